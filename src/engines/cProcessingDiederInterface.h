@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engines/mEngineCommon.h"
 #include "engines/cDiederComputation.h"
 #include "engines/EngineRunContext.h"
 #include "engines/DiederLabels.h"
@@ -264,6 +265,10 @@ public:
 
     // Reads the selected rows of DataNew into the per-datum arrays (see the .cpp).
     void TransferData(bool bUpdateInitialDataNumber, bool bRecompute);
+    // When the data were last taken in, and whether the grid still holds those data (nothing the
+    // intake reads changed since).
+    const mEngineCommon::IntakeStamp& Intake() const { return mIntake; }
+    bool IntakeCurrent() const;
     // Counts, derives the stress axes, R, R', the regime, the counting deviations and the
     // quality ranks, writes them on the tab and in the grid, and raises SortResults.
     void ProcessDieder();
@@ -566,6 +571,7 @@ private:
     cOrvaneFunctions oFunctions;
     cOrvaneSub oSub;
     DiederShownResults mShown;
+    mEngineCommon::IntakeStamp mIntake;
 };
 
 template <class T> T* cProcessingDiederInterface::Ctl(const char* name, int index) const

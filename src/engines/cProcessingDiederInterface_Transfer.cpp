@@ -70,6 +70,19 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
     }
     mShown.CountAfterSeparation = ne;
     Caption("lblDiederDataAfterSeparationValue", mShown.Texts().DataAfterSeparation);
+    if (ne > 0) {
+        if (intShownValid < nT) {
+            nT = ne;
+            ShowInitialCount(std::to_string(nT));
+        }
+        // n never exceeds nT: a count kept from a smaller selection gives way to the data now used.
+        if (Numeric(mInitialCountBox) && ne > IntegerOf(mInitialCountBox)) {
+            nT = ne;
+            ShowInitialCount(std::to_string(nT));
+        }
+    }
+    // The share of the initial data, from the count the box shows once it is settled: the same nT
+    // as the quality criterion n/nt and the net's header.
     const std::string& box = mInitialCountBox;
     if (Numeric(box) && IntegerOf(box) != 0)
         Caption("lblDiederUsedDataRatio",
@@ -78,10 +91,6 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
                     " %");
 
     if (ne > 0) {
-        if (intShownValid < nT) {
-            nT = ne;
-            ShowInitialCount(std::to_string(nT));
-        }
         const bool several = ne > 1;
         for (const char* c : {"cmdDiederNextSeparation", "mnuNext", "cmdDiederAutomaticSeparation", "mnuReject"})
             Enable(c, several);
@@ -119,6 +128,13 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
     RestoreCell(keepRow, keepCol);
     g->Redraw(true);
     MousePointers(forms::vbDefault);
+    mIntake.Take(*g);
+}
+
+bool cProcessingDiederInterface::IntakeCurrent() const
+{
+    const forms::Grid* g = Grid();
+    return g && mIntake.Current(*g);
 }
 
 void cProcessingDiederInterface::ClearResultsPanel()

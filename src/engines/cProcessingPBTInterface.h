@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engines/mEngineCommon.h"
 #include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
 #include "engines/PbtLabels.h"
@@ -204,6 +205,10 @@ public:
     // Reads the selected, shown rows of DataNew that carry a kinematic axis into the per-datum
     // arrays and the axis lists, counts them on the tab; warns and clears the tab when none.
     void TransferData(bool bUpdateInitialDataNumber, bool bRecompute);
+    // When the data were last taken in, and whether the grid still holds those data (nothing the
+    // intake reads changed since).
+    const mEngineCommon::IntakeStamp& Intake() const { return mIntake; }
+    bool IntakeCurrent() const;
     // Maps the data to their grid rows again after a sort (by their row keys).
     void RefreshDataRowIndex();
 
@@ -583,6 +588,7 @@ private:
     cOrvaneFunctions oOrvaneFunctions;
     cOrvaneSub oOrvaneSub;
     PbtShownResults mShown;
+    mEngineCommon::IntakeStamp mIntake;
 };
 
 template <class T> T* cProcessingPBTInterface::Ctl(const char* name, int index) const

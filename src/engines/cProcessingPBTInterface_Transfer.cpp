@@ -114,6 +114,21 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         Caption(PbtValueLabel::ValidCount, mShown.Texts().n);
     }
     Caption(PbtValueLabel::ProcessedCount, std::to_string(nd));
+    if (nd > 0) {
+        if (intShownValid < lngInitialDataNumber) {
+            lngInitialDataNumber = nd;
+            ShowInitialCount(std::to_string(lngInitialDataNumber));
+        }
+        // n never exceeds nT: a count kept from a smaller selection gives way to the data now used.
+        float shownInitial = 0.0f;
+        if (Numeric(mInitialCountBox) && WholeNumber(mInitialCountBox, shownInitial) &&
+            static_cast<float>(nd) > shownInitial) {
+            lngInitialDataNumber = nd;
+            ShowInitialCount(std::to_string(nd));
+        }
+    }
+    // The share of the initial data, from the count the box shows once it is settled: the same nT
+    // as the quality criterion n/nt and the net's header.
     {
         const std::string& box = mInitialCountBox;
         float initial = 0.0f;
@@ -122,10 +137,6 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
     }
 
     if (nd > 0) {
-        if (intShownValid < lngInitialDataNumber) {
-            lngInitialDataNumber = nd;
-            ShowInitialCount(std::to_string(lngInitialDataNumber));
-        }
         const bool several = nd > 1;
         if (auto* b = Ctl<forms::Control>("CmdPbt", 2)) b->Enabled(several);
         Enable("mnuNext", several);
@@ -158,6 +169,13 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
     RestoreCell(keepRow, keepCol);
     g->Redraw(true);
     g->Visible(true);
+    mIntake.Take(*g);
+}
+
+bool cProcessingPBTInterface::IntakeCurrent() const
+{
+    const forms::Grid* g = Grid();
+    return g && mIntake.Current(*g);
 }
 
 PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const

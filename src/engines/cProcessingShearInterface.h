@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engines/cShearStability.h"
+#include "engines/mEngineCommon.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +41,14 @@ class cProcessingShearInterface : public cShearStability {
   void GetdataFromTable(bool bUpdateInitialDataNumber, bool bRecompute, int ni);
   // Re-links the data to their grid rows after the grid was sorted.
   void RefreshDataRowIndex();
+  // When the data were last taken in (every intake, the separation steps' own included).
+  const mEngineCommon::IntakeStamp& Intake() const { return mIntake; }
+  // Whether the data held are those the grid holds now (an intake was made and nothing it reads
+  // changed since).
+  bool IntakeCurrent() const;
+  // What an intake asked to re-process does after reading the data, for data unchanged since the
+  // last intake: the current tensor applied and drawn as the worksheet's update mode asks.
+  void ProcessByUpdateMode();
 
   // ---- Applying the current tensor ------------------------------------------------------------
   void ProcessShear();
@@ -117,4 +126,5 @@ class cProcessingShearInterface : public cShearStability {
   void AssignStressRegime();
   void RefreshStabilityCurves();
   void ShowIntakeCounts(bool bUpdateInitialDataNumber, bool bRecompute, int ni);
+  mEngineCommon::IntakeStamp mIntake;
 };

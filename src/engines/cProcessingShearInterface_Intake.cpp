@@ -98,8 +98,10 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
   int ni = 0;
   float Rm = 0, coneAngle = 0;
   step([&] { grid->Redraw(false); });
+  // A new initial count is counted whenever one is asked, also by an intake that does not
+  // re-process (a tab entered after its data changed): the box then never keeps a stale count.
   step([&] {
-    if (bRecompute && Link) {
+    if ((bRecompute || bUpdateInitialDataNumber) && Link) {
       ni = Link->CountInitialData(false);
       nInitialData = ni;
     }
@@ -178,6 +180,12 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
   step([&] { grid->Redraw(true); });
   step([&] { ComputeDataVectors(); });
   bDataTransferred = true;
+  mIntake.Take(*grid);
+}
+
+bool cProcessingShearInterface::IntakeCurrent() const {
+  const forms::Grid* grid = Grid();
+  return grid && mIntake.Current(*grid);
 }
 
 void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, bool bRecompute,
@@ -345,12 +353,6 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
     for (int i = 0; i <= 4; ++i) Enable(Sheet, "cmdSigmaOptimize", i, optimise);
     Enable(Sheet, "mnuOptimize", -1, optimise);
   };
-  auto pointer = [this](int p) {
-    if (!Sheet) return;
-    Sheet->MousePointer(p);
-    if (auto* tabs = Reach<forms::TabStrip>(Sheet, "sstProcessing")) tabs->MousePointer(p);
-  };
-
   if (ne > 0) {
     if (box && ne > boxValue()) {
       box->Text(Text(ne));
@@ -358,33 +360,12 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
       SetGroupCaption(Sheet, ShearUsedDataLabel::Separation, "100");
     }
     setCommands(true, ne > 1, true);
-    cProcessingSheetFlags* flags = Link ? &Link->Flags() : nullptr;
     if (!bRecompute) {
       BackColour(Sheet, "pctShearStereonet", 0, forms::vbWindowBackground);
       for (int i = 0; i <= 4; ++i)
         BackColour(Sheet, "pctRegression", i, forms::vbWindowBackground);
-    } else if (flags && flags->bAutoUpdate) {
-      ProcessShear();
-      ShearDrawPlot();
-      DrawFrohlich();
-      pointer(forms::vbHourglass);
-      OptimCheck(-1, false);
-      pointer(forms::vbDefault);
-    } else if (flags && flags->bUpdate) {
-      ProcessShear();
-      if (!bDesactivateShearProcessPlot) {
-        ShearDrawPlot();
-        DrawFrohlich();
-      }
-      if (ne > AutoRefreshLimit) {
-        Enable(Sheet, "cmdShearRegressionCurvesUpdate", 0, true);
-        Enable(Sheet, "cmdShearRegressionCurvesUpdate", 1, true);
-      } else {
-        RefreshStabilityCurves();
-      }
-      flags->bUpdate = false;
     } else {
-      Enable(Sheet, "cmdUpdate", -1, true);
+      ProcessByUpdateMode();
     }
     return;
   }
@@ -434,4 +415,37 @@ void cProcessingShearInterface::RefreshDataRowIndex() {
       const auto found = rowOfKey.find(d.RowKey);
       d.GridRow = found == rowOfKey.end() ? 0 : found->second;
     }
+}
+
+void cProcessingShearInterface::ProcessByUpdateMode() {
+  if (ne <= 0) return;
+  auto pointer = [this](int p) {
+    if (!Sheet) return;
+    Sheet->MousePointer(p);
+    if (auto* tabs = Reach<forms::TabStrip>(Sheet, "sstProcessing")) tabs->MousePointer(p);
+  };
+  cProcessingSheetFlags* flags = Link ? &Link->Flags() : nullptr;
+  if (flags && flags->bAutoUpdate) {
+    ProcessShear();
+    ShearDrawPlot();
+    DrawFrohlich();
+    pointer(forms::vbHourglass);
+    OptimCheck(-1, false);
+    pointer(forms::vbDefault);
+  } else if (flags && flags->bUpdate) {
+    ProcessShear();
+    if (!bDesactivateShearProcessPlot) {
+      ShearDrawPlot();
+      DrawFrohlich();
+    }
+    if (ne > AutoRefreshLimit) {
+      Enable(Sheet, "cmdShearRegressionCurvesUpdate", 0, true);
+      Enable(Sheet, "cmdShearRegressionCurvesUpdate", 1, true);
+    } else {
+      RefreshStabilityCurves();
+    }
+    flags->bUpdate = false;
+  } else {
+    Enable(Sheet, "cmdUpdate", -1, true);
+  }
 }

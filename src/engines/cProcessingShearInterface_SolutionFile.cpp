@@ -2,6 +2,7 @@
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mOrvaneSolutionFile.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/services/Services.h"
 
 bool cProcessingShearInterface::SaveTensor(const std::string& label, const std::string& comment) {
@@ -32,7 +33,17 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
     }
   }
   if (Link) results.Subsets = Link->SubsetUsed(false);
-  results.nT = nInitialData;
+  // nT as the ranks of the line were judged by (the tab's initial count), never a count of
+  // another selection.
+  if (run.Kind == ShearResultKind::Optimisation && run.Count() == ne) {
+    results.nT = run.InitialCount;
+  } else {
+    const ShearShownTensor shown = ShownTensor();
+    results.nT = shown.Present ? static_cast<int>(mOrvaneMain::RoundHalfEven(
+                                     double(mOrvaneMain::SingleFromString(shown.InitialCount)), 0))
+                               : nInitialData;
+  }
+  if (results.nT < 0) results.nT = 0;
   // Only a labelled line carries the comment.
   if (kindLabel.compare(0, 7, "LABEL: ") == 0) results.Comment = comment;
   const std::string line =

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
@@ -10,6 +11,16 @@
 #include "platform/forms/TreeView.h"
 
 namespace mEngineCommon {
+
+unsigned long long IntakeRevision(const forms::Grid& g)
+{
+    namespace pg = ProcessingGridColumns;
+    unsigned long long r = 0;
+    if (g.Cols() > pg::colNumber) r += g.FormatRevision(pg::colNumber);
+    for (int c = pg::colRowKey; c <= pg::colWorkingIndex && c < g.Cols(); ++c) r += g.TextRevision(c);
+    for (int c = pg::colPPlunge; c <= pg::colRegimeCode && c < g.Cols(); ++c) r += g.TextRevision(c);
+    return r;
+}
 
 bool WholeNumber(std::string_view text, float& value)
 {

@@ -29,6 +29,35 @@ bool Orientation(std::string_view text, float& first, float& second, int* failed
 // one of 90 becomes 89.99.
 bool GridOrientation(std::string_view text, float& first, float& second, int* failed = nullptr);
 
+// A number that changes whenever anything an engine's intake reads from the processing grid may
+// have changed: the texts of the data columns (selection, identifier, type, orientations, sense,
+// weights, indexes, kinematic axes and regime) and the marks of the number cells (the subset
+// colours), rows added, removed or sorted. The result columns the engines write are not part of
+// it. Every road that changes the data (ticks, index changes, edits, undo, another file) moves it.
+unsigned long long IntakeRevision(const forms::Grid& g);
+
+// When an engine last took the grid's data in: the intake revision of that moment.
+class IntakeStamp {
+ public:
+  // An intake has just read the grid.
+  void Take(const forms::Grid& g) {
+    revision_ = IntakeRevision(g);
+    taken_ = true;
+    ++count_;
+  }
+  bool Taken() const { return taken_; }
+  // Nothing the intake reads changed since the last one.
+  bool Current(const forms::Grid& g) const { return taken_ && revision_ == IntakeRevision(g); }
+  unsigned long long Revision() const { return revision_; }
+  // Intakes so far.
+  int Count() const { return count_; }
+
+ private:
+  unsigned long long revision_ = 0;
+  bool taken_ = false;
+  int count_ = 0;
+};
+
 // Bold or not, without moving the grid's cell for the user: nothing outside the grid.
 void SetCellBold(forms::Grid* g, int row, int col, bool bold);
 // The grid's current cell, quietly; an index outside the grid is left as it is.

@@ -252,7 +252,7 @@ void cProcessingMethodSettings::cmdUpdate_Click() {
   ws.ShowNonSelectedSubsets();
   ws.HighlightSelectedSubsets();
   flags_.bUpdate = true;
-  ws.TransferData(tree_.InitialDataNumberChanged());
+  ws.TransferData(tree_.InitialDataNumberChanged(), true);
   tree_.InitialDataNumberChanged(false);
   ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(false);
   ws.RepositionLoadedFormsInFront();

@@ -11,6 +11,8 @@
 
 #include "engines/ShearLabels.h"
 #include "engines/cProcessingShearInterface.h"
+#include "engines/mEngineCommon.h"
+#include "platform/forms/Grid.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/ComboBox.h"
@@ -64,20 +66,43 @@ void ClearDeviationLabels(frmOrvaneProcessingSheet& ws) {
   GroupLabel(&ws, shMax)->Caption("");
 }
 
+}  // namespace
+
 // An automatic optimisation that ran to its end moves the mode list on to a finer search: the
-// third entry to the seventh, the seventh to the last; any other entry stays.
-void RunAutoOptim(frmOrvaneProcessingSheet& ws, cProcessingShearInterface& e, int object, int mode) {
+// third entry to the seventh, the seventh to the last; any other entry stays. The list remembers
+// the data it moved on for: the finer levels refine the tensor of those data only.
+void cProcessingShearCommands::RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData) {
   e.AutoOptim(object, mode);
   auto& modes = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode");
   forms::TryStep([&] {
-    if (modes.ListIndex() == 2)
+    forms::QuietGuard quiet(bSettingModes_);
+    if (modes.ListIndex() == 2) {
       modes.ListIndex(6);
-    else if (modes.ListIndex() == 6)
+      bModesMovedOn_ = true;
+    } else if (modes.ListIndex() == 6) {
       modes.ListIndex(9);
+      bModesMovedOn_ = true;
+    }
   });
+  if (sameData) movedOnRevision_ = DataRevision();
 }
 
-}  // namespace
+unsigned long long cProcessingShearCommands::DataRevision() const {
+  return mEngineCommon::IntakeRevision(ws.Ctl<forms::Grid>("DataNew"));
+}
+
+// A change of the data since the list moved on (ticks, indexes, edits, an undone rejection,
+// another file) sends it back to its full search: one press then gives the tensor of the data now
+// selected, not a tensor refined from that of other data.
+void cProcessingShearCommands::FullSearchAfterDataChange() {
+  if (!bModesMovedOn_ || DataRevision() == movedOnRevision_) return;
+  auto& modes = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode");
+  forms::TryStep([&] {
+    forms::QuietGuard quiet(bSettingModes_);
+    if (modes.ListIndex() == 6 || modes.ListIndex() == 9) modes.ListIndex(2);
+  });
+  bModesMovedOn_ = false;
+}
 
 // ---- Floating boxes ------------------------------------------------------------------------------
 
@@ -166,9 +191,10 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (!flags_.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled())
     ws.MethodSettings().cmdUpdate_Click();
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+  FullSearchAfterDataChange();
   const int mode = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex();
   tabDriver_.Trace("Shear.AutoOptim");
-  RunAutoOptim(ws, e, object, mode < 0 ? 2 : mode);
+  RunAutoOptim(e, object, mode < 0 ? 2 : mode, true);
   ws.RepositionLoadedFormsInFront();
   ws.Solutions().RecordStep();
   ClearDeviationLabels(ws);
@@ -246,7 +272,7 @@ void cProcessingShearCommands::cmdShearSeparate_Click() {
     tabDriver_.Trace("Shear.ShearCountSeparateData(True)");
     e.ShearCountSeparateData(true, false);
     tabDriver_.Trace("Shear.AutoOptim");
-    RunAutoOptim(ws, e, 0, 6);
+    RunAutoOptim(e, 0, 6, true);
     tabDriver_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     e.ShearCountSeparateData(false, true);
@@ -261,7 +287,7 @@ void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
       e.ShearCountSeparateData(true, false);
     }
     tabDriver_.Trace("Shear.AutoOptim");
-    RunAutoOptim(ws, e, 0, 6);
+    RunAutoOptim(e, 0, 6, true);
     tabDriver_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
@@ -279,7 +305,8 @@ void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
     tabDriver_.Trace("Shear.SaveTensor");
     e.SaveTensor("", "");
     tabDriver_.Trace("Shear.AutoOptim");
-    RunAutoOptim(ws, e, 0, 6);
+    // The rejected data are back: the next press searches their tensor afresh.
+    RunAutoOptim(e, 0, 6, false);
     tabDriver_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
@@ -327,6 +354,8 @@ void cProcessingShearCommands::txtFunctionStep_KeyPress(int, int& KeyAscii) {
 }
 
 void cProcessingShearCommands::cmbAutoOptimMode_Click() {
+  // An entry the user picks is the user's: no change of data sends it back.
+  if (!bSettingModes_) bModesMovedOn_ = false;
   ws.LayoutSteps().RepositionOptionForm();
   if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
     forms::QuietGuard loading(box->bLoading);

@@ -29,6 +29,7 @@ class cProcessingTabDriverLink;
 class cProcessingStressControlsLink;
 class frmDialog_ShearOptimisationSeparation;
 class frmDialog_Uncertainties;
+class cProcessingShearInterface;
 
 class cProcessingShearCommands : public cProcessingShearCommandsLink {
  public:
@@ -95,6 +96,14 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
     frmOrvaneProcessingSheet& s;
   };
   void ResetShearAxisRotation(int Object);
+  // Runs the automatic optimisation and moves the mode list on; sameData: the run refines the
+  // tensor of the data the list moved on for (an optimisation, a rejection), not of data brought
+  // back (Previous).
+  void RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData);
+  // The mode list back to its full search when the data changed since it moved on.
+  void FullSearchAfterDataChange();
+  // What the intake of the processing grid reads, as a revision (mEngineCommon::IntakeRevision).
+  unsigned long long DataRevision() const;
   void ApplyMinorSubsetButtons();
   // Reject, Next and Previous: hourglass, pending update (Reject, Next), the steps under the error
   // trap with the message titled title, then the common end; false when a step failed.
@@ -129,4 +138,10 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   cProcessingTabDriverLink& tabDriver_;
 
   cProcessingStressControlsLink& stressControls_;
+
+  // The mode list was moved on by a run (not chosen by the user), for the data of that revision.
+  bool bModesMovedOn_ = false;
+  unsigned long long movedOnRevision_ = 0;
+  // Set while a run moves the list, so that its Click does not take the entry for the user's.
+  bool bSettingModes_ = false;
 };

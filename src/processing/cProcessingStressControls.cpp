@@ -462,11 +462,15 @@ void cProcessingStressControls::PasteStressParameters() {
 
   Capture();
   int kept = 1;
-  oStressEditor->ApplySigmaOrientations(kept);
+  const bool withR = fields.size() == 7;
+  // With a pasted R the axes are not stored on their own with the R they replace: the line of the
+  // stress-solution file is written once the whole pasted tensor is applied, with its own results.
+  const bool applied = oStressEditor->ApplySigmaOrientations(kept, !withR);
   // A pasted R is applied as one typed and entered: S2, R', the bars and the run follow it.
-  if (fields.size() == 7) {
+  if (withR) {
     int enter = 13;
     oStressEditor->RatioKeyPress(0, enter);
+    if (applied && flags_.bAutoUpdate) RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
   }
   Mirror();
   ws.RepositionLoadedFormsInFront();

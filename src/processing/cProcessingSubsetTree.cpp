@@ -175,19 +175,16 @@ void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
   flags.bUpdate = false;
   bSubsetSelectionModified = true;
   const std::string& key = node.Key();
+  // Every change of the ticks starts a new initial count (a subset's as well as a set's): a count
+  // kept from another selection would judge these data by data they no longer are.
+  bInitialDataNumberChanged = true;
   if (key.rfind("Root", 0) != 0 && key.rfind("Set", 0) != 0) {
-    bInitialDataNumberChanged = false;
     RejectedBackColor(node);
     // A subset ticked under a set that was off (none of its subsets selected anything) turns
     // its set on: its data are then selected.
     if (node.Checked())
       for (forms::TreeNode* p = node.Parent(); p; p = p->Parent())
-        if (!p->Checked()) {
-          p->Checked(true);
-          bInitialDataNumberChanged = true;
-        }
-  } else {
-    bInitialDataNumberChanged = true;
+        if (!p->Checked()) p->Checked(true);
   }
   if (flags.bAutoUpdate) {
     Update();

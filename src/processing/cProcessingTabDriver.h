@@ -86,8 +86,9 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const override;
 
   // ---- What the worksheet asks of the current tab's engine (cProcessingTabDriver_Dispatch.cpp) --
-  // The engine of the shown tab re-reads the grid.
-  bool TransferData(bool bUpdateInitialDataNumber);
+  // The engine of the shown tab re-reads the grid (with bOnlyChangedData, only when its data
+  // changed since its last intake; otherwise it processes the data it holds).
+  bool TransferData(bool bUpdateInitialDataNumber, bool bOnlyChangedData = false);
   // Each engine that holds data finds its rows again by their keys.
   void RefreshDataRowIndexOfEngines() override;
   // Writes the data rows firstRow..lastRow of the data worksheet into DataNew (deleted rows

@@ -25,7 +25,7 @@
 
 namespace pg = ProcessingGridColumns;
 
-bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber) {
+bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber, bool bOnlyChangedData) {
   // The engine of the shown tab reads the selected rows again and processes them: True takes the
   // count of this run as the new initial data number, False keeps it and hands the declination
   // first.
@@ -53,6 +53,12 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber) {
     e.DiederDrawPlot();
   } else if (IsOptimisationTab(tab) && engines_.oProcessingShearInterface) {
     cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+    if (bOnlyChangedData && !b && e.IntakeCurrent()) {
+      // Nothing the intake reads changed: the data held are processed as a re-read would.
+      e.ProcessByUpdateMode();
+      ws.RepositionLoadedFormsInFront();
+      return true;
+    }
     if (b) {
       e.InitialDataReset(0);
       EngineRunContext c = e.Context();

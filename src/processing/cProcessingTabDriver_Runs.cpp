@@ -249,7 +249,9 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   Trace("PBT.FormatGrid");
   e.FormatGrid();
   Trace("PBT.TransferData");
-  e.TransferData(false, false);
+  // Data changed since this engine last took them in (ticks, indexes or edits made while another
+  // tab was shown) start a new initial count, as the re-read would have.
+  e.TransferData(e.Intake().Taken() && !e.IntakeCurrent(), false);
   Trace("PBT.ProcessPBT");
   e.ProcessPBT();
   Trace("PBT.PBTDrawPlot");
@@ -316,7 +318,8 @@ void cProcessingTabDriver::RunDiederTab(int code) {
   Trace("Dieder.FormatGrid");
   e.FormatGrid();
   Trace("Dieder.TransferData");
-  e.TransferData(false, false);
+  // Data changed since this engine last took them in start a new initial count, as for P-B-T.
+  e.TransferData(e.Intake().Taken() && !e.IntakeCurrent(), false);
   Trace("Dieder.Weighting");
   e.Weighting(options_.WeightingMode, options_.Weighting);
   Trace("Dieder.ProcessDieder");

@@ -182,7 +182,13 @@ void cProcessingTabDriver::RunShearTab(int code) {
         e.FormatGrid();
       }
       Trace("Shear.TransferData");
-      e.TransferData(false, false);
+      {
+        // Data changed since this engine last took them in (ticks, indexes or edits made while
+        // another tab was shown) start a new initial count, as the re-read would have.
+        const bool newCount = e.Intake().Taken() && !e.IntakeCurrent();
+        if (newCount) e.InitialDataReset(0);
+        e.TransferData(newCount, false);
+      }
       weighting();
       process();
       store();

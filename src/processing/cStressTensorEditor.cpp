@@ -152,7 +152,7 @@ void cStressTensorEditor::Orthogonalise(int axis) {
     if (a != axis) ShowAxis(a, Slot[static_cast<std::size_t>(a)], true);
 }
 
-bool cStressTensorEditor::ApplySigmaOrientations(int& kept) {
+bool cStressTensorEditor::ApplySigmaOrientations(int& kept, bool saveTensor) {
   cOrvaneSub sub;
   cOrvaneFunctions functions;
   // The typed axes, rounded to whole degrees.
@@ -210,7 +210,7 @@ bool cStressTensorEditor::ApplySigmaOrientations(int& kept) {
   if (!AutoUpdate() && hooks.UpdatePending && hooks.UpdatePending()) Run(Step::RunUpdate);
   if (AutoUpdate()) {
     Run(Step::Process);
-    Run(Step::SaveTensor);
+    if (saveTensor) Run(Step::SaveTensor);
     Run(Step::DrawPlot);
   }
   ApplyVisible = false;

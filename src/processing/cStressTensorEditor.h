@@ -80,7 +80,9 @@ class cStressTensorEditor {
   // Applies the three orientation boxes and makes the tensor orthogonal about the kept axis (0 is
   // taken as 3 and written back). Axes that cannot be made orthogonal are refused with a message
   // before anything changes; returns false then.
-  bool ApplySigmaOrientations(int& kept);
+  // saveTensor False: the tensor is applied but not stored, for a caller that changes it further
+  // (a pasted R) and stores what it finally shows.
+  bool ApplySigmaOrientations(int& kept, bool saveTensor = true);
   // The change handling of a rotation bar (its position already set): one rotation step.
   void RotationStep(int index);
   // Enter in a rotation-angle box.

@@ -174,8 +174,10 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The tab shown: the tab control's index, 0 to 9, and the same as a tab.
   int CurrentTab() const;
   ProcessingTab ActiveTab() const;
-  // Makes the engine of the current tab re-read the grid.
-  bool TransferData(bool bUpdateInitialDataNumber);
+  // Makes the engine of the current tab re-read the grid. With bOnlyChangedData an engine whose
+  // data are unchanged since its last intake is not made to read them again; it only processes
+  // them as the re-read would have.
+  bool TransferData(bool bUpdateInitialDataNumber, bool bOnlyChangedData = false);
 
   // ---- Tab driver and tab runs (cProcessingTabDriver) ----------------------------------
   // The tab driver part: the tab runs, the return to the data worksheet, the choice of tab. The

@@ -27,6 +27,6 @@ int frmOrvaneProcessingSheet::CurrentTab() const { return Ctl<forms::TabStrip>("
 ProcessingTab frmOrvaneProcessingSheet::ActiveTab() const {
   return ProcessingTabOf(CurrentTab()).value_or(ProcessingTab::DataSheet);
 }
-bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber) {
-  return tabDriver_.TransferData(bUpdateInitialDataNumber);
+bool frmOrvaneProcessingSheet::TransferData(bool bUpdateInitialDataNumber, bool bOnlyChangedData) {
+  return tabDriver_.TransferData(bUpdateInitialDataNumber, bOnlyChangedData);
 }

@@ -111,8 +111,9 @@ TEST(DihedraSheet, InitialDataNumberAndRatio)
     s.Box("txtDiederDataInitialSubsetValue").Text("-1");
     ScopedDecimalSeparator dot(".");
     s.Load(rows);
-    // The box first received 20, the ratio showed 12 of 20; then nT became 12.
-    EXPECT_EQ(s.Caption("lblDiederUsedDataRatio"), "60 %");
+    // The box first received 20, then nT became 12: the ratio is of the nT the box shows, as
+    // n/nt is (not 12 of 20 beside a box showing 12).
+    EXPECT_EQ(s.Caption("lblDiederUsedDataRatio"), "100 %");
     EXPECT_EQ(s.engine.ResetInitialDataNumber(), 12);
     EXPECT_EQ(s.Box("txtDiederDataInitialSubsetValue").Text(), "12");
     EXPECT_EQ(s.Caption("lblDiederSelectedDataValue"), "15");

@@ -241,8 +241,9 @@ TEST(PBTIntake, InitialDataNumberAndShare)
     s.FillSelected(rows);
     s.link.countInitialData = 50;
     s.engine.TransferData(false, false);
-    EXPECT_EQ(s.Value(30), "90 %");
-    // Fewer valid data than counted: the initial number becomes the number used.
+    // Fewer valid data than counted: the initial number becomes the number used, and the share
+    // shown is of that number, as n/nt is.
+    EXPECT_EQ(s.Value(30), "100 %");
     EXPECT_EQ(s.engine.ResetInitialDataNumber(), 45);
     EXPECT_EQ(s.Box(1).Text(), "45");
     // A later transfer keeps it and shows the share of it.

@@ -371,6 +371,9 @@ struct SavingEngine {
     ChangeContext(engine, [&](EngineRunContext& c) { c.FilePathName = tmp / "site.ovx"; });
     engine.Data().ne = 25;
     engine.Data().nInitialData = 40;
+    // nT as the tab shows it and the run's ranks were judged by.
+    sheet.Box("txtShear", 0).Text("40");
+    run.InitialCount = 40;
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
     engine.Tensor().strStressParameter = Tensor("80/120", "05/010", "09/280", "0.50", "0.20");
   }

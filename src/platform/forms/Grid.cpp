@@ -227,6 +227,7 @@ void Grid::ResizeStorage(int rows, int cols) {
     freeSlots_.clear();
   }
   colRevision_.resize(C, 0);
+  colFormatRevision_.resize(C, 0);
   ++structureRevision_;
   rowHeight_.resize(R, defaultRowHeight_);
   rowData_.resize(R, 0);
@@ -399,6 +400,11 @@ void Grid::Text(const std::string& v) {
 unsigned long long Grid::TextRevision(int c) const {
   CheckCol(c);
   return structureRevision_ + colRevision_[static_cast<size_t>(c)];
+}
+
+unsigned long long Grid::FormatRevision(int c) const {
+  CheckCol(c);
+  return structureRevision_ + colFormatRevision_[static_cast<size_t>(c)];
 }
 
 std::string Grid::RowText(int r) const {
@@ -657,6 +663,7 @@ void Grid::ModifyTargetFormats(F&& modify) {
       from = index;
       to = PaletteIndex(f);
     }
+    if (index != to) ++colFormatRevision_[static_cast<size_t>(c)];
     index = to;
   });
 }

@@ -118,6 +118,8 @@ public:
   // columns added, removed, moved or sorted, the grid cleared): a cache of a column's texts is
   // current while it is unchanged.
   unsigned long long TextRevision(int c) const;
+  // The same for the formats (colours, bold, italic, alignment) of column c's cells.
+  unsigned long long FormatRevision(int c) const;
   // Texts of a whole row joined by tabs (the AddItem form).
   std::string RowText(int r) const;
 
@@ -291,7 +293,7 @@ private:
   // slots are free (freeSlots_, a heap giving the lowest first), their cells empty.
   TextCells text_;
   std::vector<std::uint32_t> rowSlot_, freeSlots_;
-  std::vector<unsigned long long> colRevision_;
+  std::vector<unsigned long long> colRevision_, colFormatRevision_;
   unsigned long long structureRevision_ = 0;
   FormatCells fmt_;
   std::deque<CellFormat> palette_{CellFormat{}};

@@ -44,4 +44,35 @@ TEST(GridTextRevision, GrowsWhenAColumnsTextsMayHaveChanged) {
   EXPECT_THROW(g.TextRevision(4), std::out_of_range);
 }
 
+TEST(GridFormatRevision, GrowsWhenAColumnsFormatsChange) {
+  forms::Grid g;
+  g.Cols(3);
+  g.Rows(5);
+  auto at = [&](int r, int c) { g.Row(r); g.Col(c); };
+  at(1, 0);
+  g.CellForeColor(0xFF);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool col0Changes;
+  } steps[] = {
+      {"same colour set again", [&] { at(1, 0); g.CellForeColor(0xFF); }, false},
+      {"another column coloured", [&] { at(1, 1); g.CellForeColor(0xFF00); }, false},
+      {"a text of the column", [&] { g.TextMatrix(2, 0, "t"); }, false},
+      {"another colour", [&] { at(1, 0); g.CellForeColor(0xFF00); }, true},
+      {"bold", [&] { at(2, 0); g.CellFontBold(true); }, true},
+      {"row added", [&] { g.AddItem("", 2); }, true},
+      {"cleared", [&] { g.Clear(); }, true},
+  };
+  for (const Step& s : steps) {
+    const unsigned long long before = g.FormatRevision(0);
+    s.act();
+    if (s.col0Changes) {
+      EXPECT_GT(g.FormatRevision(0), before) << s.what;
+    } else {
+      EXPECT_EQ(g.FormatRevision(0), before) << s.what;
+    }
+  }
+}
+
 }  // namespace
