@@ -13,6 +13,8 @@ namespace ORVANE_REFERENCE_NAMESPACE {
 constexpr int kLanes = ORVANE_REFERENCE_LANES;
 using FloatV = float __attribute__((vector_size(4 * ORVANE_REFERENCE_LANES)));
 using IntV = int __attribute__((vector_size(4 * ORVANE_REFERENCE_LANES)));
+// Blocks of lanes, on 64-byte boundaries whatever the standard allocator's own alignment.
+using Blocks = std::vector<FloatV, AlignedAllocator<FloatV>>;
 
 inline FloatV Splat(float v) { return FloatV{} + v; }
 
@@ -54,7 +56,7 @@ inline FloatV ArcCosine(FloatV x) {
 
 // Data of one group as four-lane blocks; padding lanes weigh 0.
 struct Group {
-  std::vector<FloatV> px, py, pz, lx, ly, lz, fold, code, extra, weight;
+  Blocks px, py, pz, lx, ly, lz, fold, code, extra, weight;
   size_t blocks = 0;
   // From a batch of the trial: code and extra from the columns given (pole-angle data: the rule
   // and the Mohr term; Mohr data: the kind and whether reactivated), weights by place.
@@ -350,7 +352,7 @@ class MisfitLoop final : public MisfitReference {
 
  private:
   size_t blocks_ = 0;
-  std::vector<FloatV> px_, py_, pz_, lx_, ly_, lz_, live_;
+  Blocks px_, py_, pz_, lx_, ly_, lz_, live_;
   float S_[3][3];
 };
 

@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <new>
+#include <vector>
 
 #include <immintrin.h>
 
@@ -166,6 +169,19 @@ void BM_MinimalMisfitLoop(benchmark::State& state) {
 // 256-bit vectors (8 single-precision lanes, AVX2) where the kernel takes its four double lanes,
 // 128-bit ones (4 lanes) otherwise, so that the ratios compare equal widths. The counter "lanes"
 // gives the lanes of the yardstick; the trial works in double, half as many at that width.
+// An allocator of blocks on 64-byte boundaries (the widest vectors' alignment).
+template <class T>
+struct AlignedAllocator {
+  using value_type = T;
+  AlignedAllocator() = default;
+  template <class U>
+  AlignedAllocator(const AlignedAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(64))); }
+  void deallocate(T* p, std::size_t n) { ::operator delete(p, n * sizeof(T), std::align_val_t(64)); }
+  template <class U>
+  bool operator==(const AlignedAllocator<U>&) const { return true; }
+};
+
 class MisfitReference {
  public:
   virtual ~MisfitReference() = default;
