@@ -169,6 +169,12 @@ void BM_MinimalMisfitLoop(benchmark::State& state) {
 // 256-bit vectors (8 single-precision lanes, AVX2) where the kernel takes its four double lanes,
 // 128-bit ones (4 lanes) otherwise, so that the ratios compare equal widths. The counter "lanes"
 // gives the lanes of the yardstick; the trial works in double, half as many at that width.
+// Measured at 10,000 data on one core of an AVX-512 machine (256-bit on both sides), the trial
+// took 4.8x (F1), 4.0x (F5) and 6.6x (F10) the reference's time. Its double precision alone
+// accounts for 2x (four lanes against eight); per lane the trial is 2.4x, 2.0x and 3.3x: the
+// rest is the exact handling of poles along a principal direction, the marks of the data near a
+// half tenth evaluated again one by one, the datum loop that gathers the values in data order,
+// and for F10 the double-precision search of the nearest tangent point.
 // An allocator of blocks on 64-byte boundaries (the widest vectors' alignment).
 template <class T>
 struct AlignedAllocator {

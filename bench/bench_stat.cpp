@@ -188,7 +188,13 @@ bool PairLoopTakes512() {
 }
 
 // The yardstick at the width the pair loop runs at (second argument 1: at AVX2, beside the loop
-// held to AVX2). The counter "bits" gives the width of its vectors.
+// held to AVX2). The counter "bits" gives the width of its vectors. Measured on one core of an
+// AVX-512 machine at 10,000 planes, the pair loop took 3.5x the yardstick's time at 512-bit and
+// 2.5x at 256-bit: what holds it is its bit-faithful arithmetic. Each product is rounded to
+// single precision, its length taken in double from the rounded product and rounded in turn, and
+// the quotient divided in single precision and widened again (nine conversions where the
+// yardstick has none), from six columns (the axes as added and at unit length) where the
+// yardstick reads three; the pairs within a hair of the limit are decided one by one by the angle.
 void BM_StatPairLoopVectorised(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::vector<float> dip, dir, w;

@@ -19,7 +19,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,8 @@ struct DrawClock {
   static inline unsigned long long ticks = 0;
   static inline long long calls = 0;
   static inline int depth = 0;
+  // Clears of the persistent image (Cls with AutoRedraw on) of each picture since the step began.
+  static inline std::map<const Picture*, int> clears;
 };
 
 class Timed {
@@ -86,7 +90,12 @@ class TimedRasterPicture final : public RasterPicture {
  public:
   using RasterPicture::RasterPicture;
   void Resize(int w, int h) override { Timed t; RasterPicture::Resize(w, h); }
-  void Cls() override { Timed t; RasterPicture::Cls(); }
+  void Cls() override {
+    Timed t;
+    if (AutoRedraw()) ++DrawClock::clears[this];
+    RasterPicture::Cls();
+  }
+  ~TimedRasterPicture() override { DrawClock::clears.erase(this); }
   void Line(float x1, float y1, float x2, float y2, int color, bool box, bool filled) override {
     Timed t;
     RasterPicture::Line(x1, y1, x2, y2, color, box, filled);
@@ -135,6 +144,7 @@ template <class Step>
 double TimeStep(benchmark::State& state, const std::string& name, Step step) {
   const unsigned long long drawn = DrawClock::ticks;
   const long long calls = DrawClock::calls;
+  DrawClock::clears.clear();
   const double start = ProcessCpuSeconds();
   const unsigned long long startTicks = __rdtsc();
   step();
@@ -144,6 +154,11 @@ double TimeStep(benchmark::State& state, const std::string& name, Step step) {
   state.counters[name + "_ms"] = seconds * 1e3;
   state.counters[name + "_draw_ms"] = seconds * share * 1e3;
   state.counters[name + "_draw_calls"] = static_cast<double>(DrawClock::calls - calls);
+  // The pictures whose persistent image was cleared, and the most clears of one of them.
+  int most = 0;
+  for (const auto& [picture, count] : DrawClock::clears) most = std::max(most, count);
+  state.counters[name + "_pictures_cleared"] = static_cast<double>(DrawClock::clears.size());
+  state.counters[name + "_most_clears"] = most;
   return seconds;
 }
 
