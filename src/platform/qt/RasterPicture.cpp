@@ -365,38 +365,55 @@ QPointF RasterPicture::ToPx(float x, float y) const {
   return QPointF(RoundPx(ToPixelX(x)), RoundPx(ToPixelY(y)));
 }
 
-QFont RasterPicture::CurrentFont() const {
-  QFont f(QString::fromStdString(fontName_));
-  f.setPointSizeF(fontSize_ > 0 ? fontSize_ : 8.25);
-  f.setBold(fontBold_);
-  f.setItalic(fontItalic_);
-  f.setUnderline(fontUnderline_);
-  f.setStyleStrategy(QFont::NoAntialias);
-  return f;
-}
-
-QPen RasterPicture::CurrentPen(int color) const {
-  if (drawStyle_ == vb::vbInvisible) return QPen(Qt::NoPen);
-  const int w = std::max(1, static_cast<int>(drawWidth_));
-  Qt::PenStyle style = Qt::SolidLine;
-  if (w == 1) {  // dashes exist only for one-pixel pens
-    switch (drawStyle_) {
-      case vb::vbDash: style = Qt::DashLine; break;
-      case vb::vbDot: style = Qt::DotLine; break;
-      case vb::vbDashDot: style = Qt::DashDotLine; break;
-      case vb::vbDashDotDot: style = Qt::DashDotDotLine; break;
-      default: break;
-    }
+const QFont& RasterPicture::CurrentFont() const {
+  const int dpiX = persistent_.logicalDpiX(), dpiY = persistent_.logicalDpiY();
+  if (!font_ || font_->name != fontName_ || font_->size != fontSize_ || font_->bold != fontBold_ ||
+      font_->italic != fontItalic_ || font_->underline != fontUnderline_ || font_->dpiX != dpiX ||
+      font_->dpiY != dpiY) {
+    QFont f(QString::fromStdString(fontName_));
+    f.setPointSizeF(fontSize_ > 0 ? fontSize_ : 8.25);
+    f.setBold(fontBold_);
+    f.setItalic(fontItalic_);
+    f.setUnderline(fontUnderline_);
+    f.setStyleStrategy(QFont::NoAntialias);
+    font_ = FontMade{fontName_, fontSize_, fontBold_, fontItalic_, fontUnderline_, dpiX, dpiY, f, std::nullopt};
   }
-  QPen pen(QtColors::ToQColor(color == -1 ? foreColor_ : color), w, style,
-           w == 1 ? Qt::SquareCap : Qt::RoundCap, Qt::RoundJoin);
-  return pen;
+  return font_->font;
 }
 
-QBrush RasterPicture::CurrentFillBrush() const {
+const QFontMetricsF& RasterPicture::CurrentMetrics() const {
+  const QFont& font = CurrentFont();
+  if (!font_->metrics) font_->metrics.emplace(font, &persistent_);
+  return *font_->metrics;
+}
+
+const QPen& RasterPicture::CurrentPen(int color) const {
+  const int rgb = color == -1 ? foreColor_ : color;
+  const int w = std::max(1, static_cast<int>(drawWidth_));
+  if (pen_ && pen_->color == rgb && pen_->width == w && pen_->style == drawStyle_) return pen_->pen;
+  QPen pen(Qt::NoPen);
+  if (drawStyle_ != vb::vbInvisible) {
+    Qt::PenStyle style = Qt::SolidLine;
+    if (w == 1) {  // dashes exist only for one-pixel pens
+      switch (drawStyle_) {
+        case vb::vbDash: style = Qt::DashLine; break;
+        case vb::vbDot: style = Qt::DotLine; break;
+        case vb::vbDashDot: style = Qt::DashDotLine; break;
+        case vb::vbDashDotDot: style = Qt::DashDotDotLine; break;
+        default: break;
+      }
+    }
+    pen = QPen(QtColors::ToQColor(rgb), w, style, w == 1 ? Qt::SquareCap : Qt::RoundCap, Qt::RoundJoin);
+  }
+  pen_ = PenMade{rgb, w, drawStyle_, pen};
+  return pen_->pen;
+}
+
+const QBrush& RasterPicture::CurrentFillBrush() const {
+  if (brush_ && brush_->color == fillColor_ && brush_->style == fillStyle_) return brush_->brush;
   const Qt::BrushStyle s = HatchBrush(fillStyle_);
-  if (s == Qt::NoBrush) return QBrush(Qt::NoBrush);
-  return QBrush(QtColors::ToQColor(fillColor_), s);
+  brush_ = BrushMade{fillColor_, fillStyle_, s == Qt::NoBrush ? QBrush(Qt::NoBrush) : QBrush(QtColors::ToQColor(fillColor_), s)};
+  return brush_->brush;
 }
 
 void RasterPicture::PaintWithMode(const std::function<void(QPainter&)>& paint) {
@@ -440,7 +457,7 @@ void RasterPicture::Polyline(const std::vector<Point2>& points, int color) {
   QPolygonF poly;
   poly.reserve(static_cast<qsizetype>(points.size()));
   for (const Point2& pt : points) poly.append(ToPx(pt.x, pt.y));
-  const QPen pen = CurrentPen(color);
+  const QPen& pen = CurrentPen(color);
   PaintWithMode([&](QPainter& p) {
     p.setPen(pen);
     if (poly.size() == 1)
@@ -474,7 +491,7 @@ void RasterPicture::NoClip() { clip_.reset(); }
 void RasterPicture::Line(float x1, float y1, float x2, float y2, int color, bool box,
                          bool filled) {
   const QPointF a = ToPx(x1, y1), b = ToPx(x2, y2);
-  const QPen pen = CurrentPen(color);
+  const QPen& pen = CurrentPen(color);
   const QColor lineColor = QtColors::ToQColor(color == -1 ? foreColor_ : color);
   PaintWithMode([&](QPainter& p) {
     if (!box) {
@@ -542,7 +559,7 @@ void RasterPicture::Circle(float x, float y, float radius, int color, std::optio
       closed = true;
     }
   }
-  const QPen pen = CurrentPen(color);
+  const QPen& pen = CurrentPen(color);
   const QBrush fill = closed ? CurrentFillBrush() : QBrush(Qt::NoBrush);
   if (!arc && StampCircle(cr, rx, ry, pen, fill)) {
     currentX_ = x;
@@ -646,7 +663,7 @@ int RasterPicture::Point(float x, float y) const {
 
 void RasterPicture::Print(const std::string& text, bool newline) {
   const QFont font = CurrentFont();
-  const QFontMetricsF fm(font, &persistent_);
+  const QFontMetricsF fm = CurrentMetrics();
   const std::vector<std::string> lines = SplitLines(text);
   const QColor fore = QtColors::ToQColor(foreColor_);
   const QColor back = QtColors::ToQColor(backColor_);
@@ -682,7 +699,7 @@ void RasterPicture::Print(const std::string& text, bool newline) {
 }
 
 float RasterPicture::TextWidth(const std::string& text) const {
-  const QFontMetricsF fm(CurrentFont(), &persistent_);
+  const QFontMetricsF& fm = CurrentMetrics();
   double widest = 0;
   for (const std::string& line : SplitLines(text))
     widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(line)));
@@ -690,7 +707,7 @@ float RasterPicture::TextWidth(const std::string& text) const {
 }
 
 float RasterPicture::TextHeight(const std::string& text) const {
-  const QFontMetricsF fm(CurrentFont(), &persistent_);
+  const QFontMetricsF& fm = CurrentMetrics();
   const double h = fm.height() * static_cast<double>(SplitLines(text).size());
   return Height() == 0 ? 0.0f : static_cast<float>(std::abs(h * ScaleHeight() / Height()));
 }

@@ -5,7 +5,11 @@
 // aliased so that flood fills find exact border colours.
 #pragma once
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPen>
+#include <QBrush>
 #include <QPainterPath>
 #include <array>
 #include <optional>
@@ -74,9 +78,14 @@ class RasterPicture : public Picture {
  private:
   QImage& Target() { return autoRedraw_ ? persistent_ : transient_; }
   void ClearTransient();
-  QFont CurrentFont() const;
-  QPen CurrentPen(int color) const;
-  QBrush CurrentFillBrush() const;
+  // The font of the current font state and its metrics on this picture, made once for as long
+  // as the state and the picture's resolution stay the same (not once per text).
+  const QFont& CurrentFont() const;
+  const QFontMetricsF& CurrentMetrics() const;
+  // The pen and fill of the current state, made once for as long as the state stays the same
+  // (not once per symbol).
+  const QPen& CurrentPen(int color) const;
+  const QBrush& CurrentFillBrush() const;
   // Paints path with pen and brush onto the target layer, honouring DrawMode.
   void Stroke(const QPainterPath& path, const QPen& pen, const QBrush& brush);
   void PaintWithMode(const std::function<void(QPainter&)>& paint);
@@ -108,4 +117,23 @@ class RasterPicture : public Picture {
   std::optional<QPainterPath> clip_;  // pixels; drawing stays inside it
   bool stampsOn_ = true;
   std::vector<Stamp> stamps_;
+  struct FontMade {
+    std::string name;
+    float size = 0;
+    bool bold = false, italic = false, underline = false;
+    int dpiX = 0, dpiY = 0;
+    QFont font;
+    std::optional<QFontMetricsF> metrics;
+  };
+  mutable std::optional<FontMade> font_;
+  struct PenMade {
+    int color = 0, width = 0, style = 0;
+    QPen pen;
+  };
+  mutable std::optional<PenMade> pen_;
+  struct BrushMade {
+    int color = 0, style = 0;
+    QBrush brush;
+  };
+  mutable std::optional<BrushMade> brush_;
 };
