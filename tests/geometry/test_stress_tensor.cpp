@@ -3,6 +3,7 @@
 #include <string>
 
 #include "SeparatorTest.h"
+#include "geometry/StressParameterArray.h"
 #include "geometry/StressTensor.h"
 #include "geometry/cOrvaneSub.h"
 
@@ -230,5 +231,63 @@ TEST(Vec3, ConvertsWithDirectionCosines) {
   EXPECT_EQ(v.Cosines(), d);
   EXPECT_FLOAT_EQ(vec::Dot(v, v), vec::Dot(d, d));
 }
+
+}  // namespace
+
+namespace {
+
+class StressSlotTexts : public SeparatorTest {};
+
+// The texts of a tensor read back give the same texts: an engine's axes keep their decimals, the
+// ratios theirs, R' its kind.
+TEST_P(StressSlotTexts, RoundTrip) {
+  StressTensor computed;
+  computed.Axes = {StressAxis::FromAngles(79.5f, 120.25f), StressAxis::FromAngles(4.5f, 9.625f),
+                   StressAxis::FromAngles(9.0f, 279.5f)};
+  computed.AxisDecimals = 3;
+  computed.Magnitude = {100.0f, 47.36842f, 0.0f};
+  computed.MeanStress = 49.12281f;
+  computed.Phi = StressRatio::Fixed(0.0f, 1);
+  computed.R = StressRatio::FromValue(0.4736842f);
+  computed.RPrime = RegimeIndexValue::FromR(1.5263158f);
+  for (const StressTensor& t : {computed, stress_text::ParseSolutionPart(kStored),
+                                stress_text::ParseSolutionPart("10/120  80/010  05/280  0.50  0.20")}) {
+    const StressParameterArray texts = SlotTexts(t);
+    const std::optional<StressTensor> back = TensorOfSlots(texts);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(SlotTexts(*back), texts) << texts[1];
+  }
+  const StressParameterArray texts = SlotTexts(computed);
+  EXPECT_EQ(texts[1], Local("79,500/120,250"));
+  EXPECT_EQ(texts[8], Local("0,0"));
+  EXPECT_EQ(texts[9], Local("0,4736842"));
+  EXPECT_EQ(texts[10], "");
+  EXPECT_EQ(texts[11], Local("1,526316"));
+  // R' of a regime code keeps its one decimal.
+  EXPECT_EQ(SlotTexts(stress_text::ParseSolutionPart("10/120  80/010  05/280  0.50  0.20"))[11],
+            Local("1,5"));
+}
+
+TEST_P(StressSlotTexts, NoTensor) {
+  EXPECT_EQ(SlotTexts(std::optional<StressTensor>{}), StressParameterArray{});
+  EXPECT_FALSE(TensorOfSlots(StressParameterArray{}).has_value());
+}
+
+// Reading a part over texts keeps Sigma 2 and 3 of whole-degree texts when it holds Sigma 1 alone.
+TEST_P(StressSlotTexts, ReadSolutionPartOverTexts) {
+  StressParameterArray texts = SlotTexts(stress_text::ParseSolutionPart(kStored));
+  ReadSolutionPart("30/200", texts);
+  EXPECT_EQ(texts[1], "30/200");
+  EXPECT_EQ(texts[2], "05/010");
+  EXPECT_EQ(texts[3], "09/280");
+  StressParameterArray fresh{};
+  ReadSolutionPart("30/200", fresh);
+  EXPECT_EQ(fresh[1], "90/000");
+  ReadDecimalSolutionPart("45.6/120.4  05.0/010.5  44.4/279.5  0.50  0.20", fresh);
+  EXPECT_EQ(fresh[1], "46/120");
+  EXPECT_EQ(fresh[9], Local("0,50"));
+}
+
+ORVANE_BOTH_SEPARATORS(StressSlotTexts);
 
 }  // namespace
