@@ -205,18 +205,23 @@ std::string DiederResult::AxisText(int k) const
     return DiederAxisText(AxisPl.at(s), AxisAz.at(s), AxisDecimals);
 }
 
-StressParameterArray DiederResult::StressParameters() const
+std::optional<StressTensor> DiederResult::Tensor() const
 {
-    StressParameterArray sp;
-    if (!Valid) return sp;
-    cOrvaneFunctions f;
-    for (int k = 1; k <= 3; ++k) sp[static_cast<std::size_t>(k)] = AxisText(k);
-    sp[4] = "100";
-    sp[5] = f.SVALUE(R * 100.0f);
-    sp[6] = "0";
-    sp[7] = f.SVALUE((R * 100.0f + 100.0f) / 3.0f);
-    sp[8] = mOrvaneMain::DecimalSeparator == "." ? "0.00" : "0,00";
-    sp[9] = mOrvaneMain::SingleToLocaleString(R);
-    if (RegimeAssigned) sp[11] = RPrimeText();
-    return sp;
+    if (!Valid) return std::nullopt;
+    StressTensor t;
+    for (std::size_t k = 1; k <= 3; ++k)
+        t.Axes[k - 1] = StressAxis::FromAngles(stress_text::Rounded(AxisPl.at(k), AxisDecimals),
+                                               stress_text::Rounded(AxisAz.at(k), AxisDecimals));
+    t.AxisDecimals = AxisDecimals;
+    t.Magnitude = {100.0f, R * 100.0f, 0.0f};
+    t.MeanStress = (R * 100.0f + 100.0f) / 3.0f;
+    t.Phi = StressRatio::Fixed(0.0f, 2);
+    t.R = StressRatio::FromValue(R);
+    if (RegimeAssigned) {
+        t.RPrime = RPrimeIndex;
+        t.Regime = StressRegimeOfCode(Regime);
+        t.SHmax = SHmaxAzimuth;
+        t.Shmin = ShminAzimuth;
+    }
+    return t;
 }

@@ -170,7 +170,7 @@ void Deviations(const PbtInput& in, PbtResult& r, cOrvaneSub& sub, cOrvaneFuncti
     r.DevMax = fn.FINDMAX(r.DevMeanData, 1.0f, static_cast<float>(nd));
 }
 
-void StressRegime(PbtResult& r)
+void AssignRegime(PbtResult& r)
 {
     cWSMRegimeAssignment regime;
     try {
@@ -250,23 +250,29 @@ std::string PbtResult::RText() const
     return RDetermined ? mOrvaneMain::SingleToLocaleString(R) : std::string();
 }
 
-StressParameterArray PbtResult::StressParameters() const
+std::optional<StressTensor> PbtResult::Tensor() const
 {
-    StressParameterArray sp;
-    if (!Solved) return sp;
-    cOrvaneFunctions fn;
-    for (int k = 1; k <= 3; ++k) {
-        const auto s = static_cast<std::size_t>(k);
-        sp[s] = fn.StringFormatDecimalFromSng(SigmaPl[s], 2, 3) + "/" + fn.StringFormatDecimalFromSng(SigmaAz[s], 3, 3);
+    if (!Solved) return std::nullopt;
+    StressTensor t;
+    for (std::size_t k = 1; k <= 3; ++k)
+        t.Axes[k - 1] = StressAxis::FromAngles(stress_text::Rounded(SigmaPl[k], 3),
+                                               stress_text::Rounded(SigmaAz[k], 3));
+    t.AxisDecimals = 3;
+    if (RDetermined) {
+        t.Magnitude = {100.0f, R * 100.0f, 0.0f};
+        t.R = StressRatio::FromValue(R);
+    } else {
+        t.Magnitude = {100.0f, std::nullopt, 0.0f};
     }
-    sp[4] = "100";
-    sp[5] = RDetermined ? mOrvaneMain::SingleToLocaleString(R * 100.0f) : std::string();
-    sp[6] = "0";
-    sp[7] = "0";
-    sp[8] = "0" + mOrvaneMain::DecimalSeparator + "0";
-    sp[9] = RText();
-    sp[11] = RPrimeText();
-    return sp;
+    t.MeanStress = 0.0f;
+    t.Phi = StressRatio::Fixed(0.0f, 1);
+    t.RPrime = RPrimeIndex;
+    if (RegimeAssigned) {
+        t.Regime = StressRegimeOfCode(Regime);
+        t.SHmax = SHmaxAzimuth;
+        t.Shmin = ShminAzimuth;
+    }
+    return t;
 }
 
 void PbtInput::Clear()
@@ -310,7 +316,7 @@ PbtResult cPbtEvaluation::Evaluate(const PbtInput& in, const PbtOptions& o, PbtR
     AxisStatistics(in, r, sub);
     StressAxes(r, sub);
     Deviations(in, r, sub, fn);
-    StressRegime(r);
+    AssignRegime(r);
     Quality(in, o, r, sub);
     return r;
 }

@@ -17,6 +17,7 @@
 #include "engines/EngineSettings.h"
 #include "engines/mEngineControls.h"
 #include "engines/cProcessingDiederInterface_Values.h"
+#include "geometry/StressParameterArray.h"
 #include "engines/mSHUncertainty.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -252,8 +253,11 @@ public:
     const std::string& SVGgraphic(int Index) const { return strSVGgraphic.at(Slot(Index, 3)); }
     const std::string& EPSgraphic2(int Index) const { return strEmpty.at(Slot(Index, 3)); }
     const std::string& DXFgraphic2(int Index) const { return strEmpty.at(Slot(Index, 3)); }
-    // A copy of a text of the solution (slots 0 to 11 of the stress-parameter layout).
-    std::string StressParameter(int Index) const { return StressPar().at(Slot(Index, 11)); }
+    // The solution of the last run, with the R' of the last run that assigned a regime; none
+    // without a run.
+    std::optional<StressTensor> Solution() const { return StressPar(); }
+    // A text of the solution as the stress-parameter slots write it (0 to 11; "" without a run).
+    std::string StressParameter(int Index) const { return SlotTexts(StressPar()).at(Slot(Index, 11)); }
 
     // Redraws picture Gr (0 result net, 1 insert, 2 and 3 the counting nets, -1 all); the
     // counting nets show the datum of currentRow, the grid row the worksheet shows as current.
@@ -396,12 +400,12 @@ private:
     float SHmaxAzimuth = 0, ShminAzimuth = 0; // degrees, of the last assigned regime
     // R' of the last run that assigned a regime (a run that could not keeps the one before).
     RegimeIndexValue mSolutionRPrime;
-    // The solution in the stress-parameter layout: the last run's, with the R' above.
-    StressParameterArray StressPar() const
+    // The solution: the last run's, with the R' above.
+    std::optional<StressTensor> StressPar() const
     {
-        StressParameterArray sp = mOut.StressParameters();
-        sp[11] = mSolutionRPrime.Text();
-        return sp;
+        std::optional<StressTensor> t = mOut.Tensor();
+        if (t) t->RPrime = mSolutionRPrime;
+        return t;
     }
     std::array<NetSlot, 3> NetGeometry{};
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/cProcessingSheetLink.h"
+#include "geometry/StressParameterArray.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
@@ -404,7 +405,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
     if (bDrawAxisLegend) {
         net.GraphicGroupOpening("Stress-axis_legend");
         int method = 5;
-        net.DrawStressAxisLegend(method, bLegendFull, false, ne, StressPar(), 0,
+        net.DrawStressAxisLegend(method, bLegendFull, false, ne, SlotTexts(StressPar()), 0,
                                  mOut.CDMeanText(), mOut.QRw, mOut.QRt);
         net.GraphicGroupClosing();
     }

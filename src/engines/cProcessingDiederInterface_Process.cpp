@@ -201,6 +201,7 @@ bool cProcessingDiederInterface::SaveTensor()
     results.QRt = mOut.QRt;
     results.nT = InitialCountText();
     results.Subsets = mLink ? mLink->SubsetUsed(false) : std::string();
-    StressParameterArray sp = StressPar();
-    return mOrvaneSolutionFile::SaveDiederTensor(strFilePathName, ne, sp, results);
+    const std::optional<StressTensor> t = StressPar();
+    if (!t) return true;
+    return mOrvaneSolutionFile::SaveDiederTensor(strFilePathName, ne, *t, results);
 }

@@ -155,7 +155,7 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
     if (bDrawStressArrows && ne > 0) {
         cStereonet& net = *oResultNet;
         net.GraphicGroupOpening("SH_arrows");
-        const mSHUncertainty::Solution solution{Opls, Oazs, StressPar()[9], SHmaxAzimuth, ShminAzimuth,
+        const mSHUncertainty::Solution solution{Opls, Oazs, stress_text::Ratio(StressPar().value_or(StressTensor{}).R), SHmaxAzimuth, ShminAzimuth,
                                                 sngS1M, sngS2M, sngS3M, intTensorType};
         // The solution's R' (slot 11) chooses the order of the arrow magnitudes.
         float shmaxLateral = 0, shminLateral = 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/StressParameterArray.h"
+#include "geometry/StressTensor.h"
 #include "geometry/cWSMRegimeAssignment.h"
 
 inline constexpr int DiederNodeCount = 384;
@@ -125,10 +125,10 @@ struct DiederResult {
     std::string SHmaxText() const { return RegimeAzimuthText(SHmaxAzimuth); }
     std::string ShminText() const { return RegimeAzimuthText(ShminAzimuth); }
     std::string RPrimeText() const { return RPrimeIndex.Text(); }
-    // The solution in the stress-parameter layout: slots 1 to 3 the orthogonal axes, 4 to 7 the
-    // magnitudes 100, R x 100, 0, (R x 100 + 100) / 3, slot 8 Phi "0,00", slot 9 R, slot 11 R' when
-    // the regime was assigned; every slot empty without a run.
-    StressParameterArray StressParameters() const;
+    // The solution as a tensor: the orthogonal axes (AxisDecimals), the magnitudes 100, R x 100,
+    // 0 and the mean (R x 100 + 100) / 3, Phi 0.00, R, and R' with the regime when it was
+    // assigned; none without a run.
+    std::optional<StressTensor> Tensor() const;
 };
 
 // The texts of the results the tab shows, as its labels show them: what the results line, the

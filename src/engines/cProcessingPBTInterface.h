@@ -16,6 +16,7 @@
 #include "engines/cPbtEvaluation.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingPBTInterface_Values.h"
+#include "geometry/StressParameterArray.h"
 #include "engines/mEngineControls.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -149,8 +150,10 @@ public:
 
     // ---- Settings ---------------------------------------------------------------------------
     void DesactivatePBTProcessPlot(bool v) { bDesactivatePBTProcessPlot = v; }
-    // The solution: slots 0 to 11 of the stress-parameter layout.
-    std::string StressParameter(int i) const { return mResult.StressParameters().at(Slot(i, 11)); }
+    // The solution of the last run; none without a run.
+    std::optional<StressTensor> Solution() const { return mResult.Tensor(); }
+    // A text of the solution as the stress-parameter slots write it (0 to 11; "" without a run).
+    std::string StressParameter(int i) const { return SlotTexts(mResult.Tensor()).at(Slot(i, 11)); }
     // The factor k of the separation threshold DevMean + k DevSD (what TxtPBT(0) shows), >= 0.
     void ThresholdFactor(float k) { sngThresholdFactor = k; }
     // The text of the initial-data box (TxtPBT(1)), handed over by the worksheet whenever it
@@ -402,8 +405,8 @@ private:
     std::vector<float>& LineamentLen = mInput.LineamentLength;
 
     // ---- Solution and statistics of the last run: names into the result ------------------------
-    // The solution of the last run in the stress-parameter layout.
-    StressParameterArray StressPar() const { return mResult.StressParameters(); }
+    // The solution of the last run.
+    std::optional<StressTensor> StressPar() const { return mResult.Tensor(); }
     std::array<float, 4>& MeanAxisPl = mResult.MeanAxisPl;
     std::array<float, 4>& MeanAxisAz = mResult.MeanAxisAz;
     std::array<float, 4>& AxisRm = mResult.AxisRm;

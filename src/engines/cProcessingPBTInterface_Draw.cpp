@@ -5,6 +5,7 @@
 
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mSHUncertainty.h"
+#include "geometry/StressParameterArray.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Label.h"
@@ -329,7 +330,7 @@ void cProcessingPBTInterface::MainNetAnnotations()
     if (bDrawAxisLegend) {
         net.GraphicGroupOpening("Stress-axis_legend");
         int method = 4;
-        net.DrawStressAxisLegend(method, bLegendFull, false, nd, StressPar(), 0, bDeviationShown ? mOrvaneMain::RoundedToLocaleString(DevMean, 1) : std::string(),
+        net.DrawStressAxisLegend(method, bLegendFull, false, nd, SlotTexts(StressPar()), 0, bDeviationShown ? mOrvaneMain::RoundedToLocaleString(DevMean, 1) : std::string(),
                                  strQRw, strQRt);
         net.GraphicGroupClosing();
     }

@@ -15,9 +15,10 @@ bool cProcessingPBTInterface::SaveTensor()
     results.QRt = strQRt;
     results.nT = mRunInitialCountText;
     results.Subsets = mLink ? mLink->SubsetUsed(false) : std::string();
-    StressParameterArray sp = StressPar();
+    const std::optional<StressTensor> t = StressPar();
+    if (!t) return true;
     std::string error;
-    const bool saved = mOrvaneSolutionFile::SavePBTTensor(strFilePathName, nd, sp, results, error);
+    const bool saved = mOrvaneSolutionFile::SavePBTTensor(strFilePathName, nd, *t, results, error);
     if (!saved)
         Services::MsgBox("Error when processing PBT\r\nError " + error, vb::vbExclamation,
                          "Saving Tensor parameters");

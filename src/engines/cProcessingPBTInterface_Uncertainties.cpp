@@ -106,7 +106,7 @@ void cProcessingPBTInterface::PBTPlotUncertainties()
 void cProcessingPBTInterface::DrawSHArrowsLateral()
 {
     if (!bDrawStressArrows) return;
-    const mSHUncertainty::Solution solution{SigmaPl, SigmaAz, StressPar()[9], sngSHmax, sngShmin,
+    const mSHUncertainty::Solution solution{SigmaPl, SigmaAz, stress_text::Ratio(StressPar().value_or(StressTensor{}).R), sngSHmax, sngShmin,
                                             sngS1M,  sngS2M,  sngS3M,       intTensorType};
     mSHUncertainty::DrawStressArrows(*oStereonet, solution, bLateralProjection,
                                      sngRPrimeShown, SCM, sngSHmaxLateral,

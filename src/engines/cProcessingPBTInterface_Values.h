@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "geometry/DirectionCosines.h"
-#include "geometry/StressParameterArray.h"
+#include "geometry/StressTensor.h"
 #include "geometry/cWSMRegimeAssignment.h"
 
 // The data of one intake. Per-datum vectors run from index 1 to Count() (element 0 unused) and
@@ -141,10 +141,10 @@ struct PbtResult {
     std::string SHmaxText() const { return RegimeAzimuthText(SHmaxAzimuth); }
     std::string ShminText() const { return RegimeAzimuthText(ShminAzimuth); }
     std::string RPrimeText() const { return RPrimeIndex.Text(); }
-    // The solution in the stress-parameter layout: slots 1 to 3 the stress axes ("PP.PPP/AAA.AAA"),
-    // 4 to 7 the magnitudes 100, R x 100, 0, 0, slot 8 Phi "0,0", slot 9 R, slot 11 R'; 0 and 10
-    // empty. R and what follows from it are empty when the run gave no R; all empty before a run.
-    StressParameterArray StressParameters() const;
+    // The solution as a tensor: the stress axes (three decimals), the magnitudes 100, R x 100, 0
+    // and the mean 0, Phi 0.0, R, R' and the regime when it was assigned. R and S2 are none when
+    // the run gave no R; no tensor before a run.
+    std::optional<StressTensor> Tensor() const;
 };
 
 // An axis as a tab shows it ("PP/AAA").

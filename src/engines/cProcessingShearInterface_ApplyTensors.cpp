@@ -50,8 +50,7 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
 
   ShearResult applied;
   applied.Kind = ShearResultKind::AppliedTensors;
-  if (!StressPar.empty())
-    applied.AppliedTensors.assign(StressPar.begin(), StressPar.begin() + N + 1);
+  for (int k = 1; k <= N; ++k) applied.AppliedTensors.push_back(TensorOfSlots(StressPar[static_cast<size_t>(k)]));
   applied.Data.assign(static_cast<size_t>(ne) + 1, ShearDatumResult{});
   std::vector<AppliedTensor> tensors(static_cast<size_t>(N) + 1);
   float phi = 0, R = 0;

@@ -33,13 +33,13 @@ void cProcessingShearInterface::AssignStressRegime() {
   });
   step([&] { regime.AssignRegimeFrohlich(); });
   step([&] {
-    mRun.SHmax = regime.SHmax();
-    mRun.Regime = regime.Regime();
-    mRun.Shmin = regime.Shmin();
+    mRun.SHmax = regime.SHmaxAzimuth();
+    mRun.Regime = StressRegimeOfCode(regime.Regime());
+    mRun.Shmin = regime.ShminAzimuth();
     mRun.RegimeWords = regime.TensorTypeString();
-    mShownTexts.Regime = mRun.Regime;
-    mShownTexts.SHmax = mRun.SHmax;
-    mShownTexts.Shmin = mRun.Shmin;
+    mShownTexts.Regime = StressRegimeCode(mRun.Regime);
+    mShownTexts.SHmax = RegimeAzimuthText(mRun.SHmax);
+    mShownTexts.Shmin = RegimeAzimuthText(mRun.Shmin);
     mShownTexts.RegimeWords = mRun.RegimeWords;
     if (auto* l = Reach<forms::Label>(Sheet, "lblShearWSMRegimeValue")) l->Caption(mShownTexts.Regime);
     if (auto* l = GroupLabel(Sheet, ShearSHmaxLabel::Azimuth)) l->Caption(mShownTexts.SHmax);
@@ -132,14 +132,14 @@ void cProcessingShearInterface::ProcessShear() {
   // read are then taken from the result.
   // The regime assigned above stays with the run.
   ShearResult regime;
-  regime.SHmax = std::move(mRun.SHmax);
-  regime.Regime = std::move(mRun.Regime);
-  regime.Shmin = std::move(mRun.Shmin);
+  regime.SHmax = mRun.SHmax;
+  regime.Regime = mRun.Regime;
+  regime.Shmin = mRun.Shmin;
   regime.RegimeWords = std::move(mRun.RegimeWords);
   mRun = Evaluate(Input(), Options());
-  mRun.SHmax = std::move(regime.SHmax);
-  mRun.Regime = std::move(regime.Regime);
-  mRun.Shmin = std::move(regime.Shmin);
+  mRun.SHmax = regime.SHmax;
+  mRun.Regime = regime.Regime;
+  mRun.Shmin = regime.Shmin;
   mRun.RegimeWords = std::move(regime.RegimeWords);
   for (forms::ProgressBar* bar : bars) bar->Value(static_cast<float>(ne));
   Sigma1 = mRun.Sigma1;

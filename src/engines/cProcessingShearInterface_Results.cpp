@@ -238,9 +238,9 @@ ShearResultTexts cProcessingShearInterface::Texts(const ShearResult& result) {
     t.QualityTitle7 = "QRt";
     quality(ShearQRLabel::QRt) = result.QRt;
   }
-  t.Regime = result.Regime;
-  t.SHmax = result.SHmax;
-  t.Shmin = result.Shmin;
+  t.Regime = StressRegimeCode(result.Regime);
+  t.SHmax = RegimeAzimuthText(result.SHmax);
+  t.Shmin = RegimeAzimuthText(result.Shmin);
   t.RegimeWords = result.RegimeWords;
   return t;
 }

@@ -16,7 +16,9 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
     return true;
   }
   const std::string kindLabel = mOrvaneSolutionFile::OptimisationKindLabel(OptimFunction, label);
-  mOrvaneSolutionFile::FillEmptyRatios(strStressParameter);
+  // Empty ratios are stored as 0.00 and the tensor keeps them.
+  for (size_t slot : {9, 8})
+    if (strStressParameter[slot].empty()) strStressParameter[slot] = "0" + mOrvaneMain::DecimalSeparator + "00";
 
   mOrvaneSolutionFile::OptimisationResults results;
   // The result texts as the optimisation tab shows them; none before a run, and none of a run
@@ -47,7 +49,8 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
   // Only a labelled line carries the comment.
   if (kindLabel.compare(0, 7, "LABEL: ") == 0) results.Comment = comment;
   const std::string line =
-      mOrvaneSolutionFile::OptimisationLine(kindLabel, ne, strStressParameter, results);
+      mOrvaneSolutionFile::OptimisationLine(
+          kindLabel, ne, TensorOfSlots(strStressParameter).value_or(StressTensor{}), results);
 
   if (FilePathName.empty()) return true;
   std::string error;

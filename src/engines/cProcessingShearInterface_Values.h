@@ -8,6 +8,7 @@
 #include "geometry/StressParameterArray.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,10 @@ struct ShearInput {
   std::vector<int> FractureType;  // ShearFractureType code, 0 to 5
   std::vector<float> FailureNmag, FailureTmag;  // stress unit of the magnitudes, -100 to 100
 
-  // The tensor to apply: slots 1 to 11 of the stress-parameter layout, its axes (degrees, 1 to
-  // 3) and unit vectors, magnitudes (0 to 100) and Tsmax (largest shear/normal ratio of the
-  // sigma1-sigma3 circle of the magnitudes the worksheet shows, >= 0).
-  StressParameterArray Tensor{};
+  // The tensor to apply (none while the engine holds no axes), its axes (degrees, 1 to 3) and
+  // unit vectors as the engine computes with them, magnitudes (0 to 100) and Tsmax (largest
+  // shear/normal ratio of the sigma1-sigma3 circle of the magnitudes the worksheet shows, >= 0).
+  std::optional<StressTensor> Tensor;
   std::array<float, 4> SigmaPlunge{}, SigmaAzimuth{};  // degrees, 0 to 90 and 0 to 360
   DirectionCosines Sigma1{}, Sigma2{}, Sigma3{};
   float S1mag = 0, S2mag = 0, S3mag = 0;  // stress unit of the magnitudes, -100 to 100
@@ -129,15 +130,16 @@ enum class ShearResultKind {
 
 struct ShearResult {
   ShearResultKind Kind = ShearResultKind::None;
-  // The tensor applied (optimisation): slots 1 to 11 of the stress-parameter layout, its axes
-  // (plunge, azimuth in degrees, 1 to 3), unit vectors and magnitudes (0 to 100).
-  StressParameterArray Tensor{};
+  // The tensor applied (optimisation; none while the engine held no axes), its axes as the
+  // engine computed with them (plunge, azimuth in degrees, 1 to 3), unit vectors and magnitudes
+  // (0 to 100).
+  std::optional<StressTensor> Tensor;
   std::array<float, 4> SigmaPlunge{}, SigmaAzimuth{};  // degrees, 0 to 90 and 0 to 360
   DirectionCosines Sigma1{}, Sigma2{}, Sigma3{};
   float S1mag = 0, S2mag = 0, S3mag = 0;  // stress unit of the magnitudes, -100 to 100
   float Tsmax = 0;  // largest T/N of the sigma1-sigma3 circle, dimensionless, >= 0
-  // Applied tensors: the stored tensors' slots, 1 to the count (element 0 unused).
-  std::vector<StressParameterArray> AppliedTensors;
+  // Applied tensors: the stored tensors in their order (none where a row held no tensor).
+  std::vector<std::optional<StressTensor>> AppliedTensors;
   // Per datum 1 to Count() (element 0 unused).
   std::vector<ShearDatumResult> Data;
   // Run totals over the used data: weights, weight x confidence weight, weight x data-type
@@ -156,15 +158,17 @@ struct ShearResult {
   float DataShare = 0, CLw = 0, DTw = 0, Plen = 0, Slen = 0;  // dimensionless, 0 to 1
   std::string QRw, QRt, QRfm;
   float QualityIndex = 0;  // dimensionless, >= 0, two decimals
-  // The regime of the tensor and its uncertainties as the tab shows them: the SHmax azimuth as
-  // the regime assignment writes it ("" when it gives none), and the standard deviations of
-  // SHmax (degrees, one decimal) and of R' (two decimals) that the uncertainties of the tensor
-  // gave (0 until they are processed for it).
-  std::string SHmax;
+  // The regime of the tensor and its uncertainties: the SHmax azimuth the regime assignment gives
+  // (whole degrees, none explicit), and the standard deviations of SHmax (degrees, one decimal)
+  // and of R' (two decimals) that the uncertainties of the tensor gave (0 until they are
+  // processed for it).
+  RegimeAzimuth SHmax;
   float SHmaxDeviation = 0, RPrimeDeviation = 0;  // degrees >= 0; R' dimensionless, 0 to 3
-  // The rest of the regime assignment: the regime code, the Shmin azimuth ("" when it gives
-  // none) and the regime in words.
-  std::string Regime, Shmin, RegimeWords;
+  // The rest of the regime assignment: the regime, the Shmin azimuth (none explicit) and the
+  // regime in words.
+  StressRegime Regime = StressRegime::None;
+  RegimeAzimuth Shmin;
+  std::string RegimeWords;
   // Sum of weight x data-type match of the used data (match 1, partial 2, none 3), as the result
   // columns grade each datum's observed type against the predicted fracture type.
   float SumTypeMatch = 0;  // weight units, >= 0

@@ -208,11 +208,11 @@ void cShearStability::ProcessUncertainties() {
   // The deviations and the optimum's SHmax are those of the run of the optimised tensor.
   const ShearResult& run = LastRun();
   SetGroupCaption(Sheet, ShearUncertaintyLabel::RPrimeDeviation, Plain(run.RPrimeDeviation));
-  SetGroupCaption(Sheet, ShearUncertaintyLabel::SHmax, run.SHmax);
+  SetGroupCaption(Sheet, ShearUncertaintyLabel::SHmax, RegimeAzimuthText(run.SHmax));
   SetGroupCaption(Sheet, ShearUncertaintyLabel::SHmaxMean, Plain(sngSHmaxMean));
   SetGroupCaption(Sheet, ShearUncertaintyLabel::SHmaxDeviation, Plain(run.SHmaxDeviation));
   // SHmax is axial: the difference of two directions in 0 to 180 is at most 90.
-  float optimum = mOrvaneMain::SingleFromString(run.SHmax);
+  float optimum = RegimeAzimuthShown(run.SHmax);
   optimum = std::fmod(std::fmod(optimum, 180.0f) + 180.0f, 180.0f);
   const float diff = std::fabs(optimum - sngSHmaxMean);
   const float e = Round(std::min(diff, 180.0f - diff), 1);

@@ -123,18 +123,12 @@ std::string DateLine(const std::string& solutionPath, const std::string& dateTex
   return line;
 }
 
-void FillEmptyRatios(StressParameterArray& sp) {
-  const std::string zero = mOrvaneMain::DecimalSeparator == "." ? "0.00" : "0,00";
-  if (sp[9].empty()) sp[9] = zero;
-  if (sp[8].empty()) sp[8] = zero;
+void FillEmptyRatios(StressTensor& t) {
+  if (!t.R.Value) t.R = StressRatio::Fixed(0.0f, 2);
+  if (!t.Phi.Value) t.Phi = StressRatio::Fixed(0.0f, 2);
 }
 
-std::string ParameterPart(const StressParameterArray& sp) {
-  cOrvaneFunctions f;
-  return f.StringFormatORD(sp[1], 0) + "  " + f.StringFormatORD(sp[2], 0) + "  " +
-         f.StringFormatORD(sp[3], 0) + "  " + f.StringFormatDecimalFromStr(sp[9], 1, 2) + "  " +
-         f.StringFormatDecimalFromStr(sp[8], 1, 2);
-}
+std::string ParameterPart(const StressTensor& t) { return stress_text::SolutionPart(t); }
 
 std::string OptimisationKindLabel(int function, const std::string& label) {
   if (label.compare(0, 7, "LABEL: ") == 0) return Left(label + std::string(18, ' '), 18);
@@ -145,7 +139,7 @@ namespace {
 
 // Columns 1 to 60: kind label, count, "<" and the tensor part.
 std::string CommonPart(const std::string& kindLabel, int n, int spacesAfterCount,
-                       const StressParameterArray& sp) {
+                       const StressTensor& sp) {
   std::string line = Left(Left(kindLabel + std::string(18, ' '), 18) + "n=" + std::to_string(n) +
                               std::string(static_cast<size_t>(spacesAfterCount), ' '),
                           25);
@@ -153,7 +147,7 @@ std::string CommonPart(const std::string& kindLabel, int n, int spacesAfterCount
 }
 
 std::string DeviationLine(const std::string& kindLabel, int spacesAfterCount, int n,
-                          const StressParameterArray& sp, const DeviationResults& results) {
+                          const StressTensor& sp, const DeviationResults& results) {
   std::string line = CommonPart(kindLabel, n, spacesAfterCount, sp);
   const float mean = static_cast<float>(mOrvaneMain::RoundHalfEven(results.Mean, 2));
   const float sd = static_cast<float>(mOrvaneMain::RoundHalfEven(results.SD, 1));
@@ -167,7 +161,7 @@ std::string DeviationLine(const std::string& kindLabel, int spacesAfterCount, in
 
 }  // namespace
 
-std::string OptimisationLine(const std::string& kindLabel, int n, const StressParameterArray& sp,
+std::string OptimisationLine(const std::string& kindLabel, int n, const StressTensor& sp,
                              const OptimisationResults& results) {
   std::string line = CommonPart(kindLabel, n, 7, sp);
   line += "> ";
@@ -179,18 +173,18 @@ std::string OptimisationLine(const std::string& kindLabel, int n, const StressPa
   return line;
 }
 
-std::string DiederLine(int n, const StressParameterArray& sp, const DeviationResults& results) {
+std::string DiederLine(int n, const StressTensor& sp, const DeviationResults& results) {
   return DeviationLine("Right Dieder :          ", 7, n, sp, results);
 }
 
-std::string PBTLine(int n, const StressParameterArray& sp, const DeviationResults& results) {
+std::string PBTLine(int n, const StressTensor& sp, const DeviationResults& results) {
   return DeviationLine("PBT Method :         ", 6, n, sp, results);
 }
 
 namespace {
 
 bool SaveDeviationTensor(bool dieder, const std::string& dataFilePath, int n,
-                         StressParameterArray& sp, const DeviationResults& results,
+                         StressTensor sp, const DeviationResults& results,
                          std::string& error) {
   if (IsUndeterminedTensor(sp)) return true;
   FillEmptyRatios(sp);
@@ -201,28 +195,29 @@ bool SaveDeviationTensor(bool dieder, const std::string& dataFilePath, int n,
 
 }  // namespace
 
-bool SaveDiederTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
+bool SaveDiederTensor(const std::string& dataFilePath, int n, const StressTensor& sp,
                       const DeviationResults& results) {
   std::string error;
   return SaveDeviationTensor(true, dataFilePath, n, sp, results, error);
 }
 
-bool SavePBTTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
+bool SavePBTTensor(const std::string& dataFilePath, int n, const StressTensor& sp,
                    const DeviationResults& results) {
   std::string error;
   return SaveDeviationTensor(false, dataFilePath, n, sp, results, error);
 }
 
-bool SavePBTTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
+bool SavePBTTensor(const std::string& dataFilePath, int n, const StressTensor& sp,
                    const DeviationResults& results, std::string& error) {
   return SaveDeviationTensor(false, dataFilePath, n, sp, results, error);
 }
 
-bool IsUndeterminedTensor(const StressParameterArray& sp) {
-  auto undetermined = [](const std::string& axis) {
-    return axis == "00.000/000.000" || axis == "00,000/000,000";
+bool IsUndeterminedTensor(const StressTensor& t) {
+  auto undetermined = [&](const StressAxis& axis) {
+    const std::string text = stress_text::Axis(axis, t.AxisDecimals);
+    return text == "00.000/000.000" || text == "00,000/000,000";
   };
-  return undetermined(sp[1]) && undetermined(sp[2]);
+  return undetermined(t.Axes[0]) && undetermined(t.Axes[1]);
 }
 
 std::string PlainNumber(float value) {
@@ -250,14 +245,9 @@ std::string LineKind(const std::string& line) {
   return "";
 }
 
-void ReadTensor(const std::string& line, StressParameterArray& sp) {
+StressTensor ReadTensor(const std::string& line) {
   const std::string current = UpgradeLine(line);
-  const std::string part = current.size() > 26 ? current.substr(26) : std::string();
-  cOrvaneSub sub;
-  if (part.size() >= 3 && part[2] == '/')
-    sub.ExtractTensorParameters(Left(part, 34), sp);
-  else
-    sub.ExtractTensorDecParameters(Left(part, 46), sp);
+  return stress_text::ParseAnySolutionPart(current.size() > 26 ? current.substr(26) : std::string());
 }
 
 bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
@@ -269,24 +259,19 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
   return true;
 }
 
-bool LastTensor(const std::string& path, StressParameterArray& sp, bool previous) {
+bool LastTensor(const std::string& path, StressTensor& t, bool previous) {
   std::vector<std::string> lines;
   if (!ReadLines(path, lines)) {
-    const std::string& sep = mOrvaneMain::DecimalSeparator;
-    sp[1] = "90/000";
-    sp[2] = "00/090";
-    sp[3] = "00/000";
-    sp[9] = "0" + sep + "50";
-    sp[8] = "0" + sep + "00";
+    t.Axes = {StressAxis::FromAngles(90.0f, 0.0f), StressAxis::FromAngles(0.0f, 90.0f),
+              StressAxis::FromAngles(0.0f, 0.0f)};
+    t.AxisDecimals = 0;
+    t.R = StressRatio::Fixed(0.5f, 2);
+    t.Phi = StressRatio::Fixed(0.0f, 2);
     return false;
   }
   const size_t wanted = previous ? 2 : 1;
   // The date line never holds a tensor.
-  if (lines.size() < wanted + 1) {
-    ReadTensor("", sp);
-    return true;
-  }
-  ReadTensor(lines[lines.size() - wanted], sp);
+  t = ReadTensor(lines.size() < wanted + 1 ? std::string() : lines[lines.size() - wanted]);
   return true;
 }
 

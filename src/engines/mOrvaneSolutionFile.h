@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/StressParameterArray.h"
+#include "geometry/StressTensor.h"
 
 #include <string>
 #include <vector>
@@ -29,11 +29,11 @@ std::string TodayText();
 // the next 14-character print zone.
 std::string DateLine(const std::string& solutionPath, const std::string& dateText);
 
-// An empty R (slot 9) and an empty Phi (slot 8) become "0.00" ("0,00" with ",").
-void FillEmptyRatios(StressParameterArray& sp);
+// No R and no Phi become 0.00.
+void FillEmptyRatios(StressTensor& t);
 
 // The 34-character tensor part: three axes PP/AAA, R and Phi with two decimals.
-std::string ParameterPart(const StressParameterArray& sp);
+std::string ParameterPart(const StressTensor& t);
 
 // Kind label of an optimisation line (18 characters): "LABEL: ..." when the label begins with
 // "LABEL: ", else "Optimisation F" and the function number.
@@ -45,7 +45,7 @@ struct OptimisationResults {
   int nT = 0;  // count of data before any separation, >= 0
   std::string Subsets, Comment;
 };
-std::string OptimisationLine(const std::string& kindLabel, int n, const StressParameterArray& sp,
+std::string OptimisationLine(const std::string& kindLabel, int n, const StressTensor& t,
                              const OptimisationResults& results);
 
 // Lines of the right dihedron and P-B-T methods: mean and standard deviation of their deviations.
@@ -53,21 +53,22 @@ struct DeviationResults {
   float Mean = 0, SD = 0;  // deviation, degrees (right dihedron: percent), >= 0
   std::string QRw, QRt, nT, Subsets;
 };
-std::string DiederLine(int n, const StressParameterArray& sp, const DeviationResults& results);
-std::string PBTLine(int n, const StressParameterArray& sp, const DeviationResults& results);
-// True when Sigma 1 and Sigma 2 are both the undetermined axis "00.000/000.000".
-bool IsUndeterminedTensor(const StressParameterArray& sp);
+std::string DiederLine(int n, const StressTensor& t, const DeviationResults& results);
+std::string PBTLine(int n, const StressTensor& t, const DeviationResults& results);
+// True when Sigma 1 and Sigma 2 are both the undetermined axis "00.000/000.000" as an engine
+// writes it.
+bool IsUndeterminedTensor(const StressTensor& t);
 
 // The writers of the right dihedron and P-B-T engines: nothing when both first axes are
-// undetermined or the data file has no path; empty R and Phi become "0.00" in sp (kept there);
-// then the line is appended to the solution file beside dataFilePath. A failure is returned
-// (false) and shows nothing.
-bool SaveDiederTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
+// undetermined or the data file has no path; no R and no Phi are written as 0.00; then the line
+// is appended to the solution file beside dataFilePath. A failure is returned (false) and shows
+// nothing.
+bool SaveDiederTensor(const std::string& dataFilePath, int n, const StressTensor& t,
                       const DeviationResults& results);
-bool SavePBTTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
+bool SavePBTTensor(const std::string& dataFilePath, int n, const StressTensor& t,
                    const DeviationResults& results);
 // The same, with the description of a failure ("number : text") in error.
-bool SavePBTTensor(const std::string& dataFilePath, int n, StressParameterArray& sp,
+bool SavePBTTensor(const std::string& dataFilePath, int n, const StressTensor& t,
                    const DeviationResults& results, std::string& error);
 
 // Plain number text with its sign position: " 12.35", " .5", "-2.5" ("." whatever the locale).
@@ -77,14 +78,14 @@ std::string PlainNumber(float value);
 std::string UpgradeLine(const std::string& line);
 // Kind of a line in the current form: "Opt", "LAB", "Rig", "PBT", or empty (header, other).
 std::string LineKind(const std::string& line);
-// The tensor of a solution line (any form) into the slots of sp.
-void ReadTensor(const std::string& line, StressParameterArray& sp);
+// The tensor of a solution line (any form).
+StressTensor ReadTensor(const std::string& line);
 
 // The lines of a file (date line first). False when it cannot be read (lines left empty).
 bool ReadLines(const std::string& path, std::vector<std::string>& lines);
 // The last stored tensor (previous = false) or the one before it. A missing file gives the
-// default tensor 90/000, 00/090, 00/000, R 0.50, Phi 0.00; returns false then.
-bool LastTensor(const std::string& path, StressParameterArray& sp, bool previous = false);
+// default axes 90/000, 00/090, 00/000, R 0.50, Phi 0.00 (the rest of t kept); returns false then.
+bool LastTensor(const std::string& path, StressTensor& t, bool previous = false);
 
 // Appends one solution line; a missing or empty file first receives the date and header lines.
 bool AppendLine(const std::string& path, const std::string& line, const std::string& dateText,

@@ -189,8 +189,6 @@ public:
 
     // --- Stress parameters ---
 
-    void ExtractTensorParameters(const std::string& strText, StressParameterArray& Parameters);
-    void ExtractTensorDecParameters(const std::string& strText, StressParameterArray& Parameters);
     float RprimeCalculation(const DirectionCosines& S1, const DirectionCosines& S2,
                             const DirectionCosines& S3, float R);
 

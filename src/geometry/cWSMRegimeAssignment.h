@@ -71,6 +71,8 @@ public:
     }
     // A numeric text sets R, held to 0..1; any other text is ignored.
     void R(const std::string& text);
+    // R as a number, held to 0..1.
+    void R(float r);
     void useRvalue(bool value);
 
     std::string SHmax() const;

@@ -98,7 +98,10 @@ void cWSMRegimeAssignment::AxPaz(const std::string& text) {
 
 void cWSMRegimeAssignment::R(const std::string& text) {
   if (!mOrvaneMain::IsNumericText(text)) return;
-  float r = mOrvaneMain::SingleFromString(text);
+  R(mOrvaneMain::SingleFromString(text));
+}
+
+void cWSMRegimeAssignment::R(float r) {
   if (r < 0.0f) r = 0.0f;
   if (r > 1.0f) r = 1.0f;
   mR = r;

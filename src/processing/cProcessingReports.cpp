@@ -263,7 +263,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
   // The optimisation starts from the solution's own tensor, not from the right dihedron's.
   const std::string& parameters = solutions.ParametersAt(k);
   StressParameterArray tensor = run_.CurrentStressParameters;
-  cOrvaneSub().ExtractTensorParameters(parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), tensor);
+  ReadSolutionPart(parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), tensor);
   ws.SubsetWindows().ApplyCurrentTensor(tensor);
   {
     forms::QuietGuard keep(solutions.KeepTensorOnTabChangeFlag());

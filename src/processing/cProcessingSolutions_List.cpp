@@ -210,14 +210,16 @@ void cProcessingSolutions::RecordStep() {
   if (tab == ProcessingTab::PbtAxes && engines_->oProcessingPBTInterface) {
     tag = "PBT   ";
     suffix = " (PBT)   ";
-    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = engines_->oProcessingPBTInterface->StressParameter(i);
+    const StressParameterArray solution = SlotTexts(engines_->oProcessingPBTInterface->Solution());
+    for (std::size_t i : {1, 2, 3, 8, 9}) sp[i] = solution[i];
     processParam = &run_->strProcessingOptionsPBT;
     initData = ws.Ctl<forms::TextBox>("TxtPBT", 1).Text();
     hasInitData = true;
   } else if (tab == ProcessingTab::RightDihedron && engines_->oProcessingDiederInterface) {
     tag = "Dieder";
     suffix = " (Dieder)";
-    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = engines_->oProcessingDiederInterface->StressParameter(i);
+    const StressParameterArray solution = SlotTexts(engines_->oProcessingDiederInterface->Solution());
+    for (std::size_t i : {1, 2, 3, 8, 9}) sp[i] = solution[i];
     processParam = &run_->strProcessingOptionsDieder;
     initData = ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text();
     hasInitData = true;
@@ -363,7 +365,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
   } else if (tag == "ROptim") {
     const std::string& params = ParametersAt(k);
     StressParameterArray tensor = run_->CurrentStressParameters;
-    cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
+    ReadSolutionPart(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
     ws.SubsetWindows().ApplyCurrentTensor(tensor);
     cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
     for (int i = 1; i <= 3; ++i)

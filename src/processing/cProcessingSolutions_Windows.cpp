@@ -153,7 +153,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
   } else if (tag == "ROptim") {
     const std::string& params = ParametersAt(SelectedSolution);
     StressParameterArray tensor = run_->CurrentStressParameters;
-    cOrvaneSub().ExtractTensorParameters(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
+    ReadSolutionPart(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
     ws.SubsetWindows().ApplyCurrentTensor(tensor);
     if (ws.ActiveTab() == ProcessingTab::Optimisation) {
       reports_->RunTab(6);

@@ -151,13 +151,13 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
       // The tensor of the current solution: the axes, R and Phi behind the method tag.
       if (solutions_.ParametersAt(0).size() < 9) break;
       StressParameterArray& t = run_.CurrentStressParameters;
-      cOrvaneSub().ExtractTensorParameters(solutions_.ParametersAt(0).substr(8, 34), t);
+      ReadSolutionPart(solutions_.ParametersAt(0).substr(8, 34), t);
       if (mOrvaneMain::IsNumericText(t[9])) t[11] = cStressTensorEditor::RPrimeOf(t[1], t[2], t[3], t[9]);
       break;
     }
     case ProcessingTab::PbtAxes:
       clearOptimisationPictures();
-      handOn([this](int i) { return engines_.oProcessingPBTInterface->StressParameter(i); });
+      handOn([solution = SlotTexts(engines_.oProcessingPBTInterface->Solution())](int i) { return solution[static_cast<std::size_t>(i)]; });
       for (const auto& [name, index] : {std::pair<const char*, int>{"txtPBTLimAngle", -1},
                                         {"VscLimitConeAngle", 1},
                                         {"txtStatLimitingConeAngle", 1},
@@ -166,7 +166,7 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
       break;
     case ProcessingTab::RightDihedron:
       clearOptimisationPictures();
-      handOn([this](int i) { return engines_.oProcessingDiederInterface->StressParameter(i); });
+      handOn([solution = SlotTexts(engines_.oProcessingDiederInterface->Solution())](int i) { return solution[static_cast<std::size_t>(i)]; });
       if (dialogs_.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder);
       break;
     case ProcessingTab::Optimisation:

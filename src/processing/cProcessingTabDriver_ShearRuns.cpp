@@ -277,10 +277,10 @@ void cProcessingTabDriver::TransferStressTensor() {
   bool incomplete = false;
   for (int i = 1; i <= 9; ++i) incomplete = incomplete || run_.CurrentStressParameters[static_cast<std::size_t>(i)].empty();
   if (!incomplete) return;
-  StressParameterArray loaded{};
+  StressTensor loaded;
   const std::string path = SolutionFilePath();
   if (!path.empty() && mOrvaneSolutionFile::LastTensor(path, loaded)) {
-    run_.CurrentStressParameters = loaded;
+    run_.CurrentStressParameters = SlotTexts(loaded);
     return;
   }
   // No stored tensor: the worksheet's default tensor, all eleven slots.

@@ -847,15 +847,13 @@ void frmDialog_SeparateFSD::cmdUpdateTensor_Click(int k) {
 }
 
 void frmDialog_SeparateFSD::cmdApplyStress_Click() {
-  cOrvaneSub local;
-  cOrvaneSub& sub = oSub ? *oSub : local;
   for (int k = 1; k <= Subsets; ++k) {
     const std::size_t row = static_cast<std::size_t>(k);
     // A tensor taken from the list of stored tensors stays as it was loaded.
     if (RowSource[row] == TensorSource::StoredTensor) continue;
     forms::TryStep([&] {
       StressParameterArray parsed{};
-      sub.ExtractTensorParameters(Mid(SolutionParameters(intSelectedSolution[row]), 9, 34), parsed);
+      ReadSolutionPart(Mid(SolutionParameters(intSelectedSolution[row]), 9, 34), parsed);
       for (int i = 1; i <= 11; ++i) SubsetStressPar[row][static_cast<std::size_t>(i)] = parsed[static_cast<std::size_t>(i)];
     });
   }

@@ -404,10 +404,10 @@ void frmDialog_SubsetSelection::ReleaseList() {
 void frmDialog_SubsetSelection::cmdUpdateTensor_Click(int i) {
   // The last stored tensor, read straight from the stress-solution file (the default tensor when
   // there is none); a list this window holds stays as it is.
-  StressParameterArray tensor{};
+  StressTensor tensor;
   mOrvaneSolutionFile::LastTensor(mOrvaneSolutionFile::SolutionFilePath(strFilePathName), tensor);
   intCurrentTensorRow = i;
-  TakeTensor(i, tensor);
+  TakeTensor(i, SlotTexts(tensor));
 }
 
 void frmDialog_SubsetSelection::cmdApplyTensor_Click(int i) {

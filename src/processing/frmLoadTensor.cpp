@@ -100,9 +100,9 @@ void frmLoadTensor::FilePathName(const std::string& dataFilePath) {
   strSolutionPath = sf::SolutionFilePath(dataFilePath);
 }
 
-const std::string& frmLoadTensor::TensorParameter(int index) const {
+std::string frmLoadTensor::TensorParameter(int index) const {
   if (index < 0 || index > 11) throw std::out_of_range("subscript out of range");
-  return TensorParameters[static_cast<std::size_t>(index)];
+  return SlotTexts(LoadedTensor)[static_cast<std::size_t>(index)];
 }
 
 void frmLoadTensor::CurrentIndex(int v) {
@@ -147,7 +147,9 @@ void frmLoadTensor::Form_Resize() {
 
 void frmLoadTensor::loadLastTensor() {
   if (strSolutionPath.empty()) return;
-  sf::LastTensor(strSolutionPath, TensorParameters);
+  StressTensor last = LoadedTensor.value_or(StressTensor{});
+  sf::LastTensor(strSolutionPath, last);
+  LoadedTensor = last;
 }
 
 bool frmLoadTensor::loadPreviousTensor() {
@@ -157,7 +159,7 @@ bool frmLoadTensor::loadPreviousTensor() {
     Services::MsgBox("error", vb::vbOKOnly);
     return false;
   }
-  sf::ReadTensor(lines[lines.size() - 2], TensorParameters);
+  LoadedTensor = sf::ReadTensor(lines[lines.size() - 2]);
   return true;
 }
 
@@ -201,7 +203,7 @@ void frmLoadTensor::FillTensorList() {
 void frmLoadTensor::ApplyTensor() {
   const int entry = lstTensorSolutions.ListIndex();
   if (entry <= 0 || static_cast<std::size_t>(entry) >= EntryLines.size()) return;
-  sf::ReadTensor(EntryLines[static_cast<std::size_t>(entry)], TensorParameters);
+  LoadedTensor = sf::ReadTensor(EntryLines[static_cast<std::size_t>(entry)]);
   const int top = Top();
   int index = intCurrentIndex;
   ApplyNewTensor(index);

@@ -28,7 +28,7 @@ class frmLoadTensor : public forms::Form {
   void FilePathName(const std::string& dataFilePath);
   const std::string& SolutionPath() const { return strSolutionPath; }
   // Slot index (0 to 11) of the loaded tensor.
-  const std::string& TensorParameter(int index) const;
+  std::string TensorParameter(int index) const;
   int CurrentIndex() const { return intCurrentIndex; }
   void CurrentIndex(int v);
   void loadLastTensor();
@@ -61,7 +61,7 @@ class frmLoadTensor : public forms::Form {
   void Save();
 
   std::string strSolutionPath;
-  StressParameterArray TensorParameters{};
+  std::optional<StressTensor> LoadedTensor;  // none before a tensor is loaded
   int intCurrentIndex = 0;
   bool bPlaced = false;
   // Per list entry: the line's position in the file (0 = the line after the date line; -1 for

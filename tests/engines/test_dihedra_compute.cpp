@@ -171,7 +171,7 @@ TEST(DihedraCompute, NoDataGivesNoResult)
     EXPECT_TRUE(r.QRw.empty());
     EXPECT_EQ(r.AxisText(1), "");
     EXPECT_EQ(r.RawAxisText(1), "");
-    EXPECT_EQ(r.StressParameters(), StressParameterArray{});
+    EXPECT_FALSE(r.Tensor().has_value());
 }
 
 // The result keeps its axes as numbers; the texts made from them are those the orthogonalisation
@@ -213,15 +213,21 @@ TEST(DihedraCompute, AxisTextsFromTheNumbersAreThoseTheOrthogonalisationWrites)
     sub.AxisOrthog(raw, orthogonal, 1);
     std::array<std::string, 4> orthogonal6;
     sub.AxisOrthog(raw, orthogonal6, 6);
-    const StressParameterArray sp = pure.StressParameters();
+    const std::optional<StressTensor> t = pure.Tensor();
+    ASSERT_TRUE(t.has_value());
     for (int k = 1; k <= 3; ++k) {
         const auto s = static_cast<std::size_t>(k);
         EXPECT_EQ(raw[s].size(), 14u) << raw[s];
         EXPECT_TRUE(pure.AxisText(k) == orthogonal[s] || pure.AxisText(k) == orthogonal6[s]) << pure.AxisText(k);
-        EXPECT_EQ(sp[s], pure.AxisText(k));
+        // The tensor's axis writes as the text the tab shows, and keeps the number that text gives.
+        EXPECT_EQ(stress_text::Axis(t->Axes[s - 1], t->AxisDecimals), pure.AxisText(k));
+        cOrvaneSub read;
+        float pl = 0, az = 0;
+        read.StdOrient(pure.AxisText(k), pl, az);
+        EXPECT_EQ(t->Axes[s - 1].Plunge, pl);
     }
-    EXPECT_EQ(sp[9], mOrvaneMain::SingleToLocaleString(pure.R));
-    EXPECT_EQ(sp[11], pure.RegimeAssigned ? pure.RPrimeText() : std::string());
+    EXPECT_EQ(stress_text::Ratio(t->R), mOrvaneMain::SingleToLocaleString(pure.R));
+    EXPECT_EQ(t->RPrime.Text(), pure.RegimeAssigned ? pure.RPrimeText() : std::string());
 }
 
 std::vector<std::string> SolutionLines(const fs::path& path)

@@ -184,9 +184,11 @@ TEST(DihedraSheet, ProcessingWritesTheResultPanel)
     EXPECT_EQ(s.engine.StressParameter(4), "100");
     EXPECT_EQ(s.engine.StressParameter(6), "0");
     EXPECT_EQ(s.engine.StressParameter(8), "0,00");
-    // Magnitudes keep "." whatever the separator.
-    EXPECT_EQ(s.engine.StressParameter(5).find(','), std::string::npos);
-    EXPECT_EQ(s.engine.StressParameter(7).find(','), std::string::npos);
+    // S2 = 100 R, the mean (100 R + 100) / 3, as numbers of the solution.
+    const std::optional<StressTensor> t = s.engine.Solution();
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(t->Magnitude[1], s.engine.Result().R * 100.0f);
+    EXPECT_EQ(t->MeanStress, (s.engine.Result().R * 100.0f + 100.0f) / 3.0f);
     EXPECT_FALSE(s.Caption("lblDiederWSMRegimeValue").empty());
     EXPECT_EQ(s.engine.StressParameter(11), s.Caption("lblDiederRPrimeValue", 0));
     EXPECT_FALSE(s.Caption("lblDiederQRValue", 4).empty());

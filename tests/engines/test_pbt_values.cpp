@@ -161,7 +161,9 @@ TEST(PBTValues, LoneSetsAndMissingSets)
         if (c.rDetermined) {
             EXPECT_EQ(r.R, c.r);
         }
-        EXPECT_EQ(r.StressParameters()[9].empty(), !c.rDetermined);
+        ASSERT_TRUE(r.Tensor().has_value());
+        EXPECT_EQ(r.Tensor()->R.Value.has_value(), c.rDetermined);
+        EXPECT_EQ(stress_text::Ratio(r.Tensor()->R).empty(), !c.rDetermined);
         const float chosen[4][2] = {{0, 0}, {kPpl, kPaz}, {kBpl, kBaz}, {kTpl, kTaz}};
         EXPECT_LT(Miss(r, c.set, chosen[c.set][0], chosen[c.set][1]), 0.1);
         EXPECT_TRUE(r.SigmaShown[static_cast<std::size_t>(c.set)]);
@@ -274,7 +276,7 @@ TEST_F(PBTValuesOnSheet, FaultsThroughTheWorksheetGiveTheComputedResult)
         EXPECT_EQ(pure.DevSD, r.DevSD);
         EXPECT_EQ(pure.QRw, r.QRw);
         EXPECT_EQ(pure.QRt, r.QRt);
-        EXPECT_EQ(pure.StressParameters(), r.StressParameters());
+        EXPECT_EQ(pure.Tensor(), r.Tensor());
         // And the tab shows it.
         EXPECT_TRUE(r.SigmaShown[1]);
         EXPECT_EQ(s.Value(4), AxisShown(r.ShownSigmaPl[1], r.ShownSigmaAz[1]));

@@ -414,12 +414,12 @@ TEST(ShearUncertainties, SHmaxMeanAndDifferenceAreAxial) {
   const struct {
     const char* sigma1;
     const char* sigma3;
-    const char* optimum;  // the run's SHmax, as the worksheet shows it
+    int optimum;  // the run's SHmax, degrees
     float difference;
-  } cases[] = {{"00/001", "00/091", "178", 3.0f}, {"00/179", "00/089", "2", 3.0f},
-               {"00/001", "00/091", "1", 0.0f}};
+  } cases[] = {{"00/001", "00/091", 178, 3.0f}, {"00/179", "00/089", 2, 3.0f},
+               {"00/001", "00/091", 1, 0.0f}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.sigma1 + std::string(" against ") + c.optimum);
+    SCOPED_TRACE(c.sigma1 + std::string(" against ") + std::to_string(c.optimum));
     DrawSheet s(12);
     s.Tensor({c.sigma1, "90/000", c.sigma3, "100", "", "10", "", "0.1", "0.5"});
     s.engine.ProcessShear();

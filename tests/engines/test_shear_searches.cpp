@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Vec3 kOblique = Unit(Vec3{0.4, -0.7, 0.59});
+const shear_test::Vec3 kOblique = Unit(shear_test::Vec3{0.4, -0.7, 0.59});
 
 struct Update {
   std::string s1, s2, s3, r;
@@ -154,7 +154,7 @@ TEST(ShearAutoOptim, SearchesGivingZeroWriteNoLineAndLeaveTheTensor) {
   const KnownTensor truth = MakeTensor(75, 20, 5, 115, 0.3);
   SearchSheet s(truth, 20);
   s.Start(truth.Turned(kOblique, 20), "0.3");
-  const Vec3 a1 = s.Axis(1), a3 = s.Axis(3);
+  const shear_test::Vec3 a1 = s.Axis(1), a3 = s.Axis(3);
   // No datum carries weight: every search returns F = 0.
   for (int i = 1; i <= s.engine.Data().ne; ++i) s.engine.Data().DatumWeight[static_cast<size_t>(i)] = 0;
   const long long before = s.engine.TrialsEvaluated();
@@ -212,7 +212,7 @@ TEST(ShearAutoOptim, EndOfRunControlsAndModeList) {
 TEST(ShearAutoOptim, Level2RatioBelowZeroExchangesSigma2AndSigma3) {
   ScopedDecimalSeparator dot(".");
   const KnownTensor truth = MakeTensor(80, 30, 2, 125, 0.03);
-  const Vec3 A = truth.axis[0], B = truth.axis[1], C = truth.axis[2];
+  const shear_test::Vec3 A = truth.axis[0], B = truth.axis[1], C = truth.axis[2];
   struct Case {
     const char* name;
     KnownTensor start;
@@ -332,7 +332,7 @@ TEST(ShearRotationSearch, StabilityScanEndsAtExactly90) {
 TEST(ShearRatioSearch, Level1ScansTheRegimes) {
   // The same three axis lines (A steep, B and C horizontal) in the three orders.
   const KnownTensor normal = MakeTensor(80, 30, 2, 125, 0.3);
-  const Vec3 A = normal.axis[0], B = normal.axis[1], C = normal.axis[2];
+  const shear_test::Vec3 A = normal.axis[0], B = normal.axis[1], C = normal.axis[2];
   struct Case {
     const char* name;
     KnownTensor truth;

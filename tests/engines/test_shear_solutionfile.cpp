@@ -21,8 +21,8 @@ namespace sf = mOrvaneSolutionFile;
 
 namespace {
 
-StressParameterArray Tensor(const std::string& s1, const std::string& s2, const std::string& s3,
-                            const std::string& R, const std::string& Phi) {
+StressParameterArray Slots(const std::string& s1, const std::string& s2, const std::string& s3,
+                           const std::string& R, const std::string& Phi) {
   StressParameterArray sp{};
   sp[1] = s1;
   sp[2] = s2;
@@ -30,6 +30,13 @@ StressParameterArray Tensor(const std::string& s1, const std::string& s2, const 
   sp[9] = R;
   sp[8] = Phi;
   return sp;
+}
+
+StressTensor Of(const StressParameterArray& slots) { return TensorOfSlots(slots).value_or(StressTensor{}); }
+
+StressTensor Tensor(const std::string& s1, const std::string& s2, const std::string& s3,
+                    const std::string& R, const std::string& Phi) {
+  return Of(Slots(s1, s2, s3, R, Phi));
 }
 
 std::string Slurp(const fs::path& path) {
@@ -78,7 +85,7 @@ const char* const kLine =
 TEST(SolutionFileLines, OptimisationLineByteExact) {
   ScopedDecimalSeparator dot(".");
   sf::OptimisationResults r{"12.3", "8.5", "35.2", "B", "C", 40, "1,0 / 1,2", ""};
-  const StressParameterArray sp = Tensor("80/120", "05/010", "09/280", "0.5", "0.2");
+  const StressTensor sp = Tensor("80/120", "05/010", "09/280", "0.5", "0.2");
   const std::string line = sf::OptimisationLine(sf::OptimisationKindLabel(1, ""), 25, sp, r);
   EXPECT_EQ(line, kLine);
   EXPECT_EQ(line.find("8.5"), 74u);  // a four-character function value: column 75
@@ -100,7 +107,7 @@ TEST(SolutionFileLines, LongResultTextsAreCutAtTheirColumns) {
 
 TEST(SolutionFileLines, KindLabelsAndCount) {
   ScopedDecimalSeparator dot(".");
-  const StressParameterArray sp = Tensor("90/000", "00/090", "00/000", "0.5", "0.1");
+  const StressTensor sp = Tensor("90/000", "00/090", "00/000", "0.5", "0.1");
   sf::OptimisationResults r;
   struct Case {
     std::string label;
@@ -123,7 +130,7 @@ TEST(SolutionFileLines, KindLabelsAndCount) {
 
 TEST(SolutionFileLines, DiederAndPBTLines) {
   ScopedDecimalSeparator dot(".");
-  const StressParameterArray sp = Tensor("80/120", "05/010", "09/280", "0.5", "0.2");
+  const StressTensor sp = Tensor("80/120", "05/010", "09/280", "0.5", "0.2");
   const sf::DeviationResults r{12.346f, 3.21f, "A", "B", "40", "1,0"};
   const std::string dieder = sf::DiederLine(33, sp, r);
   EXPECT_EQ(dieder, "Right Dieder :    n=33   <80/120  05/010  09/280  0.50  0.20> 12.35 +/- 3.2" +
@@ -149,10 +156,10 @@ TEST(SolutionFileLines, PlainNumbersAndUndeterminedTensor) {
 TEST(SolutionFileLines, EmptyRatiosBecomeZero) {
   for (const char* sep : {".", ","}) {
     ScopedDecimalSeparator guard(sep);
-    StressParameterArray sp = Tensor("90/000", "00/090", "00/000", "", "");
+    StressTensor sp = Tensor("90/000", "00/090", "00/000", "", "");
     sf::FillEmptyRatios(sp);
-    EXPECT_EQ(sp[9], std::string("0") + sep + "00");
-    EXPECT_EQ(sp[8], std::string("0") + sep + "00");
+    EXPECT_EQ(SlotTexts(sp)[9], std::string("0") + sep + "00");
+    EXPECT_EQ(SlotTexts(sp)[8], std::string("0") + sep + "00");
   }
 }
 
@@ -186,10 +193,10 @@ TEST(SolutionFileLines, OlderFormsAreUpgraded) {
 
 TEST(SolutionFileLines, StoredTensorsComeBackUnchanged) {
   const StressParameterArray tensors[] = {
-      Tensor("80/120", "05/010", "09/280", "0.50", "0.20"),
-      Tensor("00/000", "00/090", "90/000", "1.00", "0.00"),
-      Tensor("45/359", "30/120", "30/240", "0.05", "0.99"),
-      Tensor("12/034", "56/178", "31/292", "0.33", "0.67"),
+      Slots("80/120", "05/010", "09/280", "0.50", "0.20"),
+      Slots("00/000", "00/090", "90/000", "1.00", "0.00"),
+      Slots("45/359", "30/120", "30/240", "0.05", "0.99"),
+      Slots("12/034", "56/178", "31/292", "0.33", "0.67"),
   };
   for (const char* sep : {".", ","}) {
     ScopedDecimalSeparator guard(sep);
@@ -198,12 +205,11 @@ TEST(SolutionFileLines, StoredTensorsComeBackUnchanged) {
       sp[8] = mOrvaneMain::ToLocaleDecimal(sp[8]);
       const sf::DeviationResults dev{1.5f, 0.5f, "A", "A", "10", "0,0"};
       const std::string lines[] = {
-          sf::OptimisationLine(sf::OptimisationKindLabel(7, ""), 10, sp, {}),
-          sf::OptimisationLine(sf::OptimisationKindLabel(7, "LABEL: x"), 10, sp, {}),
-          sf::DiederLine(10, sp, dev), sf::PBTLine(10, sp, dev)};
+          sf::OptimisationLine(sf::OptimisationKindLabel(7, ""), 10, Of(sp), {}),
+          sf::OptimisationLine(sf::OptimisationKindLabel(7, "LABEL: x"), 10, Of(sp), {}),
+          sf::DiederLine(10, Of(sp), dev), sf::PBTLine(10, Of(sp), dev)};
       for (const std::string& line : lines) {
-        StressParameterArray back{};
-        sf::ReadTensor(line, back);
+        const StressParameterArray back = SlotTexts(sf::ReadTensor(line));
         for (int slot : {1, 2, 3, 8, 9})
           EXPECT_EQ(back[static_cast<size_t>(slot)], sp[static_cast<size_t>(slot)])
               << sep << " slot " << slot << " of " << line;
@@ -214,8 +220,8 @@ TEST(SolutionFileLines, StoredTensorsComeBackUnchanged) {
 
 TEST(SolutionFileLines, DecimalAxesOfOlderLinesAreRead) {
   ScopedDecimalSeparator dot(".");
-  StressParameterArray sp{};
-  sf::ReadTensor("Optimisation F1 : n=25   <45.6/120.4  05.0/010.0  44.4/300.0  0.40  0.10>", sp);
+  const StressParameterArray sp =
+      SlotTexts(sf::ReadTensor("Optimisation F1 : n=25   <45.6/120.4  05.0/010.0  44.4/300.0  0.40  0.10>"));
   EXPECT_EQ(sp[1], "46/120");
   EXPECT_EQ(sp[2], "05/010");
   EXPECT_EQ(sp[9], "0.40");
@@ -328,8 +334,9 @@ TEST(SolutionFile, LastAndPreviousTensor) {
   TempFolder tmp;
   const std::string path = tmp / "site.ovs";
   ScopedDecimalSeparator comma(",");
-  StressParameterArray sp{};
-  EXPECT_FALSE(sf::LastTensor(path, sp));
+  StressTensor t;
+  EXPECT_FALSE(sf::LastTensor(path, t));
+  StressParameterArray sp = SlotTexts(t);
   EXPECT_EQ(sp[1], "90/000");
   EXPECT_EQ(sp[2], "00/090");
   EXPECT_EQ(sp[3], "00/000");
@@ -342,10 +349,12 @@ TEST(SolutionFile, LastAndPreviousTensor) {
       "d", error));
   ASSERT_TRUE(sf::AppendLine(
       path, sf::DiederLine(9, Tensor("10/020", "70/200", "17/113", "0,3", "0,1"), {}), "d", error));
-  EXPECT_TRUE(sf::LastTensor(path, sp));
+  EXPECT_TRUE(sf::LastTensor(path, t));
+  sp = SlotTexts(t);
   EXPECT_EQ(sp[1], "10/020");
   EXPECT_EQ(sp[9], "0,30");
-  EXPECT_TRUE(sf::LastTensor(path, sp, true));
+  EXPECT_TRUE(sf::LastTensor(path, t, true));
+  sp = SlotTexts(t);
   EXPECT_EQ(sp[1], "80/120");
   EXPECT_EQ(sp[8], "0,20");
 }
@@ -375,7 +384,7 @@ struct SavingEngine {
     sheet.Box("txtShear", 0).Text("40");
     run.InitialCount = 40;
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
-    engine.Tensor().strStressParameter = Tensor("80/120", "05/010", "09/280", "0.50", "0.20");
+    engine.Tensor().strStressParameter = Slots("80/120", "05/010", "09/280", "0.50", "0.20");
   }
   bool Save(const std::string& label, const std::string& comment) {
     return engine.SaveTensor(run, label, comment);
@@ -450,19 +459,23 @@ TEST(SolutionFile, DiederAndPBTWritersSkipUndeterminedTensors) {
   ScopedDecimalSeparator dot(".");
   const std::string data = tmp / "site.ovx";
   const sf::DeviationResults r{12.346f, 3.21f, "A", "B", "40", "1,0"};
-  StressParameterArray none = Tensor("00.000/000.000", "00.000/000.000", "00/000", "", "");
+  const StressTensor none = Tensor("00.000/000.000", "00.000/000.000", "00/000", "", "");
   EXPECT_TRUE(sf::SaveDiederTensor(data, 5, none, r));
   EXPECT_EQ(tmp.FileCount(), 0u);
 
-  StressParameterArray sp = Tensor("80/120", "05/010", "09/280", "", "0.2");
+  const StressTensor sp = Tensor("80/120", "05/010", "09/280", "", "0.2");
   EXPECT_TRUE(sf::SaveDiederTensor(data, 33, sp, r));
-  EXPECT_EQ(sp[9], "0.00");
   EXPECT_TRUE(sf::SavePBTTensor(data, 33, sp, r));
+  // No R is written as 0.00.
+  StressTensor filled = sp;
+  sf::FillEmptyRatios(filled);
+  EXPECT_EQ(SlotTexts(filled)[9], "0.00");
   std::vector<std::string> lines;
   ASSERT_TRUE(sf::ReadLines(tmp / "site.ovs", lines));
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[2], sf::DiederLine(33, sp, r));
-  EXPECT_EQ(lines[3], sf::PBTLine(33, sp, r));
+  EXPECT_EQ(lines[2], sf::DiederLine(33, filled, r));
+  EXPECT_EQ(lines[3], sf::PBTLine(33, filled, r));
+  EXPECT_EQ(lines[2].substr(26, 34), "80/120  05/010  09/280  0.00  0.20");
 
   EXPECT_TRUE(sf::SaveDiederTensor("", 33, sp, r));
   EXPECT_FALSE(sf::SaveDiederTensor(tmp / "missing/site.ovx", 33, sp, r));
@@ -493,7 +506,7 @@ TEST(ShearSaveTensor, RanksAndStatisticsComeFromTheRun) {
     EXPECT_TRUE(s.Save("", "")) << c.name;
     ASSERT_EQ(s.Lines().size(), 3u) << c.name;
     EXPECT_EQ(s.Lines()[2], sf::OptimisationLine(sf::OptimisationKindLabel(1, ""), 25,
-                                                 s.engine.Tensor().strStressParameter, c.expected))
+                                                 Of(s.engine.Tensor().strStressParameter), c.expected))
         << c.name;
   }
 }

@@ -516,8 +516,8 @@ TEST(ShearStability, UncertaintiesTakeTheDeviationsAndSHmaxFromTheRunNotTheCapti
   const std::vector<std::string> expected = table(plain);
   const ShearResult& run = plain.Engine().LastRun();
   EXPECT_EQ(expected[0], mOrvaneMain::SingleToLocaleString(run.RPrimeDeviation));
-  EXPECT_EQ(expected[1], run.SHmax);
-  EXPECT_FALSE(run.SHmax.empty());
+  EXPECT_EQ(expected[1], RegimeAzimuthText(run.SHmax));
+  EXPECT_TRUE(run.SHmax.has_value());
   EXPECT_EQ(expected[1], plain.Label("lblShearSHmaxValue", 0).Caption());
   EXPECT_EQ(expected[2], mOrvaneMain::SingleToLocaleString(run.SHmaxDeviation));
   EXPECT_EQ(plain.Label("lblShear", 26).Caption(), expected[0]);

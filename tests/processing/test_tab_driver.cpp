@@ -787,8 +787,9 @@ TEST(TabDriver, AnIncompleteTensorIsReplaced) {
   d.Run(1);
   d.Run(0);
   ASSERT_EQ(d.SolutionLines(), 1);
-  StressParameterArray stored{};
-  mOrvaneSolutionFile::LastTensor(mOrvaneSolutionFile::SolutionFilePath(d.DataFile()), stored);
+  StressTensor last;
+  mOrvaneSolutionFile::LastTensor(mOrvaneSolutionFile::SolutionFilePath(d.DataFile()), last);
+  const StressParameterArray stored = SlotTexts(last);
   d.sheet.CurrentTensor(9, "");
   d.sheet.TabDriverPart().TransferStressTensor();
   EXPECT_EQ(d.sheet.CurrentTensor(), stored);

@@ -1,0 +1,235 @@
+#include "geometry/StressTensor.h"
+
+#include <algorithm>
+
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
+#include "geometry/mOrvaneMain.h"
+
+StressAxis StressAxis::FromAngles(float plunge, float azimuth) {
+  DirectionCosines d{};
+  cOrvaneSub().cart(plunge, azimuth, d);
+  return StressAxis{plunge, azimuth, Vec3::From(d)};
+}
+
+namespace {
+
+constexpr std::array<std::pair<StressRegime, const char*>, 7> kRegimeCodes{{
+    {StressRegime::NF, "NF"},
+    {StressRegime::NS, "NS"},
+    {StressRegime::SS, "SS"},
+    {StressRegime::TS, "TS"},
+    {StressRegime::TF, "TF"},
+    {StressRegime::UF, "UF"},
+    {StressRegime::XF, "XF"},
+}};
+
+}  // namespace
+
+std::string StressRegimeCode(StressRegime regime) {
+  for (const auto& [r, code] : kRegimeCodes)
+    if (r == regime) return code;
+  return "";
+}
+
+StressRegime StressRegimeOfCode(const std::string& code) {
+  for (const auto& [r, c] : kRegimeCodes)
+    if (code == c) return r;
+  return StressRegime::None;
+}
+
+bool StressTensor::operator==(const StressTensor& o) const {
+  auto sameIndex = [](const RegimeIndexValue& a, const RegimeIndexValue& b) {
+    return a.How == b.How && a.Value == b.Value;
+  };
+  return Axes == o.Axes && AxisDecimals == o.AxisDecimals && Magnitude == o.Magnitude &&
+         MeanStress == o.MeanStress && Phi == o.Phi && R == o.R && sameIndex(RPrime, o.RPrime) &&
+         Regime == o.Regime && SHmax == o.SHmax && Shmin == o.Shmin;
+}
+
+namespace stress_text {
+
+namespace {
+
+// Characters start..start+len-1 (counted from 1); missing characters are left out.
+std::string Mid(const std::string& s, std::size_t start, std::size_t len) {
+  if (start < 1 || start > s.size()) return {};
+  return s.substr(start - 1, len);
+}
+
+std::string Right(const std::string& s, std::size_t len) {
+  return s.size() <= len ? s : s.substr(s.size() - len);
+}
+
+bool Numeric(const std::string& text) { return mOrvaneMain::IsNumericText(text); }
+
+float Value(const std::string& text) { return mOrvaneMain::SingleFromString(text); }
+
+// A stored ratio (R or Phi): 0 to 1 in the decimals it was written with; a text that is not a
+// number, or below 0, becomes 0.00, one above 1 becomes 1.00.
+StressRatio StoredRatio(const std::string& text) {
+  if (!Numeric(text) || Value(text) < 0.0f) return StressRatio::Fixed(0.0f, 2);
+  if (Value(text) > 1.0f) return StressRatio::Fixed(1.0f, 2);
+  return StressRatio::Fixed(Value(text), RatioDecimals(text));
+}
+
+// The magnitudes from Phi and R (rounded to two decimals, as the tab shows them), then R' from
+// the plunges and R.
+void FillMagnitudesAndRegime(StressTensor& t, float phi) {
+  const float r = t.R.Value.value_or(0.0f);
+  const float s3 = 100.0f * phi;
+  const float s2 = s3 + (100.0f - s3) * r;
+  const float mean = (100.0f + s2 + s3) / 3.0f;
+  auto rounded = [](float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 2)); };
+  t.Magnitude = {100.0f, rounded(s2), rounded(s3)};
+  t.MeanStress = rounded(mean);
+
+  cWSMRegimeAssignment regime;
+  // R' needs the plunges alone: the azimuths stay 0, as a new assignment holds them.
+  regime.Axes(t.Axes[0].Plunge, 0.0f, t.Axes[1].Plunge, 0.0f, t.Axes[2].Plunge, 0.0f,
+              AxisNotation::LocaleDecimal);
+  regime.R(r);
+  regime.AssignRegimeFrohlich();
+  t.RPrime = regime.RegimeIndexNumber();
+}
+
+void DefaultAxes(StressTensor& t) {
+  t.Axes = {StressAxis::FromAngles(90.0f, 0.0f), StressAxis::FromAngles(0.0f, 90.0f),
+            StressAxis::FromAngles(0.0f, 0.0f)};
+  t.AxisDecimals = 0;
+}
+
+}  // namespace
+
+float Rounded(float value, int decimals) {
+  return static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals));
+}
+
+std::string Axis(const StressAxis& axis, int decimals) {
+  cOrvaneFunctions f;
+  return f.StringFormatDecimalFromSng(axis.Plunge, 2, decimals) + "/" +
+         f.StringFormatDecimalFromSng(axis.Azimuth, 3, decimals);
+}
+
+std::string Ratio(const StressRatio& ratio) {
+  if (!ratio.Value) return "";
+  if (ratio.Decimals == StressRatio::Computed) return mOrvaneMain::SingleToLocaleString(*ratio.Value);
+  return cOrvaneFunctions().StringFormatDecimalFromSng(*ratio.Value, 1, ratio.Decimals);
+}
+
+std::string Magnitude(const std::optional<float>& value) {
+  return value ? mOrvaneMain::SingleToLocaleString(*value) : std::string();
+}
+
+int RatioDecimals(const std::string& text) {
+  const std::size_t sign = text.find_first_of(".,");
+  if (sign == std::string::npos) return 0;
+  int digits = 0;
+  for (std::size_t i = sign + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
+  return digits;
+}
+
+std::string SolutionPart(const StressTensor& t) {
+  cOrvaneFunctions f;
+  auto ratio = [&](const StressRatio& r) {
+    return r.Value ? f.StringFormatDecimalFromStr(Ratio(r), 1, 2) : std::string();
+  };
+  auto axis = [&](int k) {
+    return f.StringFormatORD(Axis(t.Axes[static_cast<std::size_t>(k)], t.AxisDecimals), 0);
+  };
+  return axis(0) + "  " + axis(1) + "  " + axis(2) + "  " + ratio(t.R) + "  " + ratio(t.Phi);
+}
+
+StressTensor ParseSolutionPart(const std::string& text) { return ParseSolutionPart(text, nullptr); }
+
+StressTensor ParseSolutionPart(const std::string& text, const StressTensor* base) {
+  StressTensor t;
+  bool damaged = text.empty();
+  if (!damaged) {
+    std::array<std::string, 3> slot;
+    if (Mid(text, 3, 1) == "/") slot[0] = Mid(text, 1, 6);
+    else if (Mid(text, 4, 1) == "/") slot[0] = Mid(text, 2, 6);
+    else slot[0] = Mid(text, 1, 6);
+    if (Mid(text, 10, 1) == "/") slot[1] = Mid(text, 8, 6);
+    else if (Mid(text, 11, 1) == "/") slot[1] = Mid(text, 9, 6);
+    if (Mid(text, 17, 1) == "/") slot[2] = Mid(text, 15, 6);
+    else if (Mid(text, 19, 1) == "/") slot[2] = Mid(text, 17, 6);
+
+    for (std::size_t i = 0; i < 3 && !damaged; ++i) {
+      if (slot[i].empty() && base && base->AxisDecimals == 0) {
+        t.Axes[i] = base->Axes[i];
+        continue;
+      }
+      const std::string plunge = Mid(slot[i], 1, 2);
+      const std::string azimuth = Right(slot[i], 3);
+      if (Mid(slot[i], 3, 1) != "/" || !Numeric(plunge) || !Numeric(azimuth)) {
+        damaged = true;
+        break;
+      }
+      t.Axes[i] = StressAxis::FromAngles(std::clamp(Value(plunge), 0.0f, 90.0f),
+                                         std::clamp(Value(azimuth), 0.0f, 360.0f));
+    }
+  }
+
+  float phi = 0.1f;
+  if (damaged) {
+    DefaultAxes(t);
+    t.Phi = StressRatio::Fixed(0.1f, 2);
+    t.R = StressRatio::Fixed(0.5f, 2);
+  } else {
+    t.R = StoredRatio(Mid(text, 25, 4));
+    t.Phi = StoredRatio(Mid(text, 31, 4));
+    phi = *t.Phi.Value;
+    if (phi >= 1.0f) {
+      t.Phi = StressRatio::Fixed(0.99f, 2);
+      phi = 0.99f;
+    }
+  }
+  FillMagnitudesAndRegime(t, phi);
+  return t;
+}
+
+StressTensor ParseDecimalSolutionPart(const std::string& text) {
+  StressTensor t;
+  bool damaged = text.empty();
+  if (!damaged) {
+    for (std::size_t i = 0; i < 3 && !damaged; ++i) {
+      const std::string slot = Mid(text, 1 + 12 * i, 10);
+      const std::string plunge = Mid(slot, 1, 4);
+      const std::string azimuth = Right(slot, 5);
+      if (Mid(slot, 5, 1) != "/" || !Numeric(plunge) || !Numeric(azimuth)) {
+        damaged = true;
+        break;
+      }
+      const float pl = std::clamp(
+          static_cast<float>(mOrvaneMain::RoundHalfEven(Value(plunge))), 0.0f, 90.0f);
+      const float az = std::clamp(
+          static_cast<float>(mOrvaneMain::RoundHalfEven(Value(azimuth))), 0.0f, 360.0f);
+      t.Axes[i] = StressAxis::FromAngles(pl, az);
+    }
+  }
+
+  float phi = 0.0f;
+  if (damaged) {
+    DefaultAxes(t);
+    t.Phi = StressRatio::Fixed(0.0f, 2);
+    t.R = StressRatio::Fixed(0.5f, 2);
+  } else {
+    t.R = StoredRatio(Mid(text, 37, 4));
+    t.Phi = StoredRatio(Mid(text, 43, 4));
+    phi = *t.Phi.Value;
+    if (phi >= 1.0f) {
+      t.Phi = StressRatio::Fixed(0.99f, 2);
+      phi = 0.99f;
+    }
+  }
+  FillMagnitudesAndRegime(t, phi);
+  return t;
+}
+
+StressTensor ParseAnySolutionPart(const std::string& part) {
+  if (part.size() >= 3 && part[2] == '/') return ParseSolutionPart(part.substr(0, 34));
+  return ParseDecimalSolutionPart(part.substr(0, std::min<std::size_t>(part.size(), 46)));
+}
+
+}  // namespace stress_text

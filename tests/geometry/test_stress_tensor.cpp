@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SeparatorTest.h"
+#include "geometry/StressParameterArray.h"
+#include "geometry/StressTensor.h"
+#include "geometry/cOrvaneSub.h"
+
+namespace {
+
+// The stored layout: axes in columns 1-6, 9-14, 17-22, R in 25-28, Phi in 31-34.
+const std::string kStored = "80/120  05/010  09/280  0.50  0.20";
+
+class StressTensorText : public SeparatorTest {
+ protected:
+  static std::string Axis(const StressTensor& t, int k) {
+    return stress_text::Axis(t.Axes[static_cast<std::size_t>(k)], t.AxisDecimals);
+  }
+  static std::string Mag(const StressTensor& t, int k) {
+    return stress_text::Magnitude(t.Magnitude[static_cast<std::size_t>(k)]);
+  }
+};
+
+TEST_P(StressTensorText, ReadsStoredLayout) {
+  const StressTensor t = stress_text::ParseSolutionPart(kStored);
+  EXPECT_EQ(Axis(t, 0), "80/120");
+  EXPECT_EQ(Axis(t, 1), "05/010");
+  EXPECT_EQ(Axis(t, 2), "09/280");
+  EXPECT_FLOAT_EQ(t.Axes[0].Plunge, 80.0f);
+  EXPECT_FLOAT_EQ(t.Axes[0].Azimuth, 120.0f);
+  // The unit vector of 80/120 points down.
+  EXPECT_LT(t.Axes[0].Unit[2], -0.98f);
+  EXPECT_EQ(Mag(t, 0), "100");
+  EXPECT_EQ(Mag(t, 1), "60");
+  EXPECT_EQ(Mag(t, 2), "20");
+  EXPECT_EQ(stress_text::Magnitude(t.MeanStress), "60");
+  EXPECT_EQ(stress_text::Ratio(t.Phi), Local("0,20"));
+  EXPECT_EQ(stress_text::Ratio(t.R), Local("0,50"));
+  EXPECT_FLOAT_EQ(*t.R.Value, 0.5f);
+  EXPECT_EQ(t.RPrime.Text(), Local("0,5"));
+  EXPECT_EQ(t.SHmax, std::nullopt);
+}
+
+TEST_P(StressTensorText, ReadsShiftedAxes) {
+  for (const std::string& text : {std::string("80/120 05/010 09/280    0.50  0.20"),
+                                  std::string(" 80/120 05/010  09/280  0.50  0.20")}) {
+    const StressTensor t = stress_text::ParseSolutionPart(text);
+    EXPECT_EQ(Axis(t, 0), "80/120") << text;
+    EXPECT_EQ(Axis(t, 1), "05/010") << text;
+    EXPECT_EQ(Axis(t, 2), "09/280") << text;
+    EXPECT_EQ(stress_text::Ratio(t.R), Local("0,50")) << text;
+  }
+}
+
+TEST_P(StressTensorText, MissingRatiosReadAsZero) {
+  const StressTensor t = stress_text::ParseSolutionPart("80/120  05/010  09/280");
+  EXPECT_EQ(stress_text::Ratio(t.Phi), Local("0,00"));
+  EXPECT_EQ(stress_text::Ratio(t.R), Local("0,00"));
+  EXPECT_EQ(Mag(t, 1), "0");
+  EXPECT_EQ(Mag(t, 2), "0");
+  EXPECT_EQ(stress_text::Magnitude(t.MeanStress), Local("33,33"));
+}
+
+TEST_P(StressTensorText, EmptyOrDamagedTextGivesDefaults) {
+  for (const std::string& text :
+       {std::string(), std::string("80/120  3O/300  09/280  0.50  0.20"),
+        std::string("80-120  05/010  09/280  0.50  0.20"),
+        std::string("80/1x0  05/010  09/280  0.50  0.20"), std::string("-"),
+        std::string("--5"), std::string("1-2"), std::string("-N"), std::string("80/120")}) {
+    const StressTensor t = stress_text::ParseSolutionPart(text);
+    EXPECT_EQ(Axis(t, 0), "90/000") << text;
+    EXPECT_EQ(Axis(t, 1), "00/090") << text;
+    EXPECT_EQ(Axis(t, 2), "00/000") << text;
+    EXPECT_EQ(stress_text::Ratio(t.Phi), Local("0,10")) << text;
+    EXPECT_EQ(stress_text::Ratio(t.R), Local("0,50")) << text;
+    EXPECT_EQ(Mag(t, 0), "100") << text;
+    EXPECT_EQ(Mag(t, 1), "55") << text;
+    EXPECT_EQ(Mag(t, 2), "10") << text;
+    EXPECT_EQ(stress_text::Magnitude(t.MeanStress), "55") << text;
+    EXPECT_EQ(t.RPrime.Text(), Local("0,5")) << text;
+  }
+}
+
+TEST_P(StressTensorText, Sigma1AloneTakesTheBaseAxes) {
+  const StressTensor base = stress_text::ParseSolutionPart("10/000  05/010  09/280  0.50  0.20");
+  const StressTensor t = stress_text::ParseSolutionPart("80/120", &base);
+  EXPECT_EQ(Axis(t, 0), "80/120");
+  EXPECT_EQ(Axis(t, 1), "05/010");
+  EXPECT_EQ(Axis(t, 2), "09/280");
+  // Axes an engine computed are no base.
+  StressTensor computed = base;
+  computed.AxisDecimals = 3;
+  EXPECT_EQ(Axis(stress_text::ParseSolutionPart("80/120", &computed), 0), "90/000");
+}
+
+TEST_P(StressTensorText, HoldsValuesInRange) {
+  StressTensor t = stress_text::ParseSolutionPart("95/120  05/010  09/400  1.50  1.00");
+  EXPECT_EQ(Axis(t, 0), "90/120");
+  EXPECT_EQ(Axis(t, 2), "09/360");
+  EXPECT_EQ(stress_text::Ratio(t.R), Local("1,00"));
+  EXPECT_EQ(stress_text::Ratio(t.Phi), Local("0,99"));
+  // Phi 0.99 and R 1: S3 = 99, S2 = S1.
+  EXPECT_EQ(Mag(t, 2), "99");
+  EXPECT_EQ(Mag(t, 1), "100");
+
+  EXPECT_EQ(Axis(stress_text::ParseSolutionPart("-5/120  05/010  09/280  0.50  0.20"), 0),
+            "00/120");
+
+  t = stress_text::ParseSolutionPart("80/120  05/010  09/280  0.50  abcd");
+  EXPECT_EQ(stress_text::Ratio(t.Phi), Local("0,00"));
+  EXPECT_EQ(Mag(t, 2), "0");
+  EXPECT_EQ(Mag(t, 1), "50");
+
+  t = stress_text::ParseSolutionPart("80/120  05/010  09/280  -.50  0.20");
+  EXPECT_EQ(stress_text::Ratio(t.R), Local("0,00"));
+  EXPECT_EQ(Mag(t, 1), "20");
+}
+
+TEST_P(StressTensorText, RatiosWithEitherDecimalSign) {
+  const StressTensor t = stress_text::ParseSolutionPart("80/120  05/010  09/280  0,25  0,35");
+  // S3 = 35, S2 = 35 + 65 x 0.25 = 51.25, mean = 62.08.
+  EXPECT_EQ(Mag(t, 2), "35");
+  EXPECT_EQ(Mag(t, 1), Local("51,25"));
+  EXPECT_EQ(stress_text::Magnitude(t.MeanStress), Local("62,08"));
+  EXPECT_EQ(stress_text::Ratio(t.R), Local("0,25"));
+}
+
+TEST_P(StressTensorText, RegimeIndexFromAxes) {
+  EXPECT_EQ(stress_text::ParseSolutionPart("10/120  80/010  05/280  0.50  0.20").RPrime.Text(),
+            Local("1,5"));
+  EXPECT_EQ(stress_text::ParseSolutionPart("10/120  05/010  75/280  0.50  0.20").RPrime.Text(),
+            Local("2,5"));
+  // Three inclined axes: no regime.
+  EXPECT_EQ(stress_text::ParseSolutionPart("40/120  40/010  40/280  0.50  0.20").RPrime.Text(), "");
+}
+
+TEST_P(StressTensorText, DecimalLayout) {
+  // Axes in columns 1-10, 13-22, 25-34; R in 37-40, Phi in 43-46.
+  StressTensor t =
+      stress_text::ParseDecimalSolutionPart("45.6/120.4  05.0/010.5  44.4/279.5  0.50  0.20");
+  EXPECT_EQ(Axis(t, 0), "46/120");
+  EXPECT_EQ(Axis(t, 1), "05/010");
+  EXPECT_EQ(Axis(t, 2), "44/280");
+  EXPECT_EQ(stress_text::Ratio(t.R), Local("0,50"));
+  EXPECT_EQ(stress_text::Ratio(t.Phi), Local("0,20"));
+  EXPECT_EQ(Mag(t, 1), "60");
+  EXPECT_EQ(Mag(t, 2), "20");
+
+  t = stress_text::ParseDecimalSolutionPart("80,0/120,0  05,0/010,0  09,0/280,0  0,50  1,00");
+  EXPECT_EQ(Axis(t, 0), "80/120");
+  EXPECT_EQ(stress_text::Ratio(t.Phi), Local("0,99"));
+  EXPECT_EQ(t.RPrime.Text(), Local("0,5"));
+
+  EXPECT_EQ(Axis(stress_text::ParseDecimalSolutionPart(
+                     "95.0/370.0  05.0/010.0  09.0/280.0  0.50  0.20"),
+                 0),
+            "90/360");
+  for (const std::string& text : {std::string(), std::string("80/120  05/010  09/280  0.50  0.20"),
+                                  std::string("-"), std::string("-N")}) {
+    t = stress_text::ParseDecimalSolutionPart(text);
+    EXPECT_EQ(Axis(t, 0), "90/000") << text;
+    EXPECT_EQ(Axis(t, 1), "00/090") << text;
+    EXPECT_EQ(Axis(t, 2), "00/000") << text;
+    EXPECT_EQ(stress_text::Ratio(t.Phi), Local("0,00")) << text;
+    EXPECT_EQ(stress_text::Ratio(t.R), Local("0,50")) << text;
+    EXPECT_EQ(Mag(t, 1), "50") << text;
+    EXPECT_EQ(Mag(t, 2), "0") << text;
+    EXPECT_EQ(stress_text::Magnitude(t.MeanStress), "50") << text;
+  }
+  // Either form by the slash in the third column.
+  EXPECT_EQ(Axis(stress_text::ParseAnySolutionPart(kStored), 0), "80/120");
+  EXPECT_EQ(Axis(stress_text::ParseAnySolutionPart("45.6/120.4  05.0/010.5  44.4/279.5  0.50  0.20"), 0),
+            "46/120");
+}
+
+// A stored part read and written again is the same text, and a tensor written and read again is
+// the same value.
+TEST_P(StressTensorText, SolutionPartRoundTrip) {
+  for (const std::string& part :
+       {std::string("80/120  05/010  09/280  ") + Local("0,50  0,20"),
+        std::string("00/000  90/360  00/090  ") + Local("1,00  0,00"),
+        std::string("45/045  30/290  30/160  ") + Local("0,07  0,33")}) {
+    const StressTensor t = stress_text::ParseSolutionPart(part);
+    EXPECT_EQ(stress_text::SolutionPart(t), part);
+    EXPECT_EQ(stress_text::ParseSolutionPart(stress_text::SolutionPart(t)), t) << part;
+  }
+}
+
+// A tensor an engine computed is written with whole degrees (halves to even) and two decimals, as
+// its own texts with three decimals would be.
+TEST_P(StressTensorText, ComputedTensorPart) {
+  StressTensor t;
+  t.Axes = {StressAxis::FromAngles(79.5f, 120.4f), StressAxis::FromAngles(4.5f, 9.6f),
+            StressAxis::FromAngles(9.0f, 279.5f)};
+  t.AxisDecimals = 3;
+  t.R = StressRatio::FromValue(0.4736842f);
+  t.Phi = StressRatio::Fixed(0.0f, 1);
+  EXPECT_EQ(Axis(t, 0), Local("79,500/120,400"));
+  EXPECT_EQ(stress_text::Ratio(t.R), Local("0,4736842"));
+  EXPECT_EQ(stress_text::Ratio(t.Phi), Local("0,0"));
+  EXPECT_EQ(stress_text::SolutionPart(t), "79/120  04/010  09/279  " + Local("0,47  0,00"));
+  // No R: the ratio columns stay empty.
+  t.R = {};
+  EXPECT_EQ(stress_text::Ratio(t.R), "");
+}
+
+TEST_P(StressTensorText, RatioDecimals) {
+  EXPECT_EQ(stress_text::RatioDecimals("0.50"), 2);
+  EXPECT_EQ(stress_text::RatioDecimals("0,5"), 1);
+  EXPECT_EQ(stress_text::RatioDecimals("1"), 0);
+  EXPECT_EQ(stress_text::Ratio(StressRatio::Fixed(0.5f, 3)), Local("0,500"));
+}
+
+ORVANE_BOTH_SEPARATORS(StressTensorText);
+
+TEST(StressRegimeCodes, RoundTrip) {
+  for (StressRegime r : {StressRegime::NF, StressRegime::NS, StressRegime::SS, StressRegime::TS,
+                         StressRegime::TF, StressRegime::UF, StressRegime::XF})
+    EXPECT_EQ(StressRegimeOfCode(StressRegimeCode(r)), r);
+  EXPECT_EQ(StressRegimeCode(StressRegime::None), "");
+  EXPECT_EQ(StressRegimeOfCode("nf"), StressRegime::None);
+}
+
+TEST(Vec3, ConvertsWithDirectionCosines) {
+  const DirectionCosines d = MakeDirectionCosines(0.25f, -0.5f, 0.75f);
+  const Vec3 v = Vec3::From(d);
+  EXPECT_EQ(v[0], 0.25f);
+  EXPECT_EQ(v[1], -0.5f);
+  EXPECT_EQ(v[2], 0.75f);
+  EXPECT_EQ(v.Cosines(), d);
+  EXPECT_FLOAT_EQ(vec::Dot(v, v), vec::Dot(d, d));
+}
+
+}  // namespace
+
+namespace {
+
+class StressSlotTexts : public SeparatorTest {};
+
+// The texts of a tensor read back give the same texts: an engine's axes keep their decimals, the
+// ratios theirs, R' its kind.
+TEST_P(StressSlotTexts, RoundTrip) {
+  StressTensor computed;
+  computed.Axes = {StressAxis::FromAngles(79.5f, 120.25f), StressAxis::FromAngles(4.5f, 9.625f),
+                   StressAxis::FromAngles(9.0f, 279.5f)};
+  computed.AxisDecimals = 3;
+  computed.Magnitude = {100.0f, 47.36842f, 0.0f};
+  computed.MeanStress = 49.12281f;
+  computed.Phi = StressRatio::Fixed(0.0f, 1);
+  computed.R = StressRatio::FromValue(0.4736842f);
+  computed.RPrime = RegimeIndexValue::FromR(1.5263158f);
+  for (const StressTensor& t : {computed, stress_text::ParseSolutionPart(kStored),
+                                stress_text::ParseSolutionPart("10/120  80/010  05/280  0.50  0.20")}) {
+    const StressParameterArray texts = SlotTexts(t);
+    const std::optional<StressTensor> back = TensorOfSlots(texts);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(SlotTexts(*back), texts) << texts[1];
+  }
+  const StressParameterArray texts = SlotTexts(computed);
+  EXPECT_EQ(texts[1], Local("79,500/120,250"));
+  EXPECT_EQ(texts[8], Local("0,0"));
+  EXPECT_EQ(texts[9], Local("0,4736842"));
+  EXPECT_EQ(texts[10], "");
+  EXPECT_EQ(texts[11], Local("1,526316"));
+  // R' of a regime code keeps its one decimal.
+  EXPECT_EQ(SlotTexts(stress_text::ParseSolutionPart("10/120  80/010  05/280  0.50  0.20"))[11],
+            Local("1,5"));
+}
+
+TEST_P(StressSlotTexts, NoTensor) {
+  EXPECT_EQ(SlotTexts(std::optional<StressTensor>{}), StressParameterArray{});
+  EXPECT_FALSE(TensorOfSlots(StressParameterArray{}).has_value());
+}
+
+// Reading a part over texts keeps Sigma 2 and 3 of whole-degree texts when it holds Sigma 1 alone.
+TEST_P(StressSlotTexts, ReadSolutionPartOverTexts) {
+  StressParameterArray texts = SlotTexts(stress_text::ParseSolutionPart(kStored));
+  ReadSolutionPart("30/200", texts);
+  EXPECT_EQ(texts[1], "30/200");
+  EXPECT_EQ(texts[2], "05/010");
+  EXPECT_EQ(texts[3], "09/280");
+  StressParameterArray fresh{};
+  ReadSolutionPart("30/200", fresh);
+  EXPECT_EQ(fresh[1], "90/000");
+  ReadDecimalSolutionPart("45.6/120.4  05.0/010.5  44.4/279.5  0.50  0.20", fresh);
+  EXPECT_EQ(fresh[1], "46/120");
+  EXPECT_EQ(fresh[9], Local("0,50"));
+}
+
+ORVANE_BOTH_SEPARATORS(StressSlotTexts);
+
+}  // namespace
