@@ -140,6 +140,27 @@ std::string SolutionPart(const StressTensor& t) {
   return axis(0) + "  " + axis(1) + "  " + axis(2) + "  " + ratio(t.R) + "  " + ratio(t.Phi);
 }
 
+// The ratios and magnitudes of a parsed solution part: a damaged part takes the default axes, R
+// 0.5 and the layout's default Phi; a Phi of 1 or more is held at 0.99.
+static void FinishParsedPart(StressTensor& t, bool damaged, float defaultPhi, const std::string& rText,
+                      const std::string& phiText) {
+  float phi = defaultPhi;
+  if (damaged) {
+    DefaultAxes(t);
+    t.Phi = StressRatio::Fixed(defaultPhi, 2);
+    t.R = StressRatio::Fixed(0.5f, 2);
+  } else {
+    t.R = StoredRatio(rText);
+    t.Phi = StoredRatio(phiText);
+    phi = *t.Phi.Value;
+    if (phi >= 1.0f) {
+      t.Phi = StressRatio::Fixed(0.99f, 2);
+      phi = 0.99f;
+    }
+  }
+  FillMagnitudesAndRegime(t, phi);
+}
+
 StressTensor ParseSolutionPart(const std::string& text) { return ParseSolutionPart(text, nullptr); }
 
 StressTensor ParseSolutionPart(const std::string& text, const StressTensor* base) {
@@ -171,21 +192,7 @@ StressTensor ParseSolutionPart(const std::string& text, const StressTensor* base
     }
   }
 
-  float phi = 0.1f;
-  if (damaged) {
-    DefaultAxes(t);
-    t.Phi = StressRatio::Fixed(0.1f, 2);
-    t.R = StressRatio::Fixed(0.5f, 2);
-  } else {
-    t.R = StoredRatio(Mid(text, 25, 4));
-    t.Phi = StoredRatio(Mid(text, 31, 4));
-    phi = *t.Phi.Value;
-    if (phi >= 1.0f) {
-      t.Phi = StressRatio::Fixed(0.99f, 2);
-      phi = 0.99f;
-    }
-  }
-  FillMagnitudesAndRegime(t, phi);
+  FinishParsedPart(t, damaged, 0.1f, Mid(text, 25, 4), Mid(text, 31, 4));
   return t;
 }
 
@@ -209,21 +216,7 @@ StressTensor ParseDecimalSolutionPart(const std::string& text) {
     }
   }
 
-  float phi = 0.0f;
-  if (damaged) {
-    DefaultAxes(t);
-    t.Phi = StressRatio::Fixed(0.0f, 2);
-    t.R = StressRatio::Fixed(0.5f, 2);
-  } else {
-    t.R = StoredRatio(Mid(text, 37, 4));
-    t.Phi = StoredRatio(Mid(text, 43, 4));
-    phi = *t.Phi.Value;
-    if (phi >= 1.0f) {
-      t.Phi = StressRatio::Fixed(0.99f, 2);
-      phi = 0.99f;
-    }
-  }
-  FillMagnitudesAndRegime(t, phi);
+  FinishParsedPart(t, damaged, 0.0f, Mid(text, 37, 4), Mid(text, 43, 4));
   return t;
 }
 
