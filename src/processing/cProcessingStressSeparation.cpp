@@ -161,6 +161,12 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_RefreshSolution(int Soluti
   });
 }
 
+void cProcessingStressSeparation::CurrentSolutionChanged() {
+  if (!dialog_ || !dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSeparateFSD]) return;
+  fDialog_SeparateFSD_RefreshSolution(0);
+  forms::TryStep([&] { dialog_->CurrentSolutionChanged(); });
+}
+
 void cProcessingStressSeparation::fDialog_SeparateFSD_SelectSubset() {
   ws.SubsetWindows().mnuToolsSelectMinorSubsets_Click();
 }
