@@ -68,10 +68,7 @@ void cProcessingGridEditor::SaveIndexUndo() {
 void cProcessingGridEditor::AfterIndexChange(bool changed) {
   if (!changed) return;
   sheet_.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
-  if (!flags_.bAutoUpdate) {
-    sheet_.ShowIndexChangeInTree();
-    return;
-  }
+  if (!flags_.bAutoUpdate) return;
   sheet_.SubsetTree().Update();
   sheet_.MarkSelectedData(false);
   sheet_.ShowNonSelectedSubsets();
