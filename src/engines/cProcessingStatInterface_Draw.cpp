@@ -367,7 +367,8 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
       d.GraphicGroupOpening("Legend");
       pic.DrawWidth(1);
       d.GroupID("Subset_type");
-      d.GraphicDrawText(10 * u, 0, pane == 0 ? "Planes Subsets" : "Lines Subsets", h, 0, 20);
+      d.GraphicDrawText(10 * u, 0, lineaments ? "Lineaments Subsets" : pane == 0 ? "Planes Subsets" : "Lines Subsets", h,
+                        0, 20);
       auto entry = [&](int k, int marker, const std::string& label) {
         const std::string sk = std::to_string(k);
         d.GroupID("Subset-" + sk + "_symbol");
@@ -429,7 +430,8 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
       text("Projection", W - 140 * u, 0,
            std::string(net.PROJECTION ? "Wulf" : "Schmidt") + (net.Hemisphere ? " Upper" : " Lower"));
       if (bWeighting) text("Weighting", W - 110 * u, 20 * u, "Weight. (" + std::to_string(intWeightingMode + 1) + ")");
-      const std::string& count = mShownCounts.at(Pane(pane));
+      // The pane's own data: the lineaments when they took the planes' pane.
+      const std::string& count = mShownCounts.at(lineaments ? 2 : Pane(pane));
       text("Data_number", W - 80 * u, bWeighting ? 40 * u : 20 * u, "n: " + count);
       d.GraphicGroupClosing();
     });

@@ -32,8 +32,23 @@ std::string Label(const std::string& label) {
   return s + '\t';
 }
 
-std::string LocationText(const SiteTexts& site, const char* afterLong) {
-  return site.Long + afterLong + site.Lat + "°N " + site.Location;
+// A coordinate with its unit: nothing when none was typed (or the unit alone), the text as typed
+// when it ends with its unit already.
+std::string Coordinate(const std::string& text, const std::string& unit) {
+  if (text.empty() || text == unit) return "";
+  if (text.size() >= unit.size() && text.compare(text.size() - unit.size(), unit.size(), unit) == 0) return text;
+  return text + unit;
+}
+
+// "12°E / 45°N Area" with `between` between the two coordinates; what was not typed is left out
+// with its unit and its separator.
+std::string LocationText(const SiteTexts& site, const char* between) {
+  const std::string lon = Coordinate(site.Long, "°E"), lat = Coordinate(site.Lat, "°N");
+  std::string t = lon;
+  if (!lon.empty() && !lat.empty()) t += between;
+  t += lat;
+  if (!t.empty() && !site.Location.empty()) t += ' ';
+  return t + site.Location;
 }
 
 const SolutionEntry& EntryOf(const std::vector<SolutionEntry>& solutions, int k) {
@@ -61,7 +76,17 @@ void CarrySuffix(const SolutionEntry& s, const std::string& functionLabel, std::
   }
 }
 
-bool HasResult(const SolutionEntry& s) { return mTextFile::CharCount(s.Parameters) > 10; }
+// The replay found no valid datum for the solution (its subsets hold none now): it has no
+// picture and no axes.
+bool WithoutValidData(const SolutionEntry& s) { return s.ValidData == "0"; }
+
+bool HasResult(const SolutionEntry& s) { return mTextFile::CharCount(s.Parameters) > 10 && !WithoutValidData(s); }
+
+// "k: name (n valid data)", or "(no valid data)".
+std::string CellTitle(int k, const std::string& name, const SolutionEntry& s) {
+  return std::to_string(k) + ": " + name + " (" + (WithoutValidData(s) ? std::string("no") : s.ValidData) +
+         " valid data)";
+}
 
 // The header of a group of six solutions starting at s.
 std::string SynthesisHeader(int first, int last, int s, int nSolutions, bool leadingBlanks) {
@@ -148,7 +173,7 @@ void SiteRow(Lines& l, bool firstRow, const std::string& label, bool subsetsRow,
 void SiteTable(Lines& l, const SiteTexts& site, const SolutionEntry* solution) {
   l.Add(0, "<table border=\"0\">");
   SiteRow(l, true, "    Site Location:", false,
-          Html(site.Long) + "°E  /  " + Html(site.Lat) + "°N " + Html(site.Location));
+          Html(LocationText(site, "  /  ")));
   SiteRow(l, false, "    Site stratigraphy:", false, Html(site.Context));
   SiteRow(l, false, "   Site Structure:", false, Html(site.Structure));
   if (solution) {
@@ -267,7 +292,7 @@ std::string TextReport(const TextReportInput& in) {
   else
     line("Report for solution-" + std::to_string(in.Solution) + ": " + in.Entry.Name);
   line("");
-  line(Label("Site Location:") + LocationText(in.Site, "°E "));
+  line(Label("Site Location:") + LocationText(in.Site, " "));
   line(Label("Site Stratigraphy:") + in.Site.Context);
   line(Label("Site Structure:") + in.Site.Structure);
   if (in.Solution >= 0) {
@@ -366,7 +391,7 @@ std::string AllSolutionsHtmlPage(const ReportContext& ctx, int first, int last, 
         const SolutionEntry& e = EntryOf(solutions, k);
         l.Add(4, "<td align = \"center\">");
         l.Add(6, "<a>");
-        l.Add(8, std::to_string(k) + ": " + Html(e.Name) + " (" + Html(e.ValidData) + " valid data)");
+        l.Add(8, Html(CellTitle(k, e.Name, e)));
         if (HasResult(e)) {
           CarrySuffix(e, ctx.FunctionLabel, suffix);
           const std::string name = base + "_Solution-" + std::to_string(k) + suffix;
@@ -405,7 +430,7 @@ Paragraph Para(std::string text, Align a, bool pageBreak = false) {
 }
 
 void SiteParagraphs(std::vector<OdtWriter::Block>& body, const SiteTexts& site) {
-  body.push_back(Para(Label("Site Location:") + LocationText(site, "°E  /  "), Align::Left));
+  body.push_back(Para(Label("Site Location:") + LocationText(site, "  /  "), Align::Left));
   body.push_back(Para(Label("Site Stratigraphy:") + site.Context, Align::Left));
   body.push_back(Para(Label("Site Structure:") + site.Structure, Align::Left));
 }
@@ -480,16 +505,14 @@ OdtWriter::Document AllSolutionsWordDocument(const ReportContext& ctx, int first
         const int n = static_cast<int>(m);
         if (progress) progress(n);
         const SolutionEntry& e = EntryOf(solutions, n);
-        paragraphs.push_back(Para(std::to_string(n) + ": " + e.Name + " (" + e.ValidData +
-                                      " valid data)",
-                                  Align::Center));
+        paragraphs.push_back(Para(CellTitle(n, e.Name, e), Align::Center));
         Paragraph pictures = Para("", Align::Center);
         const std::string name = basePath + "_Solution-" + std::to_string(n);
         if (HasResult(e)) {
           CarrySuffix(e, ctx.FunctionLabel, suffix);
           pictures.Pictures.push_back(Picture{name + suffix + ".bmp", 158, netWidth});
         }
-        if (!ctx.WideNets)
+        if (!ctx.WideNets && !WithoutValidData(e))
           pictures.Pictures.push_back(Picture{name + suffix + "_StressSymbol.bmp", 50, 50});
         paragraphs.push_back(std::move(pictures));
       }

@@ -130,7 +130,7 @@ std::string GraphicExtensionOf(const std::string& path) {
 std::vector<std::string> ReportFilesOf(const std::string& base, const std::string& extension, bool all) {
   if (all)
     return {base + "_AllSolutions_Report.txt",
-            extension == ".svg" ? base + "AllSolutions_Report.html" : base + "_AllSolutions_Report.odt"};
+            extension == ".svg" ? base + "_AllSolutions_Report.html" : base + "_AllSolutions_Report.odt"};
   return {base + "_Report.txt", extension == ".svg" ? base + "_Report.html" : base + "_Report.odt"};
 }
 
@@ -197,9 +197,12 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
             case ProcessingTab::Optimisation: valid = ws.ShearEngine().ShownTexts().ValidCount; break;
             default: counted = false; break;
           }
-          if (counted) solutions.ValidData(i, valid);
+          // A solution whose subsets hold no valid datum now is reported as having none: its
+          // line has no axes and it has no pictures.
+          const bool none = counted && valid == "0";
+          if (counted) solutions.ValidData(i, none ? "0" : valid);
           sr::AppendResultLine(lines, i, results_.ResultsClipData(false));
-          ExportGraphics(base + "_Solution-" + std::to_string(i), extension, bStereogramOnly);
+          if (!none) ExportGraphics(base + "_Solution-" + std::to_string(i), extension, bStereogramOnly);
         }
       } catch (const std::exception& e) {
         failures += std::string(kCrLf) + "Solution " + std::to_string(i) + " (" + solutions.NameAt(i) + "): " + e.what();
@@ -363,7 +366,7 @@ void cProcessingReports::AllSolutionsToHTML(const std::string& BasePath, int Fir
                                BasePath, [&progress](int k) { progress.Value(static_cast<float>(k)); });
   int number = 0;
   std::string error;
-  if (!WriteReportFile(BasePath + "AllSolutions_Report.html", page, number, error)) {
+  if (!WriteReportFile(BasePath + "_AllSolutions_Report.html", page, number, error)) {
     Services::MsgBox("Error when reporting All solutions to HTML" + ErrorText(number, error), vb::vbInformation,
                      "Reporting solution to HTML file");
     return;

@@ -163,6 +163,15 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
     default:
       break;
   }
+  // A run without a valid datum has no tensor: its line carries the counts and options alone,
+  // never the axes a previous run left on the tab.
+  if (v.Tab >= 4 && v.Tab <= 6 && m.n == "0") {
+    ResultsLine::Inversion counts;
+    counts.n = m.n;
+    counts.nt = m.nt;
+    counts.Options = m.Options;
+    m = counts;
+  }
   return ResultsLine::ResultsText(v, bclipHeader);
 }
 

@@ -182,6 +182,8 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   // Record k becomes the current solution, shown in the list's first entry.
   void ShowCopyToCurrent(int k);
   void PushToManagement();
+  // The current solution (record 0) into the open management window and separation dialog.
+  void ShowCurrentInWindows();
   void RebuildList();
   frmLoadTensor& OpenStoredTensors();
 

@@ -258,6 +258,8 @@ void cProcessingSolutions::RecordStep() {
   auto& apply = ws.Ctl<forms::CommandButton>("cmdSolution", 2);
   apply.Visible(true);
   apply.Enabled(true);
+  // The windows that show the current solution follow it.
+  if (k == 0) ShowCurrentInWindows();
 }
 
 // ---- Buttons -------------------------------------------------------------------------------------

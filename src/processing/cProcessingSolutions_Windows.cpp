@@ -14,6 +14,7 @@
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingStressSeparation.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingIndexCommandsLink.h"
@@ -45,6 +46,13 @@ void cProcessingSolutions::PushToManagement() {
   if (!dialogs_->bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
   RefreshManagement();
   ManagementWindow().LoadSolutions();
+}
+
+void cProcessingSolutions::ShowCurrentInWindows() {
+  if (dialogs_->bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement])
+    ManagementWindow().CurrentSolution(NameAt(0), ParametersAt(0), SubsetsAt(0), InitDataAt(0), CommentAt(0),
+                                       ProcessParam(0));
+  sheet_->StressSeparation().CurrentSolutionChanged();
 }
 
 void cProcessingSolutions::PushSubsetsToManagement(int first) {

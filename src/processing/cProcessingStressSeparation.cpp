@@ -161,6 +161,12 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_RefreshSolution(int Soluti
   });
 }
 
+void cProcessingStressSeparation::CurrentSolutionChanged() {
+  if (!dialog_ || !dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSeparateFSD]) return;
+  fDialog_SeparateFSD_RefreshSolution(0);
+  forms::TryStep([&] { dialog_->CurrentSolutionChanged(); });
+}
+
 void cProcessingStressSeparation::fDialog_SeparateFSD_SelectSubset() {
   ws.SubsetWindows().mnuToolsSelectMinorSubsets_Click();
 }
@@ -218,7 +224,10 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessIndexes(int /*Subset
   AssessDataRows(engines_.oProcessingShearInterface->LastResult(),
                  [&](int r) { return grid.TextMatrix(r, pg::colSelected) == "True"; },
                  [&](const ShearDatumResult& d) { return Rules::BestTensorMinor(d.BestTensor, subsetIndex); });
+  // The tree shows the new subsets and counts at once; without the automatic update the data
+  // are processed again by "Update".
   if (flags_.bAutoUpdate) RefreshAfterAssessment();
+  else forms::TryStep([&] { ws.ShowIndexChangeInTree(); });
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_AssessFractureType(bool bApplyToSubsetSelection,

@@ -57,6 +57,8 @@ class cProcessingStressSeparation {
   void fDialog_SeparateFSD_ApplyTensors(int Subsets, const std::vector<StressParameterArray>& SubsetStressPar);
   void fDialog_SeparateFSD_AssessIndexes(int Subsets, const std::vector<int>& subsetIndex);
   void fDialog_SeparateFSD_RefreshSolution(int Solution);
+  // The current solution changed: an open dialog takes its texts and shows them where it is chosen.
+  void CurrentSolutionChanged();
   void fDialog_SeparateFSD_ApplyCurrentTensor(int Index, const std::vector<StressParameterArray>& SubsetStressPar,
                                               const std::vector<int>& subsetIndex, int intSelectedSolution);
   void fDialog_SeparateFSD_AssessFractureType(bool bApplyToSubsetSelection, bool bApplyToDataSelection,

@@ -105,7 +105,67 @@ void cProcessingSubsetTree::Fill() {
   }
   root.Expanded(true);
   root.Checked(true);
+  bSubsetChecksHeld.fill(false);
+  bSetChecksHeld = false;
+  HideChecksOfUnselected();
   SetMinorGroupButtons();
+}
+
+void cProcessingSubsetTree::HideChecksOfUnselected() {
+  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  forms::TreeNode* root = tree.Node("Root");
+  const bool rootChecked = !root || root->Checked();
+  for (forms::TreeNode* set : tree.Nodes()) {
+    const std::string& key = set->Key();
+    if (key.rfind("Set", 0) != 0) continue;
+    const int i = std::atoi(key.c_str() + 3);
+    if (i < 0 || i > 99) continue;
+    const std::size_t si = static_cast<std::size_t>(i);
+    if (!rootChecked && set->Checked()) {
+      if (!bSetChecksHeld) HeldSetChecks.fill(false);
+      bSetChecksHeld = true;
+      HeldSetChecks[si] = true;
+      set->Checked(false);
+    }
+    if (set->Checked()) continue;
+    std::array<bool, 10> ticks{};
+    bool any = false;
+    for (int j = 0; j <= 9; ++j)
+      if (forms::TreeNode* sub = tree.Node("Subset" + std::to_string(i) + "," + std::to_string(j)); sub && sub->Checked()) {
+        ticks[static_cast<std::size_t>(j)] = true;
+        any = true;
+        sub->Checked(false);
+      }
+    if (any) {
+      HeldSubsetChecks[si] = ticks;
+      bSubsetChecksHeld[si] = true;
+    }
+  }
+}
+
+void cProcessingSubsetTree::TickSetWithSubsets(forms::TreeNode& set) {
+  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  const int i = std::atoi(set.Key().c_str() + 3);
+  if (i < 0 || i > 99) return;
+  const std::size_t si = static_cast<std::size_t>(i);
+  set.Checked(true);
+  std::array<bool, 100> sets{};
+  std::vector<bool> nodes;
+  UsedNodes(sets, nodes);
+  auto subset = [&](int j) { return tree.Node("Subset" + std::to_string(i) + "," + std::to_string(j)); };
+  auto selects = [&] {
+    for (int j = 0; j <= 9; ++j)
+      if (forms::TreeNode* sub = subset(j); sub && sub->Checked() && nodes[static_cast<std::size_t>(10 * i + j)]) return true;
+    return false;
+  };
+  if (bSubsetChecksHeld[si] && !selects())
+    for (int j = 0; j <= 9; ++j)
+      if (forms::TreeNode* sub = subset(j)) sub->Checked(HeldSubsetChecks[si][static_cast<std::size_t>(j)]);
+  bSubsetChecksHeld[si] = false;
+  if (selects()) return;
+  const int rejected = sheet.Options().IndexRejectedData;
+  for (int j = 0; j <= 9; ++j)
+    if (forms::TreeNode* sub = subset(j)) sub->Checked(j != rejected && nodes[static_cast<std::size_t>(10 * i + j)]);
 }
 
 void cProcessingSubsetTree::Update() {
@@ -178,14 +238,39 @@ void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
   // Every change of the ticks starts a new initial count (a subset's as well as a set's): a count
   // kept from another selection would judge these data by data they no longer are.
   bInitialDataNumberChanged = true;
+  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
   if (key.rfind("Root", 0) != 0 && key.rfind("Set", 0) != 0) {
     RejectedBackColor(node);
     // A subset ticked under a set that was off (none of its subsets selected anything) turns
-    // its set on: its data are then selected.
+    // its set on: its data are then selected, the subsets the set kept stay off.
     if (node.Checked())
       for (forms::TreeNode* p = node.Parent(); p; p = p->Parent())
-        if (!p->Checked()) p->Checked(true);
+        if (!p->Checked()) {
+          p->Checked(true);
+          if (p->Key() == "Root") bSetChecksHeld = false;
+          else if (const int i = std::atoi(p->Key().c_str() + 3); i >= 0 && i <= 99) bSubsetChecksHeld[static_cast<std::size_t>(i)] = false;
+        }
+  } else {
+    if (node.Checked() && key == "Root") {
+      // The root ticked again: the sets it kept come back with their subsets.
+      for (forms::TreeNode* set : tree.Nodes()) {
+        if (set->Key().rfind("Set", 0) != 0) continue;
+        const int i = std::atoi(set->Key().c_str() + 3);
+        if (i < 0 || i > 99) continue;
+        if (!bSetChecksHeld || HeldSetChecks[static_cast<std::size_t>(i)]) TickSetWithSubsets(*set);
+      }
+      bSetChecksHeld = false;
+    } else if (node.Checked()) {
+      // A set ticked under an unticked root turns the root on; the other sets stay off.
+      if (forms::TreeNode* root = tree.Node("Root"); root && !root->Checked()) {
+        root->Checked(true);
+        bSetChecksHeld = false;
+      }
+      TickSetWithSubsets(node);
+    }
   }
+  // What the unticking leaves unselected is shown unticked at once.
+  HideChecksOfUnselected();
   if (flags.bAutoUpdate) {
     Update();
     sheet.MarkSelectedData(false);
@@ -205,7 +290,15 @@ void cProcessingSubsetTree::DblClick() {
   if (!activeNode) return;
   const std::string& key = activeNode->Key();
   if (key.rfind("Subset", 0) == 0) return;
-  for (forms::TreeNode* child : activeNode->ChildList()) child->Checked(activeNode->Checked());
+  const bool root = key == "Root";
+  for (forms::TreeNode* child : activeNode->ChildList()) {
+    // A set ticked from the root comes with its subsets; a set's own copy replaces what it kept.
+    if (root && activeNode->Checked()) TickSetWithSubsets(*child);
+    else child->Checked(activeNode->Checked());
+  }
+  if (!root)
+    if (const int i = std::atoi(key.c_str() + 3); i >= 0 && i <= 99) bSubsetChecksHeld[static_cast<std::size_t>(i)] = false;
+  HideChecksOfUnselected();
   sheet.Flags().bUpdate = false;
   if (sheet.Flags().bAutoUpdate) {
     sheet.UpdateChain(true);

@@ -131,6 +131,12 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   static std::size_t At(int i) { return static_cast<std::size_t>(i); }
   void UsedNodes(std::array<bool, 100>& sets, std::vector<bool>& nodes) const;
   void WrongWorkingIndex(forms::Grid& grid, int row) const;
+  // The tree shows what is selected: the subsets of an unticked set, and the sets under an
+  // unticked root, are shown unticked; their ticks are kept and come back with their set (root).
+  void HideChecksOfUnselected();
+  // A set ticked: its kept subsets come back, or, when they would select nothing, its subsets
+  // that hold data (the rejected-data minor subset left out).
+  void TickSetWithSubsets(forms::TreeNode& set);
   // Red for the rejected-data minor subset, white otherwise.
   void RejectedBackColor(forms::TreeNode& node) const;
 
@@ -157,6 +163,11 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   bool bInitialDataNumberChanged = false;
   bool bTreeRightButton = false;
   forms::TreeNode* activeNode = nullptr;
+  // Ticks kept while their set, or the root, is unticked.
+  std::array<std::array<bool, 10>, 100> HeldSubsetChecks{};
+  std::array<bool, 100> bSubsetChecksHeld{};
+  std::array<bool, 100> HeldSetChecks{};
+  bool bSetChecksHeld = false;
   std::vector<std::pair<std::string, bool>> UndoNodeChecks;
   bool bUndoNodeChecks = false;
   std::function<bool(forms::TreeNode& setNode)> editSetNode_;

@@ -29,6 +29,8 @@ void cProcessingSubsetTree::WrongWorkingIndex(forms::Grid& grid, int row) const 
 }
 
 void cProcessingSubsetTree::Mark(bool bUpdate) {
+  // Ticks left under an unticked set or root by a command show no selection.
+  HideChecksOfUnselected();
   intPrimarySubsetSelectedDataNumber.fill(0);
   intSecondarySubsetSelectedDataNumber.fill(0);
   auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");

@@ -108,7 +108,7 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_ApplySeparation(bool bA
   }
   grid.Redraw(true);
   if (!flags_.bAutoUpdate) {
-    ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
+    ws.ShowIndexChangeInTree();
     return;
   }
   tree_.Update();

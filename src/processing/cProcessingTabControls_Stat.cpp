@@ -14,6 +14,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
+#include "processing/ProcessingTab.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace {
@@ -49,7 +50,10 @@ void cProcessingTabControls::cmbStatSubsets_PaneClick(int Index) {
       assess.Enabled(false);
     });
     picking.bPicking = false;
-    Step([&] { e.ProcessStat(Index, true); });
+    // The pane is processed where it is shown: a reset made from another tab (a change of the
+    // selection marks) leaves that tab's grid columns alone; the statistics tab processes both
+    // panes when it is shown again.
+    if (ws.ActiveTab() == ProcessingTab::Statistics) Step([&] { e.ProcessStat(Index, true); });
     return;
   }
   if (Index == 1) Step([&] { ws.Ctl<forms::CheckBox>("chkStat", 0).Visible(false); });

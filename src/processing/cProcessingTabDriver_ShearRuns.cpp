@@ -31,6 +31,7 @@
 #include "processing/cProcessingTabDriver.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
@@ -200,6 +201,12 @@ void cProcessingTabDriver::RunShearTab(int code) {
       e.DrawFrohlich();
       if (code != -5) stabilityCheck(false);
       count();
+      // The current solution follows the tensor the tab now shows (a named one is written
+      // only by its own commands).
+      if (e.Data().ne > 0 && ws.Solutions().Selected() == 0) {
+        Trace("SolutionRecording");
+        ws.Solutions().RecordStep();
+      }
       break;
   }
 

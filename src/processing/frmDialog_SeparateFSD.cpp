@@ -712,12 +712,31 @@ void frmDialog_SeparateFSD::cboLoadSolutions_Click(int k) {
     int chosen = s;
     RefreshSolution(chosen);
   }
+  if (ShowRowSolution(k, s)) cmdApplyStress.Enabled(true);
+}
+
+void frmDialog_SeparateFSD::CurrentSolutionChanged() {
+  if (!IsLoaded()) return;
+  forms::QuietGuard quiet(bLoadingLists);
+  for (int k = 1; k <= 5; ++k) {
+    auto& list = Ctl<forms::ComboBox>("cboLoadSolutions", k);
+    if (list.ListCount() > 0)
+      list.List(0, "0 - " + SolutionName(0) + " (" + SolutionParameters(0).substr(0, 6) + ")");
+    const std::size_t row = static_cast<std::size_t>(k);
+    if (list.Enabled() && list.ListIndex() == 0 && intSelectedSolution[row] == 0 &&
+        RowSource[row] == TensorSource::Solution)
+      ShowRowSolution(k, 0);
+  }
+}
+
+bool frmDialog_SeparateFSD::ShowRowSolution(int k, int s) {
+  auto& list = Ctl<forms::ComboBox>("cboLoadSolutions", k);
   if (!list.Enabled()) {
     for (const char* name : kValueLabels) Ctl<forms::Label>(name, k).Caption("");
     list.ToolTipText("");
-    return;
+    return false;
   }
-  if (s < 0) return;
+  if (s < 0) return false;
   const std::size_t row = static_cast<std::size_t>(k);
   intSelectedSolution[row] = s;
   RowSource[row] = TensorSource::Solution;
@@ -737,7 +756,7 @@ void frmDialog_SeparateFSD::cboLoadSolutions_Click(int k) {
     list.ToolTipText(comment);
   else
     list.ToolTipText(comment.empty() ? entry : entry + "\n" + comment);
-  cmdApplyStress.Enabled(true);
+  return true;
 }
 
 void frmDialog_SeparateFSD::cboSubsets_Click() {

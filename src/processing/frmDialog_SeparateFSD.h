@@ -78,6 +78,9 @@ class frmDialog_SeparateFSD : public forms::Form {
   const std::string& SolutionParameters(int i) const { return Get(SolutionParameterTexts, i); }
   const std::string& SolutionComment(int i) const { return Get(SolutionCommentTexts, i); }
   // Fills the five rows' solution lists from the solution copies.
+  // The worksheet's current solution (solution 0) changed: the lists' first entry and the rows
+  // that show it take its new texts and tensor; nothing is raised and no step button changes.
+  void CurrentSolutionChanged();
   void LoadSolutionCombo();
 
   // ---- Events, in declaration order (the owner reads the arguments) ---------------------------
@@ -141,6 +144,8 @@ class frmDialog_SeparateFSD : public forms::Form {
   void cmdLoadTensor_Click(int k);
   void cmdUpdateTensor_Click(int k);
   void cboLoadSolutions_Click(int k);
+  // Row k shows solution s of the copy (its tensor, tooltips); false when the row is not in use.
+  bool ShowRowSolution(int k, int s);
   void fLoadTensor_ApplyNewTensor(int Index);
   void fLoadTensor_SetToNothing();
 

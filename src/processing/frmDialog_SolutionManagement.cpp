@@ -329,6 +329,20 @@ void frmDialog_SolutionManagement::WriteRow(int i) {
   g.RowData(r, i);
 }
 
+void frmDialog_SolutionManagement::CurrentSolution(const std::string& name, const std::string& parameters,
+                                                   const std::string& subsets, const std::string& initData,
+                                                   const std::string& comment, const std::string& processParam) {
+  const std::pair<std::vector<std::string>*, const std::string*> entries[] = {
+      {&Names, &name},       {&Parameters, &parameters}, {&Subsets, &subsets},
+      {&InitData, &initData}, {&Comments, &comment},     {&ProcessParams, &processParam}};
+  for (const auto& [list, text] : entries) {
+    if (list->empty()) list->resize(1);
+    (*list)[0] = *text;
+  }
+  if (!FilledProcessParams.empty()) FilledProcessParams[0] = processParam;
+  if (IsLoaded()) WriteRow(0);
+}
+
 void frmDialog_SolutionManagement::LoadSolutions() {
   if (!IsLoaded()) LoadForm();
   auto& g = fgrSolutions;

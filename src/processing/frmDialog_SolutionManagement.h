@@ -45,6 +45,10 @@ class frmDialog_SolutionManagement : public forms::Form {
   std::string SolutionProcessParam(int i) const { return Get(ProcessParams, i); }
   // Fills the table from the copy (loading the window, hidden, when it is not loaded).
   void LoadSolutions();
+  // The current solution (entry 0) as the worksheet now holds it: entry 0 of the copy and row 1
+  // of a loaded table; the other entries and rows, and edits not handed back, stay.
+  void CurrentSolution(const std::string& name, const std::string& parameters, const std::string& subsets,
+                       const std::string& initData, const std::string& comment, const std::string& processParam);
 
   // ---- Events to the worksheet ------------------------------------------------------------------
   forms::Event<int, bool> ApplySolution;          // SelectedSolution, bUpdate

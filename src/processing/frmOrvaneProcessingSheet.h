@@ -157,6 +157,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The tree's Update, MarkSelectedData(False), ShowNonSelectedSubsets, HighlightSelectedSubsets,
   // TransferData(b), bUpdate = True.
   void UpdateChain(bool bInitialDataNumber);
+  // After a change of working indexes with the automatic update off: the tree gets the nodes of
+  // new sets, the selection marks and the counts at once, and "Update" waits to process them.
+  void ShowIndexChangeInTree();
 
   // ---- Grid interaction, index editor, sorting commands, graph highlight ------------------------
 

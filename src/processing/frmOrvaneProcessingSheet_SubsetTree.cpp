@@ -1,6 +1,7 @@
 // The worksheet's entries into its subset tree: the checked subsets for the engines, and the
 // update chain that runs the worksheet's steps after a change of selection.
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "platform/forms/CommandButton.h"
 #include "processing/cProcessingSubsetTree.h"
 
 std::string frmOrvaneProcessingSheet::SubsetUsed(bool bForFileName) { return oSubsetTree.Used(bForFileName); }
@@ -17,3 +18,11 @@ void frmOrvaneProcessingSheet::UpdateChain(bool bInitialDataNumber) {
   flags.bUpdate = true;
 }
 
+
+void frmOrvaneProcessingSheet::ShowIndexChangeInTree() {
+  oSubsetTree.Update();
+  MarkSelectedData(false);
+  ShowNonSelectedSubsets();
+  HighlightSelectedSubsets();
+  Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
+}

@@ -679,6 +679,41 @@ TEST(StatEngine, SeparatingTheLinesPaneDrawsLinesWhileLineamentsAreTicked) {
   }
 }
 
+TEST(StatEngine, ASeparatedLineamentPaneIsTitledAndCountedByItsLineaments) {
+  // Four faults and three lineaments, "Lineaments" ticked: the planes' pane holds the
+  // lineaments; separated around two nuclei, its legend and count are the lineaments', not the
+  // planes'.
+  Sheet s;
+  std::vector<DataRow> rows = Faults();
+  for (const DataRow& l : {Lineament("L1", "20", "10"), Lineament("L2", "30", "20"), Lineament("L3", "120", "5")})
+    rows.push_back(l);
+  s.Load(rows);
+  ASSERT_EQ(s.engine.Data().Planes.Count(), 4);
+  ASSERT_EQ(s.engine.Data().Lineaments.Count(), 3);
+  s.sheet.Ctl<forms::CheckBox>("chkStat", 1).Value(forms::vbChecked);
+  s.sheet.Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex(1);
+  s.engine.Subsets(0, 0);
+  s.engine.StatPlotNucleus(0, 1, 0, 25);
+  s.engine.StatPlotNucleus(0, 2, 0, 120);
+  s.engine.ProcessSeparation(0);
+  ASSERT_TRUE(s.engine.SeparationDone(0));
+  const std::string svg = s.Svg(0);
+  EXPECT_NE(svg.find(">Lineaments Subsets<"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find("Planes Subsets"), std::string::npos);
+  EXPECT_NE(svg.find(">n: 3<"), std::string::npos);
+  EXPECT_EQ(svg.find(">n: 4<"), std::string::npos) << "the planes' count on the lineaments' pane";
+
+  // Without "Lineaments" the pane is the planes' again.
+  s.sheet.Ctl<forms::CheckBox>("chkStat", 1).Value(forms::vbUnchecked);
+  s.engine.Subsets(0, 0);
+  s.engine.StatPlotNucleus(0, 1, 45, 140);
+  s.engine.StatPlotNucleus(0, 2, 10, 30);
+  s.engine.ProcessSeparation(0);
+  const std::string planes = s.Svg(0);
+  EXPECT_NE(planes.find(">Planes Subsets<"), std::string::npos);
+  EXPECT_NE(planes.find(">n: 4<"), std::string::npos);
+}
+
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
   for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;

@@ -226,7 +226,7 @@ TEST_F(ReportFlows, ReplayChoicesCancelAndFailingSteps) {
   EXPECT_EQ(exports[2].base, Path("Site_Solution-3"));
   // The P-B-T tab ran for solution 1; the Stereo solution leaves it in front and exports it.
   EXPECT_EQ(runTabs.front(), 4);
-  EXPECT_TRUE(fs::exists(Path("SiteAllSolutions_Report.html")));
+  EXPECT_TRUE(fs::exists(Path("Site_AllSolutions_Report.html")));
   EXPECT_TRUE(fs::exists(Path("Site_AllSolutions_Report.txt")));
   ASSERT_EQ(box.Count(), 1);
   EXPECT_EQ(box.Last().prompt, "All solutions reported to HTML");
@@ -365,7 +365,7 @@ TEST_F(ReportFlows, ExistingReportsAreReplacedOnlyWhenTheUserSaysSo) {
   };
   const std::string one = "one_1_s1";
   for (const Case& c : {Case{"replay, BMP", "all.bmp", 1, true, {"all_AllSolutions_Report.txt", "all_AllSolutions_Report.odt"}},
-                        Case{"replay, SVG", "web.svg", 2, true, {"webAllSolutions_Report.html"}},
+                        Case{"replay, SVG", "web.svg", 2, true, {"web_AllSolutions_Report.html"}},
                         Case{"one solution, BMP", "one.bmp", 1, false, {one + "_Report.odt"}},
                         Case{"one solution, SVG", "one.svg", 2, false, {one + "_Report.txt", one + "_Report.html"}}}) {
     SCOPED_TRACE(c.what);
@@ -429,7 +429,7 @@ TEST_F(ReportFlows, WritersCreateFoldersAndReportFailuresOnce) {
       {"html one", [&](const std::string& b) { ps->Reports().SolutionToHTML(b, 1); }, "_Report.html",
        "Solution reported to HTML\r\nOpen the .html file in a web browser", "Reporting solution to HTML file",
        "Error when reporting Solution to HTML\r\nError ", "Reporting solution to HTML file"},
-      {"html all", [&](const std::string& b) { ps->Reports().AllSolutionsToHTML(b, 1, 1); }, "AllSolutions_Report.html",
+      {"html all", [&](const std::string& b) { ps->Reports().AllSolutionsToHTML(b, 1, 1); }, "_AllSolutions_Report.html",
        "All solutions reported to HTML", "Reporting solutions to HTML file",
        "Error when reporting All solutions to HTML\r\nError ", "Reporting solution to HTML file"},
       {"word one", [&](const std::string& b) { ps->Reports().SolutionToWord(b, 1); }, "_Report.odt",

@@ -177,7 +177,7 @@ TEST(SolutionTextReport, LinesForAllSolutionsAndForOne) {
             "File: site.ovx\t\tDate of creation :15/12/2026\r\n"
             "Report for all recorded solutions\r\n"
             "\r\n"
-            "Site Location:       \t°E °N Alps\r\n"
+            "Site Location:       \tAlps\r\n"
             "Site Stratigraphy:   \tJur\r\n"
             "Site Structure:      \tFold\r\n"
             "\r\n"
@@ -188,13 +188,13 @@ TEST(SolutionTextReport, LinesForAllSolutionsAndForOne) {
   const std::vector<std::string> l = CrLfLines(TextReport(in));
   ASSERT_EQ(l.size(), 12u);
   EXPECT_EQ(l[1], "Report for solution-0: Current");
-  EXPECT_EQ(l[3], "Site Location:       \t12°E°E °N Alps");
+  EXPECT_EQ(l[3], "Site Location:       \t12°E Alps");
   EXPECT_EQ(l[6], "Subsets Used:        \t1.0, 2.0");
   EXPECT_EQ(l[7], "Solution Description:\tlate");
   EXPECT_EQ(l[8], "");
   EXPECT_EQ(l[11], "");  // the text's own CR LF closes the file
   // The degree sign is one byte in the stored file.
-  EXPECT_NE(mTextFile::Encode(TextReport(in)).find("12\xB0" "E\xB0" "E "), std::string::npos);
+  EXPECT_NE(mTextFile::Encode(TextReport(in)).find("12\xB0" "E Alps"), std::string::npos);
 }
 
 // ---- HTML page of one solution -----------------------------------------------------------
@@ -554,7 +554,7 @@ TEST(SolutionWordDocument, LinesAndTableOfEightPictures) {
   const OdtWriter::Document d = SolutionWordDocument(c, 0, Entry("Cur", "PBT   "), "/d/s_0_Cur");
   EXPECT_EQ(Texts(d), (std::vector<std::string>{
                           "File: site.ovx", "Detailed report for solution-0: Cur", "",
-                          "Site Location:       \t°E  /  °N Alps", "Site Stratigraphy:   \tJurassic",
+                          "Site Location:       \tAlps", "Site Stratigraphy:   \tJurassic",
                           "Site Structure:      \tFold", "Subsets Used:        \t1.0, 2.0",
                           "Solution Description:\tlate", "", "[table]"}));
   EXPECT_EQ(std::get<OdtWriter::Paragraph>(d.Body[2]).Alignment, OdtWriter::Align::Center);
@@ -623,4 +623,57 @@ TEST(AllSolutionsWordDocument, GroupsOfSixWithPageBreaks) {
   const OdtWriter::Document wideDoc = AllSolutionsWordDocument(Context(true), 1, 2, 10, Recorded(), "s");
   const auto& w = std::get<OdtWriter::Table>(wideDoc.Body.back());
   EXPECT_EQ(PictureList(w.Cells[0]), "s_Solution-1_PBT.bmp 158x210.14;");
+}
+
+// A solution whose subsets hold no valid datum when the replay applies it is named as having
+// none, with no picture; the solutions around it keep theirs and the picture suffix they carry.
+TEST(AllSolutionsReports, ASolutionWithoutValidDataHasNoPicture) {
+  const std::vector<SolutionEntry> solutions = {Entry("cur", "ROptim"), Entry("A1", "PBT   ", "0"),
+                                                Entry("B", "PBT   "), Entry("C", "Stereo")};
+  for (bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "wide nets" : "square nets");
+    const std::string page = AllSolutionsHtmlPage(Context(wide), 1, 3, 3, solutions, "/d/s");
+    EXPECT_NE(page.find("        1: A1 (no valid data)\r\n      </a>\r\n"), std::string::npos) << page;
+    EXPECT_EQ(page.find("_Solution-1"), std::string::npos) << "a picture of the empty solution";
+    EXPECT_NE(page.find("        2: B (12 valid data)\r\n        <img src=\"s_Solution-2_PBT.svg\""), std::string::npos);
+    EXPECT_NE(page.find("s_Solution-3_PBT.svg"), std::string::npos);
+
+    const OdtWriter::Document d = AllSolutionsWordDocument(Context(wide), 1, 3, 3, solutions, "/d/s");
+    const auto& t = std::get<OdtWriter::Table>(d.Body.back());
+    ASSERT_EQ(t.Cells.size(), 4u);
+    EXPECT_EQ(t.Cells[0][0].Text, "1: A1 (no valid data)");
+    EXPECT_EQ(PictureList(t.Cells[0]), "");
+    EXPECT_EQ(t.Cells[1][0].Text, "2: B (12 valid data)");
+    EXPECT_NE(PictureList(t.Cells[1]), "");
+  }
+}
+
+// The site location shows the coordinates and the area typed, each unit only beside its value.
+TEST(SolutionReportsSite, LocationLeavesOutWhatWasNotTyped) {
+  struct Case {
+    const char *lon, *lat, *area, *text, *word;
+  };
+  const Case cases[] = {
+      {"", "", "", "", ""},
+      {"", "", "Alps", "Alps", "Alps"},
+      {"12.5", "", "Alps", "12.5°E Alps", "12.5°E Alps"},
+      {"", "45.2", "", "45.2°N", "45.2°N"},
+      {"12.5", "45.2", "Alps", "12.5°E 45.2°N Alps", "12.5°E  /  45.2°N Alps"},
+      {"12°E", "45°N", "", "12°E 45°N", "12°E  /  45°N"},
+      {"°E", "°N", "Alps", "Alps", "Alps"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lon) + "|" + c.lat + "|" + c.area);
+    TextReportInput in;
+    in.DataFileName = "site.ovx";
+    in.Site = {"S1", c.lon, c.lat, c.area, "Jur", "Fold"};
+    EXPECT_EQ(CrLfLines(TextReport(in))[3], std::string("Site Location:       \t") + c.text);
+    ReportContext ctx = Context();
+    ctx.Site = in.Site;
+    const OdtWriter::Document d = SolutionWordDocument(ctx, 0, Entry("Cur", "PBT   "), "/d/s_0_Cur");
+    EXPECT_EQ(std::get<OdtWriter::Paragraph>(d.Body[3]).Text, std::string("Site Location:       \t") + c.word);
+    const std::string page = SolutionHtmlPage(ctx, 0, Entry("Cur", "PBT   "), "/d/s_0_Cur");
+    EXPECT_NE(page.find("    <td align = \"Left\"  width = \"600\">\r\n        " + std::string(c.word) + "\r\n"),
+              std::string::npos);
+  }
 }

@@ -357,9 +357,53 @@ TEST_F(SubsetTree, DoubleClickCopiesTheCheckOneLevelDown) {
   tree.UserDblClickNode(Node("Root"));
   EXPECT_FALSE(Node("Set1").Checked());
   EXPECT_FALSE(Node("Set2").Checked());
-  EXPECT_TRUE(Node("Subset1,0").Checked()) << "deeper levels are not touched";
+  // The subsets of the unticked sets select nothing: shown unticked, their ticks kept.
+  EXPECT_FALSE(Node("Subset1,0").Checked());
+  tree.UserToggleCheck(Node("Root"));
+  EXPECT_TRUE(Node("Set1").Checked());
+  EXPECT_TRUE(Node("Subset1,0").Checked()) << "the kept tick comes back with its set";
   tree.UserDblClickNode(Node("Subset1,0"));
   EXPECT_TRUE(Node("Subset1,0").Checked());
+}
+
+TEST_F(SubsetTree, UntickedSetsAndRootShowTheirSubsetsUntickedAndGiveThemBack) {
+  Build({"1,0", "1,1", "1,2", "2,0"});
+  fx.sheet.Show();
+  fx.sheet.Flags().bAutoUpdate = true;
+  // The user's own choice under set 1: 1,0 and 1,2.
+  tree.UserToggleCheck(Node("Subset1,1"));
+  ASSERT_FALSE(Node("Subset1,1").Checked());
+  tree.UserToggleCheck(Node("Set1"));
+  for (const char* key : {"Subset1,0", "Subset1,1", "Subset1,2"}) EXPECT_FALSE(Node(key).Checked()) << key;
+  EXPECT_TRUE(Node("Subset2,0").Checked());
+  tree.UserToggleCheck(Node("Set1"));
+  EXPECT_TRUE(Node("Subset1,0").Checked());
+  EXPECT_FALSE(Node("Subset1,1").Checked()) << "unticked by the user before";
+  EXPECT_TRUE(Node("Subset1,2").Checked());
+
+  // The root: every set and subset shown unticked, then all back.
+  tree.UserToggleCheck(Node("Set2"));
+  tree.UserToggleCheck(Node("Root"));
+  for (forms::TreeNode* n : tree.Nodes()) EXPECT_FALSE(n->Checked()) << n->Key();
+  EXPECT_EQ(fx.grid.TextMatrix(2, pg::colSelected), "False");
+  tree.UserToggleCheck(Node("Root"));
+  EXPECT_TRUE(Node("Set1").Checked());
+  EXPECT_FALSE(Node("Set2").Checked()) << "unticked before the root";
+  EXPECT_TRUE(Node("Subset1,0").Checked());
+  EXPECT_FALSE(Node("Subset1,1").Checked());
+  EXPECT_FALSE(Node("Subset2,0").Checked());
+
+  // A subset ticked under an unticked set turns the set on with that subset alone.
+  tree.UserToggleCheck(Node("Subset2,0"));
+  EXPECT_TRUE(Node("Set2").Checked());
+  EXPECT_TRUE(Node("Subset2,0").Checked());
+  // A set whose kept ticks select nothing comes back with its subsets that hold data.
+  tree.UserToggleCheck(Node("Subset1,0"));
+  tree.UserToggleCheck(Node("Subset1,2"));
+  tree.UserToggleCheck(Node("Set1"));
+  tree.UserToggleCheck(Node("Set1"));
+  for (const char* key : {"Subset1,0", "Subset1,1", "Subset1,2"}) EXPECT_TRUE(Node(key).Checked()) << key;
+  EXPECT_FALSE(Node("Subset1,3").Checked());
 }
 
 }  // namespace

@@ -321,18 +321,20 @@ TEST(TabDriver, OptimisationRunKindsAndStabilityCheck) {
                                          "Shear.DrawStressArrowsOnNet", "Shear.DrawFrohlich"};
   const std::vector<std::string> check = {"Shear.OptimCheck"};
   const std::vector<std::string> count = {"Shear.ShearCountSeparateData"};
+  // A full run with data records the current solution.
+  const std::vector<std::string> record = {"SolutionRecording"};
   const std::vector<std::string> mohr = {"Mohr.InitialiseMohrPicture(OptimTab)", "Mohr.MohrDrawDiagram",
                                          "Mohr.InitialiseMohrPicture(MohrTab)", "Mohr.MohrDrawDiagram",
                                          "Mohr.MohrDrawStereonet"};
   struct Case { int code; bool bothEnabled; std::vector<std::string> calls; };
   const Case cases[] = {
-      {0, true, Join({full, count})},
-      {0, false, Join({full, check, count})},
-      {3, true, Join({head, full, count})},
-      {9, false, Join({head, full, check, count})},
-      {-2, true, Join({head, full, count})},
-      {-5, false, Join({head, full, count})},
-      {-6, false, Join({head, full, check, count})},
+      {0, true, Join({full, count, record})},
+      {0, false, Join({full, check, count, record})},
+      {3, true, Join({head, full, count, record})},
+      {9, false, Join({head, full, check, count, record})},
+      {-2, true, Join({head, full, count, record})},
+      {-5, false, Join({head, full, count, record})},
+      {-6, false, Join({head, full, check, count, record})},
       {-4, true, Join({head, {"Shear.Weighting", "Shear.ProcessShear", "Shear.SaveTensor", "Shear.ShearDrawPlot"}, count})},
       {-4, false, Join({head, {"Shear.Weighting", "Shear.ProcessShear", "Shear.SaveTensor", "Shear.ShearDrawPlot"}, check, count})},
       {-3, false, Join({head, {"Shear.Weighting", "Shear.ProcessShear", "Shear.DrawMohr"}})},
