@@ -195,8 +195,8 @@ bool frmMDIOrvane::OpenFileSteps(const std::string& path) {
   sheet.FaultIDConstruction(FaultIDConstruction);
   PushOptions(sheet);
   sheet.DisplayTextSize(DisplayTextSize);
-  if (!sheet.LoadData(path, false, 0) && sheet.LoadCancelled()) {
-    // A cancelled open leaves no worksheet behind.
+  if (!sheet.LoadData(path, false, 0)) {
+    // A cancelled or refused open leaves no worksheet behind; the reader has said why.
     sheet.UnloadForm(forms::vbFormCode);
     fOrvaneDataSheet = previous;
     return false;
@@ -208,6 +208,20 @@ bool frmMDIOrvane::OpenFileSteps(const std::string& path) {
 
 void frmMDIOrvane::LaunchFileName(const std::string& path) {
   try {
+    const std::string ext = Upper(oFileName.GetFileExtension(path));
+    if (ext == ".OVS") {
+      // A stress-solution file stands for its data file, as when it is dropped on the frame.
+      OpenOvsFile(path);
+      const std::string dataFile = oFileName.GetFilePathName(path) + ".ovx";
+      if (IsFileOpen(dataFile)) MenuItem_AddRecentFile(dataFile);
+      return;
+    }
+    if (!OpensAsDataFile(ext)) {
+      Services::MsgBox(path + "\r\nThis type of file cannot be opened. Orvane opens .ovx, .dat, .xlsx, .xls, "
+                              ".csv, .txt, .rgf, .tsv, .bln, .dxf and .kml data files.",
+                       vb::vbExclamation, "Opening file");
+      return;
+    }
     strCurrentFilePath = oFileName.GetFilePath(path);
     if (OpenFileSteps(path)) MenuItem_AddRecentFile(path);
   } catch (const std::exception& e) {

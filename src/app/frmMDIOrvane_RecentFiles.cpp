@@ -149,8 +149,8 @@ void frmMDIOrvane::mnuRecentFiles_Click(int Index) {
   for (int i = 1; i <= 14; ++i) sheet.DefaultValues(i, DefaultValues[i]);
   sheet.FilesInSubdirectory(FilesInSubdirectory);
   sheet.FaultIDConstruction(FaultIDConstruction);
-  if (!sheet.LoadData(path, false, 0) && sheet.LoadCancelled()) {
-    // A cancelled open leaves no worksheet behind.
+  if (!sheet.LoadData(path, false, 0)) {
+    // A cancelled or refused open leaves no worksheet behind; the reader has said why.
     sheet.UnloadForm(forms::vbFormCode);
     fOrvaneDataSheet = previous;
     return;

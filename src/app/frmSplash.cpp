@@ -28,6 +28,10 @@ frmSplash::frmSplash() : Form("frmSplash") {
   Load = [this] { Form_Load(); };
   // It closes as soon as another window of the program becomes active.
   Deactivate = [this] { UnloadForm(); };
+  // Return or Esc closes it too.
+  KeyPress = [this](int& KeyAscii) {
+    if (KeyAscii == 13 || KeyAscii == 27) UnloadForm();
+  };
 }
 
 void frmSplash::CreateControls() {

@@ -77,10 +77,10 @@ void Main(const std::string& oneDotOne) {
 
     const std::string path = CommandLinePath(forms::App::Command());
     if (path.empty()) return;
-    cOrvaneFileName names;
-    std::string ext = names.GetFileExtension(path);
-    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (ext == ".OVX") frame->LaunchFileName(path);
+    // Every file File > Open reads opens from the command line too; one that cannot be read
+    // says why. Either way the start is over: the welcome window goes.
+    frame->LaunchFileName(path);
+    CloseSplash();
   } catch (const forms::RuntimeError& e) {
     if (e.Number() == forms::RuntimeError::kFileNotFound) return;
     if (e.Number() == 76) {

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <map>
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cDataSheetFile.h"
@@ -74,7 +75,26 @@ bool cDataSheetFileCommands::FileSave() {
   return true;
 }
 
-std::string cDataSheetFileCommands::SaveSteps(const std::string& path) {
+std::string cDataSheetFileCommands::InputModeOfRows() const {
+  const Grid& grid = ws_.fgData();
+  std::map<std::string, int> counts;
+  std::string mode;
+  int most = 0;
+  for (int r = grid.FixedRows(); r <= ws_.LastDataRow(); ++r) {
+    if (IsDeletedRow(grid, r)) continue;
+    const std::string& format = grid.TextMatrix(r, colFormat);
+    // A format is two digits 1 to 4 (a DOS file whose format was lost gives "0").
+    if (format.size() != 2 || format[0] < '1' || format[0] > '4' || format[1] < '1' || format[1] > '4') continue;
+    const int n = ++counts[format];
+    if (n > most) {
+      most = n;
+      mode = format;
+    }
+  }
+  return mode;
+}
+
+std::string cDataSheetFileCommands::SaveSteps(const std::string& path, bool dosAccepted) {
   try {
     Grid& grid = ws_.fgData();
     if (ws_.txtEdit().Visible()) {
@@ -96,15 +116,19 @@ std::string cDataSheetFileCommands::SaveSteps(const std::string& path) {
     }
     std::string target = path;
     if (Upper(ws_.oFileName.GetFileExtension(path)) == ".DAT") {
-      const int answer = Services::MsgBox(
-          "Saving file in .DAT format will result in the loose of information\n"
-          "Do you accept to save it into .OVX format?",
-          vb::vbYesNo, "Converting .DAT file into .OVX");
+      // The DOS file holds the rows of one data format, the input mode: a worksheet whose file
+      // named none takes the format of its rows.
+      if (ws_.txtProperties(15).Text().empty()) ws_.txtProperties(15).Text(InputModeOfRows());
+      const int answer = dosAccepted ? vb::vbNo
+                                     : Services::MsgBox(
+                                           "Saving file in .DAT format will result in the loose of information\n"
+                                           "Do you accept to save it into .OVX format?",
+                                           vb::vbYesNo, "Converting .DAT file into .OVX");
       if (answer == vb::vbYes) {
         target = ws_.oFileName.GetFilePathName(path) + ".ovx";
         if (FolderInTheWay({target}, "Saving file As")) return "";
         if (FileExists(target) &&
-            Services::MsgBox(target + "  already exists.\nDo want to replace it ?", vb::vbYesNo,
+            Services::MsgBox(target + "  already exists.\nDo you want to replace it?", vb::vbYesNo,
                              "Saving file As") != vb::vbYes)
           return "";
       } else {
@@ -193,13 +217,13 @@ bool cDataSheetFileCommands::FileSaveAs() {
                                    : proposed;
     if (FolderInTheWay({chosen}, "Saving file As")) return false;
     if (FileExists(chosen) &&
-        Services::MsgBox(chosen + "  already exists.\nDo want to replace it ?", vb::vbYesNo,
+        Services::MsgBox(chosen + "  already exists.\nDo you want to replace it?", vb::vbYesNo,
                          "Saving file As") != vb::vbYes)
       return false;
-    if (Upper(ext) != ".DAT" && Upper(ws_.oFileName.GetFileExtension(chosen)) == ".DAT" &&
-        Services::MsgBox("This might cause some lost in the data\nDo you want to proceed?",
-                         vb::vbYesNo + vb::vbExclamation,
-                         "Saving data in Orvane for DOS format (*.dat)") != vb::vbYes)
+    const bool dosAsked = Upper(ext) != ".DAT" && Upper(ws_.oFileName.GetFileExtension(chosen)) == ".DAT";
+    if (dosAsked && Services::MsgBox("This might cause some lost in the data\nDo you want to proceed?",
+                                     vb::vbYesNo + vb::vbExclamation,
+                                     "Saving data in Orvane for DOS format (*.dat)") != vb::vbYes)
       return false;
     if (!HasWriter(chosen)) {
       Services::MsgBox("Error while saving file as " + chosen +
@@ -211,7 +235,7 @@ bool cDataSheetFileCommands::FileSaveAs() {
     // program's format is an export: the worksheet stays with its own file (and unsaved, when
     // it was), so that a later Save never writes that format unasked.
     const bool modified = ws_.oFlexGridInterface && ws_.oFlexGridInterface->DataModifiedSinceLastSave();
-    const std::string written = SaveSteps(chosen);
+    const std::string written = SaveSteps(chosen, dosAsked);
     if (written.empty()) return false;
     if (IsExchangeFormat(Upper(ws_.oFileName.GetFileExtension(written))) && written != ws_.file_.Path()) {
       if (ws_.oFlexGridInterface) ws_.oFlexGridInterface->DataModifiedSinceLastSave(modified || ws_.file_.NoFileOfItsOwn());

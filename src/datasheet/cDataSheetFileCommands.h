@@ -47,8 +47,13 @@ class cDataSheetFileCommands {
                          const std::vector<std::string>& SolutionProcessParam);
 
  private:
-  // The Save steps for path; returns the path written ("" when nothing was written).
-  std::string SaveSteps(const std::string& path);
+  // The Save steps for path; returns the path written ("" when nothing was written). dosAccepted:
+  // Save As has just asked about the DOS format and the user chose it, so that the DOS file is
+  // written without asking whether to write the own format instead.
+  std::string SaveSteps(const std::string& path, bool dosAccepted = false);
+  // The data format most data rows hold ("" when no row has one): the input mode of a worksheet
+  // whose file named none.
+  std::string InputModeOfRows() const;
   // Takes the new path after a successful write: caption, Tag, processing worksheets, recent list.
   void TakeNewPath(const std::string& path);
 

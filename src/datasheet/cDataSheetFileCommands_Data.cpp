@@ -40,6 +40,31 @@ std::string Upper(std::string s) {
   return s;
 }
 const char* const kInvalidRemaining = "Invalid data remaining ! Check cells marked in red.";
+
+// The messages a reader gives, counted on their way to the user.
+class CountedMessages : public MessageBox {
+ public:
+  CountedMessages() : inner_(Services::messageBox()), previous_(Services::Install(this)) {}
+  ~CountedMessages() override { Services::Install(previous_); }
+  CountedMessages(const CountedMessages&) = delete;
+  CountedMessages& operator=(const CountedMessages&) = delete;
+  int Show(const std::string& prompt, int style, const std::string& title) override {
+    ++count_;
+    return inner_.Show(prompt, style, title);
+  }
+  int Count() const { return count_; }
+
+ private:
+  MessageBox& inner_;
+  MessageBox* previous_;
+  int count_ = 0;
+};
+
+// The files of other programs: they hold data rows only, so one that gives none opens nothing.
+bool IsDataOnlyFormat(const std::string& upperExt) {
+  return upperExt == ".RGF" || upperExt == ".TSV" || upperExt == ".BLN" || upperExt == ".DXF" ||
+         upperExt == ".KML";
+}
 const char* const kInvalidBox =
     "Invalid data remaining in the database !\nPlease check invalid data (marked in bold red)";
 }  // namespace
@@ -79,7 +104,14 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
 
   SiteProperties props{};
   bool read = true;
+  int readerMessages = 0;
   try {
+    CountedMessages counted;
+    struct CountBinding {
+      const CountedMessages& c;
+      int& n;
+      ~CountBinding() { n = c.Count(); }
+    } countBinding{counted, readerMessages};
     // A long read shows its progress and can be cancelled; the reader stops before it has
     // changed anything.
     LongRun run("Reading data from file " + strFileName);
@@ -125,7 +157,14 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     ws_.Ctl<VScrollBar>("VScroll1").Enabled(!rgf);
     ws_.txtProperties(6).Enabled(!rgf);
   }
-  if (read && ws_.oDataSheetInterface->ErrorWhenReadingFile()) {
+  // A new worksheet from a file of another program that gave no data row is refused as a
+  // failed read: the reader's message (or this one, when it gave none) is the only one.
+  const bool nothingRead = !bAppend && read && !ws_.oDataSheetInterface->ErrorWhenReadingFile() &&
+                           ws_.oDataSheetInterface->RowsRead() == 0 && IsDataOnlyFormat(ext);
+  if (nothingRead && readerMessages == 0)
+    Services::MsgBox("Error while reading data file\r\nNo data in " + strFileName, vb::vbExclamation,
+                     "Reading data from file " + strFileName);
+  if (read && (ws_.oDataSheetInterface->ErrorWhenReadingFile() || nothingRead)) {
     // The reader told the user; the worksheet is not bound to the file it could not read.
     if (!bAppend) {
       ws_.file_.Path(oldPath);
@@ -188,6 +227,8 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
   ws_.oFlexGridInitialize->GridDataLabel(grid);
 
   if (!bAppend) {
+    // A file that names no input mode (an Orient file, a lineament file) gets its rows' format.
+    if (props[15].empty()) props[15] = InputModeOfRows();
     {
       QuietGuard quiet(ws_.bInitializing);
       for (int i = 0; i < 16; ++i) ws_.txtProperties(i).Text(props[static_cast<size_t>(i)]);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/StereonetFrameLayout.h"
@@ -382,7 +383,8 @@ void cDataSheetNets::Export() {
     return;
   }
   if (!written)
-    Services::MsgBox("Error while exporting graphic: " + error, vb::vbExclamation, "Saving Graphic to BMP File");
+    Services::MsgBox("Error while exporting graphic: " + error, vb::vbExclamation,
+                     GraphicFileTitle(ws_.oFileName.GetFileExtension(path)));
 }
 
 void cDataSheetNets::ExportAll() {
@@ -400,18 +402,21 @@ void cDataSheetNets::ExportAll() {
   const std::string ext = ws_.oFileName.GetFileExtension(path);
   if (ext != ".bmp" && ext != ".svg") return;
   const bool svg = ext == ".svg";
-  // The files of the series, asked about once before any is replaced.
+  const std::string title = GraphicFileTitle(ext);
+  // The files of the series, asked about once before any is replaced: No keeps the existing
+  // ones and writes the others, Cancel writes none.
+  std::set<std::string> kept;
   {
     std::vector<std::string> targets;
     for (int r = first; r <= last; ++r)
       targets.push_back(base + "_" + SafeName(grid.TextMatrix(r, DataGridColumns::colId)) + ext);
     targets.push_back(base + "_AllData" + ext);
-    if (!ConfirmReplacing(targets, "Saving Graphic to BMP File")) return;
+    if (!ConfirmReplacingSeries(targets, title, kept)) return;
   }
   // A failing file asks whether to go on; No ends the series with the grid and net 1 restored.
   auto goOn = [&](const std::string& error) {
     return Services::MsgBox("Error while exporting All Graphics" + path + "\n" + error + "\nContinue ?",
-                            vb::vbYesNo, "Saving Graphic to BMP File") == vb::vbYes;
+                            vb::vbYesNo, title) == vb::vbYes;
   };
   auto restore = [&] {
     int row = grid.Row();
@@ -425,6 +430,7 @@ void cDataSheetNets::ExportAll() {
     ExportSwitchesGuard switches(*Drawer());
     for (int r = first; r <= last; ++r) {
       const std::string file = base + "_" + SafeName(grid.TextMatrix(r, DataGridColumns::colId)) + ext;
+      if (kept.count(file)) continue;
       std::string error;
       bool ok = false;
       if (svg) {
@@ -452,7 +458,9 @@ void cDataSheetNets::ExportAll() {
     const std::string all = base + "_AllData" + ext;
     std::string error;
     bool ok = false;
-    if (svg) {
+    if (kept.count(all)) {
+      ok = true;
+    } else if (svg) {
       Drawer()->GraphicFileName(all);
       Drawer()->SetExports(ExportSwitches{.SVG = true});
       RefreshGlobal();
@@ -471,7 +479,7 @@ void cDataSheetNets::ExportAll() {
   restore();
   Services::MsgBox(std::to_string(written) + " Graphics saved as " + Upper(ext) + " in folder: \n" +
                        ws_.oFileName.GetFilePath(base),
-                   vb::vbOKOnly, "Saving graphics as BMP files");
+                   vb::vbOKOnly, "Saving graphics as " + Upper(ext.substr(1)) + " files");
   if (grid.CanSetFocus()) grid.SetFocus();
 }
 

@@ -497,10 +497,10 @@ void cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile(SiteProperties& strPrope
     s.subsets = mOrvaneMain::ToLocaleDecimal(text(z, 8));
     s.comment = text(z, 9);
     s.initData = text(z, 10);
-    // Processing parameters: cells K to AA up to the last one filled (an empty field inside
-    // the list is kept).
+    // Processing parameters: cells from K up to the last one filled, every one of them (an
+    // empty field inside the list is kept).
     int lastFilled = 11;
-    for (int c = 12; c <= 27; ++c)
+    for (int c = 12; c <= sheet.lastCol; ++c)
       if (!text(z, c).empty()) lastFilled = c;
     s.processParam = text(z, 11);
     for (int c = 12; c <= lastFilled; ++c) s.processParam += "\t" + text(z, c);

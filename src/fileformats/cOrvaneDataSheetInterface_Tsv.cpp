@@ -1,5 +1,6 @@
 // The Orient data file (.tsv): "//" site lines, a column header, one Tab-delimited line per
 // datum (planes as strike and dip, lines as trend and plunge: data format 42).
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "fileformats/mDelimitedText.h"
 #include "fileformats/mOrvaneDataFileText.h"
 #include "fileformats/mTextFile.h"
+#include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 #include "platform/services/Services.h"
@@ -51,6 +53,18 @@ TypeWord ReadTypeWord(const std::string& word) {
   if (u == "BOUDAIN") return {"8", "B"};
   if (u == "L") return {"8", "X"};
   return {"", ""};
+}
+
+// The file's directions are geographic (the writer below writes the compiled ones), while the
+// worksheet adds the site's declination to what it holds: a strike or trend read under a
+// declination is kept as the magnetic direction that compiles back to the file's value.
+std::string MagneticDirectionText(const std::string& rounded, int declination) {
+  if (declination == 0 || !mOrvaneMain::IsNumericText(rounded)) return rounded;
+  const float f = mOrvaneMain::SingleFromString(rounded);
+  if (!std::isfinite(f)) return rounded;
+  float v = std::fmod(f - static_cast<float>(declination), 360.0f);
+  if (v < 0.0f) v += 360.0f;
+  return mOrvaneMain::SingleToLocaleString(v);
 }
 
 }  // namespace
@@ -121,6 +135,8 @@ void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties
   }
 
   file.site = site;
+  const std::string north = Trim(site[6]);
+  const int declination = north.empty() ? 0 : cOrvaneSub().MagneticDeclination(north);
   std::vector<std::string> f;
   for (; at < lines.size(); ++at) {
     Progress(at, lines.size());
@@ -140,7 +156,11 @@ void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties
           c[dg::colFormat] = "42";
           break;
         case 2: case 3: case 4: case 5:
-          if (!v.empty()) c[dg::colOr1A + k - 2] = RoundedNumberText(v, 0, "");
+          if (!v.empty()) {
+            std::string text = RoundedNumberText(v, 0, "");
+            if (k == 2 || k == 4) text = MagneticDirectionText(text, declination);  // strike, trend
+            c[dg::colOr1A + k - 2] = text;
+          }
           break;
         case 6:
           c[dg::colSlipSense] = v == "Reverse" ? "I" : "N";

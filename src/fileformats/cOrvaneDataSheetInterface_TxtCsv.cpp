@@ -438,12 +438,13 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
     s.name = field(1);
     s.isCurrentName = StartsWith(s.name, "Current solution");
     s.parameters = SolutionParametersText({field(2), field(3), field(4), field(5), field(6), field(7)});
-    // Subset lists take the reading system's decimal sign, as the index columns do.
-    s.subsets = mOrvaneMain::ToLocaleDecimal(field(8));
+    // A solution is kept as it was written: its subset list with its own decimal sign (lists
+    // compare "," and "." alike) and every processing parameter, however many.
+    s.subsets = field(8);
     s.comment = field(9);
     s.initData = field(10);
     s.processParam = field(11);
-    for (std::size_t k = 12; k <= 27 && k <= f.size(); ++k) s.processParam += "\t" + f[k - 1];
+    for (std::size_t k = 12; k <= f.size(); ++k) s.processParam += "\t" + f[k - 1];
     file.solutions.push_back(std::move(s));
   }
 

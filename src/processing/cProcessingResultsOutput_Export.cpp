@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <future>
+#include <set>
 #include <string_view>
 #include <type_traits>
 
@@ -371,14 +372,18 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
       }
       files.push_back(std::move(f));
     }
-    // The files this export writes, asked about once before any of them is replaced.
+    // The files this export writes, asked about once before any of them is replaced: No keeps
+    // the existing ones and writes the others, Cancel writes none.
+    const std::string title = GraphicFileTitle(strExtension);
     {
       std::vector<std::string> targets;
       for (const File& f : files) targets.push_back(f.path);
-      if (!ConfirmReplacing(targets, "Saving Graphic to BMP File")) {
+      std::set<std::string> kept;
+      if (!ConfirmReplacingSeries(targets, title, kept)) {
         ws.RepositionLoadedFormsInFront();
         return;
       }
+      std::erase_if(files, [&kept](const File& f) { return kept.count(f.path) > 0; });
     }
     if (strExtension != ".bmp") {
       std::vector<std::future<void>> work;
@@ -406,7 +411,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
         ok = f.prepared && mTextFile::ReplaceWith(f.temporary, f.path, number, f.error);
       }
       if (!ok) {
-        Services::MsgBox("Error while saving file: " + f.error, vb::vbExclamation, "Saving Graphic to BMP File");
+        Services::MsgBox("Error while saving file: " + f.error, vb::vbExclamation, title);
         failed = true;
       }
     }

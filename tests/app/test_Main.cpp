@@ -109,16 +109,42 @@ TEST_F(ProgramTest, OpensTheQuotedPathOfTheCommandLine) {
   EXPECT_EQ(mOrvaneMain::MainFrame()->strCurrentFilePath, dir.string() + "/");
 }
 
-TEST_F(ProgramTest, OtherExtensionsOnTheCommandLineOpenNothing) {
+// A file of the command line that cannot be read (an empty DOS file, a solution file without
+// its data file, a file of no type the program reads) opens nothing and says why, once; the
+// welcome window goes with the start.
+TEST_F(ProgramTest, AnUnreadableFileOfTheCommandLineSaysWhyOnce) {
   Store("Startup", "OrvanePath", "/somewhere/");
-  for (const char* name : {"S.dat", "S.ovs", "S"}) {
-    forms::App::Command("\"" + File(name) + "\"");
+  const struct {
+    const char* name;
+    const char* says;
+  } cases[] = {{"S.dat", "Invalid data format"}, {"S.ovs", "File not found"}, {"S", "cannot be opened"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.Reset();
+    forms::App::Command("\"" + File(c.name) + "\"");
     mOrvaneMain::Main("1.1");
     ASSERT_NE(mOrvaneMain::MainFrame(), nullptr);
-    EXPECT_TRUE(mOrvaneMain::MainFrame()->DataSheets().empty()) << name;
-    EXPECT_EQ(box.Count(), 0) << name;
+    EXPECT_TRUE(mOrvaneMain::MainFrame()->DataSheets().empty());
+    ASSERT_EQ(box.Count(), 1);
+    EXPECT_NE(box.Last().prompt.find(c.says), std::string::npos) << box.Last().prompt;
+    EXPECT_EQ(mOrvaneMain::Splash(), nullptr);
     mOrvaneMain::EndMain();
   }
+}
+
+// Every type File > Open reads opens from the command line as well.
+TEST_F(ProgramTest, OtherDataFilesOfTheCommandLineOpen) {
+  Store("Startup", "OrvanePath", "/somewhere/");
+  const std::string tsv =
+      File("S.tsv", "\r\n//\r\nStation\tStrike\tDip\tTrend\tPlunge\tSense\tRake\tType\tWeight\tComment\r\n"
+                    "F1\t30\t60\t110\t55\tReverse\t80\tSL\t2\tfirst\r\n");
+  forms::App::Command("\"" + tsv + "\"");
+  mOrvaneMain::Main("1.1");
+  ASSERT_NE(mOrvaneMain::MainFrame(), nullptr);
+  ASSERT_EQ(mOrvaneMain::MainFrame()->DataSheets().size(), 1u);
+  EXPECT_EQ(mOrvaneMain::MainFrame()->DataSheets()[0]->FilePathName(), tsv);
+  EXPECT_EQ(mOrvaneMain::Splash(), nullptr);
+  EXPECT_EQ(box.Count(), 0);
 }
 
 TEST_F(ProgramTest, ASecondCopyEndsAtOnce) {

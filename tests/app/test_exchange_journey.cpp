@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "AppFixture.h"
 #include "app/frmMDIOrvane.h"
@@ -187,6 +188,86 @@ TEST_F(ExchangeJourney, TheExampleRoundTripsThroughBothFormats) {
     }
     // Every datum of types 1 to 8 was written and read back.
     EXPECT_EQ(compared.size(), kept.size());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every format the worksheet writes, read back: the compiled orientations are those of the
+// source, to the whole degree the data were typed in (the example: "Magnetic North 1E", typed
+// directions one degree west of the compiled ones). A format that holds geographic directions
+// must not get the declination added a second time.
+class FormatRoundTrip : public ExchangeJourney {};
+
+TEST_F(FormatRoundTrip, NoFormatTurnsAnOrientation) {
+  const std::string sample = Sample("Site.ovx");
+  frmMDIOrvane* frame = Start();
+  ASSERT_NE(frame, nullptr);
+  dialog.Choose(sample);
+  frame->Mnu("mnuFileOpen").UserClick();
+  ASSERT_EQ(frame->DataSheets().size(), 1u);
+  frmOrvaneDataSheet& source = *frame->DataSheets()[0];
+  ASSERT_EQ(source.txtProperties(6).Text(), "1E");
+  const forms::Grid& sg = source.fgData();
+  const int columns[4] = {dg::colSet1Dip, dg::colSet1DipDir, dg::colSet1Plunge, dg::colSet1Azimuth};
+  struct Datum {
+    std::string type;
+    float v[4];
+  };
+  std::map<std::string, Datum> kept;
+  std::vector<std::string> order;  // the data in their rows' order
+  for (int r = sg.FixedRows(); r <= source.LastDataRow(); ++r) {
+    const std::string type = sg.TextMatrix(r, dg::colType);
+    if (type.empty() || std::stoi(type) > 8) continue;
+    Datum d{type, {}};
+    for (int k = 0; k < 4; ++k) d.v[k] = mOrvaneMain::SingleFromString(sg.TextMatrix(r, columns[k]));
+    kept[sg.TextMatrix(r, dg::colId)] = d;
+    order.push_back(sg.TextMatrix(r, dg::colId));
+  }
+  ASSERT_GT(kept.size(), 10u);
+
+  for (const char* ext : {".ovx", ".txt", ".csv", ".xlsx", ".dat", ".tsv", ".rgf"}) {
+    SCOPED_TRACE(ext);
+    const std::string path = Path(std::string("copy") + ext);
+    box.Reset();
+    box.Responder([](const FakeMessageBox::Call& c) {
+      return (c.style & 7) == vb::vbOKCancel ? vb::vbOK : vb::vbYes;
+    });
+    ASSERT_TRUE(source.SaveData(path));
+    dialog.Choose(path);
+    frame->Mnu("mnuFileOpen").UserClick();
+    frmOrvaneDataSheet& copy = *frame->DataSheets().back();
+    ASSERT_EQ(copy.FilePathName(), path);
+    EXPECT_EQ(copy.txtMsg().Text(), "All data validated");
+    const forms::Grid& cg = copy.fgData();
+    int compared = 0;
+    for (int r = cg.FixedRows(); r <= copy.LastDataRow(); ++r) {
+      std::string id = cg.TextMatrix(r, dg::colId);
+      // A DOS file numbers its lines instead of naming its data: the data come in their order.
+      if (std::string(ext) == ".dat") id = compared < static_cast<int>(order.size()) ? order[compared] : "";
+      // SG2PS holds each plane of a datum in a record of its own, its Id suffixed "-1", "-2".
+      if (!kept.count(id) && id.size() > 2 && id[id.size() - 2] == '-') {
+        if (id.back() == '2') continue;
+        id.resize(id.size() - 2);
+      }
+      const auto it = kept.find(id);
+      ASSERT_NE(it, kept.end()) << cg.TextMatrix(r, dg::colId);
+      ++compared;
+      const std::string type = cg.TextMatrix(r, dg::colType);
+      const Datum& d = it->second;
+      // What each row holds: the plane of planes and faults, the line of lines and faults.
+      const bool plane = type != "8", line = type != "4";
+      for (int k = 0; k < 4; ++k) {
+        if ((k < 2 && !plane) || (k >= 2 && !line)) continue;
+        if (d.type == "8" && k < 2) continue;
+        const float v = mOrvaneMain::SingleFromString(cg.TextMatrix(r, columns[k]));
+        EXPECT_NEAR(v, d.v[k], 0.5f) << it->first << " column " << columns[k];
+      }
+    }
+    EXPECT_GE(compared, 10);
+    copy.UnloadForm(forms::vbFormCode);
   }
 }
 

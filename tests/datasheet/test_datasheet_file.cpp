@@ -294,7 +294,7 @@ TEST_F(DataSheetFile, SaveAsOffersTheFormatsWritesAndThenRenames) {
   box.Answer(vb::vbNo);
   ws->Mnu("mnuFileSaveAs").UserClick();
   ASSERT_EQ(box.Count(), 1);
-  EXPECT_EQ(box.Last().prompt, path + "  already exists.\nDo want to replace it ?");
+  EXPECT_EQ(box.Last().prompt, path + "  already exists.\nDo you want to replace it?");
   EXPECT_EQ(box.Last().title, "Saving file As");
   EXPECT_EQ(ws->FilePathName(), written);
   // A folder of the name written: no question about replacing it, one message naming it, and
@@ -431,7 +431,7 @@ TEST_F(DataSheetFile, DosFileSavedAsOwnFileAfterAsking) {
   EXPECT_EQ(box.Calls()[0].prompt,
             "Saving file in .DAT format will result in the loose of information\nDo you accept to save it into .OVX format?");
   EXPECT_EQ(box.Calls()[0].title, "Converting .DAT file into .OVX");
-  EXPECT_EQ(box.Calls()[1].prompt, Path("old.ovx") + "  already exists.\nDo want to replace it ?");
+  EXPECT_EQ(box.Calls()[1].prompt, Path("old.ovx") + "  already exists.\nDo you want to replace it?");
   EXPECT_EQ(ws->FilePathName(), dat);
   box.Reset();
   box.Script({vb::vbYes, vb::vbYes});

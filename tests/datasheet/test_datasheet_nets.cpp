@@ -332,11 +332,12 @@ TEST_F(DataSheetNets, ExportAllOfARowRangeAndAFailingRowAnsweredNo) {
   EXPECT_EQ(box.Calls()[0].prompt.rfind("Error while exporting All Graphics" + Path("part.bmp") + "\n", 0), 0u);
   EXPECT_EQ(box.Calls()[0].title, "Saving Graphic to BMP File");
   EXPECT_EQ(box.Last().prompt.rfind("3 Graphics saved", 0), 0u);  // the files written
-  // No: the series ends, the grid redraws again.
+  // The files written are replaced (Yes); then No at the failing row: the series ends, the
+  // grid redraws again.
   box.Reset();
-  box.Script({vb::vbNo});
+  box.Script({vb::vbYes, vb::vbNo});
   Choose(*ws, "mnuGraphicsExportAll");
-  EXPECT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Count(), 2);
   EXPECT_TRUE(g.Redraw());
 }
 

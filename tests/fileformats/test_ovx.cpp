@@ -133,7 +133,8 @@ TEST_P(OvxVariant, RoundTripGivesSameContent) {
   for (int s = 0; s <= 1; ++s) {
     EXPECT_EQ(o.SolutionName(s), written.SolutionName(s));
     EXPECT_EQ(o.SolutionParameters(s), written.SolutionParameters(s));
-    EXPECT_EQ(o.SolutionSubsets(s), written.SolutionSubsets(s));
+    // A subset list comes back as the file holds it: the dot choice wrote it with ".".
+    EXPECT_EQ(o.SolutionSubsets(s), v.dot ? CommasToDots(written.SolutionSubsets(s)) : written.SolutionSubsets(s));
     EXPECT_EQ(o.SolutionInitData(s), written.SolutionInitData(s));
     EXPECT_EQ(o.SolutionComment(s), written.SolutionComment(s));
     EXPECT_EQ(o.SolutionProcessParam(s), written.SolutionProcessParam(s));
@@ -573,7 +574,7 @@ TEST_F(OvxReader, SolutionAndGroupFields) {
   o.ReadDataFile(p, g, Put("a.ovx", OwnFile({}, {block})), false, 0);
   ASSERT_FALSE(o.ErrorWhenReadingFile());
   EXPECT_EQ(o.SolutionParameters(0), "ROptim: 12/045  75/210  05/315  0,50  0,30");
-  EXPECT_EQ(o.SolutionSubsets(0), "1,0");
+  EXPECT_EQ(o.SolutionSubsets(0), "1.0") << "a subset list is kept as written";
   EXPECT_EQ(o.SolutionComment(0), "c");
   EXPECT_EQ(o.SolutionInitData(0), "9");
   EXPECT_EQ(o.SolutionProcessParam(0), "p1\tp2\t\tp4");

@@ -146,6 +146,58 @@ TEST_P(SaveAgain, EveryKindOfSolutionRecord) {
   ExpectStable(h, "solutions");
 }
 
+// Solutions of every method as the worksheet records them, saved for the first time: the file
+// written, opened and saved again is the same, byte for byte. The subset lists come as the tree
+// gives them (with ","), whatever the decimal sign; the processing parameters of an optimisation
+// are eighteen values, of a right dihedron eight with an empty one.
+TEST_P(SaveAgain, SolutionsOfEveryMethodAsRecorded) {
+  ScopedDecimalSeparator sep{std::get<1>(GetParam())};
+  const std::string sep1 = std::get<1>(GetParam());
+  // The grid as a worksheet holds it under this decimal sign: written and opened once.
+  Held typed;
+  FillSampleGrid(typed.grid);
+  FillSampleMembers(typed.io);
+  const std::string seed = dir.File("seed.ovx");
+  ASSERT_TRUE(Write(typed, seed));
+  Held h;
+  ASSERT_TRUE(Read(h, seed));
+  struct Record {
+    const char* name;
+    std::string parameters, subsets, processParam;
+  };
+  const std::string optim = "9\t-1\t2\t-1\t0\t0\t30\t0" + sep1 + "5\t2\t0" + sep1 + "1\t2\t5\t3\t-1\t-1\t-1\t-1\t1";
+  const Record records[] = {
+      {"Current solution", kParams0, "1,0", optim},
+      {"Stereo", "Stereo: /  /  /    ", "1,0 / 2,1", "9\t0\t0"},
+      {"Rose", "Rose  ", "1,0", "9\t0\t0"},
+      {"Stat", "Stat  ", "2,1", "9\t0\t0"},
+      {"PBT", "PBT   : 08/100  80/250  03/010  0" + sep1 + "43  ", "1,0 / 1,1", "9\t-1\t2\t30\t0"},
+      {"Dieder", "Dieder: 10/200  70/050  15/295  0" + sep1 + "60  ", "1,2", "9\t0\t0\t0\t\t-1\t30"},
+      {"ROptim", kParams0, "1,0 / 2,1", optim},
+  };
+  h.io.nSolutions(static_cast<int>(std::size(records)) - 1);
+  for (int k = 0; k < static_cast<int>(std::size(records)); ++k) {
+    const Record& r = records[k];
+    h.io.SolutionName(k, r.name);
+    h.io.SolutionParameters(k, r.parameters);
+    h.io.SolutionSubsets(k, r.subsets);
+    h.io.SolutionComment(k, k ? "comment " + std::to_string(k) : "");
+    h.io.SolutionInitData(k, k ? std::to_string(10 * k) : "");
+    h.io.SolutionProcessParam(k, r.processParam);
+  }
+  ExpectStable(h, "recorded");
+  // Read back, every field is the one written: no processing parameter is lost.
+  const Format& f = std::get<0>(GetParam());
+  Held back;
+  ASSERT_TRUE(Read(back, dir.File("recorded1" + std::string(f.ext))));
+  ASSERT_EQ(back.io.nSolutions(), h.io.nSolutions());
+  for (int k = 0; k <= h.io.nSolutions(); ++k) {
+    EXPECT_EQ(back.io.SolutionProcessParam(k), h.io.SolutionProcessParam(k)) << k;
+    EXPECT_EQ(back.io.SolutionName(k), h.io.SolutionName(k)) << k;
+    EXPECT_EQ(back.io.SolutionComment(k), h.io.SolutionComment(k)) << k;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, SaveAgain,
                          ::testing::Combine(::testing::ValuesIn(kFormats), ::testing::Values(",", ".")),
                          [](const auto& info) {

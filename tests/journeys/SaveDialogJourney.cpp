@@ -20,8 +20,41 @@
 
 #include "Journey.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "platform/forms/TextBox.h"
 
 namespace {
+
+// A file dialog answered as a user does: the type of the file picked in its list, its folder
+// opened, the name typed over the box's text, then Open.
+inline void TypeIntoOpenDialog(QWidget* w, const std::string& path) {
+  auto* d = qobject_cast<QFileDialog*>(w);
+  ASSERT_NE(d, nullptr) << "not a file dialog: " << w->windowTitle().toStdString();
+  const QFileInfo file(QString::fromStdString(path));
+  for (const QString& f : d->nameFilters())
+    if (f.contains("*." + file.suffix())) {
+      d->selectNameFilter(f);
+      break;
+    }
+  d->setDirectory(file.absolutePath());
+  auto* box = d->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  box->selectAll();
+  for (const QChar ch : file.fileName()) {
+    QCompleter* c = box->completer();
+    QWidget* to = c && c->popup() && c->popup()->isVisible() ? static_cast<QWidget*>(c->popup()) : box;
+    QTest::keyClick(to, ch.toLatin1());
+  }
+  if (QCompleter* c = box->completer(); c && c->popup() && c->popup()->isVisible())
+    QTest::keyClick(c->popup(), Qt::Key_Escape);
+  for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+    if (b->isVisible() && b->text().remove('&') == "Open") {
+      ASSERT_TRUE(b->isEnabled()) << "Open is disabled with " << box->text().toStdString();
+      QTest::mouseClick(b, Qt::LeftButton);
+      return;
+    }
+  ADD_FAILURE() << "no Open button";
+}
 
 class SaveDialogJourney : public Journey {
  protected:
@@ -156,4 +189,83 @@ TEST_F(SaveDialogJourney, DataSaveAsAsksAboutTheFileItWrites) {
   EXPECT_FALSE(question.contains("samp.rgf")) << question.toStdString();
   EXPECT_EQ(Content(Path("samp.tsv")), "old");
   EXPECT_EQ(Content(Path("samp.rgf")), "old");
+}
+
+// Export All Graphics of the data worksheet into files that exist: the question names the
+// format written, and No keeps the files that exist while the others of the series are written.
+TEST_F(SaveDialogJourney, ExportAllGraphicsAsksInItsFormatAndNoKeepsThoseFilesOnly) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ASSERT_EQ(DataSheets().size(), 1u);
+  const std::string base = Path("series");
+  Touch(base + "_001.svg");
+  AnswerSave("SVG", QString::fromStdString(base));
+  QString title, text;
+  OnModal("", [&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr) << "not a question: " << w->windowTitle().toStdString();
+    title = box->windowTitle();
+    text = box->text();
+    ClickButton(w, "No");
+  });
+  OnModal("", [this](QWidget* w) { ClickButton(w, "OK"); });  // how many were written
+  ChooseMenu({"Graphics", "Export All Graphics"});
+  EXPECT_EQ(PendingModals(), 0u);
+  ForgetModalSteps();
+  EXPECT_EQ(title, "Saving Graphic to SVG File");
+  EXPECT_TRUE(text.contains("series_001.svg")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Do you want to replace it?")) << text.toStdString();
+  EXPECT_EQ(Content(base + "_001.svg"), "old") << "No replaced the file";
+  EXPECT_TRUE(std::filesystem::exists(base + "_002.svg")) << "No cancelled the whole series";
+  EXPECT_TRUE(std::filesystem::exists(base + "_AllData.svg"));
+}
+
+// A worksheet opened from an Orient file exported as a DOS data file: its input mode is its
+// rows' format, so every row is written, after the DOS question and the list of what the DOS
+// file cannot hold, and nothing else.
+TEST_F(SaveDialogJourney, DosExportOfAnOrientWorksheetWritesEveryRow) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  const std::string tsv = Path("site.tsv");
+  std::ofstream(tsv, std::ios::binary)
+      << "\r\n//\r\n// Magnetic North\t0\t\r\n//\r\nStation\tStrike\tDip\tTrend\tPlunge\tSense\tRake\tType\tWeight\tComment\r\n"
+         "F1\t30\t60\t110\t55\tReverse\t80\tSL\t2\tfirst\r\n"
+         "F2\t200\t50\t250\t45\t\t70\tSL\t1\t\r\n"
+         "P1\t120\t40\t\t\t\t\tF\t1\tplane\r\n";
+  Start(Sample());
+  // The Orient file opened through File > Open.
+  OnModal("", [tsv](QWidget* w) { TypeIntoOpenDialog(w, tsv); });
+  ChooseMenu({"File", "Open"});
+  ASSERT_EQ(DataSheets().size(), 2u);
+  frmOrvaneDataSheet& s = *DataSheets().back();
+  EXPECT_EQ(s.txtProperties(15).Text(), "42") << "the Orient worksheet's input mode is not known";
+
+  const auto seen = ModalsSeen().size();
+  AnswerSave("Dat", QString::fromStdString(Path("site")));
+  QStringList titles;
+  OnEveryModal("Saving data", [&titles](QWidget* w) {
+    titles << w->windowTitle();
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (!box) return;
+    for (const QString b : {"Yes", "OK", "Apply"})
+      for (QAbstractButton* button : box->buttons())
+        if (button->text().remove('&') == b) {
+          QTest::mouseClick(button, Qt::LeftButton);
+          return;
+        }
+  });
+  ChooseMenu({"File", "Save As"});
+  Settle();
+  StopAnswering("Saving data");
+  EXPECT_EQ(PendingModals(), 0u);
+  // The save dialog, the DOS question, what the file cannot hold (the input subset indexes).
+  EXPECT_LE(ModalsSeen().size(), seen + 3) << ModalsSeen().mid(static_cast<int>(seen)).join(" | ").toStdString();
+  EXPECT_FALSE(titles.join("|").contains("Converting .DAT file into .OVX")) << titles.join(" | ").toStdString();
+  EXPECT_FALSE(titles.join("|").contains("Non compatible")) << titles.join(" | ").toStdString();
+  // Every datum written: 20 header lines, then one line each.
+  std::ifstream in(Path("site.dat"), std::ios::binary);
+  ASSERT_TRUE(in.good()) << "no DOS file written";
+  std::string line;
+  int lines = 0;
+  while (std::getline(in, line)) ++lines;
+  EXPECT_EQ(lines, 23);
 }

@@ -3,6 +3,9 @@
 // frame or a data worksheet opens.
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+
+#include <fstream>
 
 #include "Journey.h"
 #include "app/frmMDIOrvane.h"
@@ -80,4 +83,57 @@ TEST_F(SplashJourney, TheWorksheetOfTheCommandLineFileClosesIt) {
   Restart(Sample());
   ASSERT_EQ(DataSheets().size(), 1u);
   EXPECT_EQ(mOrvaneMain::Splash(), nullptr);
+}
+
+// Every type File > Open reads opens from the command line too, and the welcome window goes;
+// a file that cannot be read says so once, opens nothing, and the welcome window goes all the
+// same.
+TEST_F(SplashJourney, EveryDataFileOfTheCommandLineOpensAndAnUnreadableOneSaysWhy) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start();
+  const std::string tsv = Path("site.tsv");
+  std::ofstream(tsv, std::ios::binary)
+      << "\r\n//\r\n//\r\nStation\tStrike\tDip\tTrend\tPlunge\tSense\tRake\tType\tWeight\tComment\r\n"
+         "F1\t30\t60\t110\t55\tReverse\t80\tSL\t2\tfirst\r\n"
+         "P1\t120\t40\t\t\t\t\tF\t1\tplane\r\n";
+  const std::string rgf = Path("site.rgf");
+  std::ofstream(rgf, std::ios::binary)
+      << "DATA_ID\tGROUP_CODE\tCOLOR_CODE\tLOCATION\tLOC_X\tLOC_Y\tFORMATION\tDATATYPE\tDIP_DIR\tDIP\t"
+         "L_DIP_DIR\tL_DIP\tSENSE\tPALEONORTH\tCOMMENT\r\n"
+         "F12\tB\tC\tSite\t4.5\t50.25\tLias\tSTRIAE\t120\t60\t95\t58\tnormal\t\t_\r\n";
+  const std::string bln = Path("roads.bln");
+  std::ofstream(bln, std::ios::binary) << "3,1,,road\r\n0,0\r\n0,100\r\n100,200\r\n";
+  for (const std::string& path : {tsv, rgf, bln}) {
+    SCOPED_TRACE(path);
+    Restart(path);
+    ASSERT_EQ(DataSheets().size(), 1u) << "the file of the command line was not opened";
+    EXPECT_EQ(mOrvaneMain::Splash(), nullptr) << "the welcome window outlived the start";
+  }
+
+  // A file that cannot be read: its message, no worksheet, no welcome window left.
+  const std::string junk = Path("junk.tsv");
+  std::ofstream(junk, std::ios::binary) << "nothing an Orient file holds\r\n";
+  QStringList messages;
+  OnEveryModal("Reading data from file", [&messages, this](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr) << "not a message: " << w->windowTitle().toStdString();
+    messages << box->text();
+    ClickButton(w, "OK");
+  });
+  Restart(junk);
+  Settle();
+  StopAnswering("Reading data from file");
+  ASSERT_EQ(messages.size(), 1) << messages.join(" | ").toStdString();
+  EXPECT_TRUE(messages.front().contains("junk.tsv")) << messages.front().toStdString();
+  EXPECT_TRUE(DataSheets().empty());
+  EXPECT_EQ(mOrvaneMain::Splash(), nullptr) << "the welcome window outlived the start";
+}
+
+TEST_F(SplashJourney, ReturnClosesIt) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start();
+  ExpectWelcomeShown();
+  Key(Qt::Key_Return, Qt::NoModifier, Window(*mOrvaneMain::Splash()));
+  Settle();
+  EXPECT_EQ(mOrvaneMain::Splash(), nullptr) << "Return left the welcome window up";
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -569,6 +570,34 @@ TEST_F(ResultsWindow, ExportAllNamesAndFailures) {
   EXPECT_FALSE(std::filesystem::exists(Path("fail_PBT_StressSymbol.dxf")));
   for (const auto& e : std::filesystem::directory_iterator(dir))
     EXPECT_NE(e.path().filename().string().front(), '.') << "a temporary file was left: " << e.path();
+}
+
+// Files of the export that exist already: the question is titled with the format written, and
+// No keeps those files while the others of the tab are written; Cancel writes none.
+TEST_F(ResultsWindow, ExportAllIntoExistingFilesAsksInItsFormatAndNoKeepsThoseOnly) {
+  OpenSampleInProcessing();
+  Tab(1);
+  const std::string base = Path("keep");
+  std::ofstream(base + "_Stereo.svg") << "old\n";
+  box.Reset();
+  box.Script({vb::vbNo});
+  ps->ResultsOutput().ExportAllGraphics(base, ".svg", false);
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().title, "Saving Graphic to SVG File");
+  EXPECT_NE(box.Last().prompt.find(base + "_Stereo.svg already exists.\nDo you want to replace it?"), std::string::npos)
+      << box.Last().prompt;
+  std::string kept;
+  std::getline(std::ifstream(base + "_Stereo.svg"), kept);
+  EXPECT_EQ(kept, "old") << "No replaced the file";
+  EXPECT_TRUE(std::filesystem::exists(base + "_Frohlich.svg")) << "No cancelled the whole export";
+  EXPECT_TRUE(std::filesystem::exists(base + "_Stereo-SubsetLegend.svg"));
+  // Cancel: nothing is written.
+  std::filesystem::remove(base + "_Frohlich.svg");
+  box.Reset();
+  box.Script({vb::vbCancel});
+  ps->ResultsOutput().ExportAllGraphics(base, ".svg", false);
+  EXPECT_FALSE(std::filesystem::exists(base + "_Frohlich.svg"));
+  EXPECT_EQ(box.Calls().front().title, "Saving Graphic to SVG File");
 }
 
 TEST_F(ResultsWindow, AResultsFileThatCannotBeWrittenIsKeptAndTheFailureSaid) {

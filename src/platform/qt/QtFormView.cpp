@@ -578,6 +578,13 @@ bool QtFormView::eventFilter(QObject* watched, QEvent* event) {
           b->UserClick();
           return true;
         }
+      // Without such a button the window's own key handler has them, as a window whose
+      // controls take no focus receives its keys.
+      if (form_.KeyPress) {
+        int ascii = esc ? 27 : 13;
+        form_.KeyPress(ascii);
+        return true;
+      }
       return false;
     }
     case QEvent::DragEnter:

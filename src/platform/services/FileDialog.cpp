@@ -108,16 +108,18 @@ bool FolderInTheWay(const std::vector<std::string>& paths, const std::string& ti
   return false;
 }
 
-bool ConfirmReplacing(const std::vector<std::string>& paths, const std::string& title) {
-  // A folder cannot be replaced by a file: no question, and nothing of the command is written.
-  if (FolderInTheWay(paths, title)) return false;
+namespace {
+std::vector<std::string> Existing(const std::vector<std::string>& paths) {
   std::vector<std::string> existing;
   std::set<std::string> seen;
   for (const std::string& p : paths) {
     std::error_code ec;
     if (seen.insert(p).second && std::filesystem::exists(p, ec)) existing.push_back(p);
   }
-  if (existing.empty()) return true;
+  return existing;
+}
+
+std::string ReplacingPrompt(const std::vector<std::string>& existing) {
   std::string prompt;
   if (existing.size() == 1) {
     prompt = existing.front() + " already exists.\nDo you want to replace it?";
@@ -128,5 +130,39 @@ bool ConfirmReplacing(const std::vector<std::string>& paths, const std::string& 
     if (existing.size() > kNamed) prompt += "\n... and " + std::to_string(existing.size() - kNamed) + " more";
     prompt += "\nDo you want to replace them?";
   }
-  return Services::MsgBox(prompt, vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, title) == vb::vbYes;
+  return prompt;
+}
+}  // namespace
+
+bool ConfirmReplacing(const std::vector<std::string>& paths, const std::string& title) {
+  // A folder cannot be replaced by a file: no question, and nothing of the command is written.
+  if (FolderInTheWay(paths, title)) return false;
+  const std::vector<std::string> existing = Existing(paths);
+  if (existing.empty()) return true;
+  return Services::MsgBox(ReplacingPrompt(existing), vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
+                          title) == vb::vbYes;
+}
+
+bool ConfirmReplacingSeries(const std::vector<std::string>& paths, const std::string& title,
+                            std::set<std::string>& kept) {
+  kept.clear();
+  if (FolderInTheWay(paths, title)) return false;
+  const std::vector<std::string> existing = Existing(paths);
+  if (existing.empty()) return true;
+  std::string prompt = ReplacingPrompt(existing);
+  if (existing.size() < std::set<std::string>(paths.begin(), paths.end()).size())
+    prompt += existing.size() == 1 ? "\n(No keeps it and writes the other files; Cancel writes none.)"
+                                   : "\n(No keeps them and writes the other files; Cancel writes none.)";
+  const int answer =
+      Services::MsgBox(prompt, vb::vbYesNoCancel | vb::vbExclamation | vb::vbDefaultButton2, title);
+  if (answer == vb::vbYes) return true;
+  if (answer != vb::vbNo) return false;
+  kept.insert(existing.begin(), existing.end());
+  return kept.size() < std::set<std::string>(paths.begin(), paths.end()).size();
+}
+
+std::string GraphicFileTitle(const std::string& extension) {
+  std::string format = extension.empty() || extension[0] != '.' ? extension : extension.substr(1);
+  for (char& c : format) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return "Saving Graphic to " + (format.empty() ? std::string("BMP") : format) + " File";
 }

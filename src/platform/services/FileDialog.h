@@ -4,6 +4,7 @@
 // separated by ";" ("Data files (*.ovx)|*.ovx|All files (*.*)|*.*"); FilterIndex counts from 1.
 #pragma once
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,5 +57,14 @@ class FileDialog {
 // folder where one of the files is to go is no question: one message names it and the result is
 // False, so that nothing of the command is written.
 bool ConfirmReplacing(const std::vector<std::string>& paths, const std::string& title);
+// As ConfirmReplacing, for a series whose files stand each on their own (graphic exports): the
+// question has Yes, No and Cancel. Yes replaces the existing files, No keeps them (they go into
+// kept) and the others are written, Cancel writes nothing. False when nothing of the series is to
+// be written (Cancel, or a folder in the way).
+bool ConfirmReplacingSeries(const std::vector<std::string>& paths, const std::string& title,
+                            std::set<std::string>& kept);
+// The title of a graphic export's questions and messages, naming the format written
+// (".svg" gives "Saving Graphic to SVG File").
+std::string GraphicFileTitle(const std::string& extension);
 // True, after one message (the given title) naming it, when one of the paths is a folder.
 bool FolderInTheWay(const std::vector<std::string>& paths, const std::string& title);
