@@ -305,11 +305,15 @@ TEST_F(StressSeparationWindow, ApplyStressAssessApplyARowAndALimitOnAlpha) {
   EXPECT_EQ(ps->ActiveTitle(), "Function values");
   ASSERT_EQ(e.BestAppliedTensors().size(), static_cast<std::size_t>(e.Data().ne) + 1);
 
-  // Assess with automatic update off: the indexes change, the marks wait.
+  // Assess with automatic update off: the indexes change and the tree and its selection marks
+  // show them at once (a marking made afresh finds nothing to change); Update is left to process.
   ps->Flags().bAutoUpdate = false;
   D().cmdAssessIndexes.UserClick();
+  const std::vector<std::string> assessed = Marks();
+  EXPECT_NE(assessed, marks) << "the rows the assessment moved out of the ticked subsets keep their marks";
+  ps->MarkSelectedData(false);
+  EXPECT_EQ(Marks(), assessed);
   ps->Flags().bAutoUpdate = true;
-  EXPECT_EQ(Marks(), marks);
   EXPECT_EQ(Menu("mnuEditUndo").Caption(), "Undo separate into subsets");
   EXPECT_TRUE(ps->IndexChanged());
   std::vector<bool> evaluated(before.size());

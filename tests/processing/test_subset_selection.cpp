@@ -160,8 +160,9 @@ TEST_F(MinorSubsets, SelectedLeavesUncheckedSetsAloneAndAllChecksEverySet) {
     EXPECT_FALSE(Checked("Subset1,0"));
     EXPECT_TRUE(Checked("Subset1,3"));
     EXPECT_EQ(Checked("Set2"), c.set2);
-    EXPECT_EQ(Checked("Subset2,0"), c.sub20);
-    EXPECT_EQ(Checked("Subset2,3"), c.sub23);
+    // An unticked set shows its subsets unticked (their ticks are held for when it comes back).
+    EXPECT_EQ(Checked("Subset2,0"), c.set2 && c.sub20);
+    EXPECT_EQ(Checked("Subset2,3"), c.set2 && c.sub23);
     // The marks follow the tree: row B (1,3) selected, row A (1,0) not.
     EXPECT_EQ(fx.grid.TextMatrix(pg::kFirstDataRow, pg::colSelected), "False");
     EXPECT_EQ(fx.grid.TextMatrix(pg::kFirstDataRow + 1, pg::colSelected), "True");
