@@ -38,7 +38,7 @@ QString ReadDoc(const char* name) {
 // The files of examples/ the docs name, in the order first named.
 std::vector<std::string> ExamplesNamedInDocs() {
   std::vector<std::string> names;
-  static const QRegularExpression re("examples/([A-Za-z0-9_.-]+\\.ovx)");
+  static const QRegularExpression re("examples/([A-Za-z0-9_.-]+\\.(?:ovx|txt|csv))");
   for (const char* doc : kDocs)
     for (auto it = re.globalMatch(ReadDoc(doc)); it.hasNext();) {
       const std::string n = it.next().captured(1).toStdString();
