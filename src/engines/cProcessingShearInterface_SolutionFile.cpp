@@ -14,7 +14,7 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
     bTensorNoChange = false;
     return true;
   }
-  const std::string kindLabel = mOrvaneSolutionFile::OptimisationKindLabel(OptimFunction, label);
+  const std::string kindLabel = mOrvaneSolutionFile::OptimisationKindLabel(OptimFct, label);
   mOrvaneSolutionFile::FillEmptyRatios(strStressParameter);
 
   mOrvaneSolutionFile::OptimisationResults results;

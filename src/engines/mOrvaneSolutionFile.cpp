@@ -136,9 +136,9 @@ std::string ParameterPart(const StressParameterArray& sp) {
          f.StringFormatDecimalFromStr(sp[8], 1, 2);
 }
 
-std::string OptimisationKindLabel(int function, const std::string& label) {
+std::string OptimisationKindLabel(MisfitFunction function, const std::string& label) {
   if (label.compare(0, 7, "LABEL: ") == 0) return Left(label + std::string(18, ' '), 18);
-  return Left("Optimisation F" + std::to_string(function) + " :   ", 18);
+  return Left("Optimisation " + MisfitFunctionName(function) + " :   ", 18);
 }
 
 namespace {

@@ -22,7 +22,6 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/RuntimeError.h"
 #include "platform/forms/ScrollBar.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
@@ -69,12 +68,12 @@ void ClearDeviationLabels(frmOrvaneProcessingSheet& ws) {
 void RunAutoOptim(frmOrvaneProcessingSheet& ws, cProcessingShearInterface& e, int object, int mode) {
   e.AutoOptim(object, mode);
   auto& modes = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode");
-  forms::TryStep([&] {
+  {
     if (modes.ListIndex() == 2)
       modes.ListIndex(6);
     else if (modes.ListIndex() == 6)
       modes.ListIndex(9);
-  });
+  }
 }
 
 }  // namespace
@@ -350,19 +349,11 @@ void cProcessingShearCommands::MirrorShearLabel(const char* name, int index) {
 void cProcessingShearCommands::PressForMenu(const char* name, int index, const std::function<void()>& click) {
   forms::Control* button = ws.Find(name, index);
   if (!button) return;
-  try {
-    if (button->CanSetFocus()) button->SetFocus();
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-  }
-  try {
-    if (click)
-      click();
-    else
-      button->Click();
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-  }
+  if (button->CanSetFocus()) button->SetFocus();
+  if (click)
+    click();
+  else
+    button->Click();
 }
 
 void cProcessingShearCommands::mnuOptimize_Click() {

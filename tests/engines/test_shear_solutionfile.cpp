@@ -79,7 +79,7 @@ TEST(SolutionFileLines, OptimisationLineByteExact) {
   ScopedDecimalSeparator dot(".");
   sf::OptimisationResults r{"12.3", "8.5", "35.2", "B", "C", 40, "1,0 / 1,2", ""};
   const StressParameterArray sp = Tensor("80/120", "05/010", "09/280", "0.5", "0.2");
-  const std::string line = sf::OptimisationLine(sf::OptimisationKindLabel(1, ""), 25, sp, r);
+  const std::string line = sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::AlphaMin, ""), 25, sp, r);
   EXPECT_EQ(line, kLine);
   EXPECT_EQ(line.find("8.5"), 74u);  // a four-character function value: column 75
 
@@ -92,7 +92,7 @@ TEST(SolutionFileLines, LongResultTextsAreCutAtTheirColumns) {
   ScopedDecimalSeparator dot(".");
   sf::OptimisationResults r{"123456789012345", "987654321098765", "1234567890", "A", "B", 7, "",
                             "note"};
-  const std::string line = sf::OptimisationLine(sf::OptimisationKindLabel(2, ""), 3,
+  const std::string line = sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::HalfAngleSineMin, ""), 3,
                                                 Tensor("90/000", "00/090", "00/000", "1", "0"), r);
   EXPECT_EQ(line.substr(61),
             " 123456789012345    987654321234567A  B  7 #   note");
@@ -115,7 +115,7 @@ TEST(SolutionFileLines, KindLabelsAndCount) {
       {"", 1, 123456, "Optimisation F1 : n=12345<"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(sf::OptimisationLine(sf::OptimisationKindLabel(c.function, c.label), c.n, sp, r)
+    EXPECT_EQ(sf::OptimisationLine(sf::OptimisationKindLabel(*MisfitFunctionOf(c.function), c.label), c.n, sp, r)
                   .substr(0, 26),
               c.head)
         << c.label << " " << c.n;
@@ -198,8 +198,8 @@ TEST(SolutionFileLines, StoredTensorsComeBackUnchanged) {
       sp[8] = mOrvaneMain::ToLocaleDecimal(sp[8]);
       const sf::DeviationResults dev{1.5f, 0.5f, "A", "A", "10", "0,0"};
       const std::string lines[] = {
-          sf::OptimisationLine(sf::OptimisationKindLabel(7, ""), 10, sp, {}),
-          sf::OptimisationLine(sf::OptimisationKindLabel(7, "LABEL: x"), 10, sp, {}),
+          sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::ShearStressMin, ""), 10, sp, {}),
+          sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::ShearStressMin, "LABEL: x"), 10, sp, {}),
           sf::DiederLine(10, sp, dev), sf::PBTLine(10, sp, dev)};
       for (const std::string& line : lines) {
         StressParameterArray back{};
@@ -371,7 +371,7 @@ struct SavingEngine {
     ChangeContext(engine, [&](EngineRunContext& c) { c.FilePathName = tmp / "site.ovx"; });
     engine.Data().ne = 25;
     engine.Data().nInitialData = 40;
-    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
     engine.Tensor().strStressParameter = Tensor("80/120", "05/010", "09/280", "0.50", "0.20");
   }
   bool Save(const std::string& label, const std::string& comment) {
@@ -489,7 +489,7 @@ TEST(ShearSaveTensor, RanksAndStatisticsComeFromTheRun) {
     s.run.Data.resize(c.data);
     EXPECT_TRUE(s.Save("", "")) << c.name;
     ASSERT_EQ(s.Lines().size(), 3u) << c.name;
-    EXPECT_EQ(s.Lines()[2], sf::OptimisationLine(sf::OptimisationKindLabel(1, ""), 25,
+    EXPECT_EQ(s.Lines()[2], sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::AlphaMin, ""), 25,
                                                  s.engine.Tensor().strStressParameter, c.expected))
         << c.name;
   }
