@@ -23,7 +23,7 @@ void BM_ProcessingLayoutPass(benchmark::State& state) {
     const L::Window w{width, 10360, forms::vbNormal};
     L::Geometry g(form);
     if (L::Panes(g, s, w) == L::PaneOutcome::TabInterior) {
-      const L::TabPass pass = L::TabInterior(g, s, o, 6, 0, true, w, {});
+      const L::TabPass pass = L::TabInterior(g, s, o, 6, RoseView::PlanesLinesStereonets, true, w, {});
       benchmark::DoNotOptimize(pass.redraw);
     }
     L::PanesAfterTabs(g);

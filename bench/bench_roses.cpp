@@ -68,7 +68,7 @@ BENCHMARK(BM_RoseTransferData)->Unit(benchmark::kMillisecond);
 // Arguments: moving average (0 binned, 1 moving average), SVG (0 screen, 1 SVG).
 void BM_RoseLineAzimuth(benchmark::State& state) {
   Fixture& f = Shared();
-  f.engine.RoseView = 0;
+  f.engine.RoseView = RoseView::PlanesLinesStereonets;
   auto roseType = [&f](bool movingAverage) {
     EngineSettings s = f.engine.Settings();
     s.Rose.RoseType = movingAverage;

@@ -63,7 +63,7 @@ struct Sheet {
     cProcessingShearInterface& e = fx.sheet.ShearEngine();
     e.TransferForm(fx.sheet, fx.sheet);
     ChangeOptionValues(e, [&](ProcessingOptionValues& o) {
-      o.OptimFct = 5;
+      o.OptimFct = MisfitFunction::CompositeSineMin;
       o.FctMax = 360;
       o.FctExp = 2;
       o.ShearFctMax = 30;

@@ -69,7 +69,7 @@ struct Setup {
   DirectionCosines S1{}, S2{}, S3{};
   Setup(int n, int function) {
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
-      o.OptimFct = function;
+      o.OptimFct = *MisfitFunctionOf(function);
       o.FctMax = 360;
       o.FctExp = 2;
     });

@@ -95,7 +95,7 @@ struct Sheet {
     fx.FillSelected(rows);
     engine.TransferForm(fx.sheet, fx.link);
   engine.ShownTensorSource([this] { return mShearTensorBoxes::Read(fx.sheet); });
-    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
     for (int i = 0; i <= 3; ++i) engine.SetUseSlipSense(i, true);
     const V k = Unit(V{0.4, -0.7, 0.59});
     for (int i = 0; i < 3; ++i) start.push_back(AxisText(Turned(truth.axis[i], k, 20.0)));

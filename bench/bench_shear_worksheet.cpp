@@ -42,7 +42,7 @@ Worksheet::Worksheet(int n) {
   engine.TransferForm(fx.sheet, fx.link);
   engine.ShownTensorSource([this] { return mShearTensorBoxes::Read(fx.sheet); });
   ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
-    o.OptimFct = 5;
+    o.OptimFct = MisfitFunction::CompositeSineMin;
     o.FctMax = 360;
     o.FctExp = 2;
   });

@@ -217,7 +217,7 @@ void BM_UserRoad(benchmark::State& state) {
       ps->Ctl<forms::ComboBox>("cmbAutoOptimMode").UserSelect(3);
     }
     state.counters["mode"] = ps->Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex();
-    state.counters["F"] = ps->Options().OptimFct;
+    state.counters["F"] = MisfitFunctionCode(ps->Options().OptimFct);
     road += TimeStep(state, "6_optimize", [&] { ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick(); });
     state.SetIterationTime(road);
     state.counters["messages"] = box.Count();

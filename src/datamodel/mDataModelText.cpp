@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 
 #include "geometry/mOrvaneMain.h"
 
@@ -38,6 +40,15 @@ std::optional<int> StrictInteger(const std::string& text) {
     }
     if (negative) v = -v;
     if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::optional<int> LeadingInteger(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(begin, &end, 10);
+    if (end == begin || errno == ERANGE || v < INT_MIN || v > INT_MAX) return std::nullopt;
     return static_cast<int>(v);
 }
 

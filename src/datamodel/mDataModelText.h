@@ -16,6 +16,10 @@ std::string Sep();
 // A text made only of an optional leading "-" and decimal digits, read as an integer. No value
 // for any other text ("", "-", "--5", "1-2", "-N") or when the number does not fit an int.
 std::optional<int> StrictInteger(const std::string& text);
+// The integer a text begins with, read as std::stoi reads it (leading blanks, a sign, the digits,
+// anything after them ignored). No value when the text begins with no number or the number does
+// not fit an int.
+std::optional<int> LeadingInteger(const std::string& text);
 
 // The shortest text of a single-precision value (at most seven significant digits, no trailing
 // zeros) with the process-wide decimal separator.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "datamodel/mDataModelText.h"
 #include "datasheet/DataGridColumns.h"
 #include "platform/forms/Grid.h"
 #include <string>
@@ -12,7 +13,6 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/Services.h"
@@ -145,13 +145,8 @@ namespace {
 TextBox* NamedBox(frmOrvaneDataSheet& ws, const std::string& name) {
   static const std::string props = "Properties ";
   if (name.rfind(props, 0) == 0) {
-    try {
-      const int i = std::stoi(name.substr(props.size()));
-      if (i >= 0 && i <= 15) return &ws.txtProperties(i);
-    } catch (const std::exception& e) {
-      forms::SkipStepFailure(e);
-      return nullptr;
-    }
+    const std::optional<int> i = mDataModelText::LeadingInteger(name.substr(props.size()));
+    if (i && *i >= 0 && *i <= 15) return &ws.txtProperties(*i);
     return nullptr;
   }
   if (name == "Formula") return &ws.txtFormula();

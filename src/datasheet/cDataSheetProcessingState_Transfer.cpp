@@ -76,13 +76,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
   // The nets' option windows belong to the data worksheet and close as the processing one opens.
   ws_.UnloadNetDialogs();
   // Every data row must be valid.
-  bool valid = false;
-  try {
-    valid = ws_.ValidateDataRows(data.FixedRows(), ws_.LastDataRow());
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-    valid = false;
-  }
+  const bool valid = ws_.ValidateDataRows(data.FixedRows(), ws_.LastDataRow());
   if (!valid) {
     Services::MsgBox("Invalid data remaining in the Data sheet", vb::vbExclamation,
                      "Transferring data to Processing sheet");
@@ -234,7 +228,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
 
 // --- Tools menu -----------------------------------------------------------------------------------
 void cDataSheetProcessingState::ProcessingWorksheet() {
-  // A step that meets a control or a cell outside its range is skipped; any other failure is
+  // A step that meets a platform error (a focus refused) is skipped; any other failure is
   // reported as the loading's, and the command goes on.
   auto step = [this](const std::function<void()>& f) {
     try {
@@ -310,8 +304,8 @@ void cDataSheetProcessingState::OpenProcessingTab(int tab, bool bFocusGrid) {
     ps.Show();
     if (bFocusGrid) ps.Ctl<Grid>("DataNew").SetFocus();
   } catch (const std::exception& e) {
-    // A control or a cell the opening meets outside its range ends it quietly; any other
-    // failure is reported as the loading's.
+    // A platform error (a focus refused) ends the opening quietly; any other failure is
+    // reported as the loading's.
     if (!forms::IsStepFailure(e)) ReportLoadingFailure(sheet_.get(), e);
   }
 }

@@ -10,7 +10,6 @@
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TextMeasure.h"
 #include "platform/services/Services.h"
@@ -29,10 +28,6 @@ void Step(F&& f, E&& onError) {
   }
 }
 
-template <class F>
-void QuietStep(F&& f) {
-  forms::TryStep(std::forward<F>(f));
-}
 
 // Error number of a failed grid operation: 381 for a row or column out of range, as the grid
 // control reported it, 5 for anything else.
@@ -180,15 +175,14 @@ void cFlexGridInitialize::MSHFlexGrid_Initialize(forms::Grid& fgData, bool Multi
 
 void cFlexGridInitialize::GridHeader(forms::Grid& fgData, bool /*Multiselect*/,
                                      bool ShowComments) {
-  for (int c = 0; c <= kLastCompiledCol; ++c)
-    QuietStep([&] {
-      const ColumnSpec& entry = Column(c);
-      fgData.TextMatrix(0, c, entry.caption0);
-      fgData.TextMatrix(1, c, entry.caption1);
-      fgData.TextMatrix(2, c, entry.caption2);
-    });
-  for (int c = 0; c < kCols; ++c) QuietStep([&] { fgData.ColWidth(c, Column(c).width); });
-  QuietStep([&] {
+  for (int c = 0; c <= kLastCompiledCol; ++c) {
+    const ColumnSpec& entry = Column(c);
+    fgData.TextMatrix(0, c, entry.caption0);
+    fgData.TextMatrix(1, c, entry.caption1);
+    fgData.TextMatrix(2, c, entry.caption2);
+  }
+  for (int c = 0; c < kCols; ++c) fgData.ColWidth(c, Column(c).width);
+  [&] {
     if (!ShowComments) {
       fgData.ColWidth(colComments, 1000);
       return;
@@ -199,13 +193,13 @@ void cFlexGridInitialize::GridHeader(forms::Grid& fgData, bool /*Multiselect*/,
     // A grid too narrow for the formula keeps the comments column 100 twips wide (a width below
     // 0 would give the grid's default width).
     fgData.ColWidth(colComments, static_cast<int>(std::max(width, 100L)));
-  });
+  }();
 }
 
 // --- unit captions of the input columns -----------------------------------------------------
 
 void cFlexGridInitialize::GridDataLabel(forms::Grid& fgData) {
-  QuietStep([&] {
+  [&] {
     const int row = fgData.Row();
     if (row < fgData.FixedRows()) return;
     const std::string& format = fgData.TextMatrix(row, colFormat);
@@ -312,7 +306,7 @@ void cFlexGridInitialize::GridDataLabel(forms::Grid& fgData) {
       put(7, "Y2");
       col10("Weight", "Factor");
     }
-  });
+  }();
 }
 
 // --- header boxes -----------------------------------------------------------------------------
@@ -322,7 +316,7 @@ void cFlexGridInitialize::WriteCompiledCaptions(forms::Grid& fgData, const std::
   const bool lineament = IsLineament(t);
   const bool set2 = HasSecondSet(t);
   const bool set2Plane = set2 || t == "9";
-  auto put = [&](int r, int c, const char* text) { QuietStep([&] { fgData.TextMatrix(r, c, text); }); };
+  auto put = [&](int r, int c, const char* text) { fgData.TextMatrix(r, c, text); };
   put(2, 15, lineament ? "Azim." : "Dip");
   put(2, 16, lineament ? "Length" : "Dip-Dir");
   put(2, 17, lineament ? "" : "Plunge");
@@ -360,7 +354,7 @@ cFlexGridInitialize::HeaderBoxes(const forms::Grid& fgData) {
   }
 
   std::string type;
-  QuietStep([&] { type = fgData.TextMatrix(fgData.Row(), colType); });
+  type = fgData.TextMatrix(fgData.Row(), colType);
   Caption input[2];
   InputCaptions(type, input[0], input[1]);
   const CompiledCaptions cc = CompiledSetCaptions(type);
@@ -428,19 +422,13 @@ cFlexGridInitialize::HeaderBoxes(const forms::Grid& fgData) {
 
 void cFlexGridInitialize::ColumnHeaders(forms::Form& MyForm) {
   forms::Grid* grid = nullptr;
-  QuietStep([&] { grid = &MyForm.Ctl<forms::Grid>("fgData"); });
-  if (!grid) return;
-  QuietStep([&] { WriteCompiledCaptions(*grid, grid->TextMatrix(grid->Row(), colType)); });
+  grid = &MyForm.Ctl<forms::Grid>("fgData");
+  WriteCompiledCaptions(*grid, grid->TextMatrix(grid->Row(), colType));
   std::array<HeaderBox, kHeaderBoxes> boxes;
-  try {
-    boxes = HeaderBoxes(*grid);
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-    return;
-  }
+  boxes = HeaderBoxes(*grid);
   forms::TextMeasure measure;
   for (int b = 0; b < kHeaderBoxes; ++b)
-    QuietStep([&] {
+    [&] {
       const HeaderBox& hb = boxes[static_cast<size_t>(b)];
       forms::TextBox& box = MyForm.Ctl<forms::TextBox>("txtFGHeader", b);
       box.Locked(true);
@@ -464,5 +452,5 @@ void cFlexGridInitialize::ColumnHeaders(forms::Form& MyForm) {
       }
       box.Text(shown);
       box.Visible(true);
-    });
+    }();
 }

@@ -33,7 +33,7 @@ public:
   void MSHFlexGrid_Initialize(forms::Grid& fgData, bool Multiselect, bool ShowComments,
                               bool& bInitializing);
   // Captions of header rows 0 to 2 and the width of every column; with ShowComments the
-  // comments column takes the rest of the grid's width. A failing step is skipped.
+  // comments column takes the rest of the grid's width.
   void GridHeader(forms::Grid& fgData, bool Multiselect, bool ShowComments);
   // Captions and places the header boxes txtFGHeader(0..21) of the worksheet form over its grid
   // fgData, and writes the unit captions of the compiled columns for the current row's type.

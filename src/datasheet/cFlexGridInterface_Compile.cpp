@@ -10,7 +10,6 @@
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 using namespace DataGridColumns;
@@ -274,12 +273,8 @@ void cFlexGridInterface::CompileRow(forms::Grid& fgData, int Row) {
     }
   } else {
     cWSMRegimeAssignment regime;
-    try {
-      regime.Axes({cell(colPPlunge), cell(colPAzimuth), cell(colBPlunge), cell(colBAzimuth),
-                   cell(colTPlunge), cell(colTAzimuth)});
-    } catch (const std::exception& e) {
-      forms::SkipStepFailure(e);  // A compiled axis is always a number text or empty.
-    }
+    regime.Axes({cell(colPPlunge), cell(colPAzimuth), cell(colBPlunge), cell(colBAzimuth),
+                 cell(colTPlunge), cell(colTAzimuth)});
     if (typeText == "10") {
       regime.R(cell(colSlipSense));
       regime.useRvalue(true);

@@ -16,7 +16,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 
@@ -27,16 +26,6 @@ namespace {
 constexpr forms::Color kRed = 0x0000FF, kBlack = 0x000000, kWhite = 0xFFFFFF;
 constexpr forms::Color kCommittedBack = 0x80000014, kInvalidBack = 0x0000C0;
 
-// Runs one step of an operation; a step that fails (a cell out of the grid, a text that is not a
-// number) is skipped and the operation goes on, the cell it would have written unchanged.
-template <class F>
-void Step(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-  }
-}
 
 void SelectAll(forms::TextBox& box) {
   box.SelStart(0);
@@ -68,7 +57,7 @@ float Single(const std::string& text) {
 
 void cFlexGridInterface::MSHFlexGrid_Edit(forms::Grid& fgData, forms::TextBox& Edt,
                                           forms::TextBox& Formula, int KeyAscii) {
-  Step([&] {
+  {
     if (KeyAscii < 0 || KeyAscii > 32) {
       const std::string ch = forms::TextBox::Utf8ForKeyAscii(KeyAscii);
       Edt.Text(ch);
@@ -85,7 +74,7 @@ void cFlexGridInterface::MSHFlexGrid_Edit(forms::Grid& fgData, forms::TextBox& E
     Edt.Top(fgData.Top() + fgData.CellTop());
     Edt.Width(fgData.CellWidth() - 8);
     Edt.Height(fgData.CellHeight() - 8);
-  });
+  }
   Edt.Visible(true);
   Edt.SetFocus();
 }
@@ -128,15 +117,15 @@ void cFlexGridInterface::EditFormula(forms::Grid& fgData, forms::TextBox& Edt,
 void cFlexGridInterface::RewriteForNewType(forms::Grid& fgData, int row, const std::string& type,
                                            bool& move) {
   auto cell = [&](int c) { return fgData.TextMatrix(row, c); };
-  auto put = [&](int c, const std::string& v) { Step([&] { fgData.TextMatrix(row, c, v); }); };
+  auto put = [&](int c, const std::string& v) { { fgData.TextMatrix(row, c, v); } };
   auto minusD = [&](int to, int from) {
-    Step([&] {
+    [&] {
       if (cell(from).empty()) return;
       int v = WholeNumber(cell(from)) - m_declination;
       if (v < 0) v += 360;
       else if (v > 360) v -= 360;
       fgData.TextMatrix(row, to, std::to_string(v));
-    });
+    }();
   };
   auto firstOf19 = [&] { return cell(colSet1Slip).substr(0, 1); };
 
@@ -157,7 +146,7 @@ void cFlexGridInterface::RewriteForNewType(forms::Grid& fgData, int row, const s
       put(colOr1A, cell(colSet1Dip));
       put(colOr1B, cell(colSet1DipDir));
       if (!cell(colSet1Plunge).empty() || !cell(colSet1Azimuth).empty()) {
-        Step([&] {
+        {
           float dipa = 0, dira = 0, plungea = 0, azimutha = 0;
           std::string fslipm, fslipa;
           m_orvaneSub->AuxilliaryPlaneFromMovementPlane(Single(cell(colSet1Dip)), Single(cell(colSet1DipDir)),
@@ -166,7 +155,7 @@ void cFlexGridInterface::RewriteForNewType(forms::Grid& fgData, int row, const s
                                                         azimutha, fslipa);
           fgData.TextMatrix(row, colOr2A, WholeDegreeText(dipa));
           fgData.TextMatrix(row, colOr2B, WholeDegreeText(dira));
-        });
+        }
         const std::string s = firstOf19();
         if (s == "N") put(colSlipSense, "E");
         else if (s == "I" || s == "R") put(colSlipSense, "C");
@@ -176,7 +165,7 @@ void cFlexGridInterface::RewriteForNewType(forms::Grid& fgData, int row, const s
       for (int c = colOr1A; c <= colOr2B; ++c) put(c, cell(c - colOr1A + colSet1Dip));
       put(colSlipSense, firstOf19());
     } else if (type == "7") {
-      Step([&] {
+      {
         DirectionCosines dipLine{}, pole{}, slip{}, b{}, p{}, t{};
         m_orvaneSub->cart(Single(cell(colSet1Dip)), Single(cell(colSet1DipDir)), dipLine);
         m_orvaneSub->polevec(dipLine, pole);
@@ -192,7 +181,7 @@ void cFlexGridInterface::RewriteForNewType(forms::Grid& fgData, int row, const s
         fgData.TextMatrix(row, colOr2A, WholeDegreeText(tPl));
         fgData.TextMatrix(row, colOr2B, WholeDegreeText(tAz));
         fgData.TextMatrix(row, colSlipSense, "");
-      });
+      }
     } else if (type == "8") {
       put(colOr1A, "");
       put(colOr1B, "");
@@ -253,20 +242,20 @@ void cFlexGridInterface::EditKeyCode(forms::Grid& fgData, forms::TextBox& Edt,
   } else {
     Edt.Text(value);
     if (col == colType) {
-      Step([&] { fgData.TextMatrix(row, colType, Edt.Text()); });
+      fgData.TextMatrix(row, colType, Edt.Text());
       move = true;
       RewriteForNewType(fgData, row, Edt.Text(), move);
       const std::string format = fgData.TextMatrix(row, colFormat);
       if (format != "11") {
         bool changed = false;
-        Step([&] { DataFormatConversion(fgData, row, col, "11", format, Edt, changed); });
+        DataFormatConversion(fgData, row, col, "11", format, Edt, changed);
       }
       if (!bMultiSelect) UpdateGridDataLabel();
     } else if (col == colFormat) {
       const std::string oldFormat = fgData.TextMatrix(row, colFormat);
       bool changed = true;
-      Step([&] { DataFormatConversion(fgData, row, col, oldFormat, Edt.Text(), Edt, changed); });
-      Step([&] { fgData.TextMatrix(row, colFormat, Edt.Text()); });
+      DataFormatConversion(fgData, row, col, oldFormat, Edt.Text(), Edt, changed);
+      fgData.TextMatrix(row, colFormat, Edt.Text());
       value = Edt.Text();
       if (!bMultiSelect) {
         SetBGColor(fgData, row);
@@ -276,7 +265,7 @@ void cFlexGridInterface::EditKeyCode(forms::Grid& fgData, forms::TextBox& Edt,
       if (!bMultiSelect) fgData.CellBackColor(kCommittedBack);
       fgData.TextMatrix(row, colRowState, "3");
     } else {
-      Step([&] { fgData.TextMatrix(row, col, Edt.Text()); });
+      fgData.TextMatrix(row, col, Edt.Text());
       move = true;
       if (!bMultiSelect) fgData.CellBackColor(kCommittedBack);
     }

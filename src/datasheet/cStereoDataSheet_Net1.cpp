@@ -9,7 +9,6 @@
 #include "graphics/cStereonet.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/Step.h"
 
 namespace {
 constexpr int kBlack = 0x000000;
@@ -31,11 +30,11 @@ void cStereoDataSheet::RefreshNet1(forms::PictureBox& picture, const forms::Grid
     try {
       DrawNet1Row(picture, grid, row);
     } catch (const std::exception& e) {
-      // A row that cannot be drawn (a type or a value that is no number, a cell outside the grid)
-      // ends its drawing silently; what was drawn stays. The line style goes back to solid.
+      // A row whose type is no number ends its drawing silently; what was drawn stays. The line
+      // style goes back to solid, and any other failure goes up to the command.
       if (picture.HasSurface()) picture.Surface().DrawStyle(vb::vbSolid);
       oStereonet1->GraphicDrawStyle(0);
-      if (!dynamic_cast<const TypeNotNumeric*>(&e)) forms::SkipStepFailure(e);
+      if (!dynamic_cast<const TypeNotNumeric*>(&e)) throw;
     }
   }
   if (mExports.Any()) FinishExport(*oStereonet1, net1Depth_, 0);

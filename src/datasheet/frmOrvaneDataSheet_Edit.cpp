@@ -6,6 +6,7 @@
 #include <string>
 
 #include "geometry/AzertyDigit.h"
+#include "datamodel/mDataModelText.h"
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cFlexGridInterface.h"
@@ -17,7 +18,6 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/Services.h"
@@ -27,14 +27,8 @@ using namespace DataGridColumns;
 
 namespace {
 
-int WholeNumber(const std::string& s) {
-  try {
-    return std::stoi(s);
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-    return 0;
-  }
-}
+// The integer a text begins with; 0 for a text that begins with none.
+int WholeNumber(const std::string& s) { return mDataModelText::LeadingInteger(s).value_or(0); }
 
 // Moves made by code in a range commit are not the user's: they raise no cell events.
 struct CodeMovesQuiet {

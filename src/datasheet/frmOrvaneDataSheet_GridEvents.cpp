@@ -5,6 +5,7 @@
 #include <string>
 
 #include "geometry/AzertyDigit.h"
+#include "datamodel/mDataModelText.h"
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cFlexGridInterface.h"
@@ -15,7 +16,6 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/StatusBar.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/services/Clipboard.h"
@@ -92,13 +92,7 @@ void frmOrvaneDataSheet::fgData_SelChange() {
   const int row = grid.Row();
   if (row != lngPreviousRow) {
     const std::string& state = grid.TextMatrix(row, colRowState);
-    int n = 0;
-    try {
-      n = state.empty() ? 0 : std::stoi(state);
-    } catch (const std::exception& e) {
-      forms::SkipStepFailure(e);
-      n = 0;
-    }
+    const int n = mDataModelText::LeadingInteger(state).value_or(0);
     if (n > 8) {
       int r = row;
       gridController_->RefreshNet1(r);
@@ -122,14 +116,9 @@ void frmOrvaneDataSheet::fgData_EnterCell() {
   if (unlocked && RowValidationOnToolbar() && grid.Col() < colComments &&
       grid.Row() >= grid.FixedRows()) {
     const std::string& state = grid.TextMatrix(grid.Row(), colRowState);
-    int r = 0;
-    bool number = true;
-    try {
-      r = std::stoi(state);
-    } catch (const std::exception& e) {
-      forms::SkipStepFailure(e);
-      number = false;
-    }
+    const std::optional<int> read = mDataModelText::LeadingInteger(state);
+    const int r = read.value_or(0);
+    const bool number = read.has_value();
     // The cells are typed in turn: the cursor goes back to the cell after the row's state. The
     // input cells the row's type does not use count as filled (a line row typed up to its type
     // column may enter column 6). A row sent back by a compilation question (Retype, Cancel) has

@@ -13,17 +13,27 @@ using K = V::Kind;
 constexpr const char* PO = "ProcessingOptions";
 
 V::Key B(const char* name, bool V::*f, bool def, const char* section = PO) {
-  return {section, section, name, K::Boolean, f, nullptr, nullptr, -1, def ? 1.0 : 0.0, 0, 1};
+  return {section, section, name, K::Boolean, f, nullptr, nullptr, nullptr, nullptr, -1, def ? 1.0 : 0.0, 0, 1};
 }
-V::Key S(int i, const char* name) { return {PO, PO, name, K::Boolean, nullptr, nullptr, nullptr, i, 1, 0, 1}; }
+V::Key S(int i, const char* name) { return {PO, PO, name, K::Boolean, nullptr, nullptr, nullptr, nullptr, nullptr, i, 1, 0, 1}; }
 V::Key I(const char* name, int V::*f, int def, int lo, int hi) {
-  return {PO, PO, name, K::Integer, nullptr, f, nullptr, -1, double(def), double(lo), double(hi)};
+  return {PO, PO, name, K::Integer, nullptr, f, nullptr, nullptr, nullptr, -1, double(def), double(lo), double(hi)};
 }
 V::Key C(const char* name, int V::*f, int def, int lo, int hi) {
-  return {PO, PO, name, K::Choice, nullptr, f, nullptr, -1, double(def), double(lo), double(hi)};
+  return {PO, PO, name, K::Choice, nullptr, f, nullptr, nullptr, nullptr, -1, double(def), double(lo), double(hi)};
 }
 V::Key F(const char* name, float V::*f, double def, double lo, double hi, const char* readSection = PO) {
-  return {readSection, PO, name, K::Single, nullptr, nullptr, f, -1, def, lo, hi};
+  return {readSection, PO, name, K::Single, nullptr, nullptr, f, nullptr, nullptr, -1, def, lo, hi};
+}
+// The misfit function and the rose view, stored by their codes over the whole table.
+V::Key C(const char* name, MisfitFunction V::*f, MisfitFunction def) {
+  return {PO, PO, name, K::Choice, nullptr, nullptr, nullptr, f, nullptr, -1, double(MisfitFunctionCode(def)),
+          double(MisfitFunctionCode(kMisfitFunctions.front().function)),
+          double(MisfitFunctionCode(kMisfitFunctions.back().function))};
+}
+V::Key C(const char* name, RoseView V::*f, RoseView def) {
+  return {PO, PO, name, K::Choice, nullptr, nullptr, nullptr, nullptr, f, -1, double(RoseViewCode(def)),
+          double(RoseViewCode(kRoseViews.front().view)), double(RoseViewCode(kRoseViews.back().view))};
 }
 
 std::string Lower(std::string s) {
@@ -35,7 +45,7 @@ std::string Lower(std::string s) {
 const std::array<V::Key, V::kKeys>& ProcessingOptionValues::Keys() {
   static const std::array<Key, kKeys> keys{
       B("Weighting", &V::Weighting, true, "StereoOptions"),
-      C("RoseView", &V::RoseView, 0, 0, 7),
+      C("RoseView", &V::RoseView, RoseView::PlanesLinesStereonets),
       F("LimitAngle", &V::LimitAngle, 30, 0, 90),
       B("AutoLimitConeAngle", &V::AutoLimitConeAngle, false),
       B("Smoothing", &V::Smoothing, false),
@@ -54,7 +64,7 @@ const std::array<V::Key, V::kKeys>& ProcessingOptionValues::Keys() {
       F("ShearIFA", &V::ShearIFA, 16.7, 0, 60),
       F("ShearCOH", &V::ShearCOH, 0, 0, 50),
       C("WeightingMode", &V::WeightingMode, 1, 0, 2),
-      C("OptimFct", &V::OptimFct, 5, 1, 13),
+      C("OptimFct", &V::OptimFct, MisfitFunction::CompositeSineMin),
       F("ShearFctMax", &V::ShearFctMax, 30, 0, 1e30, "ShearOptions"),
   };
   return keys;
@@ -67,6 +77,9 @@ std::string ProcessingOptionValues::Text(const Key& k) const {
       return v ? "True" : "False";
     }
     case K::Choice:
+      if (k.function) return std::to_string(MisfitFunctionCode(this->*k.function));
+      if (k.view) return std::to_string(RoseViewCode(this->*k.view));
+      return std::to_string(this->*k.integer);
     case K::Integer: return std::to_string(this->*k.integer);
     case K::Single: return mOrvaneMain::SingleToLocaleString(this->*k.single);
   }
@@ -89,8 +102,11 @@ bool ProcessingOptionValues::Take(const Key& k, const std::string& text) {
   const double read = mOrvaneMain::SingleFromString(text);
   if (k.kind == K::Choice && (read < k.lo || read > k.hi || read != std::floor(read))) return false;
   const double v = std::clamp(read, k.lo, k.hi);
-  if (k.kind != K::Single) this->*k.integer = static_cast<int>(mOrvaneMain::RoundHalfEven(v));
-  else this->*k.single = static_cast<float>(v);
+  const int whole = static_cast<int>(mOrvaneMain::RoundHalfEven(v));
+  if (k.kind == K::Single) this->*k.single = static_cast<float>(v);
+  else if (k.function) this->*k.function = *MisfitFunctionOf(whole);
+  else if (k.view) this->*k.view = *RoseViewOf(whole);
+  else this->*k.integer = whole;
   return true;
 }
 

@@ -6,13 +6,16 @@
 #include <array>
 #include <string>
 
+#include "engines/MisfitFunction.h"
+#include "engines/RoseView.h"
+
 class SettingsStore;
 
 struct ProcessingOptionValues {
   bool Weighting = true;
   int WeightingMode = 1;  // code, 0 to 2: arithmetic, square, exponential
   int IndexRejectedData = 9;  // minor index of a rejected datum, 0 to 9
-  int RoseView = 0;  // rose view code, 0 to 7
+  ::RoseView RoseView = ::RoseView::PlanesLinesStereonets;  // stored as its code, 0 to 7
   float LimitAngle = 30;  // limiting cone angle, degrees, 0 to 90
   bool AutoLimitConeAngle = false;
   bool Smoothing = false;
@@ -26,12 +29,13 @@ struct ProcessingOptionValues {
   int FctExp = 2;  // exponent e of the functions, dimensionless, 1 to 5
   float ShearIFA = 16.7f;  // initial friction angle, degrees, 0 to 60
   float ShearCOH = 0;  // cohesion, in the unit of the magnitudes (sigma 1 100), 0 to 50
-  int OptimFct = 5;  // misfit function code, 1 to 13
+  MisfitFunction OptimFct = MisfitFunction::CompositeSineMin;  // stored as its code, 1 to 13
   // The separation's maximum function value: read from ShearOptions, written to ProcessingOptions
   // only, so that an unset value never reaches the separation. The function's unit, >= 0.
   float ShearFctMax = 30;
 
-  // Choice: an entry of a list (a stored number outside the list is of the wrong kind);
+  // Choice: an entry of a list (a stored number outside the list is of the wrong kind), kept as a
+  // number or, for the misfit function and the rose view, as their value stored by its code;
   // Integer and Single values are brought into their scroll bar's range.
   enum class Kind { Boolean, Choice, Integer, Single };
   struct Key {
@@ -42,6 +46,8 @@ struct ProcessingOptionValues {
     bool ProcessingOptionValues::*flag;
     int ProcessingOptionValues::*integer;
     float ProcessingOptionValues::*single;
+    MisfitFunction ProcessingOptionValues::*function;
+    ::RoseView ProcessingOptionValues::*view;
     int slipSense;  // slip-sense flag index, 0 to 3 (flag is then nullptr), else -1
     double def, lo, hi;  // default and range, in the key's unit; 0 or 1 for Booleans
   };

@@ -11,7 +11,6 @@
 #include "geometry/cOrvaneSub.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Step.h"
 
 void DiederInput::Clear()
 {
@@ -160,8 +159,9 @@ DiederResult cDiederComputation::Compute(const DiederInput& in, const DiederOpti
                               out.Plen, out.Slen, out.QRw, out.QRt, QI);
     out.DataShare = in.InitialCount != 0 ? static_cast<double>(n) / in.InitialCount : 0.0;
 
-    // Stress regime, R', SHmax and Shmin.
-    try {
+    // Stress regime, R', SHmax and Shmin: an undetermined axis leaves the regime as it was.
+    out.RegimeAssigned = cWSMRegimeAssignment::AxesKnown(out.Opls, out.Oazs);
+    if (out.RegimeAssigned) {
         cWSMRegimeAssignment regime;
         regime.Axes(out.Opls, out.Oazs, AxisNotation::DotDecimal);
         regime.R(mOrvaneMain::SingleToDotString(out.R));
@@ -174,11 +174,6 @@ DiederResult cDiederComputation::Compute(const DiederInput& in, const DiederOpti
         out.SHmax = RegimeAzimuthShown(out.SHmaxAzimuth);
         out.Shmin = RegimeAzimuthShown(out.ShminAzimuth);
         out.RPrime = out.RPrimeIndex.ShownValue();
-        out.RegimeAssigned = true;
-    } catch (const std::exception& e) {
-        // An axis text that is no number leaves the regime as it was.
-        forms::SkipStepFailure(e);
-        out.RegimeAssigned = false;
     }
 
     return out;

@@ -12,7 +12,6 @@
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/Step.h"
 
 namespace {
 
@@ -172,16 +171,15 @@ void Deviations(const PbtInput& in, PbtResult& r, cOrvaneSub& sub, cOrvaneFuncti
 
 void AssignRegime(PbtResult& r)
 {
-    cWSMRegimeAssignment regime;
-    try {
-        regime.Axes(r.SigmaPl, r.SigmaAz, AxisNotation::DotDecimal);
-        if (r.RDetermined) regime.R(mOrvaneMain::SingleToDotString(r.R));
-        regime.AssignRegimeFrohlich();
-    } catch (const std::exception& e) {
-        forms::SkipStepFailure(e);
-        r.RegimeAssigned = false;  // an axis that is no number leaves the regime as it was shown
+    // An undetermined axis leaves the regime as it was shown.
+    if (!cWSMRegimeAssignment::AxesKnown(r.SigmaPl, r.SigmaAz)) {
+        r.RegimeAssigned = false;
         return;
     }
+    cWSMRegimeAssignment regime;
+    regime.Axes(r.SigmaPl, r.SigmaAz, AxisNotation::DotDecimal);
+    if (r.RDetermined) regime.R(mOrvaneMain::SingleToDotString(r.R));
+    regime.AssignRegimeFrohlich();
     r.RegimeAssigned = true;
     r.Regime = regime.Regime();
     r.SHmaxAzimuth = regime.SHmaxAzimuth();

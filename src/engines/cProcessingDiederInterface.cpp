@@ -17,7 +17,6 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
-#include "platform/forms/Step.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -160,13 +159,8 @@ void cProcessingDiederInterface::Weighting(int WeightingMode, bool Data)
 
 void cProcessingDiederInterface::FormResize(int Gr, int currentRow)
 {
-    try {
-        if (Gr <= 1) DiederDrawPlot();
-        if (Gr >= 2 || Gr == -1) pctDiederCurrentCountingNet(currentRow);
-    } catch (const std::exception& e) {
-        // A redraw that cannot be done (a control or cell out of range) ends quietly.
-        forms::SkipStepFailure(e);
-    }
+    if (Gr <= 1) DiederDrawPlot();
+    if (Gr >= 2 || Gr == -1) pctDiederCurrentCountingNet(currentRow);
 }
 
 void cProcessingDiederInterface::FormatGrid()

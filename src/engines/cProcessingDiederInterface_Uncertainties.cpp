@@ -10,7 +10,6 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/services/Services.h"
-#include "platform/forms/Step.h"
 
 namespace {
 
@@ -56,15 +55,13 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
         float countAtS2 = 0, r = 0;
         Rdetermination(pl, az, counts, CountMin, CountMax, countAtS2, r);
         float rPrime = 0, shmax = 0;
-        try {
+        // An undetermined axis leaves R' and SHmax at 0.
+        if (cWSMRegimeAssignment::AxesKnown(pl, az)) {
             regime.Axes(pl, az, AxisNotation::DotDecimal);
             regime.R(mOrvaneMain::SingleToDotString(r));
             regime.AssignRegimeFrohlich();
             rPrime = mOrvaneMain::SingleFromString(regime.RegimeIndex());
             shmax = mOrvaneMain::SingleFromString(regime.SHmax());
-        } catch (const std::exception& e) {
-            // An axis that is no number leaves R' and SHmax at 0.
-            forms::SkipStepFailure(e);
         }
         if (keepSigma1) sngUncWeight[k] = 1.0f;
         sngUncS1Plunge[k] = pl[1];

@@ -14,7 +14,6 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
-#include "platform/forms/Step.h"
 
 #include <algorithm>
 #include <climits>
@@ -328,13 +327,9 @@ void cProcessingMohrInterface::FormResize() {
   auto* mohr = mEngineControls::Reach<forms::PictureBox>(fForm, "pctMohr");
   auto* net = mEngineControls::Reach<forms::PictureBox>(fForm, "pctShearStereonet", 2);
   if (!mohr || !net) return;
-  try {
-    InitialiseMohrPicture("MohrTab", *mohr);
-    InitialiseStereoPicture(*net);
-    MohrDrawDiagram();
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);  // A resize redraw that fails leaves the pictures as they are.
-  }
+  InitialiseMohrPicture("MohrTab", *mohr);
+  InitialiseStereoPicture(*net);
+  MohrDrawDiagram();
 }
 
 // ---- Read-outs and picking --------------------------------------------------------------------------

@@ -40,9 +40,8 @@ class PictureBox;
 // stress-solution file.
 //
 // The worksheet's controls are reached through the control model by their names and indexes
-// (lblPBTValue, TxtPBT, CmdPbt, VScPBT, pctPBT ...), its own members through its link. Every
-// step that cannot be done (a missing control, a text that is no number) is skipped and the
-// next step runs.
+// (lblPBTValue, TxtPBT, CmdPbt, VScPBT, pctPBT ...), its own members through its link; a
+// missing control is looked for and passed by, any other failure goes up to the command.
 //
 // Per-datum arrays run from 1 to nd (element 0 unused); arrays per axis set are indexed 1 (p
 // axes or Sigma 1), 2 (b or Sigma 2) and 3 (t or Sigma 3).

@@ -11,7 +11,6 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
-#include "platform/forms/Step.h"
 
 
 namespace {
@@ -27,17 +26,12 @@ int WholeDegree(double v) { return static_cast<int>(mOrvaneMain::RoundHalfEven(v
 
 void cProcessingPBTInterface::FormResize(int Gr)
 {
-    // A failing drawing ends the redraw quietly.
-    try {
-        if (Gr <= 0 || Gr == 4) PBTDrawPlot();
-        if (Gr == -1 || (Gr >= 1 && Gr <= 3)) {
-            if (bPlotSeparation)
-                PBTDrawSeparation(intSeparationNet);
-            else
-                PBTDrawPBT(Gr);
-        }
-    } catch (const std::exception& e) {
-        forms::SkipStepFailure(e);
+    if (Gr <= 0 || Gr == 4) PBTDrawPlot();
+    if (Gr == -1 || (Gr >= 1 && Gr <= 3)) {
+        if (bPlotSeparation)
+            PBTDrawSeparation(intSeparationNet);
+        else
+            PBTDrawPBT(Gr);
     }
 }
 

@@ -10,7 +10,6 @@
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Step.h"
 
 cProcessingRosesInterface::cProcessingRosesInterface()
     : oRoseStereonet(std::make_unique<cStereonet>()),
@@ -46,11 +45,7 @@ std::string cProcessingRosesInterface::DXFgraphic2(int i) const {
 }
 
 void cProcessingRosesInterface::FormResize(int Gr) {
-  try {
-    ProcessRoses(bAdjustSection, true, Gr);
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);  // A redraw that fails leaves the pictures as they are.
-  }
+  ProcessRoses(bAdjustSection, true, Gr);
 }
 
 void cProcessingRosesInterface::FormatGrid() {

@@ -154,7 +154,7 @@ namespace {
 
 constexpr RoseViewEntry kUnused{"Unused", -1, "", ""};
 
-constexpr RoseViewEntry kViews[8][6] = {
+constexpr RoseViewEntry kViews[kRoseViewCount][6] = {
     {{"PlanesDip", 0, "Dip angle of ", " planes"},
      {"PlanesStrike", 1, "Strike direction of ", " planes"},
      {"PlanesNet", 2, "Stereonet of ", " Planes"},
@@ -203,9 +203,9 @@ constexpr RoseViewEntry kViews[8][6] = {
 
 }  // namespace
 
-const RoseViewEntry& RoseViewTable(int view, int picture) {
-  if (view < 0 || view > 7 || picture < 0 || picture > 5) return kUnused;
-  return kViews[view][picture];
+const RoseViewEntry& RoseViewTable(RoseView view, int picture) {
+  if (picture < 0 || picture > 5) return kUnused;
+  return kViews[RoseViewCode(view)][picture];
 }
 
 int RoseCountKind(int t) {

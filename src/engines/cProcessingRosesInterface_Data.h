@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/RoseView.h"
 #include "engines/cDataList.h"
 
 class cOrvaneSub;
@@ -117,14 +118,14 @@ struct RoseResult {
 };
 
 // Tag, rose type, caption and noun of picture k of a view; the type is -1 for "Unused" and for a
-// view outside 0 to 7.
+// picture outside 0 to 5.
 struct RoseViewEntry {
   const char* Tag;
   int RoseType;  // rose type code, 0 to 31; -1 unused
   const char* Caption;
   const char* Noun;
 };
-const RoseViewEntry& RoseViewTable(int view, int picture);
+const RoseViewEntry& RoseViewTable(RoseView view, int picture);
 // Which count a rose type titles with: 0 planes, 1 lines, 2 current directions, 3 axes,
 // 4 pitches, 5 rakes.
 int RoseCountKind(int roseType);

@@ -13,7 +13,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Picture.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 namespace {
@@ -253,21 +252,13 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
   if (IntRoseType == 24) ProcessSection(mData.Planes);
   if (!mSettings.Rose.RoseBySubset) {
     d.nRoseSubsets(1);
-    try {
-      DrawRoseSub(RosePicture, IntRoseType, mData, lngRose_FillColor());
-    } catch (const std::exception& e) {
-      forms::SkipStepFailure(e);
-    }
+    DrawRoseSub(RosePicture, IntRoseType, mData, lngRose_FillColor());
   } else {
     d.nRoseSubsets(intRoseSubsets);
     for (int step = 0; step <= 9; ++step) {
       const int digit = mSettings.Rose.RoseOrder ? 9 - step : step;
       RoseInput subset = SubsetCopy(mData, IntRoseType, digit);
-      try {
-        DrawRoseSub(RosePicture, IntRoseType, subset, RoseSubsetColor[static_cast<std::size_t>(digit)]);
-      } catch (const std::exception& e) {
-        forms::SkipStepFailure(e);
-      }
+      DrawRoseSub(RosePicture, IntRoseType, subset, RoseSubsetColor[static_cast<std::size_t>(digit)]);
     }
   }
   // 14.

@@ -197,7 +197,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
     if (t == 2) {
       d.GraphicDrawWidth(1.5f);
       d.GraphicDrawStyle(1);
-      if (RoseView == 6 && sngSectionDip > 0) {
+      if (ReadsSectionPlane(RoseView) && sngSectionDip > 0) {
         d.ObjectID("Section_plane");
         d.DrawGreatCircle("P", sngSectionDip, sngSectionStrike + 90.0f, 255, 90);
       }
@@ -224,7 +224,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
          "MaxFreq:" + mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(freqMax, 2))));
     d.GraphicGroupClosing();
   }
-  if (RoseView == 6 && (t == 1 || t == 21 || t == 23)) {
+  if (ReadsSectionPlane(RoseView) && (t == 1 || t == 21 || t == 23)) {
     d.GraphicLineColor(255);
     const double A = mOrvaneMain::RoundHalfEven(t == 1 ? 360.0 - sngSectionStrike : 360.0 - sngSectionStrike + 90.0);
     const double r = 1.05 * sngFrameRadius, a = oFunctions->RAD(static_cast<float>(A));

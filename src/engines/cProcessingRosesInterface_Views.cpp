@@ -7,7 +7,6 @@
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 namespace {
@@ -20,12 +19,11 @@ void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRose
   bRedrawRosesNet = RedrawRosesNet;
   if (!fProcessingSheet) return;
   forms::Form& f = *fProcessingSheet;
-  if (RoseView == 6) {
+  if (ReadsSectionPlane(RoseView)) {
     sngSectionDip = mOrvaneMain::SingleFromString(mSectionBoxes[0]);
     sngSectionStrike = mOrvaneMain::SingleFromString(mSectionBoxes[1]);
     bAdjustSection = AdjustSection;
   }
-  if (RoseView < 0 || RoseView > 7) return;
   const int counts[6] = {mData.Planes.Count(), mData.Lines.Count(),   mData.Currents.Count(),
                          mData.Axes.Count(),   mData.Pitches.Count(), mData.Rakes.Count()};
   for (int k = 0; k <= 5; ++k) {
@@ -36,30 +34,26 @@ void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRose
     RosePictureResult& result = mResult.Pictures[static_cast<std::size_t>(k)];
     result = RosePictureResult{};
     result.Tag = v.Tag;
-    try {
-      if (RoseView == 0 && k == 3) pic->Width(mSettings.Net.DisplayTitle ? pic->Height() : static_cast<int>(pic->Height() / 0.9));
-      // Only the pictures the view draws are shown: an unused slot is no blank box beside them.
-      pic->Visible(v.RoseType >= 0);
-      if (v.RoseType < 0) {
-        pic->BackColor(static_cast<forms::Color>(0xFFFFFF));
-        pic->Surface().BackColor(0xFFFFFF);
-        pic->Tag("Unused");
-        pic->ToolTipText("Unused");
-        continue;
-      }
-      pic->Tag(v.Tag);
-      pic->ToolTipText(v.Tag);
-      result.RoseType = v.RoseType;
-      result.Count = counts[RoseCountKind(v.RoseType)];
-      result.Title = std::string(v.Caption) + std::to_string(result.Count) + v.Noun;
-      intCurrentPicture = k;
-      sngLastFreqMax = 0;
-      DrawRose(*pic, v.RoseType, result.Title);
-      result.FreqMax = sngLastFreqMax;
-      TerminateEPS(k);
-    } catch (const std::exception& e) {
-      forms::SkipStepFailure(e);  // A picture that fails is skipped; the others are still named and drawn.
+    if (RoseView == RoseView::PlanesLinesStereonets && k == 3) pic->Width(mSettings.Net.DisplayTitle ? pic->Height() : static_cast<int>(pic->Height() / 0.9));
+    // Only the pictures the view draws are shown: an unused slot is no blank box beside them.
+    pic->Visible(v.RoseType >= 0);
+    if (v.RoseType < 0) {
+      pic->BackColor(static_cast<forms::Color>(0xFFFFFF));
+      pic->Surface().BackColor(0xFFFFFF);
+      pic->Tag("Unused");
+      pic->ToolTipText("Unused");
+      continue;
     }
+    pic->Tag(v.Tag);
+    pic->ToolTipText(v.Tag);
+    result.RoseType = v.RoseType;
+    result.Count = counts[RoseCountKind(v.RoseType)];
+    result.Title = std::string(v.Caption) + std::to_string(result.Count) + v.Noun;
+    intCurrentPicture = k;
+    sngLastFreqMax = 0;
+    DrawRose(*pic, v.RoseType, result.Title);
+    result.FreqMax = sngLastFreqMax;
+    TerminateEPS(k);
   }
   intCurrentPicture = -1;
 }

@@ -8,7 +8,6 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
-#include "platform/forms/Step.h"
 
 cProcessingRotationInterface::cProcessingRotationInterface()
     : oNets{std::make_unique<cStereonet>(), std::make_unique<cStereonet>()},
@@ -45,18 +44,13 @@ void cProcessingRotationInterface::RefreshDataRowIndex() {
 
 void cProcessingRotationInterface::FormResize() {
   if (!fProcessingSheet) return;
-  try {
-    fProcessingSheet->Visible(true);
-    if (forms::PictureBox* before = Picture(0)) RotationDrawPlot(0, 0, *before, false);
-    ProcessRotation(0, false);
-    ProcessRotation(1, false);
-    int second = 0;
-    const std::string& angle = mAngleBoxes[1];
-    if (mOrvaneMain::IsNumericText(angle))
-      second = static_cast<int>(mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(angle)), 0));
-    if (second != 0) ProcessRotation(1, true);
-  } catch (const std::exception& e) {
-    // What was drawn before stays.
-    forms::SkipStepFailure(e);
-  }
+  fProcessingSheet->Visible(true);
+  if (forms::PictureBox* before = Picture(0)) RotationDrawPlot(0, 0, *before, false);
+  ProcessRotation(0, false);
+  ProcessRotation(1, false);
+  int second = 0;
+  const std::string& angle = mAngleBoxes[1];
+  if (mOrvaneMain::IsNumericText(angle))
+    second = static_cast<int>(mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(angle)), 0));
+  if (second != 0) ProcessRotation(1, true);
 }

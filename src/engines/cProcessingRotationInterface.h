@@ -112,10 +112,11 @@ class cProcessingRotationInterface : public cTabEngineSettings {
 
   // The tensor to rotate: axis i (0-3; out_of_range otherwise) from an orientation text, then R,
   // which derives the tensor's SHmax, Shmin and regime from the axes stored before. An R that is
-  // not a number throws std::invalid_argument after the regime index and code are stored.
+  // not a number stores the regime index and code and leaves the regime description as it was:
+  // false then.
   void StressParameter(int i, const std::string& text);
   const std::string& StressParameter(int i) const;
-  void StressRatio(const std::string& text);
+  bool StressRatio(const std::string& text);
   const std::string& StressRatio() const { return mTensors[0].R; }
   // The tensor as handed in, as texts in their shortest form ("90" for "90.0/000.0").
   std::string OriginalPl(int i) const;

@@ -60,7 +60,7 @@ void cProcessingRotationInterface::StressParameter(int i, const std::string& tex
 
 const std::string& cProcessingRotationInterface::StressParameter(int i) const { return strStressParameters[Axis(i)]; }
 
-void cProcessingRotationInterface::StressRatio(const std::string& text) {
+bool cProcessingRotationInterface::StressRatio(const std::string& text) {
   mTensors[0].R = text;
   const TensorRegime r = ClassifyTensor(mTensors[0]);
   TensorRegime& held = mRegimes[0];
@@ -71,9 +71,10 @@ void cProcessingRotationInterface::StressRatio(const std::string& text) {
   held.Shmin = r.Shmin;
   held.RegimeIndex = r.RegimeIndex;
   held.Regime = r.Regime;
-  // R that does not read as a number fails here, after the index and code are stored.
-  if (!mOrvaneMain::IsNumericText(text)) throw std::invalid_argument("stress ratio is not a number: " + text);
+  // R that does not read as a number has no regime description: the one shown stays.
+  if (!mOrvaneMain::IsNumericText(text)) return false;
   held.Details = r.Details;
+  return true;
 }
 
 std::string cProcessingRotationInterface::OriginalPl(int i) const {

@@ -12,7 +12,6 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/HScrollBar.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 
@@ -27,9 +26,8 @@ float Round3(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 
 
 using mEngineControls::Reach;
 
-bool SearchesRatio(int function) {
-  return function == 1 || function == 2 || function == 5 || function == 11;
-}
+// The functions with an angular part: the ratio search applies.
+bool SearchesRatio(MisfitFunction function) { return FunctionInfo(function).angularPart != AngularPart::None; }
 
 constexpr forms::Color kWhite = 0xFFFFFF;
 
@@ -41,7 +39,6 @@ constexpr int kLevels[10][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 2},
 
 void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   if (AutoOptimMode < 0 || AutoOptimMode > 9 || OptimObject < 0 || OptimObject > 4) return;
-  auto step = [](auto&& work) { forms::TryStep(work); };
   auto pointer = [this](int p) {
     if (!Sheet) return;
     Sheet->MousePointer(p);
@@ -49,7 +46,7 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   };
   auto* log = Reach<forms::ListBox>(Sheet, "lstOptimResults");
   auto addLine = [&](const std::string& text, int index) {
-    if (log) step([&] { log->AddItem(text, std::min(index, log->ListCount())); });
+    if (log) log->AddItem(text, std::min(index, log->ListCount()));
   };
   auto whiten = [this](int picture) {
     for (const char* name : {"pctRegressionCurve", "pctRegression"})
@@ -60,7 +57,7 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   intOptimResultsLine = 0;
   pointer(forms::vbHourglass);
   if (log) log->Clear();
-  addLine("Rotation    <Sigma1 Sigma2 Sigma3 R> Fct F" + std::to_string(OptimFunction), 0);
+  addLine("Rotation    <Sigma1 Sigma2 Sigma3 R> Fct " + MisfitFunctionName(OptimFct), 0);
 
   DirectionCosines S[4];
   for (size_t i = 1; i <= 3; ++i) {
@@ -86,7 +83,7 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   // The value of a tensor over all selected data as the processing scores it. Every step and the
   // end of the run are judged by it: the ratio search of some functions scores only their
   // angular part, and a fitted optimum need not be a value that was met.
-  const bool maximised = IsMaximised(OptimFunction);
+  const bool maximised = IsMaximised(OptimFct);
   auto valueOf = [&](const DirectionCosines (&axes)[4], float ratio) {
     DirectionCosines a = axes[1], b = axes[2], c = axes[3];
     float value = 0.0f;
@@ -137,8 +134,7 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   for (int L = firstLevel; L <= lastLevel; ++L) {
     ++intOptimResultsLine;
     addLine("Run " + std::to_string(L), intOptimResultsLine);
-    if (L == 1 && (OptimFunction == 1 || OptimFunction == 2 || OptimFunction == 5 ||
-                   OptimFunction == 10)) {
+    if (L == 1 && FunctionInfo(OptimFct).startsAtHalfRatio) {
       R = 0.5f;
       current = valueOf(S, R);
     }
@@ -177,7 +173,7 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
           if (F == 0.0f) break;
         }
       }
-      if ((OptimObject == 0 || OptimObject == 4) && SearchesRatio(OptimFunction)) {
+      if ((OptimObject == 0 || OptimObject == 4) && SearchesRatio(OptimFct)) {
         whiten(3);
         const float oldR = R;
         float found = 0.0f;
@@ -257,10 +253,10 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   for (size_t i = 1; i <= 3; ++i)
     strStressParameter[i] = oFunctions.OUTDATA(0, 0, SigmaPlunge[i], SigmaAzimuth[i], 11, 2, 3);
   strStressParameter[9] = mOrvaneMain::SingleToLocaleString(Round2(R));
-  step([&] {
+  {
     std::span<std::string> axes(strStressParameter);
     oSub.AxisOrthog(axes, axes, 1);
-  });
+  }
   // The texts are what the processing reads: written with three decimals and made orthogonal,
   // they must not score worse than the start's own texts, orthogonal as the processing makes them.
   {
@@ -272,10 +268,10 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
       }
     };
     StressParameterArray start = startTexts;
-    step([&] {
+    {
       std::span<std::string> axes(start);
       oSub.AxisOrthog(axes, axes, 1);
-    });
+    }
     DirectionCosines written[4], kept[4];
     vectorsOf(strStressParameter, written);
     vectorsOf(start, kept);
@@ -309,7 +305,7 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearSigmaMag", 2))
       box->Text(strStressParameter[5]);
   }
-  step([&] {
+  {
     const float Rprime = oSub.RprimeCalculation(S[1], S[2], S[3], R);
     bool unused = false;
     forms::QuietGuard quiet(Link ? Link->Flags().bDesactivatehscShearRPrime_Change : unused);
@@ -317,7 +313,7 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
       box->Text(mOrvaneMain::RoundedToLocaleString(Rprime, 2));  // the bar's own precision
     if (auto* bar = Reach<forms::HScrollBar>(Sheet, "hscShearRPrime"))
       bar->Value(static_cast<int>(std::nearbyint(Rprime * 100.0f)));
-  });
+  }
 
   AssignStressRegime();
   SkipNextStabilityRefresh = true;

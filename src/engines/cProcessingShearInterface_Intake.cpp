@@ -15,7 +15,6 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
@@ -192,8 +191,6 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
                                                  int ni) {
   forms::Grid* grid = Grid();
   if (!grid) return;
-  // A failing step is skipped without a message.
-  auto step = [](auto&& work) { forms::TryStep(work); };
 
   nSelectedData = 0;
   ne = 0;
@@ -204,7 +201,7 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
   grid->Redraw(false);
   const int rememberedRow = grid->Row(), rememberedCol = grid->Col();
 
-  step([&] {
+  [&] {
     const int first = grid->FixedRows(), last = grid->Rows() - 1;
     if (first > last) return;
     const int fill = grid->FillStyle();
@@ -216,9 +213,9 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
     grid->CellFontBold(false);
     grid->FillStyle(fill);
     grid->Row(rememberedRow);
-  });
+  }();
 
-  step([&] {
+  [&] {
     const int rows = grid->Rows();
     ResizeData(0);
     for (int r = grid->FixedRows(); r <= rows - 2; ++r) {
@@ -286,30 +283,30 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
       if (type == 5 || type == 6 || type == 7) bFocalMechanisms = true;
     }
     ComputeWeights();
-  });
+  }();
 
-  step([&] {
+  {
     if (auto* m = Reach<forms::Menu>(Sheet, "mnuDataSeparateFocalPlanes"))
       m->Visible(bFocalMechanisms);
     if (auto* m = Reach<forms::Menu>(Sheet, "mnuDataSeparateFSD")) m->Visible(!bFocalMechanisms);
-  });
-  step([&] {
+  }
+  {
     const size_t size = static_cast<size_t>(ne) + 1;
     PoleVector.assign(size, DirectionCosines{});
     SlipVector.assign(size, DirectionCosines{});
     SlipCode.assign(size, 0.0f);
-  });
-  step([&] {
+  }
+  {
     mShownTexts.SelectedCount = Text(nSelectedData);
     mShownTexts.ValidCount = Text(ne);
     Caption(Sheet, "lblShearSelectedDataValue", -1, mShownTexts.SelectedCount);
     Caption(Sheet, "lblShearValidDataValue", -1, mShownTexts.ValidCount);
-  });
-  step([&] { ShowIntakeCounts(bUpdateInitialDataNumber, bRecompute, ni); });
-  step([&] {
+  }
+  ShowIntakeCounts(bUpdateInitialDataNumber, bRecompute, ni);
+  {
     grid->Col(rememberedCol);
     grid->Row(rememberedRow);
-  });
+  }
   grid->Redraw(true);
 }
 

@@ -11,7 +11,6 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 #include <cmath>
@@ -26,13 +25,13 @@ using mEngineControls::Reach;
 
 void cProcessingShearInterface::AssignStressRegime() {
   cWSMRegimeAssignment regime;
-  auto step = [](auto&& work) { forms::TryStep(work); };
-  step([&] {
+  // An undetermined axis (NaN) leaves the axes and R at their start.
+  if (cWSMRegimeAssignment::AxesKnown(SigmaPlunge, SigmaAzimuth)) {
     regime.Axes(SigmaPlunge, SigmaAzimuth, AxisNotation::LocaleDecimal);
     regime.R(strStressParameter[9]);
-  });
-  step([&] { regime.AssignRegimeFrohlich(); });
-  step([&] {
+  }
+  regime.AssignRegimeFrohlich();
+  {
     mRun.SHmax = regime.SHmaxAzimuth();
     mRun.Regime = StressRegimeOfCode(regime.Regime());
     mRun.Shmin = regime.ShminAzimuth();
@@ -45,11 +44,9 @@ void cProcessingShearInterface::AssignStressRegime() {
     if (auto* l = GroupLabel(Sheet, ShearSHmaxLabel::Azimuth)) l->Caption(mShownTexts.SHmax);
     if (auto* l = Reach<forms::Label>(Sheet, "lblShearShminValue")) l->Caption(mShownTexts.Shmin);
     if (auto* l = GroupLabel(Sheet, ShearLabel::RegimeTitle)) l->ToolTipText(mShownTexts.RegimeWords);
-  });
-  step([&] {
-    StressSHmax = mOrvaneMain::SingleFromString(regime.SHmax());
-    StressShmin = mOrvaneMain::SingleFromString(regime.Shmin());
-  });
+  }
+  StressSHmax = mOrvaneMain::SingleFromString(regime.SHmax());
+  StressShmin = mOrvaneMain::SingleFromString(regime.Shmin());
 }
 
 void cProcessingShearInterface::RefreshStabilityCurves() {

@@ -13,7 +13,6 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/ScrollBar.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
@@ -88,14 +87,13 @@ float cProcessingShearInterface::SeparationThresholdOf(const SeparationStatistic
 void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpdateTreshold) {
   forms::Grid* grid = Grid();
   if (!grid) return;
-  auto step = [](auto&& work) { forms::TryStep(work); };
   forms::Form* sheet = Sheet;
 
   // The threshold is built from the statistics of the column it is compared with.
   const SeparationStatistics stats = SeparationStatisticsOf(mRun, ShearHistoFunction);
   const float mean = stats.Mean, SD = stats.SD, maximum = stats.Maximum;
   if (bUpdateTreshold)
-    step([&] {
+    {
       const float k = SeparationFactor(mean, SD, maximum, mSeparateOneByOne);
       mSeparationStepFactor = k;
       bool spare = false;
@@ -107,13 +105,13 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
       }
       if (auto* box = Reach<forms::TextBox>(sheet, "txtFunctionStep", 0))
         box->Text(mOrvaneMain::SingleToLocaleString(k));
-    });
+    }
   mSeparationThreshold = SeparationThresholdOf(stats, mSeparationStepFactor);
   Caption(sheet, "lblFunctionTreshold", -1, mOrvaneMain::SingleToLocaleString(mSeparationThreshold));
   bool warningAllowed = true;
   const std::string rejected = strIndexRejectedData;
   if (bSeparate)
-    step([&] {
+    {
       if (auto* tree = Reach<forms::TreeView>(sheet, "tvwSubsetManager"))
         for (forms::TreeNode* node : tree->Nodes()) {
           const std::string& key = node->Key();
@@ -122,7 +120,7 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
             node->Checked(false);
         }
       ++SeparationStep;
-    });
+    }
 
   int count = 0;
   grid->Redraw(false);
@@ -136,7 +134,7 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
       atRow[static_cast<size_t>(r)] = &mRun.Data[k];
   }
   for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
-    step([&] {
+    [&] {
       ShearDatumResult* datum = atRow[static_cast<size_t>(r)];
       const float value = SeparationValueOf(datum, ShearHistoFunction);
       if (value <= threshold) {
@@ -176,7 +174,7 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
       grid->TextMatrix(r, pg::colMisfit, "");
       grid->TextMatrix(r, pg::colFunctionValue, "");
       if (datum) datum->Separated = true;
-    });
+    }();
   }
   grid->Col(rememberedCol);
   grid->Row(rememberedRow);
@@ -188,19 +186,19 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
     Caption(sheet, "lblShearCompatibleData", -1, std::to_string(ne - count));
     return;
   }
-  step([&] {
+  {
     Enable(sheet, "cmdShearPreviousSeparation", 0, true);
     Enable(sheet, "cmdShearPreviousSeparation", 1, true);
     Enable(sheet, "mnuPrevious", -1, true);
-  });
-  step([&] {
+  }
+  [&] {
     if (!Link) return;
     Link->MarkSelectedData(false);
     Link->ShowNonSelectedSubsets();
     Link->HighlightSelectedSubsets();
-  });
+  }();
   if (ResetInitialDataNumber == 0) ResetInitialDataNumber = ne;
-  step([&] { TransferData(false, false); });
+  TransferData(false, false);
 }
 
 void cProcessingShearInterface::ShearPreviousSeparation() {

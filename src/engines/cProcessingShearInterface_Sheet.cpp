@@ -8,7 +8,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 
 namespace pg = ProcessingGridColumns;
@@ -41,7 +40,7 @@ void cProcessingShearInterface::FormatGrid() {
                  {pg::colMohrDistance, "M-Dist", 620},
                  {pg::colNmag, "Nmag", 600},
                  {pg::colTmag, "Tmag", 600},
-                 {pg::colFunctionValue, " F" + std::to_string(OptimFunction), 550},
+                 {pg::colFunctionValue, " " + MisfitFunctionName(OptimFct), 550},
                  {pg::colFractureType, "Type", 450},
                  {pg::colNfailure, "Nfailure", 0},
                  {pg::colTfailure, "Tfailure", 0}};
@@ -61,22 +60,20 @@ void cProcessingShearInterface::FormatGrid() {
 
 void cProcessingShearInterface::FormResize(int currentRow) {
   if (!bDataTransferred || !Sheet) return;
-  // A failing step is skipped, so a failed drawing never leaves the hourglass on.
-  auto step = [](auto&& work) { forms::TryStep(work); };
   auto pointer = [this](int p) {
     Sheet->MousePointer(p);
     if (auto* tabs = mEngineControls::Reach<forms::TabStrip>(Sheet, "sstProcessing"))
       tabs->MousePointer(p);
   };
-  step([&] { ShearDrawPlot(); });
-  step([&] { DrawFrohlich(); });
-  step([&] {
+  ShearDrawPlot();
+  DrawFrohlich();
+  {
     if (auto* net = mEngineControls::Reach<forms::PictureBox>(Sheet, "pctShearStereonet", 0))
       NetHighlightData(*net, currentRow);
-  });
+  }
   pointer(forms::vbHourglass);
-  step([&] { OptimCheck(-1, true); });
-  step([&] { DrawMohr(); });
+  OptimCheck(-1, true);
+  DrawMohr();
   pointer(forms::vbDefault);
   for (int i = 0; i <= 1; ++i)
     if (auto* b = mEngineControls::Reach<forms::CommandButton>(Sheet, "cmdShearRegressionCurvesUpdate", i))

@@ -15,7 +15,7 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
     bTensorNoChange = false;
     return true;
   }
-  const std::string kindLabel = mOrvaneSolutionFile::OptimisationKindLabel(OptimFunction, label);
+  const std::string kindLabel = mOrvaneSolutionFile::OptimisationKindLabel(OptimFct, label);
   // Empty ratios are stored as 0.00 and the tensor keeps them.
   for (size_t slot : {9, 8})
     if (strStressParameter[slot].empty()) strStressParameter[slot] = "0" + mOrvaneMain::DecimalSeparator + "00";

@@ -4,6 +4,7 @@
 // of stored tensors, gives (ShearResult). The writer puts a result into the result columns and
 // labels; every later step (separation, saving, the Mohr diagram) takes the value, never a cell
 // or a caption.
+#include "engines/MisfitFunction.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/StressParameterArray.h"
 
@@ -69,7 +70,7 @@ struct ShearShownTensor {
 
 // The options of the evaluation (the optimisation tab's switches).
 struct ShearOptions {
-  int Function = 1;               // optimisation function code, 1 to 13
+  MisfitFunction Function = MisfitFunction::AlphaMin;  // the optimisation function
   float Exponent = 0;             // exponent e of the functions, dimensionless, 1 to 5
   float Maximum = 0;              // maximum M of the functions, function's unit, 0 to 360
   float Ratio = 0;                // ratio of the composite functions, dimensionless, 0 to 1

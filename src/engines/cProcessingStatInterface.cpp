@@ -9,7 +9,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/TextBox.h"
-#include "platform/forms/Step.h"
 
 cProcessingStatInterface::cProcessingStatInterface()
     : oStatNet{std::make_unique<cStereonet>(), std::make_unique<cStereonet>()},
@@ -92,13 +91,8 @@ void cProcessingStatInterface::SetResults(int pane, const std::string& text) {
 }
 
 void cProcessingStatInterface::FormResize() {
-  try {
-    for (int p : {0, 1}) {
-      if (ListIndex(p) == 0) DrawStatisticsNet(p);
-      else DrawSeparationNet(p);
-    }
-  } catch (const std::exception& e) {
-    // A drawing that meets a control or cell out of range ends the redraw quietly.
-    forms::SkipStepFailure(e);
+  for (int p : {0, 1}) {
+    if (ListIndex(p) == 0) DrawStatisticsNet(p);
+    else DrawSeparationNet(p);
   }
 }

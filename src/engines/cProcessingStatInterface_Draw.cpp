@@ -17,17 +17,10 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/TextBox.h"
-#include "platform/forms/Step.h"
 
 namespace {
 constexpr int kRed = 255;
 constexpr int kOrange = 33023;
-
-// Runs one drawing step; a step that meets a control or cell out of range is passed over.
-template <class F>
-void Step(F f) {
-  forms::TryStep(f);
-}
 }  // namespace
 
 int cProcessingStatInterface::DataColour(const StatDatum& x) const {
@@ -63,7 +56,7 @@ void cProcessingStatInterface::DrawBackgroundRose(cStereonet& d, bool planes, bo
 void cProcessingStatInterface::DrawStatisticsNet(int pane) {
   if (!fProcessingSheet) return;
   forms::PictureBox* box = nullptr;
-  Step([&] { box = &fProcessingSheet->Ctl<forms::PictureBox>("pctStat", pane); });
+  box = &fProcessingSheet->Ctl<forms::PictureBox>("pctStat", pane);
   if (!box) return;
   ::Picture& pic = box->Surface();
   cStereonet& d = StatNet(pane);
@@ -81,14 +74,14 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
 
   // 1. Set-up.
   HandSwitches(d);
-  Step([&] { InitialiseStatNet(pane, *box); });
+  InitialiseStatNet(pane, *box);
   const float Rn = sngNetRadius;
   (void)R;
 
   // 2. Background of pane 0.
   if (pane == 0) {
     if (lineamentMode) {
-      if (nLineaments > 0) Step([&] {
+      if (nLineaments > 0) [&] {
           d.SymbolSize(4);
           d.GraphicGroupOpening("RoseBG_lineaments");
           const auto az = mData.Lineaments.Values([](const StatDatum& x) { return x.Az; });
@@ -108,29 +101,29 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
           d.GroupID("Lineament_cone_small-circle");
           d.DrawSmallCircle("L", r.MeanPl, r.MeanAz, kRed, r.MeanCone);
           d.GraphicGroupClosing();
-        });
+        }();
     } else {
-      if (rose.NetRoseOrder == 2 && planes >= 1 && rose.NetRoseBG) Step([&] { DrawBackgroundRose(d, true, true); });
-      if (nLineaments > 0 && rose.NetRoseLineament) Step([&] { DrawBackgroundRose(d, false, true); });
-      if (rose.NetRoseOrder == 1 && planes > 0 && rose.NetRoseBG) Step([&] { DrawBackgroundRose(d, true, false); });
+      if (rose.NetRoseOrder == 2 && planes >= 1 && rose.NetRoseBG) DrawBackgroundRose(d, true, true);
+      if (nLineaments > 0 && rose.NetRoseLineament) DrawBackgroundRose(d, false, true);
+      if (rose.NetRoseOrder == 1 && planes > 0 && rose.NetRoseBG) DrawBackgroundRose(d, true, false);
     }
   }
 
   // 3. Border.
-  Step([&] { d.DrawNetBorder(true, false); });
+  d.DrawNetBorder(true, false);
 
   if (!lineamentMode && n >= 1) {
     // 5. Progress over both panes' data.
-    if (bar) Step([&] {
+    if (bar) {
         bar->Visible(true);
         bar->Min(0);
         bar->Max(static_cast<float>(planes + lines));
-      });
+      }
     const StatList& list = pane == 0 ? mData.Planes : mData.Lines;
     const std::string type = pane == 0 ? "P" : "L";
     const float offset = pane == 0 ? 0.0f : static_cast<float>(planes);
     // 6. Data.
-    if (st.PlotStatData) Step([&] {
+    if (st.PlotStatData) {
         d.GraphicGroupOpening("Data");
         d.SymbolSize(Rn / 30.0f);
         for (int i = 1; i <= n; ++i) {
@@ -140,9 +133,9 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
           d.PlotData(type, list[i].Pl, list[i].Az, 12, DataColour(list[i]));
         }
         d.GraphicGroupClosing();
-      });
+      }
     // 7. Great circles.
-    if (st.PlotGreatCircles) Step([&] {
+    if (st.PlotGreatCircles) {
         d.GraphicGroupOpening("Great-circles");
         d.GraphicDrawWidth(mSettings.Graphics.Single(8));
         for (int i = 1; i <= n; ++i) {
@@ -151,9 +144,9 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
           d.DrawGreatCircle(type, list[i].Pl, list[i].Az, DataColour(list[i]), 90);
         }
         d.GraphicGroupClosing();
-      });
+      }
     // 8. Intersections, counted again in pair order with the limit of the last distribution.
-    if (st.PlotIntersections) Step([&] {
+    if (st.PlotIntersections) [&] {
         d.SymbolSize(2);
         d.GraphicDrawWidth(mExports.Any() ? 0.1f : 0.5f);
         if (r.IntersectionCount > 0) {
@@ -187,9 +180,9 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
           d.GraphicGroupClosing();
         }
         d.GraphicDrawWidth(0.1f);
-      });
+      }();
     // 9. Distribution.
-    if (st.PlotMeanAxis) Step([&] {
+    if (st.PlotMeanAxis) [&] {
         d.SymbolSize(4);
         const bool planeFromLines = mTab.PlaneFromLines;
         auto dottedCircle = [&](const std::string& id, const std::string& t, float a, float b) {
@@ -254,9 +247,9 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
         };
         if (!(st.PlotSelectedDistribution && !r.Cluster)) draw(cluster);
         if (!(st.PlotSelectedDistribution && r.Cluster)) draw(girdle);
-      });
+      }();
     // 10. Title and details.
-    Step([&] {
+    [&] {
       const NetDisplaySettings& net = mSettings.Net;
       if (!net.DisplayTitle && !net.DisplayDetails) return;
       const float H = pic.ScaleHeight(), W = pic.ScaleWidth();
@@ -277,7 +270,7 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
         text("Number of data", W - 80 * u, bWeighting ? 40 * u : 20 * u, "n: " + count);
       }
       d.GraphicGroupClosing();
-    });
+    }();
   }
 
   // 11. End.
@@ -289,7 +282,7 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
 void cProcessingStatInterface::DrawSeparationNet(int pane) {
   if (!fProcessingSheet) return;
   forms::PictureBox* box = nullptr;
-  Step([&] { box = &fProcessingSheet->Ctl<forms::PictureBox>("pctStat", pane); });
+  box = &fProcessingSheet->Ctl<forms::PictureBox>("pctStat", pane);
   if (!box) return;
   ::Picture& pic = box->Surface();
   cStereonet& d = StatNet(pane);
@@ -303,7 +296,7 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
   const int roseColour = static_cast<int>(mSettings.Rose.NetRoseColor);
 
   HandSwitches(d);
-  Step([&] { InitialiseStatNet(pane, *box); });
+  InitialiseStatNet(pane, *box);
   const float Rn = sngNetRadius;
   pic.AutoRedraw(true);
   d.SymbolSize(Rn / 30.0f);
@@ -313,7 +306,7 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
 
   if (bSeparationDone[p]) {
     // 5. Data by subset.
-    Step([&] {
+    [&] {
       if (lineaments) {
         const StatList& L = mData.Lineaments;
         d.GraphicGroupOpening("RoseBG_RoseBG_plane-strike");
@@ -336,9 +329,9 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
         d.PlotData(type, list[i].Pl, list[i].Az, symbol, list[i].Color);
       }
       d.GraphicGroupClosing();
-    });
+    }();
     // 6. Subset means, cones and limiting circles.
-    for (int k = 1; k <= nuclei; ++k) Step([&] {
+    for (int k = 1; k <= nuclei; ++k) [&] {
         const StatSubsetResult& o = r.Subsets.at(static_cast<std::size_t>(k));
         if (!(o.N > 0)) return;
         const std::string sk = std::to_string(k);
@@ -361,9 +354,9 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
         d.GraphicGroupClosing();
         pic.DrawStyle(0);
         d.GraphicDrawStyle(0);
-      });
+      }();
     // 7. Legend.
-    Step([&] {
+    {
       d.GraphicGroupOpening("Legend");
       pic.DrawWidth(1);
       d.GroupID("Subset_type");
@@ -385,10 +378,10 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
       const int count = lineaments ? mData.Lineaments.Count() : list.Count();
       if (count - r.AttributedCount > 0) entry(nuclei + 1, 1, "0");
       d.GraphicGroupClosing();
-    });
+    }
   } else {
     // 9. Data of a pane not separated.
-    Step([&] {
+    {
       d.GraphicGroupOpening("Orignial_data");
       if (lineaments) {
         const StatList& L = mData.Lineaments;
@@ -401,10 +394,10 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
         }
       }
       d.GraphicGroupClosing();
-    });
+    }
   }
   // 10. Nuclei.
-  Step([&] {
+  {
     d.SymbolSize(0);
     d.GraphicGroupOpening("Subset-nuclei");
     for (int k = 1; k <= nuclei; ++k) {
@@ -418,9 +411,9 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
       d.GraphicDrawStyle(0);
     }
     d.GraphicGroupClosing();
-  });
+  }
   // 11. Details.
-  if (mSettings.Net.DisplayDetails) Step([&] {
+  if (mSettings.Net.DisplayDetails) {
       const NetDisplaySettings& net = mSettings.Net;
       d.GraphicGroupOpening("Diagram_details");
       auto text = [&](const char* id, float x, float y, const std::string& t) {
@@ -434,9 +427,9 @@ void cProcessingStatInterface::DrawSeparationNet(int pane) {
       const std::string& count = mShownCounts.at(lineaments ? 2 : Pane(pane));
       text("Data_number", W - 80 * u, bWeighting ? 40 * u : 20 * u, "n: " + count);
       d.GraphicGroupClosing();
-    });
+    }
   // 12, 13. Border, end.
-  Step([&] { d.DrawNetBorder(true, false); });
+  d.DrawNetBorder(true, false);
   pic.AutoRedraw(false);
   CloseVectorText(pane, d, true);
 }

@@ -12,7 +12,6 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
-#include "platform/forms/Step.h"
 #include "platform/services/LongRun.h"
 
 namespace {
@@ -69,16 +68,11 @@ void cProcessingStatInterface::ProcessStatInitial(bool bReprocess) {
     SetResults(p, "");
     SetPaneEnabled(p, false);
     if (!fProcessingSheet) continue;
-    try {
-      auto& picture = fProcessingSheet->Ctl<forms::PictureBox>("pctStat", p);
-      cStereonet& d = StatNet(p);
-      HandSwitches(d);
-      InitialiseStatNet(p, picture);
-      CloseVectorText(p, d, false);
-    } catch (const std::exception& e) {
-      // A pane that cannot be drawn stays as it was.
-      forms::SkipStepFailure(e);
-    }
+    auto& picture = fProcessingSheet->Ctl<forms::PictureBox>("pctStat", p);
+    cStereonet& d = StatNet(p);
+    HandSwitches(d);
+    InitialiseStatNet(p, picture);
+    CloseVectorText(p, d, false);
   }
   KeepShown();
   mBoldCells.clear();
@@ -98,11 +92,10 @@ void cProcessingStatInterface::RestoreShownRun() {
   bSeparationDone = mShown->SeparationDone;
   sngLimitAnglePlanes = mShown->LimitPlanes;
   sngLimitAngleLines = mShown->LimitLines;
-  for (int p : {0, 1})
-    forms::TryStep([&] {
-      if (ListIndex(p) == 0) DrawStatisticsNet(p);
-      else DrawSeparationNet(p);
-    });
+  for (int p : {0, 1}) {
+    if (ListIndex(p) == 0) DrawStatisticsNet(p);
+    else DrawSeparationNet(p);
+  }
 }
 
 void cProcessingStatInterface::ProcessStat(int Index, bool bReprocess) {
@@ -127,12 +120,7 @@ bool cProcessingStatInterface::ComputeDistribution(int p, StatPaneResult& r, Lon
     }
   visit.Stop = [&run, n](int i) { return !run.Step(i - 1, n); };
   const float limit = p == 0 ? sngLimitAnglePlanes : sngLimitAngleLines;
-  try {
-    StatDistribution(list, p == 0, limit, mSettings.Stat.AutoLimitAngle, *oStat, visit, r);
-  } catch (const std::exception& e) {
-    // A distribution that fails leaves the pane's values as they stand.
-    forms::SkipStepFailure(e);
-  }
+  StatDistribution(list, p == 0, limit, mSettings.Stat.AutoLimitAngle, *oStat, visit, r);
   return !run.Cancelled();
 }
 
@@ -173,12 +161,7 @@ void cProcessingStatInterface::PresentDistribution(int p) {
     }
   }
   DrawStatisticsNet(p);
-  try {
-    WriteAngularDistances(p);
-  } catch (const std::exception& e) {
-    // The grid keeps what it held.
-    forms::SkipStepFailure(e);
-  }
+  WriteAngularDistances(p);
 }
 
 void cProcessingStatInterface::ProcessSeparation(int index) {
@@ -187,24 +170,14 @@ void cProcessingStatInterface::ProcessSeparation(int index) {
   const bool planes = PanePlanes(index);
   const float limit = index == 0 && !lineaments ? sngLimitAnglePlanes : sngLimitAngleLines;
   StatPaneResult& r = mResult.Panes.at(Pane(index));
-  try {
-    StatSeparate(list, planes, lineaments, intSubsets.at(Pane(index)), sngNucleusPl.at(Pane(index)),
-                 sngNucleusAz.at(Pane(index)), limit, *oStat, r);
-  } catch (const std::exception& e) {
-    // A separation that fails leaves the subsets as they stand.
-    forms::SkipStepFailure(e);
-  }
+  StatSeparate(list, planes, lineaments, intSubsets.at(Pane(index)), sngNucleusPl.at(Pane(index)),
+               sngNucleusAz.at(Pane(index)), limit, *oStat, r);
   SetResults(index, StatSeparationReport(r, sngNucleusPl.at(Pane(index)), sngNucleusAz.at(Pane(index)), list.Count(),
                                          lineaments));
   bSeparationDone.at(Pane(index)) = true;
   KeepShown();
   DrawSeparationNet(index);
-  try {
-    WriteAngularDistances(index);
-  } catch (const std::exception& e) {
-    // The grid keeps what it held.
-    forms::SkipStepFailure(e);
-  }
+  WriteAngularDistances(index);
   if (!fProcessingSheet) return;
   for (int k : {0, 1})
     if (forms::Control* c = fProcessingSheet->Find("cmdStatSubsets", k)) c->Enabled(k == index);

@@ -8,7 +8,6 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/Step.h"
 
 namespace {
 
@@ -60,13 +59,8 @@ void cProcessingStereoInterface::RefreshDataRowIndex() {
 
 void cProcessingStereoInterface::FormResize() {
   if (bFormInitialize) return;
-  try {
-    StereoDrawPlot();
-    DrawFrohlich();
-  } catch (const std::exception& e) {
-    // A redraw that fails leaves the pictures as they are.
-    forms::SkipStepFailure(e);
-  }
+  StereoDrawPlot();
+  DrawFrohlich();
 }
 
 void cProcessingStereoInterface::CloseVectorText(int index) {

@@ -66,8 +66,7 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   const std::string& DXFgraphic(int i) const { return DXFText.at(Slot(i)); }
   const std::string& SVGgraphic(int i) const { return SVGText.at(Slot(i)); }
 
-  // Unless initialising, redraws the net and the triangle (the worksheet shows itself first). A
-  // failing redraw ends quietly.
+  // Unless initialising, redraws the net and the triangle (the worksheet shows itself first).
   void FormResize();
   // Hides the result columns 15-23, 38 and 39, column 24 at 1100, no results title.
   void FormatGrid();

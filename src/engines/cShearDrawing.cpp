@@ -390,7 +390,7 @@ void cShearDrawing::ShearDrawPlot() {
     net.GraphicGroupOpening("Stress-axis_legend");
     int method = 6;
     net.DrawStressAxisLegend(method, LegendFull, bFocalMechanisms, ne, strStressParameter,
-                             OptimFunction, mShownTexts.FunctionMean, mShownTexts.Quality[QualitySlot(ShearQRLabel::QRw)],
+                             MisfitFunctionCode(OptimFct), mShownTexts.FunctionMean, mShownTexts.Quality[QualitySlot(ShearQRLabel::QRw)],
                              mShownTexts.Quality[QualitySlot(ShearQRLabel::QRt)]);
     net.GraphicGroupClosing();
   }
@@ -400,7 +400,7 @@ void cShearDrawing::ShearDrawPlot() {
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight(), u = H / 490.0f;
   if (DisplayTitle) {
     net.ObjectID("Diagram_title");
-    net.GraphicDrawText(W - 485.0f * u, 0.0f, "R. Optim. F" + std::to_string(OptimFunction),
+    net.GraphicDrawText(W - 485.0f * u, 0.0f, "R. Optim. " + MisfitFunctionName(OptimFct),
                         H / 30.0f, 0, 20);
   }
   progress(80);
@@ -459,7 +459,7 @@ void cShearDrawing::ShearDrawPlot() {
     net.GraphicGroupOpening("Misfit_histogram");
     if (ShearHistoFunction)
       net.AngleHist(ne, DatumFunctionValue, DatumWeight,
-                    "Function F" + std::to_string(OptimFunction), bWeighting);
+                    "Function " + MisfitFunctionName(OptimFct), bWeighting);
     else
       net.AngleHist(ne, DatumMisfit, DatumWeight, "SlipDev ", bWeighting);
     net.GraphicGroupClosing();

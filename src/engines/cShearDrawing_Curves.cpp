@@ -158,7 +158,7 @@ void cShearDrawing::RegressionGraphicDisplay(
   }
   if (P < 0) P = 0;
   d.GraphicGroupOpening("Y-Axis");
-  text("Y-Title", 0.03f * W, (optimTab ? 0.05f : 0.1f) * H, MisfitFunctionName(OptimFunction), K);
+  text("Y-Title", 0.03f * W, (optimTab ? 0.05f : 0.1f) * H, MisfitFunctionName(OptimFct), K);
   d.GraphicGroupOpening("Y-Ticks");
   for (int i = 0; i <= 10; ++i) {
     const float y = yb - static_cast<float>(i) * h / 10.0f;
@@ -260,8 +260,8 @@ void cShearDrawing::RegressionGraphicDisplay(
     const std::string A = Rounded(double(sngFctVarAmp) * 100.0, 0);
     const std::string X = Rounded(X4optimY, 2), Y = Rounded(optimY, 2);
     const std::string S = X4optimY > 0 ? "+" : "";
-    const std::string M = IsMaximised(OptimFunction) ? " Max. = " : " Min. = ";
-    const std::string F = MisfitFunctionName(OptimFunction);
+    const std::string M = IsMaximised(OptimFct) ? " Max. = " : " Min. = ";
+    const std::string F = MisfitFunctionName(OptimFct);
     std::string description;
     float dx = 0.2f * W;
     if (bOptimCheck) {

@@ -98,12 +98,6 @@ class cShearSearch : public cShearState {
   float OptimisationFunction(int Ssense, float Tmag, float Nmag, float S1Mag, float S3Mag,
                              float SlipDev, float phi, float MohrDistance, float Tendency,
                              int searchmode);
-  // True for the functions the searches maximise (F3, F4, F9).
-  static bool IsMaximised(int function);
-  // Texts of function k (1-13) in the worksheet list, the options dialog and the description.
-  static std::string FunctionListCaption(int k);
-  static std::string FunctionOptionsCaption(int k);
-  static std::string FunctionDescription(int k);
 
   // ---- Function value of a trial tensor ------------------------------------------------------
   // optim[l] = weighted mean of F over the usable data for the trial tensor (S1, S2, S3 unit

@@ -1,9 +1,9 @@
-// The 13 optimisation functions and the weighted function value of a trial tensor.
+// The value of the optimisation function for one datum and the weighted function value of a
+// trial tensor.
 #include "engines/cShearSearch.h"
 #include "engines/mShearKernel.h"
 #include "geometry/mOrvaneMain.h"
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,7 +12,7 @@ float cShearSearch::OptimisationFunction(int Ssense, float Tmag, float Nmag,
                                                       float phi, float MohrDistance,
                                                       float Tendency, int searchmode) {
   const mShearKernel::FunctionSettings settings = mShearKernel::MakeFunctionSettings(
-      OptimFunction, FctExp, FctMax, sngFctRatioInForce, bFaultsAsMJoint);
+      OptimFct, FctExp, FctMax, sngFctRatioInForce, bFaultsAsMJoint);
   return mShearKernel::FunctionValue(settings, Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev, phi,
                                      MohrDistance, Tendency, searchmode);
 }
@@ -25,55 +25,6 @@ float cShearSearch::FunctionValueWith(const ShearOptions& o, int Ssense, float T
       o.Function, o.Exponent, o.Maximum, o.Ratio, o.FaultsAsMJoint);
   return mShearKernel::FunctionValue(settings, Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev, phi,
                                      MohrDistance, Tendency, searchmode);
-}
-
-bool cShearSearch::IsMaximised(int function) {
-  return function == 3 || function == 4 || function == 9;
-}
-
-namespace {
-
-const std::array<const char*, 13> kListCaptions = {
-    "F1: Alpha\xC2\xB0 MIN ",          "F2: sin^2(Alpha/2) MIN ", "F3: Friction\xC2\xB0 MAX ",
-    "F4: Shear stress MAX ",           "F5: Composite MIN ",      "F6: Friction\xC2\xB0 MIN ",
-    "F7: Shear stress MIN ",           "F8: Normal stress MIN ",  "F9: Normal stress MAX ",
-    "F10:Mohr Distance MIN ",          "F11:Composite M-Dist ",   "F12:S/T Tendency MAX ",
-    "F13:Composite S/D-T "};
-
-const std::array<const char*, 13> kOptionsCaptions = {
-    "F1: Alpha MIN ",         "F2: sin^2(Alpha/2) MIN ", "F3: Friction MAX ",
-    "F4: Shear stress MAX ",  "F5: Composite MIN ",      "F6: Friction MIN ",
-    "F7: Shear stress MIN ",  "F8: Normal stress MIN ",  "F9: Normal stress MAX ",
-    "F10:Mohr Distance MIN ", "F11:Composite MD MIN ",   "F12:S/D Tendency MAX ",
-    "F13:Composite S/D-T "};
-
-const std::array<const char*, 13> kDescriptions = {
-    "Optimisation function F1: Alpha MIN ",
-    "Optimisation function F2: sin^2(Alpha/2) MIN ",
-    "Optimisation function F3: Friction MAX ",
-    "Optimisation function F4: Shear stress MAX ",
-    "Optimisation function F5: Composite with sin^2(Alpha/2) MIN ",
-    "Optimisation function F6: Friction MIN ",
-    "Optimisation function F7: Shear stress MIN ",
-    "Optimisation function F8: Normal stress MIN ",
-    "Optimisation function F9: Normal stress MAX ",
-    "Optimisation function F10: Mohr Distance MIN",
-    "Optimisation function F11: Composite with Mohr Distance MIN",
-    "Optimisation function F12: Slip/dilation tendency MAX",
-    "Optimisation function F13: Composite with Slip/dilation tendency MAX"};
-
-std::string Pick(const std::array<const char*, 13>& table, int k) {
-  return (k >= 1 && k <= 13) ? std::string(table[static_cast<size_t>(k - 1)]) : std::string();
-}
-
-}  // namespace
-
-std::string cShearSearch::FunctionListCaption(int k) { return Pick(kListCaptions, k); }
-std::string cShearSearch::FunctionOptionsCaption(int k) {
-  return Pick(kOptionsCaptions, k);
-}
-std::string cShearSearch::FunctionDescription(int k) {
-  return Pick(kDescriptions, k);
 }
 
 float cShearSearch::EvaluateTrialDatum(int i, int c, DirectionCosines pole,

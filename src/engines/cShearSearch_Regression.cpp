@@ -47,7 +47,7 @@ void cShearSearch::FindOptimum(const std::vector<float>& X,
                                             const std::vector<float>& Y, int nn,
                                             const std::string& /*strR*/, float& X4optimY,
                                             float& optimY, int intRotObject) {
-  const bool maximised = IsMaximised(OptimFunction);
+  const bool maximised = IsMaximised(OptimFct);
   const int count = std::min<int>(nn, static_cast<int>(std::min(X.size(), Y.size())) - 1);
   Extremes ex;
   for (int k = 1; k <= count; ++k)
@@ -65,7 +65,7 @@ void cShearSearch::regression(const std::vector<float>& X,
                                            float& optimY, int intRotObject) {
   if (nn < 4) return;
   if (X.size() <= static_cast<size_t>(nn) || Y.size() <= static_cast<size_t>(nn)) return;
-  const bool maximised = IsMaximised(OptimFunction);
+  const bool maximised = IsMaximised(OptimFct);
   const int m = nn > 6 ? 5 : 3;
   const size_t rows = static_cast<size_t>(m) + 1;
 

@@ -128,9 +128,12 @@ void cShearSearch::PrepareTrials() {
 
 bool cShearSearch::TrialEvaluated(const TrialDatum& d, int searchmode) const {
   if (searchmode != 2) return true;
-  return OptimFunction == 1 || OptimFunction == 2 ||
-         ((OptimFunction == 5 || OptimFunction == 11) && !bFaultsAsNISDJoint &&
-          std::abs(d.code) <= 12);
+  switch (FunctionInfo(OptimFct).angularPart) {
+    case AngularPart::Whole: return true;
+    case AngularPart::OfFaults: return !bFaultsAsNISDJoint && std::abs(d.code) <= 12;
+    case AngularPart::None: return false;
+  }
+  return false;
 }
 
 bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
@@ -145,11 +148,11 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
   const float dev[3] = {100.0f - mean, S2mag - mean, S3mag - mean};
   const Unit S[3] = {Normalised(S1), Normalised(S2), Normalised(S3)};
   const FunctionSettings settings =
-      MakeFunctionSettings(OptimFunction, FctExp, FctMax, sngFctRatioInForce, bFaultsAsMJoint);
-  const bool friction = NeedsFriction(OptimFunction);
-  const bool mohr = NeedsMohrDistance(OptimFunction);
-  const bool tendency = NeedsTendency(OptimFunction);
-  const bool misfit = NeedsMisfit(OptimFunction);
+      MakeFunctionSettings(OptimFct, FctExp, FctMax, sngFctRatioInForce, bFaultsAsMJoint);
+  const bool friction = NeedsFriction(OptimFct);
+  const bool mohr = NeedsMohrDistance(OptimFct);
+  const bool tendency = NeedsTendency(OptimFct);
+  const bool misfit = NeedsMisfit(OptimFct);
   const float D = 100.0f - S3mag;
 
   // F of one datum on the given pole and slip line.

@@ -7,7 +7,6 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 
 #include <algorithm>
@@ -24,7 +23,7 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
                                                const std::vector<float>& Y, int nn,
                                                const std::string& /*strR*/, float& X4optimY,
                                                float& optimY, int intRotObject, bool bAll) {
-  const bool maximised = IsMaximised(OptimFunction);
+  const bool maximised = IsMaximised(OptimFct);
   const int count = std::max(0, std::min<int>(nn, static_cast<int>(std::min(X.size(), Y.size())) - 1));
   auto x = [&](int k) { return X[static_cast<size_t>(k)]; };
   auto y = [&](int k) { return Y[static_cast<size_t>(k)]; };
@@ -167,15 +166,13 @@ void cShearStability::OptimCheck(int Gr, bool bAll) {
       if (auto* b = mEngineControls::Reach<forms::CommandButton>(Sheet, "cmdShearRegressionCurvesUpdate", i))
         b->Enabled(enabled);
   };
-  // A step that fails is skipped; the buttons still tell whether the uncertainties are current.
-  auto step = [](auto&& work) { forms::TryStep(work); };
   if (bUncertaintiesAfterOptim) {
-    step([&] { ProcessUncertainties(); });
+    ProcessUncertainties();
     buttons(false);
   } else {
     if (auto* net = mEngineControls::Reach<forms::PictureBox>(Sheet, "pctShearStereonet", 0)) {
       net->AutoRedraw(true);
-      step([&] { DrawStressArrowsOnNet(); });
+      DrawStressArrowsOnNet();
       net->AutoRedraw(false);
     }
     buttons(true);

@@ -127,7 +127,7 @@ const ShearDatumResult* ShearResult::AtRow(int gridRow) const {
 
 ShearOptions cShearState::Options() const {
   ShearOptions o;
-  o.Function = OptimFunction;
+  o.Function = OptimFct;
   o.Exponent = FctExp;
   o.Maximum = FctMax;
   o.Ratio = sngFctRatioInForce;

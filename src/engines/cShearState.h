@@ -63,7 +63,7 @@ class cShearState : protected ShearDataTables, protected ShearTensorState {
     o.ShearFctMax = shearFctMax;
     o.FctVariabilityPercent = FctVariabilityPercent;
     o.Smoothing = Smoothing;
-    o.OptimFct = OptimFunction;
+    o.OptimFct = OptimFct;
     o.FctMax = FctMax;
     o.FctExp = static_cast<int>(FctExp);
     o.FctRatio = static_cast<float>(dblFctRatio);
@@ -207,7 +207,7 @@ class cShearState : protected ShearDataTables, protected ShearTensorState {
   // them over; OptionsInForce and MethodDisplay give them back).
   std::string FilePathName;   // data file being processed; the solution file lies beside it
   bool Smoothing = true;      // graded misfit of joints
-  int OptimFunction = 0;      // optimisation function code, 1 to 13
+  MisfitFunction OptimFct = MisfitFunction::AlphaMin;  // the function the optimisation minimises or maximises
   float FctExp = 0;           // exponent e of the functions, dimensionless, 1 to 5
   float FctMax = 0;           // maximum M of the functions, function's unit, 0 to 360
   int FctVariabilityPercent = 0;  // variability of F taken as stable, percent, 0 to 100

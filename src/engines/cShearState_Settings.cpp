@@ -20,7 +20,7 @@ void cShearState::Options(const ProcessingOptionValues& o) {
   shearFctMax = o.ShearFctMax;
   FctVariabilityPercent = o.FctVariabilityPercent;
   Smoothing = o.Smoothing;
-  OptimFunction = o.OptimFct;
+  OptimFct = o.OptimFct;
   FctMax = o.FctMax;
   FctExp = static_cast<float>(o.FctExp);
   SetFctRatio(o.FctRatio);

@@ -6,6 +6,7 @@
 #include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
+#include "engines/RoseView.h"
 
 class cTabEngineSettings {
  public:
@@ -20,7 +21,7 @@ class cTabEngineSettings {
   const ProcessingOptionValues& Options() const { return mMethodOptions; }
 
   // The tab's own: they start at zero or False until the worksheet sets them.
-  int RoseView = 0;  // the rose tab's view code
+  ::RoseView RoseView = ::RoseView::PlanesLinesStereonets;  // the rose tab's view
   bool PlotRotationAxis = false, PlotReferencePlane = false;  // the rotation tab's nets
 
  protected:

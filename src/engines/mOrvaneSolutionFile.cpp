@@ -130,9 +130,9 @@ void FillEmptyRatios(StressTensor& t) {
 
 std::string ParameterPart(const StressTensor& t) { return stress_text::SolutionPart(t); }
 
-std::string OptimisationKindLabel(int function, const std::string& label) {
+std::string OptimisationKindLabel(MisfitFunction function, const std::string& label) {
   if (label.compare(0, 7, "LABEL: ") == 0) return Left(label + std::string(18, ' '), 18);
-  return Left("Optimisation F" + std::to_string(function) + " :   ", 18);
+  return Left("Optimisation " + MisfitFunctionName(function) + " :   ", 18);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engines/MisfitFunction.h"
 #include "geometry/StressTensor.h"
 
 #include <string>
@@ -37,7 +38,7 @@ std::string ParameterPart(const StressTensor& t);
 
 // Kind label of an optimisation line (18 characters): "LABEL: ..." when the label begins with
 // "LABEL: ", else "Optimisation F" and the function number.
-std::string OptimisationKindLabel(int function, const std::string& label);
+std::string OptimisationKindLabel(MisfitFunction function, const std::string& label);
 
 // Texts of the result an optimisation line carries after the tensor.
 struct OptimisationResults {

@@ -2,6 +2,7 @@
 // Arithmetic shared by the optimisation engine's processing of the current tensor and its trial
 // evaluations, so that both give the same value for the same datum and tensor: vector angles,
 // the resolved stress on a plane, the Mohr distance and the optimisation functions.
+#include "engines/MisfitFunction.h"
 #include "geometry/DirectionCosines.h"
 
 #include <cmath>
@@ -312,7 +313,9 @@ inline double Power(double x, double e) {
 
 // The settings one optimisation function reads, fixed for a run of evaluations.
 struct FunctionSettings {
-  int function = 0;
+  MisfitFunction Function = MisfitFunction::AlphaMin;
+  bool composite = false;     // the function's base term: M * sin(Alpha/2)^e
+  bool halfAngleSine = false; // the function reads sin(Alpha/2)
   double e = 0, M = 0, r = 0;
   double compositeScale = 0;  // M / 120.7106781^e (0 when that power is 0)
   bool faultsAsMJoint = false;
@@ -323,10 +326,12 @@ struct FunctionSettings {
 constexpr double kTangentOffset = 20.7106781;
 constexpr double kTangentScale = 120.7106781;
 
-inline FunctionSettings MakeFunctionSettings(int function, float FctExp, float FctMax,
+inline FunctionSettings MakeFunctionSettings(MisfitFunction function, float FctExp, float FctMax,
                                              float ratio, bool faultsAsMJoint) {
   FunctionSettings s;
-  s.function = function;
+  s.Function = function;
+  s.composite = IsCompositeFunction(function);
+  s.halfAngleSine = FunctionInfo(function).readsHalfAngleSine;
   s.e = FctExp;
   s.M = FctMax;
   s.r = ratio;
@@ -348,11 +353,12 @@ inline double MohrPower(double term, double e) {
   return Power(term, e);
 }
 
-// True when the function needs the friction angle, the Mohr distance or the tendency.
-inline bool NeedsFriction(int f) { return f == 3 || f == 6; }
-inline bool NeedsMohrDistance(int f) { return f == 10 || f == 11; }
-inline bool NeedsTendency(int f) { return f == 12 || f == 13; }
-inline bool NeedsMisfit(int f) { return f == 1 || f == 2 || f == 5 || f == 11 || f == 13; }
+// True when the function needs the friction angle, the Mohr distance, the tendency or the misfit
+// angle.
+constexpr bool NeedsFriction(MisfitFunction f) { return FunctionInfo(f).readsFriction; }
+constexpr bool NeedsMohrDistance(MisfitFunction f) { return FunctionInfo(f).readsMohrDistance; }
+constexpr bool NeedsTendency(MisfitFunction f) { return FunctionInfo(f).readsTendency; }
+constexpr bool NeedsMisfit(MisfitFunction f) { return FunctionInfo(f).readsMisfitAngle; }
 
 // The full value of F5: the angular base term and the Mohr term for faults and shear joints, the
 // Mohr term alone for the points of the other joints.
@@ -380,30 +386,29 @@ inline double MohrComposite(const FunctionSettings& s, int code, float Tmag, flo
 inline float FunctionValueOf(const FunctionSettings& s, int Ssense, float Tmag, float Nmag,
                              float S1Mag, float S3Mag, float SlipDev, double halfSine, float phi,
                              float MohrDistanceValue, float Tendency, int searchmode) {
-  const int f = s.function;
-  const bool needsBase = f == 5 || f == 11 || f == 13;
-  const double base = needsBase ? s.M * Power(halfSine, s.e) : 0.0;
+  const double base = s.composite ? s.M * Power(halfSine, s.e) : 0.0;
   const int code = s.faultsAsMJoint ? 35 : Ssense;
   const bool full = searchmode != 2;
 
   double F = 0.0;
-  switch (f) {
-    case 1: F = SlipDev; break;
-    case 2: F = 360.0 * halfSine * halfSine; break;
-    case 3: F = full ? phi : 0.0; break;
-    case 4: F = full ? Tmag : 0.0; break;
-    case 5:
+  using enum MisfitFunction;
+  switch (s.Function) {
+    case AlphaMin: F = SlipDev; break;
+    case HalfAngleSineMin: F = 360.0 * halfSine * halfSine; break;
+    case FrictionMax: F = full ? phi : 0.0; break;
+    case ShearStressMax: F = full ? Tmag : 0.0; break;
+    case CompositeSineMin:
       if (full)
         F = MohrComposite(s, code, Tmag, Nmag, S1Mag, S3Mag, base);
       else
         F = IsFaultOrShearJoint(code) ? base : 0.0;
       break;
-    case 6: F = full ? phi : 0.0; break;
-    case 7: F = full ? Tmag : 0.0; break;
-    case 8: F = full ? Nmag : 0.0; break;
-    case 9: F = full ? Nmag : 0.0; break;
-    case 10: F = MohrDistanceValue; break;
-    case 11:
+    case FrictionMin: F = full ? phi : 0.0; break;
+    case ShearStressMin: F = full ? Tmag : 0.0; break;
+    case NormalStressMin: F = full ? Nmag : 0.0; break;
+    case NormalStressMax: F = full ? Nmag : 0.0; break;
+    case MohrDistanceMin: F = MohrDistanceValue; break;
+    case CompositeMohrDistanceMin:
       if (!full && code <= 12 && code >= -12)
         F = base;
       else if (IsFaultOrShearJoint(code))
@@ -411,9 +416,8 @@ inline float FunctionValueOf(const FunctionSettings& s, int Ssense, float Tmag, 
       else
         F = MohrDistanceValue;
       break;
-    case 12: F = (1.0 - double(Tendency)) * 100.0; break;
-    case 13: F = (1.0 - s.r) * base + s.r * (1.0 - double(Tendency)) * 100.0; break;
-    default: F = 0.0; break;
+    case TendencyMax: F = (1.0 - double(Tendency)) * 100.0; break;
+    case CompositeTendencyMax: F = (1.0 - s.r) * base + s.r * (1.0 - double(Tendency)) * 100.0; break;
   }
   return Round1(static_cast<float>(F));
 }
@@ -422,10 +426,8 @@ inline float FunctionValueOf(const FunctionSettings& s, int Ssense, float Tmag, 
 inline float FunctionValue(const FunctionSettings& s, int Ssense, float Tmag, float Nmag,
                            float S1Mag, float S3Mag, float SlipDev, float phi,
                            float MohrDistanceValue, float Tendency, int searchmode) {
-  const int f = s.function;
-  const bool needsSine = f == 2 || f == 5 || f == 11 || f == 13;
   return FunctionValueOf(s, Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev,
-                         needsSine ? HalfAngleSine(SlipDev) : 0.0, phi, MohrDistanceValue,
+                         s.halfAngleSine ? HalfAngleSine(SlipDev) : 0.0, phi, MohrDistanceValue,
                          Tendency, searchmode);
 }
 

@@ -138,10 +138,12 @@ void SlipBatch::Finish() {
 }
 
 bool Handles(const mShearKernel::FunctionSettings& s) {
-  return s.function == 1 || s.function == 2 || (s.function == 5 && (s.e == 1.0 || s.e == 2.0));
+  using enum MisfitFunction;
+  return s.Function == AlphaMin || s.Function == HalfAngleSineMin ||
+         (s.Function == CompositeSineMin && (s.e == 1.0 || s.e == 2.0));
 }
 
-bool HandlesMohr(const mShearKernel::FunctionSettings& s) { return s.function == 10; }
+bool HandlesMohr(const mShearKernel::FunctionSettings& s) { return s.Function == MisfitFunction::MohrDistanceMin; }
 
 bool HasFourLanes() {
   static const bool avx2 = __builtin_cpu_supports("avx2");
@@ -207,9 +209,9 @@ void Evaluate(const SlipBatch& batch, const TrialTensor& t, const mShearKernel::
   }
   // Four doubles at a time where the processor has the instructions (the same arithmetic).
   if (four)
-    lanes4::Evaluate(col, p, batch.poleAngle, s.function, full, square, turned, value, unsure);
+    lanes4::Evaluate(col, p, batch.poleAngle, s.Function, full, square, turned, value, unsure);
   else
-    lanes2::Evaluate(col, p, batch.poleAngle, s.function, full, square, turned, value, unsure);
+    lanes2::Evaluate(col, p, batch.poleAngle, s.Function, full, square, turned, value, unsure);
 }
 
 }  // namespace mShearTrialKernel

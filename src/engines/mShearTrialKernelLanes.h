@@ -152,9 +152,9 @@ SHEAR_TRIAL_TARGET inline __attribute__((always_inline)) void Resolve(
   }
 }
 
-// The loop for one function (1, 2 or 5), search mode and exponent (F5), over slip-angle data or
+// The loop for one function (F1, F2 or F5), search mode and exponent (F5), over slip-angle data or
 // pole-angle data (kPole).
-template <int kFunction, bool kFull, bool kSquare, bool kPole>
+template <MisfitFunction kFunction, bool kFull, bool kSquare, bool kPole>
 SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool turned, float* value,
                                     unsigned char* unsure) {
   const double turn = turned ? -1.0 : 1.0;
@@ -203,11 +203,11 @@ SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool tu
     bad |= !((whole >= Splat(0.0)) & (whole <= Splat(1800.0)));
 
     V halfSine = Splat(0.0);
-    if constexpr (kFunction != 1) halfSine = HalfSines(t.halfSines, whole);
+    if constexpr (kFunction != MisfitFunction::AlphaMin) halfSine = HalfSines(t.halfSines, whole);
     V F;
-    if constexpr (kFunction == 1) {
+    if constexpr (kFunction == MisfitFunction::AlphaMin) {
       F = ThroughFloat(whole / Splat(10.0));
-    } else if constexpr (kFunction == 2) {
+    } else if constexpr (kFunction == MisfitFunction::HalfAngleSineMin) {
       F = Splat(360.0) * halfSine * halfSine;
     } else {
       const V base = Splat(t.M) * (kSquare ? halfSine * halfSine : halfSine);
@@ -242,7 +242,7 @@ SHEAR_TRIAL_TARGET void EvaluateAll(const Columns& col, const Params& t, bool tu
     // F1 is a whole number of tenths up to 1800 in single precision already: rounding it to one
     // decimal again gives it back (its error times ten is below 1e-4), so that step is left out.
     VF Fd;
-    if constexpr (kFunction != 1)
+    if constexpr (kFunction != MisfitFunction::AlphaMin)
       Fd = Round1(F, bad);
     else
       Fd = __builtin_convertvector(F, VF);
@@ -362,27 +362,28 @@ SHEAR_TRIAL_TARGET void EvaluateMohr(const Columns& col, const Params& t, bool t
 }
 
 template <bool kPole>
-SHEAR_TRIAL_TARGET void EvaluateKind(const Columns& col, const Params& t, int function, bool full,
-                                     bool square, bool turned, float* value,
+SHEAR_TRIAL_TARGET void EvaluateKind(const Columns& col, const Params& t, MisfitFunction function,
+                                     bool full, bool square, bool turned, float* value,
                                      unsigned char* unsure) {
+  using enum MisfitFunction;
   switch (function) {
-    case 1: EvaluateAll<1, true, true, kPole>(col, t, turned, value, unsure); break;
-    case 2: EvaluateAll<2, true, true, kPole>(col, t, turned, value, unsure); break;
-    case 5:
+    case AlphaMin: EvaluateAll<AlphaMin, true, true, kPole>(col, t, turned, value, unsure); break;
+    case HalfAngleSineMin: EvaluateAll<HalfAngleSineMin, true, true, kPole>(col, t, turned, value, unsure); break;
+    case CompositeSineMin:
       if (full && square)
-        EvaluateAll<5, true, true, kPole>(col, t, turned, value, unsure);
+        EvaluateAll<CompositeSineMin, true, true, kPole>(col, t, turned, value, unsure);
       else if (full)
-        EvaluateAll<5, true, false, kPole>(col, t, turned, value, unsure);
+        EvaluateAll<CompositeSineMin, true, false, kPole>(col, t, turned, value, unsure);
       else if (square)
-        EvaluateAll<5, false, true, kPole>(col, t, turned, value, unsure);
+        EvaluateAll<CompositeSineMin, false, true, kPole>(col, t, turned, value, unsure);
       else
-        EvaluateAll<5, false, false, kPole>(col, t, turned, value, unsure);
+        EvaluateAll<CompositeSineMin, false, false, kPole>(col, t, turned, value, unsure);
       break;
     default: break;
   }
 }
 
-SHEAR_TRIAL_TARGET void Evaluate(const Columns& col, const Params& t, bool poleAngle, int function,
+SHEAR_TRIAL_TARGET void Evaluate(const Columns& col, const Params& t, bool poleAngle, MisfitFunction function,
                                  bool full, bool square, bool turned, float* value,
                                  unsigned char* unsure) {
   if (poleAngle)

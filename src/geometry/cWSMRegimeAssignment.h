@@ -2,6 +2,7 @@
 
 #include "geometry/cOrvaneFunctions.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,14 @@ public:
     template <class Angles>
     void Axes(const Angles& plunge, const Angles& azimuth, AxisNotation notation) {
         Axes(plunge[1], azimuth[1], plunge[2], azimuth[2], plunge[3], azimuth[3], notation);
+    }
+    // Whether the axes in slots 1 to 3 are all numbers (an undetermined axis is NaN): the only
+    // axes the regime can be assigned from.
+    template <class Angles>
+    static bool AxesKnown(const Angles& plunge, const Angles& azimuth) {
+        for (int k = 1; k <= 3; ++k)
+            if (!std::isfinite(plunge[k]) || !std::isfinite(azimuth[k])) return false;
+        return true;
     }
     // A numeric text sets R, held to 0..1; any other text is ignored.
     void R(const std::string& text);

@@ -193,7 +193,7 @@ void StereonetTab(Geometry& g, State& s) {
   legend.W(triangle.W());
 }
 
-void RoseTab(Geometry& g, State& s, const Options& o, int roseView) {
+void RoseTab(Geometry& g, State& s, const Options& o, RoseView roseView) {
   auto& fr = SideFrameRules(g, 2, 1.5, s.intGraphicMargin[2], true);
   Geometry::Box* rose[6];
   for (int i = 0; i < 6; ++i) rose[i] = &g("pctRose", i);
@@ -205,7 +205,8 @@ void RoseTab(Geometry& g, State& s, const Options& o, int roseView) {
   }
   rose[1]->L(rose[0]->L() + rose[0]->W() + 120);
   rose[2]->L(rose[1]->L() + rose[1]->W() + 120);
-  if (roseView == 6) {
+  // The view on a section plane shows its frame and a wider picture of apparent dips.
+  if (ReadsSectionPlane(roseView)) {
     rose[4]->Visible(false);
     rose[3]->Visible(false);
     rose[3]->W(rose[3]->H() * 1.7);
@@ -226,7 +227,7 @@ void RoseTab(Geometry& g, State& s, const Options& o, int roseView) {
   rose[1]->T(rose[0]->T());
   rose[2]->T(rose[0]->T());
   rose[3]->T(rose[0]->T() + rose[0]->H() + 120);
-  if (roseView != 6) rose[4]->T(rose[3]->T());
+  if (!ReadsSectionPlane(roseView)) rose[4]->T(rose[3]->T());
   rose[5]->T(rose[3]->T());
   Show(g, "ProcessingVLine", 2, false);
 }
@@ -810,7 +811,7 @@ Point BoxPlace(Box box, int mainLeft, int mainTop, int sheetLeft, int boxHeight)
   return {mainLeft + sheetLeft, mainTop + K - boxHeight - 950};
 }
 
-TabPass TabInterior(Geometry& g, State& s, const Options& o, int tab, int roseView, bool bRedraw,
+TabPass TabInterior(Geometry& g, State& s, const Options& o, int tab, RoseView roseView, bool bRedraw,
                     const Window& w, const Floating& f) {
   TabPass pass;
   auto& subsets = g("fraSubsetManager");

@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "engines/RoseView.h"
 #include "processing/ProcessingLayoutGeometry.h"
 
 namespace ProcessingSheetLayout {
@@ -86,12 +87,12 @@ struct Floating {
 };
 
 // One pass of the tab-interior layout with tab shown (0 to 9) and the rose view.
-TabPass TabInterior(Geometry& g, State& s, const Options& o, int tab, int roseView, bool bRedraw,
+TabPass TabInterior(Geometry& g, State& s, const Options& o, int tab, RoseView roseView, bool bRedraw,
                     const Window& w, const Floating& f);
 
 // The sections, in the order the pass runs them (exposed for the drag step and the tests).
 void StereonetTab(Geometry& g, State& s);
-void RoseTab(Geometry& g, State& s, const Options& o, int roseView);
+void RoseTab(Geometry& g, State& s, const Options& o, RoseView roseView);
 void StatisticsTab(Geometry& g);
 void PBTTab(Geometry& g, State& s, const Options& o, int tab);
 void DiederTab(Geometry& g, State& s, const Options& o, int tab);

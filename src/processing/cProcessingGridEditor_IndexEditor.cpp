@@ -14,7 +14,6 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -103,105 +102,94 @@ void cProcessingGridEditor::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
   auto focusGrid = [&] {
     if (grid.CanSetFocus()) grid.SetFocus();
   };
-  try {
-    switch (KeyCode) {
-      case vbKeyEscape:
-        editor.Visible(false);
-        focusGrid();
-        break;
-      case vbKeyReturn: {
-        ApplyEditedIndex();
-        if (!showAll && grid.TextMatrix(grid.Row(), pg::colSelected) == "False") {
-          int r = grid.Row();
-          while (r < last && grid.TextMatrix(r, pg::colSelected) == "False") ++r;
-          grid.Row(r);
-        }
-        focusGrid();
-        FgHighlightRowNew();
-        HighlightDataOnGraphs();
-        break;
+  switch (KeyCode) {
+    case vbKeyEscape:
+      editor.Visible(false);
+      focusGrid();
+      break;
+    case vbKeyReturn: {
+      ApplyEditedIndex();
+      if (!showAll && grid.TextMatrix(grid.Row(), pg::colSelected) == "False") {
+        int r = grid.Row();
+        while (r < last && grid.TextMatrix(r, pg::colSelected) == "False") ++r;
+        grid.Row(r);
       }
-      case vbKeyUp: {
-        ApplyEditedIndex();
-        if (lngEditRow >= first && lngEditRow <= last) grid.Row(lngEditRow);
-        FgUnhighlightRow(grid.Row());
-        if (top > first) {
-          int r = std::min(top - 1, last);
-          if (!showAll)
-            while (r > first && grid.TextMatrix(r, pg::colSelected) == "False") --r;
-          grid.Row(r);
-          lngEditRow = r;
-        } else {
-          grid.Row(first);
-        }
-        FgHighlightRowNew();
-        HighlightDataOnGraphs();
-        break;
-      }
-      case vbKeyDown: {
-        ApplyEditedIndex();
-        FgUnhighlightRow(grid.Row());
-        if (bottom < last) {
-          int r = std::max(bottom + 1, first);
-          if (!showAll)
-            while (r < last && grid.TextMatrix(r, pg::colSelected) == "False") ++r;
-          grid.Row(r);
-          lngEditRow = r;
-        } else {
-          grid.Row(bottom);
-        }
-        FgHighlightRowNew();
-        HighlightDataOnGraphs();
-        break;
-      }
-      default:
-        break;
+      focusGrid();
+      FgHighlightRowNew();
+      HighlightDataOnGraphs();
+      break;
     }
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-    SetEditorTextQuietly("0" + mOrvaneMain::DecimalSeparator + "0");
+    case vbKeyUp: {
+      ApplyEditedIndex();
+      if (lngEditRow >= first && lngEditRow <= last) grid.Row(lngEditRow);
+      FgUnhighlightRow(grid.Row());
+      if (top > first) {
+        int r = std::min(top - 1, last);
+        if (!showAll)
+          while (r > first && grid.TextMatrix(r, pg::colSelected) == "False") --r;
+        grid.Row(r);
+        lngEditRow = r;
+      } else {
+        grid.Row(first);
+      }
+      FgHighlightRowNew();
+      HighlightDataOnGraphs();
+      break;
+    }
+    case vbKeyDown: {
+      ApplyEditedIndex();
+      FgUnhighlightRow(grid.Row());
+      if (bottom < last) {
+        int r = std::max(bottom + 1, first);
+        if (!showAll)
+          while (r < last && grid.TextMatrix(r, pg::colSelected) == "False") ++r;
+        grid.Row(r);
+        lngEditRow = r;
+      } else {
+        grid.Row(bottom);
+      }
+      FgHighlightRowNew();
+      HighlightDataOnGraphs();
+      break;
+    }
+    default:
+      break;
   }
 }
 
 void cProcessingGridEditor::TxtEdit_KeyPress(int& KeyAscii) {
   auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
-  try {
-    if (KeyAscii == vbKeyReturn) {
-      KeyAscii = 0;  // committed on key-down; the editor is closed
-      return;
-    }
-    const std::string& sep = mOrvaneMain::DecimalSeparator;
-    const int sepCode = static_cast<unsigned char>(sep[0]);
-    KeyAscii = AzertyDigit(KeyAscii);
-    switch (KeyAscii) {
-      case ';':
-      case ':': KeyAscii = sepCode; break;
-      default: break;
-    }
-    if (KeyAscii == 8) return;  // Backspace
-    const std::string text = editor.Text();
-    if (KeyAscii == ',' || KeyAscii == '.') {
-      KeyAscii = sepCode;
-      if (text.find(sep) != std::string::npos) KeyAscii = 0;
-    } else if (KeyAscii < '0' || KeyAscii > '9') {
-      KeyAscii = 0;
-    }
-    // The separator follows the major index of one or two digits.
-    const std::vector<std::string> c = Characters(text);
-    const bool isSep = KeyAscii == sepCode;
-    if (c.size() == 1 && isSep) {
-      editor.SelStart(1);
-    } else if (c.size() == 2 && c[1] != sep && !isSep) {
-      editor.Text(text + sep);
-      editor.SelStart(3);
-    } else if (c.size() == 3 && c[2] != sep && c[1] != sep) {
-      editor.Text(text + sep);
-      editor.SelStart(4);
-    }
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-    SetEditorTextQuietly("0" + mOrvaneMain::DecimalSeparator + "0");
+  if (KeyAscii == vbKeyReturn) {
+    KeyAscii = 0;  // committed on key-down; the editor is closed
+    return;
+  }
+  const std::string& sep = mOrvaneMain::DecimalSeparator;
+  const int sepCode = static_cast<unsigned char>(sep[0]);
+  KeyAscii = AzertyDigit(KeyAscii);
+  switch (KeyAscii) {
+    case ';':
+    case ':': KeyAscii = sepCode; break;
+    default: break;
+  }
+  if (KeyAscii == 8) return;  // Backspace
+  const std::string text = editor.Text();
+  if (KeyAscii == ',' || KeyAscii == '.') {
+    KeyAscii = sepCode;
+    if (text.find(sep) != std::string::npos) KeyAscii = 0;
+  } else if (KeyAscii < '0' || KeyAscii > '9') {
     KeyAscii = 0;
+  }
+  // The separator follows the major index of one or two digits.
+  const std::vector<std::string> c = Characters(text);
+  const bool isSep = KeyAscii == sepCode;
+  if (c.size() == 1 && isSep) {
+    editor.SelStart(1);
+  } else if (c.size() == 2 && c[1] != sep && !isSep) {
+    editor.Text(text + sep);
+    editor.SelStart(3);
+  } else if (c.size() == 3 && c[2] != sep && c[1] != sep) {
+    editor.Text(text + sep);
+    editor.SelStart(4);
   }
 }
 

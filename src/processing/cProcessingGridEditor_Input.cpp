@@ -14,7 +14,6 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
@@ -31,15 +30,6 @@ constexpr int kLastHandledCol = 38;    // handlers do nothing beyond this column
 constexpr int kHeaderBandTwips = 520;  // the pointer over the column titles
 constexpr int vbKeyShift = 16, vbKeyDelete = 46, vbKeyReturn = 13;
 
-// Runs one step of a handler; a step that fails is skipped.
-template <class F>
-void Step(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-  }
-}
 
 }  // namespace
 
@@ -49,10 +39,10 @@ void cProcessingGridEditor::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
   if (KeyCode == vbKeyShift) return;
   auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol) return;
-  Step([&] {
+  {
     if (grid.Col() != pg::colWorkingIndex) grid.Col(pg::colWorkingIndex);
-  });
-  Step([&] {
+  }
+  [&] {
     if (grid.Row() <= grid.Rows() - 2) return;
     // Off the footer row, onto a data row.
     int target = -1;
@@ -66,10 +56,10 @@ void cProcessingGridEditor::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
     grid.Row(target);
     FgHighlightRowNew();
     DataNew_RowColChange();
-  });
+  }();
   if (grid.Col() != lngEditCol) return;
   if (KeyCode == vbKeyDelete) {
-    Step([&] {
+    {
       // The zero index into the shown rows of the selection, as a commit writes an index.
       const int top = std::min(grid.Row(), grid.RowSel()), bottom = std::max(grid.Row(), grid.RowSel());
       SaveIndexUndo();
@@ -82,13 +72,13 @@ void cProcessingGridEditor::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
       }
       if (changed) switches_.bIndexChanged = true;
       AfterIndexChange(changed);
-    });
+    }
   } else if (KeyCode == vbKeyReturn) {
     KeyCode = 0;
-    Step([&] { SetEditorLook(); });
-    Step([&] {
+    SetEditorLook();
+    {
       if (grid.CanSetFocus()) grid.SetFocus();
-    });
+    }
   }
 }
 
@@ -101,19 +91,18 @@ void cProcessingGridEditor::DataNew_KeyPress(int& KeyAscii) {
   KeyAscii = 0;
   if (!digit) return;
   auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
-  Step([&] {
+  {
     SetEditorTextQuietly(std::string(1, digit));
     switches_.bIndexChanged = true;  // typed
     editor.SelStart(1);
-  });
-  Step([&] {
+  }
+  {
     editor.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(), grid.CellWidth() - 8,
                 grid.CellHeight() - 8);
-  });
-  Step([&] {
-    editor.Visible(true);
-    editor.SetFocus();
-  });
+  }
+  editor.Visible(true);
+  // An editor that cannot take the focus now (its worksheet not shown) is not given it.
+  if (editor.CanSetFocus()) editor.SetFocus();
 }
 
 // ---- Focus -----------------------------------------------------------------------------------------
@@ -122,10 +111,10 @@ void cProcessingGridEditor::DataNew_GotFocus() {
   auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol) return;
   bGridHasFocus = true;
-  Step([&] { sheet_.Ctl<forms::Menu>("mnuDataCopyData").Visible(true); });
-  Step([&] { sheet_.Ctl<forms::TextBox>("TxtEdit").Visible(false); });
-  Step([&] { SetEditMenuForGrid(); });
-  Step([&] { ShowDataDetail(); });
+  sheet_.Ctl<forms::Menu>("mnuDataCopyData").Visible(true);
+  sheet_.Ctl<forms::TextBox>("TxtEdit").Visible(false);
+  SetEditMenuForGrid();
+  ShowDataDetail();
 }
 
 void cProcessingGridEditor::DataNew_LostFocus() {
@@ -174,30 +163,30 @@ void cProcessingGridEditor::DataNew_LeaveCell() {
 void cProcessingGridEditor::DataNew_EnterCell() {
   auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol) return;
-  Step([&] {
+  [&] {
     if (grid.Rows() != grid.Row() + 1 || grid.Rows() - 2 < grid.FixedRows()) return;
     // Never on the footer row: back to the last data row, which then becomes the current datum.
     grid.Row(grid.Rows() - 2);
     grid.RowSel(grid.Rows() - 2);
     FgHighlightRowNew();
     DataNew_RowColChange();
-  });
-  Step([&] {
+  }();
+  [&] {
     if (grid.Row() == intPreviousRow) return;
     if (intPreviousRow < grid.Rows() - 1) FgUnhighlightRow(intPreviousRow);
     FgHighlightRowNew();
-  });
-  Step([&] { ShowDataDetail(); });
+  }();
+  ShowDataDetail();
 }
 
 void cProcessingGridEditor::DataNew_RowColChange() {
   auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol) return;
   if (!bColHeaderZone) lngEditRow = grid.Row();
-  Step([&] { SetEditorTextQuietly(grid.TextMatrix(grid.Row(), pg::colTempIndex)); });
-  Step([&] { HighlightDataOnGraphs(); });
-  Step([&] { SetEditMenuForGrid(); });
-  Step([&] {
+  SetEditorTextQuietly(grid.TextMatrix(grid.Row(), pg::colTempIndex));
+  HighlightDataOnGraphs();
+  SetEditMenuForGrid();
+  {
     const int titles = grid.FixedRows() - 1;
     if (grid.TextMatrix(grid.Row(), pg::colType) == "12") {
       grid.TextMatrix(titles, pg::colPlane, "Azimuth");
@@ -208,7 +197,7 @@ void cProcessingGridEditor::DataNew_RowColChange() {
       grid.TextMatrix(titles, pg::colLine, "Line");
       grid.ColWidth(pg::colLine, 700);
     }
-  });
+  }
 }
 
 // ---- Mouse -----------------------------------------------------------------------------------------
@@ -220,8 +209,8 @@ void cProcessingGridEditor::DataNew_MouseMove(int /*Button*/, int /*Shift*/, flo
 
 void cProcessingGridEditor::DataNew_MouseDown(int Button, int /*Shift*/, float X, float Y) {
   sheet_.MousePointer(forms::vbDefault);
-  Step([&] { sheet_.ColumnHeaders(); });
-  Step([&] { HighlightDataOnGraphs(); });
+  sheet_.ColumnHeaders();
+  HighlightDataOnGraphs();
   if (Button == forms::vbRightButton) {
     sheet_.Ctl<forms::Menu>("mnuDataSeparator2").Visible(true);
     sheet_.Ctl<forms::Menu>("mnuDataCopyData").Visible(true);
@@ -236,7 +225,7 @@ void cProcessingGridEditor::DataNew_MouseDown(int Button, int /*Shift*/, float X
 void cProcessingGridEditor::DataNew_DblClick() {
   auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
   if (grid.Col() > kLastHandledCol || !bColHeaderZone) return;
-  Step([&] { sheet_.DataColSort(grid.ColSel()); });
+  sheet_.DataColSort(grid.ColSel());
   switches_.bIndexChanged = true;
 }
 

@@ -11,7 +11,6 @@
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
@@ -94,12 +93,12 @@ void cProcessingIndexCommands::ApplyCriterionSeparation(int intApplyTo, const st
     RedrawOff off(grid);
     for (int r = range.first; r <= range.last; ++r) {
       // A row whose class cannot be read keeps its index; the next row follows.
-      forms::TryStep([&] {
+      [&] {
         if (!Rules::RowTaken(intApplyTo, grid.TextMatrix(r, pg::colSelected))) return;
         const int minor = minorOf(r);
         if (minor < 0) return;
         grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
-      });
+      }();
     }
   }
   RefreshAfterIndexChange(true);
@@ -232,12 +231,12 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
   // The rows.
   grid.Redraw(false);
   for (int r = range.first; r <= range.last; ++r) {
-    forms::TryStep([&] {
+    [&] {
       const std::string& mark = grid.TextMatrix(r, pg::colSelected);
       if (!Rules::RowTaken(intApplyTo, mark)) return;
       if (auto index = Rules::ArbitraryRow(ActionSelected, OldIndex, NewIndex, grid.TextMatrix(r, pg::colWorkingIndex), mark))
         grid.TextMatrix(r, pg::colWorkingIndex, *index);
-    });
+    }();
   }
 
   // The recorded solutions' subsets lists (the current solution's is the tree's).
@@ -258,7 +257,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
   // The subset selection follows the moved indexes.
   if (follows && bApplyIndexChangeToSubsets[0]) {
     tree_.RecordChecksForUndo();
-    forms::TryStep([&] { MoveSubsetChecks(ActionSelected, OldIndex, NewIndex); });
+    MoveSubsetChecks(ActionSelected, OldIndex, NewIndex);
   }
 
   tree_.Update();

@@ -85,7 +85,12 @@ L::Options cProcessingLayoutSteps::LayoutOptions() const {
   return o;
 }
 
-int cProcessingLayoutSteps::intRoseView() const { return ws.Ctl<forms::ComboBox>("cmbRosesView").ListIndex(); }
+void cProcessingLayoutSteps::ShowRoseView(::RoseView v) {
+  shownRoseView_ = v;
+  forms::QuietGuard quiet(flags_.bControlInitializing);
+  auto& list = ws.Ctl<forms::ComboBox>("cmbRosesView");
+  if (RoseViewCode(v) < list.ListCount()) list.ListIndex(RoseViewCode(v));
+}
 
 void cProcessingLayoutSteps::Form_Resize() {
   const L::Window w = LayoutWindow();
@@ -103,7 +108,7 @@ void cProcessingLayoutSteps::Form_Resize() {
       f.allow = switches_.bAllowFloatingFrames;
       for (int b = 0; b < 3; ++b)
         f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Info(static_cast<L::Box>(b)).slot];
-      pass = L::TabInterior(g, LayoutState, LayoutOptions(), ws.CurrentTab(), intRoseView(), true, w, f);
+      pass = L::TabInterior(g, LayoutState, LayoutOptions(), ws.CurrentTab(), ShownRoseView(), true, w, f);
     }
     L::PanesAfterTabs(g);
     g.Apply();
@@ -138,7 +143,7 @@ void cProcessingLayoutSteps::ResizeTabInterior(bool bRedraw) {
     f.allow = switches_.bAllowFloatingFrames;
     for (int b = 0; b < 3; ++b)
       f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Info(static_cast<L::Box>(b)).slot];
-    pass = L::TabInterior(g, LayoutState, LayoutOptions(), ws.CurrentTab(), intRoseView(), bRedraw, LayoutWindow(), f);
+    pass = L::TabInterior(g, LayoutState, LayoutOptions(), ws.CurrentTab(), ShownRoseView(), bRedraw, LayoutWindow(), f);
     g.Apply();
     auto& dip = ws.Ctl<forms::HScrollBar>("hscPlaneSection", 0);
     auto& strike = ws.Ctl<forms::HScrollBar>("hscPlaneSection", 1);

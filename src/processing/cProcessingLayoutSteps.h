@@ -48,7 +48,9 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
 
   // ---- Passes ----------------------------------------------------------------------------------
   ProcessingSheetLayout::Window LayoutWindow() const;
-  int intRoseView() const override;
+  ::RoseView ShownRoseView() const override { return shownRoseView_; }
+  void ShowRoseView(::RoseView v) override;
+  void TakeRoseView(::RoseView v) override { shownRoseView_ = v; }
   // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
   void Form_Resize();
   // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
@@ -89,6 +91,7 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
   void fraProcessing_MouseUp(int Index);
 
  private:
+  ::RoseView shownRoseView_ = ::RoseView::PlanesLinesStereonets;
   ProcessingSheetLayout::Options LayoutOptions() const;
   void AfterTabPass(const ProcessingSheetLayout::TabPass& pass);
   void OpenFloatingBox(ProcessingSheetLayout::Box box);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engines/RoseView.h"
 #include "processing/ProcessingSheetLayout.h"
 
 namespace forms {
@@ -18,7 +19,11 @@ class cProcessingLayoutStepsLink {
   // The layout state the rules keep between passes (margins, side panel, P-B-T arrangement, the
   // last laid-out size).
   virtual const ProcessingSheetLayout::State& State() const = 0;
-  virtual int intRoseView() const = 0;
+  // The rose tab's view: the list shows it, the layout and the rose engine read it. Show sets the
+  // value and the list (quietly); Take keeps what the list was set to.
+  virtual ::RoseView ShownRoseView() const = 0;
+  virtual void ShowRoseView(::RoseView v) = 0;
+  virtual void TakeRoseView(::RoseView v) = 0;
   // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
   virtual void ResizeTabInterior(bool bRedraw) = 0;
   virtual void RepositionOptionForm() = 0;

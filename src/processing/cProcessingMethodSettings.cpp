@@ -135,7 +135,7 @@ void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   d.Weighting(options_.Weighting);
   d.WeightingMode(options_.WeightingMode);
   d.IndexRejectedData(options_.IndexRejectedData);
-  d.RoseView(std::max(0, ws.LayoutSteps().intRoseView()));
+  d.RoseView(ws.LayoutSteps().ShownRoseView());
   d.LimitAngle(display_.Stat.LimitAngle);
   d.AutoLimitConeAngle(display_.Stat.AutoLimitAngle);
   d.Smoothing(options_.Smoothing);
@@ -185,10 +185,8 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
         list->ListIndex(0);
   }
   {
-    // The rose view lives in the rose tab's list.
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    auto& views = ws.Ctl<forms::ComboBox>("cmbRosesView");
-    if (v.RoseView < views.ListCount()) views.ListIndex(v.RoseView);
+    // The rose tab shows the view chosen.
+    ws.LayoutSteps().ShowRoseView(v.RoseView);
   }
   options_.WeightingMode = v.WeightingMode;
   if (options_.IndexRejectedData != v.IndexRejectedData) {
@@ -266,7 +264,7 @@ void cProcessingMethodSettings::SetProcessingOptionsStrings() {
     run_.strProcessingOptionsOptim = run_.strCommonOptions;
     for (const std::string& f :
          {Flag(options_.Smoothing), Flag(options_.FaultsAsNISDJoint), Flag(options_.FaultsAsMJoint), Number(options_.ShearIFA), Number(options_.ShearCOH),
-          std::to_string(options_.OptimFct), Number(options_.FctRatio), std::to_string(options_.FctExp), Number(options_.FctMax),
+          std::to_string(MisfitFunctionCode(options_.OptimFct)), Number(options_.FctRatio), std::to_string(options_.FctExp), Number(options_.FctMax),
           std::to_string(options_.FctVariabilityPercent), Flag(options_.UseSlipSense[0]), Flag(options_.UseSlipSense[1]),
           Flag(options_.UseSlipSense[2]), Flag(options_.UseSlipSense[3]), std::to_string(symmetry)})
       run_.strProcessingOptionsOptim += "\t" + f;
@@ -388,8 +386,7 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
 }
 
 void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) {
-  const int code = options_.OptimFct;
-  const std::string f = MisfitFunctionName(code);
+  const std::string f = MisfitFunctionName(options_.OptimFct);
   if (gridHeader) {
     auto& grid = ws.Ctl<forms::Grid>("DataNew");
     if (grid.Rows() > 1 && grid.Cols() > ProcessingGridColumns::colFunctionValue)
@@ -402,7 +399,7 @@ void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) 
   if (!lists) return;
   for (int i = 0; i <= 1; ++i) {
     auto& box = ws.Ctl<forms::ComboBox>("cboFct", i);
-    if (code - 1 < box.ListCount()) box.ListIndex(code - 1);
+    if (FunctionListIndex(options_.OptimFct) < box.ListCount()) box.ListIndex(FunctionListIndex(options_.OptimFct));
   }
 }
 

@@ -19,7 +19,6 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "processing/frmDialog_ProcessingOptions.h"
@@ -36,21 +35,14 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
   const bool on = value != 0;
   if (dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->Weighting(options_.Weighting);
   // The engine of the box's tab, told and run at once; a failing step is passed over.
-  auto step = [](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const std::exception& e) {
-      forms::SkipStepFailure(e);
-    }
-  };
   switch (Index) {
     case 1: {
       cProcessingStereoInterface& e = *engines_.oProcessingStereoInterface;
       ProcessingOptionValues o = e.Options();
       o.Weighting = on;
       e.Options(o);
-      step([&] { e.TransferData(); });
-      step([&] { e.StereoDrawPlot(); });
+      e.TransferData();
+      e.StereoDrawPlot();
       break;
     }
     case 2: {
@@ -59,7 +51,7 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
       o.WeightingMode = options_.WeightingMode;
       o.Weighting = on;
       e.Options(o);
-      step([&] { e.ProcessRoses(false, true, -1); });
+      e.ProcessRoses(false, true, -1);
       break;
     }
     case 3: {
@@ -70,11 +62,11 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
       o.Weighting = on;
       e.Options(o);
       e.ApplyWeighting();
-      step([&] { e.ProcessStat(0, true); });
-      step([&] { e.ProcessStat(1, true); });
+      e.ProcessStat(0, true);
+      e.ProcessStat(1, true);
       const int k = e.CurrentIndex();
       if (auto* list = dynamic_cast<forms::ComboBox*>(ws.Find("cmbStatSubsets", k)); list && list->ListIndex() > 0)
-        step([&] { e.ProcessStat(k, true); });
+        e.ProcessStat(k, true);
       break;
     }
     case 4: {
@@ -84,29 +76,29 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
       ProcessingOptionValues options = options_;
       options.Weighting = on;
       e.Options(options);
-      step([&] { e.ProcessPBT(); });
-      step([&] { e.PBTDrawPlot(); });
-      step([&] { e.PBTDrawPBT(-1); });
-      step([&] { e.SaveTensor(); });
-      if (e.SeparationIndex() > 0) step([&] { e.ProcessSeparation(e.SeparationIndex()); });
+      e.ProcessPBT();
+      e.PBTDrawPlot();
+      e.PBTDrawPBT(-1);
+      e.SaveTensor();
+      if (e.SeparationIndex() > 0) e.ProcessSeparation(e.SeparationIndex());
       break;
     }
     case 5: {
       SetProcessingOptionsStrings();
       cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
       e.Weighting(options_.WeightingMode, on);
-      step([&] { e.ProcessDieder(); });
-      step([&] { e.DiederDrawPlot(); });
-      step([&] { e.SaveTensor(); });
+      e.ProcessDieder();
+      e.DiederDrawPlot();
+      e.SaveTensor();
       break;
     }
     case 6: {
       SetProcessingOptionsStrings();
       cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
       e.Weighting(options_.WeightingMode, on);
-      step([&] { e.ProcessShear(); });
-      step([&] { e.SaveTensor("", ""); });
-      step([&] { e.ShearDrawPlot(); });
+      e.ProcessShear();
+      e.SaveTensor("", "");
+      e.ShearDrawPlot();
       break;
     }
     default: break;
@@ -127,10 +119,10 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
         forms::QuietGuard quiet(flags_.bControlInitializing);
         list->ListIndex(0);
       }
-      step([&] { engines_.oProcessingStatInterface->ProcessStat(k, true); });
+      engines_.oProcessingStatInterface->ProcessStat(k, true);
     }
   }
-  if (Index == 6) step([&] { engines_.oProcessingShearInterface->ShearPlotUncertainties(); });
+  if (Index == 6) engines_.oProcessingShearInterface->ShearPlotUncertainties();
   ws.RepositionLoadedFormsInFront();
 }
 

@@ -15,7 +15,6 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/VScrollBar.h"
@@ -56,12 +55,10 @@ void cProcessingMethodSettings::vscRoseStep_Change(int Index) {
   auto text = [this](int i, const std::string& t) {
     if (auto* box = dynamic_cast<forms::TextBox*>(ws.Find("txtRose", i))) box->Text(t);
   };
-  // Each step runs on its own: one that fails does not stop the next.
-  auto step = [](const std::function<void()>& f) { forms::TryStep(f); };
-  step([&] {
+  {
     if (auto* other = dynamic_cast<forms::VScrollBar*>(ws.Find("vscRoseStep", twin))) other->Value(value);
-  });
-  step([&] {
+  }
+  {
     if (Index == 0 || Index == 2) {
       display_.Rose.RoseAperture = 36 - value;
       text(0, std::to_string(display_.Rose.RoseAperture));
@@ -78,17 +75,17 @@ void cProcessingMethodSettings::vscRoseStep_Change(int Index) {
         text(5, kBinSizes[display_.Rose.RoseBinSize - 1]);
       }
     }
-  });
+  }
   if (flags_.bControlInitializing) return;
-  step([&] {
+  {
     SettingsStore& store = Services::settings();
     store.SaveSetting("Orvane", "ProcessingOptions", "RoseBinSize", std::to_string(display_.Rose.RoseBinSize));
     store.SaveSetting("Orvane", "ProcessingOptions", "RoseAperture", std::to_string(display_.Rose.RoseAperture));
     store.SaveSetting("Orvane", "ProcessingOptions", "RoseWeightingFactor",
                       mOrvaneMain::SingleToLocaleString(display_.Rose.RoseWeightingFactor));
-  });
-  step([&] { runTabCommand_(-1); });
-  step([&] { ws.RepositionLoadedFormsInFront(); });
+  }
+  runTabCommand_(-1);
+  ws.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::optRose_Click(int Index) {
@@ -196,17 +193,17 @@ void cProcessingMethodSettings::cboFct_Click(int Index) {
   if (bFctListQuiet) return;
   if (!flags_.bControlInitializing) {
     auto& list = ws.Ctl<forms::ComboBox>("cboFct", Index);
-    if (list.ListIndex() < 0) return;
-    options_.OptimFct = list.ListIndex() + 1;
+    if (list.ListIndex() < 0 || list.ListIndex() >= kMisfitFunctionCount) return;
+    options_.OptimFct = MisfitFunctionAt(list.ListIndex());
     forms::QuietGuard quiet(bFctListQuiet);
-    ws.Ctl<forms::ComboBox>("cboFct", Index == 1 ? 0 : 1).ListIndex(options_.OptimFct - 1);
+    ws.Ctl<forms::ComboBox>("cboFct", Index == 1 ? 0 : 1).ListIndex(FunctionListIndex(options_.OptimFct));
   }
   ShowMisfitFunction(true, false);
   if (engines_.oProcessingShearInterface) engines_.oProcessingShearInterface->Options(options_);
-  const int n = options_.OptimFct;
-  ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled(n == 1 || n == 2 || n == 5 || n == 11 || n == 13);
-  if (n >= 1 && n <= 13)
-    ws.Ctl<forms::ComboBox>("cboFct", 0).ToolTipText(cProcessingShearInterface::FunctionDescription(n));
+  const MisfitFunctionInfo& function = FunctionInfo(options_.OptimFct);
+  // The slip-sense search applies to the functions of the misfit angle.
+  ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled(function.readsMisfitAngle);
+  ws.Ctl<forms::ComboBox>("cboFct", 0).ToolTipText(function.description);
   if (flags_.bControlInitializing || !engines_.oProcessingShearInterface) return;
   engines_.oProcessingShearInterface->ProcessShear();
   const bool curvesOutdated = !ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled() ||

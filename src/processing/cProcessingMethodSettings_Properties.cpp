@@ -17,7 +17,6 @@
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -55,50 +54,46 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
     s.Net.DisplayTextSize = code;
     engine.Settings(s);
   };
-  try {
-    switch (ws.ActiveTab()) {
-      case ProcessingTab::Stereonet:
-        textSize(*engines_.oProcessingStereoInterface);
-        if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
-        engines_.oProcessingStereoInterface->FormResize();
-        if (auto* legend = dynamic_cast<forms::PictureBox*>(ws.Find("pctStereonet", 1))) {
-          legend->AutoRedraw(true);
-          legend->Surface().Cls();
-          ws.TabDriver().DrawStereoSubsetLegend();
-          legend->AutoRedraw(false);
-        }
-        break;
-      case ProcessingTab::RoseDiagram:
-        textSize(*engines_.oProcessingRosesInterface);
-        engines_.oProcessingRosesInterface->FormResize(-1);
-        break;
-      case ProcessingTab::Statistics:
-        textSize(*engines_.oProcessingStatInterface);
-        engines_.oProcessingStatInterface->FormResize();
-        break;
-      case ProcessingTab::PbtAxes: textSize(*engines_.oProcessingPBTInterface); break;
-      case ProcessingTab::RightDihedron:
-        textSize(*engines_.oProcessingDiederInterface);
-        engines_.oProcessingDiederInterface->FormResize(0, ws.Ctl<forms::Grid>("DataNew").Row());
-        break;
-      case ProcessingTab::Optimisation:
-      case ProcessingTab::Stability:
-        textSize(*engines_.oProcessingMohrInterface);
-        textSize(*engines_.oProcessingShearInterface);
-        engines_.oProcessingShearInterface->FormResize(ws.Ctl<forms::Grid>("DataNew").Row());
-        break;
-      case ProcessingTab::MohrCircle:
-        textSize(*engines_.oProcessingMohrInterface);
-        engines_.oProcessingMohrInterface->FormResize();
-        break;
-      case ProcessingTab::Rotations:
-        textSize(*engines_.oProcessingRotationInterface);
-        engines_.oProcessingRotationInterface->FormResize();
-        break;
-      default: break;
-    }
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);  // An engine that cannot take the code is skipped.
+  switch (ws.ActiveTab()) {
+    case ProcessingTab::Stereonet:
+      textSize(*engines_.oProcessingStereoInterface);
+      if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
+      engines_.oProcessingStereoInterface->FormResize();
+      if (auto* legend = dynamic_cast<forms::PictureBox*>(ws.Find("pctStereonet", 1))) {
+        legend->AutoRedraw(true);
+        legend->Surface().Cls();
+        ws.TabDriver().DrawStereoSubsetLegend();
+        legend->AutoRedraw(false);
+      }
+      break;
+    case ProcessingTab::RoseDiagram:
+      textSize(*engines_.oProcessingRosesInterface);
+      engines_.oProcessingRosesInterface->FormResize(-1);
+      break;
+    case ProcessingTab::Statistics:
+      textSize(*engines_.oProcessingStatInterface);
+      engines_.oProcessingStatInterface->FormResize();
+      break;
+    case ProcessingTab::PbtAxes: textSize(*engines_.oProcessingPBTInterface); break;
+    case ProcessingTab::RightDihedron:
+      textSize(*engines_.oProcessingDiederInterface);
+      engines_.oProcessingDiederInterface->FormResize(0, ws.Ctl<forms::Grid>("DataNew").Row());
+      break;
+    case ProcessingTab::Optimisation:
+    case ProcessingTab::Stability:
+      textSize(*engines_.oProcessingMohrInterface);
+      textSize(*engines_.oProcessingShearInterface);
+      engines_.oProcessingShearInterface->FormResize(ws.Ctl<forms::Grid>("DataNew").Row());
+      break;
+    case ProcessingTab::MohrCircle:
+      textSize(*engines_.oProcessingMohrInterface);
+      engines_.oProcessingMohrInterface->FormResize();
+      break;
+    case ProcessingTab::Rotations:
+      textSize(*engines_.oProcessingRotationInterface);
+      engines_.oProcessingRotationInterface->FormResize();
+      break;
+    default: break;
   }
   const float factor = code == 2 ? 0.66667f : code == 1 ? 0.8f : 1.0f;
   for (auto* header : ws.Array<forms::TextBox>("txtFGHeader")) header->FontSize(10.0f * factor);

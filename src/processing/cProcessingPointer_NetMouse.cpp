@@ -18,7 +18,6 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/ScrollBar.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
@@ -66,11 +65,7 @@ void cProcessingPointer::pctShearStereonet_LostFocus(int Index) {
   if (Index != 0) return;
   // The grid's current datum is marked again (and on the Mohr diagrams).
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
-  try {
-    engines_.oProcessingShearInterface->NetHighlightData(picture, grid.Row());
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-  }
+  engines_.oProcessingShearInterface->NetHighlightData(picture, grid.Row());
   ShowCoordReadout(ws, ProcessingTab::Optimisation, false);
   DataDetailLabel(ws, ProcessingTab::Optimisation).Visible(true);
 }
@@ -92,11 +87,7 @@ void cProcessingPointer::pctShearStereonet_MouseDown(int Index, int Button, int,
     ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
     auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
     results.Visible(true);
-    try {
-      ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
-    } catch (const std::exception& e) {
-      forms::SkipStepFailure(e);
-    }
+    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
     results.Visible(false);
   }
 }
@@ -160,11 +151,7 @@ void cProcessingPointer::pctMohr_MouseDown(int Button, int, float, float) {
   ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
   auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
   results.Visible(true);
-  try {
-    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-  }
+  ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
   results.Visible(false);
 }
 
@@ -199,9 +186,5 @@ void cProcessingPointer::pctMohr_LostFocus() {
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   const MohrPointValues v = ws.GridEditor().MohrValuesOfRow(grid.Row());
   ShowCoordReadout(ws, ProcessingTab::MohrCircle, true);
-  try {
-    engines_.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, false, 0, 0);
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-  }
+  engines_.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, false, 0, 0);
 }

@@ -339,7 +339,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
       engines_.oProcessingDiederInterface->pctDiederCurrentCountingNet(r);
       return;
     case ProcessingTab::Optimisation:
-      label(optim.Datum).Caption(base() + "  F" + std::to_string(options_.OptimFct) + ": " + cell(r, 22) + "  Type: " + cell(r, 23));
+      label(optim.Datum).Caption(base() + "  " + MisfitFunctionName(options_.OptimFct) + ": " + cell(r, 22) + "  Type: " + cell(r, 23));
       break;
     case ProcessingTab::MohrCircle: {
       label(optim.Datum).Caption(base());

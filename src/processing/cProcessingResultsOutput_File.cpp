@@ -72,7 +72,7 @@ void cProcessingResultsOutput::SaveResultsToFile() {
 
 void cProcessingResultsOutput::SaveResultsAndGraphics() {
   frmOrvaneProcessingSheet& ws = sheet_;
-  if (ws.Ctl<forms::TabStrip>("sstProcessing").Tab() == 6) {
+  if (ws.ActiveTab() == ProcessingTab::Optimisation) {
     ws.ShearEngine().OptimCheck(-1, false);
     for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
   }

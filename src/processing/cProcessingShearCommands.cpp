@@ -24,7 +24,6 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/RuntimeError.h"
 #include "platform/forms/ScrollBar.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
@@ -74,7 +73,7 @@ void ClearDeviationLabels(frmOrvaneProcessingSheet& ws) {
 void cProcessingShearCommands::RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData) {
   e.AutoOptim(object, mode);
   auto& modes = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode");
-  forms::TryStep([&] {
+  {
     forms::QuietGuard quiet(bSettingModes_);
     if (modes.ListIndex() == 2) {
       modes.ListIndex(6);
@@ -83,7 +82,7 @@ void cProcessingShearCommands::RunAutoOptim(cProcessingShearInterface& e, int ob
       modes.ListIndex(9);
       bModesMovedOn_ = true;
     }
-  });
+  }
   if (sameData) movedOnRevision_ = DataRevision();
 }
 
@@ -97,10 +96,10 @@ unsigned long long cProcessingShearCommands::DataRevision() const {
 void cProcessingShearCommands::FullSearchAfterDataChange() {
   if (!bModesMovedOn_ || DataRevision() == movedOnRevision_) return;
   auto& modes = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode");
-  forms::TryStep([&] {
+  {
     forms::QuietGuard quiet(bSettingModes_);
     if (modes.ListIndex() == 6 || modes.ListIndex() == 9) modes.ListIndex(2);
-  });
+  }
   bModesMovedOn_ = false;
 }
 
@@ -379,19 +378,11 @@ void cProcessingShearCommands::MirrorShearLabel(const char* name, int index) {
 void cProcessingShearCommands::PressForMenu(const char* name, int index, const std::function<void()>& click) {
   forms::Control* button = ws.Find(name, index);
   if (!button) return;
-  try {
-    if (button->CanSetFocus()) button->SetFocus();
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-  }
-  try {
-    if (click)
-      click();
-    else
-      button->Click();
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-  }
+  if (button->CanSetFocus()) button->SetFocus();
+  if (click)
+    click();
+  else
+    button->Click();
 }
 
 void cProcessingShearCommands::mnuOptimize_Click() {

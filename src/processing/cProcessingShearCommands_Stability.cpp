@@ -12,7 +12,6 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -91,11 +90,7 @@ void cProcessingShearCommands::pctRegressionCurve_MouseDown(int Index, int Butto
   if (Button != forms::vbRightButton) return;
   auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
   results.Visible(true);
-  try {
-    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-  }
+  ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
   results.Visible(false);
 }
 

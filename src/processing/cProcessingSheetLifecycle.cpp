@@ -12,7 +12,6 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
-#include "platform/forms/Step.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
@@ -66,7 +65,7 @@ void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
   if (!dataSheet_) return;
   auto& grid = ws.Ctl<forms::Grid>("DataNew");
   cOrvaneFunctions functions;
-  try {
+  {
     forms::Grid& data = dataSheet_->DataGrid();
     for (int r = grid.FixedRows(); r <= grid.Rows() - 2; ++r) {
       if (grid.TextMatrix(r, pg::colSelected) == pg::Footer) continue;
@@ -90,8 +89,6 @@ void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
       const std::string& work = grid.TextMatrix(r, pg::colWorkingIndex);
       if (work != data.TextMatrix(L, workCol)) data.TextMatrix(L, workCol, functions.IndexOut(work));
     }
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);  // A cell that cannot be written is left as it was.
   }
   dataSheet_->UpdateNodeProperties();
   if (switches_.bIndexChanged) {

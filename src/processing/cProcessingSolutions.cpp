@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/forms/Step.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmLoadTensor.h"
 
@@ -160,11 +159,11 @@ void cProcessingSolutions::RestoreSubsetBackup() {
 void cProcessingSolutions::RewriteSubsets(int k, const std::function<std::string(const std::string&)>& rewrite) {
   if (k < 0 || static_cast<std::size_t>(k) >= subsets_.size()) return;
   std::string& text = subsets_[static_cast<std::size_t>(k)];
-  forms::TryStep([&] {
+  {
     const std::string rewritten = rewrite(text);
     if (rewritten != text) modified_ = true;
     text = rewritten;
-  });
+  }
 }
 
 void cProcessingSolutions::RewriteProcessParam(int k, const std::function<std::string(const std::string&)>& rewrite) {

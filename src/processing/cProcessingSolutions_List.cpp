@@ -20,7 +20,6 @@
 #include "platform/forms/Line.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
@@ -72,6 +71,15 @@ void Whole(const std::vector<std::string>& f, std::size_t n, int& field, int lo,
   if (r >= static_cast<float>(lo) && r <= static_cast<float>(hi)) field = static_cast<int>(r);
 }
 
+// A misfit function stored by its code; a code outside the table leaves the field.
+void Function(const std::vector<std::string>& f, std::size_t n, MisfitFunction& field) {
+  float v = 0;
+  if (!Number(f, n, v)) return;
+  const float r = std::nearbyint(v);
+  if (r < -32768.0f || r > 32767.0f) return;
+  if (const auto function = MisfitFunctionOf(static_cast<int>(r))) field = *function;
+}
+
 void Real(const std::vector<std::string>& f, std::size_t n, float& field) {
   float v = 0;
   if (Number(f, n, v)) field = v;
@@ -110,21 +118,21 @@ void cProcessingSolutions::ListClick() {
   auto& frame = ws.Ctl<forms::Frame>("fraSolutionManager");
   if (entry == 0) {
     SelectCurrent();
-    for (int i = 0; i <= 2; ++i) forms::TryStep([&] { button(i).Visible(false); });
-    forms::TryStep([&] { frame.Height(600); });
+    for (int i = 0; i <= 2; ++i) button(i).Visible(false);
+    frame.Height(600);
   } else if (entry >= 2) {
-    forms::TryStep([&] { frame.Height(975); });
+    frame.Height(975);
     Select(entry - 1);
-    forms::TryStep([&] {
+    {
       if (!ParametersAt(Selected()).empty()) button(2).Visible(true);
-    });
-    forms::TryStep([&] { button(0).Visible(true); });
-    forms::TryStep([&] { button(1).Visible(true); });
-    forms::TryStep([&] { button(0).Enabled(true); });
-    forms::TryStep([&] {
+    }
+    button(0).Visible(true);
+    button(1).Visible(true);
+    button(0).Enabled(true);
+    {
       button(1).Caption("Update");
       button(1).ToolTipText("Update current solution");
-    });
+    }
   }
   LayoutBelow();
   ws.RepositionLoadedFormsInFront();
@@ -136,22 +144,22 @@ void cProcessingSolutions::LayoutBelow() {
   // tree leaves room for the Update button in manual mode and for the minor-subset buttons.
   auto& subsets = ws.Ctl<forms::Frame>("fraSubsetManager");
   const int top = ws.Ctl<forms::Frame>("fraSolutionManager").Height() - 15;
-  forms::TryStep([&] { subsets.Top(top); });
+  subsets.Top(top);
   const int H = std::max(0, ws.Ctl<forms::Frame>("fraData").Top() - subsets.Top() - 255);
-  forms::TryStep([&] { subsets.Height(H); });
-  forms::TryStep([&] { ws.Ctl<forms::Line>("LnLine", 0).X2(static_cast<float>(ws.Ctl<forms::Frame>("fraData").Width())); });
+  subsets.Height(H);
+  ws.Ctl<forms::Line>("LnLine", 0).X2(static_cast<float>(ws.Ctl<forms::Frame>("fraData").Width()));
   auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
   if (H < 300) {
-    forms::TryStep([&] { tree.Height(0); });
+    tree.Height(0);
     return;
   }
   const bool automatic = flags_->bAutoUpdate;
-  forms::TryStep([&] { tree.Height(H - (automatic ? 930 : 1215)); });
-  forms::TryStep([&] { ws.Ctl<forms::CommandButton>("cmdUpdate").Top(H - 675); });
-  forms::TryStep([&] { ws.Ctl<forms::CommandButton>("cmdAutoUpdate").Top(H - 365); });
+  tree.Height(H - (automatic ? 930 : 1215));
+  ws.Ctl<forms::CommandButton>("cmdUpdate").Top(H - 675);
+  ws.Ctl<forms::CommandButton>("cmdAutoUpdate").Top(H - 365);
   for (int j = 12; j <= 21; ++j)
     if (auto* b = dynamic_cast<forms::CommandButton*>(ws.Find("cmdSigmaOptimize", j)))
-      forms::TryStep([&] { b->Top(H - (automatic ? 620 : 930)); });
+      b->Top(H - (automatic ? 620 : 930));
 }
 
 void cProcessingSolutions::DefineNew() {
@@ -179,7 +187,7 @@ void cProcessingSolutions::DefineNew() {
     }
     // No: another name is asked for; the user ends with Cancel.
   }
-  forms::TryStep([&] { ws.Ctl<forms::Frame>("fraSolutionManager").Height(975); });
+  ws.Ctl<forms::Frame>("fraSolutionManager").Height(975);
   const int n = Add();
   // Entries beyond the named solutions (never expected) do not shift the new one's position.
   while (list.ListCount() > n + 1) list.RemoveItem(list.ListCount() - 1);
@@ -371,7 +379,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     ws.SubsetWindows().ApplyCurrentTensor(tensor);
     cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
     for (int i = 1; i <= 3; ++i)
-      forms::TryStep([&] { engines_->oProcessingMohrInterface->StressParameter(i, run_->CurrentStressParameters[static_cast<std::size_t>(i)]); });
+      engines_->oProcessingMohrInterface->StressParameter(i, run_->CurrentStressParameters[static_cast<std::size_t>(i)]);
     ws.Ctl<forms::TextBox>("txtShear", 0).Text(InitDataAt(k));
     run_->strProcessingOptionsOptim = ProcessParam(k);
     Flag(f, 2, options_->Weighting);
@@ -381,7 +389,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     Flag(f, 6, options_->FaultsAsMJoint);
     Real(f, 7, options_->ShearIFA);
     Real(f, 8, options_->ShearCOH);
-    Whole(f, 9, options_->OptimFct, 1, 13);
+    Function(f, 9, options_->OptimFct);
     Real(f, 10, options_->FctRatio);
     Whole(f, 11, options_->FctExp, -32768, 32767);
     Real(f, 12, options_->FctMax);

@@ -19,7 +19,6 @@
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
@@ -108,23 +107,23 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_FormUnloaded() { dialogs_.
 void cProcessingStressSeparation::fDialog_SeparateFSD_Apply(bool bMohr) {
   frmDialog_SeparateFSD& d = *dialog_;
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
-  forms::TryStep([&] {
+  {
     for (int i = 0; i <= 3; ++i) {
       ws.UseSlipSense(i, d.UseSlipSense(i));
       e.SetUseSlipSense(i, d.UseSlipSense(i));
     }
-  });
+  }
   options_.ShearCOH = d.ShearCOH();
   options_.ShearFctMax = d.shearFctMax();
   options_.ShearIFA = d.ShearIFA();
   options_.FctVariabilityPercent = d.FctVariabilityPercent();
-  forms::TryStep([&] {
+  {
     ws.Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(options_.ShearIFA));
     ws.Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(options_.ShearCOH));
     methodSettings_.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
     methodSettings_.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
-  });
-  forms::TryStep([&] {
+  }
+  [&] {
     auto flag = [](bool v) { return std::string(v ? "True" : "False"); };
     const std::string section = "ShearOptions";
     Services::settings().SaveSettings(
@@ -136,9 +135,9 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_Apply(bool bMohr) {
                    {section, "ShearIFA", mOrvaneMain::SingleToLocaleString(options_.ShearIFA)},
                    {section, "ShearFctMax", mOrvaneMain::SingleToLocaleString(options_.ShearFctMax)},
                    {section, "FctVariabilityPercent", std::to_string(options_.FctVariabilityPercent)}});
-  });
+  }();
   ws.RepositionLoadedFormsInFront();
-  forms::TryStep([&] { ws.sstProcessing_Click(bMohr ? -3 : 1); });
+  ws.sstProcessing_Click(bMohr ? -3 : 1);
   switches_.bIndexChanged = true;
   ws.RepositionLoadedFormsInFront();
 }
@@ -151,14 +150,14 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyTensors(int Subsets,
 void cProcessingStressSeparation::fDialog_SeparateFSD_RefreshSolution(int Solution) {
   if (Solution < 0 || Solution > solutions_.Count()) return;
   frmDialog_SeparateFSD& d = *dialog_;
-  forms::TryStep([&] {
+  {
     d.SolutionName(Solution, solutions_.Name(Solution));
     d.SolutionParameters(Solution, solutions_.Parameters(Solution));
     d.SolutionSubsets(Solution, solutions_.Subsets(Solution));
     d.SolutionInitData(Solution, solutions_.InitData(Solution));
     d.SolutionComment(Solution, solutions_.Comment(Solution));
     d.SolutionProcessParam(Solution, solutions_.ProcessParam(Solution));
-  });
+  }
 }
 
 void cProcessingStressSeparation::CurrentSolutionChanged() {
@@ -199,23 +198,23 @@ void cProcessingStressSeparation::AssessDataRows(const ShearResult& result,
   const int last = pg::LastDataRow(grid);
   RedrawOff off(grid);
   for (std::size_t d = 1; d < result.Data.size(); ++d) {
-    forms::TryStep([&] {
+    [&] {
       // A datum whose row is gone since the run has row 0 and is passed over.
       const int r = result.Data[d].GridRow;
       if (r < pg::kFirstDataRow || r > last || !rowTaken(r)) return;
       const int minor = minorOf(result.Data[d]);
       if (minor < 0) return;
       grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
-    });
+    }();
   }
 }
 
 void cProcessingStressSeparation::RefreshAfterAssessment() {
-  forms::TryStep([&] { ws.SubsetTree().Update(); });
-  forms::TryStep([&] { ws.MarkSelectedData(false); });
-  forms::TryStep([&] { ws.ShowNonSelectedSubsets(); });
-  forms::TryStep([&] { ws.HighlightSelectedSubsets(); });
-  forms::TryStep([&] { ws.TransferData(false); });
+  ws.SubsetTree().Update();
+  ws.MarkSelectedData(false);
+  ws.ShowNonSelectedSubsets();
+  ws.HighlightSelectedSubsets();
+  ws.TransferData(false);
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_AssessIndexes(int /*Subsets*/, const std::vector<int>& subsetIndex) {
@@ -302,12 +301,12 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyCurrentTensor(
     int Index, const std::vector<StressParameterArray>& SubsetStressPar, const std::vector<int>& subsetIndex,
     int intSelectedSolution) {
   if (Index < 1 || static_cast<std::size_t>(Index) >= SubsetStressPar.size()) return;
-  forms::TryStep([&] {
+  {
     StressParameterArray tensor = run_.CurrentStressParameters;
     for (int i = 1; i <= 11; ++i)
       tensor[static_cast<std::size_t>(i)] = SubsetStressPar[static_cast<std::size_t>(Index)][static_cast<std::size_t>(i)];
     ws.SubsetWindows().ApplyCurrentTensor(tensor);
-  });
+  }
   // "X" leaves the subset checks as they are.
   const int minor = Rules::Choice(subsetIndex, Index);
   if (minor >= 0) {
@@ -320,11 +319,11 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyCurrentTensor(
         if (forms::TreeNode* sub = tree.Node("Subset" + major + "," + std::to_string(i))) sub->Checked(i == minor);
     }
   }
-  forms::TryStep([&] {
+  {
     auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
     const int entry = intSelectedSolution != 0 ? intSelectedSolution + 1 : 0;
     if (entry < list.ListCount()) list.ListIndex(entry);
-  });
+  }
   RefreshAfterAssessment();
 }
 
@@ -360,94 +359,98 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
     dialog->Release();
   }
   const int fault = Rules::NumberOf(movPlane), aux = Rules::NumberOf(auxPlane), excluded = Rules::NumberOf(exclusion);
+  // A datum whose working index is no number is reported at the end; a failure of the
+  // program ends the command with its message and what failed.
   bool failed = false;
-  auto step = [&](auto&& f) {
-    if (!forms::TryStep(f)) failed = true;
-  };
-
-  indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separate focal mechanisms");
-  ws.SubsetTree().RecordChecksForUndo();
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
-  const int first = pg::kFirstDataRow, last = pg::LastDataRow(grid);
-  const cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
-  // The optimisation's values of each row (none for a row it did not use, whose cells are empty).
-  const ShearResult& run = e.LastRun();
-  std::vector<const ShearDatumResult*> atRow(static_cast<std::size_t>(std::max(0, last + 1)), nullptr);
-  for (std::size_t k = 1; k < run.Data.size(); ++k) {
-    const int r = run.Data[k].GridRow;
-    if (run.Data[k].Used && r >= first && r <= last) atRow[static_cast<std::size_t>(r)] = &run.Data[k];
-  }
-  auto valuesOf = [&](int r, float& F, float& Phi) {
-    F = Phi = 0;
-    const ShearDatumResult* d = r >= 0 && static_cast<std::size_t>(r) < atRow.size() ? atRow[static_cast<std::size_t>(r)] : nullptr;
-    if (!d) return;
-    F = d->FunctionValue;
-    const MethodDisplaySettings shown = e.MethodDisplay();
-    Phi = Shown(shown.SlipTendency       ? d->SlipTendency
-                : shown.DilationTendency ? d->DilationTendency
-                                         : d->Phi,
-                2);
-  };
-  std::vector<std::string> ids;
-  ids.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
-  for (int r = first; r <= last; ++r) ids.push_back(grid.TextMatrix(r, pg::colId));
-  const std::vector<int> twins = Rules::FocalTwins(ids);
-  // The selection marks before the command (step of the set marks).
-  std::vector<char> selected(ids.size());
-  for (int r = first; r <= last; ++r) selected[static_cast<std::size_t>(r - first)] = grid.TextMatrix(r, pg::colSelected) == "True";
-  {
-    RedrawOff redraw(grid);
+  try {
+    indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separate focal mechanisms");
+    ws.SubsetTree().RecordChecksForUndo();
+    auto& grid = ws.Ctl<forms::Grid>("DataNew");
+    const int first = pg::kFirstDataRow, last = pg::LastDataRow(grid);
+    const cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+    // The optimisation's values of each row (none for a row it did not use, whose cells are empty).
+    const ShearResult& run = e.LastRun();
+    std::vector<const ShearDatumResult*> atRow(static_cast<std::size_t>(std::max(0, last + 1)), nullptr);
+    for (std::size_t k = 1; k < run.Data.size(); ++k) {
+      const int r = run.Data[k].GridRow;
+      if (run.Data[k].Used && r >= first && r <= last) atRow[static_cast<std::size_t>(r)] = &run.Data[k];
+    }
+    auto valuesOf = [&](int r, float& F, float& Phi) {
+      F = Phi = 0;
+      const ShearDatumResult* d = r >= 0 && static_cast<std::size_t>(r) < atRow.size() ? atRow[static_cast<std::size_t>(r)] : nullptr;
+      if (!d) return;
+      F = d->FunctionValue;
+      const MethodDisplaySettings shown = e.MethodDisplay();
+      Phi = Shown(shown.SlipTendency       ? d->SlipTendency
+                  : shown.DilationTendency ? d->DilationTendency
+                                           : d->Phi,
+                  2);
+    };
+    std::vector<std::string> ids;
+    ids.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
+    for (int r = first; r <= last; ++r) ids.push_back(grid.TextMatrix(r, pg::colId));
+    const std::vector<int> twins = Rules::FocalTwins(ids);
+    // The selection marks before the command (step of the set marks).
+    std::vector<char> selected(ids.size());
+    for (int r = first; r <= last; ++r) selected[static_cast<std::size_t>(r - first)] = grid.TextMatrix(r, pg::colSelected) == "True";
+    {
+      RedrawOff redraw(grid);
+      for (int r = first; r <= last; ++r) {
+        [&] {
+          const std::size_t i = static_cast<std::size_t>(r - first);
+          if (!selected[i] || twins[i] < 0) return;
+          const std::string type = grid.TextMatrix(r, pg::colType);
+          if (type != "5" && type != "6" && type != "7") return;
+          const int b = first + twins[i];
+          float Fa = 0, Fb = 0, PhiA = 0, PhiB = 0;
+          valuesOf(r, Fa, PhiA);
+          valuesOf(b, Fb, PhiB);
+          int minorA = -1, minorB = -1;
+          switch (Rules::FocalPlanes(parameter, Fa, Fb, PhiA, PhiB, limit)) {
+            case Rules::FocalChoice::AFault: minorA = fault, minorB = aux; break;
+            case Rules::FocalChoice::BFault: minorA = aux, minorB = fault; break;
+            case Rules::FocalChoice::Excluded: minorA = minorB = excluded; break;
+            case Rules::FocalChoice::None: return;
+          }
+          if (minorA >= 0) grid.TextMatrix(r, pg::colWorkingIndex, Rules::Rejected(grid.TextMatrix(r, pg::colWorkingIndex), minorA));
+          if (minorB >= 0) grid.TextMatrix(b, pg::colWorkingIndex, Rules::Rejected(grid.TextMatrix(b, pg::colWorkingIndex), minorB));
+        }();
+      }
+    }
+    // The sets of the selected data.
+    std::array<bool, 100> sets{};
     for (int r = first; r <= last; ++r) {
-      step([&] {
-        const std::size_t i = static_cast<std::size_t>(r - first);
-        if (!selected[i] || twins[i] < 0) return;
-        const std::string type = grid.TextMatrix(r, pg::colType);
-        if (type != "5" && type != "6" && type != "7") return;
-        const int b = first + twins[i];
-        float Fa = 0, Fb = 0, PhiA = 0, PhiB = 0;
-        valuesOf(r, Fa, PhiA);
-        valuesOf(b, Fb, PhiB);
-        int minorA = -1, minorB = -1;
-        switch (Rules::FocalPlanes(parameter, Fa, Fb, PhiA, PhiB, limit)) {
-          case Rules::FocalChoice::AFault: minorA = fault, minorB = aux; break;
-          case Rules::FocalChoice::BFault: minorA = aux, minorB = fault; break;
-          case Rules::FocalChoice::Excluded: minorA = minorB = excluded; break;
-          case Rules::FocalChoice::None: return;
-        }
-        if (minorA >= 0) grid.TextMatrix(r, pg::colWorkingIndex, Rules::Rejected(grid.TextMatrix(r, pg::colWorkingIndex), minorA));
-        if (minorB >= 0) grid.TextMatrix(b, pg::colWorkingIndex, Rules::Rejected(grid.TextMatrix(b, pg::colWorkingIndex), minorB));
-      });
+      if (!selected[static_cast<std::size_t>(r - first)]) continue;
+      const int major = Rules::NumberOf(grid.TextMatrix(r, pg::colWorkingIndex));
+      if (major < 0 || major > 99) {
+        failed = true;
+        continue;
+      }
+      sets[static_cast<std::size_t>(major)] = true;
     }
+    [&] {
+      auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
+      for (int major = 0; major <= 99; ++major) {
+        if (!sets[static_cast<std::size_t>(major)] || !tree.Node("Set" + std::to_string(major))) continue;
+        auto check = [&](int minor, bool on) {
+          if (minor < 0) return;
+          if (forms::TreeNode* n = tree.Node("Subset" + std::to_string(major) + "," + std::to_string(minor))) n->Checked(on);
+        };
+        check(0, false);
+        check(fault, true);
+        check(aux, false);
+      }
+    }();
+    ws.MarkSelectedData(false);
+    ws.ShowNonSelectedSubsets();
+    ws.HighlightSelectedSubsets();
+    ws.TransferData(false);
+    ws.Ctl<forms::TextBox>("txtShear", 0).Text(std::to_string(ws.CountInitialData(true)));
+  } catch (const std::exception& e) {
+    Services::MsgBox(std::string("Error when defining focal planes\r\n") + e.what(), vb::vbExclamation,
+                     "Procedure: mnuDataSeparateFocalPlanes");
+    return;
   }
-  // The sets of the selected data.
-  std::array<bool, 100> sets{};
-  for (int r = first; r <= last; ++r) {
-    if (!selected[static_cast<std::size_t>(r - first)]) continue;
-    const int major = Rules::NumberOf(grid.TextMatrix(r, pg::colWorkingIndex));
-    if (major < 0 || major > 99) {
-      failed = true;
-      continue;
-    }
-    sets[static_cast<std::size_t>(major)] = true;
-  }
-  step([&] {
-    auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
-    for (int major = 0; major <= 99; ++major) {
-      if (!sets[static_cast<std::size_t>(major)] || !tree.Node("Set" + std::to_string(major))) continue;
-      auto check = [&](int minor, bool on) {
-        if (minor < 0) return;
-        if (forms::TreeNode* n = tree.Node("Subset" + std::to_string(major) + "," + std::to_string(minor))) n->Checked(on);
-      };
-      check(0, false);
-      check(fault, true);
-      check(aux, false);
-    }
-  });
-  step([&] { ws.MarkSelectedData(false); });
-  step([&] { ws.ShowNonSelectedSubsets(); });
-  step([&] { ws.HighlightSelectedSubsets(); });
-  step([&] { ws.TransferData(false); });
-  step([&] { ws.Ctl<forms::TextBox>("txtShear", 0).Text(std::to_string(ws.CountInitialData(true))); });
   if (failed)
     Services::MsgBox("Error when defining focal planes", vb::vbExclamation, "Procedure: mnuDataSeparateFocalPlanes");
 }

@@ -10,7 +10,6 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
@@ -180,7 +179,7 @@ void cProcessingSubsetTree::Update() {
       previous = i;
       continue;
     }
-    try {
+    {
       if (tree.Count() == 0) {
         tree.AddRoot("Root", "Subsets");
         continue;  // the set waits for a later pass
@@ -205,8 +204,6 @@ void cProcessingSubsetTree::Update() {
         forms::TreeNode& sub = tree.Add(key, forms::tvwChild, "Subset" + ij, ij);
         sub.Checked(nodes[static_cast<std::size_t>(10 * i + j)] && j < 9);
       }
-    } catch (const std::exception& e) {
-      forms::SkipStepFailure(e);  // A node that cannot be added is skipped; the pass goes on.
     }
   }
 }

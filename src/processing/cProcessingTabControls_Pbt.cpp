@@ -18,7 +18,6 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/Services.h"
@@ -39,15 +38,6 @@ int IntegerOf(const std::string& text) {
   return static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text)));
 }
 
-// Runs one step of a routine that passes over a failing step.
-template <class F>
-void Step(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-  }
-}
 
 }  // namespace
 
@@ -241,41 +231,40 @@ void cProcessingTabControls::cmbStatSubsets_Click(int Index) {
   auto& results = ws.Ctl<forms::TextBox>("txtStatResults", 2);
   auto& caption = ws.Ctl<forms::TextBox>("txtPBTLimAngle");
   if (item <= 0) {
-    Step([&] { caption.Text("Limit. intersect. angle"); });
+    caption.Text("Limit. intersect. angle");
     if (set >= 1 && set <= 3) PBTPickings[static_cast<std::size_t>(set)].bPicking = false;
-    Step([&] { e.PlotSeparation(false); });
-    Step([&] { e.PBTDrawPBT(-1); });
-    Step([&] { results.Text(""); });
+    e.PlotSeparation(false);
+    e.PBTDrawPBT(-1);
+    results.Text("");
     return;
   }
   if (set >= 1 && set <= 3) {
     static const char* const kHeaders[] = {"", "Separation of p axes, limiting angle : ",
                                            "Separation of b axes, limiting angle : ",
                                            "Separation of t axes, limiting angle : "};
-    Step([&] { results.Text(""); });
-    Step([&] {
+    results.Text("");
+    {
       strStatSeparationText[0] = kHeaders[set] + mOrvaneMain::SingleToLocaleString(e.ActiveLimitAngle(set)) + "\xc2\xb0";
-    });
-    Step([&] { caption.Text("Limiting cone angle"); });
+    }
+    caption.Text("Limiting cone angle");
     auto& net = ws.Ctl<forms::PictureBox>("pctPBT", set);
     // The drawn net stays as the background; the picking draws over it and is wiped at each move.
-    Step([&] {
+    {
       net.Surface().SetPictureToImage();
       net.AutoRedraw(false);
-    });
-    Step([&] { e.Subsets(set, 0); });
+    }
+    e.Subsets(set, 0);
     auto& picking = PBTPickings[static_cast<std::size_t>(set)];
     picking.intCount = 1;
     picking.bPicking = true;
-    Step([&] { net.SetFocus(); });
-    Step([&] {
-      net.Surface().DrawWidth(1);
-      net.Surface().DrawStyle(vb::vbDot);
-    });
+    // A net that cannot take the focus now (hidden, its worksheet not shown) is not given it.
+    if (net.CanSetFocus()) net.SetFocus();
+    net.Surface().DrawWidth(1);
+    net.Surface().DrawStyle(vb::vbDot);
   } else if (set == 4) {
-    Step([&] { results.Text(""); });
-    Step([&] { caption.Text("Limiting cone angle"); });
-    Step([&] { ws.Ctl<forms::PictureBox>("pctPBT", 4).SetFocus(); });
+    results.Text("");
+    caption.Text("Limiting cone angle");
+    if (auto& net4 = ws.Ctl<forms::PictureBox>("pctPBT", 4); net4.CanSetFocus()) net4.SetFocus();
   }
 }
 

@@ -43,10 +43,12 @@ void cProcessingTabControls::SelectAll(forms::TextBox& box) {
 // ---- Rose tab -----------------------------------------------------------------------------------
 
 void cProcessingTabControls::cmbRosesView_Click() {
-  // The view is the list's index (intRoseView), kept even while the controls are being set.
+  // The view the list was set to is kept even while the controls are being set.
+  if (const auto view = RoseViewOf(ws.Ctl<forms::ComboBox>("cmbRosesView").ListIndex()))
+    ws.LayoutSteps().TakeRoseView(*view);
   if (flags_.bControlInitializing) return;
   cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
-  e.RoseView = ws.LayoutSteps().intRoseView();
+  e.RoseView = ws.LayoutSteps().ShownRoseView();
   ws.LayoutSteps().ResizeTabInterior(false);
   e.ProcessRoses(false, true, -1);
   ws.Ctl<forms::ProgressBar>("pgbProgress", 2).Visible(false);
@@ -69,7 +71,7 @@ void cProcessingTabControls::txtRosesPlaneSection_KeyPress(int Index, int& KeyAs
   KeyAscii = sub.ManageKeyAsciiForSingles(KeyAscii);
   if (KeyAscii != 13) return;
   cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
-  e.RoseView = 6;
+  e.RoseView = RoseView::ApparentDip;
   e.ProcessRoses(false, false, -1);
   // A text that is no number, or outside the bar's range, leaves the bar where it is.
   SectionBarFromText(Index);
@@ -81,7 +83,7 @@ void cProcessingTabControls::hscPlaneSection_Change(int Index) {
   ws.Ctl<forms::TextBox>("txtRosesPlaneSection", Index)
       .Text(std::to_string(ws.Ctl<forms::HScrollBar>("hscPlaneSection", Index).Value()));
   cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
-  e.RoseView = 6;
+  e.RoseView = RoseView::ApparentDip;
   e.ProcessRoses(false, true, -1);
 }
 
@@ -89,7 +91,7 @@ void cProcessingTabControls::cmdRoses_Section_Click(int Index) {
   cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
   switch (Index) {
     case 0:
-      e.RoseView = 6;
+      e.RoseView = RoseView::ApparentDip;
       e.ProcessRoses(false, false, -1);
       break;
     case 1: {
@@ -97,7 +99,7 @@ void cProcessingTabControls::cmdRoses_Section_Click(int Index) {
       const bool ok = SectionBarFromText(1);
       flags_.bControlInitializing = false;
       if (!ok) return;
-      e.RoseView = 6;
+      e.RoseView = RoseView::ApparentDip;
       e.ProcessRoses(true, false, -1);
       break;
     }

@@ -12,21 +12,11 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingTab.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace {
-
-template <class F>
-void Step(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);
-  }
-}
 
 std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
 
@@ -40,47 +30,48 @@ void cProcessingTabControls::cmbStatSubsets_PaneClick(int Index) {
   auto& assess = ws.Ctl<forms::CommandButton>("cmdStatSubsets", Index);
   auto& picking = StatPickings[Slot(Index)];
   if (ws.Ctl<forms::ComboBox>("cmbStatSubsets", Index).ListIndex() <= 0) {
-    if (Index == 1) Step([&] { ws.Ctl<forms::CheckBox>("chkStat", 0).Visible(true); });
-    Step([&] {
+    if (Index == 1) ws.Ctl<forms::CheckBox>("chkStat", 0).Visible(true);
+    {
       caption.Caption("Lim. intersect. angle");
       caption.ToolTipText("Limiting intersection angle");
-    });
-    Step([&] {
+    }
+    {
       nucleus.Enabled(false);
       assess.Enabled(false);
-    });
+    }
     picking.bPicking = false;
     // The pane is processed where it is shown: a reset made from another tab (a change of the
     // selection marks) leaves that tab's grid columns alone; the statistics tab processes both
     // panes when it is shown again.
-    if (ws.ActiveTab() == ProcessingTab::Statistics) Step([&] { e.ProcessStat(Index, true); });
+    if (ws.ActiveTab() == ProcessingTab::Statistics) e.ProcessStat(Index, true);
     return;
   }
-  if (Index == 1) Step([&] { ws.Ctl<forms::CheckBox>("chkStat", 0).Visible(false); });
+  if (Index == 1) ws.Ctl<forms::CheckBox>("chkStat", 0).Visible(false);
   strStatSeparationText[Slot(Index)] = "Data separation into Subsets";
-  Step([&] {
+  {
     caption.Caption("Limiting cone angle");
     caption.ToolTipText("Limiting intersection angle");
-  });
+  }
   auto& net = ws.Ctl<forms::PictureBox>("pctStat", Index);
-  Step([&] {
+  {
     net.Surface().ClearPicture();
     net.AutoRedraw(true);
     net.Surface().Cls();
-  });
-  Step([&] {
+  }
+  {
     nucleus.Enabled(true);
     assess.Enabled(false);
-  });
-  Step([&] { e.Subsets(Index, 0); });
-  Step([&] { e.ProcessStat(Index, true); });
+  }
+  e.Subsets(Index, 0);
+  e.ProcessStat(Index, true);
   picking.intCount = 1;
   picking.bPicking = true;
-  Step([&] { net.SetFocus(); });
-  Step([&] {
+  // A net that cannot take the focus now (hidden, its worksheet not shown) is not given it.
+  if (net.CanSetFocus()) net.SetFocus();
+  {
     net.Surface().DrawWidth(1);
     net.Surface().DrawStyle(vb::vbDot);
-  });
+  }
 }
 
 // ---- Nucleus picking --------------------------------------------------------------------------

@@ -15,7 +15,6 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/CommandButton.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
@@ -87,24 +86,15 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber, bool bOnl
 }
 
 void cProcessingTabDriver::RefreshDataRowIndexOfEngines() {
-  // Each engine that holds data finds its rows again by their keys; one that fails is skipped.
-  const std::function<void()> steps[] = {
-      [this] { engines_.oProcessingStereoInterface->RefreshDataRowIndex(); },
-      [this] { engines_.oProcessingRosesInterface->RefreshDataRowIndex(); },
-      [this] { engines_.oProcessingStatInterface->RefreshDataRowIndex(); },
-      [this] { engines_.oProcessingPBTInterface->RefreshDataRowIndex(); },
-      [this] { engines_.oProcessingDiederInterface->RefreshDataRowIndex(); },
-      [this] { engines_.oProcessingShearInterface->RefreshDataRowIndex(); },
-      [this] { engines_.oProcessingMohrInterface->RefreshDataRowIndex(); },
-      [this] { engines_.oProcessingRotationInterface->RefreshDataRowIndex(); },
-  };
-  for (const auto& step : steps) {
-    try {
-      step();
-    } catch (const std::exception& e) {
-      forms::SkipStepFailure(e);
-    }
-  }
+  // Each engine that holds data finds its rows again by their keys.
+  engines_.oProcessingStereoInterface->RefreshDataRowIndex();
+  engines_.oProcessingRosesInterface->RefreshDataRowIndex();
+  engines_.oProcessingStatInterface->RefreshDataRowIndex();
+  engines_.oProcessingPBTInterface->RefreshDataRowIndex();
+  engines_.oProcessingDiederInterface->RefreshDataRowIndex();
+  engines_.oProcessingShearInterface->RefreshDataRowIndex();
+  engines_.oProcessingMohrInterface->RefreshDataRowIndex();
+  engines_.oProcessingRotationInterface->RefreshDataRowIndex();
 }
 
 void cProcessingTabDriver::WriteDataRows(int firstRow, int lastRow, const std::function<std::string(int r, int c)>& cell) {

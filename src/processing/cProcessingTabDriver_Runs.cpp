@@ -22,7 +22,6 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingGridColumns.h"
@@ -124,7 +123,7 @@ void cProcessingTabDriver::RunRoseTab(int code) {
   for (int i = 0; i <= 5; ++i) WipePicture("pctRose", i);
   SetTabMenus(ProcessingTab::RoseDiagram, code);
 
-  e.RoseView = layout_.intRoseView();
+  e.RoseView = layout_.ShownRoseView();
   // The rose engine weighs its lists again as it takes the options.
   HandOver(e, RunContext(false), options_, display_);
 
@@ -189,11 +188,8 @@ void cProcessingTabDriver::RunRotationTab(int code) {
   // The stress to rotate: the axes first, since the ratio derives the regime from them.
   TransferStressTensor();
   for (int i = 1; i <= 3; ++i) e.StressParameter(i, run_.CurrentStressParameters[static_cast<std::size_t>(i)]);
-  try {
-    e.StressRatio(run_.CurrentStressParameters[9]);
-  } catch (const std::exception& e) {
-    forms::SkipStepFailure(e);  // An R that does not read as a number leaves the regime description as it was.
-  }
+  // An R that does not read as a number leaves the regime description as it was.
+  e.StressRatio(run_.CurrentStressParameters[9]);
 
   const bool inserts = display_.Stress.InsertStressSymbol <= 5 && display_.Stress.DrawStressInsert;
   for (int i = 2; i <= 3; ++i)

@@ -26,20 +26,11 @@
 namespace {
 
 const char* const kApp = "Orvane";
-const char* const kFunctions[] = {"F1: Alpha MIN ",         "F2: sin^2(Alpha/2) MIN ", "F3: Friction MAX ",
-                                  "F4: Shear stress MAX ",  "F5: Composite MIN ",      "F6: Friction MIN ",
-                                  "F7: Shear stress MIN ",  "F8: Normal stress MIN ",  "F9: Normal stress MAX ",
-                                  "F10:Mohr Distance MIN ", "F11:Composite MD MIN ",   "F12:S/D Tendency MAX ",
-                                  "F13:Composite S/D-T "};
 const char* const kWeightingModes[] = {"1 - Arithmetic (* weight)", "2 - Square (* weight^2)",
                                        "3 - Exponential (* 10^weight)"};
 
 int Rounded(double v) { return static_cast<int>(mOrvaneMain::RoundHalfEven(v)); }
 int Check(bool v) { return v ? 1 : 0; }
-bool Composite(int fct) {
-  const auto f = MisfitFunctionOf(fct);
-  return f && IsCompositeFunction(*f);
-}
 
 }  // namespace
 
@@ -255,11 +246,11 @@ void frmDialog_ProcessingOptions::IndexRejectedData(int v) {
   if (v_.IndexRejectedData < list.ListCount()) list.ListIndex(v_.IndexRejectedData);
 }
 
-void frmDialog_ProcessingOptions::RoseView(int v) {
+void frmDialog_ProcessingOptions::RoseView(::RoseView v) {
   forms::QuietGuard quiet(bQuiet);
-  v_.RoseView = std::clamp(v, 0, 7);
+  v_.RoseView = v;
   auto& list = Cbo("cmbRosesView");
-  if (v_.RoseView < list.ListCount()) list.ListIndex(v_.RoseView);
+  if (RoseViewCode(v) < list.ListCount()) list.ListIndex(RoseViewCode(v));
 }
 
 void frmDialog_ProcessingOptions::LimitAngle(float v) {
@@ -374,16 +365,16 @@ void frmDialog_ProcessingOptions::ShearCOH(float v) {
   Ctl<forms::CommandButton>("cmdApply").Enabled(false);
 }
 
-void frmDialog_ProcessingOptions::OptimFct(int v) {
+void frmDialog_ProcessingOptions::OptimFct(MisfitFunction v) {
   forms::QuietGuard quiet(bQuiet);
-  v_.OptimFct = std::clamp(v, 1, 13);
+  v_.OptimFct = v;
   auto& list = Cbo("cmbShearFunction");
-  if (v_.OptimFct - 1 < list.ListCount()) list.ListIndex(v_.OptimFct - 1);
+  if (FunctionListIndex(v) < list.ListCount()) list.ListIndex(FunctionListIndex(v));
   ShowCompositeRule();
 }
 
 void frmDialog_ProcessingOptions::ShowCompositeRule() {
-  const bool on = Composite(v_.OptimFct);
+  const bool on = IsCompositeFunction(v_.OptimFct);
   for (int i = 0; i <= 3; ++i) Ctl<forms::Label>("lblMisfitFct", i).Enabled(on);
   for (int i = 0; i <= 2; ++i) {
     Vsc("vscFunctionStep", i).Enabled(on);
@@ -419,15 +410,15 @@ void frmDialog_ProcessingOptions::InitialiseControls() {
   Ctl<forms::CommandButton>("cmdApply").Enabled(false);
   Chk("chkApplyImmediate").Value(1);
   bRealTime = true;
-  auto fill = [](forms::ComboBox& list, auto& items) {
+  auto fill = [](forms::ComboBox& list, const auto& table, auto caption) {
     if (list.ListCount() > 0) return;
-    for (const char* t : items) list.AddItem(t);
+    for (const auto& row : table) list.AddItem(caption(row));
   };
   auto& rejected = Cbo("cmbRejectedIndex");
   if (rejected.ListCount() == 0)
     for (int i = 0; i <= 9; ++i) rejected.AddItem(std::to_string(i));
-  fill(Cbo("cmbRosesView"), kRoseViewCaptions);
-  fill(Cbo("cmbShearFunction"), kFunctions);
+  fill(Cbo("cmbRosesView"), kRoseViews, [](const RoseViewInfo& v) { return v.caption; });
+  fill(Cbo("cmbShearFunction"), kMisfitFunctions, [](const MisfitFunctionInfo& f) { return f.shortCaption; });
 }
 
 void frmDialog_ProcessingOptions::InitialiseSettings() {
@@ -498,7 +489,9 @@ void frmDialog_ProcessingOptions::WireEvents() {
   };
   Cbo("cmbRosesView").Click = [this] {
     if (bQuiet) return;
-    v_.RoseView = std::max(0, Cbo("cmbRosesView").ListIndex());
+    const auto view = RoseViewOf(Cbo("cmbRosesView").ListIndex());
+    if (!view) return;
+    v_.RoseView = *view;
     Changed();
   };
   Cbo("cmbRejectedIndex").Click = [this] {
@@ -543,8 +536,8 @@ void frmDialog_ProcessingOptions::WireEvents() {
   }
   Cbo("cmbShearFunction").Click = [this] {
     const int index = Cbo("cmbShearFunction").ListIndex();
-    if (index >= 0) {
-      if (!bQuiet) v_.OptimFct = index + 1;
+    if (index >= 0 && index < kMisfitFunctionCount) {
+      if (!bQuiet) v_.OptimFct = MisfitFunctionAt(index);
       ShowCompositeRule();
     }
     if (bQuiet) return;

@@ -36,8 +36,8 @@ class frmDialog_ProcessingOptions : public forms::Form {
   int WeightingMode() const { return v_.WeightingMode; }
   void IndexRejectedData(int v);
   int IndexRejectedData() const { return v_.IndexRejectedData; }
-  void RoseView(int v);
-  int RoseView() const { return v_.RoseView; }
+  void RoseView(::RoseView v);
+  ::RoseView RoseView() const { return v_.RoseView; }
   void LimitAngle(float v);
   float LimitAngle() const { return v_.LimitAngle; }
   void AutoLimitConeAngle(bool v);
@@ -65,8 +65,8 @@ class frmDialog_ProcessingOptions : public forms::Form {
   float ShearIFA() const { return v_.ShearIFA; }
   void ShearCOH(float v);
   float ShearCOH() const { return v_.ShearCOH; }
-  void OptimFct(int v);
-  int OptimFct() const { return v_.OptimFct; }
+  void OptimFct(MisfitFunction v);
+  MisfitFunction OptimFct() const { return v_.OptimFct; }
   // Turns to the page of a worksheet tab (2 -> 0, 3 -> 1, 4 -> 2, 5 -> 3, 6-8 -> 4); other tabs
   // leave the page. A page turned here raises no ChangeTab.
   void OptionTab(int worksheetTab);

@@ -13,7 +13,6 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
@@ -870,11 +869,11 @@ void frmDialog_SeparateFSD::cmdApplyStress_Click() {
     const std::size_t row = static_cast<std::size_t>(k);
     // A tensor taken from the list of stored tensors stays as it was loaded.
     if (RowSource[row] == TensorSource::StoredTensor) continue;
-    forms::TryStep([&] {
+    {
       StressParameterArray parsed{};
       ReadSolutionPart(Mid(SolutionParameters(intSelectedSolution[row]), 9, 34), parsed);
       for (int i = 1; i <= 11; ++i) SubsetStressPar[row][static_cast<std::size_t>(i)] = parsed[static_cast<std::size_t>(i)];
-    });
+    }
   }
   int n = Subsets;
   ApplyTensors(n, SubsetStressPar);

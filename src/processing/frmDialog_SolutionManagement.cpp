@@ -8,7 +8,6 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 
@@ -126,7 +125,7 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
   Resize = [this] {
     if (bResizing) return;
     bResizing = true;
-    forms::TryStep([&] { Width(12360); });
+    Width(12360);
     bResizing = false;
     ResizeSolutionTable();
   };
@@ -154,9 +153,7 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
       if (comment) {
         txtEdit.SelStart(forms::TextBox::CharCount(cell));
         txtEdit.SelLength(0);
-        forms::TryStep([&] {
-          if (txtEdit.CanSetFocus()) txtEdit.SetFocus();
-        });
+        if (txtEdit.CanSetFocus()) txtEdit.SetFocus();
       }
     }
     bCellChanged = false;
@@ -177,7 +174,7 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
       txtEdit.Text(forms::TextBox::Utf8ForKeyAscii(KeyAscii));
       txtEdit.SelStart(1);
     }
-    forms::TryStep([&] { PlaceEditor(); });
+    PlaceEditor();
     txtEdit.Visible(true);
     if (txtEdit.CanSetFocus()) txtEdit.SetFocus();
     KeyAscii = 0;
@@ -190,17 +187,15 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
   txtEdit.KeyDown = [this](int& KeyCode, int) {
     if (KeyCode == forms::vbKeyReturn || KeyCode == forms::vbKeyEscape || KeyCode == forms::vbKeyUp ||
         KeyCode == forms::vbKeyDown) {
-      forms::TryStep([&] { txtEdit.Visible(false); });
-      forms::TryStep([&] {
-        if (fgrSolutions.CanSetFocus()) fgrSolutions.SetFocus();
-      });
+      txtEdit.Visible(false);
+      if (fgrSolutions.CanSetFocus()) fgrSolutions.SetFocus();
     }
     MarkChanged();
-    forms::TryStep([&] { fgrSolutions.TextMatrix(fgrSolutions.Row(), fgrSolutions.Col(), txtEdit.Text()); });
+    fgrSolutions.TextMatrix(fgrSolutions.Row(), fgrSolutions.Col(), txtEdit.Text());
   };
   txtEdit.KeyPress = [this](int& KeyAscii) {
     if (KeyAscii == forms::vbKeyReturn) KeyAscii = 0;
-    forms::TryStep([&] { PlaceEditor(); });
+    PlaceEditor();
   };
   txtEdit.LostFocus = [this] { LeaveStep(); };
 
@@ -479,27 +474,26 @@ void frmDialog_SolutionManagement::HandBack() {
 }
 
 void frmDialog_SolutionManagement::ResizeSolutionTable() {
-  auto step = [](const std::function<void()>& f) { forms::TryStep(f); };
   auto& g = fgrSolutions;
-  step([&] { g.Height(g.Rows() > 11 ? 2950 : (g.Rows() - 1) * 240 + 550); });
-  step([&] {
+  g.Height(g.Rows() > 11 ? 2950 : (g.Rows() - 1) * 240 + 550);
+  {
     const int top = g.Top() + g.Height() + 45;
     for (forms::CommandButton* b : {&cmdDelete, &cmdDown, &cmdUp, &cmdReportToWord, &cmdApplySolution,
                                     &cmdApplyUpdateSolution})
       b->Top(top);
-  });
-  step([&] { fraSolutions.Height(cmdDown.Top() + cmdDown.Height() + 45); });
-  step([&] {
+  }
+  fraSolutions.Height(cmdDown.Top() + cmdDown.Height() + 45);
+  {
     const int top = fraSolutions.Top() + fraSolutions.Height() + 45;
     for (forms::CommandButton* b : {&cmdUpdate, &cmdUpdateClose, &cmdRefresh, &cmdCancel}) b->Top(top);
-  });
-  step([&] { FraReportAllSolutions.Top(cmdUpdate.Top() - 120); });
-  step([&] {
+  }
+  FraReportAllSolutions.Top(cmdUpdate.Top() - 120);
+  {
     bResizing = true;
     // 500: the caption and borders of the design; the backend's own when they are larger.
     Height(cmdUpdate.Top() + cmdUpdate.Height() + 60 + std::max(500, Height() - ScaleHeight()));
     bResizing = false;
-  });
-  step([&] { lblActionsSelected.Top(cmdDelete.Top() + 60); });
-  step([&] { lblActionsList.Top(cmdUpdate.Top() + 60); });
+  }
+  lblActionsSelected.Top(cmdDelete.Top() + 60);
+  lblActionsList.Top(cmdUpdate.Top() + 60);
 }

@@ -8,7 +8,6 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
@@ -479,7 +478,7 @@ void frmDialog_SubsetIndexChange::ReadArbitraryIndexes() {
 void frmDialog_SubsetIndexChange::cmdApplySeparation_Click(int Index) {
   switch (Index) {
     case 0:
-      forms::TryStep([&] { ReadArbitraryIndexes(); });
+      ReadArbitraryIndexes();
       ApplyArbitrarySeparation(intApplyTo, ActionSelected, OldIndex, NewIndex, bApplyIndexChangeToSubsets);
       break;
     case 1: ApplyKinematicSeparation(intApplyTo, PlaneIndex, FaultIndex, LineIndex); break;

@@ -10,7 +10,6 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/OptionButton.h"
-#include "platform/forms/Step.h"
 #include "platform/services/Services.h"
 
 namespace sf = mOrvaneSolutionFile;
@@ -113,36 +112,36 @@ void frmLoadTensor::CurrentIndex(int v) {
 
 void frmLoadTensor::Place() {
   if (forms::Form* active = forms::Application::ActiveForm(); active && active != this) {
-    forms::TryStep([&] { Left(active->Left()); });
-    if (!bPlaced) forms::TryStep([&] { Top(active->Top() + 5100); });
+    Left(active->Left());
+    if (!bPlaced) Top(active->Top() + 5100);
   }
-  forms::TryStep([&] {
+  {
     Width(12000);
     Height(5145);
-  });
+  }
 }
 
 void frmLoadTensor::Form_Resize() {
   auto& fra = fraTensorResultsFiltering;
-  forms::TryStep([&] {
+  {
     if (ScaleWidth() - fra.Width() - 60 > 0) fra.Left(ScaleWidth() - fra.Width() - 60);
-  });
-  forms::TryStep([&] {
+  }
+  {
     cmdPreviousResult.Left(fra.Left() + 240);
     cmdApply.Left(fra.Left() + 240);
     cmdRefresh.Left(fra.Left());
     CmdSave.Left(fra.Left());
     CmdSuppress.Left(cmdRefresh.Left() + cmdRefresh.Width() + 60);
     cmdClose.Left(cmdRefresh.Left() + cmdRefresh.Width() + 60);
-  });
-  forms::TryStep([&] {
+  }
+  {
     const int width = cmdPreviousResult.Left() - 400 - lstTensorSolutions.Left();
     if (width > 0) lstTensorSolutions.Width(width);
-  });
-  forms::TryStep([&] {
+  }
+  {
     const int height = ScaleHeight() - 60 - lstTensorSolutions.Top();
     if (height > 0) lstTensorSolutions.Height(height);
-  });
+  }
 }
 
 void frmLoadTensor::loadLastTensor() {
@@ -207,7 +206,7 @@ void frmLoadTensor::ApplyTensor() {
   const int top = Top();
   int index = intCurrentIndex;
   ApplyNewTensor(index);
-  if (IsLoaded()) forms::TryStep([&] { Top(top); });
+  if (IsLoaded()) Top(top);
 }
 
 void frmLoadTensor::Suppress() {

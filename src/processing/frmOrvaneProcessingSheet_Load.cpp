@@ -40,11 +40,6 @@ namespace {
 const char* const kAutoOptimModes[] = {"1     (Range 90° / 1.0)", "1 - 2 ", "1 - 3 ", "1 - 4 ",
                                        "2     (Range 20° / 0.2)", "2 - 3 ", "2 - 4 ", "3     (Range 10° / 0.1)",
                                        "3 - 4 ", "4     (Range 5° / 0.1)"};
-const char* const kFunctionsLong[] = {"F1: Alpha° MIN ",        "F2: sin^2(Alpha/2) MIN ", "F3: Friction° MAX ",
-                                      "F4: Shear stress MAX ",  "F5: Composite MIN ",      "F6: Friction° MIN ",
-                                      "F7: Shear stress MIN ",  "F8: Normal stress MIN ",  "F9: Normal stress MAX ",
-                                      "F10:Mohr Distance MIN ", "F11:Composite M-Dist ",   "F12:S/T Tendency MAX ",
-                                      "F13:Composite S/D-T "};
 
 }  // namespace
 
@@ -122,7 +117,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
   mode.ListIndex(2);
   auto& views = Ctl<forms::ComboBox>("cmbRosesView");
   views.Clear();
-  for (const char* t : kRoseViewCaptions) views.AddItem(t);
+  for (const RoseViewInfo& v : kRoseViews) views.AddItem(v.caption);
   views.ListIndex(0);
   for (int i = 0; i <= 2; ++i) {
     auto& box = Ctl<forms::ComboBox>("cmbStatSubsets", i);
@@ -134,8 +129,10 @@ void frmOrvaneProcessingSheet::Form_Load() {
   auto& fct1 = Ctl<forms::ComboBox>("cboFct", 1);
   fct0.Clear();
   fct1.Clear();
-  for (int f = 1; f <= 13; ++f) fct0.AddItem(MisfitFunctionName(f));
-  for (const char* t : kFunctionsLong) fct1.AddItem(t);
+  for (const MisfitFunctionInfo& f : kMisfitFunctions) {
+    fct0.AddItem(f.name);
+    fct1.AddItem(f.caption);
+  }
 
   // Solutions: a worksheet created afresh starts with the current solution only; one whose
   // window is loaded again keeps the solutions its data worksheet handed it.

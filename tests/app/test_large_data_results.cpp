@@ -106,7 +106,7 @@ TEST_F(LargeDataResults, TheRoadGivesTheTensorsItGaveBefore) {
     if (c.f1Mode1to4) {
       ps.Ctl<forms::ComboBox>("cboFct", 0).UserSelect(0);
       ps.Ctl<forms::ComboBox>("cmbAutoOptimMode").UserSelect(3);
-      ASSERT_EQ(ps.Options().OptimFct, 1);
+      ASSERT_EQ(ps.Options().OptimFct, MisfitFunction::AlphaMin);
     }
     ps.Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
     EXPECT_EQ(box.Count(), 0);

@@ -184,7 +184,7 @@ struct SearchSheet : ShearSheet {
       : SearchSheet(FaultsFrom(truth, n)) {}
   explicit SearchSheet(const std::vector<DataRow>& rows) {
     FillSelected(rows);
-    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
     for (int i = 0; i <= 3; ++i) engine.SetUseSlipSense(i, true);
     engine.CurveReceiver(&recorder);
   }

@@ -296,7 +296,7 @@ TEST(DihedraCompute, OptionsAreBuiltFromTheMethodOptions)
         v.FaultsAsMJoint = c.mJoint;
         v.IndexRejectedData = c.rejected;
         v.FaultsAsNISDJoint = !c.mJoint;
-        v.RoseView = 3;
+        v.RoseView = RoseView::AxesOrientationStereonet;
         cProcessingDiederInterface e;
         e.Options(v);
         const DiederOptions& o = e.Options();

@@ -61,7 +61,7 @@ ShearInput OnePlane(float dip, int row) {
 
 ShearOptions Options() {
   ShearOptions o;
-  o.Function = 1;
+  o.Function = MisfitFunction::AlphaMin;
   o.Maximum = 360;
   o.Exponent = 2;
   o.UseSlipSense = {true, true, true, true};

@@ -66,7 +66,7 @@ struct Sheet : processing_test::ProcessingSheetFixture {
   }
   // The SVG text of picture k of view v, drawn with the switch on.
   std::string Svg(int view, int k) {
-    engine.RoseView = view;
+    engine.RoseView = *RoseViewOf(view);
     engine.SetExports(ExportSwitches{.SVG = true});
     engine.ProcessRoses(false, true, k);
     engine.SetExports(ExportSwitches{});
@@ -265,7 +265,7 @@ TEST(RoseViews, TagsAndTitlesOfEveryView) {
                        Case{7, 2, "CurrentDirectionRose", "Azimuth of 0 current dir."},
                        Case{6, 4, "Unused", ""}, Case{7, 0, "Unused", ""}}) {
     SCOPED_TRACE(c.tag);
-    s.engine.RoseView = c.view;
+    s.engine.RoseView = *RoseViewOf(c.view);
     s.engine.ProcessRoses(false, true, -1);
     EXPECT_EQ(s.Pic(c.picture).Tag(), c.tag);
     EXPECT_EQ(s.Pic(c.picture).ToolTipText(), c.tag);
@@ -273,11 +273,16 @@ TEST(RoseViews, TagsAndTitlesOfEveryView) {
     if (std::string(c.tag) == "Unused") EXPECT_EQ(s.Inked(c.picture), 0);
     else EXPECT_GT(s.Inked(c.picture), 0);
   }
-  // A view outside 0 to 7 changes no picture.
-  s.engine.RoseView = 8;
-  s.Pic(0).Tag("kept");
-  s.engine.ProcessRoses(false, true, -1);
-  EXPECT_EQ(s.Pic(0).Tag(), "kept");
+  // A view outside 0 to 7 is none: the stored option refuses it and keeps the view it had.
+  ProcessingOptionValues options;
+  options.RoseView = RoseView::BeddingCurrent;
+  for (const ProcessingOptionValues::Key& k : ProcessingOptionValues::Keys())
+    if (std::string(k.name) == "RoseView") {
+      EXPECT_FALSE(options.Take(k, "8"));
+      EXPECT_FALSE(options.Take(k, "-1"));
+      EXPECT_TRUE(options.Take(k, "6"));
+    }
+  EXPECT_EQ(options.RoseView, RoseView::ApparentDip);
 }
 
 TEST(RoseViews, OnePictureOfTheSectionViewReadsBothBoxes) {
@@ -285,7 +290,7 @@ TEST(RoseViews, OnePictureOfTheSectionViewReadsBothBoxes) {
   s.Load({Row("P1", "4", "30", "000")});
   s.engine.SectionBox(0, "60");
   s.engine.SectionBox(1, "45");
-  s.engine.RoseView = 6;
+  s.engine.RoseView = RoseView::ApparentDip;
   for (int k = 0; k <= 5; ++k) s.Pic(k).Tag("");
   s.engine.ProcessRoses(false, true, 3);
   EXPECT_FLOAT_EQ(s.engine.SectionDip(), 60);
@@ -297,7 +302,7 @@ TEST(RoseViews, OnePictureOfTheSectionViewReadsBothBoxes) {
 TEST(RoseViews, TrailersOfTheVectorTexts) {
   Sheet s;
   s.Load({Row("F1", "1", "45", "300", "30", "000", "NX")});
-  s.engine.RoseView = 0;
+  s.engine.RoseView = RoseView::PlanesLinesStereonets;
   s.engine.SetExports(ExportSwitches{.EPS = true});
   s.engine.ProcessRoses(false, true, 1);
   EXPECT_TRUE(s.engine.EPSgraphic(1).ends_with("\r\ngrestore\r\nshowpage\r\n%%EndDocument"));
@@ -423,7 +428,7 @@ TEST(RoseSection, ApparentDipsIntoColumn18) {
           Row("D", "4", "90", "090")});
   s.engine.SectionBox(0, "90");
   s.engine.SectionBox(1, "0");
-  s.engine.RoseView = 6;
+  s.engine.RoseView = RoseView::ApparentDip;
   s.engine.ProcessRoses(false, true, 3);
   const int r = s.FirstDataRow();
   EXPECT_EQ(s.Cell(r, 18), "30/000");
@@ -447,7 +452,7 @@ TEST(RoseSection, AdjustedToTheDominantDipDirection) {
   s.Load({Row("A", "4", "30", "115"), Row("B", "4", "30", "115")});
   s.engine.SectionBox(0, "90");
   s.engine.SectionBox(1, "0");
-  s.engine.RoseView = 6;
+  s.engine.RoseView = RoseView::ApparentDip;
   s.engine.ProcessRoses(true, false, -1);
   EXPECT_EQ(s.engine.AdjustDirection(), 25);
   EXPECT_FLOAT_EQ(s.engine.SectionStrike(), 295);
@@ -491,10 +496,10 @@ TEST(RoseViews, ViewersReadEveryPictureOfEveryView) {
     s.engine.SectionBox(1, "45");
     for (int v = 0; v <= 7; ++v) {
       for (int k = 0; k <= 5; ++k) {
-        if (RoseViewTable(v, k).RoseType < 0) continue;  // "Unused": nothing to export
+        if (RoseViewTable(*RoseViewOf(v), k).RoseType < 0) continue;  // "Unused": nothing to export
         const std::string name = std::string(mode.name) + ", view " + std::to_string(v) + ", picture " +
                                  std::to_string(k);
-        s.engine.RoseView = v;
+        s.engine.RoseView = *RoseViewOf(v);
         s.engine.SetExports(ExportSwitches{.EPS = true});
         s.engine.ProcessRoses(false, true, k);
         s.engine.SetExports(ExportSwitches{});
@@ -560,7 +565,7 @@ TEST(RoseVertical, NinetyDegreesAreDrawnInsideTheQuarterRose) {
       ChangeSettings(s.engine, [&](EngineSettings& v) { v.Rose.RoseType = movingAverage; });
       s.Load({Row("J1", "4", "90", "090"), Row("J2", "4", "90", "270"), Row("L1", "8", "", "", "90", "000"),
               Row("F1", "1", "60", "090", "60", "090", "NX"), Row("F2", "1", "50", "200", "50", "200", "NX")});
-      s.engine.RoseView = c.view;
+      s.engine.RoseView = *RoseViewOf(c.view);
       if (!movingAverage) {
         s.engine.SetExports(ExportSwitches{.EPS = true});
         s.engine.ProcessRoses(false, true, c.picture);

@@ -509,7 +509,8 @@ TEST(RotationSheet, TensorGettersAndLabelColours) {
   EXPECT_EQ(s.engine.OriginalRegimeWSM(), "NF");
   EXPECT_EQ(s.engine.OriginalShmin(), "90");
   EXPECT_THROW(s.engine.StressParameter(4, "00/000"), std::out_of_range);
-  EXPECT_THROW(s.engine.StressRatio("abc"), std::invalid_argument);
+  EXPECT_FALSE(s.engine.StressRatio("abc"));
+  EXPECT_TRUE(s.engine.StressRatio("0.5"));
   for (int i = 0; i <= 3; ++i) {
     EXPECT_EQ(s.engine.EPSgraphic2(i), "");
     EXPECT_EQ(s.engine.DXFgraphic2(i), "");

@@ -157,7 +157,7 @@ TEST(ShearDraw, RPrimeBoxColoursAndHistogramCaptions) {
     v.Stress.PlotHistogram = true;
   });
   ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) { d.ShearHistoFunction = true; });
-  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 12; });
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::TendencyMax; });
   s.engine.SetExports(ExportSwitches{.SVG = true});
   s.Draw();
   EXPECT_TRUE(Has(s.engine.SVGgraphic(0), ">Function F12<"));

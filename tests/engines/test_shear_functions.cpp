@@ -12,7 +12,7 @@ namespace {
 struct Engine : cProcessingShearInterface {
   explicit Engine(int function, double ratio = 0.5) {
     ChangeOptionValues(*this, [&](ProcessingOptionValues& o) {
-      o.OptimFct = function;
+      o.OptimFct = *MisfitFunctionOf(function);
       o.FctMax = 360;
       o.FctExp = 2;
       o.FctRatio = static_cast<float>(ratio);
@@ -24,10 +24,11 @@ struct Engine : cProcessingShearInterface {
 
 TEST(ShearFunctions, EachFunctionOfOneFault) {
   // A normal fault (code 10): T 40, N 30, S1 100, S3 10, alpha 20, phi 53.1, Mohr distance 7.5,
-  // tendency 0.6; M 360, e 2, ratio 0.5.
+  // tendency 0.6; M 360, e 2, ratio 0.5. (A code outside 1 to 13 is no function: the stored
+  // options and solution files refuse it.)
   const float expected[15] = {0,    20.0f, 10.9f, 53.1f, 40.0f, 5.5f, 53.1f, 40.0f,
                               30.0f, 30.0f, 7.5f, 9.2f,  40.0f, 25.4f, 0};
-  for (int k = 0; k <= 14; ++k) {
+  for (int k = 1; k <= 13; ++k) {
     Engine engine(k);
     EXPECT_FLOAT_EQ(engine.OptimisationFunction(10, 40, 30, 100, 10, 20, 53.1f, 7.5f, 0.6f, 1),
                     expected[k])
@@ -127,17 +128,23 @@ TEST(ShearFunctions, EqualMagnitudesDoNotDivideByZero) {
 }
 
 TEST(ShearFunctions, CaptionsAndOptimumSense) {
-  EXPECT_EQ(cProcessingShearInterface::FunctionListCaption(1), "F1: Alpha\xC2\xB0 MIN ");
-  EXPECT_EQ(cProcessingShearInterface::FunctionListCaption(12), "F12:S/T Tendency MAX ");
-  EXPECT_EQ(cProcessingShearInterface::FunctionOptionsCaption(11), "F11:Composite MD MIN ");
-  EXPECT_EQ(cProcessingShearInterface::FunctionOptionsCaption(12), "F12:S/D Tendency MAX ");
-  EXPECT_EQ(cProcessingShearInterface::FunctionDescription(5),
-            "Optimisation function F5: Composite with sin^2(Alpha/2) MIN ");
-  EXPECT_EQ(cProcessingShearInterface::FunctionDescription(10),
-            "Optimisation function F10: Mohr Distance MIN");
-  EXPECT_EQ(cProcessingShearInterface::FunctionListCaption(14), "");
-  for (int k = 1; k <= 13; ++k)
-    EXPECT_EQ(cProcessingShearInterface::IsMaximised(k), k == 3 || k == 4 || k == 9) << k;
+  using enum MisfitFunction;
+  EXPECT_STREQ(FunctionInfo(AlphaMin).caption, "F1: Alpha\xC2\xB0 MIN ");
+  EXPECT_STREQ(FunctionInfo(TendencyMax).caption, "F12:S/T Tendency MAX ");
+  EXPECT_STREQ(FunctionInfo(CompositeMohrDistanceMin).shortCaption, "F11:Composite MD MIN ");
+  EXPECT_STREQ(FunctionInfo(TendencyMax).shortCaption, "F12:S/D Tendency MAX ");
+  EXPECT_STREQ(FunctionInfo(CompositeSineMin).description,
+               "Optimisation function F5: Composite with sin^2(Alpha/2) MIN ");
+  EXPECT_STREQ(FunctionInfo(MohrDistanceMin).description, "Optimisation function F10: Mohr Distance MIN");
+  EXPECT_FALSE(MisfitFunctionOf(14).has_value());
+  for (int k = 1; k <= 13; ++k) {
+    const MisfitFunction f = *MisfitFunctionOf(k);
+    EXPECT_EQ(IsMaximised(f), k == 3 || k == 4 || k == 9) << k;
+    EXPECT_EQ(IsCompositeFunction(f), k == 5 || k == 11 || k == 13) << k;
+    // Each caption begins with the function's name.
+    EXPECT_EQ(std::string(FunctionInfo(f).caption).rfind(MisfitFunctionName(f), 0), 0u) << k;
+    EXPECT_EQ(std::string(FunctionInfo(f).shortCaption).rfind(MisfitFunctionName(f), 0), 0u) << k;
+  }
 }
 
 // ---- Function value of a trial tensor ------------------------------------------------------------
@@ -153,7 +160,7 @@ struct TrialFixture {
 
   explicit TrialFixture(const std::vector<std::string>& codes, int function = 1) {
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
-      o.OptimFct = function;
+      o.OptimFct = *MisfitFunctionOf(function);
       o.FctMax = 360;
       o.FctExp = 2;
       o.UseSlipSense[0] = true;

@@ -122,7 +122,7 @@ TEST(ShearPhysics, DataMadeFromATensorHaveNoMisfitAtIt) {
     }
     for (int function : {1, 2}) {
       ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
-        o.OptimFct = function;
+        o.OptimFct = *MisfitFunctionOf(function);
         o.FctMax = 360;
         o.FctExp = 2;
       });
@@ -136,7 +136,7 @@ TEST(ShearPhysics, FunctionValueGrowsAsTheTensorIsRotatedAway) {
     for (int function : {1, 2}) {
       cProcessingShearInterface engine;
       engine.SetUseSlipSense(0, true);
-      ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = function; });
+      ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = *MisfitFunctionOf(function); });
       MakeData(engine, regime.tensor);
       float previous = Value(engine, regime.tensor);
       for (float angle : {5.0f, 10.0f, 20.0f, 40.0f, 70.0f}) {

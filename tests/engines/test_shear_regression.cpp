@@ -76,7 +76,7 @@ TEST(ShearCurveOptimum, SampledPoints) {
   };
   for (auto& c : cases) {
     cProcessingShearInterface engine;
-    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = c.function; });
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = *MisfitFunctionOf(c.function); });
     const Optimum o = Find(engine, c.curve);
     EXPECT_FLOAT_EQ(o.x, c.x) << "F" << c.function;
     EXPECT_FLOAT_EQ(o.y, c.y) << "F" << c.function;
@@ -85,7 +85,7 @@ TEST(ShearCurveOptimum, SampledPoints) {
 
 TEST(ShearCurveOptimum, FitFindsTheMinimumBetweenPoints) {
   cProcessingShearInterface engine;
-  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
   // Four points of a parabola with its minimum 1 at x = 2, between the samples.
   const Optimum o = Fit(engine, Curve{{0, 5}, {1, 2}, {3, 2}, {4, 5}});
   EXPECT_NEAR(o.x, 2.0f, 1e-4);
@@ -94,7 +94,7 @@ TEST(ShearCurveOptimum, FitFindsTheMinimumBetweenPoints) {
 
 TEST(ShearCurveOptimum, FitOfMoreThanSixPointsUsesDegreeFive) {
   cProcessingShearInterface engine;
-  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 2; });
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::HalfAngleSineMin; });
   // Seven points of a parabola with its minimum 0 at x = 0.5, between two samples of 0.25.
   const Curve c(-3.0f, 1.0f, 7, [](float x) { return (x - 0.5f) * (x - 0.5f); });
   const Optimum o = Fit(engine, c);
@@ -104,7 +104,7 @@ TEST(ShearCurveOptimum, FitOfMoreThanSixPointsUsesDegreeFive) {
 
 TEST(ShearCurveOptimum, FitThatFallsBelowZeroTakesTheLowestPoint) {
   cProcessingShearInterface engine;
-  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
   // The cubic through these points dips to -0.0125 at x = 1.5.
   const Optimum o = Fit(engine, Curve{{0, 1}, {1, 0.1f}, {2, 0.1f}, {3, 1}});
   EXPECT_FLOAT_EQ(o.x, 2.0f);
@@ -113,7 +113,7 @@ TEST(ShearCurveOptimum, FitThatFallsBelowZeroTakesTheLowestPoint) {
 
 TEST(ShearCurveOptimum, SampledPointAsGoodAsTheFitWins) {
   cProcessingShearInterface engine;
-  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
   const Optimum o = Fit(engine, Curve{{0, 4}, {1, 1}, {2, 0}, {3, 1}, {4, 4}});
   EXPECT_FLOAT_EQ(o.x, 2.0f);
   EXPECT_FLOAT_EQ(o.y, 0.0f);
@@ -121,7 +121,7 @@ TEST(ShearCurveOptimum, SampledPointAsGoodAsTheFitWins) {
 
 TEST(ShearCurveOptimum, FitMaximisesForMaximisedFunctions) {
   cProcessingShearInterface engine;
-  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 9; });
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::NormalStressMax; });
   const Optimum o = Fit(engine, Curve{{0, 1}, {1, 4}, {3, 4}, {4, 1}});
   EXPECT_NEAR(o.x, 2.0f, 1e-4);
   EXPECT_NEAR(o.y, 5.0f, 1e-3);
@@ -129,7 +129,7 @@ TEST(ShearCurveOptimum, FitMaximisesForMaximisedFunctions) {
 
 TEST(ShearCurveOptimum, TooFewPointsOrSingularSystemLeaveTheOutputs) {
   cProcessingShearInterface engine;
-  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
   const Optimum three = Fit(engine, Curve{{0, 5}, {1, 2}, {2, 5}});
   EXPECT_FLOAT_EQ(three.x, -77);
   EXPECT_FLOAT_EQ(three.y, -77);
@@ -154,7 +154,7 @@ TEST(ShearCurveOptimum, CurvesDrawnOnlyInTheFinalPassOfTheLastLevel) {
     cProcessingShearInterface engine;
     RecordingDisplay display;
     engine.CurveReceiver(&display);
-    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
     engine.SearchPass(c.finalPass, c.lastLevel);
     const Optimum o = c.fit ? Fit(engine, *c.curve) : Find(engine, *c.curve);
     ASSERT_EQ(display.calls.size(), c.calls) << c.curve->n() << " fit " << c.fit;

@@ -132,7 +132,7 @@ TEST(ShearAutoOptim, RatioOnlyWithAMaximisedFunctionSearchesNothingYetAppliesThe
   const KnownTensor truth = MakeTensor(80, 30, 2, 125, 0.3);
   SearchSheet s(truth);
   s.Start(truth, "0.3");
-  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 3; });
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::FrictionMax; });
   int processed = 0;
   s.engine.SortResults = [&] { ++processed; };
   s.engine.Tensor().strStressParameter[1] = "80.4/030";  // not orthogonal to the others
@@ -411,7 +411,7 @@ TEST(ShearRatioSearch, StabilityScanOfRPrimeEndsAtExactly3) {
   ShearSheet s;
   CurveRecorder recorder;
   s.engine.CurveReceiver(&recorder);
-  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
   s.engine.Data().ne = 0;
   s.engine.SearchPass(s.engine.FinalSearchPass(), true);
   DirectionCosines S1{}, S2{}, S3{};
@@ -462,13 +462,13 @@ TEST(ShearAutoOptim, RepeatedRunsNeverEndWorse) {
       SCOPED_TRACE(std::string(set.name) + " F" + std::to_string(function));
       SearchSheet s(set.rows);
       ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) {
-        o.OptimFct = function;
+        o.OptimFct = *MisfitFunctionOf(function);
         o.FctMax = 360;
         o.FctExp = 2;
       });
       s.engine.SetFctRatio(0.4);
       s.Start(set.truth.Turned(kOblique, 25.0), "0.5");
-      const bool maximised = cProcessingShearInterface::IsMaximised(function);
+      const bool maximised = IsMaximised(*MisfitFunctionOf(function));
       float before = valueOf(s);
       std::string shown = s.Label("lblShear", 58).Caption();
       for (int run = 1; run <= 3; ++run) {

@@ -242,7 +242,7 @@ TEST(ShearApplyTensors, MarksValuesAndColumns) {
   std::vector<DataRow> rows = Faults(8);
   rows[3][DataGridColumns::colWeight] = "0";
   s.FillSelected(rows);
-  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
   s.engine.TransferData(false, false);
   s.engine.Weighting(0, true);
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.ShearFctMax = 180; });
@@ -285,7 +285,7 @@ TEST(ShearApplyTensors, MarksValuesAndColumns) {
 TEST(ShearApplyTensors, EmptyRatiosTakeThePreviousTensorsAndSymmetryKeepsTheVectors) {
   ShearSheet s;
   s.FillSelected(Faults(6));
-  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 2; });
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::HalfAngleSineMin; });
   s.engine.TransferData(false, false);
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.ShearFctMax = 400; });
   StressParameterArray second = kReverse;

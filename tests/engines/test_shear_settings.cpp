@@ -122,7 +122,7 @@ TEST(ShearSettings, HeldValuesHandedBackChangeNothing) {
 
   cProcessingShearInterface set;
   ProcessingOptionValues o;
-  o.OptimFct = 11;
+  o.OptimFct = MisfitFunction::CompositeMohrDistanceMin;
   o.FctRatio = 0.3f;
   o.FaultsAsNISDJoint = true;
   o.UseSlipSense = {true, false, true, false};

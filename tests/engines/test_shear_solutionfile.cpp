@@ -86,7 +86,7 @@ TEST(SolutionFileLines, OptimisationLineByteExact) {
   ScopedDecimalSeparator dot(".");
   sf::OptimisationResults r{"12.3", "8.5", "35.2", "B", "C", 40, "1,0 / 1,2", ""};
   const StressTensor sp = Tensor("80/120", "05/010", "09/280", "0.5", "0.2");
-  const std::string line = sf::OptimisationLine(sf::OptimisationKindLabel(1, ""), 25, sp, r);
+  const std::string line = sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::AlphaMin, ""), 25, sp, r);
   EXPECT_EQ(line, kLine);
   EXPECT_EQ(line.find("8.5"), 74u);  // a four-character function value: column 75
 
@@ -99,7 +99,7 @@ TEST(SolutionFileLines, LongResultTextsAreCutAtTheirColumns) {
   ScopedDecimalSeparator dot(".");
   sf::OptimisationResults r{"123456789012345", "987654321098765", "1234567890", "A", "B", 7, "",
                             "note"};
-  const std::string line = sf::OptimisationLine(sf::OptimisationKindLabel(2, ""), 3,
+  const std::string line = sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::HalfAngleSineMin, ""), 3,
                                                 Tensor("90/000", "00/090", "00/000", "1", "0"), r);
   EXPECT_EQ(line.substr(61),
             " 123456789012345    987654321234567A  B  7 #   note");
@@ -122,7 +122,7 @@ TEST(SolutionFileLines, KindLabelsAndCount) {
       {"", 1, 123456, "Optimisation F1 : n=12345<"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(sf::OptimisationLine(sf::OptimisationKindLabel(c.function, c.label), c.n, sp, r)
+    EXPECT_EQ(sf::OptimisationLine(sf::OptimisationKindLabel(*MisfitFunctionOf(c.function), c.label), c.n, sp, r)
                   .substr(0, 26),
               c.head)
         << c.label << " " << c.n;
@@ -205,8 +205,8 @@ TEST(SolutionFileLines, StoredTensorsComeBackUnchanged) {
       sp[8] = mOrvaneMain::ToLocaleDecimal(sp[8]);
       const sf::DeviationResults dev{1.5f, 0.5f, "A", "A", "10", "0,0"};
       const std::string lines[] = {
-          sf::OptimisationLine(sf::OptimisationKindLabel(7, ""), 10, Of(sp), {}),
-          sf::OptimisationLine(sf::OptimisationKindLabel(7, "LABEL: x"), 10, Of(sp), {}),
+          sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::ShearStressMin, ""), 10, Of(sp), {}),
+          sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::ShearStressMin, "LABEL: x"), 10, Of(sp), {}),
           sf::DiederLine(10, Of(sp), dev), sf::PBTLine(10, Of(sp), dev)};
       for (const std::string& line : lines) {
         const StressParameterArray back = SlotTexts(sf::ReadTensor(line));
@@ -383,7 +383,7 @@ struct SavingEngine {
     // nT as the tab shows it and the run's ranks were judged by.
     sheet.Box("txtShear", 0).Text("40");
     run.InitialCount = 40;
-    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
     engine.Tensor().strStressParameter = Slots("80/120", "05/010", "09/280", "0.50", "0.20");
   }
   bool Save(const std::string& label, const std::string& comment) {
@@ -505,7 +505,7 @@ TEST(ShearSaveTensor, RanksAndStatisticsComeFromTheRun) {
     s.run.Data.resize(c.data);
     EXPECT_TRUE(s.Save("", "")) << c.name;
     ASSERT_EQ(s.Lines().size(), 3u) << c.name;
-    EXPECT_EQ(s.Lines()[2], sf::OptimisationLine(sf::OptimisationKindLabel(1, ""), 25,
+    EXPECT_EQ(s.Lines()[2], sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::AlphaMin, ""), 25,
                                                  Of(s.engine.Tensor().strStressParameter), c.expected))
         << c.name;
   }

@@ -30,7 +30,7 @@ struct StabilitySheet : ShearSheet {
   StabilitySheet() {
     engine.CurveReceiver(&recorder);
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
-      o.OptimFct = 1;
+      o.OptimFct = MisfitFunction::AlphaMin;
       o.FctVariabilityPercent = 10;
     });
     engine.SearchPass(true, true);
@@ -124,7 +124,7 @@ TEST(ShearStability, MaximisedFlatShortAndRatioCurves) {
   StabilitySheet s;
   const Curve curve({-30, -20, -10, 0, 10, 20, 30}, {1, 2, 3, 9, 3, 2, 1});
   // A maximised function: no widths, a table of seven equal entries.
-  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 3; });
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::FrictionMax; });
   Checked out = s.Check(curve, 1);
   EXPECT_EQ(out.x, 0.0f);
   EXPECT_EQ(out.y, 9.0f);
@@ -133,7 +133,7 @@ TEST(ShearStability, MaximisedFlatShortAndRatioCurves) {
   EXPECT_EQ(s.Drawn().V, 0.0f);
   EXPECT_EQ(s.Drawn().A, 0.0f);
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(s.engine.StabilityRanges().sngS1RotationRange[static_cast<size_t>(k)], 0.0f);
-  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 1; });
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
 
   // The R curve: the optimum is handed back and drawn, no table is written.
   s.engine.StabilityRanges().sngRPrimeRange.fill(-7);

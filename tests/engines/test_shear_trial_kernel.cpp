@@ -163,7 +163,7 @@ TEST(ShearTrialKernel, DecidedValuesAreTheDatumByDatumOnesOnNoisyData) {
             for (int lanes : {2, 4}) {
               if (lanes == 4 && !mShearTrialKernel::HasFourLanes()) continue;
               const mShearKernel::FunctionSettings s =
-                  mShearKernel::MakeFunctionSettings(f.function, f.exponent, 360, 0.4f, false);
+                  mShearKernel::MakeFunctionSettings(*MisfitFunctionOf(f.function), f.exponent, 360, 0.4f, false);
               ASSERT_TRUE(mShearTrialKernel::Handles(s));
               std::vector<float> value(batch.px.size(), -1.0f);
               std::vector<unsigned char> unsure(batch.px.size(), 0);
@@ -208,7 +208,7 @@ TEST(ShearTrialKernel, AnglesAtAHalfTenthAreLeftToTheCaller) {
   mShearKernel::Resolve(pole, t.S, t.dev, t.mean, r);
   const Unit u = mShearKernel::Normalised(mShearKernel::Direction(r));
   const Vec shear{u.x, u.y, u.z}, normal{pole.x, pole.y, pole.z};
-  const mShearKernel::FunctionSettings s = mShearKernel::MakeFunctionSettings(1, 2, 360, 0.4f, false);
+  const mShearKernel::FunctionSettings s = mShearKernel::MakeFunctionSettings(MisfitFunction::AlphaMin, 2, 360, 0.4f, false);
   const mShearTrialKernel::TrialTensor tensor{{t.S[0], t.S[1], t.S[2]},
                                               {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag, t.S2mag};
   for (double centre : {30.05, 149.95}) {
@@ -330,7 +330,7 @@ TEST(ShearTrialKernel, PoleAngleValuesAreTheDatumByDatumOnes) {
             for (int lanes : {2, 4}) {
               if (lanes == 4 && !mShearTrialKernel::HasFourLanes()) continue;
               const mShearKernel::FunctionSettings s =
-                  mShearKernel::MakeFunctionSettings(f.function, f.exponent, 360, 0.4f, false);
+                  mShearKernel::MakeFunctionSettings(*MisfitFunctionOf(f.function), f.exponent, 360, 0.4f, false);
               std::vector<float> value(batch.px.size(), -1.0f);
               std::vector<unsigned char> unsure(batch.px.size(), 0);
               mShearTrialKernel::Evaluate(batch, tensor, s, searchmode, turned, value.data(),
@@ -368,7 +368,7 @@ TEST(ShearTrialKernel, PoleAnglesAtAHalfTenthAreLeftToTheCaller) {
   const Tensor t = MakeTensor(axis, 0.4f, 0.1f);
   const mShearTrialKernel::TrialTensor tensor{{t.S[0], t.S[1], t.S[2]},
                                               {t.dev[0], t.dev[1], t.dev[2]}, t.mean, t.S3mag, t.S2mag};
-  const mShearKernel::FunctionSettings s = mShearKernel::MakeFunctionSettings(1, 2, 360, 0.4f, false);
+  const mShearKernel::FunctionSettings s = mShearKernel::MakeFunctionSettings(MisfitFunction::AlphaMin, 2, 360, 0.4f, false);
   struct Sweep {
     double centre;  // degrees from sigma 1
     PoleRule rule;
@@ -450,7 +450,7 @@ TEST(ShearTrialKernel, MohrDistanceValuesAreTheDatumByDatumOnes) {
   std::mt19937 rng(6110);
   std::normal_distribution<double> g;
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
-  const mShearKernel::FunctionSettings s = mShearKernel::MakeFunctionSettings(10, 2, 360, 0.4f, false);
+  const mShearKernel::FunctionSettings s = mShearKernel::MakeFunctionSettings(MisfitFunction::MohrDistanceMin, 2, 360, 0.4f, false);
   ASSERT_TRUE(mShearTrialKernel::HandlesMohr(s));
   ASSERT_FALSE(mShearTrialKernel::Handles(s));
   struct Shape {

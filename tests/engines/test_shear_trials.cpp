@@ -80,7 +80,7 @@ Trial StepByStep(cProcessingShearInterface& e, DirectionCosines S1, DirectionCos
     const float w = e.Data().DatumWeight[k];
     if (w == 0 || c == 20 || c == 21 || c == 22 || c == 30) continue;
     if (searchmode == 2) {
-      const int f = e.Options().Function;
+      const int f = MisfitFunctionCode(e.Options().Function);
       if (!(f == 1 || f == 2 ||
             ((f == 5 || f == 11) && !e.GetFaultsAsNISDJoint() && std::abs(c) <= 12)))
         continue;
@@ -159,7 +159,7 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOne) {
           cProcessingShearInterface e;
           Fill(e);
           ChangeOptionValues(e, [&](ProcessingOptionValues& o) {
-            o.OptimFct = f;
+            o.OptimFct = *MisfitFunctionOf(f);
             o.FctMax = 360;
             o.FctExp = 2;
             o.FctRatio = 0.4f;
@@ -201,7 +201,7 @@ TEST(ShearTrials, AxesTurnedIntoTheLastDatumsHalfSpace) {
   // back negated, as from Shear.
   cProcessingShearInterface e;
   cOrvaneSub sub;
-  ChangeOptionValues(e, [](ProcessingOptionValues& o) { o.OptimFct = 1; });
+  ChangeOptionValues(e, [](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
   e.Data().ne = 1;
   e.ResizeData(1);
   e.Data().SenseCode[1] = "NX";
@@ -307,7 +307,7 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOneOnNoisyData) {
       for (int variant = 0; variant < 2; ++variant)
         for (int searchmode : {1, 2}) {
           ChangeOptionValues(e, [&](ProcessingOptionValues& o) {
-            o.OptimFct = function.f;
+            o.OptimFct = *MisfitFunctionOf(function.f);
             o.FctMax = 360;
             o.FctExp = 2;
             o.FctRatio = 0.4f;
@@ -357,7 +357,7 @@ TEST(ShearTrials, MohrDistanceTrialEqualsTheStepByStepOne) {
         cProcessingShearInterface e;
         Fill(e);
         ChangeOptionValues(e, [&](ProcessingOptionValues& o) {
-          o.OptimFct = 10;
+          o.OptimFct = MisfitFunction::MohrDistanceMin;
           o.FctMax = 360;
           o.FctExp = 2;
         });

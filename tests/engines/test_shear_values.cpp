@@ -76,7 +76,7 @@ ShearInput FaultsOf(const Tensor& t, int n, int reversedFrom = 0) {
 
 ShearOptions F1() {
   ShearOptions o;
-  o.Function = 1;
+  o.Function = MisfitFunction::AlphaMin;
   o.Maximum = 360;
   o.Exponent = 2;
   o.UseSlipSense = {true, true, true, true};

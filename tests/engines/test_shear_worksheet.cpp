@@ -129,7 +129,7 @@ TEST(ShearSheetGrid, ResultColumnTitlesAndEmptiedCells) {
   const int title = s.grid.FixedRows() - 1;
   for (int r = s.FirstDataRow(); r < s.grid.Rows(); ++r)
     for (int c : {15, 19, 23, 24, 38, 39}) s.grid.TextMatrix(r, c, "x");
-  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = 13; });
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::CompositeTendencyMax; });
   ChangeMethodDisplay(s.engine, [&](MethodDisplaySettings& d) {
     d.SlipTendency = true;
     d.DilationTendency = true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -119,3 +120,18 @@ TEST_P(CompiledAxisTexts, PlungesAreSetBeforeAzimuthsAndAFailureStopsThere) {
 ORVANE_BOTH_SEPARATORS(CompiledAxisTexts);
 
 }  // namespace
+
+// The regime is assigned only from axes that are all numbers: an undetermined axis (NaN) in any
+// of slots 1 to 3 is no axis; slot 0 is not read.
+TEST(RegimeAxesKnown, EveryAxisOfSlotsOneToThreeIsANumber) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::array<float, 4> plunge{nan, 10, 20, 60}, azimuth{nan, 30, 120, 250};
+  EXPECT_TRUE(cWSMRegimeAssignment::AxesKnown(plunge, azimuth));
+  for (std::size_t k = 1; k <= 3; ++k) {
+    std::array<float, 4> p = plunge, a = azimuth;
+    p[k] = nan;
+    EXPECT_FALSE(cWSMRegimeAssignment::AxesKnown(p, azimuth)) << k;
+    a[k] = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(cWSMRegimeAssignment::AxesKnown(plunge, a)) << k;
+  }
+}

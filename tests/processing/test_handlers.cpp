@@ -156,8 +156,8 @@ TEST_F(Handlers, MisfitFunctionListsFollowEachOtherAndSetTheOptimisationTab) {
     sheet.Ctl<forms::ComboBox>("cboFct", c.list).ListIndex(c.entry);
     const std::string f = "F" + std::to_string(c.entry + 1);
     EXPECT_EQ(sheet.Ctl<forms::ComboBox>("cboFct", 1 - c.list).ListIndex(), c.entry);
-    EXPECT_EQ(sheet.Options().OptimFct, c.entry + 1);
-    EXPECT_EQ(sheet.ShearEngine().Options().Function, c.entry + 1);
+    EXPECT_EQ(MisfitFunctionCode(sheet.Options().OptimFct), c.entry + 1);
+    EXPECT_EQ(MisfitFunctionCode(sheet.ShearEngine().Options().Function), c.entry + 1);
     EXPECT_EQ(fx.grid.TextMatrix(1, 22), f);
     EXPECT_EQ(sheet.Ctl<forms::Label>("lblShear", 57).Caption(), f);
     EXPECT_EQ(sheet.Ctl<forms::Label>("lblShear", 17).Caption(), "Mean " + f + " +");

@@ -97,7 +97,7 @@ TEST(ProcessingPaneLayout, MinorSubsetButtonsByUpdateMode) {
     EXPECT_EQ(d.g("cmdUpdate").T(), S - 675);
     EXPECT_EQ(d.g("cmdAutoUpdate").T(), S - 365);
     // The tab interior sets the tree's height by the mode.
-    L::TabInterior(d.g, d.s, d.o, 1, 0, false, {15480, 10360, 0}, {});
+    L::TabInterior(d.g, d.s, d.o, 1, RoseView::PlanesLinesStereonets, false, {15480, 10360, 0}, {});
     EXPECT_EQ(d.g("tvwSubsetManager").H(), automatic ? S - 930 : S - 1215);
   }
 }
@@ -169,10 +169,10 @@ TEST(ProcessingTabLayout, StereonetRoseAndStatistics) {
     Design r;
     r.Tab(6735);
     r.o.bDisplayTitle = title;
-    L::RoseTab(r.g, r.s, r.o, 6);
+    L::RoseTab(r.g, r.s, r.o, RoseView::ApparentDip);
     EXPECT_FALSE(r.g("pctRose", 4).Visible());
     EXPECT_TRUE(r.g("FraRose", 1).Visible());
-    L::RoseTab(r.g, r.s, r.o, 0);
+    L::RoseTab(r.g, r.s, r.o, RoseView::PlanesLinesStereonets);
     const int w = r.g("pctRose", 0).W();
     EXPECT_EQ(w, (5135 * 3 / 2 + 4380 - 4320 - 300) / 3);
     EXPECT_EQ(r.g("pctRose", 0).H(), title ? w : L::Geometry::Round(w * 0.9));
@@ -186,7 +186,7 @@ TEST(ProcessingTabLayout, StereonetRoseAndStatistics) {
   Design z;
   z.Tab(6735);
   z.s.intGraphicMargin[2] = -40;
-  L::RoseTab(z.g, z.s, z.o, 0);
+  L::RoseTab(z.g, z.s, z.o, RoseView::PlanesLinesStereonets);
   EXPECT_EQ(z.s.intGraphicMargin[2], 0);
   EXPECT_EQ(z.g("pctRose", 0).T(), 480);
 
@@ -538,7 +538,7 @@ TEST(ProcessingTabLayout, TheOptimisationFrameHoldsItsUncertaintyTableWhole) {
   d.Tab(6735);
   L::Floating f;
   f.allow = true;
-  const L::TabPass pass = L::TabInterior(d.g, d.s, d.o, 6, 0, false, {15480, 10360, 0}, f);
+  const L::TabPass pass = L::TabInterior(d.g, d.s, d.o, 6, RoseView::PlanesLinesStereonets, false, {15480, 10360, 0}, f);
   bool opens = false;
   for (const L::BoxAction& a : pass.boxes) opens |= a.box == L::Box::Uncertainties;
   EXPECT_TRUE(opens);
@@ -668,10 +668,10 @@ TEST(ProcessingTabLayout, OpeningMarginFollowsThePictureUntilTheDividerPassesThe
   // Tab 1's divider at 9156 > 6380: the margin stays and the net grows with the tab.
   Design d;
   d.Tab(6735);
-  L::TabInterior(d.g, d.s, d.o, 1, 0, true, {}, {});
+  L::TabInterior(d.g, d.s, d.o, 1, RoseView::PlanesLinesStereonets, true, {}, {});
   EXPECT_EQ(d.s.intGraphicMargin[1], 500);
   d.Tab(7735);
-  L::TabInterior(d.g, d.s, d.o, 1, 0, true, {}, {});
+  L::TabInterior(d.g, d.s, d.o, 1, RoseView::PlanesLinesStereonets, true, {}, {});
   EXPECT_EQ(d.s.intGraphicMargin[1], 500);
   EXPECT_EQ(d.g("pctStereonet", 0).H(), 6135);
   // Divider at the minimum: the net keeps its height, the margin takes the change.
@@ -680,7 +680,7 @@ TEST(ProcessingTabLayout, OpeningMarginFollowsThePictureUntilTheDividerPassesThe
   m.s.intGraphicMargin[1] = 1500;  // L = 3135 x 0.93 + 4380 = 7296 > 6380
   m.g("fraProcessing", 1).L(6380);
   m.g("pctStereonet", 0).H(3000);
-  L::TabInterior(m.g, m.s, m.o, 1, 0, true, {}, {});
+  L::TabInterior(m.g, m.s, m.o, 1, RoseView::PlanesLinesStereonets, true, {}, {});
   EXPECT_EQ(m.s.intGraphicMargin[1], (6735 - 3000 - 600) / 2 + 1);  // 1567.5 to even
   EXPECT_NEAR(m.g("pctStereonet", 0).H(), 3000, 1);
   // The statistics and rotation tabs change no margin.
@@ -689,7 +689,7 @@ TEST(ProcessingTabLayout, OpeningMarginFollowsThePictureUntilTheDividerPassesThe
     t.Tab(6735);
     t.g("fraProcessing", 1).L(6000);
     t.g("fraProcessing", 9).L(6000);
-    L::TabInterior(t.g, t.s, t.o, tab, 0, true, {}, {});
+    L::TabInterior(t.g, t.s, t.o, tab, RoseView::PlanesLinesStereonets, true, {}, {});
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(t.s.intGraphicMargin[static_cast<std::size_t>(k)], 500) << tab;
   }
 }
@@ -711,7 +711,7 @@ TEST(ProcessingTabLayout, PassEndsEarlyWhenOnlyTheHeightChanged) {
     d.s.intFormHeight = 10360;
     d.s.intFormWidth = 15480;
     d.s.FormInitialize = c.initialising;
-    const L::TabPass p = L::TabInterior(d.g, d.s, d.o, c.tab, 0, c.bRedraw, c.w, {});
+    const L::TabPass p = L::TabInterior(d.g, d.s, d.o, c.tab, RoseView::PlanesLinesStereonets, c.bRedraw, c.w, {});
     EXPECT_EQ(p.endedEarly, c.endedEarly);
     EXPECT_EQ(p.redraw, c.redraw);
   }

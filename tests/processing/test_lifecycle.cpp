@@ -84,7 +84,7 @@ TEST_F(Lifecycle, ReadsEveryKeyWithItsDefault) {
     EXPECT_EQ(defaultOf(c.section, c.key), c.def) << c.key;
   auto& s = fx.sheet;
   EXPECT_TRUE(s.Options().Weighting);
-  EXPECT_EQ(s.Options().OptimFct, 5);
+  EXPECT_EQ(MisfitFunctionCode(s.Options().OptimFct), 5);
   EXPECT_EQ(s.Settings().Method.CountingGridColor, 0xC08000u);
   EXPECT_FLOAT_EQ(s.Options().FctRatio, 0.1f);
   EXPECT_EQ(s.GraphicLongs(2), 0x80FFFFu);
@@ -118,7 +118,7 @@ TEST_F(Lifecycle, StoredValuesThatDoNotConvertGiveTheirDefaults) {
   ProcessingSheetFixture fx;
   auto& s = fx.sheet;
   EXPECT_TRUE(s.Options().Weighting);
-  EXPECT_EQ(s.Options().OptimFct, 5);
+  EXPECT_EQ(MisfitFunctionCode(s.Options().OptimFct), 5);
   EXPECT_EQ(s.Ctl<forms::Label>("lblShear", 57).Caption(), "F5");
   EXPECT_FLOAT_EQ(s.Settings().Stat.LimitAngle, 30.0f);
   EXPECT_FLOAT_EQ(s.Settings().Stat.IntersectionAngle, 30.0f);

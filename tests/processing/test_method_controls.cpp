@@ -493,7 +493,7 @@ TEST_F(MethodTabs, TheSectionBoxesDrawTheSectionViewAndMoveTheirBars) {
   auto& dipBar = ps->Ctl<forms::HScrollBar>("hscPlaneSection", 0);
   // The section view chosen: its frame shows.
   Combo("cmbRosesView").UserSelect(6);
-  EXPECT_EQ(e.RoseView, 6);
+  EXPECT_EQ(e.RoseView, RoseView::ApparentDip);
   const int view = Combo("cmbRosesView").ListIndex();
   struct Case {
     const char* sep;
@@ -504,9 +504,9 @@ TEST_F(MethodTabs, TheSectionBoxesDrawTheSectionViewAndMoveTheirBars) {
   for (const Case& c : {Case{".", "45", 45, 45}, Case{",", "44,5", 44.5f, 44}, Case{".", "44.5", 44.5f, 44}}) {
     SCOPED_TRACE(c.typed);
     ScopedDecimalSeparator sep{c.sep};
-    e.RoseView = 0;
+    e.RoseView = RoseView::PlanesLinesStereonets;
     Enter(dip, c.typed);
-    EXPECT_EQ(e.RoseView, 6);
+    EXPECT_EQ(e.RoseView, RoseView::ApparentDip);
     EXPECT_FLOAT_EQ(e.SectionDip(), c.drawn);
     EXPECT_EQ(dipBar.Value(), c.bar);
     EXPECT_EQ(dip.Text(), c.typed) << "the bar moved quietly";
@@ -515,31 +515,31 @@ TEST_F(MethodTabs, TheSectionBoxesDrawTheSectionViewAndMoveTheirBars) {
   EXPECT_EQ(Combo("cmbRosesView").ListIndex(), view);
 
   // The strike bar shows its value and draws the section.
-  e.RoseView = 0;
+  e.RoseView = RoseView::PlanesLinesStereonets;
   ps->Ctl<forms::HScrollBar>("hscPlaneSection", 1).UserScrollTo(90);
   EXPECT_EQ(Text("txtRosesPlaneSection", 1).Text(), "90");
-  EXPECT_EQ(e.RoseView, 6);
+  EXPECT_EQ(e.RoseView, RoseView::ApparentDip);
   EXPECT_FLOAT_EQ(e.SectionStrike(), 90);
 
   // "Adjust to dip-direction" with a strike that is no direction ends silently.
-  e.RoseView = 0;
+  e.RoseView = RoseView::PlanesLinesStereonets;
   for (const char* strike : {"abc", "400"}) {
     Text("txtRosesPlaneSection", 1).Text(strike);
     ps->Ctl<forms::Control>("cmdRoses_Section", 1).Click();
-    EXPECT_EQ(e.RoseView, 0) << strike;
+    EXPECT_EQ(e.RoseView, RoseView::PlanesLinesStereonets) << strike;
     EXPECT_FALSE(ps->Flags().bControlInitializing);
   }
   // "Go" draws the section with the texts as they stand.
   Text("txtRosesPlaneSection", 1).Text("120");
   ps->Ctl<forms::CommandButton>("cmdRoses_Section", 0).UserClick();
-  EXPECT_EQ(e.RoseView, 6);
+  EXPECT_EQ(e.RoseView, RoseView::ApparentDip);
   EXPECT_FLOAT_EQ(e.SectionStrike(), 120);
   // The buttons the user presses: "Adjust to dip-direction" in the section frame, "Subset
   // selection & color" in the rose parameters, which opens the subset selection window.
-  e.RoseView = 0;
+  e.RoseView = RoseView::PlanesLinesStereonets;
   Text("txtRosesPlaneSection", 1).Text("30");
   ps->Ctl<forms::CommandButton>("cmdRoses_Section", 1).UserClick();
-  EXPECT_EQ(e.RoseView, 6);
+  EXPECT_EQ(e.RoseView, RoseView::ApparentDip);
   for (const auto& [button, frame] : {std::pair{0, 1}, {1, 1}, {2, 2}}) {
     const forms::Control* in = ps->Ctl<forms::CommandButton>("cmdRoses_Section", button).Container();
     ASSERT_NE(in, nullptr);
@@ -575,7 +575,7 @@ TEST_F(MethodTabs, ARosePictureIsTheCopyTargetUntilItLosesTheFocus) {
 
   // Another view lays the pictures out again and draws it.
   Combo("cmbRosesView").UserSelect(3);
-  EXPECT_EQ(ps->RosesEngine().RoseView, 3);
+  EXPECT_EQ(ps->RosesEngine().RoseView, RoseView::AxesOrientationStereonet);
   EXPECT_FALSE(ps->Ctl<forms::Control>("pgbProgress", 2).Visible());
 }
 

@@ -55,7 +55,7 @@ TEST_F(OptionsWindow, TwoWorksheetsTakeTheOptionsAppliedInEither) {
   d.Ctl<forms::CommandButton>("cmdApply").UserClick();
   for (frmOrvaneProcessingSheet* s : {first, other}) {
     EXPECT_EQ(s->Ctl<forms::Label>("lblShear", 57).Caption(), "F3");
-    EXPECT_EQ(s->Options().OptimFct, 3);
+    EXPECT_EQ(s->Options().OptimFct, MisfitFunction::FrictionMax);
     EXPECT_FALSE(s->Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled());
   }
   d.Ctl<forms::CommandButton>("cmdOK").UserClick();
@@ -64,7 +64,7 @@ TEST_F(OptionsWindow, TwoWorksheetsTakeTheOptionsAppliedInEither) {
   // Reopened from the other worksheet: its values, its file, its page.
   other->Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
   frmDialog_ProcessingOptions& d2 = other->MethodSettings().ProcessingOptionsDialog();
-  EXPECT_EQ(d2.OptimFct(), 3);
+  EXPECT_EQ(MisfitFunctionCode(d2.OptimFct()), 3);
   EXPECT_EQ(d2.Caption(), "Processing Options - [second.ovx]");
   EXPECT_EQ(d2.Ctl<forms::TabStrip>("SSTabOptions").Tab(), 4);
   d2.UnloadForm();

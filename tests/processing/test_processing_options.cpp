@@ -144,7 +144,7 @@ TEST_F(OptionsDialog, SettersShowValuesRaiseNothingAndLeaveApplyDisabled) {
   d.Weighting(false);
   d.WeightingMode(2);
   d.IndexRejectedData(7);
-  d.RoseView(5);
+  d.RoseView(RoseView::HorizontalStress);
   d.LimitAngle(25.5f);
   d.AutoLimitConeAngle(true);
   d.Smoothing(true);
@@ -157,7 +157,7 @@ TEST_F(OptionsDialog, SettersShowValuesRaiseNothingAndLeaveApplyDisabled) {
   d.FctExp(3);
   d.ShearIFA(75);
   d.ShearCOH(-2);
-  d.OptimFct(11);
+  d.OptimFct(MisfitFunction::CompositeMohrDistanceMin);
   d.UseSlipSense(0, false);
   d.UseSlipSense(2, false);
   EXPECT_TRUE(applies.empty());
@@ -266,7 +266,7 @@ TEST_F(OptionsDialog, CompositeFunctionsEnableTheirControlsAndPairedBoxesMirror)
   for (int f = 1; f <= 13; ++f) {
     Cbo("cmbShearFunction").ListIndex(f - 1);
     const bool on = f == 5 || f == 11 || f == 13;
-    EXPECT_EQ(d.OptimFct(), f);
+    EXPECT_EQ(MisfitFunctionCode(d.OptimFct()), f);
     EXPECT_EQ(Vsc("vscFunctionStep", 1).Enabled(), on) << f;
     EXPECT_EQ(Chk("chkSmoothing", 2).Enabled(), on) << f;
     EXPECT_EQ(d.Ctl<forms::Label>("lblMisfitFct", 0).Enabled(), on) << f;
@@ -274,7 +274,7 @@ TEST_F(OptionsDialog, CompositeFunctionsEnableTheirControlsAndPairedBoxesMirror)
   }
   EXPECT_EQ(applies.size(), 13u) << "each choice applied in real time";
   applies.clear();
-  d.OptimFct(5);
+  d.OptimFct(MisfitFunction::CompositeSineMin);
   Chk("chkSmoothing", 2).UserClick();
   EXPECT_TRUE(Chk("chkSmoothing", 3).Visible());
   EXPECT_TRUE(d.FaultsAsNISDJoint());
@@ -338,7 +338,7 @@ TEST_F(OptionsDialog, EverySpinnersUpArrowCountsUpAndItsDownArrowDown) {
 
 TEST_F(OptionsDialog, ResetAppliesThenOKAndSaveWritesTheDefaultsWithoutASecondApply) {
   d.ShearIFA(30);
-  d.OptimFct(2);
+  d.OptimFct(MisfitFunction::HalfAngleSineMin);
   d.Weighting(false);
   d.FctRatio(0.5f);
   Btn("cmdReset").UserClick();
@@ -370,7 +370,7 @@ TEST_F(OptionsDialog, LoadReadsEitherDecimalSignAndBringsValuesIntoRange) {
   EXPECT_FLOAT_EQ(d.FctMax(), 360.0f);
   EXPECT_EQ(Vsc("vscFunctionStep", 0).Value(), 360);
   EXPECT_EQ(d.FctVariabilityPercent(), 5);
-  EXPECT_EQ(d.OptimFct(), 5);
+  EXPECT_EQ(MisfitFunctionCode(d.OptimFct()), 5);
   EXPECT_FLOAT_EQ(d.Values().ShearFctMax, 12.5f);
 }
 
@@ -441,7 +441,7 @@ TEST_F(ProcessingOptionsOnWorksheets, OpeningHandsTheWorksheetsOptionsAndNamesIt
   OptionsSheet a("/data/Site12.OVX");
   ChangeOptions(a.W(), [&](ProcessingOptionValues& v) {
     v.ShearIFA = 25.5f;
-    v.OptimFct = 11;
+    v.OptimFct = MisfitFunction::CompositeMohrDistanceMin;
     v.IndexRejectedData = 4;
   });
   a.Tab(5);
@@ -451,7 +451,7 @@ TEST_F(ProcessingOptionsOnWorksheets, OpeningHandsTheWorksheetsOptionsAndNamesIt
   EXPECT_EQ(d.Caption(), "Processing Options - [Site12.ovx]");
   EXPECT_EQ(d.Tag(), "/data/Site12.OVX");
   EXPECT_FLOAT_EQ(d.ShearIFA(), 25.5f);
-  EXPECT_EQ(d.OptimFct(), 11);
+  EXPECT_EQ(MisfitFunctionCode(d.OptimFct()), 11);
   EXPECT_EQ(d.IndexRejectedData(), 4);
   EXPECT_EQ(d.Ctl<forms::TabStrip>("SSTabOptions").Tab(), 3);
   EXPECT_EQ(a.W().CurrentTab(), 5);
@@ -484,7 +484,7 @@ TEST_F(ProcessingOptionsOnWorksheets, ApplyFromEitherWorksheetSetsBothAndRerunsE
     d.Ctl<forms::ComboBox>("cmbShearFunction").ListIndex(c.fct - 1);
     for (OptionsSheet* s : {&a, &b}) {
       frmOrvaneProcessingSheet& W = s->W();
-      EXPECT_EQ(W.Options().OptimFct, c.fct);
+      EXPECT_EQ(MisfitFunctionCode(W.Options().OptimFct), c.fct);
       EXPECT_TRUE(W.Ctl<forms::Grid>("DataNew").TextMatrix(1, 22).ends_with(c.label));
       EXPECT_EQ(W.Ctl<forms::Label>("lblShear", 57).Caption(), c.label);
       EXPECT_EQ(W.Ctl<forms::Label>("lblShear", 17).Caption(), std::string("Mean ") + c.label + " +");
@@ -505,20 +505,20 @@ TEST_F(ProcessingOptionsOnWorksheets, EachTabTakesOnlyItsMethodsOptionsAndTabsOn
   for (OptionsSheet* s : {&rose, &dieder, &stereo, &rotation}) {
     ChangeOptions(s->W(), [&](ProcessingOptionValues& v) {
       v.Smoothing = false;
-      v.OptimFct = 5;
+      v.OptimFct = MisfitFunction::CompositeSineMin;
     });
   }
   frmDialog_ProcessingOptions& d = stereo.Open();
   d.Smoothing(true);
-  d.OptimFct(2);
-  d.RoseView(3);
+  d.OptimFct(MisfitFunction::HalfAngleSineMin);
+  d.RoseView(RoseView::AxesOrientationStereonet);
   d.LimitAngle(44);
   d.WeightingMode(0);
   // Real time ticked again applies what was set.
   d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
   d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
   EXPECT_TRUE(dieder.W().Options().Smoothing);
-  EXPECT_EQ(dieder.W().Options().OptimFct, 5) << "tab 5 takes the right dihedron's options only";
+  EXPECT_EQ(MisfitFunctionCode(dieder.W().Options().OptimFct), 5) << "tab 5 takes the right dihedron's options only";
   EXPECT_FALSE(rose.W().Options().Smoothing);
   for (OptionsSheet* s : {&rose, &dieder, &stereo, &rotation}) {
     EXPECT_EQ(s->W().Options().WeightingMode, 0) << s->W().Lifecycle().FilePathName();
@@ -626,7 +626,7 @@ TEST_F(ProcessingOptionsOnWorksheets, OptionStringsHoldTheirTabsFields) {
     v.Smoothing = v.FaultsAsNISDJoint = v.FaultsAsMJoint = false;
     v.ShearIFA = 16.7f;
     v.ShearCOH = 0;
-    v.OptimFct = 5;
+    v.OptimFct = MisfitFunction::CompositeSineMin;
     v.FctRatio = 0.1f;
     v.FctExp = 2;
     v.FctMax = 360;

@@ -130,7 +130,7 @@ TEST_F(ResultsWindow, ResultsCopiesOnEachKindOfTab) {
   cProcessingShearInterface& e = ps->ShearEngine();
   EXPECT_EQ(v[10], std::to_string(e.Data().ne));
   EXPECT_EQ(v[12] + "/" + v[13], ps->Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Text());
-  EXPECT_EQ(v[32], "F" + std::to_string(e.Options().Function));
+  EXPECT_EQ(v[32], "F" + std::to_string(MisfitFunctionCode(e.Options().Function)));
   EXPECT_FALSE(v[29].empty());  // mean misfit
   EXPECT_FALSE(v[43].empty());  // QRw
   // The stability check ran first: the uncertainties are filled and the buttons disabled.
@@ -304,7 +304,7 @@ TEST_F(ResultsWindow, ExportTheMarkedNetFromItsPopUpMenuAndAllGraphsOfTheTab) {
   OpenSampleInProcessing();
   Tab(6);
   ps->Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
-  const std::string f = "F" + std::to_string(ps->ShearEngine().Options().Function);
+  const std::string f = "F" + std::to_string(MisfitFunctionCode(ps->ShearEngine().Options().Function));
 
   // A right click on the net, Export Graphic from its pop-up menu, SVG chosen.
   frame.graphicExportAnswer = Path("net.svg");

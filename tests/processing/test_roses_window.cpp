@@ -58,9 +58,9 @@ TEST_F(RosesWindow, EveryViewThenTheSectionThroughTheControls) {
     views.ListIndex(v);
     Tabs().UserSelectTab(1);
     Tabs().UserSelectTab(2);
-    ASSERT_EQ(e.RoseView, v);
+    ASSERT_EQ(RoseViewCode(e.RoseView), v);
     for (int k = 0; k <= 5; ++k) {
-      const RoseViewEntry& entry = RoseViewTable(v, k);
+      const RoseViewEntry& entry = RoseViewTable(*RoseViewOf(v), k);
       EXPECT_EQ(Pic(k).Tag(), entry.Tag) << k;
       if (entry.RoseType < 0) EXPECT_EQ(Inked(k), 0) << k;
       else EXPECT_GT(Inked(k), 0) << k;
@@ -90,12 +90,12 @@ TEST_F(RosesWindow, TheSectionNetKeepsItsPlanesAndUnusedSlotsAreHidden) {
     views.ListIndex(v);
     Tabs().UserSelectTab(1);
     Tabs().UserSelectTab(2);
-    ASSERT_EQ(ps->RosesEngine().RoseView, v);
+    ASSERT_EQ(RoseViewCode(ps->RosesEngine().RoseView), v);
   };
   choose(6);
   int net = -1;
   for (int k = 0; k <= 5; ++k)
-    if (RoseViewTable(6, k).RoseType == 2) net = k;
+    if (RoseViewTable(RoseView::ApparentDip, k).RoseType == 2) net = k;
   ASSERT_GE(net, 0);
   auto& strike = ps->Ctl<forms::HScrollBar>("hscPlaneSection", 1);
   strike.Value(strike.Value() == 120 ? 121 : 120);
@@ -128,7 +128,7 @@ TEST_F(RosesWindow, TheSectionNetKeepsItsPlanesAndUnusedSlotsAreHidden) {
   for (int v : {7, 0}) {
     SCOPED_TRACE(v);
     choose(v);
-    for (int k = 0; k <= 5; ++k) EXPECT_EQ(Pic(k).Visible(), RoseViewTable(v, k).RoseType >= 0) << k;
+    for (int k = 0; k <= 5; ++k) EXPECT_EQ(Pic(k).Visible(), RoseViewTable(*RoseViewOf(v), k).RoseType >= 0) << k;
   }
   ps->UnloadForm();
 }

@@ -178,7 +178,7 @@ TEST(ShearOptimise, ButtonsOfBothTabsOptimiseTheirObject) {
     SCOPED_TRACE(c.index);
     Tab6 t;
     t.sheet.UncertaintiesAfterOptim(true);
-    ChangeOptions(t.sheet, [&](ProcessingOptionValues& v) { v.OptimFct = 1; });
+    ChangeOptions(t.sheet, [&](ProcessingOptionValues& v) { v.OptimFct = MisfitFunction::AlphaMin; });
     t.Rotate(2, 10);
     ASSERT_EQ(t.sheet.Ctl<forms::TextBox>("txtShearSigmaRotAngle", 2).Text(), "10");
     t.Label("lblShear", 26).Caption("0.2");
@@ -765,7 +765,7 @@ TEST(ShearNetMouse, PickingSelectsTheDatumsRowOnRelease) {
   ASSERT_GT(row, 0);
   auto at = [&](int c) { return t.grid.TextMatrix(row, c); };
   EXPECT_EQ(t.Label("lblCoord", 3).Caption(), at(pg::colId) + "  Plane: " + at(5) + "  Line: " + at(6) + "  " + at(7) +
-                                                  "  F" + std::to_string(t.sheet.Options().OptimFct) + ": " + at(22) +
+                                                  "  F" + std::to_string(MisfitFunctionCode(t.sheet.Options().OptimFct)) + ": " + at(22) +
                                                   "  Type: " + at(23));
   EXPECT_EQ(t.sheet.PointerPart().AxisToRotate(), 0);
   t.Release(x, y);

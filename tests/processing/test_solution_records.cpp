@@ -95,16 +95,23 @@ TEST(SolutionRecords, ARewriteMarksTheSolutionsModifiedOnlyWhenATextChanges) {
     std::string (*rewrite)(const std::string&);
     const char* subsets;
     bool modified;
+    bool fails;
   };
+  // A rewrite that fails is not passed over: it goes up to the command, the text and the mark
+  // left as they were.
   const Case cases[] = {
-      {"changed", [](const std::string& t) { return t + "!"; }, "1,0!", true},
-      {"same text", [](const std::string& t) { return t; }, "1,0", false},
-      {"rewrite fails", [](const std::string&) -> std::string { throw std::out_of_range("index"); }, "1,0", false},
+      {"changed", [](const std::string& t) { return t + "!"; }, "1,0!", true, false},
+      {"same text", [](const std::string& t) { return t; }, "1,0", false, false},
+      {"rewrite fails", [](const std::string&) -> std::string { throw std::out_of_range("index"); }, "1,0", false,
+       true},
   };
   for (const Case& c : cases) {
     cProcessingSolutions s;
     Fill(s);
-    s.RewriteSubsets(1, c.rewrite);
+    if (c.fails)
+      EXPECT_THROW(s.RewriteSubsets(1, c.rewrite), std::out_of_range) << c.what;
+    else
+      s.RewriteSubsets(1, c.rewrite);
     EXPECT_EQ(s.Subsets(1), c.subsets) << c.what;
     EXPECT_EQ(s.Modified(), c.modified) << c.what;
   }

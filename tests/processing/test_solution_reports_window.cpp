@@ -89,7 +89,7 @@ class SolutionReportsWindow : public SampleProcessingWindow {
 TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
   OpenWithTwoSolutions();
   ASSERT_FALSE(HasFatalFailure());
-  const std::string function = "F" + std::to_string(ps->Options().OptimFct);
+  const std::string function = "F" + std::to_string(MisfitFunctionCode(ps->Options().OptimFct));
   frmDialog_SolutionManagement& d = ps->Solutions().ManagementWindow();
 
   // The second solution reported as SVG: three tabs' graphics, the page and the text report.

@@ -55,7 +55,7 @@ TEST(TabAndViewNames, BothRoseViewListsHoldTheOneListOfViews) {
   ASSERT_EQ(tabList.ListCount(), kRoseViewCount);
   ASSERT_EQ(dialogList.ListCount(), kRoseViewCount);
   for (int v = 0; v < kRoseViewCount; ++v) {
-    EXPECT_EQ(tabList.List(v), kRoseViewCaptions[static_cast<std::size_t>(v)]) << v;
+    EXPECT_EQ(tabList.List(v), kRoseViews[static_cast<std::size_t>(v)].caption) << v;
     EXPECT_EQ(dialogList.List(v), tabList.List(v)) << v;
     EXPECT_EQ(RoseViewOf(v).has_value() ? RoseViewCode(*RoseViewOf(v)) : -1, v);
   }
@@ -70,15 +70,26 @@ TEST(TabAndViewNames, EachFunctionNameHeadsItsEntryInBothFunctionLists) {
   auto& longList = fx.sheet.Ctl<forms::ComboBox>("cboFct", 1);
   ASSERT_EQ(shortList.ListCount(), kMisfitFunctionCount);
   ASSERT_EQ(longList.ListCount(), kMisfitFunctionCount);
+  frmDialog_ProcessingOptions dialog;
+  dialog.InitialiseControls();
+  auto& dialogList = dialog.Ctl<forms::ComboBox>("cmbShearFunction");
+  ASSERT_EQ(dialogList.ListCount(), kMisfitFunctionCount);
   for (int code = 1; code <= kMisfitFunctionCount; ++code) {
-    const std::string name = MisfitFunctionName(code);
+    const std::string name = MisfitFunctionName(*MisfitFunctionOf(code));
+    EXPECT_EQ(dialogList.List(code - 1).substr(0, name.size() + 1), name + ":") << code;
     EXPECT_EQ(shortList.List(code - 1), name);
     EXPECT_EQ(longList.List(code - 1).substr(0, name.size() + 1), name + ":") << code;
     ASSERT_TRUE(MisfitFunctionOf(code).has_value());
     EXPECT_EQ(MisfitFunctionCode(*MisfitFunctionOf(code)), code);
   }
   for (int outside : {0, kMisfitFunctionCount + 1}) EXPECT_FALSE(MisfitFunctionOf(outside).has_value());
-  EXPECT_EQ(MisfitFunctionName(MisfitFunctionCode(MisfitFunction::CompositeMohrDistanceMin)), "F11");
+  EXPECT_EQ(MisfitFunctionName(MisfitFunction::CompositeMohrDistanceMin), "F11");
+  // The worksheet's list names the angles with a degree sign, the dialog's does not.
+  EXPECT_EQ(longList.List(0), "F1: Alpha\xC2\xB0 MIN ");
+  EXPECT_EQ(dialogList.List(0), "F1: Alpha MIN ");
+  EXPECT_EQ(longList.List(10), "F11:Composite M-Dist ");
+  EXPECT_EQ(dialogList.List(10), "F11:Composite MD MIN ");
+  dialog.UnloadForm();
 }
 
 }  // namespace

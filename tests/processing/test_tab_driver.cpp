@@ -517,7 +517,7 @@ TEST(TabDriver, TheTabEnginesTakeTheWorksheetsSettings) {
   EXPECT_TRUE(d.sheet.StereoEngine().Settings().Rose.RoseBySubset);
   common(d.sheet.RosesEngine(), "roses");
   EXPECT_TRUE(d.sheet.RosesEngine().Settings().Rose.RosesDisplayPoles);
-  EXPECT_EQ(d.sheet.RosesEngine().RoseView, d.sheet.LayoutSteps().intRoseView());
+  EXPECT_EQ(d.sheet.RosesEngine().RoseView, d.sheet.LayoutSteps().ShownRoseView());
   common(d.sheet.StatEngine(), "statistics");
   EXPECT_TRUE(d.sheet.StatEngine().Settings().Stat.PlotMeanAxis);
   EXPECT_FLOAT_EQ(d.sheet.StatEngine().Settings().Stat.LimitAngle, 12.5f);
@@ -663,7 +663,7 @@ TEST(TabDriver, ProcessingOptionStrings) {
     v.FaultsAsNISDJoint = false;
     v.ShearIFA = 16.7f;
     v.ShearCOH = 0;
-    v.OptimFct = 3;
+    v.OptimFct = MisfitFunction::FrictionMax;
     v.FctRatio = 0.5f;
     v.FctExp = 2;
     v.FctMax = 1.5f;

@@ -347,9 +347,9 @@ TEST(Focus, KeyPreviewLetsTheFormSeeAndCancelKeys) {
   f.UnloadForm();
 }
 
-// A step routine passes over the failures a step may meet in the ordinary course, and never
-// over a control the form does not have: that goes up to the command's own error message.
-TEST(StepFailures, AStepPassesOverOrdinaryFailuresButNeverAnUnknownControl) {
+// A step routine passes over the platform's numbered errors only: a cell outside the grid, a
+// refused value, a control the form does not have go up to the command's own error message.
+TEST(StepFailures, AStepPassesOverPlatformErrorsOnly) {
   Form f("frmSteps");
   f.Add<TextBox>("txtValue");
   f.Add<TextBox>("txtProperties", 1);
@@ -362,8 +362,8 @@ TEST(StepFailures, AStepPassesOverOrdinaryFailuresButNeverAnUnknownControl) {
     bool passedOver;
   };
   const std::vector<Case> cases = {
-      {"a cell outside the grid", [&] { fg.TextMatrix(5, 0); }, true},
-      {"a refused value", [] { throw std::invalid_argument("not a number"); }, true},
+      {"a cell outside the grid", [&] { fg.TextMatrix(5, 0); }, false},
+      {"a refused value", [] { throw std::invalid_argument("not a number"); }, false},
       {"a platform error", [] { throw RuntimeError(RuntimeError::kInvalidCall, "hidden"); }, true},
       {"an unknown name", [&] { f.Ctl<TextBox>("txtValeu").Text("1"); }, false},
       {"an element the array lacks", [&] { f.Ctl<TextBox>("txtProperties", 2).Text("1"); }, false},
