@@ -146,6 +146,46 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // The share of the net's disc that the data may ink together on the screen.
 constexpr float kInkShare = 0.5f;
+
+// The SHmax and Shmin bars of a crowded net, bounded as the symbols are: the bars of all data
+// (bars, counted per end) may ink together the share of the ring they stand in (from 1.03 to
+// 1.03 + their length in net radii) that the data may ink in the disc. A screen bar of width w
+// is painted w + 3 pixels wide; a bar over the budget is first made thinner, down to one pixel,
+// then shorter, down to one hundredth of the radius. Vector texts keep the stored sizes. The
+// drawer gets the stored sizes back through RestoreShBars.
+void BoundShBars(cStereonet& d, const GraphicArrays& ga, int bars, bool exports) {
+  if (exports || bars <= 0) return;
+  const float r = d.NetRadius();
+  const float length = static_cast<float>(ga.Integer(12)) / 100.0f;
+  if (!(r > 0.0f) || !(length > 0.0f)) return;
+  const float pen = std::max(1.0f, std::nearbyint(ga.Single(12) + 3.0f));
+  const float outer = 1.03f + length;
+  const float budget = kInkShare * kPi * (outer * outer - 1.03f * 1.03f) * r * r;
+  const float count = static_cast<float>(bars);
+  // Pixels one bar inks: its length by its pen, one pixel wider for the rasterised edges.
+  if (count * length * r * (pen + 1.0f) <= budget) return;
+  const float fit = budget / (count * length * r) - 1.0f;  // the widest pen within the budget
+  const float thinner = std::max(1.0f, std::floor(fit));
+  d.GraphicSingles(12, thinner - 3.0f);
+  if (fit >= 1.0f) return;
+  const float shorter = budget / (count * r * 2.0f);
+  d.GraphicIntegers(12, std::max(1, static_cast<int>(shorter * 100.0f)));
+}
+
+// A colour three fifths of the way to white.
+int Tint(int colour) {
+  int out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int c = (colour >> shift) & 0xFF;
+    out |= (c + (255 - c) * 3 / 5) << shift;
+  }
+  return out;
+}
+
+void RestoreShBars(cStereonet& d, const GraphicArrays& ga) {
+  d.GraphicSingles(12, ga.Single(12));
+  d.GraphicIntegers(12, ga.Integer(12));
+}
 }  // namespace
 
 int cProcessingStereoInterface::ShownDataCount() const {
@@ -209,14 +249,28 @@ void cProcessingStereoInterface::PlotData() {
   cStereonet& d = *oNetStereo;
   const NetDisplaySettings& n = mSettings.Net;
   auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 1));
-  const bool tangents = n.TangentLineation || CrowdedGreatCircles();
+  const bool tangents = n.TangentLineation;
   if (!mExports.EPS || mExports.EPS2) d.GraphicComment("Data");
   d.GraphicGroupOpening(tangents ? "Tangent_lineations" : "Angelier_Plot");
-  d.NetDisplayPoles(n.DisplayPoles);
-  d.NetDisplayGreatCircles(n.DisplayGreatCircles);
-  d.NetDisplaySlipDirections(n.DisplaySlipDirections);
   BoundSlipArrows();
   d.SymbolSize(DataSymbolSize(1));
+  // The great circles of a crowded net are drawn first, in a light tint of each datum's colour,
+  // so that the poles, slip arrows and axes drawn over them stay legible.
+  const bool tinted = CrowdedGreatCircles();
+  if (tinted) {
+    d.NetDisplayPoles(false);
+    d.NetDisplayGreatCircles(true);
+    d.NetDisplaySlipDirections(false);
+    for (int i = 1; i <= mIn.DataCount(); ++i) {
+      const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
+      if (x.Weight == 0 || x.SlipSense == "CD" || (!x.SlipSense.empty() && x.SlipSense.back() == 'A')) continue;
+      d.NetPlotData(x.Type, x.PlaneDip, x.PlaneDipDirection, x.LinePlunge, x.LineAzimuth, x.SlipSense,
+                    Tint(StereoDatumColour(x, mSettings)));
+    }
+  }
+  d.NetDisplayPoles(n.DisplayPoles);
+  d.NetDisplayGreatCircles(n.DisplayGreatCircles && !tinted);
+  d.NetDisplaySlipDirections(n.DisplaySlipDirections);
   for (int i = 1; i <= mIn.DataCount(); ++i) {
     if (bar) bar->Value(static_cast<float>(i));
     const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
@@ -265,6 +319,11 @@ void cProcessingStereoInterface::PlotAxes() {
   d.GraphicGroupClosing();
 
   d.GraphicGroupOpening("SH_axes");
+  int bars = 0;
+  for (int i = 1; i <= mIn.DataCount(); ++i)
+    if (StereoAxesShown(mIn.Data[static_cast<std::size_t>(i)], n.UseAllData))
+      bars += 2 * ((n.DisplaySHmax ? 1 : 0) + (n.DisplayShmin ? 1 : 0));
+  BoundShBars(d, mSettings.Graphics, bars, mExports.Any());
   for (int i = 1; i <= mIn.DataCount(); ++i) {
     const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
     if (!StereoAxesShown(x, n.UseAllData)) continue;
@@ -276,6 +335,7 @@ void cProcessingStereoInterface::PlotAxes() {
     if (n.DisplayShmin) d.plotSH("min", x.Shmin, colour);
     d.GraphicGroupClosing();
   }
+  RestoreShBars(d, mSettings.Graphics);
   d.SymbolSize(d.NetRadius() / 30);
   d.GraphicGroupClosing();
 }

@@ -70,6 +70,40 @@ void OrientationTensor::Add(const DirectionCosines& v, double w) {
         for (int j = i; j < 3; ++j) m_[i][j] += w * x[i] * x[j];
 }
 
+void OrientationTensor::AddMany(const float* x, const float* y, const float* z, int count) {
+    // Kept in registers, four lanes per element: an addition into the tensor held in memory waits
+    // for the one before it.
+    constexpr int L = 4;
+    double xx[L] = {}, xy[L] = {}, xz[L] = {}, yy[L] = {}, yz[L] = {}, zz[L] = {};
+    int k = 0;
+    for (; k + L <= count; k += L)
+        for (int l = 0; l < L; ++l) {
+            const double a = x[k + l], b = y[k + l], c = z[k + l];
+            xx[l] += a * a;
+            xy[l] += a * b;
+            xz[l] += a * c;
+            yy[l] += b * b;
+            yz[l] += b * c;
+            zz[l] += c * c;
+        }
+    for (int l = 0; k < count; ++k, ++l) {
+        const double a = x[k], b = y[k], c = z[k];
+        xx[l] += a * a;
+        xy[l] += a * b;
+        xz[l] += a * c;
+        yy[l] += b * b;
+        yz[l] += b * c;
+        zz[l] += c * c;
+    }
+    const auto total = [](const double (&v)[L]) { return (v[0] + v[1]) + (v[2] + v[3]); };
+    m_[0][0] += total(xx);
+    m_[0][1] += total(xy);
+    m_[0][2] += total(xz);
+    m_[1][1] += total(yy);
+    m_[1][2] += total(yz);
+    m_[2][2] += total(zz);
+}
+
 Vector OrientationTensor::Axis(int k) const {
     double a[3][3], e[3][3], values[3];
     for (int i = 0; i < 3; ++i)

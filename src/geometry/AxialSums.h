@@ -26,6 +26,9 @@ using Vector = std::array<double, 3>;  // east, north, up
 class OrientationTensor {
 public:
     void Add(const DirectionCosines& v, double w = 1.0);
+    // Adds unit weights of many single-precision vectors (x, y, z columns of count entries), in
+    // several lanes at once: the same products as Add, the additions in another order.
+    void AddMany(const float* x, const float* y, const float* z, int count);
     // The unit eigenvectors with decreasing eigenvalues: 0 the principal axis, 2 the least one.
     // The zero tensor gives the zero vector.
     Vector Axis(int k) const;

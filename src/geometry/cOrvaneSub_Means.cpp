@@ -172,7 +172,7 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
   int stopAt = 0;  // the datum before whose pairs a Stop of the first visit ended it
   axial::OrientationTensor kept;
   const std::function<void(const cIntersectionPairs::Block&)> addKept = [&](const cIntersectionPairs::Block& b) {
-    for (int k = 0; k < b.count; ++k) kept.Add(MakeDirectionCosines(b.x[k], b.y[k], b.z[k]));
+    kept.AddMany(b.x, b.y, b.z, b.count);
   };
   axes.Visit(cosLimit - margin, cosLimit + margin, near, [&](int a) {
     const int d = datum[static_cast<std::size_t>(a)];

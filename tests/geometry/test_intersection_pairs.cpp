@@ -377,11 +377,16 @@ Reference SerialMean(const std::vector<float>& pl, const std::vector<float>& az,
 
 TEST(IntersectionPairs, MeanEqualsTheSerialSumBitForBit) {
   // Scattered planes and lines (where the resultant stays short and the senses often turn), and
-  // a tight cluster (a long resultant).
+  // a tight cluster (a long resultant). The orientation tensor of the kept products is summed in
+  // lanes; the mean and the count stay those of the serial sums.
   struct Case {
     const char* type;
     float plFrom, plTo, limit;
-  } cases[] = {{"P", 30, 80, 30}, {"L", 0, 90, 30}, {"L", 0, 90, 0}, {"P", 44, 46, 1}, {"L", 0, 90, 89}};
+  } cases[] = {{"P", 30, 80, 30}, {"L", 0, 90, 30}, {"L", 0, 90, 0}, {"P", 44, 46, 1}, {"L", 0, 90, 89},
+               // near the vertical (lines about the pole, gently dipping planes) and across the azimuth
+               // wrap (horizontal lines of every azimuth), where the kept products' tensor has
+               // nearly equal axes
+               {"L", 85, 90, 5}, {"P", 0, 5, 2}, {"L", 0, 1, 20}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.limit));
     std::mt19937 random(11u);

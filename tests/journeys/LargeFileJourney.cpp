@@ -1,6 +1,8 @@
 // The main roads on a generated file of 1,000 data: it opens, its global net is drawn on its
 // background, the processing worksheet opens and takes real ticks, and tabs 4 to 8 draw their
 // nets on their backgrounds; the stereonet tab's net is as legible as the global net.
+#include <cstdio>
+
 #include <QImage>
 #include <QWidget>
 
@@ -35,14 +37,20 @@ class LargeFileJourney : public Journey {
   // rim left out), those that are near-black as the widget shows them.
   int DarkDiscShare(const forms::Form& form, const std::string& picture, int index, float cx, float cy,
                     float radius) const {
+    return DarkRingShare(form, picture, index, cx, cy, radius, 0, 95);
+  }
+  // The same share in the ring between from and to per cent of the net's radius.
+  int DarkRingShare(const forms::Form& form, const std::string& picture, int index, float cx, float cy,
+                    float radius, int from, int to) const {
     const QImage image = Grab(form, picture, index);
     const QPoint c = PicturePoint(form, picture, index, cx, cy);
     const QPoint e = PicturePoint(form, picture, index, cx + radius, cy);
-    const int r = (e.x() - c.x()) * 95 / 100;
+    const int r = (e.x() - c.x()) * to / 100, r0 = (e.x() - c.x()) * from / 100;
     int dark = 0, all = 0;
     for (int y = c.y() - r; y <= c.y() + r; ++y)
       for (int x = c.x() - r; x <= c.x() + r; ++x) {
-        if ((x - c.x()) * (x - c.x()) + (y - c.y()) * (y - c.y()) > r * r) continue;
+        const int d2 = (x - c.x()) * (x - c.x()) + (y - c.y()) * (y - c.y());
+        if (d2 > r * r || (from > 0 && d2 < r0 * r0)) continue;
         if (!image.valid(x, y)) continue;
         const QRgb p = image.pixel(x, y);
         dark += qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60;
@@ -141,9 +149,64 @@ TEST_F(LargeFileJourney, TheStereonetTabDrawsAThousandDataAsLegiblyAsTheGlobalNe
   const cProcessingStereoInterface& e = p->StereoEngine();
   ASSERT_GT(e.StereoNetRadius(), 0.0f);
   const int tab = DarkDiscShare(*p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy(), e.StereoNetRadius());
+  // The ring of SHmax and Shmin bars outside the rim.
+  const int ring = DarkRingShare(*p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy(), e.StereoNetRadius(), 103, 113);
+  RecordProperty("stereonet_tab_ring_dark_percent", ring);
+  EXPECT_LE(ring, 20) << "the bars' ring outside the rim is inked black";
   RecordProperty("global_net_dark_percent", global);
   RecordProperty("stereonet_tab_dark_percent", tab);
   EXPECT_LE(global, 40) << "the global net's disc is inked black";
   EXPECT_LE(tab, 40) << "the stereonet tab's disc is inked black";
   EXPECT_LE(tab, global + 5) << "the stereonet tab's net is darker than the global net (" << global << " %)";
 }
+
+// 300 and 2,000 faults on the stereonet tab: the disc and the ring of SHmax and Shmin bars outside
+// its rim keep their ink within the budget, so slip arrows and stress axes can be told apart; the
+// great circles ticked in the graphic options are drawn, in a light tint below the symbols. At
+// 2,000 the symbols are down to their least size of one pixel and the disc's share is that of the
+// symbols alone.
+struct Crowded {
+  int rows;
+  int discPercent;  // the most of the disc inked near-black
+};
+class CrowdedStereonetJourney : public LargeFileJourney, public ::testing::WithParamInterface<Crowded> {};
+
+TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
+  const int rows = GetParam().rows;
+  const std::string path = GeneratedFile("crowded.ovx", rows);
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(path);
+  ASSERT_EQ(DataSheets().size(), 1u);
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  TickSampleSubsets(*p);
+  ClickTab(*p, "sstProcessing", 1);
+  Settle(50);
+  Shot(*p, "stereonet_tab_" + std::to_string(rows));
+  const cProcessingStereoInterface& e = p->StereoEngine();
+  ASSERT_GT(e.StereoNetRadius(), 0.0f);
+  const int disc = DarkDiscShare(*p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy(), e.StereoNetRadius());
+  const int ring = DarkRingShare(*p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy(), e.StereoNetRadius(), 103, 113);
+  // The great circles, in the tint of their black data (three fifths of the way to white).
+  {
+    const QImage image = Grab(*p, "pctStereonet", 0);
+    const QPoint c = PicturePoint(*p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy());
+    const QPoint edge = PicturePoint(*p, "pctStereonet", 0, e.StereoNetCx() + e.StereoNetRadius(), e.StereoNetCy());
+    const int r = (edge.x() - c.x()) * 9 / 10;
+    int tinted = 0;
+    for (int y = c.y() - r; y <= c.y() + r; ++y)
+      for (int x = c.x() - r; x <= c.x() + r; ++x)
+        if (image.valid(x, y) && (x - c.x()) * (x - c.x()) + (y - c.y()) * (y - c.y()) <= r * r)
+          tinted += image.pixel(x, y) == qRgb(153, 153, 153);
+    EXPECT_GT(tinted, 0) << "no great circle is drawn";
+  }
+  RecordProperty("disc_dark_percent", disc);
+  RecordProperty("ring_dark_percent", ring);
+  std::printf("%d data: disc %d %% dark, bars' ring %d %% dark\n", rows, disc, ring);
+  EXPECT_LE(disc, GetParam().discPercent) << "the disc is inked black";
+  EXPECT_LE(ring, 20) << "the bars' ring outside the rim is inked black";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CrowdedStereonetJourney, ::testing::Values(Crowded{300, 40}, Crowded{2000, 50}));
