@@ -93,7 +93,9 @@ PaneOutcome Panes(Geometry& g, State& s, const Window& w) {
   s.bFormResized = true;
   auto& data = g("fraData");
   const int chosenTop = data.T() - s.intDataTopGrowth;
-  s.intDataTopGrowth = DataTopGrowth(chosenTop, w.height);
+  const int growth = DataTopGrowth(chosenTop, w.height);
+  s.bTabAreaGrew = growth != s.intDataTopGrowth;
+  s.intDataTopGrowth = growth;
   data.T(chosenTop + s.intDataTopGrowth);
   data.L(120);
   data.W(w.width - 300);
@@ -264,8 +266,15 @@ void StatisticsTab(Geometry& g) {
   lines.T(2820);
   const double H = TabHeight(g);
   if (H - planes.T() - 120 - 240 > 0) {
+    // The two pictures side by side, square: as high as the page allows and, on a page wider than
+    // its design, sharing the extra width; the pane of lines stands at its design place or right
+    // of a grown pane of planes.
+    constexpr int kLinesLeft = 5760;
     planes.H(H - planes.T() - 120 - 240);
-    if (lines.L() - 240 < planes.H()) planes.H(lines.L() - 240);
+    constexpr int kDesignWidth = 11775;
+    const double half = kLinesLeft - 240 + std::max(0.0, (TabWidth(g) - kDesignWidth) / 2.0);
+    if (half < planes.H()) planes.H(half);
+    lines.L(std::max<double>(kLinesLeft, planes.L() + planes.H() + 120));
     lines.H(planes.H());
     planes.W(planes.H());
     lines.W(lines.H());
@@ -887,7 +896,9 @@ TabPass TabInterior(Geometry& g, State& s, const Options& o, int tab, int roseVi
   pass.boxes = FloatingStep(f, tab, g("fraPBT", 0).H(), g("fraDiederResults").H(),
                             static_cast<int>(H) - g("fraRotationalOptimisation").T() - 120);
 
-  if (w.height != s.intFormHeight && w.width == s.intFormWidth) {
+  const bool grew = s.bTabAreaGrew;
+  s.bTabAreaGrew = false;
+  if (w.height != s.intFormHeight && w.width == s.intFormWidth && !grew) {
     pass.endedEarly = true;
     return pass;
   }

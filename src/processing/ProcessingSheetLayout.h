@@ -39,6 +39,8 @@ struct State {
   // How far the data divider stands below the place chosen for it (by a drag or a graphic size):
   // a window taller than its design height gives the upper panes their share of the extra height.
   int intDataTopGrowth = 0;
+  // The last pane layout moved the divider by that growth: the tab pages changed with the height.
+  bool bTabAreaGrew = false;
 };
 
 // The window: outer width and height, window state (forms::vbNormal, vbMinimized, ...).
