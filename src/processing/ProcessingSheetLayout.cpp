@@ -142,9 +142,11 @@ PaneOutcome Panes(Geometry& g, State& s, const Window& w) {
     dieder.H(H - dieder.T() - 120);
     optim.H(OptimisationFrameHeight(g, H));
     // The other tabs' option frames end with the page too, as a drag of the divider leaves them.
+    // Never shorter than their design height, which their options fill: a lower page scrolls.
+    constexpr int kOptionFrameHeight = 6615;
     for (auto [name, index] : {std::pair<const char*, int>{"fraStereonet", -1}, {"FraRose", 0}, {"fraPBT", 0},
                                {"fraOptimisation", -1}, {"fraMohr", -1}})
-      g(name, index).H(H - g(name, index).T() - 120);
+      g(name, index).H(std::max(kOptionFrameHeight, H - g(name, index).T() - 120));
   } else {
     dieder.H(0);
     optim.H(0);
@@ -499,12 +501,13 @@ void MethodTabSwitches(Geometry& g, int tab) {
     place(*sw[2], 6720, 360);
     place(*sw[3], 6720, 600);
   } else {
-    for (int i = 0; i < 4; ++i) place(*sw[i], 6000 + 720 * i, 360);
+    // In one row each switch takes the width its caption needs in the program's font.
+    for (int i = 0; i < 4; ++i) place(*sw[i], 6000 + 780 * i, 360);
   }
   if (L < 8900) {
     if (!six) place(extra, 6000, 840);
   } else {
-    place(extra, L < 12000 ? 7560 : 9000, 360);
+    place(extra, L < 12000 ? 7560 : 9180, 360);
   }
 }
 

@@ -496,8 +496,8 @@ TEST(ProcessingTabLayout, TendencySwitchesByDivider) {
   w.s.intGraphicMargin[6] = -800;
   L::OptimTab(w.g, w.s, w.o, 6, false);
   ASSERT_GE(w.g("fraProcessing", 6).L(), 12000);
-  EXPECT_EQ(w.g("chkRose", 13).L(), 8160);
-  EXPECT_EQ(w.g("cmdShearRegressionCurvesUpdate", 1).L(), 9000);
+  EXPECT_EQ(w.g("chkRose", 13).L(), 6000 + 3 * 780);
+  EXPECT_EQ(w.g("cmdShearRegressionCurvesUpdate", 1).L(), 9180);
 }
 
 // A resize on another tab places the optimisation tab's switches and its second Uncertainties
