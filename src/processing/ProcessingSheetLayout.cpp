@@ -34,13 +34,25 @@ bool MarginTop(int m, double& out) {
 double TabHeight(Geometry& g) { return g("sstProcessing").H(); }
 double TabWidth(Geometry& g) { return g("sstProcessing").W(); }
 
-// The shared side-frame rules: height, then the divider from the margin and ratio.
-Geometry::Box& SideFrameRules(Geometry& g, int k, double r, int m, bool fullHeight) {
+// The shared side-frame rules: height, then the divider from the margin and ratio. Given
+// `side`, the room the side frame's content takes right of the divider, the divider stays far
+// enough left for it to show within the page, but never left of where the page's design height
+// (the page without the room a taller window gave it, `growth`) puts it: below that the page
+// scrolls.
+Geometry::Box& SideFrameRules(Geometry& g, int k, double r, int m, bool fullHeight, double side = 0,
+                              int growth = 0) {
   auto& fr = g("fraProcessing", k);
   const double H = TabHeight(g);
   fr.H(H - fr.T() - 120 - (fullHeight ? 0 : 240));
   double m2;
-  if (TwiceMargin(m, m2)) fr.L((H - 600 - m2) * r + kGraphicLeft + kDividerGap);
+  if (TwiceMargin(m, m2)) {
+    fr.L((H - 600 - m2) * r + kGraphicLeft + kDividerGap);
+    if (side > 0) {
+      const double least = (H - growth - 600 - m2) * r + kGraphicLeft + kDividerGap;
+      const double fits = TabWidth(g) - 120 - side;
+      if (fr.L() > fits) fr.L(std::max(least, fits));
+    }
+  }
   return fr;
 }
 
@@ -62,6 +74,12 @@ int OptimisationFrameHeight(Geometry& g, int tabHeight) {
   return std::max(given, kUncertaintiesBottom + g("fraUncertainties").H() + 60);
 }
 
+int DataTopGrowth(int chosenTop, int windowHeight) {
+  const int extra = windowHeight - kDesignWindowHeight;
+  if (extra <= 0 || chosenTop <= 0) return 0;
+  return static_cast<int>(std::lround(static_cast<double>(extra) * chosenTop / (kDesignWindowHeight - 400)));
+}
+
 bool SidePanel(const Options& o) { return o.bDrawStressSymbol || o.bDrawAxisLegend || o.bPlotHistogram; }
 
 // ---- Panes ---------------------------------------------------------------------------------------
@@ -74,6 +92,11 @@ PaneOutcome Panes(Geometry& g, State& s, const Window& w) {
   }
   s.bFormResized = true;
   auto& data = g("fraData");
+  const int chosenTop = data.T() - s.intDataTopGrowth;
+  const int growth = DataTopGrowth(chosenTop, w.height);
+  s.bTabAreaGrew = growth != s.intDataTopGrowth;
+  s.intDataTopGrowth = growth;
+  data.T(chosenTop + s.intDataTopGrowth);
   data.L(120);
   data.W(w.width - 300);
   data.H(std::max(0.0, static_cast<double>(w.height) - data.T() - 400));
@@ -118,6 +141,12 @@ PaneOutcome Panes(Geometry& g, State& s, const Window& w) {
   if (H - dieder.T() - 120 >= 10) {
     dieder.H(H - dieder.T() - 120);
     optim.H(OptimisationFrameHeight(g, H));
+    // The other tabs' option frames end with the page too, as a drag of the divider leaves them.
+    // Never shorter than their design height, which their options fill: a lower page scrolls.
+    constexpr int kOptionFrameHeight = 6615;
+    for (auto [name, index] : {std::pair<const char*, int>{"fraStereonet", -1}, {"FraRose", 0}, {"fraPBT", 0},
+                               {"fraOptimisation", -1}, {"fraMohr", -1}})
+      g(name, index).H(std::max(kOptionFrameHeight, H - g(name, index).T() - 120));
   } else {
     dieder.H(0);
     optim.H(0);
@@ -178,7 +207,8 @@ void StoreSize(State& s, const Window& w) {
 
 void StereonetTab(Geometry& g, State& s) {
   const int m = s.intGraphicMargin[1];
-  auto& fr = SideFrameRules(g, 1, 0.93, m, false);
+  const double column = 1.12 * (TabHeight(g) / 2 - 180) + 180;  // the legend and triangle
+  auto& fr = SideFrameRules(g, 1, 0.93, m, false, column, s.intDataTopGrowth);
   MainGraphic(g("pctStereonet", 0), fr, 0.93, m);
   const double H = TabHeight(g);
   auto& legend = g("pctStereonet", 1);
@@ -194,7 +224,7 @@ void StereonetTab(Geometry& g, State& s) {
 }
 
 void RoseTab(Geometry& g, State& s, const Options& o, RoseView roseView) {
-  auto& fr = SideFrameRules(g, 2, 1.5, s.intGraphicMargin[2], true);
+  auto& fr = SideFrameRules(g, 2, 1.5, s.intGraphicMargin[2], true, 160, s.intDataTopGrowth);
   Geometry::Box* rose[6];
   for (int i = 0; i < 6; ++i) rose[i] = &g("pctRose", i);
   rose[0]->W((fr.L() - kGraphicLeft - 300) / 3.0);
@@ -239,8 +269,15 @@ void StatisticsTab(Geometry& g) {
   lines.T(2820);
   const double H = TabHeight(g);
   if (H - planes.T() - 120 - 240 > 0) {
+    // The two pictures side by side, square: as high as the page allows and, on a page wider than
+    // its design, sharing the extra width; the pane of lines stands at its design place or right
+    // of a grown pane of planes.
+    constexpr int kLinesLeft = 5760;
     planes.H(H - planes.T() - 120 - 240);
-    if (lines.L() - 240 < planes.H()) planes.H(lines.L() - 240);
+    constexpr int kDesignWidth = 11775;
+    const double half = kLinesLeft - 240 + std::max(0.0, (TabWidth(g) - kDesignWidth) / 2.0);
+    if (half < planes.H()) planes.H(half);
+    lines.L(std::max<double>(kLinesLeft, planes.L() + planes.H() + 120));
     lines.H(planes.H());
     planes.W(planes.H());
     lines.W(lines.H());
@@ -271,7 +308,14 @@ void PBTTab(Geometry& g, State& s, const Options& o, int tab) {
     fr.T(360);
     fr.H(H - fr.T() - 120 - 240);
     double m2;
-    if (TwiceMargin(m, m2)) fr.L((H - 600 - m2) * r + kGraphicLeft + kDividerGap);
+    if (TwiceMargin(m, m2)) {
+      fr.L((H - 600 - m2) * r + kGraphicLeft + kDividerGap);
+      // The column of axis nets keeps its room within the page, as the shared rules keep a side
+      // frame's (never left of the design height's place).
+      const double least = (H - s.intDataTopGrowth - 600 - m2) * r + kGraphicLeft + kDividerGap;
+      const double fits = TabWidth(g) - 120 - ((fr.H() - 200) / 3.0 * 0.97 + 170 + 60);
+      if (fr.L() > fits) fr.L(std::max(least, fits));
+    }
     MainGraphic(net, fr, r, m);
     inset.T(net.T());
     inset.H(net.H() / 3.2);
@@ -458,12 +502,13 @@ void MethodTabSwitches(Geometry& g, int tab) {
     place(*sw[2], 6720, 360);
     place(*sw[3], 6720, 600);
   } else {
-    for (int i = 0; i < 4; ++i) place(*sw[i], 6000 + 720 * i, 360);
+    // In one row each switch takes the width its caption needs in the program's font.
+    for (int i = 0; i < 4; ++i) place(*sw[i], 6000 + 780 * i, 360);
   }
   if (L < 8900) {
     if (!six) place(extra, 6000, 840);
   } else {
-    place(extra, L < 12000 ? 7560 : 9000, 360);
+    place(extra, L < 12000 ? 7560 : 9180, 360);
   }
 }
 
@@ -472,7 +517,8 @@ bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw) {
   s.bGraphicSidePanel = SidePanel(o);
   const double r = s.bGraphicSidePanel ? 1.33 : 1.0;
   const int m = s.intGraphicMargin[6];
-  auto& fr = SideFrameRules(g, 6, r, m, false);
+  // The stability thumbnails' column, one thumbnail wide.
+  auto& fr = SideFrameRules(g, 6, r, m, false, (TabHeight(g) - 720) / 3.645 + 60, s.intDataTopGrowth);
   auto& net = g("pctShearStereonet", 0);
   MainGraphic(net, fr, r, m);
 
@@ -574,7 +620,7 @@ bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw) {
 }
 
 void StabilityTab(Geometry& g, State& s) {
-  auto& fr = SideFrameRules(g, 7, 1.356, s.intGraphicMargin[7], true);
+  auto& fr = SideFrameRules(g, 7, 1.356, s.intGraphicMargin[7], true, 160, s.intDataTopGrowth);
   Geometry::Box* c[4];
   for (int i = 0; i < 4; ++i) c[i] = &g("pctRegressionCurve", i);
   c[0]->W((fr.L() - kGraphicLeft - 180) / 2.0);
@@ -854,7 +900,9 @@ TabPass TabInterior(Geometry& g, State& s, const Options& o, int tab, RoseView r
   pass.boxes = FloatingStep(f, tab, g("fraPBT", 0).H(), g("fraDiederResults").H(),
                             static_cast<int>(H) - g("fraRotationalOptimisation").T() - 120);
 
-  if (w.height != s.intFormHeight && w.width == s.intFormWidth) {
+  const bool grew = s.bTabAreaGrew;
+  s.bTabAreaGrew = false;
+  if (w.height != s.intFormHeight && w.width == s.intFormWidth && !grew) {
     pass.endedEarly = true;
     return pass;
   }

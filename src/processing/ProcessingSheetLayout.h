@@ -37,6 +37,11 @@ struct State {
   bool bAutoUpdate = false;
   bool FormInitialize = false;
   int intFormHeight = 0, intFormWidth = 0;
+  // How far the data divider stands below the place chosen for it (by a drag or a graphic size):
+  // a window taller than its design height gives the upper panes their share of the extra height.
+  int intDataTopGrowth = 0;
+  // The last pane layout moved the divider by that growth: the tab pages changed with the height.
+  bool bTabAreaGrew = false;
 };
 
 // The window: outer width and height, window state (forms::vbNormal, vbMinimized, ...).
@@ -44,6 +49,14 @@ struct Window {
   int width = 0, height = 0;
   int state = 0;
 };
+
+// The window's design height (the worksheet opens at its data worksheet's design size): the
+// least the upper panes' layout is made for.
+inline constexpr int kDesignWindowHeight = 9360;
+// How far the data divider chosen at `chosenTop` moves down in a window `windowHeight` high: the
+// upper panes keep their share of the room above the status margin, so a taller window lets the
+// tab pages and their pictures grow with the data pane.
+int DataTopGrowth(int chosenTop, int windowHeight);
 
 // The side-panel ratio of tabs 4 to 6: the stress symbol, the axis legend or the histogram.
 bool SidePanel(const Options& o);

@@ -282,6 +282,7 @@ void cProcessingLayoutSteps::fDialog_GraphicSize_Apply(int intGraphicSize) {
   L::GraphicSize size{};
   if (L::GraphicSizePreset(intGraphicSize, size)) {
     ws.Ctl<forms::Frame>("fraData").Top(size.dataTop);
+    LayoutState.intDataTopGrowth = 0;  // the size is chosen for a window of design height
     for (int i = 1; i <= 9; ++i) LayoutState.intGraphicMargin[static_cast<std::size_t>(i)] = size.margin;
   }
   switches_.bFormInitialize = false;

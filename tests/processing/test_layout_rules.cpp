@@ -61,9 +61,9 @@ TEST(ProcessingPaneLayout, MinimisedAndInitialisingWindowsMoveNothing) {
 TEST(ProcessingPaneLayout, PanesFollowTheWindowAndTheDataTop) {
   Design d;
   d.g("fraSubsetManager").W(3200);
-  ASSERT_EQ(L::Panes(d.g, d.s, {15480, 10360, forms::vbNormal}), L::PaneOutcome::TabInterior);
+  ASSERT_EQ(L::Panes(d.g, d.s, {15480, 9360, forms::vbNormal}), L::PaneOutcome::TabInterior);
   EXPECT_TRUE(d.s.bFormResized);
-  EXPECT_EQ(d.At("fraData"), (Box{120, 6960, 15180, 3000}));
+  EXPECT_EQ(d.At("fraData"), (Box{120, 6960, 15180, 2000}));
   EXPECT_EQ(d.At("fraProcessing", 0), (Box{3440, 0, 11860, 6960}));
   EXPECT_EQ(d.At("sstProcessing"), (Box{120, 120, 11620, 6720}));
   EXPECT_EQ(d.g("fraSubsetManager").H(), 6960 - 1440 - 255);
@@ -72,7 +72,7 @@ TEST(ProcessingPaneLayout, PanesFollowTheWindowAndTheDataTop) {
   EXPECT_EQ(d.g("fraDiederResults").H(), 6720 - 360 - 120);
   EXPECT_EQ(d.g("LnLine", 0).X2(), 15180);
   L::PanesAfterTabs(d.g);
-  EXPECT_EQ(d.At("DataNew"), (Box{120, 180, 14940, 2760}));
+  EXPECT_EQ(d.At("DataNew"), (Box{120, 180, 14940, 1760}));
   EXPECT_EQ(d.g("fraSolutionManager").W(), 3200);
   EXPECT_EQ(d.g("cboSolutions").W(), 3200 - 60 - 60);
 
@@ -84,20 +84,44 @@ TEST(ProcessingPaneLayout, PanesFollowTheWindowAndTheDataTop) {
   ASSERT_EQ(L::Panes(d.g, d.s, {15480, 7000, forms::vbNormal}), L::PaneOutcome::TabInterior);
   EXPECT_EQ(d.g("fraData").H(), 0);
   L::PanesAfterTabs(d.g);
-  EXPECT_EQ(d.g("DataNew").H(), 2760);
+  EXPECT_EQ(d.g("DataNew").H(), 1760);
+}
+
+// Above the design height the upper panes take their share of the extra height: the divider
+// chosen for the design height keeps its proportion, moves back as the window shrinks, and a
+// graphic size chosen later counts from the design height again.
+TEST(ProcessingPaneLayout, ATallerWindowGivesTheTabPagesTheirShare) {
+  Design d;
+  d.g("fraSubsetManager").W(3200);
+  EXPECT_EQ(L::DataTopGrowth(6960, L::kDesignWindowHeight), 0);
+  EXPECT_EQ(L::DataTopGrowth(6960, 8000), 0);
+  const int extra = 4480;  // the design's inner height again
+  EXPECT_EQ(L::DataTopGrowth(6960, L::kDesignWindowHeight + extra), 6960 / 2);
+  L::Panes(d.g, d.s, {15480, L::kDesignWindowHeight + extra, forms::vbNormal});
+  EXPECT_EQ(d.g("fraData").T(), 6960 + 3480);
+  EXPECT_EQ(d.g("sstProcessing").H(), 6720 + 3480);
+  EXPECT_EQ(d.g("fraData").H(), L::kDesignWindowHeight + extra - 6960 - 3480 - 400);
+  EXPECT_TRUE(d.s.bTabAreaGrew);
+  // The same size again changes nothing; back to the design height, the chosen divider.
+  L::Panes(d.g, d.s, {15480, L::kDesignWindowHeight + extra, forms::vbNormal});
+  EXPECT_EQ(d.g("fraData").T(), 6960 + 3480);
+  EXPECT_FALSE(d.s.bTabAreaGrew);
+  L::Panes(d.g, d.s, {15480, L::kDesignWindowHeight, forms::vbNormal});
+  EXPECT_EQ(d.g("fraData").T(), 6960);
+  EXPECT_EQ(d.g("sstProcessing").H(), 6720);
 }
 
 TEST(ProcessingPaneLayout, MinorSubsetButtonsByUpdateMode) {
   for (bool automatic : {false, true}) {
     Design d;
     d.s.bAutoUpdate = automatic;
-    L::Panes(d.g, d.s, {15480, 10360, forms::vbNormal});
+    L::Panes(d.g, d.s, {15480, 9360, forms::vbNormal});
     const int S = d.g("fraSubsetManager").H();
     EXPECT_EQ(d.g("cmdSigmaOptimize", 15).T(), automatic ? S - 620 : S - 930);
     EXPECT_EQ(d.g("cmdUpdate").T(), S - 675);
     EXPECT_EQ(d.g("cmdAutoUpdate").T(), S - 365);
     // The tab interior sets the tree's height by the mode.
-    L::TabInterior(d.g, d.s, d.o, 1, RoseView::PlanesLinesStereonets, false, {15480, 10360, 0}, {});
+    L::TabInterior(d.g, d.s, d.o, 1, RoseView::PlanesLinesStereonets, false, {15480, 9360, 0}, {});
     EXPECT_EQ(d.g("tvwSubsetManager").H(), automatic ? S - 930 : S - 1215);
   }
 }
@@ -107,25 +131,25 @@ TEST(ProcessingPaneLayout, ShortPanesCollapse) {
   Design d;
   d.g("fraData").T(1440 + 255 + 100);
   const int buttonTop = d.g("cmdUpdate").T();
-  EXPECT_EQ(L::Panes(d.g, d.s, {15480, 10360, forms::vbNormal}), L::PaneOutcome::TabInterior);
+  EXPECT_EQ(L::Panes(d.g, d.s, {15480, 9360, forms::vbNormal}), L::PaneOutcome::TabInterior);
   EXPECT_EQ(d.g("fraSubsetManager").H(), 100);
   EXPECT_EQ(d.g("tvwSubsetManager").H(), 0);
   EXPECT_EQ(d.g("cmdUpdate").T(), buttonTop);
   // Between -255 and 0 the subset manager keeps its height.
   Design k;
   k.g("fraData").T(1600);
-  L::Panes(k.g, k.s, {15480, 10360, forms::vbNormal});
+  L::Panes(k.g, k.s, {15480, 9360, forms::vbNormal});
   EXPECT_EQ(k.g("fraSubsetManager").H(), 5415);
   // A tab area too short for the right-dihedron net collapses the three main pictures.
   Design c;
   c.g("fraData").T(800);
-  EXPECT_EQ(L::Panes(c.g, c.s, {15480, 10360, forms::vbNormal}), L::PaneOutcome::NoTabInterior);
+  EXPECT_EQ(L::Panes(c.g, c.s, {15480, 9360, forms::vbNormal}), L::PaneOutcome::NoTabInterior);
   for (auto [name, index] : {std::pair{"pctPBT", 0}, {"pctDiederStereonet", 0}, {"pctShearStereonet", 0}})
     EXPECT_EQ(c.g(name, index).H(), 0) << name;
   // A processing pane under 240 collapses to 0 and the tab control keeps its height.
   c.g("fraData").T(200);
   const int tabHeight = c.g("sstProcessing").H();
-  L::Panes(c.g, c.s, {15480, 10360, forms::vbNormal});
+  L::Panes(c.g, c.s, {15480, 9360, forms::vbNormal});
   EXPECT_EQ(c.g("fraProcessing", 0).H(), 0);
   EXPECT_EQ(c.g("sstProcessing").H(), tabHeight);
 }
@@ -472,8 +496,8 @@ TEST(ProcessingTabLayout, TendencySwitchesByDivider) {
   w.s.intGraphicMargin[6] = -800;
   L::OptimTab(w.g, w.s, w.o, 6, false);
   ASSERT_GE(w.g("fraProcessing", 6).L(), 12000);
-  EXPECT_EQ(w.g("chkRose", 13).L(), 8160);
-  EXPECT_EQ(w.g("cmdShearRegressionCurvesUpdate", 1).L(), 9000);
+  EXPECT_EQ(w.g("chkRose", 13).L(), 6000 + 3 * 780);
+  EXPECT_EQ(w.g("cmdShearRegressionCurvesUpdate", 1).L(), 9180);
 }
 
 // A resize on another tab places the optimisation tab's switches and its second Uncertainties

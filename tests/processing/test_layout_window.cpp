@@ -48,6 +48,11 @@ struct Opened {
   }
   forms::Control& C(const char* name, int index = -1) { return *sheet.Find(name, index); }
   void Tab(int t) { sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(t); }
+  // A window of the design height, whose tab pages the worked values below are made for.
+  void AtDesignHeight() {
+    sheet.UserResize(sheet.Width(), ProcessingSheetLayout::kDesignWindowHeight - 400);
+    redraws.clear();
+  }
 };
 
 TEST(ProcessingSheetWindow, ResizingTheWindowLaysOutPanesAndTabs) {
@@ -64,13 +69,18 @@ TEST(ProcessingSheetWindow, ResizingTheWindowLaysOutPanesAndTabs) {
   EXPECT_EQ(o.redraws, std::vector<int>{1});
   EXPECT_FALSE(o.sheet.Flags().bControlInitializing);
 
-  // A change of the height alone: the data pane follows, no tab page changes, nothing redrawn.
+  // Above the design height a change of the height alone gives the tab pages their share: the
+  // pictures grow or shrink with it and are drawn again.
+  o.sheet.UserResize(18000, 9300);
+  EXPECT_LT(o.C("sstProcessing").Height(), H);
+  EXPECT_EQ(o.redraws, (std::vector<int>{1, 1}));
+  // Below it, the data pane follows, no tab page changes, nothing redrawn.
   const int divider = o.C("fraProcessing", 1).Left();
   const int dataHeight = o.C("fraData").Height();
-  o.sheet.UserResize(18000, 11000);
+  o.sheet.UserResize(18000, 8300);
   EXPECT_EQ(o.C("fraData").Height(), dataHeight - 1000);
   EXPECT_EQ(o.C("fraProcessing", 1).Left(), divider);
-  EXPECT_EQ(o.redraws, std::vector<int>{1});
+  EXPECT_EQ(o.redraws, (std::vector<int>{1, 1}));
   EXPECT_FALSE(o.sheet.Flags().bControlInitializing);
 
   // Minimised: nothing moves and the size is kept.
@@ -147,6 +157,7 @@ TEST(ProcessingSheetWindow, DraggingTheDataDivider) {
 
 TEST(ProcessingSheetWindow, DraggingASideFrame) {
   Opened o;
+  o.AtDesignHeight();
   o.Tab(1);
   auto& frame = o.C("fraProcessing", 1);
   const int left = frame.Left();
@@ -186,6 +197,7 @@ TEST(ProcessingSheetWindow, DraggingASideFrame) {
 
 TEST(ProcessingSheetWindow, GraphicSizeCommandsAndDialog) {
   Opened o;
+  o.AtDesignHeight();
   o.Tab(2);
   auto& custom = o.sheet.Ctl<forms::Menu>("mnuGraphicAsCustomSize");
   custom.UserClick();

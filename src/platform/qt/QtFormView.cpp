@@ -420,6 +420,7 @@ void QtFormView::Sync() {
   --updating_;
   ApplyVisible();
   ApplyFocus();
+  CatchUpSize();
 }
 
 void QtFormView::ApplyGeometry() {
@@ -459,6 +460,15 @@ void QtFormView::ApplyGeometry() {
   // before) while the form was not listening: the form learns it and lays itself out for it, as
   // when the user maximises it. A minimised window's icon size is never the form's.
   if (stateChanges && state != Qt::WindowMinimized) UserResized();
+  else CatchUpSize();
+}
+
+void QtFormView::CatchUpSize() {
+  if (updating_ || gone_) return;
+  QWidget* w = Window();
+  if (!w || !w->isMaximized()) return;
+  if (QtBackend::ToPixels(form_.Width()) != w->width() || QtBackend::ToPixels(form_.Height()) != w->height())
+    UserResized();
 }
 
 void QtFormView::ApplyVisible() {
@@ -486,6 +496,7 @@ void QtFormView::ApplyVisible() {
       }
     }
     w->show();
+    CatchUpSize();
     if (main_) RequestActivation(main_);
     if (frame) {
       // It takes the focus: keys (Esc, Enter) reach it at once.

@@ -75,6 +75,10 @@ class QtFormView : public QObject, public forms::FormPeer {
   void AddWindowList(QMenu* menu);
   void ApplyGeometry();
   void ApplyVisible();
+  // A maximised window takes the size its frame gives it, also while the form was not listening
+  // (placed or shown by code beside a maximised sister): the form learns that size and lays
+  // itself out for it.
+  void CatchUpSize();
   void ApplyFocus();
   // For an MDI child that closed or hid: the frame shows the menus of whichever form is active now.
   void ChildClosed();

@@ -80,7 +80,9 @@ void QtTabPage::ScheduleUpdate() {
 // both, so that nothing on it is cut by its own edge.
 void QtTabPage::UpdateRanges() {
   const QSize extent = Extent();
-  const QSize room = viewport()->size();
+  QSize room = viewport()->size();
+  // What fits the whole page needs no scroll bar: one bar shown for the other must not keep both.
+  if (extent.width() <= width() && extent.height() - top_ <= height()) room = size();
   horizontalScrollBar()->setRange(0, std::max(0, extent.width() - room.width()));
   verticalScrollBar()->setRange(0, std::max(0, extent.height() - top_ - room.height()));
   horizontalScrollBar()->setPageStep(std::max(1, room.width()));

@@ -718,6 +718,8 @@ TEST_F(QtBackendTest, ATabPageScrollsWhatReachesPastItAndOnlyThen) {
   EXPECT_EQ(caption_fit::Unreachable(f), std::vector<std::string>{});
 
   sst.Tab(1);
+  // The page takes its new ranges, then shows its bars (queued by the scroll area).
+  QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   EXPECT_TRUE(page->horizontalScrollBar()->isVisible());
   EXPECT_TRUE(page->verticalScrollBar()->isVisible());

@@ -1,0 +1,201 @@
+// The processing worksheet's tabs use the room their window gives: at 1280x800, 1920x1080 and
+// 1024x700, maximised and restored, the journey measures the stereonet's diameter against the page,
+// the widest band of the page that no control uses, the scroll bars a page needs and the height each
+// read-out line shows.
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QSize>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "Journey.h"
+#include "app/frmMDIOrvane.h"
+#include "datasheet/frmOrvaneDataSheet.h"
+#include "platform/forms/Form.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtFormView.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+class RoomJourney : public Journey {};
+
+// The scrolling page a widget lies on, nullptr when none.
+QAbstractScrollArea* PageOf(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w)) return area;
+  return nullptr;
+}
+
+// The page's visible controls, as rectangles in the page's viewport (the controls directly on
+// the page; what lies inside a frame is inside its frame's rectangle).
+std::vector<QRect> PageControls(QAbstractScrollArea* page) {
+  std::vector<QRect> out;
+  QWidget* viewport = page->viewport();
+  for (QObject* o : viewport->children()) {
+    auto* content = qobject_cast<QWidget*>(o);
+    if (!content) continue;
+    for (QObject* c : content->children()) {
+      auto* w = qobject_cast<QWidget*>(c);
+      // Lines of text (the read-outs under the pictures) span the page: they fill no room.
+      if (!w || !w->isVisible() || w->width() <= 1 || w->height() <= 1 || qobject_cast<QLabel*>(w)) continue;
+      out.emplace_back(w->mapTo(viewport, QPoint(0, 0)), w->size());
+    }
+  }
+  return out;
+}
+
+// The widest run of columns (vertical) or rows (horizontal) of the page that no control covers,
+// within the page's viewport, below the row of tabs.
+int WidestEmptyBand(const std::vector<QRect>& controls, QSize room, bool columns) {
+  const int n = columns ? room.width() : room.height();
+  std::vector<bool> used(static_cast<std::size_t>(std::max(0, n)), false);
+  for (const QRect& r : controls) {
+    const int a = std::max(0, columns ? r.left() : r.top());
+    const int b = std::min(n - 1, columns ? r.right() : r.bottom());
+    for (int i = a; i <= b; ++i) used[static_cast<std::size_t>(i)] = true;
+  }
+  int widest = 0, run = 0;
+  for (bool u : used) {
+    run = u ? 0 : run + 1;
+    widest = std::max(widest, run);
+  }
+  return widest;
+}
+
+struct Measure {
+  int netDiameter = 0;      // the stereonet tab's net, px
+  double emptyShare = 0;    // the widest empty band over the page's side, worst tab
+  int emptyTab = 0;
+  bool scrolls = false;     // some tab's page has a scroll range
+  int scrollTab = 0;
+  std::string shortLabel;   // a read-out label shown below its text's height
+  double tabShares[10] = {};  // the widest empty band of each tab
+};
+
+// The labels of a page whose visible part is lower than their text: the part the page's viewport
+// and every frame they sit in leave visible.
+std::string ShortLabel(QAbstractScrollArea* page) {
+  QWidget* viewport = page->viewport();
+  for (QLabel* l : viewport->findChildren<QLabel*>()) {
+    if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
+    QRect visible(l->mapTo(viewport, QPoint(0, 0)), l->size());
+    for (QWidget* p = l->parentWidget(); p && p != viewport; p = p->parentWidget())
+      visible &= QRect(p->mapTo(viewport, QPoint(0, 0)), p->size());
+    visible &= viewport->rect();
+    const int need = l->fontMetrics().height();
+    if (visible.height() < std::min(need, l->height()) || l->height() < need)
+      return l->objectName().toStdString() + " \"" + l->text().toStdString() + "\" shows " +
+             std::to_string(visible.height()) + " of " + std::to_string(need) + " px";
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST_F(RoomJourney, TabsUseTheRoomTheirWindowGives) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  TickSampleSubsets(*p);
+  std::map<std::string, Measure> seen;
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080), QSize(1024, 700)}) {
+    for (const bool maximised : {true, false}) {
+      const std::string how = std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                              (maximised ? " maximised" : " restored");
+      SCOPED_TRACE(how);
+      Frame().WindowState(forms::vbNormal);
+      Settle(50);
+      Window(Frame())->resize(size);
+      Settle(50);
+      p->WindowState(maximised ? forms::vbMaximized : forms::vbNormal);
+      Settle(50);
+      if (!maximised) {
+        // Restored, the worksheet is given the frame's room by its user.
+        QWidget* area = View(Frame()).MdiArea()->viewport();
+        Window(*p)->setGeometry(0, 0, area->width(), area->height());
+        Settle(50);
+      }
+      Measure m;
+      for (int t = 1; t <= 9; ++t) {
+        ClickTab(*p, "sstProcessing", t);
+        Settle(50);
+        QWidget* any = Widget(*p, t == 1 ? "pctStereonet" : "fraProcessing", t == 1 ? 0 : (t == 3 ? 1 : t));
+        if (t == 3) any = Widget(*p, "pctStat", 0);
+        QAbstractScrollArea* page = PageOf(any);
+        ASSERT_NE(page, nullptr);
+        if (t == 1) {
+          QWidget* net = Widget(*p, "pctStereonet", 0);
+          m.netDiameter = std::min(net->width(), net->height());
+        }
+        const QSize room = page->viewport()->size();
+        const auto controls = PageControls(page);
+        const double share = std::max(double(WidestEmptyBand(controls, room, true)) / room.width(),
+                                      double(WidestEmptyBand(controls, room, false)) / room.height());
+        if (share > m.emptyShare) {
+          m.emptyShare = share;
+          m.emptyTab = t;
+        }
+        if (page->horizontalScrollBar()->maximum() > 0 || page->verticalScrollBar()->maximum() > 0) {
+          m.scrolls = true;
+          m.scrollTab = m.scrollTab * 10 + t;
+        }
+        m.tabShares[t] = share;
+        if (m.shortLabel.empty()) {
+          const std::string s = ShortLabel(page);
+          if (!s.empty()) m.shortLabel = "tab " + std::to_string(t) + ": " + s;
+        }
+        Shot(*p, std::to_string(size.width()) + (maximised ? "_max_tab" : "_normal_tab") + std::to_string(t));
+      }
+      std::string shares;
+      for (int t = 1; t <= 9; ++t) shares += " " + std::to_string(static_cast<int>(std::lround(100 * m.tabShares[t])));
+      std::fprintf(stderr, "%s: net %d px, widest empty band %% by tab%s, scrolling tabs %d %s\n", how.c_str(),
+                   m.netDiameter, shares.c_str(), m.scrollTab, m.shortLabel.c_str());
+      seen[how] = m;
+    }
+  }
+  const Measure& small = seen["1280x800 maximised"];
+  const Measure& large = seen["1920x1080 maximised"];
+  EXPECT_GE(large.netDiameter, 1.3 * small.netDiameter);
+  EXPECT_FALSE(small.scrolls) << "tabs " << small.scrollTab;
+  EXPECT_EQ(small.shortLabel, "");
+  EXPECT_EQ(large.shortLabel, "");
+  // Below the design size the pages scroll.
+  EXPECT_TRUE(seen["1024x700 maximised"].scrolls);
+}
+
+// Opened from a maximised data worksheet, the processing worksheet comes up maximised and is laid
+// out for that size: its tab control reaches the window's right edge and its data pane its bottom.
+TEST_F(RoomJourney, AWorksheetOpenedMaximisedLaysOutForItsSize) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  Frame().WindowState(forms::vbNormal);
+  Settle(50);
+  Window(Frame())->resize(1280, 800);
+  Settle(50);
+  ASSERT_FALSE(DataSheets().empty());
+  DataSheets().front()->WindowState(forms::vbMaximized);
+  Settle(50);
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  QWidget* window = Window(*p);
+  ASSERT_TRUE(window->isMaximized());
+  EXPECT_NEAR(QtBackend::ToPixels(p->Width()), window->width(), 1);
+  QWidget* tabs = Widget(*p, "sstProcessing");
+  QWidget* data = Widget(*p, "fraData");
+  QWidget* canvas = View(*p).Canvas();
+  const QRect t(tabs->mapTo(canvas, QPoint(0, 0)), tabs->size());
+  const QRect d(data->mapTo(canvas, QPoint(0, 0)), data->size());
+  EXPECT_LE(canvas->width() - t.right(), 40) << "tab control " << t.width() << " px in " << canvas->width();
+  EXPECT_LE(canvas->height() - d.bottom(), 40) << "data pane ends " << d.bottom() << " in " << canvas->height();
+  Shot(*p, "opened_maximised");
+}
