@@ -14,6 +14,20 @@
 // folder of the run's own in the temporary folder, and removed at the end; with
 // ORVANE_BENCH_FILES=<folder> they are written there once and kept for the next runs.
 //
+// Figures (Release, shared 8-core machine under load; CPU seconds of the open), before and after
+// the identifier index kept by hashes and the DXF reader reading its lines as it goes:
+//                         bytes a row   peak MB   steady MB   peak/steady   CPU s
+//   ovx 1,000,000   before      745        710        710          1.00      26
+//                   after       637        667        607          1.10      31
+//   compiled ovx    before      750        737        715          1.03     104
+//     1,000,000     after       642        737        613          1.20     118
+//   dxf 350,000     before      804        365        268          1.36      12.0
+//                   after       700        290        234          1.24       5.4
+//   dxf 3,500,000   before      792      3,593      2,645          1.36     112
+//                   after       683      2,847      2,279          1.25      81
+// The grid's cells (8 bytes of text and 4 of format for each of its 49 columns, 588 bytes a row
+// whatever the row holds) are most of what stays.
+//
 //   bench_worksheet_memory --benchmark_filter=Ovx/1000000
 //   bench_worksheet_memory --benchmark_filter=Dxf/3500000
 #include <benchmark/benchmark.h>
