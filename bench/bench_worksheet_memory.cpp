@@ -28,8 +28,8 @@
 // The grid's cells (8 bytes of text and 4 of format for each of its 49 columns, 588 bytes a row
 // whatever the row holds) are most of what stays.
 //
-//   bench_worksheet_memory --benchmark_filter=Ovx/1000000
-//   bench_worksheet_memory --benchmark_filter=Dxf/3500000
+//   bench_worksheet_memory --benchmark_filter=BM_OpenAndShowOvx/1000000
+//   bench_worksheet_memory --benchmark_filter=BM_OpenAndShowDxf/3500000
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/wait.h>
