@@ -274,11 +274,13 @@ private:
   cDataCompilation* m_dataCompilation = nullptr;  // live only while a row compiles
 
   // Identifier index of the data rows, rebuilt when the grid's identifier or marker columns
-  // changed, so that checking every row of a grid stays linear.
+  // changed, so that checking every row of a grid stays linear. It holds each live row under the
+  // hash of its identifier, sorted (16 bytes a row; the identifiers stay in the grid, which is
+  // unchanged while the index is current): rows whose hashes match are compared by their texts.
   struct IdIndex {
     const forms::Grid* grid = nullptr;
     unsigned long long revision = ~0ull;
     int rows = -1, fixedRows = -1;
-    std::unordered_map<std::string, std::vector<int>> rowsOf;
+    std::vector<std::pair<std::size_t, int>> rowsByHash;
   } m_idIndex;
 };

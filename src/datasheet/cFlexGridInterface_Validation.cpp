@@ -1,6 +1,10 @@
 // Cell value validation of the data grid's input columns and the identifier test.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <string_view>
 
 #include "datamodel/cFaultSlipDataValidation.h"
 #include "datasheet/DataGridColumns.h"
@@ -65,14 +69,19 @@ bool cFlexGridInterface::IdTakenElsewhere(const forms::Grid& fgData, const std::
     index.revision = revision;
     index.rows = fgData.Rows();
     index.fixedRows = fgData.FixedRows();
-    index.rowsOf.clear();
+    std::vector<std::pair<std::size_t, int>>().swap(index.rowsByHash);
+    index.rowsByHash.reserve(static_cast<std::size_t>(std::max(0, fgData.Rows() - fgData.FixedRows())));
     for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r)
-      if (!IsDeletedRow(fgData, r)) index.rowsOf[fgData.TextMatrix(r, colId)].push_back(r);
+      if (!IsDeletedRow(fgData, r))
+        index.rowsByHash.emplace_back(std::hash<std::string_view>{}(fgData.TextView(r, colId)), r);
+    std::sort(index.rowsByHash.begin(), index.rowsByHash.end());
   }
-  const auto found = index.rowsOf.find(id);
-  if (found == index.rowsOf.end()) return false;
-  for (int r : found->second)
-    if (r != row && r >= fgData.FixedRows() && r <= lastRow) return true;
+  const std::size_t hash = std::hash<std::string_view>{}(id);
+  auto it = std::lower_bound(index.rowsByHash.begin(), index.rowsByHash.end(), std::pair<std::size_t, int>{hash, INT_MIN});
+  for (; it != index.rowsByHash.end() && it->first == hash; ++it) {
+    const int r = it->second;
+    if (r != row && r >= fgData.FixedRows() && r <= lastRow && fgData.TextView(r, colId) == id) return true;
+  }
   return false;
 }
 

@@ -21,8 +21,12 @@ void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms
                                             int RowStartInsertingFile) {
   LineamentFile file(*this, strOrvaneDataFile, "DXF");
   if (!file.Read()) return;
-  const std::vector<std::string_view>& lines = file.Lines();
-  if (!lines.empty() && lines[0].substr(0, 18) == "AutoCAD Binary DXF") {
+  // The lines are read two by two (a group code, then its value) as the cursor gives them.
+  LineamentFile::LineCursor lines = file.Cursor();
+  const std::size_t size = file.Size();
+  std::string_view codeLine, value;
+  bool more = lines.Next(codeLine);
+  if (more && codeLine.substr(0, 18) == "AutoCAD Binary DXF") {
     file.Fail(1, "a binary DXF file cannot be read; save the drawing as ASCII DXF");
     return;
   }
@@ -45,17 +49,20 @@ void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms
     polylines.push_back(std::move(p));
   };
 
-  std::size_t k = 0;
-  for (; k + 1 < lines.size(); k += 2) {
-    Progress(k, lines.size());
-    const std::string_view codeLine = lines[k];
+  bool valueless = false;  // the last group code has no value line
+  for (; more; more = lines.Next(codeLine)) {
+    const std::size_t codeNumber = lines.Number();
+    if (!lines.Next(value)) {
+      valueless = true;
+      break;
+    }
+    Progress(lines.Offset(), size);
     const std::string codeText = codeLine.find(' ') == std::string_view::npos
                                      ? std::string(codeLine)
                                      : ExtractDXFCode(std::string(codeLine));
-    const std::string_view value = lines[k + 1];
     int code = 0;
     if (!mOrvaneDataFileText::ParseInt32(codeText, code)) {
-      file.Fail(k + 1, "\"" + mOrvaneDataFileText::Quoted(lines[k]) + "\" is no group code");
+      file.Fail(codeNumber, "\"" + mOrvaneDataFileText::Quoted(codeLine) + "\" is no group code");
       return;
     }
     if (code == 0) {
@@ -123,11 +130,13 @@ void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms
     }
   }
   if (!ended) {
-    if (k + 1 == lines.size())
-      file.Fail(lines.size(), "the group code \"" + mOrvaneDataFileText::Quoted(lines[k]) + "\" has no value");
+    if (valueless)
+      file.Fail(lines.Number(), "the group code \"" + mOrvaneDataFileText::Quoted(codeLine) + "\" has no value");
     else
-      file.Fail(lines.size(), "the file ends without its closing 0/EOF: it may be cut short");
+      file.Fail(lines.Number(), "the file ends without its closing 0/EOF: it may be cut short");
     return;
   }
+  // The polylines hold their own texts: the file's text goes before the rows are made.
+  file.Release();
   ApplyLineaments(polylines, strProperties, fgData, bAppend, RowStartInsertingFile);
 }

@@ -39,17 +39,42 @@ cOrvaneDataSheetInterface::LineamentFile::LineamentFile(cOrvaneDataSheetInterfac
 bool cOrvaneDataSheetInterface::LineamentFile::Read() {
   reader_.errorWhenReadingFile_ = false;
   std::string error;
-  if (!text_.Read(path_, error)) {
+  if (!text_->Read(path_, error)) {
     Failed(error);
     return false;
   }
   std::size_t bytes = 0;
-  if (const std::size_t overlong = mOrvaneDataFileText::FirstOverlongLine(text_.Text(), bytes)) {
+  if (const std::size_t overlong = mOrvaneDataFileText::FirstOverlongLine(Text(), bytes)) {
     Failed(mOrvaneDataFileText::OverlongLineText(overlong, bytes));
     return false;
   }
-  lines_ = mOrvaneDataFileText::LineViews(text_.Text());
   return true;
+}
+
+const std::vector<std::string_view>& cOrvaneDataSheetInterface::LineamentFile::Lines() {
+  if (!split_) lines_ = mOrvaneDataFileText::LineViews(Text());
+  split_ = true;
+  return lines_;
+}
+
+bool cOrvaneDataSheetInterface::LineamentFile::LineCursor::Next(std::string_view& line) {
+  if (pos_ >= text_.size()) return false;
+  std::size_t stop = text_.find_first_of("\r\n", pos_);
+  if (stop == std::string_view::npos) stop = text_.size();
+  line = text_.substr(pos_, stop - pos_);
+  pos_ = stop;
+  if (pos_ < text_.size()) {
+    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
+  }
+  ++number_;
+  return true;
+}
+
+void cOrvaneDataSheetInterface::LineamentFile::Release() {
+  std::vector<std::string_view>().swap(lines_);
+  split_ = true;
+  text_.reset();
 }
 
 void cOrvaneDataSheetInterface::LineamentFile::Fail(std::size_t lineNumber, const std::string& why) {

@@ -224,6 +224,23 @@ bool BmpPixelsFitTheFile(const std::string& path) {
   return offset <= size && rowBytes * height <= size - offset;
 }
 
+// Every copy the loading makes counts: the decoded image, its 32-bit form, the transient layer
+// and the copies made to show it hold the picture some seven times over at 4 bytes a pixel.
+constexpr double kPictureCopies = 7.0;
+// Bytes a pixel of a picture read scaled down that a JPEG decoder holds on the way: its picture
+// decoded at the nearest eighth above the size asked (at most twice it each way), 4 bytes a pixel.
+constexpr double kScaledDecodingBytes = 16.0;
+
+// The megabytes a picture of that size takes decoded whole in that form: 8 bytes a pixel at 16
+// bits a channel, else 4.
+double DecodedMB(const QSize& size, QImage::Format format) {
+  const bool wide = format == QImage::Format_Grayscale16 || format == QImage::Format_RGBX64 ||
+                    format == QImage::Format_RGBA64 || format == QImage::Format_RGBA64_Premultiplied ||
+                    format == QImage::Format_RGBX16FPx4 || format == QImage::Format_RGBA16FPx4 ||
+                    format == QImage::Format_RGBA16FPx4_Premultiplied;
+  return static_cast<double>(size.width()) * size.height() * (wide ? 8.0 : 4.0) / 1048576.0;
+}
+
 [[noreturn]] void TooLarge(const std::string& path, const QSize& size, double mb, int limit) {
   char text[160];
   std::snprintf(text, sizeof text, " (%d x %d pixels, %.0f MB; the limit is %d MB)", size.width(),
@@ -247,22 +264,45 @@ std::unique_ptr<Picture> LoadRasterPicture(const std::string& path) {
   QImageReader::setAllocationLimit(limit);
   QImageReader reader(QString::fromStdString(path));
   const QSize size = reader.size();
-  // Every copy the loading makes counts: the decoded image, its 32-bit form, the transient layer
-  // and the copies made to show it hold the picture some seven times over at 4 bytes a pixel.
-  constexpr double kCopies = 7.0;
-  const double mb = size.isValid() ? static_cast<double>(size.width()) * size.height() * 4.0 *
-                                         kCopies / 1048576.0
-                                   : 0.0;
-  if (mb > limit) TooLarge(path, size, mb, limit);
-  QImage image;
-  if (!reader.read(&image) || image.isNull()) {
-    // A picture of 16 bits a channel is decoded at 8 bytes a pixel before it is shown at 4.
-    if (mb * 2.0 > limit) TooLarge(path, size, mb * 2.0, limit);
-    return nullptr;
+  const QSize read = PictureReadSize(size, limit);
+  if (read.isValid() && !read.isEmpty()) {
+    // Besides the copies of the picture as read, what decoding it takes on the way: a JPEG
+    // decoder reads it scaled down by eighths (at most four times the pixels asked) and scales
+    // that to the size asked; other decoders read it whole, then scale it; a picture of 16 bits
+    // a channel is decoded at 8 bytes a pixel before it is held at 4.
+    const QByteArray format = reader.format();
+    const bool scaled = read != size;
+    const bool scaledDecoding = format == "jpeg" || format == "jpg";
+    const double readMB = static_cast<double>(read.width()) * read.height() * 4.0 * kPictureCopies / 1048576.0;
+    double decodingMB = 0.0;
+    if (scaled && scaledDecoding)
+      decodingMB = static_cast<double>(read.width()) * read.height() * kScaledDecodingBytes / 1048576.0;
+    else if (scaled || DecodedMB(size, reader.imageFormat()) > DecodedMB(size, QImage::Format_RGB32))
+      decodingMB = DecodedMB(size, reader.imageFormat());
+    if (readMB + decodingMB > limit) TooLarge(path, size, readMB + decodingMB, limit);
+    if (scaled) reader.setScaledSize(read);
   }
+  QImage image;
+  if (!reader.read(&image) || image.isNull()) return nullptr;
   auto p = std::make_unique<RasterPicture>(0, 0);
   p->SetImage(image);
   return p;
+}
+
+QSize PictureReadSize(const QSize& size, int limitMB) {
+  if (!size.isValid() || size.isEmpty()) return size;
+  const double pixels = static_cast<double>(size.width()) * size.height();
+  const double limit = std::max(limitMB, 1) * 1048576.0;
+  // The picture as it is, when it is no larger than the largest shown and the limit holds every
+  // copy of it.
+  if (pixels <= std::min(static_cast<double>(kLargestPicturePixels), limit / (4.0 * kPictureCopies))) return size;
+  // Else scaled down, to the largest shown and to what the limit holds of every copy and of the
+  // decoding at a smaller scale (below).
+  const double most = std::min(static_cast<double>(kLargestPicturePixels),
+                               limit / (4.0 * kPictureCopies + kScaledDecodingBytes));
+  const double scale = std::sqrt(most / pixels);
+  return QSize(std::max(1, static_cast<int>(std::floor(size.width() * scale))),
+               std::max(1, static_cast<int>(std::floor(size.height() * scale))));
 }
 
 RasterPicture::RasterPicture(int widthPx, int heightPx) {

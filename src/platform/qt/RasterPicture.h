@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QSize>
 #include <QPen>
 #include <QBrush>
 #include <QPainterPath>
@@ -22,9 +23,18 @@ class QPainter;
 // The factory and loader the backend installs (SetPictureFactory, SetPictureLoader): a raster
 // picture of a pixel size, and an image file read into one (nullptr when it is no image).
 std::unique_ptr<Picture> CreateRasterPicture(int widthPx, int heightPx);
-// A picture whose decoded pixels would take more than the limit is refused with a run-time
-// error "Picture too large" (kOutOfMemory) that states its size and the limit.
+// A picture larger than the program shows, or than the limit holds, is read scaled down to fit
+// both (PictureReadSize); one that cannot be read so within the limit (a decoder that reads it
+// whole before scaling it, past the limit) is refused with a run-time error "Picture too large"
+// (kOutOfMemory) that states its size and the limit.
 std::unique_ptr<Picture> LoadRasterPicture(const std::string& path);
+// The most pixels a picture is read at: the largest the program shows (the digitiser zooms in no
+// further than 128 MB at 4 bytes a pixel).
+inline constexpr long long kLargestPicturePixels = 32LL * 1024 * 1024;
+// The size a picture of that size is read at under the limit (megabytes, every copy the loading
+// makes counted): its own, or scaled down, its proportions kept, to at most kLargestPicturePixels
+// and what the limit holds.
+QSize PictureReadSize(const QSize& size, int limitMB);
 // The limit in megabytes of decoded pixels (0: the default, a quarter of the machine's memory);
 // returns the one before.
 int SetPictureLimitMB(int megabytes);

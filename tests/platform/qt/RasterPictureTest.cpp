@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <chrono>
 #include <cstdint>
@@ -742,39 +743,78 @@ TEST(LoadRasterPicture, ATinyFileClaimingALargePictureCostsLittle) {
   std::filesystem::remove_all(folder);
 }
 
-// Scanned pages are large: they open whole up to the limit, and beyond it the error says that
-// the picture is too large and what the limit is, not that the file is no picture.
-TEST(LoadRasterPicture, LargePicturesOpenUpToTheLimitAndBeyondItAreTooLarge) {
+// Scanned pages are large. A picture no larger than the program shows (the digitiser zooms in
+// no further than kLargestPicturePixels) and whose copies the limit holds is read whole; a larger
+// one is read scaled down, its proportions kept, to the largest shown and to what the limit holds;
+// only a picture that cannot be read so within the limit (a PNG decoder reads the whole picture
+// before scaling it) is refused, and the error says that the picture is too large and what the
+// limit is, not that the file is no picture. Each picture is dark on its left half and light on
+// its right, as read at any scale.
+TEST(LoadRasterPicture, LargePicturesAreReadScaledDownAndRefusedOnlyWhenNotEvenThatFits) {
   const auto folder = testsupport::MakeTempFolder("orvane_big_");
+  enum class Expect { Whole, Scaled, TooLarge };
   struct Case {
     const char* name;
     int w, h;
     QImage::Format format;
+    int limitMB;
+    Expect expect;
   };
   const Case cases[] = {
-      {"a4-600dpi.jpg", 4960, 7016, QImage::Format_RGB32},
-      {"grey16.png", 5000, 5000, QImage::Format_Grayscale16},
+      {"a4-300dpi.jpg", 2480, 3508, QImage::Format_RGB32, 2048, Expect::Whole},
+      {"a4-600dpi.jpg", 4960, 7016, QImage::Format_RGB32, 2048, Expect::Scaled},  // past the largest shown
+      {"a4-600dpi.jpg", 4960, 7016, QImage::Format_RGB32, 64, Expect::Scaled},    // past the limit, decoded scaled
+      {"photo.png", 2000, 1500, QImage::Format_RGB32, 64, Expect::Scaled},        // decoded whole, then scaled
+      {"grey16.png", 3000, 3000, QImage::Format_Grayscale16, 2048, Expect::Whole},
+      {"grey16.png", 3000, 3000, QImage::Format_Grayscale16, 64, Expect::TooLarge},  // whole past the limit
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.name) + " under " + std::to_string(c.limitMB) + " MB");
     const std::string path = (folder / c.name).string();
-    {
+    if (!std::filesystem::exists(path)) {
       QImage image(c.w, c.h, c.format);
       image.fill(Qt::white);
+      QPainter(&image).fillRect(0, 0, c.w / 2, c.h, Qt::black);
       ASSERT_TRUE(image.save(QString::fromStdString(path)));
     }
-    const LoadOutcome whole = Load(path);
-    EXPECT_EQ(whole.error, 0) << whole.description;
-    EXPECT_EQ(whole.width, c.w);
-    EXPECT_EQ(whole.height, c.h);
-
-    const int previous = SetPictureLimitMB(64);
-    const LoadOutcome refused = Load(path);
+    const int previous = SetPictureLimitMB(c.limitMB);
+    LoadOutcome out;
+    int left = -1, right = -1;
+    try {
+      auto p = LoadPicture(path);
+      out.width = p->Width();
+      out.height = p->Height();
+      p->ScaleMode(vb::vbPixels);
+      left = p->Point(static_cast<float>(out.width / 4), static_cast<float>(out.height / 2));
+      right = p->Point(static_cast<float>(out.width * 3 / 4), static_cast<float>(out.height / 2));
+    } catch (const RuntimeError& e) {
+      out.error = e.Number();
+      out.description = e.Description();
+    }
     SetPictureLimitMB(previous);
-    EXPECT_EQ(refused.error, RuntimeError::kOutOfMemory);
-    EXPECT_NE(refused.description.find("Picture too large: " + path), std::string::npos) << refused.description;
-    EXPECT_NE(refused.description.find("the limit is 64 MB"), std::string::npos) << refused.description;
-    std::filesystem::remove(path);
+    if (c.expect == Expect::TooLarge) {
+      EXPECT_EQ(out.error, RuntimeError::kOutOfMemory);
+      EXPECT_NE(out.description.find("Picture too large: " + path), std::string::npos) << out.description;
+      EXPECT_NE(out.description.find("the limit is " + std::to_string(c.limitMB) + " MB"), std::string::npos)
+          << out.description;
+      continue;
+    }
+    ASSERT_EQ(out.error, 0) << out.description;
+    EXPECT_LT(left & 0xFFFFFF, 0x404040) << "the dark half";
+    EXPECT_GT(right & 0xFF, 0xC0) << "the light half";
+    if (c.expect == Expect::Whole) {
+      EXPECT_EQ(out.width, c.w);
+      EXPECT_EQ(out.height, c.h);
+      continue;
+    }
+    const double pixels = static_cast<double>(out.width) * out.height;
+    EXPECT_LT(out.width, c.w);
+    EXPECT_LE(pixels, static_cast<double>(kLargestPicturePixels));
+    // Every copy of it within the limit, and no smaller than need be.
+    EXPECT_LE(pixels * 4.0 * 7.0, c.limitMB * 1048576.0);
+    const double most = std::min(static_cast<double>(kLargestPicturePixels), c.limitMB * 1048576.0 / 44.0);
+    EXPECT_GE(pixels, 0.99 * most);
+    EXPECT_NEAR(static_cast<double>(out.width) / out.height, static_cast<double>(c.w) / c.h, 0.002);
   }
   std::filesystem::remove_all(folder);
 }
