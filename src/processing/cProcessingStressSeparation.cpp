@@ -163,7 +163,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_RefreshSolution(int Soluti
 void cProcessingStressSeparation::CurrentSolutionChanged() {
   if (!dialog_ || !dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSeparateFSD]) return;
   fDialog_SeparateFSD_RefreshSolution(0);
-  forms::TryStep([&] { dialog_->CurrentSolutionChanged(); });
+  dialog_->CurrentSolutionChanged();
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_SelectSubset() {
@@ -226,7 +226,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessIndexes(int /*Subset
   // The tree shows the new subsets and counts at once; without the automatic update the data
   // are processed again by "Update".
   if (flags_.bAutoUpdate) RefreshAfterAssessment();
-  else forms::TryStep([&] { ws.ShowIndexChangeInTree(); });
+  else ws.ShowIndexChangeInTree();
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_AssessFractureType(bool bApplyToSubsetSelection,
