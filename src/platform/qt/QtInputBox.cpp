@@ -14,6 +14,7 @@ std::unique_ptr<QInputDialog> QtInputBox::Build(const std::string& prompt, const
   d->setWindowTitle(QString::fromStdString(title.empty() ? forms::App::Title() : title));
   d->setLabelText(QString::fromStdString(prompt));
   d->setTextValue(QString::fromStdString(defaultText));
+  d->setMinimumWidth(QtApplication::TitleWidth(d->windowTitle()));
   return d;
 }
 

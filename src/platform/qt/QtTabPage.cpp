@@ -80,6 +80,14 @@ void QtTabPage::ScheduleUpdate() {
 // both, so that nothing on it is cut by its own edge.
 void QtTabPage::UpdateRanges() {
   const QSize extent = Extent();
+  // What fits the whole page needs no scroll bar: the room is the page's own, not what bars shown
+  // by an earlier, larger extent leave (each bar would otherwise keep the other).
+  const QSize whole = contentsRect().size();
+  const bool fits = extent.width() <= whole.width() && extent.height() - top_ <= whole.height();
+  // Set at once (the bars' own showing and hiding waits for the event loop).
+  const Qt::ScrollBarPolicy policy = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  if (horizontalScrollBarPolicy() != policy) setHorizontalScrollBarPolicy(policy);
+  if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
   const QSize room = viewport()->size();
   horizontalScrollBar()->setRange(0, std::max(0, extent.width() - room.width()));
   verticalScrollBar()->setRange(0, std::max(0, extent.height() - top_ - room.height()));
