@@ -208,8 +208,8 @@ void frmDialog_DataDigitize::CreateControls() {
       {"cmdInvertSlipSense", "Revert Slip Sense", ""},
       {"cmdTransferData", "Insert data", "Transfer data to Data Sheet (insert at cursor position)"},
       {"cmdEndDigitalisation", "Stop", "Stop digitalisation"},
-      {"cmdRestartDigitalisation", "Restart", "Restart digitalisation"},
-      {"cmdInitializeRefresh", "Restart", "Restart from the beginning"},
+      {"cmdRestartDigitalisation", "Restart data", "Restart digitalisation"},
+      {"cmdInitializeRefresh", "Restart all", "Restart from the beginning"},
       {"cmdTransferData", "Append data", "Transfer data to Data Sheet (append at the end of file)"}};
   for (int i = 0; i < 9; ++i) {
     const bool transfer = std::string(step4[i].name) == "cmdTransferData";

@@ -1,21 +1,12 @@
 #include "datasheet/frmDialog_DataFormatConversion.h"
 
 #include "datamodel/cDefaults.h"
+#include "datasheet/DataFormatFrame.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
-#include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
-#include "platform/forms/TextBox.h"
 
 using namespace forms;
-
-namespace {
-// The first character of the selected entry ("" without a selection).
-std::string FirstOfSelection(const ComboBox& c) {
-  if (c.ListIndex() < 0) return "";
-  return TextBox::CharSubstr(c.List(c.ListIndex()), 0, 1);
-}
-}  // namespace
 
 frmDialog_DataFormatConversion::frmDialog_DataFormatConversion()
     : Form("frmDialog_DataFormatConversion") {
@@ -51,25 +42,7 @@ void frmDialog_DataFormatConversion::CreateControls() {
   cancel.Caption("Cancel");
   cancel.Cancel(true);
   cancel.Move(3840, 120, 855, 375);
-  auto& frame = Add<forms::Frame>("Frame1");
-  frame.Caption("Select new format for");
-  frame.Move(120, 600, 4815, 925);
-  auto& l1 = Add<Label>("Label1");
-  l1.Container(&frame);
-  l1.Caption("Planes");
-  l1.Move(360, 240, 1215, 240);
-  auto& planes = Add<ComboBox>("cboPlanes");
-  planes.Container(&frame);
-  planes.Style(2);
-  planes.Move(120, 480, 2175, 315);
-  auto& l2 = Add<Label>("Label2");
-  l2.Container(&frame);
-  l2.Caption("Lines");
-  l2.Move(2640, 240, 960, 240);
-  auto& lines = Add<ComboBox>("cboLines");
-  lines.Container(&frame);
-  lines.Style(2);
-  lines.Move(2400, 480, 2295, 315);
+  DataFormatFrame::Add(*this, "Select new format for", {120, 600, 4815, 925, 240, 1215, 2175, 2640, 960, 2400, 2295});
 }
 
 ComboBox& frmDialog_DataFormatConversion::cboPlanes() const { return Ctl<ComboBox>("cboPlanes"); }
@@ -81,7 +54,7 @@ void frmDialog_DataFormatConversion::Form_Load() {
 }
 
 void frmDialog_DataFormatConversion::ApplyButton_Click() {
-  DataFormat = FirstOfSelection(cboPlanes()) + FirstOfSelection(cboLines());
+  DataFormat = DataFormatFrame::Chosen(*this);
   Apply(DataFormat);
   if (IsLoaded() && Visible()) Show();  // back to the front
 }

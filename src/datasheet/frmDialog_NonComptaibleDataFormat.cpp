@@ -1,8 +1,8 @@
 #include "datasheet/frmDialog_NonComptaibleDataFormat.h"
 
+#include "datasheet/DataFormatFrame.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
-#include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TextBox.h"
@@ -14,11 +14,6 @@ const char* const kPlanes[4] = {"1: Dip angle/Dip direction", "2: Dip direction/
                                 "3: Strike (0-180°)", "4: Strike (0-360°)"};
 const char* const kLines[4] = {"1: Plunge angle/Plunge azimuth", "2: Plunge azimuth/Plunge angle",
                                "3: Pitch/Trend angle", "4: Rake angle"};
-
-std::string FirstOfSelection(const ComboBox& c) {
-  if (c.ListIndex() < 0) return "";
-  return TextBox::CharSubstr(c.List(c.ListIndex()), 0, 1);
-}
 
 // The entry whose digit is ch ('1' to '4'), -1 for any other character.
 int EntryOf(const std::string& ch) {
@@ -53,25 +48,7 @@ void frmDialog_NonComptaibleDataFormat::CreateControls() {
   convert.Caption("Convert into format");
   convert.Move(240, 1200, 1815, 255);
   convert.Value(true);
-  auto& frame = Add<forms::Frame>("Frame1");
-  frame.Caption("Format for");
-  frame.Move(2160, 840, 5775, 915);
-  auto& l1 = Add<Label>("Label1");
-  l1.Container(&frame);
-  l1.Caption("Planes");
-  l1.Move(360, 225, 975, 240);
-  auto& planes = Add<ComboBox>("cboPlanes");
-  planes.Container(&frame);
-  planes.Style(2);
-  planes.Move(120, 480, 2535, 315);
-  auto& l2 = Add<Label>("Label2");
-  l2.Container(&frame);
-  l2.Caption("Lines");
-  l2.Move(3120, 225, 1095, 240);
-  auto& lines = Add<ComboBox>("cboLines");
-  lines.Container(&frame);
-  lines.Style(2);
-  lines.Move(2880, 480, 2775, 315);
+  DataFormatFrame::Add(*this, "Format for", {2160, 840, 5775, 915, 225, 975, 2535, 3120, 1095, 2880, 2775});
   auto& anyway = Add<OptionButton>("optConvert", 1);
   anyway.Caption("Save anyway  (non-compatible data will be lost)");
   anyway.Move(240, 1800, 6615, 255);
@@ -110,7 +87,7 @@ void frmDialog_NonComptaibleDataFormat::Form_Load() {
 void frmDialog_NonComptaibleDataFormat::OKButton_Click() {
   if (Ctl<OptionButton>("optConvert", 0).Value()) {
     Response = 6;
-    DataFormat = FirstOfSelection(cboPlanes()) + FirstOfSelection(cboLines());
+    DataFormat = DataFormatFrame::Chosen(*this);
   } else if (Ctl<OptionButton>("optConvert", 1).Value()) {
     Response = 5;
   } else {

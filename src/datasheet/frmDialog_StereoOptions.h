@@ -10,7 +10,7 @@
 #include <string>
 
 #include "datasheet/StereoOptionValues.h"
-#include "datasheet/cRealTimeApply.h"
+#include "graphics/cRealTimeApply.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
 

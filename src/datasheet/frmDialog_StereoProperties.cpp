@@ -1,12 +1,8 @@
 #include "datasheet/frmDialog_StereoProperties.h"
 
-#include <cmath>
 #include <stdexcept>
 
-#include "fileformats/mTextFile.h"
-#include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
-#include "graphics/GraphicStepBars.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -22,12 +18,6 @@
 using namespace forms;
 
 namespace {
-constexpr int kOuterWidth = 6840, kOuterHeight = 4545;
-constexpr int kBackspace = 8, kEnter = 13;
-
-using GraphicStepBars::IntegerBar;
-using GraphicStepBars::SingleBar;
-int WidthPosition(int slot, float v) { return SingleBar(slot).TenthsPosition(v); }
 long DefaultColour(int slot) {
   for (const auto& k : StereoPropertyValues::Keys())
     if (k.kind == StereoPropertyValues::Kind::Long && k.slot == slot) return static_cast<long>(k.defaultValue);
@@ -35,7 +25,8 @@ long DefaultColour(int slot) {
 }
 }  // namespace
 
-frmDialog_StereoProperties::frmDialog_StereoProperties() : Form("frmDialog_StereoProperties") {
+frmDialog_StereoProperties::frmDialog_StereoProperties()
+    : cGraphicPropertyDialog("frmDialog_StereoProperties", {BoxRules::ShowSteps, 6840, 4545, 420, 200, 0.15, 0.6}) {
   CreateControls();
   WireEvents();
 }
@@ -45,54 +36,20 @@ int frmDialog_StereoProperties::Slot(int i) {
   return i;
 }
 
-TextBox& frmDialog_StereoProperties::Box(const char* name, int slot) const { return Ctl<TextBox>(name, slot); }
-
 void frmDialog_StereoProperties::CreateControls() {
   Caption("Graphic Properties (Data Sheet)");
-  BorderStyle(1);
-  ShowInTaskbar(false);
-  Move(0, 0, kOuterWidth, kOuterHeight);
-
-  int labels = 0;
-  auto label = [&](Control& in, const char* caption, int l, int t, int w) {
-    auto& x = Add<Label>("lblCaption", labels++);
-    x.Container(&in);
-    x.Caption(caption);
-    x.Move(l, t + 30, w, 240);
-  };
+  auto label = [this](Control& in, const char* caption, int l, int t, int w) { AddCaption(in, caption, l, t, w); };
   auto frame = [this](const char* name, const char* caption, int l, int t, int w, int h) -> Frame& {
     auto& f = Add<Frame>(name);
     f.Caption(caption);
     f.Move(l, t, w, h);
     return f;
   };
-  auto colour = [this](Control& in, int slot, int l, int t) {
-    auto& b = Add<CommandButton>("cmdColor", slot);
-    b.Container(&in);
-    b.Style(1);
-    b.Move(l, t, 360, 285);
-  };
+  auto colour = [this](Control& in, int slot, int l, int t) { AddColour(in, slot, l, t, 360, 285); };
   auto check = [this](Control& in, int slot, const char* caption, int l, int t, int w) -> CheckBox& {
-    auto& c = Add<CheckBox>("chkBooleans", slot);
-    c.Container(&in);
-    c.Caption(caption);
-    c.Move(l, t, w, 285);
-    return c;
+    return AddCheck(in, slot, caption, l, t, w);
   };
-  auto number = [this](Control& in, bool integer, int slot, int l, int t) {
-    auto& box = Add<TextBox>(integer ? "txtInteger" : "txtSingle", slot);
-    box.Container(&in);
-    box.Alignment(vbCenter);
-    box.Move(l, t, 420, 285);
-    auto& bar = Add<VScrollBar>(integer ? "vscIntStep" : "vscSngStep", slot);
-    bar.Container(&in);
-    const GraphicStepBars::Bar b = integer ? IntegerBar(slot) : SingleBar(slot);
-    bar.Min(b.lo);
-    bar.Max(b.hi);
-    bar.SmallChange(b.small);
-    bar.LargeChange(b.large);
-    bar.Move(l + 420, t, 200, 285);
-  };
+  auto number = [this](Control& in, bool integer, int slot, int l, int t) { AddNumber(in, integer, slot, l, t); };
 
   // The left frames' width boxes stand in one column, their captions whole before them.
   const int widthLabel = 1620, widthBox = 2580;
@@ -159,82 +116,35 @@ void frmDialog_StereoProperties::CreateControls() {
   label(data, " line width:", 1170, row(10), 960);
   number(data, false, 7, x, row(10));
 
-  auto& realTime = Add<CheckBox>("chkApplyImmediate");
-  realTime.Caption("Real time");
-  realTime.ToolTipText("Apply changes immediately");
-  realTime.Move(60, 3630, 1200, 285);
-  const std::pair<const char*, const char*> buttons[] = {
-      {"cmdApply", "Apply"}, {"cmdLoad", "Load"}, {"cmdReset", "Reset"}, {"cmdOK", "OK"}};
-  for (int k = 0; k < 4; ++k) {
-    auto& b = Add<CommandButton>(buttons[k].first);
-    b.Caption(buttons[k].second);
-    b.Move(2220 + 1080 * k, 3600, 1000, 330);
-  }
+  AddCommandRow(60, 3630, 1200, 285, 2220, 3600, 1000, 1080, "OK");
   auto& load = Ctl<CommandButton>("cmdLoad");
   load.Style(1);
   load.BackColor(0x80FFFF);
 }
 
 void frmDialog_StereoProperties::WireEvents() {
-  Load = [this] { Form_Load(); };
-  Resize = [this] { Form_Resize(); };
+  WireShared(kSingleSlots, kIntegerSlots);
   QueryUnload = [this](int&, int) { FormUnloaded(); };
-  for (int slot : kSingleSlots) {
-    TextBox& box = Box("txtSingle", slot);
-    box.KeyPress = [this, slot](int& k) { txtSingle_KeyPress(slot, k); };
-    box.Change = [this, &box] { NumberBox_Change(box); };
-    box.MouseDown = [&box](int, int, float, float) {
-      box.SelStart(0);
-      box.SelLength(static_cast<int>(mTextFile::CharCount(box.Text())));
-    };
-    Ctl<VScrollBar>("vscSngStep", slot).Change = [this, slot] { vscSngStep_Change(slot); };
-  }
-  for (int slot : kIntegerSlots) {
-    TextBox& box = Box("txtInteger", slot);
-    box.KeyPress = [this, slot](int& k) { txtInteger_KeyPress(slot, k); };
-    box.Change = [this, &box] { NumberBox_Change(box); };
-    box.MouseDown = [&box](int, int, float, float) {
-      box.SelStart(0);
-      box.SelLength(static_cast<int>(mTextFile::CharCount(box.Text())));
-    };
-    Ctl<VScrollBar>("vscIntStep", slot).Change = [this, slot] { vscIntStep_Change(slot); };
-  }
   for (int slot : kBooleanSlots) Ctl<CheckBox>("chkBooleans", slot).Click = [this, slot] { chkBooleans_Click(slot); };
   for (int slot : kColourSlots) Ctl<CommandButton>("cmdColor", slot).Click = [this, slot] { cmdColor_Click(slot); };
   Ctl<ComboBox>("cmbSlipArrowHead").Click = [this] { cmbSlipArrowHead_Click(); };
-  realTime_.Wire();
   Ctl<CommandButton>("cmdOK").Click = [this] { cmdOK_Click(); };
   Ctl<CommandButton>("cmdLoad").Click = [this] { cmdLoad_Click(); };
   Ctl<CommandButton>("cmdReset").Click = [this] { cmdReset_Click(); };
 }
 
-// Every opening starts in real time with "Apply" greyed, empty number boxes and every control
-// shown.
-void frmDialog_StereoProperties::Form_Load() {
-  const int inner = MainInnerWidth ? MainInnerWidth() : 0;
-  if (WindowState() == vbNormal && inner > 0) {
-    Top(static_cast<int>(std::lround(0.15 * (inner - Height()))));
-    Left(static_cast<int>(std::lround(0.6 * inner)));
-  }
+// Every opening shows empty number boxes and every control.
+void frmDialog_StereoProperties::Opened() {
   QuietGuard quiet(bInitialising);
-  realTime_.Start();
   for (Control* c : Controls())
     if (!dynamic_cast<Menu*>(c)) c->Visible(true);
   for (int slot : kSingleSlots) Box("txtSingle", slot).Text("");
   for (int slot : kIntegerSlots) Box("txtInteger", slot).Text("");
-  auto& head = Ctl<ComboBox>("cmbSlipArrowHead");
-  head.Clear();
-  for (const char* item : {"Simple", "Filled", "Triangle", "Filled triangle"}) head.AddItem(item);
 }
 
-// The window is not resizable and not maximised: its normal outer size stays fixed.
-void frmDialog_StereoProperties::Form_Resize() {
-  if (WindowState() == vbMaximized) {
-    WindowState(vbNormal);
-    return;
-  }
-  if (WindowState() != vbNormal) return;
-  if (Width() != kOuterWidth || Height() != kOuterHeight) Move(Left(), Top(), kOuterWidth, kOuterHeight);
+// The net's outline width is also the width of its fill's border.
+void frmDialog_StereoProperties::SingleStepped(int slot) {
+  if (slot == 3) values_.Singles[5] = values_.Singles[3];
 }
 
 // "Back color:" shows its colour button; "Line col." its colour button, number box and bar.
@@ -247,84 +157,17 @@ void frmDialog_StereoProperties::Visibility() {
   Ctl<VScrollBar>("vscSngStep", 1).Visible(border);
 }
 
-void frmDialog_StereoProperties::WriteSingleBox(int slot) {
-  Box("txtSingle", slot).Text(GraphicStepBars::WidthText(values_.Singles[static_cast<size_t>(slot)]));
-}
-
-void frmDialog_StereoProperties::WriteIntegerBox(int slot) {
-  Box("txtInteger", slot).Text(std::to_string(values_.Integers[static_cast<size_t>(slot)]));
-}
-
-void frmDialog_StereoProperties::vscSngStep_Change(int slot) {
-  const auto s = static_cast<size_t>(slot);
-  values_.Singles[s] = SingleBar(slot).Tenths(Ctl<VScrollBar>("vscSngStep", slot).Value());
-  if (slot == 3) values_.Singles[5] = values_.Singles[3];
-  WriteSingleBox(slot);
-  if (!bInitialising) realTime_.Changed();
-}
-
-void frmDialog_StereoProperties::vscIntStep_Change(int slot) {
-  values_.Integers[static_cast<size_t>(slot)] = IntegerBar(slot).Value(Ctl<VScrollBar>("vscIntStep", slot).Value());
-  WriteIntegerBox(slot);
-  if (!bInitialising) realTime_.Changed();
-}
-
-void frmDialog_StereoProperties::NumberBox_Change(TextBox& box) {
-  if (mTextFile::CharCount(box.Text()) >= 4) box.Text(mTextFile::LeftChars(box.Text(), 3));
-}
-
-void frmDialog_StereoProperties::txtInteger_KeyPress(int slot, int& KeyAscii) {
-  cOrvaneSub sub;
-  KeyAscii = sub.ManageKeyAsciiForIntegers(KeyAscii);
-  TextBox& box = Box("txtInteger", slot);
-  // A full box takes no further character; Backspace and Enter still work.
-  if (mTextFile::CharCount(box.Text()) >= 3 && KeyAscii != kBackspace && KeyAscii != kEnter) KeyAscii = 0;
-  if (KeyAscii != kEnter) return;
-  if (!mOrvaneMain::IsNumericText(box.Text())) return;
-  const GraphicStepBars::Bar b = IntegerBar(slot);
-  const int n = b.Clamp(static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(box.Text()))));
-  values_.Integers[static_cast<size_t>(slot)] = n;
-  KeyAscii = 0;
-  auto& bar = Ctl<VScrollBar>("vscIntStep", slot);
-  if (bar.Value() != b.Position(n)) bar.Value(b.Position(n));
-  else WriteIntegerBox(slot);
-}
-
-void frmDialog_StereoProperties::txtSingle_KeyPress(int slot, int& KeyAscii) {
-  cOrvaneSub sub;
-  KeyAscii = sub.ManageKeyAsciiForSingles(KeyAscii);
-  if (KeyAscii != kEnter) return;
-  KeyAscii = 0;
-  TextBox& box = Box("txtSingle", slot);
-  if (!mOrvaneMain::IsNumericText(box.Text())) {
-    box.Text("1" + mOrvaneMain::DecimalSeparator + "0");
-    return;
-  }
-  const GraphicStepBars::Bar b = SingleBar(slot);
-  const float v = b.ClampTenths(mOrvaneMain::SingleFromString(box.Text()));
-  const int position = WidthPosition(slot, v);
-  auto& bar = Ctl<VScrollBar>("vscSngStep", slot);
-  if (bar.Value() != position) {
-    bar.Value(position);  // its change handling stores the step and applies or marks
-  } else {
-    // Nothing moved: the slot keeps its step and the box shows it.
-    values_.Singles[static_cast<size_t>(slot)] = b.Tenths(position);
-    if (slot == 3) values_.Singles[5] = values_.Singles[3];
-    WriteSingleBox(slot);
-  }
-}
-
 void frmDialog_StereoProperties::chkBooleans_Click(int slot) {
   if (bInitialising) return;
   values_.Booleans[static_cast<size_t>(slot)] = mOrvaneMain::CheckValueToBoolean(Ctl<CheckBox>("chkBooleans", slot).Value());
   if (slot == 0 || slot == 1) Visibility();
-  realTime_.Changed();
+  Changed();
 }
 
 void frmDialog_StereoProperties::cmbSlipArrowHead_Click() {
   if (bInitialising) return;
   values_.Integers[9] = Ctl<ComboBox>("cmbSlipArrowHead").ListIndex() + 1;
-  realTime_.Changed();
+  Changed();
 }
 
 void frmDialog_StereoProperties::cmdColor_Click(int slot) {
@@ -346,7 +189,7 @@ void frmDialog_StereoProperties::cmdColor_Click(int slot) {
     values_.Singles[5] = values_.Singles[3];
     values_.Longs[5] = values_.Longs[3];
   }
-  realTime_.Changed();
+  Changed();
 }
 
 void frmDialog_StereoProperties::InitialiseControls() {
@@ -356,23 +199,11 @@ void frmDialog_StereoProperties::InitialiseControls() {
     Ctl<CommandButton>("cmdColor", slot).BackColor(static_cast<Color>(values_.Longs[static_cast<size_t>(slot)] & 0xFFFFFF));
   for (int slot : kBooleanSlots)
     Ctl<CheckBox>("chkBooleans", slot).Value(mOrvaneMain::BooleanToCheckValue(values_.Booleans[static_cast<size_t>(slot)]));
-  // A value that its control cannot show leaves the control as it was and the slot as it is.
-  for (int slot : kIntegerSlots) {
-    const int position = IntegerBar(slot).Position(values_.Integers[static_cast<size_t>(slot)]);
-    if (!IntegerBar(slot).Holds(position)) continue;
-    Ctl<VScrollBar>("vscIntStep", slot).Value(position);
-    WriteIntegerBox(slot);
-  }
   const int head = values_.Integers[9];
   if (head >= 1 && head <= 4) Ctl<ComboBox>("cmbSlipArrowHead").ListIndex(head - 1);
   for (int slot : {6, 9, 12})
     if (values_.Singles[static_cast<size_t>(slot)] < 2.0f) values_.Singles[static_cast<size_t>(slot)] = 2.0f;
-  for (int slot : kSingleSlots) {
-    const int position = WidthPosition(slot, values_.Singles[static_cast<size_t>(slot)]);
-    if (!SingleBar(slot).Holds(position)) continue;
-    Ctl<VScrollBar>("vscSngStep", slot).Value(position);
-    WriteSingleBox(slot);
-  }
+  ShowBars(kSingleSlots, kIntegerSlots);
   Visibility();
 }
 
@@ -387,11 +218,11 @@ void frmDialog_StereoProperties::cmdOK_Click() {
 void frmDialog_StereoProperties::cmdLoad_Click() {
   values_.Read(Services::settings(), strProgramTitle);
   InitialiseControls();
-  realTime_.Changed();
+  Changed();
 }
 
 void frmDialog_StereoProperties::cmdReset_Click() {
   values_.Reset();
   InitialiseControls();
-  realTime_.Changed();
+  Changed();
 }

@@ -9,22 +9,13 @@
 // "StereoProperties". The dialog draws nothing itself.
 //
 // Every control is created by CreateControls (called by the constructor).
-#include <functional>
 #include <string>
 
 #include "datasheet/StereoPropertyValues.h"
-#include "datasheet/cRealTimeApply.h"
+#include "graphics/cGraphicPropertyDialog.h"
 #include "platform/forms/Event.h"
-#include "platform/forms/Form.h"
 
-namespace forms {
-class CheckBox;
-class CommandButton;
-class TextBox;
-class VScrollBar;
-}  // namespace forms
-
-class frmDialog_StereoProperties : public forms::Form {
+class frmDialog_StereoProperties : public cGraphicPropertyDialog {
  public:
   frmDialog_StereoProperties();
 
@@ -51,11 +42,6 @@ class frmDialog_StereoProperties : public forms::Form {
   forms::Event<> FormUnloaded;
   forms::Event<> FormResize;
 
-  // Inner width of the main window (twips), by which the window places itself when it loads.
-  std::function<int()> MainInnerWidth;
-
-  bool ApplyImmediate() const { return realTime_.Immediate(); }
-
   std::string strProgramTitle = "Orvane";
 
   // Slots edited by each kind of control.
@@ -67,25 +53,18 @@ class frmDialog_StereoProperties : public forms::Form {
  private:
   static int Slot(int i);
   void WireEvents();
-  void Form_Load();
-  void Form_Resize();
+  void Opened() override;
+  float& SingleSlot(int slot) override { return values_.Singles.at(Slot(slot)); }
+  int& IntegerSlot(int slot) override { return values_.Integers.at(Slot(slot)); }
+  void SingleStepped(int slot) override;
+  void RaiseApply() override { Apply(); }
   void Visibility();
-  void WriteSingleBox(int slot);
-  void WriteIntegerBox(int slot);
-  void vscSngStep_Change(int slot);
-  void vscIntStep_Change(int slot);
-  void txtSingle_KeyPress(int slot, int& KeyAscii);
-  void txtInteger_KeyPress(int slot, int& KeyAscii);
-  void NumberBox_Change(forms::TextBox& box);
   void chkBooleans_Click(int slot);
   void cmbSlipArrowHead_Click();
   void cmdColor_Click(int slot);
   void cmdOK_Click();
   void cmdLoad_Click();
   void cmdReset_Click();
-  forms::TextBox& Box(const char* name, int slot) const;
 
   StereoPropertyValues values_;
-  bool bInitialising = false;
-  cRealTimeApply realTime_{*this, bInitialising, [this] { Apply(); }};
 };

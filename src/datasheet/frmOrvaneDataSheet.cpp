@@ -238,7 +238,7 @@ void frmOrvaneDataSheet::Form_Load() {
   oDefaults->RefreshFormatCombos(txtProperties(15).Text(), Ctl<ComboBox>("cboPlanes"),
                                  Ctl<ComboBox>("cboLines"));
   // Initialisation after the load: the arrow captions and the first row's state.
-  for (const char* b : {"cmdUp", "cmdDown"}) Ctl<CommandButton>(b).FontName("Symbol");
+  // The arrows in the program's own font, which draws them (no Symbol font is relied on).
   Ctl<CommandButton>("cmdUp").Caption("\xE2\x86\x91");    // up arrow
   Ctl<CommandButton>("cmdDown").Caption("\xE2\x86\x93");  // down arrow
   grid.TextMatrix(3, DataGridColumns::colRowState, "3");

@@ -310,11 +310,11 @@ void cStereonetCanvas::GraphicDrawText(float Xpos, float Ypos, const std::string
                       "pt\" font-weight=\"bold\" stroke=\"none\" fill=\"", Rgb{TextColor},
                       "\" text-anchor=\"left\">", mVectorText::SvgEscape(text), "</text>");
     } else if (mPicture) {
+        // No screen font is relied on for Greek letters: a Symbol-font text is drawn as the Greek
+        // letters themselves in the family of the texts beside it.
         switch (FontType) {
-            case 10: case 20: case 30: mPicture->FontName("verdana"); mPicture->FontBold(false); break;
-            case 11: case 21: case 31: mPicture->FontName("verdana"); mPicture->FontBold(true); break;
-            case 40: mPicture->FontName("symbol"); mPicture->FontBold(false); break;
-            case 41: mPicture->FontName("symbol"); mPicture->FontBold(true); break;
+            case 10: case 20: case 30: case 40: mPicture->FontName("verdana"); mPicture->FontBold(false); break;
+            case 11: case 21: case 31: case 41: mPicture->FontName("verdana"); mPicture->FontBold(true); break;
             default: break;
         }
         if (FontSize == 0 || mTextScale == 0) return;
@@ -322,6 +322,6 @@ void cStereonetCanvas::GraphicDrawText(float Xpos, float Ypos, const std::string
         mPicture->CurrentX(Xpos);
         mPicture->CurrentY(Ypos);
         mPicture->ForeColor(TextColor);
-        mPicture->Print(strText);
+        mPicture->Print(IsSymbolFont(FontType) ? mVectorText::SymbolToUnicode(strText) : strText);
     }
 }

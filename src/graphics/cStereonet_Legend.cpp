@@ -7,6 +7,7 @@
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
+#include "graphics/mVectorText.h"
 #include "platform/forms/Picture.h"
 
 void cStereonet::DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocalMechanisms, int /*nData*/,
@@ -48,11 +49,12 @@ void cStereonet::DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocal
     // On screen the values start after the widest Sigma label as the screen's font draws it,
     // never under it.
     if (mPicture && !AnyVectorOutput() && mTextScale != 0) {
-        mPicture->FontName("symbol");
+        mPicture->FontName("verdana");
         mPicture->FontBold(true);
         mPicture->FontSize(large * mTextScale);
         float widest = 0;
-        for (const char* label : {"s1:", "s2:", "s3:"}) widest = std::max(widest, mPicture->TextWidth(label));
+        for (const char* label : {"s1:", "s2:", "s3:"})
+            widest = std::max(widest, mPicture->TextWidth(mVectorText::SymbolToUnicode(label)));
         x = std::max(x, 30 * u + widest + 2 * u);
     }
     const float valueY[3] = {b - 348 * u, b - 323 * u, b - 298 * u};

@@ -117,7 +117,9 @@ void cProcessingResultsOutput::DisplayResults() {
   frmDialog_Results& w = *fDialog_Results;
   w.LoadForm();
   w.ZOrder(0);
-  w.Move(w.Left(), w.Top(), 6000, 10000);
+  // Wide enough for the longest line of a report (the averages with their deviation and
+  // maximum), so that no line breaks.
+  w.Move(w.Left(), w.Top(), 7200, 10000);
   w.Tag(strFilePathName);
   w.cdlOrvane = ws.Lifecycle().DataSheet() ? ws.Lifecycle().DataSheet()->cdlOrvane() : nullptr;
   FillResultsWindow();

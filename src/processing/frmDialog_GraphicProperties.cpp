@@ -1,13 +1,9 @@
 #include "processing/frmDialog_GraphicProperties.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "fileformats/mTextFile.h"
-#include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
-#include "graphics/GraphicStepBars.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -21,17 +17,14 @@
 #include "processing/GraphicPropertyKeys.h"
 
 using namespace forms;
-using GraphicStepBars::IntegerBar;
-using GraphicStepBars::SingleBar;
 
 namespace {
-constexpr int kOuterWidth = 6120, kOuterHeight = 8700;
-constexpr int kBackspace = 8, kEnter = 13;
 constexpr int kRow = 300;  // one row of controls in a frame
 int RowTop(int k) { return 240 + kRow * k; }
 }  // namespace
 
-frmDialog_GraphicProperties::frmDialog_GraphicProperties() : Form("frmDialog_GraphicProperties") {
+frmDialog_GraphicProperties::frmDialog_GraphicProperties()
+    : cGraphicPropertyDialog("frmDialog_GraphicProperties", {BoxRules::KeepTyped, 6120, 8700, 390, 180, 0.2, 0.7}) {
   CreateControls();
   WireEvents();
 }
@@ -41,21 +34,10 @@ std::size_t frmDialog_GraphicProperties::Slot(int i) {
   return static_cast<std::size_t>(i);
 }
 
-TextBox& frmDialog_GraphicProperties::Box(const char* name, int slot) const { return Ctl<TextBox>(name, slot); }
-
 void frmDialog_GraphicProperties::CreateControls() {
   Caption("Graphic Options (Processing Sheet)");
-  BorderStyle(1);
-  ShowInTaskbar(false);
-  Move(0, 0, kOuterWidth, kOuterHeight);
-
-  int labels = 0;
-  auto label = [&](Control& in, const char* caption, int l, int k, int w) -> Label& {
-    auto& x = Add<Label>("lblCaption", labels++);
-    x.Container(&in);
-    x.Caption(caption);
-    x.Move(l, RowTop(k) + 30, w, 240);
-    return x;
+  auto label = [this](Control& in, const char* caption, int l, int k, int w) -> Label& {
+    return AddCaption(in, caption, l, RowTop(k), w);
   };
   auto frame = [this](const char* name, const char* caption, int l, int t, int w, int rows) -> Frame& {
     auto& f = Add<Frame>(name);
@@ -64,32 +46,13 @@ void frmDialog_GraphicProperties::CreateControls() {
     return f;
   };
   auto colour = [this](Control& in, int slot, int l, int k, const char* tip = "") {
-    auto& b = Add<CommandButton>("cmdColor", slot);
-    b.Container(&in);
-    b.Style(1);
-    b.ToolTipText(tip);
-    b.Move(l, RowTop(k) + 15, 300, 255);
+    AddColour(in, slot, l, RowTop(k) + 15, 300, 255, tip);
   };
   auto check = [this](Control& in, int slot, const char* caption, int l, int k, int w, const char* tip = "") {
-    auto& c = Add<CheckBox>("chkBooleans", slot);
-    c.Container(&in);
-    c.Caption(caption);
-    c.ToolTipText(tip);
-    c.Move(l, RowTop(k), w, 285);
+    AddCheck(in, slot, caption, l, RowTop(k), w, tip);
   };
   auto number = [this](Control& in, bool integer, int slot, int l, int k) {
-    auto& box = Add<TextBox>(integer ? "txtInteger" : "txtSingle", slot);
-    box.Container(&in);
-    box.Alignment(vbCenter);
-    box.Move(l, RowTop(k), 390, 285);
-    auto& bar = Add<VScrollBar>(integer ? "vscIntStep" : "vscSngStep", slot);
-    bar.Container(&in);
-    const GraphicStepBars::Bar b = integer ? IntegerBar(slot) : SingleBar(slot);
-    bar.Min(b.lo);
-    bar.Max(b.hi);
-    bar.SmallChange(b.small);
-    bar.LargeChange(b.large);
-    bar.Move(l + 390, RowTop(k), 180, 285);
+    AddNumber(in, integer, slot, l, RowTop(k));
   };
   // A width row: caption (label or check box), colour button, "width", box and bar.
   constexpr int kColourLeft = 1440, kWidthLabel = 1770, kBox = 2250, kCap = 1300, kData = 2100;
@@ -238,89 +201,19 @@ void frmDialog_GraphicProperties::CreateControls() {
   label(axis, "width", r + 1905, 2, 450);
   number(axis, false, 30, r + 2370, 2);
 
-  auto& realTime = Add<CheckBox>("chkApplyImmediate");
-  realTime.Caption("Real time");
-  realTime.ToolTipText("Apply changes immediately");
-  realTime.Value(vbChecked);
-  realTime.Move(kLeft + 60, 7680, 1140, 300);
-  const std::pair<const char*, const char*> buttons[] = {
-      {"cmdApply", "Apply"}, {"cmdLoad", "Load"}, {"cmdReset", "Reset"}, {"cmdOK", "OK && Save"}};
-  for (int k = 0; k < 4; ++k) {
-    auto& b = Add<CommandButton>(buttons[k].first);
-    b.Caption(buttons[k].second);
-    b.Move(1320 + 1140 * k, 7650, 1080, 330);
-  }
-  Ctl<CommandButton>("cmdApply").Enabled(false);
+  AddCommandRow(kLeft + 60, 7680, 1140, 300, 1320, 7650, 1080, 1140, "OK && Save");
 }
 
 void frmDialog_GraphicProperties::WireEvents() {
-  Load = [this] { Form_Load(); };
-  Resize = [this] { Form_Resize(); };
+  WireShared(kSingleSlots, kIntegerSlots);
   QueryUnload = [this](int&, int) { FormUnloaded(); };
-  auto selectAll = [](TextBox& box) {
-    box.MouseDown = [&box](int, int, float, float) {
-      box.SelStart(0);
-      box.SelLength(static_cast<int>(mTextFile::CharCount(box.Text())));
-    };
-    // A fourth character is cut at once.
-    box.Change = [&box] {
-      if (mTextFile::CharCount(box.Text()) >= 4) box.Text(mTextFile::LeftChars(box.Text(), 3));
-    };
-  };
-  for (int slot : kSingleSlots) {
-    TextBox& box = Box("txtSingle", slot);
-    selectAll(box);
-    box.KeyPress = [this, slot](int& k) { txtSingle_KeyPress(slot, k); };
-    Ctl<VScrollBar>("vscSngStep", slot).Change = [this, slot] { vscSngStep_Change(slot); };
-  }
-  for (int slot : kIntegerSlots) {
-    TextBox& box = Box("txtInteger", slot);
-    selectAll(box);
-    box.KeyPress = [this, slot](int& k) { txtInteger_KeyPress(slot, k); };
-    Ctl<VScrollBar>("vscIntStep", slot).Change = [this, slot] { vscIntStep_Change(slot); };
-  }
   for (int slot : kBooleanSlots) Ctl<CheckBox>("chkBooleans", slot).Click = [this, slot] { chkBooleans_Click(slot); };
   for (int slot : kColourSlots) Ctl<CommandButton>("cmdColor", slot).Click = [this, slot] { cmdColor_Click(slot); };
   for (int i = 0; i < 2; ++i) Ctl<CommandButton>("cmdLineStyle", i).Click = [this, i] { cmdLineStyle_Click(i); };
   Ctl<ComboBox>("cmbSlipArrowHead").Click = [this] { cmbSlipArrowHead_Click(); };
-  Ctl<CheckBox>("chkApplyImmediate").Click = [this] { chkApplyImmediate_Click(); };
-  Ctl<CommandButton>("cmdApply").Click = [this] { cmdApply_Click(); };
   Ctl<CommandButton>("cmdOK").Click = [this] { cmdOK_Click(); };
   Ctl<CommandButton>("cmdLoad").Click = [this] { cmdLoad_Click(); };
   Ctl<CommandButton>("cmdReset").Click = [this] { cmdReset_Click(); };
-}
-
-void frmDialog_GraphicProperties::Form_Load() {
-  const int inner = MainInnerWidth ? MainInnerWidth() : 0;
-  if (WindowState() == vbNormal && inner > 0) {
-    Top(static_cast<int>(std::lround(0.2 * (inner - Height()))));
-    Left(static_cast<int>(std::lround(0.7 * inner)));
-  }
-  {
-    // Every opening starts in real time with "Apply" greyed.
-    QuietGuard loading(bLoading);
-    Ctl<CheckBox>("chkApplyImmediate").Value(vbChecked);
-    Ctl<CommandButton>("cmdApply").Enabled(false);
-    bApplyImmediate = true;
-  }
-  auto& head = Ctl<ComboBox>("cmbSlipArrowHead");
-  head.Clear();
-  for (const char* item : {"Simple", "Filled", "Triangle", "Filled triangle"}) head.AddItem(item);
-}
-
-void frmDialog_GraphicProperties::Form_Resize() {
-  if (WindowState() == vbMaximized) {
-    WindowState(vbNormal);
-    return;
-  }
-  if (WindowState() != vbNormal) return;
-  if (Width() != kOuterWidth || Height() != kOuterHeight) Move(Left(), Top(), kOuterWidth, kOuterHeight);
-}
-
-// In real time the change is applied at once; otherwise "Apply" lights.
-void frmDialog_GraphicProperties::ReportChange() {
-  if (bApplyImmediate) Apply();
-  else Ctl<CommandButton>("cmdApply").Enabled(true);
 }
 
 // The colour button, width box and bar that follow the outline boxes 1, 16 and 18.
@@ -331,67 +224,12 @@ void frmDialog_GraphicProperties::ShowLineControls(int slot) {
   Ctl<VScrollBar>("vscSngStep", slot).Visible(shown);
 }
 
-void frmDialog_GraphicProperties::vscIntStep_Change(int slot) {
-  const auto s = static_cast<std::size_t>(slot);
-  values_.Integers[s] = IntegerBar(slot).Value(Ctl<VScrollBar>("vscIntStep", slot).Value());
-  Box("txtInteger", slot).Text(std::to_string(values_.Integers[s]));
-  if (!bSettingControls) ReportChange();
-}
-
-void frmDialog_GraphicProperties::vscSngStep_Change(int slot) {
-  const auto s = static_cast<std::size_t>(slot);
-  values_.Singles[s] = SingleBar(slot).Tenths(Ctl<VScrollBar>("vscSngStep", slot).Value());
-  Box("txtSingle", slot).Text(GraphicStepBars::WidthText(values_.Singles[s]));
-  if (!bSettingControls) ReportChange();
-}
-
-void frmDialog_GraphicProperties::txtInteger_KeyPress(int slot, int& KeyAscii) {
-  cOrvaneSub sub;
-  KeyAscii = sub.ManageKeyAsciiForIntegers(KeyAscii);
-  TextBox& box = Box("txtInteger", slot);
-  // A full box takes no key at all, Enter and Backspace included.
-  if (mTextFile::CharCount(box.Text()) >= 3) KeyAscii = 0;
-  if (KeyAscii != kEnter) return;
-  KeyAscii = 0;
-  if (!mOrvaneMain::IsNumericText(box.Text())) return;
-  const GraphicStepBars::Bar b = IntegerBar(slot);
-  const int n = b.Clamp(static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(box.Text()))));
-  values_.Integers[static_cast<std::size_t>(slot)] = n;
-  auto& bar = Ctl<VScrollBar>("vscIntStep", slot);
-  if (bar.Value() != b.Position(n)) bar.Value(b.Position(n));
-}
-
-void frmDialog_GraphicProperties::txtSingle_KeyPress(int slot, int& KeyAscii) {
-  cOrvaneSub sub;
-  KeyAscii = sub.ManageKeyAsciiForSingles(KeyAscii);
-  if (KeyAscii != kEnter) return;
-  KeyAscii = 0;
-  TextBox& box = Box("txtSingle", slot);
-  if (!mOrvaneMain::IsNumericText(box.Text())) {
-    box.Text("1" + mOrvaneMain::DecimalSeparator + "0");
-    return;
-  }
-  const GraphicStepBars::Bar b = SingleBar(slot);
-  const float typed = mOrvaneMain::SingleFromString(box.Text());
-  const float v = b.ClampTenths(typed);
-  const auto s = static_cast<std::size_t>(slot);
-  values_.Singles[s] = v;
-  if (v != typed) {
-    std::string text = mOrvaneMain::SingleToLocaleString(v);
-    if (mTextFile::CharCount(text) == 1) text += mOrvaneMain::DecimalSeparator + "0";
-    box.Text(text);
-  }
-  auto& bar = Ctl<VScrollBar>("vscSngStep", slot);
-  const int position = b.TenthsPosition(v);
-  if (bar.Value() != position) bar.Value(position);
-}
-
 void frmDialog_GraphicProperties::chkBooleans_Click(int slot) {
-  if (bSettingControls) return;
+  if (bInitialising) return;
   values_.Booleans[static_cast<std::size_t>(slot)] =
       mOrvaneMain::CheckValueToBoolean(Ctl<CheckBox>("chkBooleans", slot).Value());
   if (slot == 1 || slot == 16 || slot == 18) ShowLineControls(slot);
-  ReportChange();
+  Changed();
 }
 
 // A colour dialog that fails leaves the slot, the button and the worksheets as they were.
@@ -405,7 +243,7 @@ void frmDialog_GraphicProperties::cmdColor_Click(int slot) {
   }
   if (chosen) values_.Longs[s] = static_cast<Color>(*chosen);
   Ctl<CommandButton>("cmdColor", slot).BackColor(values_.Longs[s]);
-  ReportChange();
+  Changed();
 }
 
 void frmDialog_GraphicProperties::cmdLineStyle_Click(int index) {
@@ -425,58 +263,27 @@ void frmDialog_GraphicProperties::cmdLineStyle_Click(int index) {
     if (digit(answer[0])) values_.Integers[static_cast<std::size_t>(k)] = answer[0] - '0';
     if (digit(answer[2])) values_.Integers[static_cast<std::size_t>(k + 1)] = answer[2] - '0';
   }
-  ReportChange();
+  Changed();
 }
 
 void frmDialog_GraphicProperties::cmbSlipArrowHead_Click() {
-  if (bSettingControls) return;
+  if (bInitialising) return;
   values_.Integers[9] = Ctl<ComboBox>("cmbSlipArrowHead").ListIndex() + 1;
-  ReportChange();
-}
-
-void frmDialog_GraphicProperties::chkApplyImmediate_Click() {
-  if (bLoading) return;
-  if (mOrvaneMain::CheckValueToBoolean(Ctl<CheckBox>("chkApplyImmediate").Value())) {
-    Apply();
-    Ctl<CommandButton>("cmdApply").Enabled(false);
-    bApplyImmediate = true;
-  } else {
-    Ctl<CommandButton>("cmdApply").Enabled(true);
-    bApplyImmediate = false;
-  }
-}
-
-void frmDialog_GraphicProperties::cmdApply_Click() {
-  Ctl<CommandButton>("cmdApply").Enabled(false);
-  Apply();
+  Changed();
 }
 
 void frmDialog_GraphicProperties::InitialiseControls() {
   if (!IsLoaded()) LoadForm();
-  QuietGuard quiet(bSettingControls);
+  QuietGuard quiet(bInitialising);
   for (int slot : kColourSlots)
     if (slot != 6) Ctl<CommandButton>("cmdColor", slot).BackColor(values_.Longs[static_cast<std::size_t>(slot)]);
   for (int slot : kBooleanSlots)
     Ctl<CheckBox>("chkBooleans", slot).Value(mOrvaneMain::BooleanToCheckValue(values_.Booleans[static_cast<std::size_t>(slot)]));
-  // A value that its control cannot show leaves the control as it was and the slot as it is.
-  for (int slot : kIntegerSlots) {
-    const int position = IntegerBar(slot).Position(values_.Integers[static_cast<std::size_t>(slot)]);
-    if (!IntegerBar(slot).Holds(position)) continue;
-    auto& bar = Ctl<VScrollBar>("vscIntStep", slot);
-    if (bar.Value() != position) bar.Value(position);
-    else vscIntStep_Change(slot);
-  }
   const int head = values_.Integers[9];
   if (head >= 1 && head <= 4) Ctl<ComboBox>("cmbSlipArrowHead").ListIndex(head - 1);
   for (int slot : {6, 9, 12})
     if (values_.Singles[static_cast<std::size_t>(slot)] < 2.0f) values_.Singles[static_cast<std::size_t>(slot)] = 2.0f;
-  for (int slot : kSingleSlots) {
-    const int position = SingleBar(slot).TenthsPosition(values_.Singles[static_cast<std::size_t>(slot)]);
-    if (!SingleBar(slot).Holds(position)) continue;
-    auto& bar = Ctl<VScrollBar>("vscSngStep", slot);
-    if (bar.Value() != position) bar.Value(position);
-    else vscSngStep_Change(slot);
-  }
+  ShowBars(kSingleSlots, kIntegerSlots);
 }
 
 void frmDialog_GraphicProperties::LoadGraphicPropertiesSettings() {
@@ -500,11 +307,11 @@ void frmDialog_GraphicProperties::cmdOK_Click() {
 void frmDialog_GraphicProperties::cmdLoad_Click() {
   LoadGraphicPropertiesSettings();
   InitialiseControls();
-  ReportChange();
+  Changed();
 }
 
 void frmDialog_GraphicProperties::cmdReset_Click() {
   ResetGraphicProperties();
   InitialiseControls();
-  ReportChange();
+  Changed();
 }

@@ -7,17 +7,11 @@
 // opener through Apply at once while "Real time" is ticked, else when the user presses "Apply".
 // "OK && Save" stores the keyed slots; Load and Reset replace them by the stored values or the
 // defaults.
-#include <functional>
-
 #include "engines/GraphicArrays.h"
-#include "platform/forms/Form.h"
+#include "graphics/cGraphicPropertyDialog.h"
 #include "processing/cProcessingGraphicDialogs.h"
 
-namespace forms {
-class TextBox;
-}
-
-class frmDialog_GraphicProperties : public forms::Form, public cGraphicPropertiesDialog {
+class frmDialog_GraphicProperties : public cGraphicPropertyDialog, public cGraphicPropertiesDialog {
  public:
   frmDialog_GraphicProperties();
 
@@ -44,11 +38,6 @@ class frmDialog_GraphicProperties : public forms::Form, public cGraphicPropertie
   void SaveGraphicPropertiesSettings();
   void ResetGraphicProperties();
 
-  // Inner width of the main window (twips), by which the window places itself when it loads.
-  std::function<int()> MainInnerWidth;
-
-  bool ApplyImmediate() const { return bApplyImmediate; }
-
   static constexpr int kBooleanSlots[16] = {0, 1, 2, 4, 5, 6, 7, 8, 15, 16, 18, 21, 24, 27, 28, 29};
   static constexpr int kIntegerSlots[5] = {7, 8, 10, 11, 12};
   static constexpr int kSingleSlots[21] = {0, 1, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 18, 20, 27, 28, 29, 30, 31};
@@ -57,27 +46,17 @@ class frmDialog_GraphicProperties : public forms::Form, public cGraphicPropertie
  private:
   static std::size_t Slot(int i);
   void WireEvents();
-  void Form_Load();
-  void Form_Resize();
-  void ReportChange();
+  float& SingleSlot(int slot) override { return values_.Singles.at(Slot(slot)); }
+  int& IntegerSlot(int slot) override { return values_.Integers.at(Slot(slot)); }
+  void RaiseApply() override { Apply(); }
   void ShowLineControls(int slot);
-  void vscIntStep_Change(int slot);
-  void vscSngStep_Change(int slot);
-  void txtInteger_KeyPress(int slot, int& KeyAscii);
-  void txtSingle_KeyPress(int slot, int& KeyAscii);
   void chkBooleans_Click(int slot);
   void cmdColor_Click(int slot);
   void cmdLineStyle_Click(int index);
   void cmbSlipArrowHead_Click();
-  void chkApplyImmediate_Click();
-  void cmdApply_Click();
   void cmdOK_Click();
   void cmdLoad_Click();
   void cmdReset_Click();
-  forms::TextBox& Box(const char* name, int slot) const;
 
   GraphicArrays values_;
-  bool bSettingControls = false;
-  bool bApplyImmediate = true;
-  bool bLoading = false;
 };

@@ -1,5 +1,6 @@
 #include "processing/frmDialog_ProcessingGraphicOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -22,8 +23,13 @@
 using namespace forms;
 
 namespace {
-constexpr int kOuterWidth = 6015, kOuterHeight = 7500;
+// The least outer size: every page and the row of all eight tabs whole. The window may be made
+// larger; the tab strip then takes the width.
+constexpr int kOuterWidth = 7920, kOuterHeight = 7980;
 constexpr int kH = 255;  // one control row
+constexpr int kTabsTop = 3600, kTabsHeight = 1815;  // the tab strip (its row of tabs included)
+constexpr int kBelowTabs = kTabsTop + kTabsHeight + 45;  // the first row under the tab strip
+constexpr int kPageTop = 480;  // a page's frame, under the row of tabs
 const char* const kPages[] = {"Net", "Roses", "Stat.", "p-b-t", "Dieder", "Optim", "Mohr", "Rot."};
 
 // The option each colour button edits.
@@ -73,7 +79,7 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   Caption("Graphic Options (Orvane)");
   BorderStyle(2);
   ShowInTaskbar(false);
-  Move(0, 0, 5784, 7068);
+  Move(0, 0, kOuterWidth, kOuterHeight);
 
   auto frame = [this](const char* name, const char* caption, int l, int t, int w, int h, Control* in = nullptr,
                       int page = -1, int index = -1) -> Frame& {
@@ -143,7 +149,8 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   const std::pair<const char*, int> sigmas[] = {{"σ1", 6}, {"σ2", 4}, {"σ3", 7}};
   for (int k = 0; k < 3; ++k) {
     label(&colours, sigmas[k].first, 120 + 660 * k, 220, 260);
-    colour(&colours, sigmas[k].second, 400 + 660 * k, 240);
+    static const char* const tips[] = {"Color of sigma 1", "Color of sigma 2", "Color of sigma 3"};
+    colour(&colours, sigmas[k].second, 400 + 660 * k, 240, tips[k]);
   }
   button("cmdColorReset", "Reset", 2100, 210, 640, 285, &colours, "Reset colors to defaults");
   label(&colours, "Data Col.", 120, 540, 840);
@@ -169,14 +176,15 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
     static const char* const captions[] = {"10° grid", "Rose", "Rose of lineaments"};
     check(&background, "chkStereoBG", i, captions[i], 120, 200 + 240 * i, 2160, i ? "Rose of plane strike" : "")
         .Height(240);
-    colour(&background, 9 + i, 2400, 210 + 240 * i);
+    static const char* const tips[] = {"Color of the 10° grid", "Color of the rose", "Color of the rose of lineaments"};
+    colour(&background, 9 + i, 2400, 210 + 240 * i, tips[i]);
   }
 
   Frame& display = frame("fraStressSymbols", "Display", 60, 2525, 3735, 1000);
   check(&display, "chkStressArrow", 0, "Stress arrows", 120, 220, 1740);
   check(&display, "chkStressArrow", 1, "Stress axes", 1980, 220, 1680);
   check(&display, "chkStressArrow", 3, "Stress axis legend", 120, 460, 1860);
-  check(&display, "chkStressArrow", 2, "", 120, 700, 255);
+  check(&display, "chkStressArrow", 2, "", 120, 700, 255, "Display the stress symbol or the subset legend");
   // Each pair of choices in a borderless frame of its own, so that they are two groups.
   Frame& legend = frame("fraLegend", "", 1980, 460, 1700, kH, &display);
   legend.BorderStyle(0);
@@ -198,9 +206,10 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   tabs.Tabs(8);
   tabs.TabsPerRow(8);
   for (int p = 0; p < 8; ++p) tabs.TabCaption(p, kPages[p]);
-  tabs.Move(60, 3600, 5655, 1395);
+  tabs.Move(60, kTabsTop, 7560, kTabsHeight);
   Frame* pages[8];
-  for (int p = 0; p < 8; ++p) pages[p] = &frame("fraDisplayControl", "Display Control", 120, 360, 5415, 960, &tabs, p, p);
+  for (int p = 0; p < 8; ++p)
+    pages[p] = &frame("fraDisplayControl", "Display Control", 120, kPageTop, 7320, 1230, &tabs, p, p);
   constexpr int r0 = 210, r1 = 450, r2 = 690;
   // Net
   check(pages[0], "chkRose", 0, "Frequency circles for rose diagrams", 120, r0, 3600);
@@ -225,7 +234,7 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   check(pages[3], "chkDisplayFrohlichTriangle", 0, "Frohlich Triangle", 2700, r0, 2040);
   // Dieder
   check(pages[4], "chkDiederDisplayControl", 1, "Counting grid", 120, r0, 1740);
-  colour(pages[4], 8, 1890, r0 + 15);
+  colour(pages[4], 8, 1890, r0 + 15, "Color of the counting grid");
   check(pages[4], "chkDiederDisplayControl", 10, "Lateral projection", 120, r1, 2040);
   check(pages[4], "chkDiederDisplayControl", 0, "Color scale", 120, r2, 2040);
   check(pages[4], "chkDiederDisplayControl", 7, "Histogram", 2280, r0, 1380, "Histograms");
@@ -234,7 +243,7 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   check(pages[4], "chkDisplayFrohlichTriangle", 1, "Frohlich Triangle", 3750, r0, 1650);
   // Optim
   check(pages[5], "chkShearDisplayControl", 1, "Resolved shear", 120, r0, 1740);
-  colour(pages[5], 5, 1890, r0 + 15);
+  colour(pages[5], 5, 1890, r0 + 15, "Color of the resolved shear");
   check(pages[5], "chkShearDisplayControl", 10, "Lateral projection", 120, r1, 2040);
   check(pages[5], "chkShearDisplayControl", 6, "Misfit Histogram", 2220, r0, 1500);
   option(pages[5], "optShearHistogram", 0, "Function", 2460, r1, 1740);
@@ -246,13 +255,13 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   check(pages[6], "chkShearDisplayControl", 2, "Display domains", 120, r2, 2280);
   check(pages[6], "chkShearDisplayControl", 4, "Slip Tendency", 3420, r0, 1860).Value(vbChecked);
   label(pages[6], "Mohr back color", 3420, r1, 1500);
-  colour(pages[6], 1, 4980, r1 + 15);
+  colour(pages[6], 1, 4980, r1 + 15, "Background color of the Mohr diagram");
   // Rot.
   check(pages[7], "chkRotationDisplayControl", 4, "Rotation axis", 120, r0, 2280);
   check(pages[7], "chkRotationDisplayControl", 5, "Reference plane", 120, r1, 2280);
   check(pages[7], "chkDisplayFrohlichTriangle", 3, "Frohlich Triangle", 2700, r0, 2040);
 
-  Frame& faultSlip = frame("fraFaultSlipData", "", 60, 5040, 2200, 1580);
+  Frame& faultSlip = frame("fraFaultSlipData", "", 60, kBelowTabs, 2200, 1580);
   check(&faultSlip, "chkFaultSlipData", -1, "Fault-slip data", 60, 0, 2100);
   option(&faultSlip, "optTangentLineation", 0, "Fault-Slip plot", 120, 290, 2040, "Angelier Fault-Slip plot");
   check(&faultSlip, "chkGnetDisplay", 0, "Slip directions", 360, 540, 1800);
@@ -261,7 +270,7 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   option(&faultSlip, "optTangentLineation", 1, "Tangent-lineation", 120, 1290, 2040,
          "Hoeppener Tangent-Lineation plot");
 
-  Frame& axes = frame("frapbtAxes", "", 2310, 5040, 2250, 1580);
+  Frame& axes = frame("frapbtAxes", "", 2310, kBelowTabs, 2250, 1580);
   check(&axes, "chkKinematicAxes", -1, "Kinematic axes", 60, 0, 2130);
   option(&axes, "opt_pbt", 0, "All structures", 120, 290, 2070);
   option(&axes, "opt_pbt", 1, "Only neoformed", 120, 540, 2070);
@@ -272,17 +281,19 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   check(&plotAxes, "chkStressAxesOnGlobalNet", 3, "SHmax", 120, 460, 900);
   check(&plotAxes, "chkStressAxesOnGlobalNet", 4, "Shmin", 1080, 460, 900);
 
-  // The right column and the foot row, within the window's inner 5775 x 6915.
-  auto& realTime = check(nullptr, "chkApplyImmediate", -1, "Real time", 4620, 5040, 1140, "Apply changes immediately");
+  // The right column and the foot row.
+  auto& realTime = check(nullptr, "chkApplyImmediate", -1, "Real time", 4620, kBelowTabs, 1140, "Apply changes immediately");
   realTime.Value(vbChecked);
-  button("cmdApply", "Apply", 4680, 5320, 1020, 300).Enabled(false);
-  button("cmdLoad", "Load", 4680, 5640, 1020, 300);
-  button("cmdReset", "Reset", 4680, 5960, 1020, 300);
-  button("cmdOK", "OK+Save", 4680, 6280, 1020, 300);
+  button("cmdApply", "Apply", 4680, kBelowTabs + 280, 1020, 300).Enabled(false);
+  button("cmdLoad", "Load", 4680, kBelowTabs + 600, 1020, 300);
+  button("cmdReset", "Reset", 4680, kBelowTabs + 920, 1020, 300);
+  button("cmdOK", "OK+Save", 4680, kBelowTabs + 1240, 1020, 300);
+  // Escape presses it as well: the window closes as from its title bar.
+  button("cmdClose", "Close", 5820, kBelowTabs + 1240, 1020, 300, nullptr, "Close the graphic options").Cancel(true);
 
-  check(nullptr, "chkDataColor", 0, "Color by subset group", 60, 6640, 2280);
-  check(nullptr, "chkDataColor", 1, "Color by Frohlich type", 2400, 6640, 2340);
-  colour(nullptr, 0, 4800, 6655, "Background color for Frohlich triangles");
+  check(nullptr, "chkDataColor", 0, "Color by subset group", 60, kBelowTabs + 1600, 2280);
+  check(nullptr, "chkDataColor", 1, "Color by Frohlich type", 2400, kBelowTabs + 1600, 2340);
+  colour(nullptr, 0, 4800, kBelowTabs + 1615, "Background color for Frohlich triangles");
 }
 
 void frmDialog_ProcessingGraphicOptions::WireEvents() {
@@ -413,6 +424,7 @@ void frmDialog_ProcessingGraphicOptions::WireEvents() {
   Ctl<CheckBox>("chkApplyImmediate").Click = [this] { chkApplyImmediate_Click(); };
   Ctl<CommandButton>("cmdGraphicProperties").Click = [this] { GraphicProperties(); };
   Ctl<CommandButton>("cmdOK").Click = [this] { cmdOK_Click(); };
+  Ctl<CommandButton>("cmdClose").Click = [this] { UnloadForm(); };
   Ctl<CommandButton>("cmdApply").Click = [this] { cmdApply_Click(); };
   Ctl<CommandButton>("cmdLoad").Click = [this] { LoadOrReset(true); };
   Ctl<CommandButton>("cmdReset").Click = [this] { LoadOrReset(false); };
@@ -432,13 +444,23 @@ void frmDialog_ProcessingGraphicOptions::Form_Load() {
   Form_Resize();
 }
 
+// The window may be made larger than its least size, never smaller; the tab strip and its pages
+// take the width.
 void frmDialog_ProcessingGraphicOptions::Form_Resize() {
   if (WindowState() == vbMaximized) {
     WindowState(vbNormal);
     return;
   }
   if (WindowState() != vbNormal) return;
-  if (Width() != kOuterWidth || Height() != kOuterHeight) Move(Left(), Top(), kOuterWidth, kOuterHeight);
+  if (Width() < kOuterWidth || Height() < kOuterHeight) {
+    Move(Left(), Top(), std::max(Width(), kOuterWidth), std::max(Height(), kOuterHeight));
+    return;
+  }
+  const int width = std::max(ScaleWidth(), kOuterWidth - 360) - 120;
+  auto& tabs = Ctl<TabStrip>("SSTabStereogramOptions");
+  if (tabs.Width() != width) tabs.Width(width);
+  for (auto* page : Array<Frame>("fraDisplayControl"))
+    if (page->Width() != width - 240) page->Width(width - 240);
 }
 
 // ---- The option set -------------------------------------------------------------------------------

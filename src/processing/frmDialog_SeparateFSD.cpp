@@ -33,6 +33,15 @@ constexpr int kWider = kListWidth - 700;
 // The room the list gives an entry's text: its width less the frame and the arrow.
 constexpr int kListTextRoom = kListWidth - 26 * forms::TwipsPerPixel;
 constexpr int kRowTop0 = 840, kRowStep = 240, kRowHeight = 240;
+// The separation pages stand below the row of their tabs with room to spare (kPageDrop), the
+// tab strip and its frame taller by as much. The window's design size is its least size: given
+// more, the separation frame, its tab strip and pages take it.
+constexpr int kPageDrop = 150;
+constexpr int kOuterWidth = 6600 + kWider, kOuterHeight = 6090 + kPageDrop;
+constexpr int kFrame7Width = 6255 + kWider, kFrame7Height = 3285 + kPageDrop;
+constexpr int kTabsWidth = 6135 + kWider, kTabsHeight = 2880 + kPageDrop;
+constexpr int kPageWidth = 5990 + kWider, kPageHeight = 2440;
+const char* const kPageFrames[] = {"Frame1", "Frame6", "Frame5"};
 
 const char* const kCriteria[] = {"Misfit function        ", "Misfit Angle            Alpha",
                                  "Friction Angle         Phi", "Normal stress mag.  Nmag",
@@ -94,10 +103,10 @@ frmDialog_SeparateFSD::~frmDialog_SeparateFSD() = default;
 
 void frmDialog_SeparateFSD::Build() {
   Caption("Process fault-slip data and separate into Subsets");
-  BorderStyle(3);
+  BorderStyle(2);
   ShowInTaskbar(false);
   // The design's 6360 by 5544 holds its frames inside the client area only with thin borders.
-  Move(0, 0, 6600 + kWider, 6090);
+  Move(0, 0, kOuterWidth, kOuterHeight);
 
   auto& frame2 = Add<forms::Frame>("Frame2");
   frame2.Caption("  Use slip sense");
@@ -201,9 +210,9 @@ void frmDialog_SeparateFSD::Build() {
 
   auto& frame7 = Add<forms::Frame>("Frame7");
   frame7.Caption("Separate data into subsets using resolved stress");
-  frame7.Move(60, 2200, 6255 + kWider, 3285);
+  frame7.Move(60, 2200, kFrame7Width, kFrame7Height);
   SSTab1.Container(&frame7);
-  SSTab1.Move(60, 300, 6135 + kWider, 2880);
+  SSTab1.Move(60, 300, kTabsWidth, kTabsHeight);
   SSTab1.Tabs(3);
   SSTab1.TabsPerRow(3);
   SSTab1.TabCaption(0, "Misfit values");
@@ -215,7 +224,7 @@ void frmDialog_SeparateFSD::Build() {
   auto& frame1 = Add<forms::Frame>("Frame1");
   frame1.Container(&SSTab1, 0);
   frame1.Caption("Set Index in function of Misfit Function or Resolved Stress");
-  frame1.Move(60, 400, 5990 + kWider, 2440);
+  frame1.Move(60, 400 + kPageDrop, kPageWidth, kPageHeight);
   auto in1 = [&](forms::Control& c, int l, int t, int w, int h) {
     c.Container(&frame1);
     c.Move(l, t, w, h);
@@ -251,7 +260,7 @@ void frmDialog_SeparateFSD::Build() {
   auto& frame6 = Add<forms::Frame>("Frame6");
   frame6.Container(&SSTab1, 1);
   frame6.Caption("Set Index in function of Resolved Fracture type (Mohr-Coulomb criteria)");
-  frame6.Move(60, 400, 5990 + kWider, 2440);
+  frame6.Move(60, 400 + kPageDrop, kPageWidth, kPageHeight);
   auto in6 = [&](forms::Control& c, int l, int t, int w, int h) {
     c.Container(&frame6);
     c.Move(l, t, w, h);
@@ -290,11 +299,12 @@ void frmDialog_SeparateFSD::Build() {
   auto& frame5 = Add<forms::Frame>("Frame5");
   frame5.Container(&SSTab1, kTab);
   frame5.Caption("Separate data into subsets in function of applied stress tensors");
-  frame5.Move(60, 400, 5990 + kWider, 2440);
+  frame5.Move(60, 400 + kPageDrop, kPageWidth, kPageHeight);
   BuildTensorTab(frame5);
 
   // ---- Events ---------------------------------------------------------------------------------
   Load = [this] { Form_Load(); };
+  Resize = [this] { Form_Resize(); };
   QueryUnload = [this](int&, int) { Closing(); };
   txtShearFctMax.Change = [this] { ParameterChange(txtShearFctMax, 180, &sngShearFctMax); };
   txtMisfitAngleMax.Change = [this] { ParameterChange(txtMisfitAngleMax, 180, nullptr); };
@@ -436,6 +446,20 @@ void frmDialog_SeparateFSD::BuildTensorTab(forms::Frame& page) {
 }
 
 // ---- Loading and closing --------------------------------------------------------------------------
+
+// Never smaller than the design; the room beyond it goes to the separation frame, its tab strip
+// and its three pages (the commands inside keep their places).
+void frmDialog_SeparateFSD::Form_Resize() {
+  if (WindowState() == forms::vbMinimized) return;
+  if (WindowState() == forms::vbNormal && (Width() < kOuterWidth || Height() < kOuterHeight)) {
+    Move(Left(), Top(), std::max(Width(), kOuterWidth), std::max(Height(), kOuterHeight));
+    return;
+  }
+  const int dw = std::max(0, Width() - kOuterWidth), dh = std::max(0, Height() - kOuterHeight);
+  Ctl<forms::Frame>("Frame7").Move(60, 2200, kFrame7Width + dw, kFrame7Height + dh);
+  SSTab1.Move(60, 300, kTabsWidth + dw, kTabsHeight + dh);
+  for (const char* page : kPageFrames) Ctl<forms::Frame>(page).Move(60, 400 + kPageDrop, kPageWidth + dw, kPageHeight + dh);
+}
 
 void frmDialog_SeparateFSD::EnsureLoaded() {
   if (!IsLoaded()) LoadForm();

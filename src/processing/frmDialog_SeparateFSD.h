@@ -153,6 +153,7 @@ class frmDialog_SeparateFSD : public forms::Form {
   void Build();
   void BuildTensorTab(forms::Frame& page);
   void Form_Load();
+  void Form_Resize();
   void EnsureLoaded();
   void Closing();
   void ApplyRule();

@@ -19,9 +19,12 @@
 
 namespace {
 
-constexpr int kFrameLeft = 60, kFrameTop = 540, kFrameHeight = 4080, kWindowHeight = 5235;
-constexpr int kRowTop = 390, kRowPitch = 240, kRowHeight = 240;
-constexpr int kRowA = 2835, kRowB = 3180, kRowC = 3465, kRowD = 3735;
+// Everything inside the frame starts below the band of its caption (kTitle), so that neither the
+// column headers nor the expand button hide "Select/ deselect minor subsets".
+constexpr int kTitle = 120;
+constexpr int kFrameLeft = 60, kFrameTop = 540, kFrameHeight = 4080 + kTitle, kWindowHeight = 5235 + kTitle;
+constexpr int kRowTop = 390 + kTitle, kRowPitch = 240, kRowHeight = 240;
+constexpr int kRowA = 2835 + kTitle, kRowB = 3180 + kTitle, kRowC = 3465 + kTitle, kRowD = 3735 + kTitle;
 constexpr int kValueLeft = 5310;
 const char* const kValueLabels[] = {"lblSigma1", "lblSigma2", "lblSigma3", "lblRpsd", "lblReps"};
 // Slots shown in the five value labels: Sigma 1, 2, 3, R and Phi.
@@ -87,9 +90,9 @@ frmDialog_SubsetSelection::~frmDialog_SubsetSelection() = default;
 
 void frmDialog_SubsetSelection::BuildRows() {
   forms::Frame& f = fraSelectDeselect;
-  auto& h1 = Placed(*this, Add<forms::Label>("Label1"), f, 60, 150, 1020, 225);
+  auto& h1 = Placed(*this, Add<forms::Label>("Label1"), f, 60, 150 + kTitle, 1020, 225);
   h1.Caption("Minor Subset");
-  auto& h2 = Placed(*this, Add<forms::Label>("Label2"), f, 1140, 150, 1110, 225);
+  auto& h2 = Placed(*this, Add<forms::Label>("Label2"), f, 1140, 150 + kTitle, 1110, 225);
   h2.Caption("Subset Label");
   for (int i = 0; i <= 9; ++i) {
     auto& n = Placed(*this, Add<forms::Label>("lblMinorSubset", i), f, 90, RowTop(i), 270, kRowHeight);
@@ -122,7 +125,7 @@ void frmDialog_SubsetSelection::BuildRows() {
   Placed(*this, cmdLoadSubsetDefinition, f, 90, kRowD, 2340, 315).Caption("Load Subset definition");
   cmdLoadSubsetDefinition.Click = [this] { cmdLoadSubsetDefinition_Click(); };
   for (int k = 0; k <= 1; ++k) {
-    auto& e = Placed(*this, Add<forms::CommandButton>("cmdExpand", k), f, k == 0 ? 2880 : 4890, k == 0 ? 120 : kRowA,
+    auto& e = Placed(*this, Add<forms::CommandButton>("cmdExpand", k), f, k == 0 ? 2880 : 4890, k == 0 ? 120 + kTitle : kRowA,
                      330, k == 0 ? 255 : 315);
     e.Caption(">");
     e.Click = [this, k] { cmdExpand_Click(k); };
@@ -131,9 +134,9 @@ void frmDialog_SubsetSelection::BuildRows() {
 
 void frmDialog_SubsetSelection::BuildTensorPart() {
   forms::Frame& f = fraSelectDeselect;
-  Placed(*this, Add<forms::Label>("Label3"), f, 3330, 150, 1890, 225).Caption("   Define && Apply tensor");
+  Placed(*this, Add<forms::Label>("Label3"), f, 3330, 150 + kTitle, 1890, 225).Caption("   Define && Apply tensor");
   Placed(*this, Add<forms::Label>("lblStressTensor"), f, 3330, kRowA, 1500, 405).Caption("Subset StressTensor");
-  Placed(*this, Add<forms::Label>("Label4"), f, kValueLeft, 150, 2550, 225).Caption("  Stress tensor parameters");
+  Placed(*this, Add<forms::Label>("Label4"), f, kValueLeft, 150 + kTitle, 2550, 225).Caption("  Stress tensor parameters");
   const char* const headings[] = {"lblS1", "lblS2", "lblS3", "lblR", "lblReps"};
   const char* const captions[] = {"σ1", "σ2", "σ3", "R", "ψ"};
   int left = kValueLeft;

@@ -182,14 +182,16 @@ const Spec kSpecs[] = {
     {K::Label, "lblStatSelectedDataValue", 0, 0, "fraStatistics", -1, "", 4080, 330, 1335, 255},
     {K::Label, "lblStatSelectedDataValue", 1, 1, "fraStatistics", -1, "", 9600, 330, 735, 255},
     {K::Label, "lblStatSelectedDataValue", 2, 2, "fraStatistics", -1, "", 10380, 330, 735, 255},
-    {K::CheckBox, "chkStat", 0, 0, "fraStatistics", -1, "Plane from lines", A, A, 1500, 225},
-    {K::CheckBox, "chkStat", 1, 1, "fraStatistics", -1, "Lineaments", A, A, A, A},
-    {K::CheckBox, "chkWeighting", 3, 3, "fraStatistics", -1, "Weighting", A, A, A, A},
-    {K::Label, "lblStat", 2, 2, "fraStatistics", -1, "Lim. intersect. angle", A, A, 1575, 195},
-    {K::TextBox, "txtStatLimitingConeAngle", 0, 0, "fraStatistics", -1, "30", A, A, A, A},
-    {K::VScrollBar, "VscLimitConeAngle", 0, 0, "fraStatistics", -1, "", A, A, A, A},
-    {K::CheckBox, "chkAutoLimitConeAngle", 0, 0, "fraStatistics", -1, "Mean cone angle ", A, A, 1650, 225},
-    {K::ProgressBar, "pgbProgress", 3, 3, "fraStatistics", -1, "", A, A, A, A},
+    // The row under the two result texts: the pane switches on the left, the limiting angle with
+    // its caption before its box on the right.
+    {K::CheckBox, "chkStat", 0, 0, "fraStatistics", -1, "Plane from lines", 120, 1980, 1500, 225},
+    {K::CheckBox, "chkStat", 1, 1, "fraStatistics", -1, "Lineaments", 1740, 1980, 1200, 225},
+    {K::CheckBox, "chkWeighting", 3, 3, "fraStatistics", -1, "Weighting", 3060, 1980, 1200, 225},
+    {K::Label, "lblStat", 2, 2, "fraStatistics", -1, "Lim. intersect. angle", 5280, 2010, 1935, 195},
+    {K::TextBox, "txtStatLimitingConeAngle", 0, 0, "fraStatistics", -1, "30", 7260, 1965, 450, 255},
+    {K::VScrollBar, "VscLimitConeAngle", 0, 0, "fraStatistics", -1, "", 7710, 1965, 240, 255},
+    {K::CheckBox, "chkAutoLimitConeAngle", 0, 0, "fraStatistics", -1, "Mean cone angle ", 8070, 1980, 1650, 225},
+    {K::ProgressBar, "pgbProgress", 3, 3, "fraStatistics", -1, "", 9780, 1995, 1275, 195},
     {K::Label, "lblCoord", 16, 16, SST, T3, " Coord.", 120, 6720, 735, 195},
     {K::Label, "lblCoord", 17, 17, SST, T3, "", 900, 6720, 1500, 195},
     {K::Label, "lblCoord", 18, 18, SST, T3, " Selected data:", 2440, 6720, 1150, 195},
@@ -350,8 +352,6 @@ const Spec kSpecs[] = {
     {K::Label, "lblShearValidDataValue", -1, -1, "fraShearDataOptimSep(0)", -1, "", P, P, P, P},
     {K::ComboBox, "cmbAutoOptimMode", -1, -1, "fraShearDataOptimSep(0)", -1, "", 120, 240, 2085, 315},
     {K::TextBox, "txtShear", 0, 0, "fraShearDataOptimSep(0)", -1, "-1", 2250, 240, 645, 285},
-    {K::TextBox, "txtShear", 1, 1, "fraShearDataOptimSep(0)", -1, "16.7", 2940, 240, 495, 285},
-    {K::TextBox, "txtShear", 2, 2, "fraShearDataOptimSep(0)", -1, "0", 3480, 240, 375, 285},
     {K::CommandButton, "cmdShearSeparate", -1, -1, "fraShearDataOptimSep(0)", -1, "Reject", 120, 600, 1215, 300},
     {K::CommandButton, "cmdShearPreviousSeparation", 0, 0, "fraShearDataOptimSep(0)", -1, "Previous", 1380, 600, 1215,
      300},
@@ -426,9 +426,11 @@ const Spec kSpecs[] = {
     {K::HScrollBar, "hscShearPhi", 1, 1, "fraMohr", -1, "", 1440, 1440, 1620, 225},
     {K::TextBox, "txtShearPhiValue", 1, 1, "fraMohr", -1, "", 3120, 1425, 735, 255},
     {K::Label, "lblMohr", 2, 2, "fraMohr", -1, "Friction angle", 120, 1800, 1260, 195},
-    {K::HScrollBar, "hscShearPhi", 2, 2, "fraMohr", -1, "", 1440, 1800, 2415, 225},
+    {K::HScrollBar, "hscShearPhi", 2, 2, "fraMohr", -1, "", 1440, 1800, 1620, 225},
+    {K::TextBox, "txtShear", 1, 1, "fraMohr", -1, "16.7", 3120, 1785, 735, 255},
     {K::Label, "lblMohr", 3, 3, "fraMohr", -1, "Cohesion", 120, 2160, 1260, 195},
-    {K::HScrollBar, "hscShearPhi", 3, 3, "fraMohr", -1, "", 1440, 2160, 2415, 225},
+    {K::HScrollBar, "hscShearPhi", 3, 3, "fraMohr", -1, "", 1440, 2160, 1620, 225},
+    {K::TextBox, "txtShear", 2, 2, "fraMohr", -1, "0", 3120, 2145, 735, 255},
     {K::Label, "lblMohr", 4, 4, "fraMohr", -1, "Data", 120, 2520, 1260, 195},
     {K::Label, "lblMohrSelectedDataValue", -1, -1, "fraMohr", -1, "", 1440, 2520, 735, 195},
     {K::Label, "lblMohr", 5, 5, "fraMohr", -1, "Initial", 2280, 2520, 780, 195},
@@ -716,6 +718,9 @@ void CreateProcessingSheetControls(forms::Form& f) {
       {"txtShearPhiValue", 1, "Phi: the stress ratio of the Mohr diagram"},
       {"hscShearPhi", 2, "Initial friction angle of the Mohr diagram, in degrees (0 to 60)"},
       {"hscShearPhi", 3, "Cohesion of the Mohr diagram (0 to 50)"},
+      {"txtShear", 0, "Initial number of valid data (determined as the number of data belonging to the selected major subsets)"},
+      {"txtShear", 1, "Initial Friction Angle (degree)"},
+      {"txtShear", 2, "Cohesion"},
       {"lblMohrSelectedDataValue", -1, "Number of data in the Mohr diagram"},
       {"lblMohrInitialDataValue", -1, "Number of data before the separation"},
       {"chkWeighting", 4, "Weigh the data of the P B T method (Processing Options' weighting mode)"},
@@ -748,9 +753,11 @@ void CreateProcessingSheetControls(forms::Form& f) {
     auto& report = f.Ctl<forms::TextBox>("txtStatResults", i);
     report.MultiLine(true);
     report.FontName("Courier New");
-    report.FontSize(7);
+    report.FontSize(7.5f);
   }
   f.Ctl<forms::ListBox>("lstOptimResults").FontName("Courier New");
+  // The limiting angle's caption ends at its box.
+  f.Ctl<forms::Label>("lblStat", 2).Alignment(forms::vbRightJustify);
 
   // Ranges of the bars.
   struct Range { const char* name; int index, min, max, value; };

@@ -210,6 +210,14 @@ TEST(Texts, FontCodesPerFormat) {
     screen.s.GraphicDrawText(10, 20, "b", 10, 5, 21);
     EXPECT_EQ(screen.pic.prints[1].font, "verdana");
     EXPECT_TRUE(screen.pic.prints[1].bold);
+    // A Symbol-font text (sigma) is drawn on screen as the Greek letters in the family of the texts
+    // beside it: no screen font is relied on to map Latin letters to Greek ones.
+    for (const int code : {40, 41}) {
+        screen.s.GraphicDrawText(10, 20, "s1:", 10, 5, code);
+        EXPECT_EQ(screen.pic.prints.back().text, "\xcf\x83" "1:");
+        EXPECT_EQ(screen.pic.prints.back().font, "verdana");
+        EXPECT_EQ(screen.pic.prints.back().bold, code == 41);
+    }
 }
 
 TEST(Texts, BaselineSizeAndPlacement) {

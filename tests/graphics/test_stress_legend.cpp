@@ -182,7 +182,7 @@ TEST(StressAxisLegend, ScreenValuesStartAfterTheirLabels) {
         net.DrawStressAxisLegend(method, true, false, 12, Tensor(), 5, "1.2", "A", "B");
         float labelsEnd = 0, valuesStart = 1e9f;
         for (const auto& p : pic.prints) {
-            if (p.text.rfind("s", 0) == 0 && p.text.back() == ':') {
+            if (p.text.rfind("\xcf\x83", 0) == 0 && p.text.back() == ':') {  // "σ1:" drawn as the Greek letter
                 pic.FontSize(p.size);
                 labelsEnd = std::max(labelsEnd, p.x + pic.TextWidth(p.text));
             } else if (p.text.find('/') != std::string::npos) {

@@ -393,6 +393,17 @@ TEST(GraphicOptionsDialog, CommandsSaveLoadResetAndPresets) {
   t.d.UserClose();
   EXPECT_EQ(t.events, (std::vector<std::string>{"FormUnloaded"}));
   EXPECT_EQ(t.store.batches, before);
+  // "Close", and Escape from any control, close it the same way.
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "Close");
+    t.Open(4);
+    t.events.clear();
+    if (escape) t.Box("chkDisplayTitle").UserKeyDown(vbKeyEscape, 0);
+    else t.Button("cmdClose").UserClick();
+    EXPECT_EQ(t.events, (std::vector<std::string>{"FormUnloaded"}));
+    EXPECT_FALSE(t.d.IsLoaded());
+    EXPECT_EQ(t.store.batches, before);
+  }
 }
 
 }  // namespace

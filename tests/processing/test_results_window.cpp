@@ -461,7 +461,7 @@ TEST_F(ResultsWindow, ResultsFileWindowAndPrinting) {
   frmDialog_Results& w = static_cast<cProcessingResultsOutput&>(ps->ResultsOutput()).ResultsDialog();
   ASSERT_TRUE(w.Visible());
   EXPECT_EQ(w.Caption(), "Results of sample.ovx");
-  EXPECT_EQ(w.Width(), 6000);
+  EXPECT_EQ(w.Width(), 7200);  // wide enough for every line of the report
   EXPECT_EQ(w.Height(), 10000);
   const std::string report = w.txtResults.Text();
   EXPECT_NE(report.find("Subset used        \t"), std::string::npos);

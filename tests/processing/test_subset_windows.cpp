@@ -282,7 +282,7 @@ TEST_F(SelectionWindow, ExpandersWidenTheFrameToTheTensorPart) {
   EXPECT_TRUE(d.cmdExpand(0).Visible());
   EXPECT_EQ(d.fraSelectDeselect.Width(), frmDialog_SubsetSelection::kCollapsed);
   EXPECT_EQ(d.Width(), frmDialog_SubsetSelection::kCollapsed + 360);
-  EXPECT_EQ(d.Height(), 5235);
+  EXPECT_EQ(d.Height(), 5355);  // the rows start below the frame's caption
   d.cmdExpand(0).UserClick();
   EXPECT_EQ(d.fraSelectDeselect.Width(), frmDialog_SubsetSelection::kExpanded);
   EXPECT_EQ(d.cmdExpand(0).Caption(), "<");

@@ -1,6 +1,7 @@
 #include "platform/qt/QtApplication.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -69,3 +70,11 @@ QWidget* DialogParent() {
 }
 
 }  // namespace QtApplication
+
+int QtApplication::TitleWidth(const QString& title) {
+  // A title bar draws its title in a bold face of about the application's size; the icon and
+  // the three buttons take about 130 pixels beside it.
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + 130;
+}

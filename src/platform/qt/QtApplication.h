@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QString>
 #include <string>
 
 class QWidget;
@@ -36,4 +37,7 @@ QFont ControlFont(const std::string& family, float points, bool bold = false, bo
 // The window a dialog belongs to: the modal window on top, else the active window when it is
 // shown; nullptr when there is none.
 QWidget* DialogParent();
+// The least width at which a window shows its whole title in its title bar: the title in the
+// application's font with room for the bar's icon and buttons.
+int TitleWidth(const QString& title);
 }  // namespace QtApplication

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -409,6 +410,15 @@ void QtControlView::Refresh(forms::Prop what) {
   if (all || what == Prop::Font) {
     w->setFont(QtApplication::ControlFont(c.FontName(), c.FontSize(), c.FontBold(), c.FontItalic(),
                                           c.Font().Underline));
+    // A multi-line box stops its tabs every eight average characters, as the platform's edit
+    // boxes do (Qt's 80 pixels would push tabbed columns onto the next line).
+    // A box in the fixed-pitch face holds lines whose columns are spaces: they never wrap, so
+    // each value stays under its title whatever the box's width (a scroll bar reaches the rest).
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+      pe->setTabStopDistance(8 * QFontMetricsF(pe->font()).averageCharWidth());
+      pe->setLineWrapMode(c.FontName().rfind("Courier", 0) == 0 ? QPlainTextEdit::NoWrap
+                                                                : QPlainTextEdit::WidgetWidth);
+    }
   }
   if (all || what == Prop::Colors) {
     QPalette pal = w->palette();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 
 #include "platform/forms/App.h"
 #include "platform/qt/QtApplication.h"
@@ -14,6 +15,8 @@ std::unique_ptr<QInputDialog> QtInputBox::Build(const std::string& prompt, const
   d->setWindowTitle(QString::fromStdString(title.empty() ? forms::App::Title() : title));
   d->setLabelText(QString::fromStdString(prompt));
   d->setTextValue(QString::fromStdString(defaultText));
+  // Its label sets its width: wide enough for the title bar to show the whole title.
+  if (auto* label = d->findChild<QLabel*>()) label->setMinimumWidth(QtApplication::TitleWidth(d->windowTitle()) - 30);
   return d;
 }
 

@@ -2,6 +2,8 @@
 #include "platform/qt/QtMessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QPushButton>
 
 namespace {
@@ -40,6 +42,11 @@ QtMessageBox::Built QtMessageBox::Build(const std::string& prompt, int style,
   b.box->setText(QString::fromStdString(prompt));
   b.box->setTextFormat(Qt::PlainText);
   b.box->setIcon(IconFor(style));
+  // A message box sizes itself to its text: a spacer across its grid keeps the title whole.
+  if (auto* grid = qobject_cast<QGridLayout*>(b.box->layout()))
+    grid->addItem(new QSpacerItem(QtApplication::TitleWidth(b.box->windowTitle()), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   const vb::MsgBoxButtons buttons = vb::ButtonsOf(style);
   const int defaultAnswer = vb::DefaultAnswer(style);
   const int escapeAnswer = vb::EscapeAnswer(style);

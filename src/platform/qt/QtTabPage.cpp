@@ -80,17 +80,29 @@ void QtTabPage::ScheduleUpdate() {
 // both, so that nothing on it is cut by its own edge.
 void QtTabPage::UpdateRanges() {
   const QSize extent = Extent();
-  QSize room = viewport()->size();
-  // What fits the whole page needs no scroll bar: one bar shown for the other must not keep both.
-  if (extent.width() <= width() && extent.height() - top_ <= height()) room = size();
-  horizontalScrollBar()->setRange(0, std::max(0, extent.width() - room.width()));
-  verticalScrollBar()->setRange(0, std::max(0, extent.height() - top_ - room.height()));
-  horizontalScrollBar()->setPageStep(std::max(1, room.width()));
-  verticalScrollBar()->setPageStep(std::max(1, room.height()));
-  horizontalScrollBar()->setSingleStep(20);
-  verticalScrollBar()->setSingleStep(20);
-  content_->resize(std::max(extent.width(), room.width()), std::max(extent.height(), room.height() + top_));
-  MoveContent();
+  const auto apply = [&] {
+    const QSize room = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, extent.width() - room.width()));
+    verticalScrollBar()->setRange(0, std::max(0, extent.height() - top_ - room.height()));
+    horizontalScrollBar()->setPageStep(std::max(1, room.width()));
+    verticalScrollBar()->setPageStep(std::max(1, room.height()));
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setSingleStep(20);
+    content_->resize(std::max(extent.width(), room.width()), std::max(extent.height(), room.height() + top_));
+    MoveContent();
+  };
+  apply();
+  // What fits the whole page needs no scroll bar: the room is the page's own, not what bars shown
+  // by an earlier, larger extent leave (each bar would otherwise keep the other). The policy lays
+  // the bars out at once (their own showing and hiding waits for the event loop).
+  const QSize whole = contentsRect().size();
+  const bool fits = extent.width() <= whole.width() && extent.height() - top_ <= whole.height();
+  if (fits == barsOff_) return;
+  barsOff_ = fits;
+  const Qt::ScrollBarPolicy policy = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  setHorizontalScrollBarPolicy(policy);
+  setVerticalScrollBarPolicy(policy);
+  apply();
 }
 
 void QtTabPage::MoveContent() {

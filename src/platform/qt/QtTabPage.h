@@ -29,4 +29,5 @@ class QtTabPage : public QAbstractScrollArea {
   QWidget* content_;
   int top_ = 0;
   bool pending_ = false;
+  bool barsOff_ = false;  // the bars switched off because everything fits
 };

@@ -13,12 +13,15 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include <QFontMetrics>
+#include <QInputDialog>
 #include <QLineEdit>
 
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtCursor.h"
 #include "platform/qt/QtFileDialog.h"
+#include "platform/qt/QtInputBox.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtSettingsStore.h"
@@ -68,6 +71,25 @@ TEST_F(QtServices, MessageBoxButtonsDefaultsAndEscape) {
     EXPECT_EQ(QtMessageBox::AnswerOf(b, c.style), vb::EscapeAnswer(c.style));
   }
   EXPECT_EQ(QtMessageBox::Build("x", 0, "").box->windowTitle(), QApplication::applicationName());
+}
+
+// A question with a short text and a long title is wide enough for its title bar to show the
+// title whole (its bold text, the icon and the three buttons).
+TEST_F(QtServices, QuestionsKeepTheirTitlesWhole) {
+  const QString title = "Definition of a new solution";
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const int needed = QFontMetrics(bold).horizontalAdvance(title) + 100;
+  auto input = QtInputBox::Build("Name for this new solution ?", title.toStdString(), "");
+  input->show();
+  QApplication::processEvents();
+  EXPECT_GE(input->width(), needed);
+  input->hide();
+  QtMessageBox::Built b = QtMessageBox::Build("Save ?", vb::vbYesNoCancel, title.toStdString());
+  b.box->show();
+  QApplication::processEvents();
+  EXPECT_GE(b.box->width(), needed);
+  b.box->hide();
 }
 
 TEST_F(QtServices, MessageBoxShowReturnsTheClickedButton) {

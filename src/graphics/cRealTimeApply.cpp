@@ -1,4 +1,4 @@
-#include "datasheet/cRealTimeApply.h"
+#include "graphics/cRealTimeApply.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The "Real time" road of the data worksheet's graphic dialogs: with chkApplyImmediate ticked
+// The "Real time" road of the graphic dialogs: with chkApplyImmediate ticked
 // every change raises the dialog's Apply at once; unticked, a change lights cmdApply and reaches
 // the opener when the user presses it.
 #include <functional>
