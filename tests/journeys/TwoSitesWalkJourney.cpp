@@ -12,6 +12,8 @@
 #include <filesystem>
 
 #include "Journey.h"
+#include "platform/forms/TreeNode.h"
+#include "platform/forms/TreeView.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace {
@@ -94,6 +96,12 @@ TEST_F(TwoSitesWalkJourney, BothTensorsOfTheFirstSiteAsTheDocsWalkThrough) {
   frmOrvaneProcessingSheet& p = *opened;
   for (const char* key : {"Root", "Set1", "Subset1,0", "Set2", "Subset2,0"})
     ASSERT_TRUE(NodeTicked(p, "tvwSubsetManager", key)) << key;
+  // The nodes the docs name, as the tree shows them.
+  auto& tree = p.Ctl<forms::TreeView>("tvwSubsetManager");
+  EXPECT_EQ(QString::fromStdString(tree.Node("Set1")->Text()).trimmed(), "1 Les Gets quarry");
+  EXPECT_EQ(QString::fromStdString(tree.Node("Set2")->Text()).trimmed(), "2 Taninges road cut");
+  EXPECT_EQ(QString::fromStdString(tree.Node("Subset1,0")->Text()).trimmed(), "1,0");
+  EXPECT_EQ(QString::fromStdString(tree.Node("Subset1,9")->Text()).trimmed(), "1,9");
   // 2. The second site unticked: the first site's 150 faults alone.
   TickNode(p, "tvwSubsetManager", "Set2");
   // 3. The R. Optim. tab, Optimize.
