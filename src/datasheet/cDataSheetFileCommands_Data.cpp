@@ -321,8 +321,7 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
   ws_.sbrDataSheet().PanelText(1, "Locked");
   ws_.tbrDataSheet().ButtonValue(1, tbrUnpressed);
   ws_.oFlexGridInterface->FileUnlocked(false);
-  ws_.Mnu("mnuToolsProcessingWorksheet").Enabled(true);
-  ws_.tbrDataSheet().ButtonEnabled(7, true);
+  ws_.ProcessingCommandEnabled(true);
   ws_.Ctl<TextBox>("txtValidData", 1).Text(std::to_string(ws_.DataCount()));
   return true;
 }

@@ -205,8 +205,7 @@ void cDataSheetFileCommands::ExportSelection(frmOrvaneDataSheet& eDataSheet, boo
   target.Row(target.FixedRows());
   target.RowSel(target.FixedRows());
   eDataSheet.mnuDataValidateData_Click();
-  Toolbar& toolbar = eDataSheet.tbrDataSheet();
-  toolbar.ButtonEnabled(toolbar.ButtonIndex("ProcessingSheet"), true);
+  eDataSheet.ProcessingCommandEnabled(true);
 }
 
 void cDataSheetFileCommands::TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,

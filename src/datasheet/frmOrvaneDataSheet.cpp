@@ -210,8 +210,7 @@ void frmOrvaneDataSheet::Form_Load() {
   tbrDataSheet().ButtonEnabled(5, false);
   Ctl<CommandButton>("cmdFormulaClose").Visible(false);
   bShowComments = false;
-  Mnu("mnuToolsProcessingWorksheet").Enabled(false);
-  tbrDataSheet().ButtonEnabled(7, false);
+  ProcessingCommandEnabled(false);
   Mnu("mnuEditDataValidation").Checked(true);
   sbrDataSheet().PanelText(2, "Data Validation On");
   bShowSiteProperties = true;

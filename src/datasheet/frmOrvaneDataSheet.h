@@ -156,6 +156,11 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   // Tools menu: the processing worksheet filled from the data and shown; the direct tab commands
   // (shown once the Processing Worksheet command has run) open it on one method tab.
   void mnuToolsProcessingWorksheet_Click();
+  // The Processing command (menu item and toolbar button) enabled or not; while it is not, its
+  // tool tips say what it waits for.
+  void ProcessingCommandEnabled(bool enabled);
+  static constexpr const char* kProcessingWaitsForData =
+      "Click the grid and type a datum first: a new worksheet has no data to process.";
   void mnuToolsStereonet_Click();
   void mnuToolsRoses_Click();
   void mnuToolsStat_Click();

@@ -293,8 +293,7 @@ void frmOrvaneDataSheet::FgData_GotFocus() {
     for (int c = colFormat; c <= colComments; ++c) grid.TextMatrix(first, c, strDefaultValues[c]);
     grid.LeftCol(1);
     fgData_EnterCell();
-    Mnu("mnuToolsProcessingWorksheet").Enabled(true);
-    tbrDataSheet().ButtonEnabled(7, true);
+    ProcessingCommandEnabled(true);
     bNewDataSheet = false;
   }
   bDataExported = false;

@@ -2,8 +2,20 @@
 // the processing worksheet's events forward to the processing part.
 #include "datasheet/cDataSheetProcessingState.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/Toolbar.h"
 
 void frmOrvaneDataSheet::mnuToolsProcessingWorksheet_Click() { processing_.ProcessingWorksheet(); }
+
+void frmOrvaneDataSheet::ProcessingCommandEnabled(bool enabled) {
+  forms::Menu& item = Mnu("mnuToolsProcessingWorksheet");
+  item.Enabled(enabled);
+  item.ToolTipText(enabled ? "" : kProcessingWaitsForData);
+  forms::Toolbar& bar = tbrDataSheet();
+  const int button = bar.ButtonIndex("ProcessingSheet");
+  bar.ButtonEnabled(button, enabled);
+  bar.ButtonToolTipText(button, enabled ? "Swap to the Processing Worksheet" : kProcessingWaitsForData);
+}
 void frmOrvaneDataSheet::mnuToolsStereonet_Click() { processing_.OpenProcessingTab(1, false); }
 void frmOrvaneDataSheet::mnuToolsRoses_Click() { processing_.OpenProcessingTab(2, true); }
 void frmOrvaneDataSheet::mnuToolsStat_Click() { processing_.OpenProcessingTab(3, true); }

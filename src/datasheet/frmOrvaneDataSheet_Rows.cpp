@@ -181,8 +181,7 @@ void frmOrvaneDataSheet::fDataDigitize_TransferCompleted(int& startRow, int& end
   int row = fgData().Row();
   oFlexGridInterface_RefreshNet1(row);
   oFlexGridInterface_RefreshNet2();
-  tbrDataSheet().ButtonEnabled(tbrDataSheet().ButtonIndex("ProcessingSheet"), true);
-  Mnu("mnuToolsProcessingWorksheet").Enabled(true);
+  ProcessingCommandEnabled(true);
   oFlexGridInterface->DataModifiedSinceLastSave(true);
   oFlexGridInterface->DataModifiedSinceLastTransfer(true);
   // New rows came in: a recorded grid step no longer matches the rows' places.

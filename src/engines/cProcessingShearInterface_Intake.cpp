@@ -118,19 +118,24 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
   });
 
   bool available = false;
+  // Why Optimize is disabled, said by its tool tip; empty while it is enabled.
+  std::string unavailable;
   step([&] {
     const std::string title = "Transferring data to Rotational Optimisation";
     const std::string N = Text(nSelectedData);
     const bool warn = AllowWarningMessages;
     if (nSelectedData < 1) {
       available = false;
+      unavailable = "Tick a subset in the tree: no data are selected to optimise.";
     } else if (ne == 0) {
+      unavailable = "No valid data selected: the optimisation needs faults with their slip lines.";
       if (warn && bMsg_NoValidData && cNoValidDataWarnings::First(*grid) &&
           Services::MsgBox("No valid data selected out of " + N +
                                " selected.\r\nTo deactivate this message, press Cancel",
                            vb::vbOKCancel, title) == vb::vbCancel)
         bMsg_NoValidData = false;
     } else if (ne < 4) {
+      unavailable = "Less than 4 valid data selected: the optimisation needs at least 4.";
       if (warn && bMsgLess4ValidData &&
           Services::MsgBox("Less than 4 valid data out of " + N +
                                " selected.\r\nOptimisation functions will be deactivated.\r\n"
@@ -153,6 +158,13 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
       available = answer == vb::vbYes;
       if (answer == vb::vbCancel) bMsgDispersionTooSmall = false;
     }
+    if (!available && unavailable.empty())
+      unavailable = "The selected planes are too much alike (one family): the optimisation is off.";
+  });
+  step([&] {
+    if (auto* optimize = Reach<forms::CommandButton>(Sheet, "cmdSigmaOptimize", 0))
+      optimize->ToolTipText(available ? "Optimize the Tensor by Rotational Optimisation using the selected optimisation function"
+                                      : unavailable);
   });
 
   step([&] {

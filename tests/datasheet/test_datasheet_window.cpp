@@ -186,7 +186,9 @@ TEST_F(DataSheetWindow, DesignValuesOfTheControls) {
   ASSERT_EQ(ws.tbrDataSheet().ButtonCount(), 7);
   for (int i = 1; i <= 7; ++i) {
     EXPECT_EQ(ws.tbrDataSheet().Button(i).Key, keys[i - 1]);
-    EXPECT_EQ(ws.tbrDataSheet().Button(i).ToolTipText, tips[i - 1]);
+    // The Processing button of a worksheet without data is disabled and says what it waits for.
+    const bool waits = i == 7 && !ws.tbrDataSheet().Button(i).Enabled;
+    EXPECT_EQ(ws.tbrDataSheet().Button(i).ToolTipText, waits ? frmOrvaneDataSheet::kProcessingWaitsForData : tips[i - 1]);
   }
   EXPECT_EQ(ws.tbrDataSheet().Button(1).Caption, "Unlock &File");
   EXPECT_EQ(ws.tbrDataSheet().Button(7).Caption, "&Processing");

@@ -282,6 +282,7 @@ void QtFormView::BuildMenus() {
       }
       if (!form_.Menus(item).empty() || item->WindowList()) {
         QMenu* sub = into->addMenu(Q(item->Caption()));
+        sub->setToolTipsVisible(true);
         actions_[item] = sub->menuAction();
         fill(sub, item);
         if (item->WindowList()) AddWindowList(sub);
@@ -302,6 +303,7 @@ void QtFormView::BuildMenus() {
   };
   for (Menu* top : form_.Menus(nullptr)) {
     auto* m = new QMenu(Q(top->Caption()));
+    m->setToolTipsVisible(true);
     menus_.push_back(m);
     actions_[top] = m->menuAction();
     fill(m, top);
@@ -363,6 +365,9 @@ void QtFormView::MenuChanged(forms::Menu& menu) {
     return;
   }
   if (!menu.IsSeparator()) a->setText(Q(menu.Caption()));
+  // A tool tip given to an item (one that says why it is disabled) shows over it in its menu.
+  if (!menu.IsSeparator() && a->toolTip() != Q(menu.ToolTipText()))
+    a->setToolTip(menu.ToolTipText().empty() ? QString() : Q(menu.ToolTipText()));
   a->setVisible(menu.Visible());
   a->setEnabled(menu.Enabled());
   if (menu.Checked() || a->isCheckable()) {
