@@ -135,7 +135,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
   };
   if (firstFilling) {
     offerToSave("Data has been modified, save file before transferring?");
-    Step(ps, [&] { ps.Ctl<TabStrip>("sstProcessing").Tab(1); });
+    Step(ps, [&] { ps.Ctl<TabStrip>("sstProcessing").Tab(TabIndex(ProcessingTab::Stereonet)); });
     transferNeeded = true;
   } else if (io.DataModifiedSinceLastTransfer()) {
     offerToSave("Data has been modified, save file before transferring ?");

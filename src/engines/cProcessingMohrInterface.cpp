@@ -118,12 +118,12 @@ void cProcessingMohrInterface::FormatGrid() {
 void cProcessingMohrInterface::ResizeData(int n) {
   const auto size = static_cast<std::size_t>(n) + 1;
   // The arrays grow with the data and are never shrunk: only the first n entries count.
-  if (intDataRow.size() >= size) return;
-  for (auto* v : {&intDataRow, &intRowIndex, &intDataType, &intActivation, &lngDataColor})
+  if (mData.Row.size() >= size) return;
+  for (auto* v : {&mData.Row, &mData.RowKey, &mData.Type, &mData.Activation, &mData.Color})
     v->resize(size, 0);
-  for (auto* v : {&sngDip, &sngDipDir, &sngPlunge, &sngAzimuth, &sngPpl, &sngBpl, &sngTpl})
+  for (auto* v : {&mData.Dip, &mData.DipDir, &mData.Plunge, &mData.Azimuth, &mData.Ppl, &mData.Bpl, &mData.Tpl})
     v->resize(size, 0.0f);
-  strSense.resize(size);
+  mData.Sense.resize(size);
   mData.Id.resize(size);
 }
 
@@ -157,55 +157,55 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
     ResizeData(n);
     if (mInput.Count() < n) mInput.Resize(n);
     const auto d = static_cast<std::size_t>(n);
-    strSense[d] = code;
+    mData.Sense[d] = code;
     mData.Id[d] = grid->TextView(r, pg::colId);
     grid->Row(r);
     grid->Col(pg::colNumber);
     // A datum taken in replaces whatever an earlier intake left in its slot.
-    intRowIndex[d] = 0;
-    WholeNumber(grid->TextView(r, pg::colRowKey), intRowIndex[d]);
-    intDataType[d] = 0;
-    WholeNumber(grid->TextView(r, pg::colType), intDataType[d]);
+    mData.RowKey[d] = 0;
+    WholeNumber(grid->TextView(r, pg::colRowKey), mData.RowKey[d]);
+    mData.Type[d] = 0;
+    WholeNumber(grid->TextView(r, pg::colType), mData.Type[d]);
     if (static_cast<std::size_t>(r) < intRowDatum.size()) intRowDatum[static_cast<std::size_t>(r)] = n;
-    intDataRow[d] = r;
+    mData.Row[d] = r;
 
     int colour = 0;
-    if (ColorBySubset) {
+    if (mSettings.Subsets.ColorBySubset) {
       const std::string_view working = grid->TextView(r, pg::colWorkingIndex);
       if (mOrvaneMain::IsNumericText(working)) {
         const char last = working.back();
         minorIndex = (last >= '0' && last <= '9') ? last - '0' : 0;
       }
-      colour = lngSubsetColor[static_cast<std::size_t>(minorIndex)];
+      colour = mSettings.Subsets.Colors[static_cast<std::size_t>(minorIndex)];
     } else {
       colour = static_cast<int>(grid->Format(r, 0).fore);
     }
-    lngDataColor[d] = colour < 0 ? 0 : colour;
+    mData.Color[d] = colour < 0 ? 0 : colour;
 
-    sngDip[d] = sngDipDir[d] = sngPlunge[d] = sngAzimuth[d] = 0.0f;
+    mData.Dip[d] = mData.DipDir[d] = mData.Plunge[d] = mData.Azimuth[d] = 0.0f;
     // A lineament's "plane" is no plane: its dip is taken as it stands.
-    const bool lineament = intDataType[d] == 11 || intDataType[d] == 12;
+    const bool lineament = mData.Type[d] == 11 || mData.Type[d] == 12;
     const std::string_view plane = grid->TextView(r, pg::colPlane);
     if (lineament)
-      mEngineCommon::Orientation(plane, sngDip[d], sngDipDir[d]);
+      mEngineCommon::Orientation(plane, mData.Dip[d], mData.DipDir[d]);
     else
-      mEngineCommon::GridOrientation(plane, sngDip[d], sngDipDir[d]);
-    mEngineCommon::GridOrientation(grid->TextView(r, pg::colLine), sngPlunge[d], sngAzimuth[d]);
+      mEngineCommon::GridOrientation(plane, mData.Dip[d], mData.DipDir[d]);
+    mEngineCommon::GridOrientation(grid->TextView(r, pg::colLine), mData.Plunge[d], mData.Azimuth[d]);
     int v = 0;
-    sngPpl[d] = WholeNumber(grid->TextView(r, pg::colPPlunge), v) ? static_cast<float>(v) : -1.0f;
-    sngBpl[d] = WholeNumber(grid->TextView(r, pg::colBPlunge), v) ? static_cast<float>(v) : -1.0f;
-    sngTpl[d] = WholeNumber(grid->TextView(r, pg::colTPlunge), v) ? static_cast<float>(v) : -1.0f;
+    mData.Ppl[d] = WholeNumber(grid->TextView(r, pg::colPPlunge), v) ? static_cast<float>(v) : -1.0f;
+    mData.Bpl[d] = WholeNumber(grid->TextView(r, pg::colBPlunge), v) ? static_cast<float>(v) : -1.0f;
+    mData.Tpl[d] = WholeNumber(grid->TextView(r, pg::colTPlunge), v) ? static_cast<float>(v) : -1.0f;
     mInput.Weight[d] = NumberOrZero(grid->TextView(r, pg::colWeight));
     mInput.TakeStresses(n, runDatum[static_cast<std::size_t>(r)]);
-    intActivation[d] = 0;
-    WholeNumber(grid->TextView(r, pg::colActivation), intActivation[d]);
+    mData.Activation[d] = 0;
+    WholeNumber(grid->TextView(r, pg::colActivation), mData.Activation[d]);
   }
-  intDataCount = n;
+  mData.Count = n;
   mInput.Resize(n);
   Evaluate();
   // The largest slip tendency the read-outs and colours scale by is renewed by an intake of data
   // with the slip tendency shown, and kept otherwise.
-  if (n > 0 && SlipTendency) sngMohrTsMax = mResult.TsMax;
+  if (n > 0 && mSettings.Method.SlipTendency) sngMohrTsMax = mResult.TsMax;
   WriteIntake();
   grid->Row(keepRow);
   grid->Col(keepCol);
@@ -214,11 +214,11 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
 
 void cProcessingMohrInterface::WriteIntake() {
   auto* count = mEngineControls::Reach<forms::Label>(fForm, "lblMohrSelectedDataValue");
-  if (intDataCount == 0) {
+  if (mData.Count == 0) {
     if (auto* p = mEngineControls::Reach<forms::PictureBox>(fForm, "pctMohr")) p->Surface().Cls();
     if (count) count->Caption("0");
   } else if (count) {
-    count->Caption(std::to_string(intDataCount));
+    count->Caption(std::to_string(mData.Count));
   }
 }
 
@@ -234,16 +234,16 @@ void cProcessingMohrInterface::Evaluate() {
 void cProcessingMohrInterface::RefreshDataRowIndex() {
   forms::Grid* grid = Grid();
   if (!grid) return;
-  for (int i = 1; i <= intDataCount; ++i) {
+  for (int i = 1; i <= mData.Count; ++i) {
     const auto d = static_cast<std::size_t>(i);
     for (int r = grid->FixedRows(); r <= grid->Rows() - 1; ++r) {
       int key = 0;
-      if (!WholeNumber(grid->TextMatrix(r, pg::colRowKey), key) || key != intRowIndex[d]) continue;
+      if (!WholeNumber(grid->TextMatrix(r, pg::colRowKey), key) || key != mData.RowKey[d]) continue;
       // A datum whose key is no longer in the grid keeps its last row.
       if (static_cast<std::size_t>(r) >= intRowDatum.size())
         intRowDatum.resize(static_cast<std::size_t>(r) + 1, 0);
       intRowDatum[static_cast<std::size_t>(r)] = i;
-      intDataRow[d] = r;
+      mData.Row[d] = r;
       break;
     }
   }
@@ -288,7 +288,7 @@ void cProcessingMohrInterface::InitialiseStereoPicture(forms::PictureBox& pct) {
   d.TransferPicture(&pic);
   if (!mExports.Any()) {
     pic.AutoRedraw(true);
-    pct.BackColor(static_cast<forms::Color>(bGraphicBooleans[0] ? lngGraphicLongs[0] : 0xFFFFFF));
+    pct.BackColor(static_cast<forms::Color>(mSettings.Graphics.Booleans[0] ? mSettings.Graphics.Longs[0] : 0xFFFFFF));
     pic.ScaleMode(vb::vbPixels);
   }
   sngNetCx = pic.ScaleWidth() / 2.0f;
@@ -297,25 +297,25 @@ void cProcessingMohrInterface::InitialiseStereoPicture(forms::PictureBox& pct) {
   d.NetCx(sngNetCx);
   d.NetCy(sngNetCy);
   d.NetRadius(sngNetRadius);
-  d.MagneticDeclination(Declination);
-  d.Hemisphere(Hemisphere);
-  d.PROJECTION(PROJECTION);
-  d.DisplayMagNorth(DisplayMagNorth);
-  d.S1ArrowColor(S1ArrowColor);
-  d.S2ArrowColor(S2ArrowColor);
-  d.S3ArrowColor(S3ArrowColor);
-  d.DefaultColor(DefaultColor);
-  d.DisplayTextSize(DisplayTextSize);
-  d.ColorByFrohlich(ColorByFrohlich);
-  d.FrohlichBackColor(FrohlichBackColor);
+  d.MagneticDeclination(mSettings.Net.Declination);
+  d.Hemisphere(mSettings.Net.Hemisphere);
+  d.PROJECTION(mSettings.Net.PROJECTION);
+  d.DisplayMagNorth(mSettings.Net.DisplayMagNorth);
+  d.S1ArrowColor(mSettings.Stress.S1ArrowColor);
+  d.S2ArrowColor(mSettings.Stress.S2ArrowColor);
+  d.S3ArrowColor(mSettings.Stress.S3ArrowColor);
+  d.DefaultColor(mSettings.Stress.DefaultColor);
+  d.DisplayTextSize(mSettings.Net.DisplayTextSize);
+  d.ColorByFrohlich(mSettings.Subsets.ColorByFrohlich);
+  d.FrohlichBackColor(mSettings.Net.FrohlichBackColor);
   for (int k = 0; k <= 31; ++k) {
     const auto s = static_cast<std::size_t>(k);
-    d.GraphicBooleans(k, bGraphicBooleans[s] ? -1 : 0);
-    d.GraphicIntegers(k, intGraphicIntegers[s]);
-    d.GraphicSingles(k, sngGraphicSingles[s]);
-    d.GraphicLongs(k, lngGraphicLongs[s]);
+    d.GraphicBooleans(k, mSettings.Graphics.Booleans[s] ? -1 : 0);
+    d.GraphicIntegers(k, mSettings.Graphics.Integers[s]);
+    d.GraphicSingles(k, mSettings.Graphics.Singles[s]);
+    d.GraphicLongs(k, mSettings.Graphics.Longs[s]);
   }
-  if (SlipTendency || DilationTendency) d.GraphicLongs(2, MohrBackColor());
+  if (mSettings.Method.SlipTendency || mSettings.Method.DilationTendency) d.GraphicLongs(2, MohrBackColor());
   d.InitialiseNetGraphic();
   if (pct.Height() > 0) d.PCTHeightScale(5400.0f / static_cast<float>(pct.Height()));
   d.DrawNet(true, false, 0);
@@ -323,7 +323,7 @@ void cProcessingMohrInterface::InitialiseStereoPicture(forms::PictureBox& pct) {
 }
 
 void cProcessingMohrInterface::FormResize() {
-  if (intDataCount <= 0 || !fForm) return;
+  if (mData.Count <= 0 || !fForm) return;
   auto* mohr = mEngineControls::Reach<forms::PictureBox>(fForm, "pctMohr");
   auto* net = mEngineControls::Reach<forms::PictureBox>(fForm, "pctShearStereonet", 2);
   if (!mohr || !net) return;
@@ -351,12 +351,12 @@ int cProcessingMohrInterface::ClosestDataRow(int Index, float Xcoord, float Ycoo
   int k = 0;
   if (Index == 0) {
     const float N = XMohr(Xcoord), T = YMohr(Ycoord);
-    if (N < Sigma3Mag || N > Sigma1Mag || T < 0 || T > (Sigma1Mag - Sigma3Mag) / 2.0f) return 0;
-    float best = Sigma1Mag;
-    for (int i = 1; i <= intDataCount; ++i) {
+    if (N < mTensor.Sigma3Mag || N > mTensor.Sigma1Mag || T < 0 || T > (mTensor.Sigma1Mag - mTensor.Sigma3Mag) / 2.0f) return 0;
+    float best = mTensor.Sigma1Mag;
+    for (int i = 1; i <= mData.Count; ++i) {
       const auto d = static_cast<std::size_t>(i);
-      const float dist = std::sqrt((T - sngTmag[d]) * (T - sngTmag[d]) +
-                                   (N - sngNmag[d]) * (N - sngNmag[d]));
+      const float dist = std::sqrt((T - mInput.Tmag[d]) * (T - mInput.Tmag[d]) +
+                                   (N - mInput.Nmag[d]) * (N - mInput.Nmag[d]));
       if (dist < TresholdDistance && dist < best) {
         k = i;
         best = dist;
@@ -372,12 +372,12 @@ int cProcessingMohrInterface::ClosestDataRow(int Index, float Xcoord, float Ycoo
     DirectionCosines A{};
     oSub.cart(p, a, A);
     float best = 90.0f;
-    for (int i = 1; i <= intDataCount; ++i) {
+    for (int i = 1; i <= mData.Count; ++i) {
       const auto d = static_cast<std::size_t>(i);
-      if (intDataType[d] == 8) {
-        if (sngPlunge[d] == 0 && sngAzimuth[d] == 0) continue;
+      if (mData.Type[d] == 8) {
+        if (mData.Plunge[d] == 0 && mData.Azimuth[d] == 0) continue;
         DirectionCosines L{};
-        oSub.cart(sngPlunge[d], sngAzimuth[d], L);
+        oSub.cart(mData.Plunge[d], mData.Azimuth[d], L);
         float g = 0;
         oSub.AngleVector(A, L, g);
         g = std::fabs(g);
@@ -387,18 +387,18 @@ int cProcessingMohrInterface::ClosestDataRow(int Index, float Xcoord, float Ycoo
         }
         continue;
       }
-      if (sngDip[d] == 0 && sngDipDir[d] == 0) continue;
+      if (mData.Dip[d] == 0 && mData.DipDir[d] == 0) continue;
       DirectionCosines P{};
-      oSub.cart(sngDip[d], sngDipDir[d], P);
+      oSub.cart(mData.Dip[d], mData.DipDir[d], P);
       oSub.polevec(P, P);
       float g = 0;
       oSub.AngleVector(A, P, g);
       float dist = 180.0f;
-      if (TangentLineation) {
+      if (mSettings.Net.TangentLineation) {
         dist = std::fabs(g);
       } else {
-        if (DisplayGreatCircles) dist = std::min(dist, std::fabs(90.0f - g));
-        if (DisplayPoles) dist = std::min(dist, std::fabs(g));
+        if (mSettings.Net.DisplayGreatCircles) dist = std::min(dist, std::fabs(90.0f - g));
+        if (mSettings.Net.DisplayPoles) dist = std::min(dist, std::fabs(g));
       }
       if (dist < TresholdDistance && dist < best) {
         k = i;
@@ -409,7 +409,7 @@ int cProcessingMohrInterface::ClosestDataRow(int Index, float Xcoord, float Ycoo
     return 0;
   }
   if (k == 0) return 0;
-  const int row = intDataRow[static_cast<std::size_t>(k)];
+  const int row = mData.Row[static_cast<std::size_t>(k)];
   // A pick on the diagram takes the net's earlier marks away; a pick on the net keeps what the
   // read-out has just drawn there, its cross.
   if (Index == 0)
@@ -427,24 +427,24 @@ void cProcessingMohrInterface::NetHighlightData(forms::PictureBox* /*pctNet*/,
   if (HighlightedDataRow < 0 || static_cast<std::size_t>(HighlightedDataRow) >= intRowDatum.size())
     return;
   const int i = intRowDatum[static_cast<std::size_t>(HighlightedDataRow)];
-  if (i <= 0 || i > intDataCount) return;
+  if (i <= 0 || i > mData.Count) return;
   const auto d = static_cast<std::size_t>(i);
   if (pctMohrPicture)
-    PlotMohrPoint(sngNmag[d], sngTmag[d], sngWeight[d], strSense[d], intActivation[d], 2.0f, 0xFF,
-                  true, sngNfailure[d], sngTfailure[d]);
-  if (sngWeight[d] != 0 && pctStereoPicture) {
+    PlotMohrPoint(mInput.Nmag[d], mInput.Tmag[d], mInput.Weight[d], mData.Sense[d], mData.Activation[d], 2.0f, 0xFF,
+                  true, mInput.FailureNmag[d], mInput.FailureTmag[d]);
+  if (mInput.Weight[d] != 0 && pctStereoPicture) {
     cStereonet& n = *oNetDrawer;
     n.GreatCircle_LineWidth = 2;
     n.SlipArrow_LineWidth(2);
-    if (intDataType[d] < 8 && TangentLineation) {
+    if (mData.Type[d] < 8 && mSettings.Net.TangentLineation) {
       int type = 1;
-      n.plotTangent(sngDip[d], sngDipDir[d], sngPlunge[d], sngAzimuth[d], strSense[d], type, 0xFF);
+      n.plotTangent(mData.Dip[d], mData.DipDir[d], mData.Plunge[d], mData.Azimuth[d], mData.Sense[d], type, 0xFF);
     } else {
-      n.NetPlotData(intDataType[d], sngDip[d], sngDipDir[d], sngPlunge[d], sngAzimuth[d],
-                    strSense[d], 0xFF);
+      n.NetPlotData(mData.Type[d], mData.Dip[d], mData.DipDir[d], mData.Plunge[d], mData.Azimuth[d],
+                    mData.Sense[d], 0xFF);
     }
-    n.SlipArrow_LineWidth(sngGraphicSingles[8]);
-    n.GreatCircle_LineWidth = sngGraphicSingles[10];
+    n.SlipArrow_LineWidth(mSettings.Graphics.Singles[8]);
+    n.GreatCircle_LineWidth = mSettings.Graphics.Singles[10];
   }
   oNetDrawer->SymbolSize(oNetDrawer->NetRadius() / 30.0f);
 }
@@ -456,7 +456,7 @@ void cProcessingMohrInterface::ShowProgress(bool visible) {
   bar->Visible(visible);
   if (visible) {
     bar->Min(0);
-    if (intDataCount > 0) bar->Max(static_cast<float>(intDataCount));
+    if (mData.Count > 0) bar->Max(static_cast<float>(mData.Count));
   }
 }
 

@@ -124,8 +124,8 @@ class cProcessingMohrInterface {
 
   // ---- State read by the worksheet's read-outs and by tests --------------------------------------
   // Data taken in by the last intake (1 to DataCount()) and the grid row of datum i.
-  int DataCount() const { return intDataCount; }
-  int DataRow(int i) const { return intDataRow.at(static_cast<std::size_t>(i)); }
+  int DataCount() const { return mData.Count; }
+  int DataRow(int i) const { return mData.Row.at(static_cast<std::size_t>(i)); }
   // The datum of a grid row (0 none; a row outside the map has none).
   int RowDatum(int row) const;
   // The per-datum data of the last intake.
@@ -158,64 +158,11 @@ class cProcessingMohrInterface {
   cStereonet& NetDrawer() { return *oNetDrawer; }
 
  private:
-  // Read-only views of the values handed over: the names the drawing code reads.
-  const std::string& GraphicFileName = mContext.GraphicFileName;
-  const std::string& FilePathName = mContext.FilePathName;
-  const float& Sigma1Mag = mTensor.Sigma1Mag;
-  const float& Sigma2Mag = mTensor.Sigma2Mag;
-  const float& Sigma3Mag = mTensor.Sigma3Mag;
-  const float& ShearCOH = mOptions.ShearCOH;  // cohesion of the friction line (diagram units)
-  const float& ShearIFA = mOptions.ShearIFA;  // friction angle, degrees
-  const bool& Hemisphere = mSettings.Net.Hemisphere;
-  const bool& PROJECTION = mSettings.Net.PROJECTION;
-  const int& Declination = mSettings.Net.Declination;
-  const forms::Color& S1ArrowColor = mSettings.Stress.S1ArrowColor;
-  const forms::Color& S2ArrowColor = mSettings.Stress.S2ArrowColor;
-  const forms::Color& S3ArrowColor = mSettings.Stress.S3ArrowColor;
-  const bool& DefaultColor = mSettings.Stress.DefaultColor;
-  const bool& DisplayMagNorth = mSettings.Net.DisplayMagNorth;
-  const int& AutoRefreshLimit = mContext.AutoRefreshLimit;  // the common engine interface
-  const bool& DataColorPalette = mSettings.Net.DataColorPalette;
   ExportSwitches mExports;
-  const bool& DisplayDataType = mSettings.Method.DisplayDataType;
-  const bool& DisplayMohrDomains = mSettings.Method.DisplayMohrDomains;
-  const bool& DisplayDataTypeLegend = mSettings.Method.DisplayDataTypeLegend;
-  const bool& DisplaySlipDirections = mSettings.Net.DisplaySlipDirections;
-  const bool& DisplayPoles = mSettings.Net.DisplayPoles;
-  const bool& DisplayGreatCircles = mSettings.Net.DisplayGreatCircles;
-  const bool& TangentLineation = mSettings.Net.TangentLineation;
-  const bool& DrawStressAxis = mSettings.Stress.DrawStressAxis;
-  const bool& DrawStressArrows = mSettings.Stress.DrawStressArrows;
-  const bool& DisplayDetails = mSettings.Net.DisplayDetails;
-  const int& DisplayTextSize = mSettings.Net.DisplayTextSize;
-  const bool& SlipTendency = mSettings.Method.SlipTendency;
-  const bool& DilationTendency = mSettings.Method.DilationTendency;
-  const bool& ColorBySubset = mSettings.Subsets.ColorBySubset;
-  const bool& ColorByFrohlich = mSettings.Subsets.ColorByFrohlich;
-  const forms::Color& FrohlichBackColor = mSettings.Net.FrohlichBackColor;
 
   // Per-datum data of the last intake, the tensor drawn and the geometry of the pictures.
   MohrGridData mData;
-  int& intDataCount = mData.Count;
-  std::vector<int>& intDataRow = mData.Row;
-  std::vector<int>& intRowIndex = mData.RowKey;
-  std::vector<int>& intDataType = mData.Type;
-  std::vector<int>& intActivation = mData.Activation;
   std::vector<int> intRowDatum;  // grid row -> datum, 0 none
-  const std::vector<float>& sngWeight = mInput.Weight;
-  std::vector<float>& sngDip = mData.Dip;
-  std::vector<float>& sngDipDir = mData.DipDir;
-  std::vector<float>& sngPlunge = mData.Plunge;
-  std::vector<float>& sngAzimuth = mData.Azimuth;
-  std::vector<std::string>& strSense = mData.Sense;
-  std::vector<float>& sngPpl = mData.Ppl;
-  std::vector<float>& sngBpl = mData.Bpl;
-  std::vector<float>& sngTpl = mData.Tpl;
-  const std::vector<float>& sngNmag = mInput.Nmag;
-  const std::vector<float>& sngTmag = mInput.Tmag;
-  const std::vector<float>& sngNfailure = mInput.FailureNmag;
-  const std::vector<float>& sngTfailure = mInput.FailureTmag;
-  std::vector<int>& lngDataColor = mData.Color;
   float sngStressRatio = 0, sngSHmax = 0, sngShmin = 0;
   std::array<float, 4> sngAxisPlunge{}, sngAxisAzimuth{};
 
@@ -234,11 +181,6 @@ class cProcessingMohrInterface {
   cProcessingSheetLink* Link = nullptr;
 
   float sngMohrTsMax = 0;
-  const std::array<bool, 32>& bGraphicBooleans = mSettings.Graphics.Booleans;
-  const std::array<int, 32>& intGraphicIntegers = mSettings.Graphics.Integers;
-  const std::array<float, 32>& sngGraphicSingles = mSettings.Graphics.Singles;
-  const std::array<forms::Color, 32>& lngGraphicLongs = mSettings.Graphics.Longs;
-  const std::array<forms::Color, 10>& lngSubsetColor = mSettings.Subsets.Colors;
   std::array<std::string, 2> strEPSgraphic{}, strDXFgraphic{}, strSVGgraphic{};
 
   forms::Grid* Grid() const;

@@ -20,20 +20,20 @@ float cProcessingMohrInterface::YPlotM(float v) const {
   return sngYOrigin - sngAxisLength / 100.0f * v;
 }
 float cProcessingMohrInterface::Xplot(float v) const {
-  if (Sigma1Mag == 0) return sngXOrigin;
-  return sngXOrigin + sngAxisLength / Sigma1Mag * v;
+  if (mTensor.Sigma1Mag == 0) return sngXOrigin;
+  return sngXOrigin + sngAxisLength / mTensor.Sigma1Mag * v;
 }
 float cProcessingMohrInterface::Yplot(float v) const {
-  if (Sigma1Mag == 0) return sngYOrigin;
-  return sngYOrigin - sngAxisLength / Sigma1Mag * v;
+  if (mTensor.Sigma1Mag == 0) return sngYOrigin;
+  return sngYOrigin - sngAxisLength / mTensor.Sigma1Mag * v;
 }
 float cProcessingMohrInterface::XMohr(float x) const {
-  if (sngAxisLength == 0 || Sigma1Mag <= 0) return 0;
-  return (x - sngXOrigin) / (sngAxisLength / Sigma1Mag);
+  if (sngAxisLength == 0 || mTensor.Sigma1Mag <= 0) return 0;
+  return (x - sngXOrigin) / (sngAxisLength / mTensor.Sigma1Mag);
 }
 float cProcessingMohrInterface::YMohr(float y) const {
-  if (sngAxisLength == 0 || Sigma1Mag <= 0) return 0;
-  return (sngYOrigin - y) / (sngAxisLength / Sigma1Mag);
+  if (sngAxisLength == 0 || mTensor.Sigma1Mag <= 0) return 0;
+  return (sngYOrigin - y) / (sngAxisLength / mTensor.Sigma1Mag);
 }
 
 // ---- One point ------------------------------------------------------------------------------------
@@ -46,7 +46,7 @@ void cProcessingMohrInterface::PlotMohrPoint(float Nmag, float Tmag, float wt,
   float x = Xplot(Nmag), y = Yplot(Tmag);
   int symbol = 14;
   cStereonet& d = *oMohrDrawer;
-  if (DisplayDataType) {
+  if (mSettings.Method.DisplayDataType) {
     symbol = 0;
     float width = -1;
     if (Fsense == "HJ") {
@@ -98,9 +98,9 @@ void cProcessingMohrInterface::MohrDrawDiagram() {
   if (!mExports.Any()) {
     pic.AutoRedraw(true);
     pctMohrPicture->BackColor(
-        static_cast<forms::Color>(bGraphicBooleans[0] ? lngGraphicLongs[0] : 0xFFFFFF));
+        static_cast<forms::Color>(mSettings.Graphics.Booleans[0] ? mSettings.Graphics.Longs[0] : 0xFFFFFF));
   }
-  pic.FillColor(lngGraphicLongs[3]);
+  pic.FillColor(mSettings.Graphics.Longs[3]);
   pic.FillStyle(vb::vbFSTransparent);
   pic.FontName("Verdana");
 
@@ -108,18 +108,18 @@ void cProcessingMohrInterface::MohrDrawDiagram() {
   d.TransferPicture(&pic);
   for (int k = 0; k <= 26; ++k) {
     const auto s = static_cast<std::size_t>(k);
-    d.GraphicBooleans(k, bGraphicBooleans[s] ? -1 : 0);
-    d.GraphicIntegers(k, intGraphicIntegers[s]);
-    d.GraphicSingles(k, sngGraphicSingles[s]);
-    d.GraphicLongs(k, lngGraphicLongs[s]);
+    d.GraphicBooleans(k, mSettings.Graphics.Booleans[s] ? -1 : 0);
+    d.GraphicIntegers(k, mSettings.Graphics.Integers[s]);
+    d.GraphicSingles(k, mSettings.Graphics.Singles[s]);
+    d.GraphicLongs(k, mSettings.Graphics.Longs[s]);
   }
   d.SetExports(mExports);
   d.InitialiseNetGraphic();
   if (pctMohrPicture->Height() > 0)
     d.PCTHeightScale(5400.0f / static_cast<float>(pctMohrPicture->Height()));
-  d.DisplayTextSize(DisplayTextSize);
-  d.FilePathName(FilePathName);
-  d.GraphicFileName(GraphicFileName);
+  d.DisplayTextSize(mSettings.Net.DisplayTextSize);
+  d.FilePathName(mContext.FilePathName);
+  d.GraphicFileName(mContext.GraphicFileName);
 
   if (!mResult.Drawable) {
     // Nothing to draw: an export still hands over a complete, empty figure.
@@ -208,7 +208,7 @@ void cProcessingMohrInterface::DrawDiagramBody() {
 
   // Friction line and area of fault activation.
   if (m.ShowsActivation) {
-    const float C = ShearCOH;
+    const float C = mOptions.ShearCOH;
     d.GraphicGroupOpening("Initial-friction-line");
     d.GraphicLineColor(0);
     d.GraphicDrawWidth(0.75f);
@@ -247,7 +247,7 @@ void cProcessingMohrInterface::DrawDiagramBody() {
   }
 
   // Mohr domains on the largest circle.
-  if (L != 0 && DisplayMohrDomains) {
+  if (L != 0 && mSettings.Method.DisplayMohrDomains) {
     d.GraphicGroupOpening("Mohr-domains");
     d.GraphicDrawStyle(1);
     for (const MohrDomainArc& a : m.Domains) {
@@ -261,32 +261,32 @@ void cProcessingMohrInterface::DrawDiagramBody() {
 
   // Data points.
   auto* bar = fForm ? mEngineControls::Reach<forms::ProgressBar>(fForm, "pgbProgress", 8) : nullptr;
-  if (intDataCount >= 1) {
+  if (mData.Count >= 1) {
     d.GraphicGroupOpening("Mohr-points");
     float ts = 0, td = 0;
-    for (int i = 1; i <= intDataCount; ++i) {
+    for (int i = 1; i <= mData.Count; ++i) {
       const auto k = static_cast<std::size_t>(i);
       if (bar) bar->Value(static_cast<float>(i));
       int c = 0;
       // A datum with no tendency of its own takes the colour of the one before.
-      if (SlipTendency) {
+      if (mSettings.Method.SlipTendency) {
         if (mResult.SlipRatioValid[k]) ts = mResult.SlipRatio[k];
         c = sngMohrTsMax > 0 ? oFunctions.SlipTendencyColor(ts / sngMohrTsMax) : 0;
-      } else if (DilationTendency) {
+      } else if (mSettings.Method.DilationTendency) {
         if (mResult.DilationValid) td = mResult.DilationTendency[k];
         c = oFunctions.SlipTendencyColor(td);
-      } else if (DataColorPalette) {
-        c = lngDataColor[k];
+      } else if (mSettings.Net.DataColorPalette) {
+        c = mData.Color[k];
       }
       if (c < 0) c = 0;
       d.ObjectID("Mohr-Point-" + DatumIdentifier(i));
-      PlotMohrPoint(sngNmag[k], sngTmag[k], sngWeight[k], strSense[k], intActivation[k], 1, c,
+      PlotMohrPoint(mInput.Nmag[k], mInput.Tmag[k], mInput.Weight[k], mData.Sense[k], mData.Activation[k], 1, c,
                     false, 0, 0);
     }
     d.GraphicGroupClosing();
 
     // Legend of the data symbols.
-    if (DisplayDetails && mohrTab && DisplayDataType && DisplayDataTypeLegend) {
+    if (mSettings.Net.DisplayDetails && mohrTab && mSettings.Method.DisplayDataType && mSettings.Method.DisplayDataTypeLegend) {
       d.GraphicGroupOpening("Mohr-points-Legend");
       const float u = W / 100.0f;
       const struct {
@@ -305,8 +305,8 @@ void cProcessingMohrInterface::DrawDiagramBody() {
   }
 
   // Tendency scale.
-  if (mohrTab && (SlipTendency || DilationTendency)) {
-    d.GraphicGroupOpening(SlipTendency ? "Slip-tendency-Scale" : "Dimation-tendency-Scale");
+  if (mohrTab && (mSettings.Method.SlipTendency || mSettings.Method.DilationTendency)) {
+    d.GraphicGroupOpening(mSettings.Method.SlipTendency ? "Slip-tendency-Scale" : "Dimation-tendency-Scale");
     d.GraphicDrawWidth(2);
     for (float t = 0; t <= 50.0f; t += 0.2f) {
       const int c = oFunctions.SlipTendencyColor(t / 50.0f);
@@ -322,7 +322,7 @@ void cProcessingMohrInterface::DrawDiagramBody() {
     const std::array<float, 5> fy{0, YPlotM(61), YPlotM(61), YPlotM(57), YPlotM(57)};
     d.GraphicDrawPolyLine(fx, fy, 4, 1, true);
     d.GraphicDrawText(XPlotM(25), YPlotM(66),
-                      SlipTendency ? "Normalised Slip Tendency TsN"
+                      mSettings.Method.SlipTendency ? "Normalised Slip Tendency TsN"
                                    : "Normalised Dilation Tendency TdN",
                       0.9f * H / 35.0f, 0, 20);
     for (int t = 0; t <= 50; t += 10) {

@@ -34,14 +34,14 @@ std::vector<std::string> SiteValues(const Site& s) {
 
 const char* const kQualityWords[] = {"n/nt", "CLw", "DTw", "QRw", "Plen", "Slen", "QRt"};
 
-std::vector<std::string> InversionWords(int tab) {
+std::vector<std::string> InversionWords(ProcessingTab tab) {
   std::vector<std::string> w = {"Method", "n",  "nt",     "S1pl",   "S1az",   "S2pl",   "S2az",
                                 "S3pl",   "S3az", "R",    "R'",     "SHmax",  "Shmin",  "S1_StD",
                                 "S2_StD", "S3_StD", "R'_StD", "SH_StD", "Reg", "Stress Regime"};
   std::vector<std::string> more;
-  if (tab == 4) more = {"AngDev", "Std.Dev.", "max."};
-  if (tab == 5) more = {"CD", "CD_StD", "max.", "C.Val.", "N CVmin", "N CVmax"};
-  if (tab == 6)
+  if (tab == ProcessingTab::PbtAxes) more = {"AngDev", "Std.Dev.", "max."};
+  if (tab == ProcessingTab::RightDihedron) more = {"CD", "CD_StD", "max.", "C.Val.", "N CVmin", "N CVmax"};
+  if (tab == ProcessingTab::Optimisation)
     more = {"Misfit_Val", "Misfit_StD", "max.",     "Fct",       "Fct_Val",      "Fct_StD",
             "max.",       "Aver.Phi",   "Aver.Nmag", "Aver.Tmag", "Aver. MohrDist"};
   more.resize(11);
@@ -49,31 +49,31 @@ std::vector<std::string> InversionWords(int tab) {
   return w;
 }
 
-std::vector<std::string> OptionWords(int tab) {
+std::vector<std::string> OptionWords(ProcessingTab tab) {
   std::vector<std::string> w = {"IDrejected", "Weighting", "W-mode"};
-  if (tab == 4) w.insert(w.end(), {"Lim.Angle", "UseHalfConeAngle"});
-  if (tab == 5) w.insert(w.end(), {"Smoothing", "", "FasMJ", "ConeAngle"});
-  if (tab == 6)
+  if (tab == ProcessingTab::PbtAxes) w.insert(w.end(), {"Lim.Angle", "UseHalfConeAngle"});
+  if (tab == ProcessingTab::RightDihedron) w.insert(w.end(), {"Smoothing", "", "FasMJ", "ConeAngle"});
+  if (tab == ProcessingTab::Optimisation)
     w.insert(w.end(), {"Smoothing", "FasNISDJ", "FasMJ", "Initial_Frict.Angle", "Cohesion", "Fct",
                        "FctRatio", "FctExp.", "FctMax", "FctVar.", "UseSS", "UseSS-C", "UseSS-P",
                        "UseSS-S"});
   return w;
 }
 
-std::vector<std::string> InversionValues(int tab, const Inversion& v) {
-  static const char* const kMethod[] = {"PBT", "Dieder", "Rot.Optim."};
-  std::vector<std::string> f = {kMethod[tab - 4], v.n, v.nt};
+std::vector<std::string> InversionValues(ProcessingTab tab, const Inversion& v) {
+  std::vector<std::string> f = {TabInfo(tab).method, v.n, v.nt};
   for (const std::string& a : v.Axes) {
     f.push_back(PlungeOf(a));
     f.push_back(AzimuthOf(a));
   }
   f.insert(f.end(), {v.R, v.RPrime, v.SHmax, v.Shmin, v.AxisSD[0], v.AxisSD[1], v.AxisSD[2],
                      v.RPrimeSD, v.SHmaxSD, v.Regime, v.RegimeWords});
-  // The tab's own columns: three on tab 4, six on tab 5 (the fourth, "C.Val.", always empty),
-  // eleven on tab 6; the rest of the section stays empty.
-  const std::size_t own = tab == 4 ? 3 : tab == 5 ? 6 : 11;
+  // The tab's own columns: three on the P-B-T tab, six on the right dihedron tab (the fourth,
+  // "C.Val.", always empty), eleven on the optimisation tab; the rest of the section stays empty.
+  const bool dihedron = tab == ProcessingTab::RightDihedron;
+  const std::size_t own = tab == ProcessingTab::PbtAxes ? 3 : dihedron ? 6 : 11;
   for (std::size_t i = 0; i < v.Statistics.size(); ++i)
-    f.push_back(i < own && !(tab == 5 && i == 3) ? v.Statistics[i] : std::string());
+    f.push_back(i < own && !(dihedron && i == 3) ? v.Statistics[i] : std::string());
   return f;
 }
 
@@ -115,19 +115,20 @@ std::string PlungeOf(const std::string& orientation) {
 std::string AzimuthOf(const std::string& orientation) { return Right(orientation, 3); }
 
 std::string ResultsText(const Values& v, bool header) {
-  const int tab = v.Tab;
-  if (tab < 4 || tab > 9) return "";
+  const ProcessingTab tab = v.Tab;
+  const TabResults results = TabInfo(tab).results;
+  if (results == TabResults::None) return "";
   const std::string siteWords = Join(SiteWords());
   const std::string siteValues = Join(SiteValues(v.site));
   std::string words, values;
-  if (tab >= 4 && tab <= 6) {
+  if (results == TabResults::Inversion) {
     std::vector<std::string> quality(std::begin(kQualityWords), std::end(kQualityWords));
     const std::vector<std::string> q(v.inversion.Quality.begin(), v.inversion.Quality.end());
     words = siteWords + '\t' + Join(InversionWords(tab)) + '\t' + Join(quality) + '\t' +
             Join(OptionWords(tab));
     values = siteValues + '\t' + Join(InversionValues(tab, v.inversion)) + '\t' + Join(q) + '\t' +
              v.inversion.Options;
-  } else if (tab == 7 || tab == 8) {
+  } else if (results == TabResults::Empty) {
     words = siteWords + "\t\t\t";
     values = siteValues + "\t\t\t";
   } else {

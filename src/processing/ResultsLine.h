@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+#include "processing/ProcessingTab.h"
+
 namespace ResultsLine {
 
 // Fields 1 to 9, the same on every tab.
@@ -40,10 +42,10 @@ struct Rotation {
 };
 
 struct Values {
-  int Tab = 0;  // 1 to 9; other tabs give the empty text
+  ProcessingTab Tab = ProcessingTab::DataSheet;  // a tab without results gives the empty text
   Site site;
-  Inversion inversion;  // tabs 4 to 6
-  Rotation rotation;    // tab 9
+  Inversion inversion;  // the inversion tabs
+  Rotation rotation;    // the rotation tab
 };
 
 // The results text; header: the line of column words first.

@@ -60,7 +60,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
   if (strSiteLat == "°N") strSiteLat.clear();
 
   ResultsLine::Values v;
-  v.Tab = ws.Ctl<forms::TabStrip>("sstProcessing").Tab();
+  v.Tab = ws.ActiveTab();
   std::string solution;
   solution = solutions_.NameAt(solutions_.Selected());
   v.site = {strSiteId,        strSiteLong,    strSiteLat, strSiteLocation, strSiteContext,
@@ -82,7 +82,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
     m.RegimeWords = r.RegimeWords;
   };
   switch (v.Tab) {
-    case 4: {
+    case ProcessingTab::PbtAxes: {
       const PbtShownTexts r = ws.PBTEngine().ShownResults().Texts();
       m.n = r.n;
       m.nt = text("TxtPBT", 1);
@@ -92,7 +92,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       m.Options = run_.strProcessingOptionsPBT;
       break;
     }
-    case 5: {
+    case ProcessingTab::RightDihedron: {
       const DiederShownTexts r = ws.DiederEngine().ShownResults().Texts();
       m.n = r.ValidData;
       m.nt = text("txtDiederDataInitialSubsetValue");
@@ -102,7 +102,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       m.Options = run_.strProcessingOptionsDieder;
       break;
     }
-    case 6: {
+    case ProcessingTab::Optimisation: {
       cProcessingShearInterface& e = ws.ShearEngine();
       const ShearResultTexts& r = e.ShownTexts();
       cOrvaneFunctions f;
@@ -127,7 +127,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       m.Options = run_.strProcessingOptionsOptim;
       break;
     }
-    case 9: {
+    case ProcessingTab::Rotations: {
       cProcessingRotationInterface& e = ws.RotationEngine();
       const RotationResultTexts r = RotationTexts(e.ShownResult());
       ResultsLine::Rotation& t = v.rotation;
@@ -165,7 +165,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
   }
   // A run without a valid datum has no tensor: its line carries the counts and options alone,
   // never the axes a previous run left on the tab.
-  if (v.Tab >= 4 && v.Tab <= 6 && m.n == "0") {
+  if (TabInfo(v.Tab).results == TabResults::Inversion && m.n == "0") {
     ResultsLine::Inversion counts;
     counts.n = m.n;
     counts.nt = m.nt;

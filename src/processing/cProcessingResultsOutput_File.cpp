@@ -125,8 +125,7 @@ void cProcessingResultsOutput::DisplayResults() {
   FillResultsWindow();
   cOrvaneFileName names;
   w.Caption("Results of " + names.GetFileNameExtension(strFilePathName));
-  auto& tabs = ws.Ctl<forms::TabStrip>("sstProcessing");
-  w.fraResults.Caption(tabs.TabCaption(tabs.Tab()));
+  w.fraResults.Caption(TabInfo(ws.ActiveTab()).caption);
   w.FilePathName(strFilePathName);
   w.Show();
 }

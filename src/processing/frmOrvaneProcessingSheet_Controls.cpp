@@ -24,6 +24,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/TabStrip.h"
+#include "processing/ProcessingTab.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/VScrollBar.h"
@@ -686,11 +687,9 @@ void CreateProcessingSheetControls(forms::Form& f) {
 
   // The tab control: ten pages, tab 0 returns to the data worksheet.
   auto& sst = f.Ctl<forms::TabStrip>("sstProcessing");
-  static const char* const kTabs[] = {"&Data Sheet",  "Stereo&net",  "&Rose Diag.", "&Statistics", "&P B T axes",
-                                      "R. &Dihedr.", "R. &Optim.", "Sta&bility",  "&Mohr Circ.", "Ro&tations"};
-  sst.Tabs(10);
-  sst.TabsPerRow(10);
-  for (int t = 0; t < 10; ++t) sst.TabCaption(t, kTabs[t]);
+  sst.Tabs(kProcessingTabCount);
+  sst.TabsPerRow(kProcessingTabCount);
+  for (const ProcessingTabInfo& t : kProcessingTabs) sst.TabCaption(TabIndex(t.tab), t.caption);
 
   // Tool tips: what each command and switch sets, for those whose caption is a word or a sign.
   struct Tip { const char* name; int index; const char* text; };

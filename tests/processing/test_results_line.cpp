@@ -21,7 +21,7 @@ std::vector<std::string> Split(const std::string& s, const std::string& sep) {
   }
 }
 
-ResultsLine::Values Filled(int tab) {
+ResultsLine::Values Filled(ProcessingTab tab) {
   ResultsLine::Values v;
   v.Tab = tab;
   v.site = {"S12", "12.5°E", "45°N", "Loc", "Jurassic", "faults", "first run", "Current", "1,0 / 2,1"};
@@ -40,9 +40,9 @@ ResultsLine::Values Filled(int tab) {
   m.RegimeWords = "Normal strike-slip";
   for (std::size_t i = 0; i < m.Statistics.size(); ++i) m.Statistics[i] = "st" + std::to_string(i);
   m.Quality = {"0.85", "0.7", "0.9", "B", "0.5", "0.6", "A"};
-  if (tab == 4) m.Options = "9\t-1\t1\t30\t0";
-  if (tab == 5) m.Options = "9\t-1\t1\t-1\t\t0\t15";
-  if (tab == 6) m.Options = "9\t-1\t1\t-1\t0\t0\t30\t0\t5\t0.1\t2\t30\t10\t-1\t-1\t-1\t-1\t1";
+  if (tab == ProcessingTab::PbtAxes) m.Options = "9\t-1\t1\t30\t0";
+  if (tab == ProcessingTab::RightDihedron) m.Options = "9\t-1\t1\t-1\t\t0\t15";
+  if (tab == ProcessingTab::Optimisation) m.Options = "9\t-1\t1\t-1\t0\t0\t30\t0\t5\t0.1\t2\t30\t10\t-1\t-1\t-1\t-1\t1";
   ResultsLine::Rotation& r = v.rotation;
   r.Count = "17";
   r.OriginalAxes = {"8", "123", "81", "300", "2", "33"};
@@ -55,32 +55,38 @@ ResultsLine::Values Filled(int tab) {
 
 TEST(ResultsText, FieldsAndLinesOfEachTab) {
   struct Case {
-    int tab;
+    ProcessingTab tab;
     std::size_t headerFields, valueFields;
   };
-  for (Case c : {Case{4, 52, 52}, Case{5, 54, 54}, Case{6, 64, 65}, Case{7, 12, 12}, Case{8, 12, 12}}) {
+  for (Case c : {Case{ProcessingTab::PbtAxes, 52, 52}, Case{ProcessingTab::RightDihedron, 54, 54},
+                 Case{ProcessingTab::Optimisation, 64, 65}, Case{ProcessingTab::Stability, 12, 12},
+                 Case{ProcessingTab::MohrCircle, 12, 12}}) {
     const ResultsLine::Values v = Filled(c.tab);
     const std::string values = ResultsLine::ResultsText(v, false);
     const std::string both = ResultsLine::ResultsText(v, true);
     const std::vector<std::string> lines = Split(both, "\r\n");
-    ASSERT_EQ(lines.size(), 2u) << c.tab;
-    EXPECT_EQ(lines[1], values) << c.tab;
+    ASSERT_EQ(lines.size(), 2u) << TabIndex(c.tab);
+    EXPECT_EQ(lines[1], values) << TabIndex(c.tab);
     EXPECT_EQ(both.size(), lines[0].size() + 2 + values.size());
-    EXPECT_EQ(Split(lines[0], "\t").size(), c.headerFields) << c.tab;
-    EXPECT_EQ(Split(values, "\t").size(), c.valueFields) << c.tab;
+    EXPECT_EQ(Split(lines[0], "\t").size(), c.headerFields) << TabIndex(c.tab);
+    EXPECT_EQ(Split(values, "\t").size(), c.valueFields) << TabIndex(c.tab);
     EXPECT_NE(both.back(), '\n');
     EXPECT_EQ(Split(values, "\t")[1], "12.5°E");
   }
-  for (int tab : {0, 1, 2, 3, 10}) {
-    EXPECT_EQ(ResultsLine::ResultsText(Filled(tab), true), "") << tab;
-    EXPECT_EQ(ResultsLine::ResultsText(Filled(tab), false), "") << tab;
+  for (ProcessingTab tab : {ProcessingTab::DataSheet, ProcessingTab::Stereonet, ProcessingTab::RoseDiagram,
+                            ProcessingTab::Statistics}) {
+    EXPECT_EQ(ResultsLine::ResultsText(Filled(tab), true), "") << TabIndex(tab);
+    EXPECT_EQ(ResultsLine::ResultsText(Filled(tab), false), "") << TabIndex(tab);
   }
 }
 
 TEST(ResultsText, ColumnsLineUpAcrossTheInversionTabs) {
-  const std::vector<std::string> header4 = Split(Split(ResultsLine::ResultsText(Filled(4), true), "\r\n")[0], "\t");
-  const std::vector<std::string> header5 = Split(Split(ResultsLine::ResultsText(Filled(5), true), "\r\n")[0], "\t");
-  const std::vector<std::string> header6 = Split(Split(ResultsLine::ResultsText(Filled(6), true), "\r\n")[0], "\t");
+  const std::vector<std::string> header4 =
+      Split(Split(ResultsLine::ResultsText(Filled(ProcessingTab::PbtAxes), true), "\r\n")[0], "\t");
+  const std::vector<std::string> header5 =
+      Split(Split(ResultsLine::ResultsText(Filled(ProcessingTab::RightDihedron), true), "\r\n")[0], "\t");
+  const std::vector<std::string> header6 =
+      Split(Split(ResultsLine::ResultsText(Filled(ProcessingTab::Optimisation), true), "\r\n")[0], "\t");
   // Fields 1 to 29 and 41 to 50 have the same words on the three tabs.
   for (std::size_t f : {0u, 8u, 9u, 12u, 17u, 28u, 40u, 46u, 47u, 49u}) {
     EXPECT_EQ(header4[f], header5[f]) << f + 1;
@@ -95,10 +101,12 @@ TEST(ResultsText, ColumnsLineUpAcrossTheInversionTabs) {
   EXPECT_EQ(header6[39], "Aver. MohrDist");
   EXPECT_EQ(header6[53], "Initial_Frict.Angle");
   EXPECT_EQ(header6.back(), "UseSS-S");
-  const std::vector<std::string> values5 = Split(ResultsLine::ResultsText(Filled(5), false), "\t");
+  const std::vector<std::string> values5 =
+      Split(ResultsLine::ResultsText(Filled(ProcessingTab::RightDihedron), false), "\t");
   EXPECT_EQ(values5[32], "");
   EXPECT_EQ(values5[51], "");
-  const std::vector<std::string> values6 = Split(ResultsLine::ResultsText(Filled(6), false), "\t");
+  const std::vector<std::string> values6 =
+      Split(ResultsLine::ResultsText(Filled(ProcessingTab::Optimisation), false), "\t");
   EXPECT_EQ(values6[9], "Rot.Optim.");
   EXPECT_EQ(values6[12], "08");
   EXPECT_EQ(values6[13], "123");
@@ -106,7 +114,7 @@ TEST(ResultsText, ColumnsLineUpAcrossTheInversionTabs) {
 }
 
 TEST(ResultsText, RotationTabGivesThreeLines) {
-  const std::string text = ResultsLine::ResultsText(Filled(9), true);
+  const std::string text = ResultsLine::ResultsText(Filled(ProcessingTab::Rotations), true);
   const std::vector<std::string> lines = Split(text, "\r\n");
   ASSERT_EQ(lines.size(), 3u);
   for (int i : {0, 1}) {
@@ -119,7 +127,7 @@ TEST(ResultsText, RotationTabGivesThreeLines) {
   EXPECT_EQ(Split(lines[2], "\t")[9], "Rotated tensor");
   EXPECT_EQ(Split(lines[2], "\t").size(), 30u);
   EXPECT_EQ(lines[2].substr(lines[2].size() - 3), "\t15");
-  EXPECT_EQ(ResultsLine::ResultsText(Filled(9), false), lines[1] + "\r\n" + lines[2]);
+  EXPECT_EQ(ResultsLine::ResultsText(Filled(ProcessingTab::Rotations), false), lines[1] + "\r\n" + lines[2]);
 }
 
 TEST(ResultsText, AxesAreCutByPosition) {

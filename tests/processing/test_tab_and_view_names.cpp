@@ -35,6 +35,7 @@ TEST(TabAndViewNames, EachTabNameStandsForTheCaptionAtItsIndexAndIsTheTabShown) 
   for (const Case& c : cases) {
     const int index = TabIndex(c.tab);
     EXPECT_EQ(sst.TabCaption(index), c.caption);
+    EXPECT_STREQ(TabInfo(c.tab).caption, c.caption);
     EXPECT_EQ(ProcessingTabOf(index), c.tab);
     sst.Tab(index);
     EXPECT_EQ(fx.sheet.ActiveTab(), c.tab) << c.caption;
