@@ -75,26 +75,20 @@ void OrientationTensor::AddMany(const float* x, const float* y, const float* z, 
     // for the one before it.
     constexpr int L = 4;
     double xx[L] = {}, xy[L] = {}, xz[L] = {}, yy[L] = {}, yz[L] = {}, zz[L] = {};
-    int k = 0;
-    for (; k + L <= count; k += L)
-        for (int l = 0; l < L; ++l) {
-            const double a = x[k + l], b = y[k + l], c = z[k + l];
-            xx[l] += a * a;
-            xy[l] += a * b;
-            xz[l] += a * c;
-            yy[l] += b * b;
-            yz[l] += b * c;
-            zz[l] += c * c;
-        }
-    for (int l = 0; k < count; ++k, ++l) {
-        const double a = x[k], b = y[k], c = z[k];
+    // Datum i into lane l.
+    const auto add = [&](int l, int i) {
+        const double a = x[i], b = y[i], c = z[i];
         xx[l] += a * a;
         xy[l] += a * b;
         xz[l] += a * c;
         yy[l] += b * b;
         yz[l] += b * c;
         zz[l] += c * c;
-    }
+    };
+    int k = 0;
+    for (; k + L <= count; k += L)
+        for (int l = 0; l < L; ++l) add(l, k + l);
+    for (int l = 0; k < count; ++k, ++l) add(l, k);
     const auto total = [](const double (&v)[L]) { return (v[0] + v[1]) + (v[2] + v[3]); };
     m_[0][0] += total(xx);
     m_[0][1] += total(xy);
