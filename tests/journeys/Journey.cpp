@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
@@ -697,4 +700,16 @@ void Journey::Poll() {
       << "modal window \"" << modal->windowTitle().toStdString() << "\" where \"" << step.title.toStdString()
       << "\" was expected";
   step.act(modal);
+}
+
+void WaitForFolderListed(QFileDialog& dialog, const QString& folder) {
+  if (auto* model = dialog.findChild<QFileSystemModel*>()) {
+    QElapsedTimer waited;
+    waited.start();
+    while (model->rowCount(model->index(folder)) == 0 && waited.elapsed() < 5000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(5);
+    }
+  }
+  QTest::qWait(50);
 }

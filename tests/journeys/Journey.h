@@ -38,6 +38,11 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(", ").toStdString() << '}'; }
 
+class QFileDialog;
+// A file dialog lists its folder in a thread of its own and, once it is listed, selects the name it
+// was opened with; a user types or picks after that, so a journey waits for the listing too.
+void WaitForFolderListed(QFileDialog& dialog, const QString& folder);
+
 class QAbstractButton;
 class QMenu;
 class QMenuBar;

@@ -8,15 +8,12 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
 
 #include <filesystem>
 #include <fstream>
@@ -39,17 +36,7 @@ inline void TypeIntoOpenDialog(QWidget* w, const std::string& path) {
       break;
     }
   d->setDirectory(file.absolutePath());
-  // The dialog lists the folder in a thread of its own and, once it is listed, selects the name
-  // it was opened with; a user types after that, so the test waits for the listing too.
-  if (auto* model = d->findChild<QFileSystemModel*>()) {
-    QElapsedTimer waited;
-    waited.start();
-    while (model->rowCount(model->index(file.absolutePath())) == 0 && waited.elapsed() < 5000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(5);
-    }
-    QTest::qWait(50);
-  }
+  WaitForFolderListed(*d, file.absolutePath());
   auto* box = d->findChild<QLineEdit*>("fileNameEdit");
   ASSERT_NE(box, nullptr);
   box->setFocus();
