@@ -17,7 +17,7 @@
 #include "engines/EngineSettings.h"
 #include "engines/mEngineControls.h"
 #include "engines/cProcessingDiederInterface_Values.h"
-#include "geometry/StressParameterArray.h"
+#include "geometry/StressTensor.h"
 #include "engines/mSHUncertainty.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -257,7 +257,7 @@ public:
     // without a run.
     std::optional<StressTensor> Solution() const { return StressPar(); }
     // A text of the solution as the stress-parameter slots write it (0 to 11; "" without a run).
-    std::string StressParameter(int Index) const { return SlotTexts(StressPar()).at(Slot(Index, 11)); }
+    std::string StressParameter(int Index) const { return stress_text::Field(StressPar(), static_cast<int>(Slot(Index, 11))); }
 
     // Redraws picture Gr (0 result net, 1 insert, 2 and 3 the counting nets, -1 all); the
     // counting nets show the datum of currentRow, the grid row the worksheet shows as current.

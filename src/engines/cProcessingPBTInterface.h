@@ -16,7 +16,7 @@
 #include "engines/cPbtEvaluation.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingPBTInterface_Values.h"
-#include "geometry/StressParameterArray.h"
+#include "geometry/StressTensor.h"
 #include "engines/mEngineControls.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -152,7 +152,7 @@ public:
     // The solution of the last run; none without a run.
     std::optional<StressTensor> Solution() const { return mResult.Tensor(); }
     // A text of the solution as the stress-parameter slots write it (0 to 11; "" without a run).
-    std::string StressParameter(int i) const { return SlotTexts(mResult.Tensor()).at(Slot(i, 11)); }
+    std::string StressParameter(int i) const { return stress_text::Field(mResult.Tensor(), static_cast<int>(Slot(i, 11))); }
     // The factor k of the separation threshold DevMean + k DevSD (what TxtPBT(0) shows), >= 0.
     void ThresholdFactor(float k) { sngThresholdFactor = k; }
     // The text of the initial-data box (TxtPBT(1)), handed over by the worksheet whenever it

@@ -3,6 +3,7 @@
 #include "engines/cShearStability.h"
 #include "engines/mEngineCommon.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,8 +96,9 @@ class cProcessingShearInterface : public cShearStability {
   int NonCompatibleCount() const { return mNonCompatibleCount; }
 
   // ---- Applied tensors ------------------------------------------------------------------------
-  // StressPar[k][slot] for tensors k = 1..Subsets (at most 5).
-  void ApplyTensors(int Subsets, const std::vector<StressParameterArray>& StressPar);
+  // The tensors k = 1..Subsets (at most 5; index 0 unused). A row without a tensor counts as axes
+  // 00/000 with the R and Phi of the row before.
+  void ApplyTensors(int Subsets, const std::vector<std::optional<StressTensor>>& StressPar);
   // The last ApplyTensors' best tensor of each datum (1 to ne): 1 to Subsets, 6 when none fits,
   // 0 when the datum was not evaluated.
   const std::vector<int>& BestAppliedTensors() const { return AppliedTensorBest; }

@@ -18,15 +18,16 @@ struct AppliedTensor {
   float S2mag = 0, S3mag = 0, Tsmax = 0;
 };
 
-float Rounded2(const std::string& text) {
-  return static_cast<float>(
-      mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(text)), 2));
+// A ratio as its label shows it, to two decimals.
+float Rounded2(const StressRatio& ratio) {
+  const float shown = ratio.Decimals == StressRatio::Computed ? *ratio.Value : stress_text::Rounded(*ratio.Value, ratio.Decimals);
+  return static_cast<float>(mOrvaneMain::RoundHalfEven(double(shown), 2));
 }
 
 }  // namespace
 
 void cProcessingShearInterface::ApplyTensors(int Subsets,
-                                             const std::vector<StressParameterArray>& StressPar) {
+                                             const std::vector<std::optional<StressTensor>>& StressPar) {
   AppliedTensorBest.assign(static_cast<size_t>(ne) + 1, 0);
   if (ne == 0) return;
   forms::Grid* grid = Grid();
@@ -50,21 +51,26 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
 
   ShearResult applied;
   applied.Kind = ShearResultKind::AppliedTensors;
-  for (int k = 1; k <= N; ++k) applied.AppliedTensors.push_back(TensorOfSlots(StressPar[static_cast<size_t>(k)]));
+  for (int k = 1; k <= N; ++k) applied.AppliedTensors.push_back(StressPar[static_cast<size_t>(k)]);
   applied.Data.assign(static_cast<size_t>(ne) + 1, ShearDatumResult{});
   std::vector<AppliedTensor> tensors(static_cast<size_t>(N) + 1);
   float phi = 0, R = 0;
   for (int k = 1; k <= N; ++k) {
-    const StressParameterArray& slots = StressPar[static_cast<size_t>(k)];
+    const std::optional<StressTensor>& given = StressPar[static_cast<size_t>(k)];
     AppliedTensor& t = tensors[static_cast<size_t>(k)];
     DirectionCosines* axes[3] = {&t.S1, &t.S2, &t.S3};
-    for (int a = 1; a <= 3; ++a) {
+    for (std::size_t a = 0; a < 3; ++a) {
+      // The axis as its label gives it, plunge held to 0..90 and an azimuth outside 0..360 as 0.
       float plunge = 0, azimuth = 0;
-      oSub.StdOrient(slots[static_cast<size_t>(a)], plunge, azimuth);
-      oSub.cart(plunge, azimuth, *axes[a - 1]);
+      if (given) {
+        plunge = std::clamp(stress_text::Rounded(given->Axes[a].Plunge, given->AxisDecimals), 0.0f, 90.0f);
+        azimuth = stress_text::Rounded(given->Axes[a].Azimuth, given->AxisDecimals);
+        if (azimuth >= 360.0f || azimuth < 0.0f) azimuth = 0.0f;
+      }
+      oSub.cart(plunge, azimuth, *axes[a]);
     }
-    if (!slots[8].empty()) phi = Rounded2(slots[8]);
-    if (!slots[9].empty()) R = Rounded2(slots[9]);
+    if (given && given->Phi.Value) phi = Rounded2(given->Phi);
+    if (given && given->R.Value) R = Rounded2(given->R);
     t.S3mag = 100.0f * phi;
     t.S2mag = t.S3mag + (100.0f - t.S3mag) * R;
     t.Tsmax = TsmaxOf(100.0f, t.S3mag);

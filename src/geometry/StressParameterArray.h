@@ -23,9 +23,3 @@ StressParameterArray SlotTexts(const std::optional<StressTensor>& t);
 // held to a range), magnitudes and ratios read as numbers (a ratio keeps the decimals it was given
 // with), R' as a value of the regime index. Empty slots are none; an empty Sigma 1 is no tensor.
 std::optional<StressTensor> TensorOfSlots(const StressParameterArray& slots);
-
-// A solution line's tensor part (stress_text::ParseSolutionPart, the decimal form with
-// ParseDecimalSolutionPart) into the texts; Sigma 2 and 3 come from the texts when the part holds
-// Sigma 1 alone.
-void ReadSolutionPart(const std::string& part, StressParameterArray& slots);
-void ReadDecimalSolutionPart(const std::string& part, StressParameterArray& slots);

@@ -4,6 +4,7 @@
 // the edges: the stored solution line (".ovs"), labels and reports format a tensor with the
 // functions below and read one back with their parsers.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,11 @@ struct StressTensor {
   bool operator==(const StressTensor& o) const;
 };
 
+// The fields of a tensor its labels and boxes show, numbered as the tab's controls are (10 spare).
+enum class StressField { Sigma1 = 1, Sigma2, Sigma3, S1, S2, S3, MeanStress, Phi, R, RPrime = 11 };
+// The axis (index 0 to 2) a field 1 to 3 names.
+inline std::size_t AxisOf(int field) { return static_cast<std::size_t>(field - 1); }
+
 namespace stress_text {
 
 // A value as its text with the given decimals reads back (halves to even): the number a tensor
@@ -73,6 +79,20 @@ std::string Magnitude(const std::optional<float>& value);
 // The decimals a ratio text was given with ("0.50" 2, "1" 0).
 int RatioDecimals(const std::string& text);
 
+// One field's text: an axis with the tensor's decimals, magnitudes as the locale writes them, Phi
+// and R in their own decimals, R' as the regime index shows it; "" for a field not given, for
+// field 10 and for no tensor.
+std::string Field(const StressTensor& t, int field);
+std::string Field(const std::optional<StressTensor>& t, int field);
+inline std::string Field(const std::optional<StressTensor>& t, StressField field) {
+  return Field(t, static_cast<int>(field));
+}
+// An axis text ("PP/AAA", as typed or stored): the angles as the text gives them, not held to a
+// range; decimals (when given) is raised to the most either angle has.
+StressAxis ParseAxis(const std::string& text, int* decimals = nullptr);
+// A ratio text in the decimals it was given with; "" is none.
+StressRatio ParseRatio(const std::string& text);
+
 // The stored line's tensor part: three axes "PP/AAA" two blanks apart, R and Phi with two
 // decimals (34 characters; R and Phi left out when none).
 std::string SolutionPart(const StressTensor& t);
@@ -85,6 +105,9 @@ StressTensor ParseSolutionPart(const std::string& part);
 // The same for a part that may hold Sigma 1 alone: Sigma 2 and 3 are then the base's when there
 // is one with whole-degree axes, else the part is damaged.
 StressTensor ParseSolutionPart(const std::string& part, const StressTensor* base);
+inline StressTensor ParseSolutionPart(const std::string& part, const std::optional<StressTensor>& base) {
+  return ParseSolutionPart(part, base ? &*base : nullptr);
+}
 // The older form with decimal axes ("80.0/120.0" in columns 1-10, 13-22, 25-34, R in 37-40,
 // Phi in 43-46), axes rounded to whole degrees; the default tensor has Phi 0.00.
 StressTensor ParseDecimalSolutionPart(const std::string& part);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "geometry/DirectionCosines.h"
-#include "geometry/StressParameterArray.h"
 #include "geometry/cOrvaneFunctions.h"
 
 #include <array>
@@ -121,8 +120,8 @@ public:
     void AxisRotation(const DirectionCosines& S1, const DirectionCosines& S2,
                       const DirectionCosines& S3, const DirectionCosines& Rotax, float RotAngle,
                       DirectionCosines& S1rot, DirectionCosines& S2rot, DirectionCosines& S3rot);
-    // AxIn and AxOut hold the three axis texts at indexes 1 to 3 (for instance
-    // a StressParameterArray); they may be the same array.
+    // AxIn and AxOut hold the three axis texts at indexes 1 to 3; they may be the same
+    // array.
     void AxisRotation_Orthog(std::span<const std::string> AxIn, int RotationAxis,
                              int RotationAngle, std::span<std::string> AxOut);
     void RotateData(float& Dip, float& Dir, float& Pl, float& Az, std::string& Sense,

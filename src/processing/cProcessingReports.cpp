@@ -265,9 +265,8 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
 
   // The optimisation starts from the solution's own tensor, not from the right dihedron's.
   const std::string& parameters = solutions.ParametersAt(k);
-  StressParameterArray tensor = run_.CurrentStressParameters;
-  ReadSolutionPart(parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), tensor);
-  ws.SubsetWindows().ApplyCurrentTensor(tensor);
+  ws.SubsetWindows().ApplyCurrentTensor(stress_text::ParseSolutionPart(
+      parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), TensorOfSlots(run_.CurrentStressParameters)));
   {
     forms::QuietGuard keep(solutions.KeepTensorOnTabChangeFlag());
     RunTab(6);

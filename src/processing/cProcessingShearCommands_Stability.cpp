@@ -62,8 +62,8 @@ void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
   text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
   if (text.size() > 50) text.resize(50);
   text += " " + current[8];
-  if (text.size() > 2 && text[2] == '/') ReadSolutionPart(text, current);
-  else ReadDecimalSolutionPart(text, current);
+  current = SlotTexts(text.size() > 2 && text[2] == '/' ? stress_text::ParseSolutionPart(text, TensorOfSlots(current))
+                                                         : stress_text::ParseDecimalSolutionPart(text));
   {
     // The engine shows each slot in the stress controls; their own handling stays quiet.
     forms::QuietGuard quiet(stressControls_.MirroringFlag());

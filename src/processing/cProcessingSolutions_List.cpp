@@ -374,9 +374,8 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     }
   } else if (tag == "ROptim") {
     const std::string& params = ParametersAt(k);
-    StressParameterArray tensor = run_->CurrentStressParameters;
-    ReadSolutionPart(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
-    ws.SubsetWindows().ApplyCurrentTensor(tensor);
+    ws.SubsetWindows().ApplyCurrentTensor(stress_text::ParseSolutionPart(
+        params.size() > 8 ? params.substr(8, 34) : std::string(), TensorOfSlots(run_->CurrentStressParameters)));
     cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
     for (int i = 1; i <= 3; ++i)
       engines_->oProcessingMohrInterface->StressParameter(i, run_->CurrentStressParameters[static_cast<std::size_t>(i)]);

@@ -160,9 +160,8 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
     ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text(initData);
   } else if (tag == "ROptim") {
     const std::string& params = ParametersAt(SelectedSolution);
-    StressParameterArray tensor = run_->CurrentStressParameters;
-    ReadSolutionPart(params.size() > 8 ? params.substr(8, 34) : std::string(), tensor);
-    ws.SubsetWindows().ApplyCurrentTensor(tensor);
+    ws.SubsetWindows().ApplyCurrentTensor(stress_text::ParseSolutionPart(
+        params.size() > 8 ? params.substr(8, 34) : std::string(), TensorOfSlots(run_->CurrentStressParameters)));
     if (ws.ActiveTab() == ProcessingTab::Optimisation) {
       reports_->RunTab(6);
     } else {
@@ -202,9 +201,7 @@ void cProcessingSolutions::ApplyStoredTensor(int) {
   frmLoadTensor* list = StoredTensors();
   if (!list) return;
   cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
-  StressParameterArray tensor = run_->CurrentStressParameters;
-  for (int i = 1; i <= 11; ++i) tensor[static_cast<std::size_t>(i)] = list->TensorParameter(i);
-  ws.SubsetWindows().ApplyCurrentTensor(tensor);
+  ws.SubsetWindows().ApplyCurrentTensor(list->Tensor());
   e.ProcessShear();
   e.ShearDrawPlot();
   ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);

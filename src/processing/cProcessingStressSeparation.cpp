@@ -143,7 +143,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_Apply(bool bMohr) {
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyTensors(int Subsets,
-                                                               const std::vector<StressParameterArray>& SubsetStressPar) {
+                                                               const std::vector<std::optional<StressTensor>>& SubsetStressPar) {
   engines_.oProcessingShearInterface->ApplyTensors(Subsets, SubsetStressPar);
 }
 
@@ -298,15 +298,10 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessMisfitResolvedStress
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyCurrentTensor(
-    int Index, const std::vector<StressParameterArray>& SubsetStressPar, const std::vector<int>& subsetIndex,
+    int Index, const std::vector<std::optional<StressTensor>>& SubsetStressPar, const std::vector<int>& subsetIndex,
     int intSelectedSolution) {
   if (Index < 1 || static_cast<std::size_t>(Index) >= SubsetStressPar.size()) return;
-  {
-    StressParameterArray tensor = run_.CurrentStressParameters;
-    for (int i = 1; i <= 11; ++i)
-      tensor[static_cast<std::size_t>(i)] = SubsetStressPar[static_cast<std::size_t>(Index)][static_cast<std::size_t>(i)];
-    ws.SubsetWindows().ApplyCurrentTensor(tensor);
-  }
+  ws.SubsetWindows().ApplyCurrentTensor(SubsetStressPar[static_cast<std::size_t>(Index)]);
   // "X" leaves the subset checks as they are.
   const int minor = Rules::Choice(subsetIndex, Index);
   if (minor >= 0) {

@@ -10,10 +10,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "geometry/StressParameterArray.h"
+#include "geometry/StressTensor.h"
 
 class frmOrvaneProcessingSheet;
 struct ProcessingEngines;
@@ -54,12 +55,12 @@ class cProcessingStressSeparation {
   // The separation dialog's events.
   void fDialog_SeparateFSD_Apply(bool bMohr);
   void fDialog_SeparateFSD_FormUnloaded();
-  void fDialog_SeparateFSD_ApplyTensors(int Subsets, const std::vector<StressParameterArray>& SubsetStressPar);
+  void fDialog_SeparateFSD_ApplyTensors(int Subsets, const std::vector<std::optional<StressTensor>>& SubsetStressPar);
   void fDialog_SeparateFSD_AssessIndexes(int Subsets, const std::vector<int>& subsetIndex);
   void fDialog_SeparateFSD_RefreshSolution(int Solution);
   // The current solution changed: an open dialog takes its texts and shows them where it is chosen.
   void CurrentSolutionChanged();
-  void fDialog_SeparateFSD_ApplyCurrentTensor(int Index, const std::vector<StressParameterArray>& SubsetStressPar,
+  void fDialog_SeparateFSD_ApplyCurrentTensor(int Index, const std::vector<std::optional<StressTensor>>& SubsetStressPar,
                                               const std::vector<int>& subsetIndex, int intSelectedSolution);
   void fDialog_SeparateFSD_AssessFractureType(bool bApplyToSubsetSelection, bool bApplyToDataSelection,
                                               const std::vector<int>& FractureTypeIndex);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "geometry/StressParameterArray.h"
 #include "platform/forms/Constants.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cSubsetIndexRules.h"
@@ -63,8 +62,8 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
   void PushSubsetSelectToWindow(int j) override;
   void PushColorBySubsetToWindow() override;
   // Its requests (cProcessingSubsetWindows_Selection.cpp).
-  void ApplyCurrentTensor(const StressParameterArray& tensor) override;
-  void fDialog_SubsetSelection_ApplyCurrentTensor(int Index, const std::array<StressParameterArray, 10>& Tensors);
+  void ApplyCurrentTensor(const std::optional<StressTensor>& tensor) override;
+  void fDialog_SubsetSelection_ApplyCurrentTensor(int Index, const std::array<std::optional<StressTensor>, 10>& Tensors);
   void fDialog_SubsetSelection_ApplySubsetSelection(bool bApplyToSubsetSelection,
                                                     const std::array<std::string, 10>& Label,
                                                     const std::array<bool, 10>& Select,

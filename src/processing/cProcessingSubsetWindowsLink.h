@@ -4,9 +4,10 @@
 // implements it). They include this header only; the part's own header is for the part itself,
 // the worksheet file that wires it and the tests.
 #include <array>
+#include <optional>
 #include <string>
 
-#include "geometry/StressParameterArray.h"
+#include "geometry/StressTensor.h"
 #include "platform/forms/Constants.h"
 
 class cProcessingSubsetWindowsLink {
@@ -14,11 +15,12 @@ class cProcessingSubsetWindowsLink {
   virtual ~cProcessingSubsetWindowsLink() = default;
 
   // The subset selection window: opened as by Data > Select Subsets; the switch of minor subset j
-  // and the colouring by subset shown again; a tensor (texts 1 to 11) applied as the current one.
+  // and the colouring by subset shown again; a tensor (all its fields, none for
+  // none) applied as the current one.
   virtual void mnuToolsSelectMinorSubsets_Click() = 0;
   virtual void PushSubsetSelectToWindow(int j) = 0;
   virtual void PushColorBySubsetToWindow() = 0;
-  virtual void ApplyCurrentTensor(const StressParameterArray& tensor) = 0;
+  virtual void ApplyCurrentTensor(const std::optional<StressTensor>& tensor) = 0;
   // Its requests, as the window makes them.
   virtual void fDialog_SubsetSelection_ApplySubsetSelection(bool bApplyToSubsetSelection,
                                                             const std::array<std::string, 10>& Label,

@@ -26,11 +26,11 @@
 #include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingGraphicOptionsLink.h"
 
-void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& given) {
+void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTensor>& given) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   // R' follows from the axes and R as the stress controls derive it: a stored or pasted tensor
   // carries only its regime's fixed index, which holds for one R alone.
-  StressParameterArray tensor = given;
+  StressParameterArray tensor = SlotTexts(given);
   if (mOrvaneMain::IsNumericText(tensor[9]) && !tensor[1].empty() && !tensor[2].empty() && !tensor[3].empty())
     tensor[11] = cStressTensorEditor::RPrimeOf(tensor[1], tensor[2], tensor[3], tensor[9]);
   {
@@ -57,7 +57,7 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const StressParameterArray& gi
 }
 
 void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplyCurrentTensor(
-    int Index, const std::array<StressParameterArray, 10>& Tensors) {
+    int Index, const std::array<std::optional<StressTensor>, 10>& Tensors) {
   if (Index < 0 || Index > 9) return;
   ApplyCurrentTensor(Tensors[static_cast<std::size_t>(Index)]);
   ws.TransferData(false);

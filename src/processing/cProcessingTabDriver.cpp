@@ -151,7 +151,7 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
       // The tensor of the current solution: the axes, R and Phi behind the method tag.
       if (solutions_.ParametersAt(0).size() < 9) break;
       StressParameterArray& t = run_.CurrentStressParameters;
-      ReadSolutionPart(solutions_.ParametersAt(0).substr(8, 34), t);
+      t = SlotTexts(stress_text::ParseSolutionPart(solutions_.ParametersAt(0).substr(8, 34), TensorOfSlots(t)));
       if (mOrvaneMain::IsNumericText(t[9])) t[11] = cStressTensorEditor::RPrimeOf(t[1], t[2], t[3], t[9]);
       break;
     }

@@ -716,7 +716,7 @@ bool frmDialog_SeparateFSD::EntryFits(const forms::ComboBox& list, const std::st
 void frmDialog_SeparateFSD::ShowRowTensor(int k) {
   for (int v = 0; v < 5; ++v)
     Ctl<forms::Label>(kValueLabels[v], k)
-        .Caption(SubsetStressPar[static_cast<std::size_t>(k)][static_cast<std::size_t>(kValueSlots[v])]);
+        .Caption(stress_text::Field(SubsetStressPar[static_cast<std::size_t>(k)], kValueSlots[v]));
 }
 
 void frmDialog_SeparateFSD::Highlight(int k) {
@@ -764,12 +764,14 @@ bool frmDialog_SeparateFSD::ShowRowSolution(int k, int s) {
   intSelectedSolution[row] = s;
   RowSource[row] = TensorSource::Solution;
   const std::string& p = SolutionParameters(s);
-  StressParameterArray& t = SubsetStressPar[row];
-  t[1] = Mid(p, 9, 6);
-  t[2] = Mid(p, 17, 6);
-  t[3] = Mid(p, 25, 6);
-  t[9] = Mid(p, 33, 4);
-  t[8] = Mid(p, 39, 4);
+  // The solution's axes, R and Phi; the row's other fields stay as they were.
+  std::optional<StressTensor>& t = SubsetStressPar[row];
+  if (!t) t.emplace();
+  int decimals = 0;
+  for (std::size_t a = 0; a < 3; ++a) t->Axes[a] = stress_text::ParseAxis(Mid(p, 9 + 8 * a, 6), &decimals);
+  t->AxisDecimals = decimals;
+  t->R = stress_text::ParseRatio(Mid(p, 33, 4));
+  t->Phi = stress_text::ParseRatio(Mid(p, 39, 4));
   Ctl<forms::Label>("lblSubset", k).ToolTipText(std::to_string(s) + " - " + SolutionName(s) + " (" + p.substr(0, 6) +
                                                 ")");
   ShowRowTensor(k);
@@ -854,7 +856,7 @@ void frmDialog_SeparateFSD::fLoadTensor_ApplyNewTensor(int) {
   const int r = fLoadTensor->CurrentIndex();
   if (r < 1 || r > 5) return;
   const std::size_t row = static_cast<std::size_t>(r);
-  for (int i = 1; i <= 11; ++i) SubsetStressPar[row][static_cast<std::size_t>(i)] = fLoadTensor->TensorParameter(i);
+  SubsetStressPar[row] = fLoadTensor->Tensor();
   RowSource[row] = TensorSource::StoredTensor;
   ShowRowTensor(r);
   if (intNextTensorRow < Subsets) {
@@ -893,11 +895,7 @@ void frmDialog_SeparateFSD::cmdApplyStress_Click() {
     const std::size_t row = static_cast<std::size_t>(k);
     // A tensor taken from the list of stored tensors stays as it was loaded.
     if (RowSource[row] == TensorSource::StoredTensor) continue;
-    {
-      StressParameterArray parsed{};
-      ReadSolutionPart(Mid(SolutionParameters(intSelectedSolution[row]), 9, 34), parsed);
-      for (int i = 1; i <= 11; ++i) SubsetStressPar[row][static_cast<std::size_t>(i)] = parsed[static_cast<std::size_t>(i)];
-    }
+    SubsetStressPar[row] = stress_text::ParseSolutionPart(Mid(SolutionParameters(intSelectedSolution[row]), 9, 34));
   }
   int n = Subsets;
   ApplyTensors(n, SubsetStressPar);

@@ -13,10 +13,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "geometry/StressParameterArray.h"
+#include "geometry/StressTensor.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/TextMeasure.h"
@@ -38,8 +39,8 @@ class VScrollBar;
 
 class frmDialog_SeparateFSD : public forms::Form {
  public:
-  // Tensor rows 0 to 5 (1 to 5 used), each a StressParameterArray (slots 1 to 11 used).
-  using SubsetStressTable = std::vector<StressParameterArray>;
+  // Tensor rows 0 to 5 (1 to 5 used), none until a row is given one.
+  using SubsetStressTable = std::vector<std::optional<StressTensor>>;
 
   frmDialog_SeparateFSD();
   ~frmDialog_SeparateFSD() override;

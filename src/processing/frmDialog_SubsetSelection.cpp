@@ -361,11 +361,9 @@ void frmDialog_SubsetSelection::PlaceFrame() {
 
 // ---- Tensors --------------------------------------------------------------------------------------------
 
-void frmDialog_SubsetSelection::TakeTensor(int row, const StressParameterArray& tensor) {
-  const auto r = static_cast<std::size_t>(row);
-  for (std::size_t k = 1; k <= 11; ++k) Tensors[r][k] = tensor[k];
-  for (int v = 0; v < 5; ++v)
-    Ctl<forms::Label>(kValueLabels[v], row).Caption(Tensors[r][static_cast<std::size_t>(kValueSlots[v])]);
+void frmDialog_SubsetSelection::TakeTensor(int row, const std::optional<StressTensor>& tensor) {
+  Tensors[static_cast<std::size_t>(row)] = tensor;
+  for (int v = 0; v < 5; ++v) Ctl<forms::Label>(kValueLabels[v], row).Caption(stress_text::Field(tensor, kValueSlots[v]));
 }
 
 void frmDialog_SubsetSelection::cmdLoadTensor_Click(int i) {
@@ -385,9 +383,7 @@ void frmDialog_SubsetSelection::cmdLoadTensor_Click(int i) {
 void frmDialog_SubsetSelection::fLoadTensor_ApplyNewTensor(int index) {
   if (!fLoadTensor || index < 0 || index > 9) return;
   intCurrentTensorRow = index;
-  StressParameterArray tensor{};
-  for (int k = 1; k <= 11; ++k) tensor[static_cast<std::size_t>(k)] = fLoadTensor->TensorParameter(k);
-  TakeTensor(index, tensor);
+  TakeTensor(index, fLoadTensor->Tensor());
   if (index == 9) {
     intCurrentTensorRow = 0;
     fLoadTensor->UnloadForm();  // its unload releases it
@@ -410,7 +406,7 @@ void frmDialog_SubsetSelection::cmdUpdateTensor_Click(int i) {
   StressTensor tensor;
   mOrvaneSolutionFile::LastTensor(mOrvaneSolutionFile::SolutionFilePath(strFilePathName), tensor);
   intCurrentTensorRow = i;
-  TakeTensor(i, SlotTexts(tensor));
+  TakeTensor(i, tensor);
 }
 
 void frmDialog_SubsetSelection::cmdApplyTensor_Click(int i) {

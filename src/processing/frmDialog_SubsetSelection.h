@@ -11,10 +11,11 @@
 // Every closing closes a list of stored tensors the window holds and raises FormUnloaded once.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "geometry/StressParameterArray.h"
+#include "geometry/StressTensor.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
@@ -38,8 +39,8 @@ class frmDialog_SubsetSelection : public forms::Form {
   using Labels = std::array<std::string, 10>;
   using Selects = std::array<bool, 10>;
   using Colors = std::array<forms::Color, 10>;
-  // Tensors[i][k]: slot k (1 to 11 used) of the tensor of row i.
-  using TensorTable = std::array<StressParameterArray, 10>;
+  // The tensor of each row, none until one is loaded.
+  using TensorTable = std::array<std::optional<StressTensor>, 10>;
 
   // ---- Properties -----------------------------------------------------------------------------
   void FilePathName(const std::string& v) { strFilePathName = v; }
@@ -121,7 +122,7 @@ class frmDialog_SubsetSelection : public forms::Form {
   void cmdApplyTensor_Click(int i);
   void fLoadTensor_ApplyNewTensor(int index);
   void ReleaseList();
-  void TakeTensor(int row, const StressParameterArray& tensor);
+  void TakeTensor(int row, const std::optional<StressTensor>& tensor);
   void CopyRows();
   void SaveSwitches();
   static void SetEntry(std::vector<std::string>& list, int i, const std::string& v);

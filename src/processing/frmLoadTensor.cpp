@@ -101,7 +101,7 @@ void frmLoadTensor::FilePathName(const std::string& dataFilePath) {
 
 std::string frmLoadTensor::TensorParameter(int index) const {
   if (index < 0 || index > 11) throw std::out_of_range("subscript out of range");
-  return SlotTexts(LoadedTensor)[static_cast<std::size_t>(index)];
+  return stress_text::Field(LoadedTensor, index);
 }
 
 void frmLoadTensor::CurrentIndex(int v) {

@@ -6,10 +6,11 @@
 //
 // Saving removes from the file exactly the lines the user suppressed, whatever filter the list
 // shows, and only while each of them still stands where the list found it.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "geometry/StressParameterArray.h"
+#include "geometry/StressTensor.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
 
@@ -27,8 +28,10 @@ class frmLoadTensor : public forms::Form {
   // The data file's path; the list reads the stress-solution file beside it.
   void FilePathName(const std::string& dataFilePath);
   const std::string& SolutionPath() const { return strSolutionPath; }
-  // Slot index (0 to 11) of the loaded tensor.
+  // Field 0 to 11 of the loaded tensor as its label shows it (0 and 10 are empty).
   std::string TensorParameter(int index) const;
+  // The tensor loaded last, none before one is loaded.
+  const std::optional<StressTensor>& Tensor() const { return LoadedTensor; }
   int CurrentIndex() const { return intCurrentIndex; }
   void CurrentIndex(int v);
   void loadLastTensor();

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -281,9 +282,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   bool bDiederOptimDialogLoaded() const { return dialogs_.bDialogLoaded[dlgDiederOptimisationSeparation]; }
 
   // ---- Subsets: index changes, rejection, selection (frmOrvaneProcessingSheet_Subset*.cpp) ------
-  // The subset-selection dialog's stored tensors: Tensors[i][k] is parameter k (1 to 11) of the
-  // tensor of minor subset i (0 to 9).
-  using SubsetTensorTable = std::array<StressParameterArray, 10>;
+  // The subset-selection dialog's stored tensors: the tensor of minor subset i (0 to 9), none
+  // before one is loaded.
+  using SubsetTensorTable = std::array<std::optional<StressTensor>, 10>;
 
   void WireSubsets();
 

@@ -221,19 +221,17 @@ TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
 
 namespace {
 
-StressParameterArray Slots(const char* s1, const char* s2, const char* s3, const char* phi,
-                           const char* R) {
-  StressParameterArray a{};
-  a[1] = s1;
-  a[2] = s2;
-  a[3] = s3;
-  a[8] = phi;
-  a[9] = R;
-  return a;
+std::optional<StressTensor> Slots(const char* s1, const char* s2, const char* s3, const char* phi,
+                                  const char* R) {
+  StressTensor t;
+  t.Axes = {stress_text::ParseAxis(s1), stress_text::ParseAxis(s2), stress_text::ParseAxis(s3)};
+  t.Phi = stress_text::ParseRatio(phi);
+  t.R = stress_text::ParseRatio(R);
+  return t;
 }
 
-const StressParameterArray kNormal = Slots("80/010", "10/190", "00/100", "0.1", "0.5");
-const StressParameterArray kReverse = Slots("00/100", "10/190", "80/010", "0.2", "0.3");
+const std::optional<StressTensor> kNormal = Slots("80/010", "10/190", "00/100", "0.1", "0.5");
+const std::optional<StressTensor> kReverse = Slots("00/100", "10/190", "80/010", "0.2", "0.3");
 
 }  // namespace
 
@@ -288,12 +286,12 @@ TEST(ShearApplyTensors, EmptyRatiosTakeThePreviousTensorsAndSymmetryKeepsTheVect
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::HalfAngleSineMin; });
   s.engine.TransferData(false, false);
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.ShearFctMax = 400; });
-  StressParameterArray second = kReverse;
-  second[8] = "";
-  second[9] = "";
-  StressParameterArray third = kReverse;
-  third[8] = "0.2";
-  third[9] = "0.3";
+  std::optional<StressTensor> second = kReverse;
+  second->Phi = {};
+  second->R = {};
+  std::optional<StressTensor> third = kReverse;
+  third->Phi = stress_text::ParseRatio("0.2");
+  third->R = stress_text::ParseRatio("0.3");
   s.engine.Symmetry(true);
   const std::vector<DirectionCosines> poles = s.engine.Data().PoleVector;
   s.engine.ApplyTensors(3, {{}, kReverse, second, third});

@@ -218,9 +218,9 @@ TEST(ShearValues, TheRunKeepsTheResultItShows) {
   EXPECT_EQ(r.AtRow(-5), nullptr);
 
   // Stored tensors applied: the best tensor of each row is the number its cell shows.
-  std::vector<StressParameterArray> tensors(3);
-  tensors[1] = s.engine.Tensor().strStressParameter;
-  tensors[2] = s.engine.Tensor().strStressParameter;
+  std::vector<std::optional<StressTensor>> tensors(3);
+  tensors[1] = TensorOfSlots(s.engine.Tensor().strStressParameter);
+  tensors[2] = tensors[1];
   s.engine.ApplyTensors(2, tensors);
   const ShearResult& applied = s.engine.LastResult();
   ASSERT_EQ(applied.Kind, ShearResultKind::AppliedTensors);

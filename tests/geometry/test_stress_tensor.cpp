@@ -273,19 +273,73 @@ TEST_P(StressSlotTexts, NoTensor) {
   EXPECT_FALSE(TensorOfSlots(StressParameterArray{}).has_value());
 }
 
-// Reading a part over texts keeps Sigma 2 and 3 of whole-degree texts when it holds Sigma 1 alone.
-TEST_P(StressSlotTexts, ReadSolutionPartOverTexts) {
-  StressParameterArray texts = SlotTexts(stress_text::ParseSolutionPart(kStored));
-  ReadSolutionPart("30/200", texts);
+// Reading a part over a tensor keeps Sigma 2 and 3 of whole-degree axes when it holds Sigma 1 alone.
+TEST_P(StressSlotTexts, ReadSolutionPartOverATensor) {
+  const std::optional<StressTensor> base = stress_text::ParseSolutionPart(kStored);
+  const StressParameterArray texts = SlotTexts(stress_text::ParseSolutionPart("30/200", base));
   EXPECT_EQ(texts[1], "30/200");
   EXPECT_EQ(texts[2], "05/010");
   EXPECT_EQ(texts[3], "09/280");
-  StressParameterArray fresh{};
-  ReadSolutionPart("30/200", fresh);
-  EXPECT_EQ(fresh[1], "90/000");
-  ReadDecimalSolutionPart("45.6/120.4  05.0/010.5  44.4/279.5  0.50  0.20", fresh);
+  const std::optional<StressTensor> none;
+  EXPECT_EQ(SlotTexts(stress_text::ParseSolutionPart("30/200", none))[1], "90/000");
+  const StressParameterArray fresh =
+      SlotTexts(stress_text::ParseDecimalSolutionPart("45.6/120.4  05.0/010.5  44.4/279.5  0.50  0.20"));
   EXPECT_EQ(fresh[1], "46/120");
   EXPECT_EQ(fresh[9], Local("0,50"));
+}
+
+// A label's text read back gives the same text: an axis keeps its decimals (the most either
+// angle has), a ratio the decimals it was typed with.
+TEST_P(StressSlotTexts, FieldTextsRoundTrip) {
+  const struct {
+    const char* text;
+    int decimals;
+    float plunge, azimuth;
+  } axes[] = {
+      {"80/120", 0, 80.0f, 120.0f},
+      {"05/010", 0, 5.0f, 10.0f},
+      {"79,500/120,250", 3, 79.5f, 120.25f},
+      {"00,0/090,0", 1, 0.0f, 90.0f},
+  };
+  for (const auto& c : axes) {
+    const std::string text = Local(c.text);
+    int decimals = 0;
+    const StressAxis axis = stress_text::ParseAxis(text, &decimals);
+    EXPECT_EQ(decimals, c.decimals) << text;
+    EXPECT_FLOAT_EQ(axis.Plunge, c.plunge) << text;
+    EXPECT_FLOAT_EQ(axis.Azimuth, c.azimuth) << text;
+    EXPECT_EQ(stress_text::Axis(axis, decimals), text);
+  }
+  // Mixed decimals take the most, and the text comes back in them.
+  int decimals = 0;
+  const StressAxis mixed = stress_text::ParseAxis(Local("80,4/030"), &decimals);
+  EXPECT_EQ(decimals, 1);
+  EXPECT_EQ(stress_text::Axis(mixed, decimals), Local("80,4/030,0"));
+
+  for (const char* typed : {"0,50", "0,3", "1", "0,125", "0,00"}) {
+    const std::string text = Local(typed);
+    EXPECT_EQ(stress_text::Ratio(stress_text::ParseRatio(text)), text);
+  }
+  EXPECT_FALSE(stress_text::ParseRatio("").Value.has_value());
+
+  // Every field of a tensor comes back from its text.
+  const StressTensor t = stress_text::ParseSolutionPart(kStored);
+  const StressParameterArray texts = SlotTexts(t);
+  for (int k = 0; k <= 11; ++k) {
+    EXPECT_EQ(stress_text::Field(t, k), texts[static_cast<std::size_t>(k)]) << k;
+    EXPECT_EQ(stress_text::Field(std::optional<StressTensor>{}, k), "") << k;
+  }
+  EXPECT_EQ(stress_text::Field(t, 10), "");
+  StressTensor back;
+  int backDecimals = 0;
+  for (int k = 1; k <= 3; ++k)
+    back.Axes[AxisOf(k)] = stress_text::ParseAxis(stress_text::Field(t, k), &backDecimals);
+  back.AxisDecimals = backDecimals;
+  back.R = stress_text::ParseRatio(stress_text::Field(t, static_cast<int>(StressField::R)));
+  back.Phi = stress_text::ParseRatio(stress_text::Field(t, static_cast<int>(StressField::Phi)));
+  EXPECT_EQ(stress_text::SolutionPart(back), stress_text::SolutionPart(t));
+  EXPECT_EQ(back.Axes, t.Axes);
+  EXPECT_EQ(back.R, t.R);
 }
 
 ORVANE_BOTH_SEPARATORS(StressSlotTexts);

@@ -26,7 +26,7 @@ TEST_F(Journey, RightClickOnMinorButtonThreeThenApplyOfRowThree) {
   Click(w, "cmdExpand", 0);
   Click(w, "cmdUpdateTensor", 3);
   EXPECT_EQ(static_cast<QAbstractButton*>(Widget(w, "cmdExpand", 0))->text(), "<");
-  ASSERT_FALSE(w.RowTensors()[3][1].empty());
+  ASSERT_TRUE(w.RowTensors()[3].has_value());
   Click(w, "cmdApplyTensor", 3);
   Settle(50);
 

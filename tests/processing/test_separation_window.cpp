@@ -243,8 +243,8 @@ TEST_F(SeparationWindow, OnAnotherResultTheSeparationsSayWhyAndChangeNothing) {
   EXPECT_EQ(box.Calls()[0].title, "Process fault-slip data and separate into Subsets");
   // The applied tensors' function values are shown: the fracture type, the limit and the focal
   // planes have nothing to read.
-  std::vector<StressParameterArray> tensors(2);
-  tensors[1] = ps->CurrentTensor();
+  std::vector<std::optional<StressTensor>> tensors(2);
+  tensors[1] = TensorOfSlots(ps->CurrentTensor());
   ps->StressSeparation().fDialog_SeparateFSD_ApplyTensors(1, tensors);
   ASSERT_EQ(ps->ActiveTitle(), "Function values");
   ps->StressSeparation().fDialog_SeparateFSD_AssessFractureType(false, false, {0, 1, 2, 3, 4, 5, 0});

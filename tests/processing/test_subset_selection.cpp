@@ -65,9 +65,9 @@ frmOrvaneProcessingSheet::SubsetTensorTable TensorTable() {
   };
   for (int i = 0; i <= 9; ++i) {
     const std::string d = std::to_string(i);
-    t[static_cast<std::size_t>(i)] = {"",       "00/" + az(10 * (i + 1)), "90/000",  "00/" + az(10 * (i + 1) + 90),
+    t[static_cast<std::size_t>(i)] = TensorOfSlots({"",       "00/" + az(10 * (i + 1)), "90/000",  "00/" + az(10 * (i + 1) + 90),
                                       "10" + d, "6" + d,                  "1" + d,   "4" + d,
-                                      "0.3" + d, "0.5" + d,               "0",       "1." + std::to_string(50 - i)};
+                                      "0.3" + d, "0.5" + d,               "0",       "1." + std::to_string(50 - i)});
   }
   return t;
 }
@@ -79,18 +79,20 @@ TEST_F(SubsetSelection, ATensorBecomesCurrentInSlotOrder) {
   // S1 shown below the S2 to come: handed over in slot order, S2 is held under the new S1 (103),
   // not under the S1 shown before.
   {
-    StressParameterArray low = sheet.CurrentTensor();
-    low[4] = "40";
+    std::optional<StressTensor> low = TensorOfSlots(sheet.CurrentTensor());
+    ASSERT_TRUE(low.has_value());
+    low->Magnitude[0] = 40.0f;
     sheet.SubsetWindows().ApplyCurrentTensor(low);
   }
   ASSERT_EQ(Box("txtShearSigmaMag", 1).Text(), "40");
   const auto table = TensorTable();
   trace.clear();
   sheet.SubsetWindows().ApplyCurrentTensor(table[3]);
-  EXPECT_EQ(sheet.CurrentTensor(), table[3]);
+  EXPECT_EQ(sheet.CurrentTensor(), SlotTexts(table[3]));
   cProcessingShearInterface& e = sheet.ShearEngine();
   for (int k = 1; k <= 11; ++k) {
-    EXPECT_EQ(e.StressParameter(k), table[3][static_cast<std::size_t>(k)]) << k;
+    // The spare slot 10 is no field of the tensor: the engine holds its default there.
+    EXPECT_EQ(e.StressParameter(k), k == 10 ? std::string("0") : stress_text::Field(table[3], k)) << k;
   }
   EXPECT_EQ(Box("txtShearSigmaOrient", 1).Text(), "00/040");
   EXPECT_EQ(Box("txtShearSigmaMag", 1).Text(), "103");
@@ -118,7 +120,7 @@ TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
   // the stability check with this tensor.
   EXPECT_EQ(e.Settings().Net.Declination, 7);
   EXPECT_NE(std::find(trace.begin(), trace.end(), "Shear.OptimCheck"), trace.end());
-  EXPECT_EQ(sheet.CurrentTensor()[4], table[7][4]);
+  EXPECT_EQ(sheet.CurrentTensor()[4], stress_text::Field(table[7], StressField::S1));
   EXPECT_EQ(mOrvaneMain::SingleFromString(sheet.CurrentTensor()[1].substr(sheet.CurrentTensor()[1].find('/') + 1)),
             80.0f);
   EXPECT_EQ(box.Count(), 0);

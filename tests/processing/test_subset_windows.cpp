@@ -299,9 +299,9 @@ TEST_F(SelectionWindow, ExpandersWidenTheFrameToTheTensorPart) {
 TEST_F(SelectionWindow, ApplyOfARowTensorSelectsThatRowAlone) {
   // "Update" without a stress-solution file: the default tensor in row 3.
   d.cmdUpdateTensor(3).UserClick();
-  EXPECT_EQ(d.RowTensors()[3][1], "90/000");
+  EXPECT_EQ(stress_text::Field(d.RowTensors()[3], StressField::Sigma1), "90/000");
   EXPECT_EQ(d.Ctl<forms::Label>("lblSigma1", 3).Caption(), "90/000");
-  EXPECT_EQ(d.Ctl<forms::Label>("lblRpsd", 3).Caption(), d.RowTensors()[3][9]);
+  EXPECT_EQ(d.Ctl<forms::Label>("lblRpsd", 3).Caption(), stress_text::Field(d.RowTensors()[3], StressField::R));
   EXPECT_EQ(d.HeldList(), nullptr);  // read without a list window
 
   trace.clear();
@@ -491,7 +491,7 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   w.cmdExpand(0).UserClick();
   EXPECT_EQ(w.fraSelectDeselect.Width(), frmDialog_SubsetSelection::kExpanded);
   w.cmdUpdateTensor(3).UserClick();
-  const StressParameterArray tensor = w.RowTensors()[3];
+  const StressParameterArray tensor = SlotTexts(w.RowTensors()[3]);
   ASSERT_FALSE(tensor[1].empty());
   w.cmdApplyTensor(3).UserClick();
   const std::vector<std::string> checked = CheckedSubsets();
