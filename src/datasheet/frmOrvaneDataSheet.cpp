@@ -298,6 +298,7 @@ void frmOrvaneDataSheet::Form_Resize() {
   DataSheetLayout::Resize(*this, bFramesFloating);
   if (bShowSiteProperties) {
     if (nets_.FrameVisible()) fraStereonets().Visible(true);
+    nets_.RedrawIfResized();
   } else {
     const int free = Height() - sbrDataSheet().Height() - tbrDataSheet().Height() - 600;
     if (free <= fraStereonets().Height() && nets_.ZoomSteps() > 0) {
@@ -413,6 +414,7 @@ void frmOrvaneDataSheet::mnuViewSiteProperties_Click() {
     Mnu("mnuViewSiteProperties").Checked(true);
     bFramesFloating = false;
     DataSheetLayout::DockFrames(*this);
+    nets_.RedrawIfResized();
     SetFramesDragMode(false);
     Ctl<CommandButton>("cmdFormulaClose").Visible(true);
     if (!bShowFormula) mnuViewFormula_Click();

@@ -199,3 +199,66 @@ TEST_F(RoomJourney, AWorksheetOpenedMaximisedLaysOutForItsSize) {
   EXPECT_LE(canvas->height() - d.bottom(), 40) << "data pane ends " << d.bottom() << " in " << canvas->height();
   Shot(*p, "opened_maximised");
 }
+
+namespace {
+
+// The diameter of the net drawn in a picture: the run between the first and the last pixel that
+// differ from the background along the picture's middle row.
+int DrawnDiameter(const QImage& image) {
+  const QImage img = image.convertToFormat(QImage::Format_RGB32);
+  if (img.width() < 3 || img.height() < 3) return 0;
+  const QRgb background = img.pixel(1, 1);
+  const int y = img.height() / 2;
+  int first = -1, last = -1;
+  for (int x = 2; x < img.width() - 2; ++x)
+    if (img.pixel(x, y) != background) {
+      if (first < 0) first = x;
+      last = x;
+    }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+}  // namespace
+
+// The data worksheet's two nets grow with the room beside the site properties: maximised at
+// 1280x800 and 1920x1080 both are drawn larger than the 100-120 px of the design size, square,
+// inside their frame, and the Active Cell frame keeps at least its least width.
+TEST_F(RoomJourney, DataWorksheetNetsGrowWithTheRoom) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ASSERT_FALSE(DataSheets().empty());
+  frmOrvaneDataSheet& data = *DataSheets().front();
+  std::map<int, int> drawn;
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    Frame().WindowState(forms::vbNormal);
+    Settle(50);
+    Window(Frame())->resize(size);
+    Settle(50);
+    data.WindowState(forms::vbMaximized);
+    Settle(100);
+    QWidget* frame = Widget(data, "fraStereonets");
+    QWidget* formula = Widget(data, "fraFormula");
+    const QRect f(frame->mapTo(Window(data), QPoint(0, 0)), frame->size());
+    const QRect a(formula->mapTo(Window(data), QPoint(0, 0)), formula->size());
+    int smaller = 1 << 20;
+    for (const char* name : {"pctNet1", "pctNet2"}) {
+      QWidget* net = Widget(data, name);
+      const QRect n(net->mapTo(frame, QPoint(0, 0)), net->size());
+      EXPECT_TRUE(frame->rect().contains(n)) << name;
+      EXPECT_LE(std::abs(net->width() - net->height()), 2) << name << " is square";
+      const int d = DrawnDiameter(Grab(net));
+      std::fprintf(stderr, "%dx%d: %s %dx%d px, drawn %d px\n", size.width(), size.height(), name, net->width(),
+                   net->height(), d);
+      EXPECT_GE(d, 0.8 * std::min(net->width(), net->height())) << name << " drawn at its size";
+      smaller = std::min(smaller, d);
+    }
+    EXPECT_GE(smaller, 170) << "nets of the design size are 100-120 px";
+    EXPECT_LT(f.right(), a.left()) << "the Active Cell frame beside the nets";
+    EXPECT_GE(QtBackend::ToTwips(a.width()), 4080 - 30) << "the Active Cell frame keeps its least width";
+    EXPECT_LE(a.right(), Window(data)->width());
+    drawn[size.width()] = smaller;
+    Shot(data, "data_nets_" + std::to_string(size.width()));
+  }
+  EXPECT_GE(drawn[1920], drawn[1280]);
+}
