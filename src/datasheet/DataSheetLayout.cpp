@@ -146,16 +146,29 @@ void PlaceDesign(Form& f) {
   C(f, "sbrDataSheet").Move(0, f.ScaleHeight() - kStatusBarHeight, f.ScaleWidth(), kStatusBarHeight);
 }
 
+namespace {
+
+void PlaceNets(Form& f, const StereonetFrameLayout::Geometry& g) {
+  Control& stereo = C(f, "fraStereonets");
+  stereo.Width(g.frameWidth);
+  stereo.Height(g.frameHeight);
+  C(f, "pctNet1").Move(g.net1.left, g.net1.top, g.net1.width, g.net1.height);
+  C(f, "pctNet2").Move(g.net2.left, g.net2.top, g.net2.width, g.net2.height);
+  for (const char* b : {"cmdStereonetClose", "cmdStereonetZoomIn", "cmdStereonetZoomOut"}) C(f, b).Left(g.buttonLeft);
+}
+
+}  // namespace
+
+void PlaceNetsAtDesign(Form& f) { PlaceNets(f, StereonetFrameLayout::Docked(kStereonetsWidth)); }
+
 void PlaceDockedFrames(Form& f) {
   Control& stereo = C(f, "fraStereonets");
   // Shown, the nets take the width the window has beyond its design width; hidden, the frame
   // keeps its designed place, which the site properties then fill.
   const int room = stereo.Visible() ? kStereonetsWidth + std::max(0, OuterWidth(f) - kDesignWidth) : kStereonetsWidth;
   const auto g = StereonetFrameLayout::Docked(room);
-  stereo.Move(kStereonetsLeft, kFramesTop, g.frameWidth, g.frameHeight);
-  C(f, "pctNet1").Move(g.net1.left, g.net1.top, g.net1.width, g.net1.height);
-  C(f, "pctNet2").Move(g.net2.left, g.net2.top, g.net2.width, g.net2.height);
-  for (const char* b : {"cmdStereonetClose", "cmdStereonetZoomIn", "cmdStereonetZoomOut"}) C(f, b).Left(g.buttonLeft);
+  stereo.Move(kStereonetsLeft, kFramesTop);
+  PlaceNets(f, g);
   Control& formula = C(f, "fraFormula");
   formula.Move(kStereonetsLeft + g.frameWidth + (kFormulaLeft - kStereonetsLeft - kStereonetsWidth), kFramesTop);
   const int fw = std::max(0, OuterWidth(f) - formula.Left() - 240);

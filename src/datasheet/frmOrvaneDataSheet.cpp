@@ -395,6 +395,10 @@ void frmOrvaneDataSheet::mnuViewSiteProperties_Click() {
     tbrDataSheet().ButtonValue(3, tbrPressed);
     Mnu("mnuViewSiteProperties").Checked(false);
     bFramesFloating = true;
+    // Floating, the nets take their designed places again (then the zoom factor's), not the
+    // docked frame's width.
+    DataSheetLayout::PlaceNetsAtDesign(*this);
+    nets_.RedrawIfResized();
     DataSheetLayout::FloatFrames(*this);
     // Floating, the frames lie over the grid: in front of it.
     fraStereonets().ZOrder(0);

@@ -513,6 +513,16 @@ TEST_F(DataSheetWindow, DockedNetsGrowWithTheWindowWidth) {
   EXPECT_EQ(ws.fraProperties().Width(), 6015);
   EXPECT_EQ(ws.fraStereonets().Width(), 2535 + ws.ScaleWidth() + 120 - DataSheetLayout::kDesignWidth);
   EXPECT_EQ(ws.Find("pctNet1")->Width(), 4575 - 240 - 120);
+  // Floating over the grid, the frame takes its size at the zoom factor again.
+  ws.Mnu("mnuViewSiteProperties").UserClick();
+  EXPECT_TRUE(ws.FormulaFrameFloating());
+  EXPECT_EQ(ws.fraStereonets().Width(), 2535);
+  EXPECT_EQ(ws.Find("pctNet1")->Width(), 1860);
+  EXPECT_EQ(ws.Find("pctNet2")->Top(), 2155);
+  EXPECT_EQ(ws.fraStereonets().Left(), ws.fraFormula().Left() - 2535 - 120);
+  // Docked again: grown again.
+  ws.Mnu("mnuViewSiteProperties").UserClick();
+  EXPECT_EQ(ws.Find("pctNet1")->Width(), 4575 - 240 - 120);
 }
 
 TEST_F(DataSheetWindow, DropsMoveOnlyTheTwoFramesToTheConvertedPoint) {
