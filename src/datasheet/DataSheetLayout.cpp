@@ -1,5 +1,7 @@
 #include "datasheet/DataSheetLayout.h"
 
+#include "datasheet/StereonetFrameLayout.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -144,6 +146,36 @@ void PlaceDesign(Form& f) {
   C(f, "sbrDataSheet").Move(0, f.ScaleHeight() - kStatusBarHeight, f.ScaleWidth(), kStatusBarHeight);
 }
 
+namespace {
+
+void PlaceNets(Form& f, const StereonetFrameLayout::Geometry& g) {
+  Control& stereo = C(f, "fraStereonets");
+  stereo.Width(g.frameWidth);
+  stereo.Height(g.frameHeight);
+  C(f, "pctNet1").Move(g.net1.left, g.net1.top, g.net1.width, g.net1.height);
+  C(f, "pctNet2").Move(g.net2.left, g.net2.top, g.net2.width, g.net2.height);
+  for (const char* b : {"cmdStereonetClose", "cmdStereonetZoomIn", "cmdStereonetZoomOut"}) C(f, b).Left(g.buttonLeft);
+}
+
+}  // namespace
+
+void PlaceNetsAtDesign(Form& f) { PlaceNets(f, StereonetFrameLayout::Docked(kStereonetsWidth)); }
+
+void PlaceDockedFrames(Form& f) {
+  Control& stereo = C(f, "fraStereonets");
+  // Shown, the nets take the width the window has beyond its design width; hidden, the frame
+  // keeps its designed place, which the site properties then fill.
+  const int room = stereo.Visible() ? kStereonetsWidth + std::max(0, OuterWidth(f) - kDesignWidth) : kStereonetsWidth;
+  const auto g = StereonetFrameLayout::Docked(room);
+  stereo.Move(kStereonetsLeft, kFramesTop);
+  PlaceNets(f, g);
+  Control& formula = C(f, "fraFormula");
+  formula.Move(kStereonetsLeft + g.frameWidth + (kFormulaLeft - kStereonetsLeft - kStereonetsWidth), kFramesTop);
+  const int fw = std::max(0, OuterWidth(f) - formula.Left() - 240);
+  formula.Width(fw);
+  PlaceFormulaInside(f, fw);
+}
+
 void Resize(Form& f, bool framesFloating) {
   if (f.WindowState() == forms::vbMinimized) return;
   const int W = OuterWidth(f), H = OuterHeight(f);
@@ -154,9 +186,7 @@ void Resize(Form& f, bool framesFloating) {
   Control& formula = C(f, "fraFormula");
   Control& stereo = C(f, "fraStereonets");
   if (!framesFloating) {
-    const int fw = std::max(0, W - formula.Left() - 240);
-    formula.Width(fw);
-    PlaceFormulaInside(f, fw);
+    PlaceDockedFrames(f);
   } else {
     if (formula.Left() > W - formula.Width() - 240) formula.Left(W - formula.Width() - 240);
     if (stereo.Left() > W - stereo.Width() - 480) stereo.Left(W - stereo.Width() - 480);
@@ -198,13 +228,7 @@ void DockFrames(Form& f) {
   const bool lowered = grid.Top() == kGridTopFloating;
   grid.Top(kGridTopDocked);
   if (lowered) grid.Height(std::max(0, grid.Height() - kGridLift));
-  Control& formula = C(f, "fraFormula");
-  formula.Move(kFormulaLeft, kFramesTop);
-  formula.Width(std::max(0, std::min(formula.Width(), f.ScaleWidth() - 120 - kFormulaLeft)));
-  const int fw = std::max(0, OuterWidth(f) - formula.Left() - 240);
-  formula.Width(fw);
-  PlaceFormulaInside(f, fw);
-  C(f, "fraStereonets").Move(kStereonetsLeft, kFramesTop);
+  PlaceDockedFrames(f);
   PlaceFocusTraps(f);
 }
 

@@ -49,6 +49,13 @@ void PlaceDesign(forms::Form& f);
 // A minimised window (WindowState vbMinimized) changes nothing.
 void Resize(forms::Form& f, bool framesFloating);
 
+// The docked Stereonets and Active Cell frames: the Stereonets frame, when shown, takes the
+// width the window has beyond its design width and lays its nets out to it (side by side once
+// that makes them larger than designed); the Active Cell frame follows it to the window's edge.
+void PlaceDockedFrames(forms::Form& f);
+// The Stereonets frame's size, nets and buttons at their designed places (its place unchanged).
+void PlaceNetsAtDesign(forms::Form& f);
+
 // View > Properties: the places of the grid and the two frames with the Site properties frame
 // hidden (frames floating over the grid) or shown (frames docked beside it).
 void FloatFrames(forms::Form& f);

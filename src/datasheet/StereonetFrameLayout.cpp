@@ -26,4 +26,27 @@ Geometry At(float f, int oldLeft, int oldWidth) {
   return g;
 }
 
+Geometry Docked(int frameWidth) {
+  Geometry g = At(1.0f, 0, kDockedWidth);
+  g.frameLeft = 0;
+  g.frameWidth = frameWidth < kDockedWidth ? kDockedWidth : frameWidth;
+  g.frameHeight = kDockedHeight;
+  // The close button's column at the right edge, as designed (2240 in 2535).
+  g.buttonLeft = g.frameWidth - (kDockedWidth - 2240);
+  constexpr int left = 115, top = 240, gap = 55, bottom = 120;
+  const int room = g.buttonLeft - 40 - left - gap;  // both nets and the gap, left of the buttons
+  int side = room / 2;
+  if (side > kDockedHeight - top - bottom) side = kDockedHeight - top - bottom;
+  if (side <= g.net2.width) {
+    // Stacked at their designed sizes, centred in the wider frame's column left of the buttons.
+    const int shift = (g.buttonLeft - 2240) / 2;
+    g.net1.left += shift;
+    g.net2.left += shift;
+    return g;
+  }
+  g.net1 = {left, top, side, side};
+  g.net2 = {left + side + gap, top, side, side};
+  return g;
+}
+
 }  // namespace StereonetFrameLayout

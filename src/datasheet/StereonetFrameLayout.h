@@ -21,4 +21,12 @@ float Factor(int steps);
 // The layout at factor f for a frame whose left and width are oldLeft and oldWidth now.
 Geometry At(float f, int oldLeft, int oldWidth);
 
+// Docked beside the site properties, the frame keeps its designed height and takes the width
+// `frameWidth` (at least the designed 2535): the nets keep their designed places until the
+// frame is wide enough for both side by side at more than the larger designed net; then both
+// stand side by side, square, as large as the frame's height and width allow. The close button
+// keeps its margin from the frame's right edge. frameLeft is 0: the caller places the frame.
+Geometry Docked(int frameWidth);
+inline constexpr int kDockedWidth = 2535, kDockedHeight = 4575;
+
 }  // namespace StereonetFrameLayout

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "datasheet/DataGridColumns.h"
+#include "datasheet/DataSheetLayout.h"
 #include "datasheet/StereonetFrameLayout.h"
 #include "datasheet/cDataSheetFrameLink.h"
 #include "datasheet/cStereoDataSheet.h"
@@ -275,6 +276,8 @@ void cDataSheetNets::ShowOrHideFrame() {
     if (button) ws_.tbrDataSheet().ButtonValue(button, tbrPressed);
     ws_.Mnu("mnuViewStereonets").Checked(false);
     frame.Visible(false);
+    // Docked, the hidden frame goes back to its designed width, which the properties take.
+    if (ws_.bShowSiteProperties) DataSheetLayout::PlaceDockedFrames(ws_);
     ws_.fraProperties().Width(6015 + frame.Width());
     for (int i : boxes) ws_.txtProperties(i).Width(4575 + frame.Width());
     close.Left(5740 + frame.Width());
@@ -295,6 +298,10 @@ void cDataSheetNets::ShowOrHideFrame() {
     Zoom(1.0f);
     ws_.Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
     ResizeFrame(Zoom());
+  }
+  if (ws_.bShowSiteProperties) {
+    DataSheetLayout::PlaceDockedFrames(ws_);
+    RedrawIfResized();
   }
 }
 
@@ -338,7 +345,23 @@ void cDataSheetNets::ResizeFrame(float factor) {
     Drawer()->RefreshNet1(ws_.pctNet1(), grid, grid.Row());
     RefreshGlobal();
   }
+  if (Drawer()) NoteDrawnSizes();
   frame.Visible(true);
+}
+
+bool cDataSheetNets::NoteDrawnSizes() {
+  const int sizes[4] = {ws_.pctNet1().Width(), ws_.pctNet1().Height(), ws_.pctNet2().Width(), ws_.pctNet2().Height()};
+  if (std::equal(sizes, sizes + 4, drawnSizes_)) return false;
+  std::copy(sizes, sizes + 4, drawnSizes_);
+  return true;
+}
+
+void cDataSheetNets::RedrawIfResized() {
+  if (!Drawer() || ws_.bInitializing || !NoteDrawnSizes()) return;
+  Grid& grid = ws_.fgData();
+  Drawer()->pctNet1Initialise(ws_.pctNet1(), grid);
+  Drawer()->RefreshNet1(ws_.pctNet1(), grid, grid.Row());
+  RefreshGlobal();
 }
 
 // --- exports ----------------------------------------------------------------------------------

@@ -96,6 +96,8 @@ class cDataSheetNets {
   void ZoomOut();
   // Lays the stereonet frame out at a zoom factor and redraws both nets.
   void ResizeFrame(float factor);
+  // Both nets drawn again at their size when the layout changed it since they were last drawn.
+  void RedrawIfResized();
   // The Graphics menu: export of the selected net, of every row's net and the global net, copy.
   void Export();
   void ExportAll();
@@ -111,12 +113,15 @@ class cDataSheetNets {
   void HandProperties();
   void DrawGlobalRows(int first, int last);
   void Redraw();
+  // Keeps the nets' present sizes as drawn; true when they differ from those kept before.
+  bool NoteDrawnSizes();
   void BringDialogsToFront(const cDataSheetNets& target);
   int FreeHeight() const;
   std::string FileNameForCaption() const;
 
   frmOrvaneDataSheet& ws_;
   bool frameVisible_ = false;
+  int drawnSizes_[4] = {};  // the nets' widths and heights when last laid out and drawn
   StereoOptionValues displayOptions_;
   StereoPropertyValues graphicProperties_;
   std::unique_ptr<cStereoDataSheet> drawer_;

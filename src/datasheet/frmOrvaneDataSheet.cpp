@@ -298,6 +298,7 @@ void frmOrvaneDataSheet::Form_Resize() {
   DataSheetLayout::Resize(*this, bFramesFloating);
   if (bShowSiteProperties) {
     if (nets_.FrameVisible()) fraStereonets().Visible(true);
+    nets_.RedrawIfResized();
   } else {
     const int free = Height() - sbrDataSheet().Height() - tbrDataSheet().Height() - 600;
     if (free <= fraStereonets().Height() && nets_.ZoomSteps() > 0) {
@@ -394,6 +395,10 @@ void frmOrvaneDataSheet::mnuViewSiteProperties_Click() {
     tbrDataSheet().ButtonValue(3, tbrPressed);
     Mnu("mnuViewSiteProperties").Checked(false);
     bFramesFloating = true;
+    // Floating, the nets take their designed places again (then the zoom factor's), not the
+    // docked frame's width.
+    DataSheetLayout::PlaceNetsAtDesign(*this);
+    nets_.RedrawIfResized();
     DataSheetLayout::FloatFrames(*this);
     // Floating, the frames lie over the grid: in front of it.
     fraStereonets().ZOrder(0);
@@ -413,6 +418,7 @@ void frmOrvaneDataSheet::mnuViewSiteProperties_Click() {
     Mnu("mnuViewSiteProperties").Checked(true);
     bFramesFloating = false;
     DataSheetLayout::DockFrames(*this);
+    nets_.RedrawIfResized();
     SetFramesDragMode(false);
     Ctl<CommandButton>("cmdFormulaClose").Visible(true);
     if (!bShowFormula) mnuViewFormula_Click();

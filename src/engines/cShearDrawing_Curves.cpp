@@ -89,6 +89,7 @@ void cShearDrawing::RegressionGraphicDisplay(
 
   // Hands the text with its trailer to the curve's slot; an early end hands an empty figure.
   const auto finish = [&](bool complete) {
+    d.ScreenTexts(true);
     if (!vector) {
       pic.AutoRedraw(false);
       return;
@@ -125,6 +126,8 @@ void cShearDrawing::RegressionGraphicDisplay(
 
   const float x0 = 0.14f * W, w = 0.82f * W, yb = (optimTab ? 0.75f : 0.8f) * H, h = 0.6f * H;
   const float K = optimTab ? H / 17.0f : H / 22.0f;
+  // A thumbnail too small for legible labels shows its curve without text (its tab shows it whole).
+  d.ScreenTexts(d.ScreenTextLegible(K));
   const auto line = [&](const std::string& id, float xa, float ya, float xb, float yb2) {
     d.ObjectID(id);
     d.GraphicDrawLine(xa, ya, xb, yb2);

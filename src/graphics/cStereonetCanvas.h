@@ -156,6 +156,13 @@ public:
     void GraphicLongs(int slot, int value);
     void DisplayTextSize(int value);
     float TextScale() const { return mTextScale; }
+    // On screen a text is never smaller than the read-outs' text beside the picture.
+    static constexpr float kLeastScreenTextSize = 8.25f;
+    // Whether the screen text of `size` (as GraphicDrawText takes it) is at least the least size:
+    // a picture whose texts are all smaller is too small for them.
+    bool ScreenTextLegible(float size) const { return size * mTextScale >= kLeastScreenTextSize; }
+    // Screen texts off: the picture shows its drawing without its texts (vector texts unchanged).
+    void ScreenTexts(bool on) { mScreenTexts = on; }
 
     // ---- Documents ---------------------------------------------------------------------------
     void InitialiseNetGraphic();
@@ -293,6 +300,7 @@ protected:
     bool mInsert = false, mSlipTendency = false, mDilationTendency = false, mColorByFrohlich = false;
     int mFrohlichBackColor = 0;
     float mTextScale = 1;
+    bool mScreenTexts = true;
     double Pole_Width = 0;
 
     // Rose settings.

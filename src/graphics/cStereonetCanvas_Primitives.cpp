@@ -1,5 +1,6 @@
 // Pen setters, line styles, fonts, lines, polylines and texts: painted on the target picture or
 // appended to the text of the active vector export.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -317,11 +318,23 @@ void cStereonetCanvas::GraphicDrawText(float Xpos, float Ypos, const std::string
             case 11: case 21: case 31: case 41: mPicture->FontName("verdana"); mPicture->FontBold(true); break;
             default: break;
         }
-        if (FontSize == 0 || mTextScale == 0) return;
-        mPicture->FontSize(FontSize * mTextScale);
-        mPicture->CurrentX(Xpos);
-        mPicture->CurrentY(Ypos);
+        if (FontSize == 0 || mTextScale == 0 || !mScreenTexts) return;
+        // At least as high as the read-outs' text, and whole inside the picture: a text placed
+        // across an edge is moved in, one larger than the picture is left out.
+        mPicture->FontSize(std::max(FontSize * mTextScale, kLeastScreenTextSize));
+        const std::string shown = IsSymbolFont(FontType) ? mVectorText::SymbolToUnicode(strText) : strText;
+        const float left = mPicture->ScaleLeft(), top = mPicture->ScaleTop();
+        const float width = mPicture->ScaleWidth(), height = mPicture->ScaleHeight();
+        float x = Xpos, y = Ypos;
+        if (width > 0 && height > 0) {
+            const float tw = mPicture->TextWidth(shown), th = mPicture->TextHeight(shown);
+            if (tw > width || th > height) return;
+            x = std::clamp(x, left, left + width - tw);
+            y = std::clamp(y, top, top + height - th);
+        }
+        mPicture->CurrentX(x);
+        mPicture->CurrentY(y);
         mPicture->ForeColor(TextColor);
-        mPicture->Print(IsSymbolFont(FontType) ? mVectorText::SymbolToUnicode(strText) : strText);
+        mPicture->Print(shown);
     }
 }

@@ -449,12 +449,80 @@ TEST_F(DataSheetWindow, HidingTheSitePropertiesFloatsTheFramesAndShowingDocksThe
   EXPECT_FALSE(ws.FormulaFrameFloating());
   EXPECT_TRUE(ws.fraFormula().Visible());
   EXPECT_EQ(ws.fgData().Top(), 5160);
-  EXPECT_EQ(ws.fraFormula().Left(), 8860);
+  // The nets take the width the window has beyond its design width, the Active Cell frame the rest.
+  EXPECT_EQ(ws.fraStereonets().Width(), 2535 + ws.ScaleWidth() + 120 - DataSheetLayout::kDesignWidth);
+  EXPECT_EQ(ws.fraFormula().Left(), ws.fraStereonets().Left() + ws.fraStereonets().Width() + 85);
   EXPECT_EQ(ws.fraFormula().Top(), 480);
   EXPECT_EQ(ws.fraFormula().Left() + ws.fraFormula().Width(), ws.ScaleWidth() - 120);
   EXPECT_EQ(ws.fraStereonets().Left(), 6240);
   EXPECT_EQ(ws.fraStereonets().Top(), 480);
   EXPECT_FALSE(ws.Mnu("mnuViewFormula").Enabled());
+}
+
+// Docked beside the site properties, the nets keep their designed places in a window of the
+// design width and grow with a wider one: side by side, square, inside their frame, as large as
+// its height allows; the Active Cell frame follows them to the window's edge. Hidden, the frame
+// goes back to its designed width, which the site properties take.
+TEST_F(DataSheetWindow, DockedNetsGrowWithTheWindowWidth) {
+  frmOrvaneDataSheet ws(&frame);
+  ws.Show();
+  struct Case {
+    int width;
+    int side;  // both nets' side; 0: the designed sizes
+  } cases[] = {{DataSheetLayout::kDesignWidth, 0},
+               {DataSheetLayout::kDesignWidth + 2000, 0},  // not yet wide enough for both side by side
+               {DataSheetLayout::kDesignWidth + 4000, 3015},
+               {DataSheetLayout::kDesignWidth + 14000, 4575 - 240 - 120}};  // as high as the frame allows
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    ws.UserResize(c.width + ws.Width() - ws.ScaleWidth() - 120, 9360);
+    const Frame& f = ws.fraStereonets();
+    const Control& n1 = *ws.Find("pctNet1");
+    const Control& n2 = *ws.Find("pctNet2");
+    EXPECT_EQ(f.Left(), 6240);
+    EXPECT_EQ(f.Height(), 4575);
+    EXPECT_EQ(f.Width(), 2535 + c.width - DataSheetLayout::kDesignWidth);
+    if (c.side == 0) {
+      EXPECT_EQ(n1.Width(), 1860);
+      EXPECT_EQ(n2.Width(), 2305);
+      EXPECT_EQ(n2.Top(), 2155);
+    } else {
+      for (const Control* n : {&n1, &n2}) {
+        EXPECT_EQ(n->Width(), c.side);
+        EXPECT_EQ(n->Height(), c.side);
+        EXPECT_EQ(n->Top(), 240);
+      }
+      EXPECT_EQ(n2.Left(), n1.Left() + c.side + 55);
+      EXPECT_LE(n2.Left() + n2.Width(), ws.Find("cmdStereonetClose")->Left());
+    }
+    EXPECT_LE(n2.Top() + n2.Height(), f.Height());
+    EXPECT_EQ(ws.Find("cmdStereonetClose")->Left(), f.Width() - 295);
+    EXPECT_EQ(ws.fraFormula().Left(), f.Left() + f.Width() + 85);
+    EXPECT_EQ(ws.fraFormula().Left() + ws.fraFormula().Width(), ws.ScaleWidth() - 120);
+  }
+  // Hidden: the designed width, taken by the site properties; shown again: grown again.
+  ws.Mnu("mnuViewStereonets").UserClick();
+  EXPECT_FALSE(ws.fraStereonets().Visible());
+  EXPECT_EQ(ws.fraStereonets().Width(), 2535);
+  EXPECT_EQ(ws.fraProperties().Width(), 6015 + 2535);
+  EXPECT_EQ(ws.fraFormula().Left(), 8860);
+  ws.UserResize(ws.Width() + 500, ws.Height());
+  EXPECT_EQ(ws.fraFormula().Left(), 8860);
+  ws.Mnu("mnuViewStereonets").UserClick();
+  EXPECT_TRUE(ws.fraStereonets().Visible());
+  EXPECT_EQ(ws.fraProperties().Width(), 6015);
+  EXPECT_EQ(ws.fraStereonets().Width(), 2535 + ws.ScaleWidth() + 120 - DataSheetLayout::kDesignWidth);
+  EXPECT_EQ(ws.Find("pctNet1")->Width(), 4575 - 240 - 120);
+  // Floating over the grid, the frame takes its size at the zoom factor again.
+  ws.Mnu("mnuViewSiteProperties").UserClick();
+  EXPECT_TRUE(ws.FormulaFrameFloating());
+  EXPECT_EQ(ws.fraStereonets().Width(), 2535);
+  EXPECT_EQ(ws.Find("pctNet1")->Width(), 1860);
+  EXPECT_EQ(ws.Find("pctNet2")->Top(), 2155);
+  EXPECT_EQ(ws.fraStereonets().Left(), ws.fraFormula().Left() - 2535 - 120);
+  // Docked again: grown again.
+  ws.Mnu("mnuViewSiteProperties").UserClick();
+  EXPECT_EQ(ws.Find("pctNet1")->Width(), 4575 - 240 - 120);
 }
 
 TEST_F(DataSheetWindow, DropsMoveOnlyTheTwoFramesToTheConvertedPoint) {

@@ -78,7 +78,9 @@ public:
         return charWidth * static_cast<float>(text.size()) * FontSize();
     }
     float charWidth = 0;
-    float TextHeight(const std::string&) const override { return 0; }
+    // Texts are lineHeight per point high (0: no height at all).
+    float TextHeight(const std::string&) const override { return lineHeight * FontSize(); }
+    float lineHeight = 0;
     void PaintPicture(const Picture&, float, float, std::optional<float>, std::optional<float>, std::optional<float>,
                       std::optional<float>, std::optional<float>, std::optional<float>, int) override {}
     bool FloodFill(float x, float y, int borderColor) override {

@@ -133,7 +133,7 @@ TEST(NetBorder, MagneticNorthOnScreen) {
     ASSERT_EQ(n.pic.prints.size(), 1u);
     EXPECT_EQ(n.pic.prints[0].text, "N");
     EXPECT_NEAR(n.pic.prints[0].x, 114.43, 0.005);  // beside the tick, 0.17 R east of it
-    EXPECT_NEAR(n.pic.prints[0].y, -10.98, 0.005);
+    EXPECT_NEAR(n.pic.prints[0].y, 0, 0.005);  // placed at -10.98, moved inside the picture
     EXPECT_FLOAT_EQ(n.pic.prints[0].size, 300.0f / 25.0f);
 }
 

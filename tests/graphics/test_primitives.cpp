@@ -251,11 +251,66 @@ TEST(Texts, BaselineSizeAndPlacement) {
     screen.s.DisplayTextSize(1);
     screen.s.GraphicDrawText(10, 20, "x", 10, 3, 20);
     ASSERT_EQ(screen.pic.prints.size(), 1u);
-    EXPECT_FLOAT_EQ(screen.pic.prints[0].size, 8);
+    EXPECT_FLOAT_EQ(screen.pic.prints[0].size, cStereonet::kLeastScreenTextSize) << "10 x 0.8, raised to the least";
     EXPECT_EQ(screen.pic.prints[0].x, 10);
     EXPECT_EQ(screen.pic.prints[0].y, 20);
     screen.s.GraphicDrawText(10, 20, "x", 0, 3, 20);
     EXPECT_EQ(screen.pic.prints.size(), 1u);
+}
+
+// On screen every text is whole inside its picture and at least as high as the read-outs' text:
+// one across an edge is moved in, one larger than the picture is left out; a picture too small
+// for legible texts draws none. The vector texts keep the places they were given.
+TEST(Texts, ScreenTextsLieWholeInsideThePictureAtALegibleSize) {
+    const float least = cStereonet::kLeastScreenTextSize;
+    const struct Case {
+        const char* what;
+        float x, y;
+        std::string text;
+        float size;  // as handed in; the screen shows 0.8 of it
+        bool drawn;
+        float size2, x2, y2;  // what the picture was given
+    } cases[] = {
+        {"inside", 20, 20, "90", 20, true, 16, 20, 20},
+        {"across the right edge", 195, 20, "90", 20, true, 16, 200 - 2 * 16, 20},
+        {"across the left and bottom edges", -5, 95, "180", 20, true, 16, 0, 100 - 1.5f * 16},
+        {"above the top edge", 50, -11, "N", 20, true, 16, 50, 0},
+        {"too small: raised", 20, 20, "90", 5, true, least, 20, 20},
+        {"too small, at the edge: raised and moved in", 199, 99, "90", 5, true, least, 200 - 2 * least, 100 - 1.5f * least},
+        {"wider than the picture", 0, 0, "MaxFreq:14.02 of 2000 data", 20, false, 0, 0, 0},
+        {"higher than the picture", 0, 0, "9", 100, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Drawer d;
+        d.pic.charWidth = 1;
+        d.pic.lineHeight = 1.5f;
+        d.s.DisplayTextSize(1);
+        d.s.GraphicDrawText(c.x, c.y, c.text, c.size, 0, 20);
+        ASSERT_EQ(d.pic.prints.size(), c.drawn ? 1u : 0u);
+        if (!c.drawn) continue;
+        const auto& p = d.pic.prints[0];
+        EXPECT_FLOAT_EQ(p.size, c.size2);
+        EXPECT_FLOAT_EQ(p.x, c.x2);
+        EXPECT_FLOAT_EQ(p.y, c.y2);
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(p.x + d.pic.TextWidth(p.text), 200.0f + 1e-3f);
+        EXPECT_LE(p.y + d.pic.TextHeight(p.text), 100.0f + 1e-3f);
+    }
+    // The legibility of a size as the pictures ask it, and the texts switched off.
+    Drawer d;
+    d.s.DisplayTextSize(1);
+    EXPECT_FALSE(d.s.ScreenTextLegible(10));  // 8 points
+    EXPECT_TRUE(d.s.ScreenTextLegible(11));   // 8.8 points
+    d.s.ScreenTexts(false);
+    d.s.GraphicDrawText(20, 20, "90", 20, 0, 20);
+    EXPECT_TRUE(d.pic.prints.empty());
+    // The vector text keeps the place it was given, beyond the edge.
+    Drawer svg;
+    svg.s.SVG(true);
+    svg.s.ObjectID("t");
+    svg.s.GraphicDrawText(195, 20, "90", 20, 0, 20);
+    EXPECT_NE(svg.s.NetSVGString().find("x=\"195\""), std::string::npos) << svg.s.NetSVGString();
 }
 
 TEST(Texts, UserTextsAreEscapedPerFormat) {

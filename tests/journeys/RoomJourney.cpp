@@ -18,6 +18,8 @@
 #include "platform/forms/Form.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtFormView.h"
+#include "platform/qt/RasterPicture.h"
+#include "platform/forms/PictureBox.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace {
@@ -198,4 +200,132 @@ TEST_F(RoomJourney, AWorksheetOpenedMaximisedLaysOutForItsSize) {
   EXPECT_LE(canvas->width() - t.right(), 40) << "tab control " << t.width() << " px in " << canvas->width();
   EXPECT_LE(canvas->height() - d.bottom(), 40) << "data pane ends " << d.bottom() << " in " << canvas->height();
   Shot(*p, "opened_maximised");
+}
+
+namespace {
+
+// The diameter of the net drawn in a picture: the run between the first and the last pixel that
+// differ from the background along the picture's middle row.
+int DrawnDiameter(const QImage& image) {
+  const QImage img = image.convertToFormat(QImage::Format_RGB32);
+  if (img.width() < 3 || img.height() < 3) return 0;
+  const QRgb background = img.pixel(1, 1);
+  const int y = img.height() / 2;
+  int first = -1, last = -1;
+  for (int x = 2; x < img.width() - 2; ++x)
+    if (img.pixel(x, y) != background) {
+      if (first < 0) first = x;
+      last = x;
+    }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+}  // namespace
+
+// The data worksheet's two nets grow with the room beside the site properties: maximised at
+// 1280x800 and 1920x1080 both are drawn larger than the 100-120 px of the design size, square,
+// inside their frame, and the Active Cell frame keeps at least its least width.
+TEST_F(RoomJourney, DataWorksheetNetsGrowWithTheRoom) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ASSERT_FALSE(DataSheets().empty());
+  frmOrvaneDataSheet& data = *DataSheets().front();
+  std::map<int, int> drawn;
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    Frame().WindowState(forms::vbNormal);
+    Settle(50);
+    Window(Frame())->resize(size);
+    Settle(50);
+    data.WindowState(forms::vbMaximized);
+    Settle(100);
+    QWidget* frame = Widget(data, "fraStereonets");
+    QWidget* formula = Widget(data, "fraFormula");
+    const QRect f(frame->mapTo(Window(data), QPoint(0, 0)), frame->size());
+    const QRect a(formula->mapTo(Window(data), QPoint(0, 0)), formula->size());
+    int smaller = 1 << 20;
+    for (const char* name : {"pctNet1", "pctNet2"}) {
+      QWidget* net = Widget(data, name);
+      const QRect n(net->mapTo(frame, QPoint(0, 0)), net->size());
+      EXPECT_TRUE(frame->rect().contains(n)) << name;
+      EXPECT_LE(std::abs(net->width() - net->height()), 2) << name << " is square";
+      const int d = DrawnDiameter(Grab(net));
+      std::fprintf(stderr, "%dx%d: %s %dx%d px, drawn %d px\n", size.width(), size.height(), name, net->width(),
+                   net->height(), d);
+      EXPECT_GE(d, 0.8 * std::min(net->width(), net->height())) << name << " drawn at its size";
+      smaller = std::min(smaller, d);
+    }
+    EXPECT_GE(smaller, 170) << "nets of the design size are 100-120 px";
+    EXPECT_LT(f.right(), a.left()) << "the Active Cell frame beside the nets";
+    EXPECT_GE(QtBackend::ToTwips(a.width()), 4080 - 30) << "the Active Cell frame keeps its least width";
+    EXPECT_LE(a.right(), Window(data)->width());
+    drawn[size.width()] = smaller;
+    Shot(data, "data_nets_" + std::to_string(size.width()));
+  }
+  EXPECT_GE(drawn[1920], drawn[1280]);
+}
+
+namespace {
+
+// The pixels of the picture's outer ring (its first and last rows and columns) that differ from
+// the colour of its top-left corner: a label drawn across an edge leaves ink there.
+int InkOnTheEdges(const QImage& image) {
+  const QImage img = image.convertToFormat(QImage::Format_RGB32);
+  if (img.width() < 2 || img.height() < 2) return 0;
+  const QRgb background = img.pixel(0, 0);
+  int n = 0;
+  for (int x = 0; x < img.width(); ++x)
+    n += (img.pixel(x, 0) != background) + (img.pixel(x, img.height() - 1) != background);
+  for (int y = 1; y < img.height() - 1; ++y)
+    n += (img.pixel(0, y) != background) + (img.pixel(img.width() - 1, y) != background);
+  return n;
+}
+
+}  // namespace
+
+// Every label of the rose tab's roses and nets and of the optimisation tab's stability thumbnails
+// lies inside its picture: nothing is drawn on a picture's outer ring, at 1280x800 and 1920x1080.
+TEST_F(RoomJourney, PictureLabelsLieInsideTheirPictures) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  TickSampleSubsets(*p);
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    Frame().WindowState(forms::vbNormal);
+    Settle(50);
+    Window(Frame())->resize(size);
+    Settle(50);
+    p->WindowState(forms::vbMaximized);
+    Settle(50);
+    ClickTab(*p, "sstProcessing", 2);
+    Settle(100);
+    for (int i = 0; i <= 5; ++i) {
+      auto* pic = dynamic_cast<forms::PictureBox*>(p->Find("pctRose", i));
+      ASSERT_NE(pic, nullptr) << i;
+      auto* raster = dynamic_cast<const RasterPicture*>(&pic->Surface());
+      ASSERT_NE(raster, nullptr);
+      EXPECT_EQ(InkOnTheEdges(raster->Composite()), 0) << "rose picture " << i;
+    }
+    // The stability thumbnails once the stability tab has drawn its curves.
+    ClickTab(*p, "sstProcessing", 6);
+    Settle(50);
+    ClickTab(*p, "sstProcessing", 7);
+    Settle(100);
+    ClickTab(*p, "sstProcessing", 6);
+    Settle(100);
+    for (int i = 0; i <= 4; ++i) {
+      auto* pic = dynamic_cast<forms::PictureBox*>(p->Find("pctRegression", i));
+      ASSERT_NE(pic, nullptr) << i;
+      auto* raster = dynamic_cast<const RasterPicture*>(&pic->Surface());
+      ASSERT_NE(raster, nullptr);
+      const QImage image = raster->Composite();
+      EXPECT_GT(InkPixels(image, image.pixel(0, 0)), 50) << "thumbnail " << i << " shows its curve";
+      EXPECT_EQ(InkOnTheEdges(raster->Composite()), 0) << "thumbnail " << i;
+    }
+    Shot(*p, "labels_" + std::to_string(size.width()));
+  }
 }

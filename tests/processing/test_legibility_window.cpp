@@ -264,28 +264,31 @@ class RenderedCurves : public SampleProcessingWindow {
   }
 };
 
-// The small R' curve of the optimisation tab shows its last axis label whole: its ink ends short
-// of the picture's right edge (a cut "3.0" read "3.(").
-TEST_F(RenderedCurves, TheSmallRPrimeCurveEndsItsAxisLabelsInsideThePicture) {
+// The optimisation tab's R' thumbnail, too small for text of the read-outs' height, shows its
+// curve without labels (no cut "3.0" reading "3.(", no labels 5 px high).
+TEST_F(RenderedCurves, TheSmallRPrimeCurveShowsItsCurveWithoutLabels) {
   ASSERT_FALSE(HasFatalFailure());
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
   ps->Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).UserClick();
-  auto& box = ps->Ctl<forms::PictureBox>("pctRegression", 3);
-  const ::Picture& pic = box.Surface();
-  const int w = pic.Width(), h = pic.Height();
-  ASSERT_GT(w, 40);
-  const auto at = [&](int x, int y) {
-    return pic.Point(static_cast<float>(x) * pic.ScaleWidth() / static_cast<float>(w),
-                     static_cast<float>(y) * pic.ScaleHeight() / static_cast<float>(h));
+  // The rightmost ink of the axis labels' band, under the ticks and over the axis title; -1: none.
+  const auto labelInk = [](const ::Picture& pic, double from, double to) {
+    const int w = pic.Width(), h = pic.Height();
+    const auto at = [&](int x, int y) {
+      return pic.Point(static_cast<float>(x) * pic.ScaleWidth() / static_cast<float>(w),
+                       static_cast<float>(y) * pic.ScaleHeight() / static_cast<float>(h));
+    };
+    const int paper = at(1, h - 1);
+    int inkRight = -1;
+    for (int y = static_cast<int>(from * h); y < static_cast<int>(to * h); ++y)
+      for (int x = 0; x < w; ++x)
+        if (at(x, y) != paper) inkRight = std::max(inkRight, x);
+    return inkRight;
   };
-  const int paper = at(1, h - 1);
-  // The band of the axis labels, under the ticks and over the axis title.
-  int inkRight = -1;
-  for (int y = static_cast<int>(0.81 * h); y < static_cast<int>(0.885 * h); ++y)
-    for (int x = 0; x < w; ++x)
-      if (at(x, y) != paper) inkRight = std::max(inkRight, x);
-  ASSERT_GT(inkRight, w * 3 / 4) << "the last label is drawn";
-  EXPECT_LT(inkRight, w - 1) << "the last label reaches the picture's edge";
+  const ::Picture& thumb = ps->Ctl<forms::PictureBox>("pctRegression", 3).Surface();
+  ASSERT_GT(thumb.Width(), 40);
+  ASSERT_LT(thumb.Height(), 150) << "a thumbnail too small for the read-outs' text";
+  EXPECT_EQ(labelInk(thumb, 0.81, 0.885), -1) << "the thumbnail draws no labels";
+  EXPECT_GT(labelInk(thumb, 0.1, 0.75), thumb.Width() / 2) << "the thumbnail draws its curve";
 }
 
 TEST_F(Legibility, TheRightDihedronPanelAsksForADatumNotForData) {
