@@ -19,14 +19,42 @@ void ShowCoordReadout(forms::Form& sheet, ProcessingTab tab, bool visible) {
   for (int i = block->First; i <= block->Last; ++i) CoordLabel(sheet, i).Visible(visible);
 }
 
-void ShowDataDetail(forms::Form& sheet, ProcessingTab tab) {
-  if (DataDetailIndex(tab) == 0) return;
+namespace {
+
+std::string DatumDetail(forms::Form& sheet) {
   namespace pg = ProcessingGridColumns;
   auto& grid = sheet.Ctl<forms::Grid>("DataNew");
   const int r = grid.Row();
-  const std::string text =
-      grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
+  return grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
+}
+
+}  // namespace
+
+bool ShowsNothingTickedHint(const forms::Label& line) { return line.Caption() == kNothingTickedHint; }
+
+void ShowNothingTickedHint(forms::Form& sheet, bool nothingTicked) {
+  const std::string datum = nothingTicked ? std::string() : DatumDetail(sheet);
+  for (int i = 1; i <= kDataDetailLines; ++i) {
+    forms::Label& line = sheet.Ctl<forms::Label>("lblDataDetail", i);
+    if (nothingTicked) {
+      line.Caption(kNothingTickedHint);
+      line.ToolTipText(kNothingTickedHint);
+      line.Visible(true);
+    } else if (ShowsNothingTickedHint(line)) {
+      line.Caption(datum);
+      line.ToolTipText(datum);
+    }
+  }
+}
+
+void ShowDataDetail(forms::Form& sheet, ProcessingTab tab) {
+  if (DataDetailIndex(tab) == 0) return;
   forms::Label& line = DataDetailLabel(sheet, tab);
+  if (ShowsNothingTickedHint(line)) {
+    line.Visible(true);
+    return;
+  }
+  const std::string text = DatumDetail(sheet);
   line.Caption(text);
   line.ToolTipText(text);
   line.Visible(true);

@@ -52,5 +52,12 @@ forms::Label& DataDetailLabel(forms::Form& sheet, ProcessingTab tab);
 // Shows or hides a tab's read-out block (nothing for a tab without one).
 void ShowCoordReadout(forms::Form& sheet, ProcessingTab tab, bool visible);
 // Shows the grid's current datum on the tab's detail line: "key/ Id: comments", also as its tool
-// tip (nothing for the data sheet).
+// tip (nothing for the data sheet). A line that shows the nothing-ticked hint keeps it.
 void ShowDataDetail(forms::Form& sheet, ProcessingTab tab);
+
+// While no datum is ticked in the subset tree, every tab's detail line says what to do instead of
+// describing a datum, and stays shown when the grid loses the focus; once data are ticked again
+// the lines describe the grid's current datum.
+inline constexpr const char* kNothingTickedHint = "Tick a subset in the tree.";
+void ShowNothingTickedHint(forms::Form& sheet, bool nothingTicked);
+bool ShowsNothingTickedHint(const forms::Label& line);

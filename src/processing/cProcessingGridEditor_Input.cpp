@@ -122,7 +122,10 @@ void cProcessingGridEditor::DataNew_LostFocus() {
   if (grid.Col() > kLastHandledCol) return;
   bGridHasFocus = false;
   sheet_.Ctl<forms::Menu>("mnuDataCopyData").Visible(false);
-  for (int i = 1; i <= kDataDetailLines; ++i) sheet_.Ctl<forms::Label>("lblDataDetail", i).Visible(false);
+  for (int i = 1; i <= kDataDetailLines; ++i) {
+    auto& line = sheet_.Ctl<forms::Label>("lblDataDetail", i);
+    if (!ShowsNothingTickedHint(line)) line.Visible(false);
+  }
   if (bColHeaderZone) return;
   lngEditRow = grid.Row();
   sheet_.Ctl<forms::Menu>("mnuEditPaste").Visible(false);

@@ -6,6 +6,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/ReadoutLabels.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingSolutionsLink.h"
@@ -17,6 +18,12 @@ namespace pg = ProcessingGridColumns;
 void frmOrvaneProcessingSheet::MarkSelectedData(bool bUpdate) {
   oSubsetTree.Mark(bUpdate);
   cNoValidDataWarnings::Marked(Ctl<forms::Grid>("DataNew"));
+  {
+    auto& grid = Ctl<forms::Grid>("DataNew");
+    bool ticked = false;
+    for (int r = grid.FixedRows(); r < grid.Rows() && !ticked; ++r) ticked = grid.TextMatrix(r, pg::colSelected) == "True";
+    ShowNothingTickedHint(*this, !ticked && grid.Rows() > grid.FixedRows());
+  }
 
   // The subset legend of the stereonet tab.
   auto& legend = Ctl<forms::PictureBox>("pctStereonet", 1);

@@ -1,10 +1,11 @@
 // What a new user meets where nothing can happen yet says in one line what is missing, through
 // the real widgets: the data worksheet's Processing command on a new, empty worksheet (its menu
 // item and toolbar button, disabled, say it in their tool tips) and Optimize with nothing ticked
-// (its tool tip).
+// (its tool tip), and the tabs' pictures with nothing ticked (each tab's detail line).
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -14,6 +15,7 @@
 #include "Journey.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "processing/ProcessingTab.h"
+#include "processing/ReadoutLabels.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace {
@@ -119,4 +121,49 @@ TEST_F(HintsJourney, OptimizeWithNothingTickedSaysWhatToDo) {
   if (Widget(p, "cmdUpdate")->isVisible() && Widget(p, "cmdUpdate")->isEnabled()) Click(p, "cmdUpdate");
   EXPECT_TRUE(optimize->isEnabled());
   EXPECT_EQ(optimize->toolTip(), "Optimize the Tensor by Rotational Optimisation using the selected optimisation function");
+}
+
+TEST_F(HintsJourney, EveryTabWithNothingTickedSaysWhatToDoUnderItsPictures) {
+  frmOrvaneProcessingSheet* opened = OpenSampleInProcessing();
+  ASSERT_NE(opened, nullptr);
+  frmOrvaneProcessingSheet& p = *opened;
+  auto update = [&] {
+    if (Widget(p, "cmdUpdate")->isVisible() && Widget(p, "cmdUpdate")->isEnabled()) Click(p, "cmdUpdate");
+    Settle(20);
+  };
+  const QString hint = kNothingTickedHint;
+  EXPECT_EQ(hint, "Tick a subset in the tree.");
+  for (ProcessingTab tab : {ProcessingTab::Stereonet, ProcessingTab::RoseDiagram, ProcessingTab::Statistics,
+                            ProcessingTab::PbtAxes, ProcessingTab::RightDihedron, ProcessingTab::Optimisation,
+                            ProcessingTab::MohrCircle, ProcessingTab::Rotations}) {
+    SCOPED_TRACE(TabIndex(tab));
+    ClickTab(p, "sstProcessing", TabIndex(tab));
+    Settle(20);
+    auto* line = qobject_cast<QLabel*>(Widget(p, "lblDataDetail", DataDetailIndex(tab)));
+    ASSERT_NE(line, nullptr);
+    // Data ticked: the line is no hint.
+    EXPECT_NE(line->text(), hint);
+
+    // Nothing ticked (the click in the tree takes the focus from the grid): the hint is shown
+    // whole, inside the window.
+    TickNode(p, "tvwSubsetManager", "Root");
+    ASSERT_FALSE(NodeTicked(p, "tvwSubsetManager", "Root"));
+    update();
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), hint);
+    EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(hint));
+    EXPECT_GE(line->height(), line->fontMetrics().height());
+    const QRect inWindow(line->mapTo(line->window(), QPoint(0, 0)), line->size());
+    EXPECT_TRUE(line->window()->rect().contains(inWindow)) << inWindow.x() << "," << inWindow.y();
+    // A click in the grid keeps it.
+    ClickCell(p, "DataNew", 2, 3);
+    Settle(20);
+    EXPECT_EQ(line->text(), hint);
+
+    // Ticked again: the line describes the grid's current datum.
+    TickNode(p, "tvwSubsetManager", "Root");
+    update();
+    EXPECT_NE(line->text(), hint);
+    EXPECT_TRUE(line->text().contains("/ ")) << line->text().toStdString();
+  }
 }
