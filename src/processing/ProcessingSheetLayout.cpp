@@ -520,6 +520,7 @@ bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw) {
   // The stability thumbnails' column, one thumbnail wide.
   auto& fr = SideFrameRules(g, 6, r, m, false, (TabHeight(g) - 720) / 3.645 + 60, s.intDataTopGrowth);
   auto& net = g("pctShearStereonet", 0);
+  const int netWas = net.W(), thumbWas = g("pctRegression", 0).W();
   MainGraphic(net, fr, r, m);
 
   const double Hf = fr.H();
@@ -563,7 +564,8 @@ bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw) {
   }
   if (arranged) {
     if (tab == 6 && s.bFormResized) {
-      bRedraw = two != s.bStabilityTwoColumns;
+      // The pictures are drawn again when their arrangement or their size changed.
+      bRedraw = two != s.bStabilityTwoColumns || (bRedraw && (net.W() != netWas || pic[0]->W() != thumbWas));
       s.bStabilityTwoColumns = two;
     }
     s.bFormResized = false;

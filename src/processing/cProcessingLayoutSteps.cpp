@@ -179,7 +179,7 @@ void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass) {
     } else if (tab == 5) {
       engines_.oProcessingDiederInterface->FormResize(-1, ws.Ctl<forms::Grid>("DataNew").Row());
     } else if (tab >= 6 && tab <= 8) {
-      engines_.oProcessingShearInterface->FormResize(ws.Ctl<forms::Grid>("DataNew").Row());
+      ws.TabDriver().RedrawAtNewSize(tab);
     } else if (tab == 1) {
       if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
       engines_.oProcessingStereoInterface->FormResize();

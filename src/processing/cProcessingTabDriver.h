@@ -105,6 +105,7 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   void RunStatTab(int code);
   void RunPBTTab(int code);
   void RunDiederTab(int code);
+  void RedrawAtNewSize(int tab) override;
   void RunShearTab(int code);
   void RunRotationTab(int code);
   void PushShearDisplaySettings();

@@ -28,4 +28,7 @@ class cProcessingTabDriverLink {
   // The stereonet tab's subset legend, drawn by its engine into pctStereonet(1) with the
   // worksheet's counts of selected data.
   virtual void DrawStereoSubsetLegend() = 0;
+  // The tab in front drawn again from the results it holds, as its pictures' new sizes ask after
+  // the window was resized (the optimisation, stability and Mohr tabs; the grid not read).
+  virtual void RedrawAtNewSize(int tab) = 0;
 };

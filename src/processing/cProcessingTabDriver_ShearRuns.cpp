@@ -100,6 +100,14 @@ void cProcessingTabDriver::RedrawMohrDiagrams() {
   m.MohrDrawStereonet();
 }
 
+void cProcessingTabDriver::RedrawAtNewSize(int tab) {
+  if (tab >= TabIndex(ProcessingTab::Optimisation) && tab <= TabIndex(ProcessingTab::MohrCircle)) {
+    // Nothing to draw before the tab took its data in.
+    if (!engines_.oProcessingShearInterface->Intake().Taken()) return;
+    RunShearTab(-1);
+  }
+}
+
 void cProcessingTabDriver::RunShearTab(int code) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   const ProcessingTab tab = ws.ActiveTab();
