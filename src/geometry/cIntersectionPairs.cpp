@@ -28,16 +28,45 @@ struct Columns {
 };
 
 // The gathered products of the pairs of one axis, handed on when the buffer is full and at the
-// end of the axis.
+// end of the axis. A recording sink keeps every block of its axis instead, with where each ends,
+// to hand them on later in the same blocks (HandOn).
 struct Sink {
     std::vector<float> x, y, z;
     int n = 0;
+    std::size_t base = 0;  // where the block being gathered starts (0 unless recording)
+    bool recording = false;
+    std::vector<std::size_t> ends;
     const std::function<void(const cIntersectionPairs::Block&)>* block = nullptr;
     Sink() : x(kBlock + 8), y(kBlock + 8), z(kBlock + 8) {}
     void Flush()
     {
-        if (n > 0) (*block)(cIntersectionPairs::Block{x.data(), y.data(), z.data(), n});
+        if (n > 0 && !recording) (*block)(cIntersectionPairs::Block{x.data(), y.data(), z.data(), n});
+        if (n > 0 && recording) {
+            base += static_cast<std::size_t>(n);
+            ends.push_back(base);
+            const std::size_t need = base + kBlock + 8;
+            if (x.size() < need) {
+                const std::size_t size = std::max(need, 2 * x.size());
+                for (auto* v : {&x, &y, &z}) v->resize(size);
+            }
+        }
         n = 0;
+    }
+    void Record()
+    {
+        recording = true;
+        base = 0;
+        n = 0;
+        ends.clear();
+    }
+    void HandOn(const std::function<void(const cIntersectionPairs::Block&)>& to) const
+    {
+        std::size_t start = 0;
+        for (const std::size_t end : ends) {
+            to(cIntersectionPairs::Block{x.data() + start, y.data() + start, z.data() + start,
+                                         static_cast<int>(end - start)});
+            start = end;
+        }
     }
 };
 
@@ -74,9 +103,10 @@ inline void OnePair(const Columns& c, int a, int b, double lo, double hi, const 
 {
     float o1 = 0.0f, o2 = 0.0f, o3 = 0.0f;
     if (!PairProduct(c, a, b, lo, hi, near, o1, o2, o3)) return;
-    s.x[static_cast<std::size_t>(s.n)] = o1;
-    s.y[static_cast<std::size_t>(s.n)] = o2;
-    s.z[static_cast<std::size_t>(s.n)] = o3;
+    const std::size_t at = s.base + static_cast<std::size_t>(s.n);
+    s.x[at] = o1;
+    s.y[at] = o2;
+    s.z[at] = o3;
     ++s.n;
 }
 
@@ -160,7 +190,7 @@ __attribute__((target("avx2"))) void PairsOfAxisAvx2(const Columns& c, int a, in
         o2 = _mm_andnot_ps(same, o2);
         o3 = _mm_andnot_ps(same, o3);
         const __m128i pack = _mm_load_si128(reinterpret_cast<const __m128i*>(kPack.lanes[in]));
-        const auto at = static_cast<std::size_t>(s.n);
+        const auto at = s.base + static_cast<std::size_t>(s.n);
         _mm_storeu_ps(s.x.data() + at, _mm_permutevar_ps(o1, pack));
         _mm_storeu_ps(s.y.data() + at, _mm_permutevar_ps(o2, pack));
         _mm_storeu_ps(s.z.data() + at, _mm_permutevar_ps(o3, pack));
@@ -426,8 +456,10 @@ ORVANE_AVX512_TARGET int SumPairsOfAxisAvx512(const Columns& c, int a, int b, in
 // The pairs of PairsOfAxisAvx2, eight at a time in the 512-bit registers: every pair takes the
 // same operations, and each half of eight is gathered as that function gathers its group of four
 // (the buffer handed on at the same places), so that every block is the same to the bit.
-ORVANE_AVX512_TARGET void PairsOfAxisAvx512(const Columns& c, int a, int n, double lo, double hi,
-                                            const std::function<bool(int, int)>& near, Sink& s)
+// The eight-pair steps from b (b - a - 1 a multiple of eight) that end by end; answers where
+// they stopped.
+ORVANE_AVX512_TARGET int PairsOfAxisAvx512(const Columns& c, int a, int b, int end, double lo, double hi,
+                                           const std::function<bool(int, int)>& near, Sink& s)
 {
     const double *cx = c.x, *cy = c.y, *cz = c.z, *dx = c.dx, *dy = c.dy, *dz = c.dz;
     const __m512d ax = _mm512_set1_pd(cx[a]), ay = _mm512_set1_pd(cy[a]), az = _mm512_set1_pd(cz[a]);
@@ -435,8 +467,7 @@ ORVANE_AVX512_TARGET void PairsOfAxisAvx512(const Columns& c, int a, int n, doub
     const __m256 f1 = _mm256_set1_ps(c.vx[a]), f2 = _mm256_set1_ps(c.vy[a]), f3 = _mm256_set1_ps(c.vz[a]);
     const __m512d vlo = _mm512_set1_pd(lo), vhi = _mm512_set1_pd(hi);
     const __m256 zero = _mm256_setzero_ps();
-    int b = a + 1;
-    for (; b + 8 <= n; b += 8) {
+    for (; b + 8 <= end; b += 8) {
         const __m512d dot = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(ax, _mm512_loadu_pd(cx + b)),
                                                         _mm512_mul_pd(ay, _mm512_loadu_pd(cy + b))),
                                           _mm512_mul_pd(az, _mm512_loadu_pd(cz + b)));
@@ -476,15 +507,14 @@ ORVANE_AVX512_TARGET void PairsOfAxisAvx512(const Columns& c, int a, int n, doub
             const __m128 h1 = half == 0 ? _mm256_castps256_ps128(o1) : _mm256_extractf128_ps(o1, 1);
             const __m128 h2 = half == 0 ? _mm256_castps256_ps128(o2) : _mm256_extractf128_ps(o2, 1);
             const __m128 h3 = half == 0 ? _mm256_castps256_ps128(o3) : _mm256_extractf128_ps(o3, 1);
-            const auto at = static_cast<std::size_t>(s.n);
+            const auto at = s.base + static_cast<std::size_t>(s.n);
             _mm_storeu_ps(s.x.data() + at, _mm_maskz_compress_ps(keep, h1));
             _mm_storeu_ps(s.y.data() + at, _mm_maskz_compress_ps(keep, h2));
             _mm_storeu_ps(s.z.data() + at, _mm_maskz_compress_ps(keep, h3));
             s.n += __builtin_popcount(static_cast<unsigned>(keep));
         }
     }
-    // A last group of four and the pairs after it as PairsOfAxisAvx2 takes them.
-    PairsOfAxisAvx2(c, a, b, n, lo, hi, near, s);
+    return b;
 }
 
 std::atomic<cIntersectionPairs::Vectors> gLimit{cIntersectionPairs::Vectors::Widest};
@@ -563,13 +593,39 @@ bool cIntersectionPairs::Visit(double cosLow, double cosHigh, const std::functio
     s.block = &block;
 #ifdef ORVANE_PAIRS_AVX2
     const bool wide = HasAvx512();
+    constexpr int kTile = 8, kRun = 2048;
+    std::array<Sink, kTile> own;
 #endif
     for (int a = 0; a < n; ++a) {
         if (outer && !outer(a)) return false;
 #ifdef ORVANE_PAIRS_AVX2
         if (wide) {
-            PairsOfAxisAvx512(c, a, n, cosLow, cosHigh, near, s);
-            s.Flush();
+            // A few axes at a time against a run of others that stays in the cache, when the
+            // axes are too many to stay there whole, each gathering its products whole; then
+            // each hands them on in turn, in the blocks it would have handed on alone.
+            const int a1 = std::min(a + kTile, n);
+            int next[kTile];
+            for (int t = a; t < a1; ++t) {
+                own[static_cast<std::size_t>(t - a)].Record();
+                next[t - a] = t + 1;
+            }
+            for (int end = (a / kRun + 1) * kRun;; end += kRun) {
+                const int stop = std::min(end, n);
+                for (int t = a; t < a1; ++t)
+                    next[t - a] = PairsOfAxisAvx512(c, t, next[t - a], stop, cosLow, cosHigh, near,
+                                                    own[static_cast<std::size_t>(t - a)]);
+                if (stop == n) break;
+            }
+            for (int t = a; t < a1; ++t) {
+                // outer(t) runs before the products of axis t are handed on, as alone.
+                if (t > a && outer && !outer(t)) return false;
+                Sink& o = own[static_cast<std::size_t>(t - a)];
+                // A last group of four and the pairs after it as PairsOfAxisAvx2 takes them.
+                PairsOfAxisAvx2(c, t, next[t - a], n, cosLow, cosHigh, near, o);
+                o.Flush();
+                o.HandOn(block);
+            }
+            a = a1 - 1;
             continue;
         }
         if (HasAvx2()) {

@@ -284,7 +284,9 @@ TEST(IntersectionPairs, VectorPathsGiveTheSameProductsAndSums) {
       // block at a time is then the same to the bit).
       ASSERT_EQ(other.visited.size(), avx2.products.size());
       EXPECT_EQ(std::memcmp(other.visited.data(), avx2.products.data(), avx2.products.size() * sizeof(float)), 0);
-      if (widest == V::Widest) EXPECT_EQ(other.blocks, avx2.blocks);
+      if (widest == V::Widest) {
+        EXPECT_EQ(other.blocks, avx2.blocks);
+      }
       for (const auto* s : {&other.kept, &other.bare}) {
         EXPECT_EQ(s->count, avx2.bare.count);
         if (widest == V::Widest) {
