@@ -153,6 +153,8 @@ void cProcessingDiederInterface::Weighting(int WeightingMode, bool Data)
     const bool focal = mEngineCommon::HasFocalMechanism(DataType, ne);
     if (focal) intWeightingMode = 2;
     mEngineCommon::Reweigh(DataWeight, WeightFactor, ne, focal ? 2 : WeightingMode, Data);
+    // The data held now weigh as a read with these settings would have them.
+    if (mReadWith) mReadWith = CurrentReadSettings();
 }
 
 // --- Pictures and grid ---------------------------------------------------------------------------

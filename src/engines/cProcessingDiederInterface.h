@@ -267,12 +267,17 @@ public:
     // Maps the data to their grid rows again after the rows were sorted (by their row keys).
     void RefreshDataRowIndex();
 
-    // Reads the selected rows of DataNew into the per-datum arrays (see the .cpp).
-    void TransferData(bool bUpdateInitialDataNumber, bool bRecompute);
-    // When the data were last taken in, and whether the grid still holds those data (nothing the
-    // intake reads changed since).
+    // Reads the selected rows of DataNew into the per-datum arrays (see the .cpp). With
+    // bRereadUnchanged false, data held that are still those of the grid (InputCurrent) are kept
+    // instead of read again; everything else the intake does is done as after a read.
+    void TransferData(bool bUpdateInitialDataNumber, bool bRecompute, bool bRereadUnchanged = true);
+    // When the data were last read from the grid (Count: the reads so far), and whether the grid
+    // still holds those data (nothing the intake reads changed since).
     const mEngineCommon::IntakeStamp& Intake() const { return mIntake; }
     bool IntakeCurrent() const;
+    // The data held are those a read of the grid would give now: read from it, the grid
+    // unchanged since and the settings the read uses (weighting, subset colours) the same.
+    bool InputCurrent() const;
     // Counts, derives the stress axes, R, R', the regime, the counting deviations and the
     // quality ranks, writes them on the tab and in the grid, and raises SortResults.
     void ProcessDieder();
@@ -576,6 +581,16 @@ private:
     cOrvaneSub oSub;
     DiederShownResults mShown;
     mEngineCommon::IntakeStamp mIntake;
+    // The settings ReadInput used for the data held; none when they were not read from the grid.
+    struct ReadSettings {
+        bool Weighting = false;
+        int WeightingMode = 0;
+        bool ColorBySubset = false;
+        std::array<forms::Color, 10> Colors{};
+        bool operator==(const ReadSettings&) const = default;
+    };
+    ReadSettings CurrentReadSettings() const;
+    std::optional<ReadSettings> mReadWith;
 };
 
 template <class T> T* cProcessingDiederInterface::Ctl(const char* name, int index) const

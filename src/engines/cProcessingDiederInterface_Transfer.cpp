@@ -29,7 +29,7 @@ int IntegerOf(const std::string& text)
 
 } // namespace
 
-void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, bool bRecompute)
+void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, bool bRecompute, bool bRereadUnchanged)
 {
     forms::Grid* g = Grid();
     if (!mForm || !g) return;
@@ -44,8 +44,11 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
 
     const int initialCount = mLink ? mLink->CountInitialData(false) : 0;
 
-    {
+    // Data the grid still holds as they were read are not read again.
+    const bool reread = bRereadUnchanged || !InputCurrent();
+    if (reread) {
         // Weighting and the shown counts stay; the data are read afresh.
+        mReadWith = CurrentReadSettings();
         DiederInput in = ReadInput(*g);
         in.InitialCount = mIn.InitialCount;
         in.InitialCountText = mIn.InitialCountText;
@@ -128,13 +131,23 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
     RestoreCell(keepRow, keepCol);
     g->Redraw(true);
     MousePointers(forms::vbDefault);
-    mIntake.Take(*g);
+    if (reread) mIntake.Take(*g);
 }
 
 bool cProcessingDiederInterface::IntakeCurrent() const
 {
     const forms::Grid* g = Grid();
     return g && mIntake.Current(*g);
+}
+
+cProcessingDiederInterface::ReadSettings cProcessingDiederInterface::CurrentReadSettings() const
+{
+    return ReadSettings{bWeighting, intWeightingMode, bColorBySubset, lngSubsetColor};
+}
+
+bool cProcessingDiederInterface::InputCurrent() const
+{
+    return mReadWith && *mReadWith == CurrentReadSettings() && IntakeCurrent();
 }
 
 void cProcessingDiederInterface::ClearResultsPanel()

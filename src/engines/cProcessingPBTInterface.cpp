@@ -35,6 +35,8 @@ void cProcessingPBTInterface::Options(const ProcessingOptionValues& o)
     Reweigh(mInput, o.WeightingMode, o.Weighting);
     bWeighting = mInput.Weighting;
     intWeightingMode = mInput.WeightingMode;
+    // The data held now weigh as a read with these settings would have them.
+    if (mReadWith) mReadWith = CurrentReadSettings();
 }
 
 void cProcessingPBTInterface::Subsets(int i, int n)

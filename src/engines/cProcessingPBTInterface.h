@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -206,11 +207,17 @@ public:
     void FormatGrid();
     // Reads the selected, shown rows of DataNew that carry a kinematic axis into the per-datum
     // arrays and the axis lists, counts them on the tab; warns and clears the tab when none.
-    void TransferData(bool bUpdateInitialDataNumber, bool bRecompute);
-    // When the data were last taken in, and whether the grid still holds those data (nothing the
-    // intake reads changed since).
+    // With bRereadUnchanged false, data held that are still those of the grid (InputCurrent) are
+    // kept instead of read again; everything else the intake does is done as after a read.
+    void TransferData(bool bUpdateInitialDataNumber, bool bRecompute, bool bRereadUnchanged = true);
+    // When the data were last read from the grid (Count: the reads so far), and whether the grid
+    // still holds those data (nothing the intake reads changed since).
     const mEngineCommon::IntakeStamp& Intake() const { return mIntake; }
     bool IntakeCurrent() const;
+    // The data held are those a read of the grid would give now: read from it, not replaced
+    // since (a cancelled run's or handed-in data), the grid unchanged and the settings the read
+    // uses (weighting, subset colours) the same.
+    bool InputCurrent() const;
     // Maps the data to their grid rows again after a sort (by their row keys).
     void RefreshDataRowIndex();
 
@@ -591,6 +598,16 @@ private:
     cOrvaneSub oOrvaneSub;
     PbtShownResults mShown;
     mEngineCommon::IntakeStamp mIntake;
+    // The settings ReadInput used for the data held; none when they were not read from the grid.
+    struct ReadSettings {
+        bool Weighting = false;
+        int WeightingMode = 0;
+        bool ColorBySubset = false;
+        std::array<forms::Color, 10> Colors{};
+        bool operator==(const ReadSettings&) const = default;
+    };
+    ReadSettings CurrentReadSettings() const;
+    std::optional<ReadSettings> mReadWith;
 };
 
 template <class T> T* cProcessingPBTInterface::Ctl(const char* name, int index) const

@@ -63,6 +63,8 @@ void cProcessingPBTInterface::ProcessPBT()
 void cProcessingPBTInterface::CancelRun()
 {
     mRunCancelled = true;
+    // The data of the last finished run are held again, not those of the grid.
+    mReadWith.reset();
     mInput = mDoneInput;
     nd = mInput.Count();
     intWeightingMode = mInput.WeightingMode;

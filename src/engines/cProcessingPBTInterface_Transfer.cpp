@@ -73,7 +73,7 @@ void cProcessingPBTInterface::FormatGrid()
     g->Redraw(true);
 }
 
-void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /*bRecompute*/)
+void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /*bRecompute*/, bool bRereadUnchanged)
 {
     forms::Grid* g = Grid();
     if (!fProcessingSheet || !g) return;
@@ -93,7 +93,12 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         }
 
     const int initialCount = mLink ? mLink->CountInitialData(false) : 0;
-    mInput = ReadInput(*g);
+    // Data the grid still holds as they were read are not read again.
+    const bool reread = bRereadUnchanged || !InputCurrent();
+    if (reread) {
+        mReadWith = CurrentReadSettings();
+        mInput = ReadInput(*g);
+    }
     nd = mInput.Count();
     intWeightingMode = mInput.WeightingMode;
     const int rowsSeen = mInput.SelectedCount;
@@ -169,13 +174,23 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
     RestoreCell(keepRow, keepCol);
     g->Redraw(true);
     g->Visible(true);
-    mIntake.Take(*g);
+    if (reread) mIntake.Take(*g);
 }
 
 bool cProcessingPBTInterface::IntakeCurrent() const
 {
     const forms::Grid* g = Grid();
     return g && mIntake.Current(*g);
+}
+
+cProcessingPBTInterface::ReadSettings cProcessingPBTInterface::CurrentReadSettings() const
+{
+    return ReadSettings{bWeighting, intWeightingMode, bColorBySubset, SubsetColorArray};
+}
+
+bool cProcessingPBTInterface::InputCurrent() const
+{
+    return mReadWith && *mReadWith == CurrentReadSettings() && IntakeCurrent();
 }
 
 PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
@@ -373,6 +388,7 @@ void cProcessingPBTInterface::RefreshDataRowIndex()
 
 void cProcessingPBTInterface::TakeInput(PbtInput in)
 {
+    mReadWith.reset();
     mInput = std::move(in);
     nd = mInput.Count();
     ComputePickVectors();

@@ -28,16 +28,45 @@ struct Columns {
 };
 
 // The gathered products of the pairs of one axis, handed on when the buffer is full and at the
-// end of the axis.
+// end of the axis. A recording sink keeps every block of its axis instead, with where each ends,
+// to hand them on later in the same blocks (HandOn).
 struct Sink {
     std::vector<float> x, y, z;
     int n = 0;
+    std::size_t base = 0;  // where the block being gathered starts (0 unless recording)
+    bool recording = false;
+    std::vector<std::size_t> ends;
     const std::function<void(const cIntersectionPairs::Block&)>* block = nullptr;
     Sink() : x(kBlock + 8), y(kBlock + 8), z(kBlock + 8) {}
     void Flush()
     {
-        if (n > 0) (*block)(cIntersectionPairs::Block{x.data(), y.data(), z.data(), n});
+        if (n > 0 && !recording) (*block)(cIntersectionPairs::Block{x.data(), y.data(), z.data(), n});
+        if (n > 0 && recording) {
+            base += static_cast<std::size_t>(n);
+            ends.push_back(base);
+            const std::size_t need = base + kBlock + 8;
+            if (x.size() < need) {
+                const std::size_t size = std::max(need, 2 * x.size());
+                for (auto* v : {&x, &y, &z}) v->resize(size);
+            }
+        }
         n = 0;
+    }
+    void Record()
+    {
+        recording = true;
+        base = 0;
+        n = 0;
+        ends.clear();
+    }
+    void HandOn(const std::function<void(const cIntersectionPairs::Block&)>& to) const
+    {
+        std::size_t start = 0;
+        for (const std::size_t end : ends) {
+            to(cIntersectionPairs::Block{x.data() + start, y.data() + start, z.data() + start,
+                                         static_cast<int>(end - start)});
+            start = end;
+        }
     }
 };
 
@@ -74,9 +103,10 @@ inline void OnePair(const Columns& c, int a, int b, double lo, double hi, const 
 {
     float o1 = 0.0f, o2 = 0.0f, o3 = 0.0f;
     if (!PairProduct(c, a, b, lo, hi, near, o1, o2, o3)) return;
-    s.x[static_cast<std::size_t>(s.n)] = o1;
-    s.y[static_cast<std::size_t>(s.n)] = o2;
-    s.z[static_cast<std::size_t>(s.n)] = o3;
+    const std::size_t at = s.base + static_cast<std::size_t>(s.n);
+    s.x[at] = o1;
+    s.y[at] = o2;
+    s.z[at] = o3;
     ++s.n;
 }
 
@@ -119,7 +149,8 @@ const PackTable kPack;
 // Four pairs at a time with the same operations: the division of a single-precision value by a
 // single-precision length made in double and rounded to single precision is the single-precision
 // division, so it runs in single precision.
-__attribute__((target("avx2"))) void PairsOfAxisAvx2(const Columns& c, int a, int n, double lo, double hi,
+// From b on (b - a - 1 a multiple of four: the groups of four start where they would from a + 1).
+__attribute__((target("avx2"))) void PairsOfAxisAvx2(const Columns& c, int a, int b, int n, double lo, double hi,
                                                      const std::function<bool(int, int)>& near, Sink& s)
 {
     const __m256d ax = _mm256_set1_pd(c.x[a]), ay = _mm256_set1_pd(c.y[a]), az = _mm256_set1_pd(c.z[a]);
@@ -128,7 +159,6 @@ __attribute__((target("avx2"))) void PairsOfAxisAvx2(const Columns& c, int a, in
     const __m256d vlo = _mm256_set1_pd(lo), vhi = _mm256_set1_pd(hi);
     const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
     const __m128 zero = _mm_setzero_ps();
-    int b = a + 1;
     for (; b + 4 <= n; b += 4) {
         if (s.n > kBlock - 4) s.Flush();
         const __m256d dot = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(ax, _mm256_loadu_pd(c.x + b)),
@@ -160,7 +190,7 @@ __attribute__((target("avx2"))) void PairsOfAxisAvx2(const Columns& c, int a, in
         o2 = _mm_andnot_ps(same, o2);
         o3 = _mm_andnot_ps(same, o3);
         const __m128i pack = _mm_load_si128(reinterpret_cast<const __m128i*>(kPack.lanes[in]));
-        const auto at = static_cast<std::size_t>(s.n);
+        const auto at = s.base + static_cast<std::size_t>(s.n);
         _mm_storeu_ps(s.x.data() + at, _mm_permutevar_ps(o1, pack));
         _mm_storeu_ps(s.y.data() + at, _mm_permutevar_ps(o2, pack));
         _mm_storeu_ps(s.z.data() + at, _mm_permutevar_ps(o3, pack));
@@ -423,6 +453,70 @@ ORVANE_AVX512_TARGET int SumPairsOfAxisAvx512(const Columns& c, int a, int b, in
     return b;
 }
 
+// The pairs of PairsOfAxisAvx2, eight at a time in the 512-bit registers: every pair takes the
+// same operations, and each half of eight is gathered as that function gathers its group of four
+// (the buffer handed on at the same places), so that every block is the same to the bit.
+// The eight-pair steps from b (b - a - 1 a multiple of eight) that end by end; answers where
+// they stopped.
+ORVANE_AVX512_TARGET int PairsOfAxisAvx512(const Columns& c, int a, int b, int end, double lo, double hi,
+                                           const std::function<bool(int, int)>& near, Sink& s)
+{
+    const double *cx = c.x, *cy = c.y, *cz = c.z, *dx = c.dx, *dy = c.dy, *dz = c.dz;
+    const __m512d ax = _mm512_set1_pd(cx[a]), ay = _mm512_set1_pd(cy[a]), az = _mm512_set1_pd(cz[a]);
+    const __m512d a1 = _mm512_set1_pd(dx[a]), a2 = _mm512_set1_pd(dy[a]), a3 = _mm512_set1_pd(dz[a]);
+    const __m256 f1 = _mm256_set1_ps(c.vx[a]), f2 = _mm256_set1_ps(c.vy[a]), f3 = _mm256_set1_ps(c.vz[a]);
+    const __m512d vlo = _mm512_set1_pd(lo), vhi = _mm512_set1_pd(hi);
+    const __m256 zero = _mm256_setzero_ps();
+    for (; b + 8 <= end; b += 8) {
+        const __m512d dot = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(ax, _mm512_loadu_pd(cx + b)),
+                                                        _mm512_mul_pd(ay, _mm512_loadu_pd(cy + b))),
+                                          _mm512_mul_pd(az, _mm512_loadu_pd(cz + b)));
+        const __m512d d = _mm512_abs_pd(dot);
+        const unsigned in = _mm512_cmp_pd_mask(d, vlo, _CMP_LT_OQ);
+        const unsigned decided = in | _mm512_cmp_pd_mask(d, vhi, _CMP_GT_OQ);
+        __m256 o1 = zero, o2 = zero, o3 = zero;
+        if (in != 0) {
+            const __m512d b1 = _mm512_loadu_pd(dx + b), b2 = _mm512_loadu_pd(dy + b), b3 = _mm512_loadu_pd(dz + b);
+            o1 = _mm512_cvtpd_ps(_mm512_sub_pd(_mm512_mul_pd(a2, b3), _mm512_mul_pd(a3, b2)));
+            o2 = _mm512_cvtpd_ps(_mm512_sub_pd(_mm512_mul_pd(a3, b1), _mm512_mul_pd(a1, b3)));
+            o3 = _mm512_cvtpd_ps(_mm512_sub_pd(_mm512_mul_pd(a1, b2), _mm512_mul_pd(a2, b1)));
+            const __m512d q1 = _mm512_cvtps_pd(o1), q2 = _mm512_cvtps_pd(o2), q3 = _mm512_cvtps_pd(o3);
+            const __m256 r = _mm512_cvtpd_ps(_mm512_sqrt_pd(
+                _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(q1, q1), _mm512_mul_pd(q2, q2)), _mm512_mul_pd(q3, q3))));
+            const __mmask8 divide = _mm256_cmp_ps_mask(r, zero, _CMP_NEQ_UQ);
+            o1 = _mm256_mask_div_ps(o1, divide, o1, r);
+            o2 = _mm256_mask_div_ps(o2, divide, o2, r);
+            o3 = _mm256_mask_div_ps(o3, divide, o3, r);
+            const __mmask8 same = _mm256_cmp_ps_mask(f1, _mm256_loadu_ps(c.vx + b), _CMP_EQ_OQ) &
+                                  _mm256_cmp_ps_mask(f2, _mm256_loadu_ps(c.vy + b), _CMP_EQ_OQ) &
+                                  _mm256_cmp_ps_mask(f3, _mm256_loadu_ps(c.vz + b), _CMP_EQ_OQ);
+            o1 = _mm256_mask_mov_ps(o1, same, zero);
+            o2 = _mm256_mask_mov_ps(o2, same, zero);
+            o3 = _mm256_mask_mov_ps(o3, same, zero);
+        }
+        for (int half = 0; half < 2; ++half) {
+            if (s.n > kBlock - 4) s.Flush();
+            const int shift = 4 * half;
+            if (((decided >> shift) & 0xFu) != 0xFu) {
+                // A cosine within the margin (or not a number): these four pair by pair.
+                for (int k = 0; k < 4; ++k) OnePair(c, a, b + shift + k, lo, hi, near, s);
+                continue;
+            }
+            const auto keep = static_cast<__mmask8>((in >> shift) & 0xFu);
+            if (keep == 0) continue;
+            const __m128 h1 = half == 0 ? _mm256_castps256_ps128(o1) : _mm256_extractf128_ps(o1, 1);
+            const __m128 h2 = half == 0 ? _mm256_castps256_ps128(o2) : _mm256_extractf128_ps(o2, 1);
+            const __m128 h3 = half == 0 ? _mm256_castps256_ps128(o3) : _mm256_extractf128_ps(o3, 1);
+            const auto at = s.base + static_cast<std::size_t>(s.n);
+            _mm_storeu_ps(s.x.data() + at, _mm_maskz_compress_ps(keep, h1));
+            _mm_storeu_ps(s.y.data() + at, _mm_maskz_compress_ps(keep, h2));
+            _mm_storeu_ps(s.z.data() + at, _mm_maskz_compress_ps(keep, h3));
+            s.n += __builtin_popcount(static_cast<unsigned>(keep));
+        }
+    }
+    return b;
+}
+
 std::atomic<cIntersectionPairs::Vectors> gLimit{cIntersectionPairs::Vectors::Widest};
 
 bool HasAvx2()
@@ -492,15 +586,50 @@ bool cIntersectionPairs::Visit(double cosLow, double cosHigh, const std::functio
                                const std::function<bool(int)>& outer,
                                const std::function<void(const Block&)>& block) const
 {
-    const Columns c{x_.data(), y_.data(), z_.data(), vx_.data(), vy_.data(), vz_.data()};
+    const Columns c{x_.data(), y_.data(), z_.data(), vx_.data(), vy_.data(), vz_.data(),
+                    dx_.data(), dy_.data(), dz_.data()};
     const int n = static_cast<int>(vx_.size());
     Sink s;
     s.block = &block;
+#ifdef ORVANE_PAIRS_AVX2
+    const bool wide = HasAvx512();
+    constexpr int kTile = 8, kRun = 2048;
+    std::array<Sink, kTile> own;
+#endif
     for (int a = 0; a < n; ++a) {
         if (outer && !outer(a)) return false;
 #ifdef ORVANE_PAIRS_AVX2
+        if (wide) {
+            // A few axes at a time against a run of others that stays in the cache, when the
+            // axes are too many to stay there whole, each gathering its products whole; then
+            // each hands them on in turn, in the blocks it would have handed on alone.
+            const int a1 = std::min(a + kTile, n);
+            int next[kTile];
+            for (int t = a; t < a1; ++t) {
+                own[static_cast<std::size_t>(t - a)].Record();
+                next[t - a] = t + 1;
+            }
+            for (int end = (a / kRun + 1) * kRun;; end += kRun) {
+                const int stop = std::min(end, n);
+                for (int t = a; t < a1; ++t)
+                    next[t - a] = PairsOfAxisAvx512(c, t, next[t - a], stop, cosLow, cosHigh, near,
+                                                    own[static_cast<std::size_t>(t - a)]);
+                if (stop == n) break;
+            }
+            for (int t = a; t < a1; ++t) {
+                // outer(t) runs before the products of axis t are handed on, as alone.
+                if (t > a && outer && !outer(t)) return false;
+                Sink& o = own[static_cast<std::size_t>(t - a)];
+                // A last group of four and the pairs after it as PairsOfAxisAvx2 takes them.
+                PairsOfAxisAvx2(c, t, next[t - a], n, cosLow, cosHigh, near, o);
+                o.Flush();
+                o.HandOn(block);
+            }
+            a = a1 - 1;
+            continue;
+        }
         if (HasAvx2()) {
-            PairsOfAxisAvx2(c, a, n, cosLow, cosHigh, near, s);
+            PairsOfAxisAvx2(c, a, a + 1, n, cosLow, cosHigh, near, s);
             s.Flush();
             continue;
         }

@@ -246,8 +246,9 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   e.FormatGrid();
   Trace("PBT.TransferData");
   // Data changed since this engine last took them in (ticks, indexes or edits made while another
-  // tab was shown) start a new initial count, as the re-read would have.
-  e.TransferData(e.Intake().Taken() && !e.IntakeCurrent(), false);
+  // tab was shown) start a new initial count, as the re-read would have; unchanged data are not
+  // read again.
+  e.TransferData(e.Intake().Taken() && !e.IntakeCurrent(), false, false);
   Trace("PBT.ProcessPBT");
   e.ProcessPBT();
   Trace("PBT.PBTDrawPlot");
@@ -314,8 +315,9 @@ void cProcessingTabDriver::RunDiederTab(int code) {
   Trace("Dieder.FormatGrid");
   e.FormatGrid();
   Trace("Dieder.TransferData");
-  // Data changed since this engine last took them in start a new initial count, as for P-B-T.
-  e.TransferData(e.Intake().Taken() && !e.IntakeCurrent(), false);
+  // Data changed since this engine last took them in start a new initial count, as for P-B-T;
+  // unchanged data are not read again.
+  e.TransferData(e.Intake().Taken() && !e.IntakeCurrent(), false, false);
   Trace("Dieder.Weighting");
   e.Weighting(options_.WeightingMode, options_.Weighting);
   Trace("Dieder.ProcessDieder");

@@ -12,12 +12,16 @@
 #include "app/frmMDIOrvane.h"
 #include "app/mOrvaneMain_Main.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingPBTInterface.h"
 #include "platform/forms/App.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/ModelPicture.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
+#include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingTab.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "support/StrikeSlipFile.h"
@@ -149,6 +153,74 @@ TEST_F(ClickRedraws, EachClickDrawsEachPictureOnce) {
     EXPECT_GT(pictures, 0);  // the click draws
     EXPECT_EQ(wasted, 0);    // and wipes none of its own drawings
   }
+  EXPECT_EQ(box.Count(), 0);
+}
+
+// A click on the P-B-T or right dihedron tab reads the grid again only when the data changed
+// since the engine last read them: coming back to a tab keeps the data held and shows the same
+// results; a row deselected meanwhile is read at the next click.
+TEST_F(ClickRedraws, TabClicksReadTheGridOnlyWhenTheDataChanged) {
+  const std::string path = Path("strike-slip-300.ovx");
+  ASSERT_TRUE(testsupport::WriteStrikeSlipFile(path, 300));
+  forms::App::Command("");
+  mOrvaneMain::Main("1,1");
+  frmMDIOrvane* frame = mOrvaneMain::MainFrame();
+  ASSERT_NE(frame, nullptr);
+  dialog.Choose(path);
+  frame->Mnu("mnuFileOpen").UserClick();
+  ASSERT_EQ(frame->DataSheets().size(), 1u);
+  frmOrvaneDataSheet& ws = *frame->DataSheets()[0];
+  ws.Mnu("mnuToolsProcessingWorksheet").UserClick();
+  ASSERT_NE(ws.ProcessingSheet(), nullptr);
+  frmOrvaneProcessingSheet& ps = *ws.ProcessingSheet();
+  auto& tabs = ps.Ctl<forms::TabStrip>("sstProcessing");
+  cProcessingPBTInterface& pbt = ps.PBTEngine();
+  cProcessingDiederInterface& dieder = ps.DiederEngine();
+  auto pbtTab = [&] { tabs.UserSelectTab(TabIndex(ProcessingTab::PbtAxes)); };
+  auto diederTab = [&] { tabs.UserSelectTab(TabIndex(ProcessingTab::RightDihedron)); };
+
+  pbtTab();
+  diederTab();
+  ASSERT_EQ(pbt.Intake().Count(), 1);
+  ASSERT_EQ(dieder.Intake().Count(), 1);
+  const int pbtData = pbt.DataCount(), diederData = dieder.DataCount();
+  ASSERT_GT(pbtData, 1);
+  ASSERT_GT(diederData, 1);
+  auto tensor = [](const auto& engine) {
+    std::string t;
+    for (int i = 1; i <= 4; ++i) t += engine.StressParameter(i) + " ";
+    return t;
+  };
+  const std::string pbtTensor = tensor(pbt), diederTensor = tensor(dieder);
+  ASSERT_NE(pbtTensor, "    ");
+
+  // Back and forth without a change: nothing is read, the results stay.
+  pbtTab();
+  EXPECT_EQ(pbt.Intake().Count(), 1) << "the P-B-T tab re-read unchanged data";
+  EXPECT_EQ(pbt.DataCount(), pbtData);
+  EXPECT_EQ(tensor(pbt), pbtTensor);
+  diederTab();
+  EXPECT_EQ(dieder.Intake().Count(), 1) << "the right dihedron tab re-read unchanged data";
+  EXPECT_EQ(dieder.DataCount(), diederData);
+  EXPECT_EQ(tensor(dieder), diederTensor);
+
+  // A datum deselected in the grid: each tab reads once at its next click, and no more after.
+  namespace pg = ProcessingGridColumns;
+  auto& grid = ps.Ctl<forms::Grid>("DataNew");
+  int row = pg::kFirstDataRow;
+  while (row < grid.Rows() - 1 && grid.TextMatrix(row, pg::colSelected) != "True") ++row;
+  ASSERT_LT(row, grid.Rows() - 1);
+  grid.TextMatrix(row, pg::colSelected, "False");
+  pbtTab();
+  EXPECT_EQ(pbt.Intake().Count(), 2);
+  EXPECT_EQ(pbt.DataCount(), pbtData - 1);
+  diederTab();
+  EXPECT_EQ(dieder.Intake().Count(), 2);
+  EXPECT_EQ(dieder.DataCount(), diederData - 1);
+  pbtTab();
+  diederTab();
+  EXPECT_EQ(pbt.Intake().Count(), 2);
+  EXPECT_EQ(dieder.Intake().Count(), 2);
   EXPECT_EQ(box.Count(), 0);
 }
 

@@ -254,6 +254,9 @@ TEST(IntersectionPairs, VectorPathsGiveTheSameProductsAndSums) {
     struct Run {
       cIntersectionPairs::Sum kept, bare;
       std::vector<float> products;
+      // The products Visit hands on, and the size of each block it hands them on in.
+      std::vector<float> visited;
+      std::vector<int> blocks;
     };
     const auto run = [&](V widest) {
       cIntersectionPairs::LimitVectors(widest);
@@ -263,6 +266,10 @@ TEST(IntersectionPairs, VectorPathsGiveTheSameProductsAndSums) {
       };
       pairs.Accumulate(cosLimit - 1e-5, cosLimit + 1e-5, c.ref, near, {}, r.kept, &keep);
       pairs.Accumulate(cosLimit - 1e-5, cosLimit + 1e-5, c.ref, near, {}, r.bare);
+      pairs.Visit(cosLimit - 1e-5, cosLimit + 1e-5, near, {}, [&](const cIntersectionPairs::Block& b) {
+        r.blocks.push_back(b.count);
+        for (int k = 0; k < b.count; ++k) r.visited.insert(r.visited.end(), {b.x[k], b.y[k], b.z[k]});
+      });
       return r;
     };
     const Run avx2 = run(V::Avx2);
@@ -273,6 +280,13 @@ TEST(IntersectionPairs, VectorPathsGiveTheSameProductsAndSums) {
       const Run other = run(widest);
       ASSERT_EQ(other.products.size(), avx2.products.size());
       EXPECT_EQ(std::memcmp(other.products.data(), avx2.products.data(), avx2.products.size() * sizeof(float)), 0);
+      // Visit hands on the same products; the vector paths in the same blocks (a sum made a
+      // block at a time is then the same to the bit).
+      ASSERT_EQ(other.visited.size(), avx2.products.size());
+      EXPECT_EQ(std::memcmp(other.visited.data(), avx2.products.data(), avx2.products.size() * sizeof(float)), 0);
+      if (widest == V::Widest) {
+        EXPECT_EQ(other.blocks, avx2.blocks);
+      }
       for (const auto* s : {&other.kept, &other.bare}) {
         EXPECT_EQ(s->count, avx2.bare.count);
         if (widest == V::Widest) {

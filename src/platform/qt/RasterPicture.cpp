@@ -325,10 +325,46 @@ RasterPicture::RasterPicture(const RasterPicture& other)
   changed_ = nullptr;
 }
 
+RasterPicture::~RasterPicture() { EndPainter(); }
+
+QPainter& RasterPicture::Painter() {
+  QImage& target = Target();
+  if (painter_ && painterOn_ != &target) EndPainter();
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&target);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    painterOn_ = &target;
+    painterClip_ = -1;
+    painterTransformed_ = false;
+  }
+  QPainter& p = *painter_;
+  if (painterTransformed_) {
+    p.resetTransform();
+    painterTransformed_ = false;
+  }
+  if (painterClip_ != clipVersion_) {
+    if (clip_)
+      p.setClipPath(*clip_);
+    else
+      p.setClipping(false);
+    painterClip_ = clipVersion_;
+  }
+  return p;
+}
+
+void RasterPicture::EndPainter() const {
+  if (!painter_) return;
+  painter_->end();
+  painter_.reset();
+  painterOn_ = nullptr;
+}
+
 void RasterPicture::Resize(int widthPx, int heightPx) {
   widthPx = std::max(widthPx, 0);
   heightPx = std::max(heightPx, 0);
   if (widthPx == Width() && heightPx == Height()) return;
+  EndPainter();
   QImage p(widthPx, heightPx, QImage::Format_RGB32);
   p.fill(QtColors::ToQRgb(backColor_));
   QImage t(widthPx, heightPx, QImage::Format_ARGB32);
@@ -354,6 +390,7 @@ void RasterPicture::ClearTransient() {
 }
 
 void RasterPicture::EraseAll() {
+  EndPainter();
   persistent_.fill(QtColors::ToQRgb(backColor_));
   if (background_ && !persistent_.isNull()) {
     QPainter p(&persistent_);
@@ -375,6 +412,8 @@ void RasterPicture::Cls() {
 }
 
 QImage RasterPicture::Composite() const {
+  // A layer being painted on would be copied whole by every copy taken of it.
+  EndPainter();
   if (!hasTransient_) return persistent_;
   QImage out = persistent_.copy();
   QPainter p(&out);
@@ -383,6 +422,7 @@ QImage RasterPicture::Composite() const {
 }
 
 void RasterPicture::SetImage(const QImage& image) {
+  EndPainter();
   persistent_ = At96Dpi(image.convertToFormat(QImage::Format_RGB32));
   transient_ = At96Dpi(QImage(persistent_.width(), persistent_.height(), QImage::Format_ARGB32));
   transient_.fill(kClear);
@@ -460,11 +500,9 @@ void RasterPicture::PaintWithMode(const std::function<void(QPainter&)>& paint) {
   if (persistent_.isNull()) return;
   if (drawMode_ == vb::vbNop) return;
   if (drawMode_ == vb::vbCopyPen) {
-    QPainter p(&Target());
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    if (clip_) p.setClipPath(*clip_);
+    QPainter& p = Painter();
     paint(p);
+    if (!p.transform().isIdentity()) painterTransformed_ = true;
   } else {
     // Paint into a mask, then combine each covered pixel with what is shown.
     QImage mask = At96Dpi(QImage(Width(), Height(), QImage::Format_ARGB32));
@@ -518,15 +556,22 @@ QPainterPath RasterPicture::CirclePx(float x, float y, float radius) const {
   return path;
 }
 
-void RasterPicture::ClipToCircle(float x, float y, float radius) { clip_ = CirclePx(x, y, radius); }
+void RasterPicture::ClipToCircle(float x, float y, float radius) {
+  clip_ = CirclePx(x, y, radius);
+  ++clipVersion_;
+}
 
 void RasterPicture::ClipOutsideCircle(float x, float y, float radius) {
   QPainterPath all;
   all.addRect(QRectF(-1, -1, Width() + 2, Height() + 2));
   clip_ = all.subtracted(CirclePx(x, y, radius));
+  ++clipVersion_;
 }
 
-void RasterPicture::NoClip() { clip_.reset(); }
+void RasterPicture::NoClip() {
+  if (clip_) ++clipVersion_;
+  clip_.reset();
+}
 
 void RasterPicture::Line(float x1, float y1, float x2, float y2, int color, bool box,
                          bool filled) {
@@ -811,9 +856,18 @@ bool RasterPicture::FloodFill(float x, float y, int borderColor) {
   const int border = QtColors::FromQRgb(QtColors::ToQRgb(borderColor));
   if (PixelAt(sx, sy) == border) return false;
   // The region: every pixel 4-connected to the seed whose shown colour is not the border.
-  std::vector<uint8_t> seen(static_cast<size_t>(w) * h, 0);
+  const size_t pixels = static_cast<size_t>(w) * h;
+  if (fillSeen_.size() != pixels) {
+    fillSeen_.assign(pixels, 0);
+    fillMark_ = 0;
+  }
+  if (++fillMark_ == 0) {
+    std::fill(fillSeen_.begin(), fillSeen_.end(), std::uint16_t{0});
+    fillMark_ = 1;
+  }
+  const std::uint16_t mark = fillMark_;
   auto open = [&](int px, int py) {
-    return !seen[static_cast<size_t>(py) * w + px] && PixelAt(px, py) != border;
+    return fillSeen_[static_cast<size_t>(py) * w + px] != mark && PixelAt(px, py) != border;
   };
   const QRgb fill = QtColors::ToQRgb(fillColor_) | 0xFF000000u;
   QImage& target = Target();
@@ -827,7 +881,7 @@ bool RasterPicture::FloodFill(float x, float y, int borderColor) {
     while (r < w - 1 && open(r + 1, py)) ++r;
     QRgb* row = reinterpret_cast<QRgb*>(target.scanLine(py));
     for (int i = l; i <= r; ++i) {
-      seen[static_cast<size_t>(py) * w + i] = 1;
+      fillSeen_[static_cast<size_t>(py) * w + i] = mark;
       if (HatchCovers(fillStyle_, i, py)) row[i] = fill;
     }
     // Seed the rows above and below once per run of open pixels.
@@ -847,6 +901,7 @@ bool RasterPicture::FloodFill(float x, float y, int borderColor) {
 }
 
 void RasterPicture::SetPictureToImage() {
+  EndPainter();
   persistent_ = Composite().copy();
   background_ = persistent_.copy();
   ClearTransient();

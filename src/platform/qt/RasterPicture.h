@@ -13,6 +13,8 @@
 #include <QBrush>
 #include <QPainterPath>
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,6 +45,7 @@ class RasterPicture : public Picture {
  public:
   RasterPicture(int widthPx, int heightPx);
   RasterPicture(const RasterPicture& other);
+  ~RasterPicture() override;
 
   int Width() const override { return persistent_.width(); }
   int Height() const override { return persistent_.height(); }
@@ -99,6 +102,11 @@ class RasterPicture : public Picture {
   // Paints path with pen and brush onto the target layer, honouring DrawMode.
   void Stroke(const QPainterPath& path, const QPen& pen, const QBrush& brush);
   void PaintWithMode(const std::function<void(QPainter&)>& paint);
+  // The painter on the target layer, kept open from one drawing call to the next (opening one
+  // costs more than drawing most symbols), with no transform and the picture's clip. Ended
+  // before anything takes or replaces a layer as a whole (EndPainter).
+  QPainter& Painter();
+  void EndPainter() const;
   QPointF ToPx(float x, float y) const;
   QPainterPath CirclePx(float x, float y, float radius) const;
 
@@ -146,4 +154,15 @@ class RasterPicture : public Picture {
     QBrush brush;
   };
   mutable std::optional<BrushMade> brush_;
+  // Flood fill's marks of the pixels it has visited, one number per pixel: the pixels marked
+  // with the current fill's number (kept between fills, so that no fill clears the whole map).
+  std::vector<std::uint16_t> fillSeen_;
+  std::uint16_t fillMark_ = 0;
+  // Bumped whenever the clip changes: the open painter takes the clip again only then.
+  int clipVersion_ = 0;
+  // Declared last: ended before the layers it paints on go.
+  mutable std::unique_ptr<QPainter> painter_;
+  mutable const QImage* painterOn_ = nullptr;
+  mutable int painterClip_ = -1;
+  mutable bool painterTransformed_ = false;
 };

@@ -223,6 +223,70 @@ TEST(RasterPicture, StampedCirclesPaintTheSamePixelsAsPaintingEach) {
   }
 }
 
+// One painter serves call after call: what each call leaves in it (a shifted origin, a clip, a
+// pen, a brush, a font, the layer it paints on) never reaches the next. A picture whose image is
+// taken after every call (which ends the painter each time) shows the same pixels as one drawn
+// through.
+TEST(RasterPicture, CallAfterCallPaintsAsAPainterPerCall) {
+  RasterPicture through(160, 120), perCall(160, 120);
+  for (const bool eachCall : {false, true}) {
+    RasterPicture& p = eachCall ? perCall : through;
+    const auto step = [&] {
+      if (eachCall) (void)p.Composite();
+    };
+    p.ScaleMode(vb::vbPixels);
+    p.AutoRedraw(true);
+    p.FillStyle(vb::vbFSSolid);
+    p.FillColor(kRed);
+    p.Circle(40.3f, 40.6f, 30, kBlue);  // a path painted half a pixel shifted
+    step();
+    p.Line(0, 0, 159, 119, kBlack);  // then a line from the true origin
+    step();
+    p.ClipToCircle(80, 60, 25);
+    p.DrawWidth(3);
+    p.Line(0, 60, 159, 60, kBlue);  // clipped to the circle
+    step();
+    p.NoClip();
+    p.Line(0, 100, 159, 100, kRed);  // the whole width again
+    step();
+    p.DrawWidth(1);
+    p.AutoRedraw(false);
+    p.Line(10, 10, 150, 10, vb::RGB(0, 128, 0), true, false);  // a box on the transient layer
+    step();
+    p.AutoRedraw(true);
+    p.FillStyle(vb::vbFSTransparent);
+    p.Line(20, 20, 60, 50, kBlack, true, false);  // an outlined box: no fill left over
+    step();
+    p.CurrentX(90);
+    p.CurrentY(80);
+    p.FontBold(true);
+    p.Print("Ag", false);
+    step();
+    p.PSet(150, 115, kRed);
+    step();
+    p.Polyline({{100, 20}, {140, 40}, {100, 60}}, kBlue);
+    step();
+    p.FillStyle(vb::vbFSSolid);
+    p.FillColor(vb::RGB(200, 200, 0));
+    EXPECT_TRUE(p.FloodFill(30, 30, kBlack));
+    step();
+    p.Circle(120, 90, 8, kBlack);
+    step();
+  }
+  const QImage a = through.Composite(), b = perCall.Composite();
+  ASSERT_EQ(a.size(), b.size());
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+  EXPECT_EQ(differing, 0);
+  // What the sequence shows: the clipped line only inside the circle, the last line whole.
+  EXPECT_EQ(through.PixelAt(80, 60), kBlue);
+  EXPECT_NE(through.PixelAt(20, 60), kBlue);
+  EXPECT_EQ(through.PixelAt(5, 100), kRed);
+  EXPECT_EQ(through.PixelAt(30, 30), vb::RGB(200, 200, 0));
+}
+
 TEST(RasterPicture, EllipseByAspect) {
   auto p = PixelPicture();
   p->Circle(50, 50, 20, kBlack, {}, {}, 0.5f);  // flat: 20 across, 10 up and down
