@@ -7,6 +7,7 @@
 #include "datamodel/GridColumns.h"
 #include "engines/cDataWeights.h"
 #include "engines/mEngineCommon.h"
+#include "engines/SelectedRows.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/TextBox.h"
@@ -54,8 +55,8 @@ DiederInput cProcessingDiederInterface::ReadInput(forms::Grid& grid) const
     RowDatum.assign(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
     const auto sized = [&](auto& v, auto fill) { v.resize(static_cast<std::size_t>(n) + 1, fill); };
     int k = 0; // minor subset of the last datum coloured by subset
-    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-        if (g->TextMatrix(r, pg::colSelected) != "True" || !Numeric(g->TextMatrix(r, pg::colType))) continue;
+    for (const int r : SelectedRows(*g)) {
+        if (!Numeric(g->TextMatrix(r, pg::colType))) continue;
         const std::string type = g->TextMatrix(r, pg::colType);
         if (type == "11" || type == "12") {
             ++LineamentCount;

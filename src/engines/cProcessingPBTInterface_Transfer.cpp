@@ -8,6 +8,7 @@
 #include "engines/cNoValidDataWarnings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
+#include "engines/SelectedRows.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Grid.h"
@@ -191,8 +192,7 @@ PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
 
     bool focal = false;
     int digit = 0;  // minor subset digit last read in this transfer
-    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-        if (g->RowHeight(r) == 0 || g->TextMatrix(r, pg::colSelected) != "True") continue;
+    for (const int r : SelectedRows(*g)) {
         ++in.SelectedCount;
         const std::string& type = g->TextMatrix(r, pg::colType);
         if (!Numeric(type)) continue;
