@@ -126,8 +126,15 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
       ws_.oDataSheetInterface->ReadDatOrvaneDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
     else if (ext == ".OVX" || ext == ".TXT" || ext == ".CSV")
       ws_.oDataSheetInterface->ReadDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-    else if (ext == ".RGF")
-      ws_.oDataSheetInterface->ReadSG2PSDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
+    else if (ext == ".RGF") {
+      // The reader reads the file into a value; the worksheet puts it in its grid, then says what
+      // the reader found to say.
+      cOrvaneDataSheetInterface& io = *ws_.oDataSheetInterface;
+      cOrvaneDataSheetInterface::FileRead rgf = io.ParseSG2PSDataFile(strFileName);
+      io.ApplyRead(rgf, props, grid, bAppend, RowStartInsertingFile);
+      for (const std::string& text : rgf.messages)
+        Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, rgf.title);
+    }
     else if (ext == ".TSV")
       ws_.oDataSheetInterface->ReadOrientDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
     else if (ext == ".BLN")

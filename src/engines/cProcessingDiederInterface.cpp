@@ -147,12 +147,12 @@ void cProcessingDiederInterface::RestoreCell(int row, int col) const { mEngineCo
 
 void cProcessingDiederInterface::Weighting(int WeightingMode, bool Data)
 {
-    bWeighting = Data;
+    mIn.Weighting = Data;
     intWeightingMode = WeightingMode;
     // Focal mechanisms are weighted exponentially, in the weights and in the stored mode.
-    const bool focal = mEngineCommon::HasFocalMechanism(DataType, ne);
+    const bool focal = mEngineCommon::HasFocalMechanism(mIn.DataType, ne);
     if (focal) intWeightingMode = 2;
-    mEngineCommon::Reweigh(DataWeight, WeightFactor, ne, focal ? 2 : WeightingMode, Data);
+    mEngineCommon::Reweigh(mIn.DataWeight, mIn.WeightFactor, ne, focal ? 2 : WeightingMode, Data);
     // The data held now weigh as a read with these settings would have them.
     if (mReadWith) mReadWith = CurrentReadSettings();
 }
@@ -189,16 +189,17 @@ void cProcessingDiederInterface::RefreshDataRowIndex()
     forms::Grid* g = Grid();
     if (!g) return;
     // The row map is made afresh, so no row keeps the datum of an earlier order.
-    std::fill(RowDatum.begin(), RowDatum.end(), 0);
+    std::fill(mIn.RowDatum.begin(), mIn.RowDatum.end(), 0);
     for (int i = 1; i <= ne; ++i) {
-        if (static_cast<std::size_t>(i) >= DataKey.size()) break;
+        if (static_cast<std::size_t>(i) >= mIn.DataKey.size()) break;
         for (int j = g->FixedRows(); j <= g->Rows() - 1; ++j) {
             const std::string& key = g->TextMatrix(j, pg::colRowKey);
             if (!mOrvaneMain::IsNumericText(key)) continue;
-            if (static_cast<int>(std::lround(mOrvaneMain::SingleFromString(key))) != DataKey[i]) continue;
-            if (static_cast<std::size_t>(j) >= RowDatum.size()) RowDatum.resize(static_cast<std::size_t>(j) + 1, 0);
-            RowDatum[static_cast<std::size_t>(j)] = i;
-            DataRowIndex[static_cast<std::size_t>(i)] = j;
+            if (static_cast<int>(std::lround(mOrvaneMain::SingleFromString(key))) != mIn.DataKey[i]) continue;
+            if (static_cast<std::size_t>(j) >= mIn.RowDatum.size())
+                mIn.RowDatum.resize(static_cast<std::size_t>(j) + 1, 0);
+            mIn.RowDatum[static_cast<std::size_t>(j)] = i;
+            mIn.DataRowIndex[static_cast<std::size_t>(i)] = j;
             break;
         }
     }

@@ -41,8 +41,7 @@ class PictureBox;
 class cProcessingDiederInterface {
 private:
     EngineSettings mSettings;
-    // The data of the last intake and the result of the last run; the public names further down
-    // refer into them.
+    // The data of the last intake and the result of the last run, reached by their fields.
     DiederInput mIn;
     DiederResult mOut;
     // What the worksheet handed over before the run: the counting and separation options, and
@@ -53,11 +52,10 @@ private:
 public:
     // The results the tab shows, as numbers (the results line and the reports take their texts).
     const DiederShownResults& ShownResults() const { return mShown; }
-    // The worksheet's display settings, handed over whole before each run. The read-only members
-    // further down that refer into them are the names the drawing code reads.
+    // The worksheet's display settings, handed over whole before each run.
     void Settings(const EngineSettings& s) { mSettings = s; }
     const EngineSettings& Settings() const { return mSettings; }
-    // Copies are not made: the members that refer into the settings would refer into the original.
+    // Copies are not made: the engine owns its drawers and is tied to one worksheet.
     cProcessingDiederInterface(const cProcessingDiederInterface&) = delete;
     cProcessingDiederInterface& operator=(const cProcessingDiederInterface&) = delete;
 
@@ -241,7 +239,7 @@ public:
     void Weighting(int WeightingMode, bool Data);
     void AutomaticSeparation(bool v) { bAutomaticSeparation = v; }
     void DesactivateDiederProcessPlot(bool v) { bDesactivateDiederProcessPlot = v; }
-    const std::string& IndexRejectedData() const { return strIndexRejectedData; }
+    const std::string& IndexRejectedData() const { return mOptions.IndexRejectedData; }
     // Vector-export switches of the next drawing.
     void SetExports(const ExportSwitches& v) { mExports = v; }
     const ExportSwitches& Exports() const { return mExports; }
@@ -339,21 +337,7 @@ public:
 private:
     // ---- State of the last transfer, run, separation and drawing ----------------------------
     int ne = 0;        // number of valid data of the last transfer
-    float& CDSD = mOut.CDSD;         // standard deviation of the counting deviation
-    float& CDMean = mOut.CDMean;     // mean counting deviation
-    float& CDmax = mOut.CDmax;       // largest counting deviation
-    float& CountMin = mOut.CountMin; // smallest node count, percent
-    float& CountMax = mOut.CountMax; // largest node count, percent
     bool bMsg_NoValidData = true;
-
-    // Per-datum data of the last transfer (the input's vectors, see DiederInput).
-    std::vector<float>& PlaneDip = mIn.PlaneDip;
-    std::vector<float>& PlaneDipDir = mIn.PlaneDipDir;
-    std::vector<float>& LinePlunge = mIn.LinePlunge;
-    std::vector<float>& LineAzimuth = mIn.LineAzimuth;
-    std::vector<std::string>& SenseCode = mIn.SenseCode;
-    std::vector<int>& ActivationCode = mIn.ActivationCode;
-    std::vector<float>& DataWeight = mIn.DataWeight;
 
     // Stored weighting mode (0 w, 1 w squared, 2 ten to the w); the switch is the input's
     // Weighting. With the switch off every counted datum weighs 1.
@@ -366,42 +350,7 @@ private:
     // Progress display of the counting (none when null).
     CountingProgress* pgbCountingProgress = nullptr;
 
-    // --- Data of the last transfer (indexes 1 to ne; the input's, see DiederInput) -----------
-    std::vector<int>& DataKey = mIn.DataKey;
-    std::vector<int>& DataRowIndex = mIn.DataRowIndex;
-    std::vector<int>& DataType = mIn.DataType;
-    std::vector<float>& PlaneStrike = mIn.PlaneStrike;
-    std::vector<float>& WeightFactor = mIn.WeightFactor;
-    std::vector<std::string>& ConfidenceCode = mIn.ConfidenceCode;
-    std::vector<std::string>& DataRegime = mIn.DataRegime;
-    std::vector<int>& PaxisPlunge = mIn.PaxisPlunge;
-    std::vector<int>& PaxisAzimuth = mIn.PaxisAzimuth;
-    std::vector<int>& BaxisPlunge = mIn.BaxisPlunge;
-    std::vector<int>& BaxisAzimuth = mIn.BaxisAzimuth;
-    std::vector<int>& TaxisPlunge = mIn.TaxisPlunge;
-    std::vector<int>& TaxisAzimuth = mIn.TaxisAzimuth;
-    std::vector<int>& DataSHmax = mIn.DataSHmax;
-    std::vector<int>& DataShmin = mIn.DataShmin;
-    std::vector<int>& DataColor = mIn.DataColor;
-    std::vector<int>& RowDatum = mIn.RowDatum; // grid row -> datum (0 none)
-    int& SelectedCount = mIn.SelectedCount;
-    int& LineamentCount = mIn.LineamentCount;
-    std::vector<float>& LineamentAzimuth = mIn.LineamentAzimuth;
-    std::vector<float>& LineamentLength = mIn.LineamentLength;
-
-    // --- Results of the last processing (the result's, see DiederResult) ----------------------
-    std::array<float, NodeCount + 1>& Gcount = mOut.Gcount;
-    std::vector<float>& CountingDeviation = mOut.CountingDeviation;
-    int& jmin = mOut.jmin;
-    int& jmax = mOut.jmax;
-    std::vector<float>& MinCountPlunge = mOut.MinCountPlunge;
-    std::vector<float>& MinCountAzimuth = mOut.MinCountAzimuth;
-    std::vector<float>& MaxCountPlunge = mOut.MaxCountPlunge;
-    std::vector<float>& MaxCountAzimuth = mOut.MaxCountAzimuth;
-    std::array<float, 4>& Opls = mOut.Opls;
-    std::array<float, 4>& Oazs = mOut.Oazs;
-    float& R = mOut.R;
-    float& CountInt = mOut.CountInt;
+    // --- Results of the last processing besides the result (mOut, see DiederResult) -----------
     float SHmaxAzimuth = 0, ShminAzimuth = 0; // degrees, of the last assigned regime
     // R' of the last run that assigned a regime (a run that could not keeps the one before).
     RegimeIndexValue mSolutionRPrime;
@@ -423,8 +372,6 @@ private:
     SHStatistics SHStats;
     int intSeparationStep = 0;
 
-    // The weighting switch of the input.
-    bool& bWeighting = mIn.Weighting;
     // An index of an indexed member, checked against its range (0 to last).
     static std::size_t Slot(int index, int last)
     {
@@ -451,7 +398,7 @@ private:
     // grid's cell events (moves made for formatting are no user moves).
     void SetCellBold(int row, int col, bool bold) const;
     void RestoreCell(int row, int col) const;
-    int PictureBackColor() const { return GraphicBoolean[0] ? GraphicLong[0] : 0xFFFFFF; }
+    int PictureBackColor() const { return mSettings.Graphics.Booleans[0] ? mSettings.Graphics.Longs[0] : 0xFFFFFF; }
     void ClearResultsPanel();
     // The intake: the selected rows of the grid, with the settings, as an input value.
     DiederInput ReadInput(forms::Grid& g) const;
@@ -483,84 +430,14 @@ private:
     std::unique_ptr<cStereonet> oResultNet, oInsertNet;
     std::array<std::unique_ptr<cStereonet>, 2> oSelNet;
 
-    const std::string& strGraphicFileName = mContext.GraphicFileName;
-    const std::string& strFilePathName = mContext.FilePathName;
-    const std::string& strIndexRejectedData = mOptions.IndexRejectedData;
     std::array<bool, 2> bStereonetHasFocus{}, bSelNetHasFocus{};
     int nT = 0;
     std::string mInitialCountBox = "-1";  // as txtDiederDataInitialSubsetValue first shows it
     std::string mThresholdFactorBox;      // as txtCDTreshold first shows it
     bool mSeparateOneByOne = false;       // as chkSmoothing(5) first shows it
-    const bool& bNetRoseBG = mSettings.Rose.NetRoseBG;
-    const bool& bNetGrid = mSettings.Net.NetGrid;
-    const bool& bHemisphere = mSettings.Net.Hemisphere;
-    const bool& bProjection = mSettings.Net.PROJECTION;
-    const forms::Color& lngNetRoseColor = mSettings.Rose.NetRoseColor;
-    const forms::Color& lngNetGridColor = mSettings.Net.NetGridColor;
-    const int& intDeclination = mSettings.Net.Declination;
-    const forms::Color& lngCountingGridColor = mSettings.Method.CountingGridColor;
-    const forms::Color& lngS1ArrowColor = mSettings.Stress.S1ArrowColor;
-    const forms::Color& lngS2ArrowColor = mSettings.Stress.S2ArrowColor;
-    const forms::Color& lngS3ArrowColor = mSettings.Stress.S3ArrowColor;
     bool bAutomaticSeparation = false;
-    const bool& bAllowWarningMessages = mContext.AllowWarningMessages;
-    const bool& bDefaultColor = mSettings.Stress.DefaultColor;
     bool bDesactivateDiederProcessPlot = false;
-    const bool& bDisplayPoles = mSettings.Net.DisplayPoles;
-    const bool& bDisplayGreatCircles = mSettings.Net.DisplayGreatCircles;
-    const bool& bDisplaySlipDirections = mSettings.Net.DisplaySlipDirections;
-    const bool& bTangentLineation = mSettings.Net.TangentLineation;
-    const bool& bPlotData = mSettings.Net.PlotData;
-    const bool& bPlotGrid = mSettings.Method.PlotGrid;
-    const bool& bDrawStressAxis = mSettings.Stress.DrawStressAxis;
-    const bool& bDrawStressArrows = mSettings.Stress.DrawStressArrows;
-    const bool& bPlotCountingScale = mSettings.Method.PlotCountingScale;
-    const bool& bDrawStressSymbol = mSettings.Stress.DrawStressSymbol;
-    const bool& bDrawAxisLegend = mSettings.Stress.DrawAxisLegend;
-    const bool& bPlotHistogram = mSettings.Stress.PlotHistogram;
-    const bool& bDisplayPBTaxes = mSettings.Net.DisplayPBTaxes;
-    const bool& bDisplayPaxis = mSettings.Net.DisplayPaxis;
-    const bool& bDisplayBaxis = mSettings.Net.DisplayBaxis;
-    const bool& bDisplayTaxis = mSettings.Net.DisplayTaxis;
-    const bool& bDisplaySHmax = mSettings.Net.DisplaySHmax;
-    const bool& bDisplayShmin = mSettings.Net.DisplayShmin;
-    const bool& bUseAllData = mSettings.Net.UseAllData;
-    const bool& bLegendFull = mSettings.Net.LegendFull;
-    const bool& bDisplayMagNorth = mSettings.Net.DisplayMagNorth;
-    const bool& bDataColorPalette = mSettings.Net.DataColorPalette;
-    const bool& bDrawSubsetlegend = mSettings.Net.DrawSubsetlegend;
-    const bool& bDiederHisto = mSettings.Method.DiederHisto;
-    const bool& bDisplayDetails = mSettings.Net.DisplayDetails;
-    const bool& bDisplayTitle = mSettings.Net.DisplayTitle;
-    const bool& bLateralProjection = mSettings.Net.LateralProjection;
-    const bool& bUncertainties = mSettings.Net.Uncertainties;
-    const bool& bStandardDeviation = mSettings.Net.StandardDeviation;
-    const bool& bFrequencyBars = mSettings.Net.FrequencyBars;
-    const bool& bAxisUncertainties = mSettings.Net.AxisUncertainties;
-    const bool& bInsertStandardDeviation = mSettings.Stress.InsertStandardDeviation;
-    const bool& bDistributionUncertainties = mSettings.Net.DistributionUncertainties;
-    const int& intInsertStressSymbol = mSettings.Stress.InsertStressSymbol;
-    const bool& bDiederColorScale = mSettings.Method.DiederColorScale;
-    const bool& bRoseProjection = mSettings.Rose.RoseProjection;
-    const bool& bRoseType = mSettings.Rose.RoseType;
-    const bool& bRoseMovingAverageWeighting = mSettings.Rose.RoseMovingAverageWeighting;
-    const int& intRoseAperture = mSettings.Rose.RoseAperture;
-    const int& intRoseBinSize = mSettings.Rose.RoseBinSize;
-    const float& sngRoseWeightingFactor = mSettings.Rose.RoseWeightingFactor;
-    const forms::Color& lngNetRoseLineamentColor = mSettings.Rose.NetRoseLineamentColor;
-    const int& intNetRoseOrder = mSettings.Rose.NetRoseOrder;
-    const bool& bNetRoseLineament = mSettings.Rose.NetRoseLineament;
-    const std::array<bool, 32>& GraphicBoolean = mSettings.Graphics.Booleans;
-    const std::array<int, 32>& GraphicInteger = mSettings.Graphics.Integers;
-    const std::array<float, 32>& GraphicSingle = mSettings.Graphics.Singles;
-    const std::array<forms::Color, 32>& GraphicLong = mSettings.Graphics.Longs;
     ExportSwitches mExports;
-    const int& intDisplayTextSize = mSettings.Net.DisplayTextSize;
-    const std::array<forms::Color, 10>& lngSubsetColor = mSettings.Subsets.Colors;
-    const bool& bColorBySubset = mSettings.Subsets.ColorBySubset;
-    const bool& bColorByFrohlich = mSettings.Subsets.ColorByFrohlich;
-    const bool& bDisplayFrohlichTriangle = mSettings.Net.DisplayFrohlichTriangle;
-    const forms::Color& lngFrohlichBackColor = mSettings.Net.FrohlichBackColor;
     std::array<std::string, 4> strEPSgraphic, strDXFgraphic, strSVGgraphic, strEmpty;
     bool bMsgSameRejectedIndex = true;
     // Values the tab shows besides the result: the separation counts, the valid and selected
@@ -575,7 +452,6 @@ private:
     int intTensorType = 0;
     std::string strTensorType;
 
-    const bool& bFaultsAsMJoint = mOptions.FaultsAsMJoint;
 
     cOrvaneFunctions oFunctions;
     cOrvaneSub oSub;

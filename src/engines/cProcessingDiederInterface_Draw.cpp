@@ -43,26 +43,26 @@ void cProcessingDiederInterface::pctDiederInitialise(forms::PictureBox& pctNet, 
     d.NetCx(NetGeometry[s].Cx);
     d.NetCy(NetGeometry[s].Cy);
     d.NetRadius(NetGeometry[s].Radius);
-    d.MagneticDeclination(intDeclination);
-    d.Hemisphere(bHemisphere);
-    d.PROJECTION(bProjection);
-    d.DisplayMagNorth(bDisplayMagNorth);
-    d.S1ArrowColor(lngS1ArrowColor);
-    d.S2ArrowColor(lngS2ArrowColor);
-    d.S3ArrowColor(lngS3ArrowColor);
-    d.DefaultColor(bDefaultColor);
-    d.RoseProjection(bRoseProjection);
-    d.RoseType(bRoseType);
-    d.RoseMovingAverageWeighting(bRoseMovingAverageWeighting);
-    d.RoseBinSize(intRoseBinSize);
-    d.RoseAperture(intRoseAperture);
-    d.RoseWeightingFactor(sngRoseWeightingFactor);
-    d.DisplayTextSize(intDisplayTextSize);
-    d.ColorByFrohlich(bColorByFrohlich);
-    d.FrohlichBackColor(lngFrohlichBackColor);
+    d.MagneticDeclination(mSettings.Net.Declination);
+    d.Hemisphere(mSettings.Net.Hemisphere);
+    d.PROJECTION(mSettings.Net.PROJECTION);
+    d.DisplayMagNorth(mSettings.Net.DisplayMagNorth);
+    d.S1ArrowColor(mSettings.Stress.S1ArrowColor);
+    d.S2ArrowColor(mSettings.Stress.S2ArrowColor);
+    d.S3ArrowColor(mSettings.Stress.S3ArrowColor);
+    d.DefaultColor(mSettings.Stress.DefaultColor);
+    d.RoseProjection(mSettings.Rose.RoseProjection);
+    d.RoseType(mSettings.Rose.RoseType);
+    d.RoseMovingAverageWeighting(mSettings.Rose.RoseMovingAverageWeighting);
+    d.RoseBinSize(mSettings.Rose.RoseBinSize);
+    d.RoseAperture(mSettings.Rose.RoseAperture);
+    d.RoseWeightingFactor(mSettings.Rose.RoseWeightingFactor);
+    d.DisplayTextSize(mSettings.Net.DisplayTextSize);
+    d.ColorByFrohlich(mSettings.Subsets.ColorByFrohlich);
+    d.FrohlichBackColor(mSettings.Net.FrohlichBackColor);
     CopyGraphicSlots(d);
     d.InitialiseNetGraphic();
-    if (!bInsert) d.DrawNet(true, bNetGrid, lngNetGridColor);
+    if (!bInsert) d.DrawNet(true, mSettings.Net.NetGrid, mSettings.Net.NetGridColor);
     d.SymbolSize(d.NetRadius() / 200.0f * 8.0f);
 }
 
@@ -83,18 +83,18 @@ void cProcessingDiederInterface::pctDiederInitialiseSelNet(int n)
     D.NetCx(NetGeometry[s].Cx);
     D.NetCy(NetGeometry[s].Cy);
     D.NetRadius(NetGeometry[s].Radius);
-    D.MagneticDeclination(intDeclination);
-    D.Hemisphere(bHemisphere);
-    D.PROJECTION(bProjection);
-    D.DisplayMagNorth(bDisplayMagNorth);
-    D.DisplayTextSize(intDisplayTextSize);
+    D.MagneticDeclination(mSettings.Net.Declination);
+    D.Hemisphere(mSettings.Net.Hemisphere);
+    D.PROJECTION(mSettings.Net.PROJECTION);
+    D.DisplayMagNorth(mSettings.Net.DisplayMagNorth);
+    D.DisplayTextSize(mSettings.Net.DisplayTextSize);
     D.TransferPicture(&pic);
     D.InitialiseNetGraphic();
     D.SymbolSize(NetGeometry[s].Radius / 30.0f);
     CopyGraphicSlots(D);
     D.SetExports(mExports);
     D.InitialiseNetGraphic();
-    D.DrawNet(true, false, lngNetGridColor);
+    D.DrawNet(true, false, mSettings.Net.NetGridColor);
     D.DrawNetBorder(true, false);
 }
 
@@ -102,10 +102,10 @@ void cProcessingDiederInterface::CopyGraphicSlots(cStereonet& d) const
 {
     for (int k = 0; k <= 29; ++k) {
         const auto s = static_cast<std::size_t>(k);
-        d.GraphicBooleans(k, GraphicBoolean[s] ? -1 : 0);
-        d.GraphicIntegers(k, GraphicInteger[s]);
-        d.GraphicSingles(k, GraphicSingle[s]);
-        d.GraphicLongs(k, GraphicLong[s]);
+        d.GraphicBooleans(k, mSettings.Graphics.Booleans[s] ? -1 : 0);
+        d.GraphicIntegers(k, mSettings.Graphics.Integers[s]);
+        d.GraphicSingles(k, mSettings.Graphics.Singles[s]);
+        d.GraphicLongs(k, mSettings.Graphics.Longs[s]);
     }
 }
 
@@ -138,19 +138,20 @@ void cProcessingDiederInterface::MaskOutsideNet(forms::PictureBox& pctNet, int s
 int cProcessingDiederInterface::DatumColour(int i) const
 {
     const auto k = static_cast<std::size_t>(i);
-    if (bColorByFrohlich) {
-        if (PaxisPlunge[k] != -1 && BaxisPlunge[k] != -1 && TaxisPlunge[k] != -1) {
+    if (mSettings.Subsets.ColorByFrohlich) {
+        if (mIn.PaxisPlunge[k] != -1 && mIn.BaxisPlunge[k] != -1 && mIn.TaxisPlunge[k] != -1) {
             const auto part = [](int plunge) {
                 const double s = std::sin(plunge * 3.14159265358979 / 180.0);
                 return static_cast<float>(1.0 - s * s);
             };
             int colour = 0;
-            cStereonet::FrohlichColor(part(PaxisPlunge[k]), part(BaxisPlunge[k]), part(TaxisPlunge[k]), colour);
+            cStereonet::FrohlichColor(part(mIn.PaxisPlunge[k]), part(mIn.BaxisPlunge[k]), part(mIn.TaxisPlunge[k]),
+                                      colour);
             return colour;
         }
         return 0;
     }
-    return bDataColorPalette ? DataColor[k] : 0;
+    return mSettings.Net.DataColorPalette ? mIn.DataColor[k] : 0;
 }
 
 const std::string& cProcessingDiederInterface::DatumId(int i) const
@@ -163,8 +164,9 @@ const std::string& cProcessingDiederInterface::DatumId(int i) const
 bool cProcessingDiederInterface::AxesShown(int i) const
 {
     const auto k = static_cast<std::size_t>(i);
-    return DataWeight[k] != 0.0f && (ActivationCode[k] == 0 || ActivationCode[k] == 1 || bUseAllData) &&
-           DataRegime[k] != "U";
+    return mIn.DataWeight[k] != 0.0f &&
+           (mIn.ActivationCode[k] == 0 || mIn.ActivationCode[k] == 1 || mSettings.Net.UseAllData) &&
+           mIn.DataRegime[k] != "U";
 }
 
 void cProcessingDiederInterface::DiederDrawPlot()
@@ -177,14 +179,14 @@ void cProcessingDiederInterface::DiederDrawPlot()
         d->SetExports(mExports);
     }
     ins.Insert(true);
-    net.FilePathName(strFilePathName);
-    net.GraphicFileName(strGraphicFileName);
-    ins.GraphicFileName(strGraphicFileName);
+    net.FilePathName(mContext.FilePathName);
+    net.GraphicFileName(mContext.GraphicFileName);
+    ins.GraphicFileName(mContext.GraphicFileName);
 
     // Lateral projection: the result seen along SHmax.
     std::string rightCaption, leftCaption;
-    net.LateralProjection(bLateralProjection);
-    if (bLateralProjection) {
+    net.LateralProjection(mSettings.Net.LateralProjection);
+    if (mSettings.Net.LateralProjection) {
         const auto whole = [](double v) { return static_cast<int>(mOrvaneMain::RoundHalfEven(v)); };
         net.RotationData(90, 0, whole(90.0 - SHmaxAzimuth), 1);
         net.RotationData(0, 90, -90, 2);
@@ -198,8 +200,8 @@ void cProcessingDiederInterface::DiederDrawPlot()
     ::Picture& pic = pct->Surface();
     const bool vector = mExports.Any();
     if (ne <= 0) {
-        net.GraphicLineColor(GraphicLong[3]);
-        net.GraphicDrawWidth(GraphicSingle[3]);
+        net.GraphicLineColor(mSettings.Graphics.Longs[3]);
+        net.GraphicDrawWidth(mSettings.Graphics.Singles[3]);
         net.DrawNetBorder(true, false);
         // An export always receives a complete (empty) figure.
         if (vector) CloseResultTexts();
@@ -219,14 +221,14 @@ void cProcessingDiederInterface::DiederDrawPlot()
     const float sh = pic.ScaleHeight(), sw = pic.ScaleWidth();
     const float u = sh / 490.0f;
 
-    if (bPlotGrid) {
+    if (mSettings.Method.PlotGrid) {
         net.GraphicGroupOpening("Counting-grid");
-        DiederPlotCountingGrid(0, pct, Gcount);
+        DiederPlotCountingGrid(0, pct, mOut.Gcount);
         net.GraphicGroupClosing();
     }
     const auto border = [&] {
-        net.GraphicLineColor(GraphicLong[3]);
-        net.GraphicDrawWidth(GraphicSingle[3]);
+        net.GraphicLineColor(mSettings.Graphics.Longs[3]);
+        net.GraphicDrawWidth(mSettings.Graphics.Singles[3]);
         net.DrawNetBorder(true, false);
     };
     border();
@@ -235,40 +237,40 @@ void cProcessingDiederInterface::DiederDrawPlot()
         border();
     }
     float lastTextSize = 0.0f;
-    if (bPlotHistogram && bDiederHisto) {
+    if (mSettings.Stress.PlotHistogram && mSettings.Method.DiederHisto) {
         net.GraphicGroupOpening("Misfit_histogram");
-        net.AngleHist(ne, CountingDeviation, DataWeight, "CountDev", bWeighting);
+        net.AngleHist(ne, mOut.CountingDeviation, mIn.DataWeight, "CountDev", mIn.Weighting);
         net.GraphicGroupClosing();
     }
-    if (bPlotHistogram && !bDiederHisto) {
+    if (mSettings.Stress.PlotHistogram && !mSettings.Method.DiederHisto) {
         net.GraphicGroupOpening("Counting-Scale");
-        if (bDiederColorScale) {
+        if (mSettings.Method.DiederColorScale) {
             DrawColourBar(u, sh);
             lastTextSize = sh / 40.0f;
         } else {
             net.Hemisphere(false);
             DiederPlotCountingScale(pct);
-            net.Hemisphere(bHemisphere);
+            net.Hemisphere(mSettings.Net.Hemisphere);
         }
         net.GraphicGroupClosing();
     }
 
-    if (!bLateralProjection) {
+    if (!mSettings.Net.LateralProjection) {
         float freqMax = 0.0f;
         const auto strikeRose = [&] {
             net.GraphicGroupOpening("RoseBG_plane-strike");
-            net.DrawRose(ne, PlaneStrike, DataWeight, lngNetRoseColor, false, 1, freqMax);
+            net.DrawRose(ne, mIn.PlaneStrike, mIn.DataWeight, mSettings.Rose.NetRoseColor, false, 1, freqMax);
             net.GraphicGroupClosing();
         };
-        if (intNetRoseOrder == 2 && bNetRoseBG) strikeRose();
-        if (LineamentCount > 0 && bNetRoseLineament) {
+        if (mSettings.Rose.NetRoseOrder == 2 && mSettings.Rose.NetRoseBG) strikeRose();
+        if (mIn.LineamentCount > 0 && mSettings.Rose.NetRoseLineament) {
             net.GraphicGroupOpening("RoseBG_lineaments");
             freqMax = 0.0f;
-            net.DrawRose(LineamentCount, LineamentAzimuth, LineamentLength, lngNetRoseLineamentColor,
-                         false, 1, freqMax);
+            net.DrawRose(mIn.LineamentCount, mIn.LineamentAzimuth, mIn.LineamentLength,
+                         mSettings.Rose.NetRoseLineamentColor, false, 1, freqMax);
             net.GraphicGroupClosing();
         }
-        if (intNetRoseOrder == 1 && bNetRoseBG) strikeRose();
+        if (mSettings.Rose.NetRoseOrder == 1 && mSettings.Rose.NetRoseBG) strikeRose();
     }
 
     auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 5);
@@ -281,62 +283,65 @@ void cProcessingDiederInterface::DiederDrawPlot()
         bar->Max(static_cast<float>(ne));
     }
 
-    if (bPlotData) {
-        net.GraphicGroupOpening(bTangentLineation ? "Tangent_lineations" : "Angelier_Plot");
-        net.NetDisplayPoles(bDisplayPoles);
-        net.NetDisplayGreatCircles(bDisplayGreatCircles);
-        net.NetDisplaySlipDirections(bDisplaySlipDirections);
+    if (mSettings.Net.PlotData) {
+        net.GraphicGroupOpening(mSettings.Net.TangentLineation ? "Tangent_lineations" : "Angelier_Plot");
+        net.NetDisplayPoles(mSettings.Net.DisplayPoles);
+        net.NetDisplayGreatCircles(mSettings.Net.DisplayGreatCircles);
+        net.NetDisplaySlipDirections(mSettings.Net.DisplaySlipDirections);
         for (int i = 1; i <= ne; ++i) {
             const auto k = static_cast<std::size_t>(i);
-            if (DataWeight[k] == 0.0f) continue;
+            if (mIn.DataWeight[k] == 0.0f) continue;
             progress(static_cast<float>(i));
             const int colour = DatumColour(i);
             const std::string id = DatumId(i);
-            if (DataType[k] < 8 && bTangentLineation) {
+            if (mIn.DataType[k] < 8 && mSettings.Net.TangentLineation) {
                 net.GraphicGroupOpening("TL_" + id);
                 int symbol = 1;
-                net.plotTangent(PlaneDip[k], PlaneDipDir[k], LinePlunge[k], LineAzimuth[k],
-                                bFaultsAsMJoint ? "XX" : SenseCode[k], symbol, colour);
+                net.plotTangent(mIn.PlaneDip[k], mIn.PlaneDipDir[k], mIn.LinePlunge[k], mIn.LineAzimuth[k],
+                                mOptions.FaultsAsMJoint ? "XX" : mIn.SenseCode[k], symbol, colour);
             } else {
                 net.GraphicGroupOpening("AP_" + id);
-                net.NetPlotData(bFaultsAsMJoint ? 4 : DataType[k], PlaneDip[k], PlaneDipDir[k],
-                                LinePlunge[k], LineAzimuth[k], SenseCode[k], colour);
+                net.NetPlotData(mOptions.FaultsAsMJoint ? 4 : mIn.DataType[k], mIn.PlaneDip[k], mIn.PlaneDipDir[k],
+                                mIn.LinePlunge[k], mIn.LineAzimuth[k], mIn.SenseCode[k], colour);
             }
             net.GraphicGroupClosing();
         }
         net.GraphicGroupClosing();
     }
 
-    if (bDisplayPBTaxes && !bFaultsAsMJoint) {
+    if (mSettings.Net.DisplayPBTaxes && !mOptions.FaultsAsMJoint) {
         net.GraphicGroupOpening("PBT_axes");
         pic.FillStyle(vb::vbFSTransparent);
-        net.GraphicDrawWidth(GraphicSingle[7]);
+        net.GraphicDrawWidth(mSettings.Graphics.Singles[7]);
         for (int i = 1; i <= ne; ++i) {
             if (!AxesShown(i)) continue;
             const auto k = static_cast<std::size_t>(i);
             progress(static_cast<float>(i));
             net.GraphicGroupOpening(DatumId(i));
             net.ObjectID(net.GroupID() + "_p-axis");
-            if (bDisplayPaxis) net.PlotData("L", PaxisPlunge[k], PaxisAzimuth[k], 4, GraphicLong[7]);
+            if (mSettings.Net.DisplayPaxis)
+                net.PlotData("L", mIn.PaxisPlunge[k], mIn.PaxisAzimuth[k], 4, mSettings.Graphics.Longs[7]);
             net.ObjectID(net.GroupID() + "_b-axis");
-            if (bDisplayBaxis) net.PlotData("L", BaxisPlunge[k], BaxisAzimuth[k], 5, GraphicLong[7]);
+            if (mSettings.Net.DisplayBaxis)
+                net.PlotData("L", mIn.BaxisPlunge[k], mIn.BaxisAzimuth[k], 5, mSettings.Graphics.Longs[7]);
             net.ObjectID(net.GroupID() + "_t-axis");
-            if (bDisplayTaxis) net.PlotData("L", TaxisPlunge[k], TaxisAzimuth[k], 6, GraphicLong[7]);
+            if (mSettings.Net.DisplayTaxis)
+                net.PlotData("L", mIn.TaxisPlunge[k], mIn.TaxisAzimuth[k], 6, mSettings.Graphics.Longs[7]);
             net.GraphicGroupClosing();
         }
         net.GraphicGroupClosing();
 
         net.GraphicGroupOpening("SH_axes");
         pic.FillStyle(vb::vbFSTransparent);
-        net.GraphicDrawWidth(GraphicSingle[7]);
+        net.GraphicDrawWidth(mSettings.Graphics.Singles[7]);
         for (int i = 1; i <= ne; ++i) {
             if (!AxesShown(i)) continue;
             const auto k = static_cast<std::size_t>(i);
             progress(static_cast<float>(i));
             net.GraphicGroupOpening(DatumId(i));
             const int colour = DatumColour(i);
-            if (bDisplaySHmax) net.plotSH("max", static_cast<float>(DataSHmax[k]), colour);
-            if (bDisplayShmin) net.plotSH("min", static_cast<float>(DataShmin[k]), colour);
+            if (mSettings.Net.DisplaySHmax) net.plotSH("max", static_cast<float>(mIn.DataSHmax[k]), colour);
+            if (mSettings.Net.DisplayShmin) net.plotSH("min", static_cast<float>(mIn.DataShmin[k]), colour);
             net.GraphicGroupClosing();
         }
         pic.DrawWidth(1);
@@ -345,16 +350,16 @@ void cProcessingDiederInterface::DiederDrawPlot()
 
     if (bar) bar->Max(100);
     progress(10);
-    const int axisColour = bDefaultColor ? kRed : 0;
-    if (bDrawStressAxis) {
+    const int axisColour = mSettings.Stress.DefaultColor ? kRed : 0;
+    if (mSettings.Stress.DrawStressAxis) {
         net.GraphicGroupOpening("Stress_axes");
-        for (int k = 1; k <= 3; ++k) net.PlotData("L", Opls[k], Oazs[k], 6 + k, axisColour);
+        for (int k = 1; k <= 3; ++k) net.PlotData("L", mOut.Opls[k], mOut.Oazs[k], 6 + k, axisColour);
         net.GraphicGroupClosing();
     }
 
     progress(20);
-    cStereonet::StressTensorType(Opls[1], Opls[2], Opls[3], R, sngS1M, sngS2M, sngS3M, intTensorType,
-                                 strTensorType);
+    cStereonet::StressTensorType(mOut.Opls[1], mOut.Opls[2], mOut.Opls[3], mOut.R, sngS1M, sngS2M, sngS3M,
+                                 intTensorType, strTensorType);
     mShown.RegimeWords = strTensorType;
     if (auto* l = Ctl<forms::Label>("lblDiederStressTensorType")) l->ToolTipText(mShown.Texts().RegimeWords);
 
@@ -362,7 +367,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
     // R' of the solution (slot 11): the label may since show the mean R' of the trial tensors.
     const float rPrime = mSolutionRPrime.ShownValue();
     if (auto* l = GroupLabel(mForm, DiederRPrimeLabel::RPrime)) {
-        if (bDefaultColor) {
+        if (mSettings.Stress.DefaultColor) {
             l->BackColor(static_cast<forms::Color>(oFunctions.RprimeColor(rPrime)));
             l->ForeColor(100.0f * rPrime < 75.0f || 100.0f * rPrime > 225.0f ? 0xFFFFFFu : 0u);
         } else {
@@ -379,20 +384,23 @@ void cProcessingDiederInterface::DiederDrawPlot()
     if (forms::PictureBox* insert = Picture("pctDiederStereonet", 1)) {
         pctDiederInitialise(*insert, true);
         ins.GraphicGroupOpening("Stress_symbol");
-        if (intInsertStressSymbol == 1)
+        if (mSettings.Stress.InsertStressSymbol == 1)
             stressSymbol(ins, true);
-        else if (intInsertStressSymbol == 2)
-            ins.DrawFocalMechanism(Opls, Oazs, true);
-        else if (intInsertStressSymbol >= 3 && intInsertStressSymbol <= 5)
-            ins.DrawStressSH(intInsertStressSymbol, SHmaxAzimuth, rPrime, true);
+        else if (mSettings.Stress.InsertStressSymbol == 2)
+            ins.DrawFocalMechanism(mOut.Opls, mOut.Oazs, true);
+        else if (mSettings.Stress.InsertStressSymbol >= 3 && mSettings.Stress.InsertStressSymbol <= 5)
+            ins.DrawStressSH(mSettings.Stress.InsertStressSymbol, SHmaxAzimuth, rPrime, true);
         ins.GraphicGroupClosing();
     }
 
     progress(50);
-    if (bDrawStressSymbol) {
-        if (bDrawSubsetlegend) {
+    if (mSettings.Stress.DrawStressSymbol) {
+        if (mSettings.Net.DrawSubsetlegend) {
             net.GraphicGroupOpening("Subset_legend");
-            if (mLink) mLink->DrawSubsetlegend(*pct, bDrawAxisLegend ? 32 : bPlotHistogram ? 60 : 100);
+            if (mLink)
+                mLink->DrawSubsetlegend(*pct, mSettings.Stress.DrawAxisLegend  ? 32
+                                              : mSettings.Stress.PlotHistogram ? 60
+                                                                               : 100);
         } else {
             pic.DrawWidth(1);
             net.GraphicGroupOpening("Stress_symbol");
@@ -402,10 +410,10 @@ void cProcessingDiederInterface::DiederDrawPlot()
     }
 
     progress(60);
-    if (bDrawAxisLegend) {
+    if (mSettings.Stress.DrawAxisLegend) {
         net.GraphicGroupOpening("Stress-axis_legend");
         int method = 5;
-        net.DrawStressAxisLegend(method, bLegendFull, false, ne, SlotTexts(StressPar()), 0,
+        net.DrawStressAxisLegend(method, mSettings.Net.LegendFull, false, ne, SlotTexts(StressPar()), 0,
                                  mOut.CDMeanText(), mOut.QRw, mOut.QRt);
         net.GraphicGroupClosing();
     }
@@ -414,20 +422,21 @@ void cProcessingDiederInterface::DiederDrawPlot()
     if (mExports.EPS) net.EPSDrawColor(0);
 
     progress(70);
-    if (bDisplayTitle) {
+    if (mSettings.Net.DisplayTitle) {
         lastTextSize = sh / 30.0f;
         net.ObjectID("Diagram_title");
         net.GraphicDrawText(sw - 485.0f * u, 0.0f, "R. Dihedron", lastTextSize, 0, 20);
     }
     progress(80);
-    if (bDisplayDetails) {
+    if (mSettings.Net.DisplayDetails) {
         net.GraphicGroupOpening("Diagram_details");
         lastTextSize = sh / 40.0f;
         net.GraphicDrawText(sw - 130.0f * u, 0.0f,
-                            std::string(bProjection ? "Wulf" : "Schmidt") + (bHemisphere ? " Upper" : " Lower"),
+                            std::string(mSettings.Net.PROJECTION ? "Wulf" : "Schmidt") +
+                                (mSettings.Net.Hemisphere ? " Upper" : " Lower"),
                             lastTextSize, 0, 20);
         net.GraphicDrawText(sw - 130.0f * u, 20.0f * u,
-                            bWeighting ? "Weight Mode " + std::to_string(intWeightingMode + 1) : "No Weighting",
+                            mIn.Weighting ? "Weight Mode " + std::to_string(intWeightingMode + 1) : "No Weighting",
                             lastTextSize, 0, 20);
         net.GraphicDrawText(sw - 120.0f * u, 40.0f * u,
                             "n/nt: " + std::to_string(ne) + "/" + InitialCountText(),
@@ -435,7 +444,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
         net.GraphicGroupClosing();
     }
     progress(100);
-    if (bLateralProjection) {
+    if (mSettings.Net.LateralProjection) {
         net.GraphicDrawText(sw - 155.0f * u, 465.0f * u, "Lateral Projection", lastTextSize, 0, 20);
         net.GraphicDrawText(0.23f * sw, 55.0f * u, leftCaption, sh / 25.0f, 0, 20);
         net.GraphicDrawText(sw - 100.0f * u, 55.0f * u, rightCaption, sh / 25.0f, 0, 20);
@@ -444,7 +453,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
     if (bar) bar->Visible(false);
 
     if (ne > 1)
-        DiederUncertainties(Gcount);
+        DiederUncertainties(mOut.Gcount);
     else
         CloseResultTexts();
 }
@@ -496,12 +505,12 @@ void cProcessingDiederInterface::DiederPlotCountingGrid(int intNet, forms::Pictu
         const int cls = CountClass(counts[static_cast<std::size_t>(n)]);
         const float count = counts[static_cast<std::size_t>(n)];
         int size, colour;
-        if (bDiederColorScale) {
+        if (mSettings.Method.DiederColorScale) {
             size = static_cast<int>(mOrvaneMain::RoundHalfEven(12.0f * r2 + 20.0f));
             colour = oFunctions.RedToBlueColor(count / 100.0f);
         } else {
             size = static_cast<int>(mOrvaneMain::RoundHalfEven(cls * r2 + 20.0f));
-            colour = lngCountingGridColor;
+            colour = mSettings.Method.CountingGridColor;
         }
         if (pctNet) pctNet->Surface().FillColor(colour);
         d.ObjectID("Grid-point-" + std::to_string(n));
@@ -525,14 +534,14 @@ void cProcessingDiederInterface::DiederPlotCountingScale(forms::PictureBox* pctN
         const float cx = 15.0f * v, cy = (14.0f * c + 120.0f) * v;
         net.NetCx(cx);
         net.NetCy(cy);
-        pic.FillColor(lngCountingGridColor);
-        net.PlotData("L", 15.0f, 180.0f, size, lngCountingGridColor);
+        pic.FillColor(mSettings.Method.CountingGridColor);
+        net.PlotData("L", 15.0f, 180.0f, size, mSettings.Method.CountingGridColor);
         // The disc lies straight below the centre, where the line plunging 15 degrees to 180
         // projects; the label's top is 5v above the disc's centre.
         float discY = cy;
         {
             const double p = (90.0 - 15.0) * 3.14159265358979 / 180.0;
-            const double rr = bProjection ? std::tan(p / 2.0) : std::sqrt(2.0) * std::sin(p / 2.0);
+            const double rr = mSettings.Net.PROJECTION ? std::tan(p / 2.0) : std::sqrt(2.0) * std::sin(p / 2.0);
             discY = cy + static_cast<float>(rr * net.NetRadius());
         }
         net.GraphicDrawText(40.0f * v, discY - 5.0f * v, labels[c], textSize, 0, 20);

@@ -7,6 +7,7 @@
 #include "datamodel/GridColumns.h"
 #include "engines/cDataWeights.h"
 #include "engines/mEngineCommon.h"
+#include "engines/SelectedRows.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/TextBox.h"
@@ -42,7 +43,7 @@ DiederInput cProcessingDiederInterface::ReadInput(forms::Grid& grid) const
     forms::Grid* g = &grid;
     DiederInput in;
     in.Clear();
-    in.Weighting = bWeighting;
+    in.Weighting = mIn.Weighting;
     auto& SelectedCount = in.SelectedCount;
     auto& LineamentCount = in.LineamentCount;
     auto& LineamentAzimuth = in.LineamentAzimuth;
@@ -54,8 +55,8 @@ DiederInput cProcessingDiederInterface::ReadInput(forms::Grid& grid) const
     RowDatum.assign(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
     const auto sized = [&](auto& v, auto fill) { v.resize(static_cast<std::size_t>(n) + 1, fill); };
     int k = 0; // minor subset of the last datum coloured by subset
-    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-        if (g->TextMatrix(r, pg::colSelected) != "True" || !Numeric(g->TextMatrix(r, pg::colType))) continue;
+    for (const int r : SelectedRows(*g)) {
+        if (!Numeric(g->TextMatrix(r, pg::colType))) continue;
         const std::string type = g->TextMatrix(r, pg::colType);
         if (type == "11" || type == "12") {
             ++LineamentCount;
@@ -88,11 +89,11 @@ DiederInput cProcessingDiederInterface::ReadInput(forms::Grid& grid) const
 
         // Colour: the subset's, or the one the worksheet marked the row with.
         int colour = 0;
-        if (bColorBySubset) {
+        if (mSettings.Subsets.ColorBySubset) {
             const std::string index = g->TextMatrix(r, pg::colWorkingIndex);
             if (Numeric(index) && !index.empty() && index.back() >= '0' && index.back() <= '9')
                 k = index.back() - '0';
-            colour = lngSubsetColor[static_cast<std::size_t>(k)];
+            colour = mSettings.Subsets.Colors[static_cast<std::size_t>(k)];
         } else {
             colour = static_cast<int>(g->Format(r, 0).fore);
         }
@@ -106,7 +107,7 @@ DiederInput cProcessingDiederInterface::ReadInput(forms::Grid& grid) const
         in.ConfidenceCode[i] = g->TextMatrix(r, pg::colConfidence);
         in.WeightFactor[i] = mOrvaneMain::SingleFromString(g->TextMatrix(r, pg::colWeight));
         const float w = in.WeightFactor[i];
-        in.DataWeight[i] = cDataWeights::Weight(w, intWeightingMode, bWeighting, 0.0f);
+        in.DataWeight[i] = cDataWeights::Weight(w, intWeightingMode, mIn.Weighting, 0.0f);
         float strike = in.PlaneDipDir[i] + 90.0f;
         if (strike >= 360.0f) strike -= 360.0f;
         if (strike >= 180.0f) strike -= 180.0f;

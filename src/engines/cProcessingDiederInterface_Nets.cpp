@@ -33,8 +33,8 @@ bool NoHighlight(const std::string& code)
 
 void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
 {
-    if (!mForm || DR < 0 || static_cast<std::size_t>(DR) >= RowDatum.size()) return;
-    const int i = RowDatum[static_cast<std::size_t>(DR)];
+    if (!mForm || DR < 0 || static_cast<std::size_t>(DR) >= mIn.RowDatum.size()) return;
+    const int i = mIn.RowDatum[static_cast<std::size_t>(DR)];
     if (i < 1 || i > ne) return;
     const auto k = static_cast<std::size_t>(i);
     // The caption names the datum drawn (row DR), whichever row is current.
@@ -52,7 +52,7 @@ void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
     std::vector<float> deviations(static_cast<std::size_t>(ne) + 1, 0.0f);
     const float radius1 = NetGeometry[1].Radius;
     const auto corners = [&](forms::PictureBox& pct, int slot) { MaskOutsideNet(pct, slot); };
-    if (NoCountingNet(SenseCode[k])) {
+    if (NoCountingNet(mIn.SenseCode[k])) {
         pic0.FillStyle(vb::vbFSTransparent);
         DiederPlotCountingGrid(1, pct0, single);
     } else {
@@ -60,8 +60,8 @@ void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
         d0.GraphicGroupOpening("Counting-grid");
         DiederPlotCountingGrid(1, pct0, single);
         d0.GraphicGroupClosing();
-        d0.GraphicLineColor(GraphicLong[3]);
-        d0.GraphicDrawWidth(GraphicSingle[3]);
+        d0.GraphicLineColor(mSettings.Graphics.Longs[3]);
+        d0.GraphicDrawWidth(mSettings.Graphics.Singles[3]);
         d0.DrawNetBorder(true, false);
         if (!mExports.Any()) {
             corners(*pct0, 1);
@@ -70,38 +70,39 @@ void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
         pic0.FillStyle(vb::vbFSTransparent);
 
         // The datum itself in black, its auxiliary plane in grey.
-        d0.NetDisplayPoles(bDisplayPoles);
-        d0.NetDisplayGreatCircles(bDisplayGreatCircles);
-        d0.NetDisplaySlipDirections(bDisplaySlipDirections);
+        d0.NetDisplayPoles(mSettings.Net.DisplayPoles);
+        d0.NetDisplayGreatCircles(mSettings.Net.DisplayGreatCircles);
+        d0.NetDisplaySlipDirections(mSettings.Net.DisplaySlipDirections);
         d0.SymbolSize(radius1 / 20.0f);
         pic0.DrawWidth(2);
         d0.GraphicDrawWidth(1.5f);
         d0.GraphicGroupOpening("Principal-plane");
-        d0.NetPlotData(DataType[k], PlaneDip[k], PlaneDipDir[k], LinePlunge[k], LineAzimuth[k], SenseCode[k], 0);
+        d0.NetPlotData(mIn.DataType[k], mIn.PlaneDip[k], mIn.PlaneDipDir[k], mIn.LinePlunge[k], mIn.LineAzimuth[k],
+                       mIn.SenseCode[k], 0);
         d0.GraphicGroupClosing();
-        const int type = DataType[k];
+        const int type = mIn.DataType[k];
         if (type == 1 || type == 2 || type == 3 || type == 5 || type == 6 || type == 7) {
             float dipa = 0, dira = 0, plungea = 0, azimutha = 0;
             std::string fslipm, fslipa;
-            oSub.AuxilliaryPlaneFromMovementPlane(PlaneDip[k], PlaneDipDir[k], LinePlunge[k], LineAzimuth[k],
-                                                  SenseCode[k].substr(0, 1), fslipm, dipa, dira, plungea,
-                                                  azimutha, fslipa);
+            oSub.AuxilliaryPlaneFromMovementPlane(mIn.PlaneDip[k], mIn.PlaneDipDir[k], mIn.LinePlunge[k],
+                                                  mIn.LineAzimuth[k], mIn.SenseCode[k].substr(0, 1), fslipm, dipa, dira,
+                                                  plungea, azimutha, fslipa);
             d0.GraphicGroupOpening("Auxilliary-plane");
             d0.NetPlotData(type, dipa, dira, plungea, azimutha, fslipa, 0x808080);
             d0.GraphicGroupClosing();
         }
         pic0.DrawWidth(1);
-        if (bDisplayPBTaxes) {
+        if (mSettings.Net.DisplayPBTaxes) {
             pic0.FillStyle(vb::vbFSTransparent);
             pic0.DrawWidth(2);
             if (AxesShown(i)) {
                 d0.SymbolSize(radius1 / 20.0f);
                 d0.GraphicGroupOpening("Kinematic");
-                if (bDisplayPaxis) d0.PlotData("L", PaxisPlunge[k], PaxisAzimuth[k], 4, 0);
-                if (bDisplayBaxis) d0.PlotData("L", BaxisPlunge[k], BaxisAzimuth[k], 5, 0);
-                if (bDisplayTaxis) d0.PlotData("L", TaxisPlunge[k], TaxisAzimuth[k], 6, 0);
-                if (bDisplaySHmax) d0.plotSH("max", static_cast<float>(DataSHmax[k]), 0);
-                if (bDisplayShmin) d0.plotSH("min", static_cast<float>(DataShmin[k]), 0);
+                if (mSettings.Net.DisplayPaxis) d0.PlotData("L", mIn.PaxisPlunge[k], mIn.PaxisAzimuth[k], 4, 0);
+                if (mSettings.Net.DisplayBaxis) d0.PlotData("L", mIn.BaxisPlunge[k], mIn.BaxisAzimuth[k], 5, 0);
+                if (mSettings.Net.DisplayTaxis) d0.PlotData("L", mIn.TaxisPlunge[k], mIn.TaxisAzimuth[k], 6, 0);
+                if (mSettings.Net.DisplaySHmax) d0.plotSH("max", static_cast<float>(mIn.DataSHmax[k]), 0);
+                if (mSettings.Net.DisplayShmin) d0.plotSH("min", static_cast<float>(mIn.DataShmin[k]), 0);
                 d0.GraphicGroupClosing();
             }
         }
@@ -119,10 +120,10 @@ void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
         cStereonet& d1 = *oSelNet[1];
         if (ne >= 2) {
             std::array<float, NodeCount + 1> differences{};
-            GcalcNew(Gcount, differences, deviations, 2, i, i);
+            GcalcNew(mOut.Gcount, differences, deviations, 2, i, i);
             DiederPlotCountingGrid(2, pct1, differences);
-            d1.GraphicLineColor(GraphicLong[3]);
-            d1.GraphicDrawWidth(GraphicSingle[3]);
+            d1.GraphicLineColor(mSettings.Graphics.Longs[3]);
+            d1.GraphicDrawWidth(mSettings.Graphics.Singles[3]);
             d1.DrawNetBorder(true, false);
             if (!mExports.Any()) {
                 corners(*pct1, 2);
@@ -140,48 +141,51 @@ void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
 void cProcessingDiederInterface::NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow)
 {
     if (mExports.Any()) return;
-    if (HighlightedDataRow < 0 || static_cast<std::size_t>(HighlightedDataRow) >= RowDatum.size()) return;
-    const int i = RowDatum[static_cast<std::size_t>(HighlightedDataRow)];
+    if (HighlightedDataRow < 0 || static_cast<std::size_t>(HighlightedDataRow) >= mIn.RowDatum.size()) return;
+    const int i = mIn.RowDatum[static_cast<std::size_t>(HighlightedDataRow)];
     if (i < 1 || i > ne) return;
     const auto k = static_cast<std::size_t>(i);
     ::Picture& pic = pctNet.Surface();
     pic.AutoRedraw(false);
-    if (NoHighlight(SenseCode[k])) return;
+    if (NoHighlight(mIn.SenseCode[k])) return;
     cStereonet& net = *oResultNet;
     net.GreatCircle_LineWidth = 2;
     net.SlipArrow_LineWidth(2);
     int symbol = 1;
-    if (bFaultsAsMJoint) {
-        if (DataType[k] < 8 && bTangentLineation)
-            net.plotTangent(PlaneDip[k], PlaneDipDir[k], LinePlunge[k], LineAzimuth[k], "XX", symbol, kRed);
-        else
-            net.NetPlotData(4, PlaneDip[k], PlaneDipDir[k], LinePlunge[k], LineAzimuth[k], SenseCode[k], kRed);
-    } else {
-        if (DataType[k] < 8 && bTangentLineation)
-            net.plotTangent(PlaneDip[k], PlaneDipDir[k], LinePlunge[k], LineAzimuth[k], SenseCode[k], symbol, kRed);
-        else
-            net.NetPlotData(DataType[k], PlaneDip[k], PlaneDipDir[k], LinePlunge[k], LineAzimuth[k], SenseCode[k],
+    if (mOptions.FaultsAsMJoint) {
+        if (mIn.DataType[k] < 8 && mSettings.Net.TangentLineation)
+            net.plotTangent(mIn.PlaneDip[k], mIn.PlaneDipDir[k], mIn.LinePlunge[k], mIn.LineAzimuth[k], "XX", symbol,
                             kRed);
+        else
+            net.NetPlotData(4, mIn.PlaneDip[k], mIn.PlaneDipDir[k], mIn.LinePlunge[k], mIn.LineAzimuth[k],
+                            mIn.SenseCode[k], kRed);
+    } else {
+        if (mIn.DataType[k] < 8 && mSettings.Net.TangentLineation)
+            net.plotTangent(mIn.PlaneDip[k], mIn.PlaneDipDir[k], mIn.LinePlunge[k], mIn.LineAzimuth[k],
+                            mIn.SenseCode[k], symbol, kRed);
+        else
+            net.NetPlotData(mIn.DataType[k], mIn.PlaneDip[k], mIn.PlaneDipDir[k], mIn.LinePlunge[k], mIn.LineAzimuth[k],
+                            mIn.SenseCode[k], kRed);
     }
-    net.SlipArrow_LineWidth(GraphicSingle[8]);
-    net.GreatCircle_LineWidth = GraphicSingle[10];
-    if (bDisplayPBTaxes && !bFaultsAsMJoint) {
+    net.SlipArrow_LineWidth(mSettings.Graphics.Singles[8]);
+    net.GreatCircle_LineWidth = mSettings.Graphics.Singles[10];
+    if (mSettings.Net.DisplayPBTaxes && !mOptions.FaultsAsMJoint) {
         if (AxesShown(i)) {
             net.GraphicDrawWidth(2);
             net.SH_LineWidth(2);
             net.SymbolSize(NetGeometry[0].Radius / 30.0f);
-            if (bDisplayPaxis) net.PlotData("L", PaxisPlunge[k], PaxisAzimuth[k], 4, kRed);
-            if (bDisplayBaxis) net.PlotData("L", BaxisPlunge[k], BaxisAzimuth[k], 5, kRed);
-            if (bDisplayTaxis) net.PlotData("L", TaxisPlunge[k], TaxisAzimuth[k], 6, kRed);
-            if (bDisplaySHmax) net.plotSH("max", static_cast<float>(DataSHmax[k]), kRed);
-            if (bDisplayShmin) net.plotSH("min", static_cast<float>(DataShmin[k]), kRed);
-            net.SH_LineWidth(GraphicSingle[12]);
+            if (mSettings.Net.DisplayPaxis) net.PlotData("L", mIn.PaxisPlunge[k], mIn.PaxisAzimuth[k], 4, kRed);
+            if (mSettings.Net.DisplayBaxis) net.PlotData("L", mIn.BaxisPlunge[k], mIn.BaxisAzimuth[k], 5, kRed);
+            if (mSettings.Net.DisplayTaxis) net.PlotData("L", mIn.TaxisPlunge[k], mIn.TaxisAzimuth[k], 6, kRed);
+            if (mSettings.Net.DisplaySHmax) net.plotSH("max", static_cast<float>(mIn.DataSHmax[k]), kRed);
+            if (mSettings.Net.DisplayShmin) net.plotSH("min", static_cast<float>(mIn.DataShmin[k]), kRed);
+            net.SH_LineWidth(mSettings.Graphics.Singles[12]);
         }
         net.SymbolSize(NetGeometry[0].Radius / 30.0f);
     }
-    if (bDisplayFrohlichTriangle && DataWeight[k] != 0.0f)
-        net.PlotFrohlich(static_cast<float>(PaxisPlunge[k]), static_cast<float>(BaxisPlunge[k]),
-                         static_cast<float>(TaxisPlunge[k]), kRed, false, true, false);
+    if (mSettings.Net.DisplayFrohlichTriangle && mIn.DataWeight[k] != 0.0f)
+        net.PlotFrohlich(static_cast<float>(mIn.PaxisPlunge[k]), static_cast<float>(mIn.BaxisPlunge[k]),
+                         static_cast<float>(mIn.TaxisPlunge[k]), kRed, false, true, false);
     pic.DrawWidth(1);
 }
 
@@ -213,42 +217,42 @@ int cProcessingDiederInterface::ClosestDataRow(float Xcoord, float Ycoord, float
     for (int i = 1; i <= ne; ++i) {
         const auto k = static_cast<std::size_t>(i);
         float d = 180.0f;
-        if (DataType[k] == 8) {
-            if (LinePlunge[k] == 0.0f && LineAzimuth[k] == 0.0f) continue;
-            d = angleTo(LinePlunge[k], LineAzimuth[k], false);
+        if (mIn.DataType[k] == 8) {
+            if (mIn.LinePlunge[k] == 0.0f && mIn.LineAzimuth[k] == 0.0f) continue;
+            d = angleTo(mIn.LinePlunge[k], mIn.LineAzimuth[k], false);
             if (d < TresholdDistance && d < best) {
                 best = d;
                 nearest = i;
             }
             continue;
         }
-        if (PlaneDip[k] == 0.0f && PlaneDipDir[k] == 0.0f) continue;
-        const float a = angleTo(PlaneDip[k], PlaneDipDir[k], true);
+        if (mIn.PlaneDip[k] == 0.0f && mIn.PlaneDipDir[k] == 0.0f) continue;
+        const float a = angleTo(mIn.PlaneDip[k], mIn.PlaneDipDir[k], true);
         float planeDistance = 180.0f;
-        if (bTangentLineation)
+        if (mSettings.Net.TangentLineation)
             planeDistance = a;
-        else if (bDisplayGreatCircles)
+        else if (mSettings.Net.DisplayGreatCircles)
             planeDistance = std::fabs(90.0f - a);
-        if (bDisplayGreatCircles && planeDistance < d) d = planeDistance;
-        if (bDisplayPoles && a < d) d = a;
-        if (bDisplayPBTaxes) {
+        if (mSettings.Net.DisplayGreatCircles && planeDistance < d) d = planeDistance;
+        if (mSettings.Net.DisplayPoles && a < d) d = a;
+        if (mSettings.Net.DisplayPBTaxes) {
             // Absent axes (plunge -1) are not there to be found.
             const auto axis = [&](bool shown, int plunge, int azimuth) {
                 if (!shown || plunge == -1) return;
                 const float t = angleTo(static_cast<float>(plunge), static_cast<float>(azimuth), false);
                 if (t < d) d = t;
             };
-            axis(bDisplayPaxis, PaxisPlunge[k], PaxisAzimuth[k]);
-            axis(bDisplayBaxis, BaxisPlunge[k], BaxisAzimuth[k]);
-            axis(bDisplayTaxis, TaxisPlunge[k], TaxisAzimuth[k]);
+            axis(mSettings.Net.DisplayPaxis, mIn.PaxisPlunge[k], mIn.PaxisAzimuth[k]);
+            axis(mSettings.Net.DisplayBaxis, mIn.BaxisPlunge[k], mIn.BaxisAzimuth[k]);
+            axis(mSettings.Net.DisplayTaxis, mIn.TaxisPlunge[k], mIn.TaxisAzimuth[k]);
         }
-        if (bPlotData && d < TresholdDistance && d < best) {
+        if (mSettings.Net.PlotData && d < TresholdDistance && d < best) {
             best = d;
             nearest = i;
         }
     }
     if (nearest == 0) return 0;
-    const int row = DataRowIndex[static_cast<std::size_t>(nearest)];
+    const int row = mIn.DataRowIndex[static_cast<std::size_t>(nearest)];
     if (forms::PictureBox* p = Picture("pctDiederStereonet", 0)) NetHighlightData(*p, row);
     return row;
 }

@@ -64,7 +64,7 @@ void cProcessingDiederInterface::ProcessDieder()
     DiederCountSeparateData(false, true);
 
     // No datum is incompatible when one node is compressional and one extensional for all.
-    if (CountMin == 0.0f && CountMax == 100.0f) {
+    if (mOut.CountMin == 0.0f && mOut.CountMax == 100.0f) {
         Enable("cmdDiederAutomaticSeparation", false);
         Enable("mnuReject", false);
     }
@@ -132,9 +132,9 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
             g->TextMatrix(row, pg::colFirstResult + 1, "");
         }
         for (int i = 1; i <= n; ++i) {
-            const int row = DataRowIndex[static_cast<std::size_t>(i)];
+            const int row = mIn.DataRowIndex[static_cast<std::size_t>(i)];
             if (row < g->FixedRows() || row >= g->Rows()) continue;
-            if (DataWeight[static_cast<std::size_t>(i)] == 0.0f) {
+            if (mIn.DataWeight[static_cast<std::size_t>(i)] == 0.0f) {
                 g->TextMatrix(row, pg::colCountingDeviation, "");
                 SetCellBold(row, pg::colCountingDeviation, false);
             } else {
@@ -195,13 +195,13 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
 bool cProcessingDiederInterface::SaveTensor()
 {
     mOrvaneSolutionFile::DeviationResults results;
-    results.Mean = CDMean;
-    results.SD = CDSD;
+    results.Mean = mOut.CDMean;
+    results.SD = mOut.CDSD;
     results.QRw = mOut.QRw;
     results.QRt = mOut.QRt;
     results.nT = InitialCountText();
     results.Subsets = mLink ? mLink->SubsetUsed(false) : std::string();
     const std::optional<StressTensor> t = StressPar();
     if (!t) return true;
-    return mOrvaneSolutionFile::SaveDiederTensor(strFilePathName, ne, *t, results);
+    return mOrvaneSolutionFile::SaveDiederTensor(mContext.FilePathName, ne, *t, results);
 }

@@ -29,8 +29,8 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     // A new default factor from the statistics of this processing.
     if (bUpdateTreshold) {
         // The largest deviation as the tab shows it (1 decimal).
-        const float shownMax = static_cast<float>(mOrvaneMain::RoundHalfEven(CDmax, 1));
-        const float k = DefaultThresholdFactor(shownMax, CDMean, CDSD, mSeparateOneByOne);
+        const float shownMax = static_cast<float>(mOrvaneMain::RoundHalfEven(mOut.CDmax, 1));
+        const float k = DefaultThresholdFactor(shownMax, mOut.CDMean, mOut.CDSD, mSeparateOneByOne);
         if (mLink) {
             forms::QuietGuard quiet1(mLink->Flags().bDiedervscTreshold_ChangeDesactivate);
             forms::QuietGuard quiet2(mLink->Flags().bControlInitializing);
@@ -43,10 +43,10 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
         }
     }
     const float k = mOrvaneMain::SingleFromString(mThresholdFactorBox);
-    Caption("lblDiederTresholdValue", Shown(k * CDSD + CDMean, 2));
+    Caption("lblDiederTresholdValue", Shown(k * mOut.CDSD + mOut.CDMean, 2));
 
     if (bSeparate) {
-        mEngineCommon::UncheckRejectedSubsets(mForm, strIndexRejectedData);
+        mEngineCommon::UncheckRejectedSubsets(mForm, mOptions.IndexRejectedData);
         ++intSeparationStep;
     }
 
@@ -55,7 +55,7 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     const int keepCol = g->Col(), keepRow = g->Row();
     int count = 0;
     bool messageShown = false;
-    const float t = k * CDSD + CDMean;
+    const float t = k * mOut.CDSD + mOut.CDMean;
     for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
         const float cd = ShownDeviation(r);
         if (!(cd > t)) {
@@ -78,7 +78,7 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
             strSeparationUndo[static_cast<std::size_t>(id)][1] = index;
             strSeparationUndo[static_cast<std::size_t>(id)][2] = std::to_string(intSeparationStep);
         }
-        const std::string rejected = RejectedIndex(index, strIndexRejectedData);
+        const std::string rejected = RejectedIndex(index, mOptions.IndexRejectedData);
         if (rejected.empty()) continue; // an index of 2 characters or fewer is kept
         if (rejected == index) {
             if (!messageShown && bMsgSameRejectedIndex) {
@@ -98,7 +98,7 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     RestoreCell(keepRow, keepCol);
     g->Redraw(true);
 
-    if (CDSD > 0.0f && bSeparate) {
+    if (mOut.CDSD > 0.0f && bSeparate) {
         Enable("cmdDiederPreviousSeparation", true);
         Enable("mnuPrevious", true);
         mEngineCommon::ShowSubsetsAfterSeparation(mLink);
@@ -115,10 +115,10 @@ float cProcessingDiederInterface::ShownDeviation(int row) const
 {
     // The deviation of the row's datum as its cell shows it (2 decimals); rows without a
     // counted datum hold none.
-    if (row < 0 || static_cast<std::size_t>(row) >= RowDatum.size()) return 0.0f;
-    const int i = RowDatum[static_cast<std::size_t>(row)];
+    if (row < 0 || static_cast<std::size_t>(row) >= mIn.RowDatum.size()) return 0.0f;
+    const int i = mIn.RowDatum[static_cast<std::size_t>(row)];
     const auto k = static_cast<std::size_t>(i);
-    if (i <= 0 || k >= mOut.CountingDeviation.size() || k >= DataWeight.size() || DataWeight[k] == 0.0f)
+    if (i <= 0 || k >= mOut.CountingDeviation.size() || k >= mIn.DataWeight.size() || mIn.DataWeight[k] == 0.0f)
         return 0.0f;
     return static_cast<float>(mOrvaneMain::RoundHalfEven(mOut.CountingDeviation[k], 2));
 }

@@ -64,9 +64,9 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
             nT = initialCount;
         }
         strSeparationUndo.resize(static_cast<std::size_t>(g->Rows()));
-        intShownSelected = SelectedCount;
+        intShownSelected = mIn.SelectedCount;
         intShownValid = ne;
-        mShown.SelectedCount = SelectedCount;
+        mShown.SelectedCount = mIn.SelectedCount;
         mShown.ValidCount = ne;
         Caption("lblDiederSelectedDataValue", mShown.Texts().SelectedData);
         Caption("lblDiederValidDataValue", mShown.Texts().ValidData);
@@ -104,7 +104,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
             p->BackColor(forms::vbWindowBackground);
         }
     } else {
-        if (bAllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData &&
+        if (mContext.AllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData &&
             cNoValidDataWarnings::First(*g)) {
             const int answer = Services::MsgBox("No valid data selected out of " +
                                                     std::to_string(intShownSelected) +

@@ -19,7 +19,7 @@ constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
 void cProcessingDiederInterface::DiederUncertainties(std::span<const float> counts)
 {
-    const int N1 = jmin, N3 = jmax;
+    const int N1 = mOut.jmin, N3 = mOut.jmax;
     const long slots = 2L * N1 * N3;
     // The trial tensors of every qualifying pair, in both passes.
     const std::size_t size = static_cast<std::size_t>(slots) + 1;
@@ -30,10 +30,10 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
     lngUncSHmax.assign(size, 0);
     std::vector<DirectionCosines> s1(static_cast<std::size_t>(N1) + 1), s3(static_cast<std::size_t>(N3) + 1);
     for (int i = 1; i <= N1; ++i)
-        oSub.cart(MinCountPlunge[static_cast<std::size_t>(i)], MinCountAzimuth[static_cast<std::size_t>(i)],
+        oSub.cart(mOut.MinCountPlunge[static_cast<std::size_t>(i)], mOut.MinCountAzimuth[static_cast<std::size_t>(i)],
                   s1[static_cast<std::size_t>(i)]);
     for (int j = 1; j <= N3; ++j)
-        oSub.cart(MaxCountPlunge[static_cast<std::size_t>(j)], MaxCountAzimuth[static_cast<std::size_t>(j)],
+        oSub.cart(mOut.MaxCountPlunge[static_cast<std::size_t>(j)], mOut.MaxCountAzimuth[static_cast<std::size_t>(j)],
                   s3[static_cast<std::size_t>(j)]);
     nUncertainties = 0;
 
@@ -53,7 +53,7 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
         oSub.circ(C, pl[2], az[2]);
         oSub.circ(B, pl[3], az[3]);
         float countAtS2 = 0, r = 0;
-        Rdetermination(pl, az, counts, CountMin, CountMax, countAtS2, r);
+        Rdetermination(pl, az, counts, mOut.CountMin, mOut.CountMax, countAtS2, r);
         float rPrime = 0, shmax = 0;
         // An undetermined axis leaves R' and SHmax at 0.
         if (cWSMRegimeAssignment::AxesKnown(pl, az)) {
@@ -149,14 +149,16 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
     // Horizontal stress arrows of the solution.
     forms::PictureBox* pct = Picture("pctDiederStereonet", 0);
     if (pct) pct->Surface().AutoRedraw(true);
-    if (bDrawStressArrows && ne > 0) {
+    if (mSettings.Stress.DrawStressArrows && ne > 0) {
         cStereonet& net = *oResultNet;
         net.GraphicGroupOpening("SH_arrows");
-        const mSHUncertainty::Solution solution{Opls, Oazs, stress_text::Ratio(StressPar().value_or(StressTensor{}).R), SHmaxAzimuth, ShminAzimuth,
-                                                sngS1M, sngS2M, sngS3M, intTensorType};
+        const mSHUncertainty::Solution solution{
+            mOut.Opls,    mOut.Oazs,    stress_text::Ratio(StressPar().value_or(StressTensor{}).R),
+            SHmaxAzimuth, ShminAzimuth, sngS1M,
+            sngS2M,       sngS3M,       intTensorType};
         // The solution's R' (slot 11) chooses the order of the arrow magnitudes.
         float shmaxLateral = 0, shminLateral = 0;
-        mSHUncertainty::DrawStressArrows(net, solution, bLateralProjection,
+        mSHUncertainty::DrawStressArrows(net, solution, mSettings.Net.LateralProjection,
                                          mSolutionRPrime.ShownValue(), sngSCM,
                                          shmaxLateral, shminLateral);
         net.GraphicGroupClosing();
@@ -174,28 +176,34 @@ void cProcessingDiederInterface::DiederPlotSHuncertainties()
     if (pct) pct->Surface().AutoRedraw(true);
     cStereonet& net = *oResultNet;
     cStereonet& ins = *oInsertNet;
-    if (bUncertainties)
-        mSHUncertainty::PlotSHHistogramAndErrorBars(net, SHStats, bFrequencyBars, bLateralProjection,
-                                                    bStandardDeviation, bDefaultColor ? 255 : 0, GraphicLong[13]);
-    mSHUncertainty::PlotInsertSH(ins, SHStats, intInsertStressSymbol, SHmaxAzimuth, rPrime, bInsertStandardDeviation,
-                                 GraphicLong[13], {bRoseType, intRoseBinSize, bRoseProjection});
-    if (!bUncertainties) return;
-    if (bAxisUncertainties)
+    if (mSettings.Net.Uncertainties)
+        mSHUncertainty::PlotSHHistogramAndErrorBars(
+            net, SHStats, mSettings.Net.FrequencyBars, mSettings.Net.LateralProjection, mSettings.Net.StandardDeviation,
+            mSettings.Stress.DefaultColor ? 255 : 0, mSettings.Graphics.Longs[13]);
+    mSHUncertainty::PlotInsertSH(ins, SHStats, mSettings.Stress.InsertStressSymbol, SHmaxAzimuth, rPrime,
+                                 mSettings.Stress.InsertStandardDeviation, mSettings.Graphics.Longs[13],
+                                 {mSettings.Rose.RoseType, mSettings.Rose.RoseBinSize, mSettings.Rose.RoseProjection});
+    if (!mSettings.Net.Uncertainties) return;
+    if (mSettings.Net.AxisUncertainties)
         mSHUncertainty::PlotUncertaintyAxes(
             net, Ctl<forms::ProgressBar>("pgbProgress", 5), nUncertainties,
             {sngUncS1Plunge, sngUncS1Azimuth, sngUncS2Plunge, sngUncS2Azimuth, sngUncS3Plunge, sngUncS3Azimuth},
-            mExports.Any() ? GraphicSingle[15] : GraphicSingle[15] - 0.4f,
-            {static_cast<int>(lngS1ArrowColor), static_cast<int>(lngS2ArrowColor), static_cast<int>(lngS3ArrowColor)}, true);
-    if (!bDistributionUncertainties) return;
+            mExports.Any() ? mSettings.Graphics.Singles[15] : mSettings.Graphics.Singles[15] - 0.4f,
+            {static_cast<int>(mSettings.Stress.S1ArrowColor), static_cast<int>(mSettings.Stress.S2ArrowColor),
+             static_cast<int>(mSettings.Stress.S3ArrowColor)},
+            true);
+    if (!mSettings.Net.DistributionUncertainties) return;
     net.SymbolSize(pct ? pct->Surface().ScaleHeight() / 1500.0f : 0.0f);
-    net.GraphicDrawWidth(GraphicSingle[30]);
+    net.GraphicDrawWidth(mSettings.Graphics.Singles[30]);
     net.GraphicGroupOpening("Uncertainties_stress_axes");
     for (int m = 1; m <= 3; ++m) {
         const auto k = static_cast<std::size_t>(m);
-        net.DrawSmallCircle("L", sngUncAxisPlunge[k], sngUncAxisAzimuth[k], GraphicLong[30], sngUncConeAngle[k]);
+        net.DrawSmallCircle("L", sngUncAxisPlunge[k], sngUncAxisAzimuth[k], mSettings.Graphics.Longs[30],
+                            sngUncConeAngle[k]);
         net.GroupID("Uncertainty_axis-" + std::to_string(m));
         net.PlotData("L", sngUncAxisPlunge[k], sngUncAxisAzimuth[k],
-                     static_cast<int>(mOrvaneMain::RoundHalfEven(GraphicSingle[31] + 20.0f)), GraphicLong[31]);
+                     static_cast<int>(mOrvaneMain::RoundHalfEven(mSettings.Graphics.Singles[31] + 20.0f)),
+                     mSettings.Graphics.Longs[31]);
     }
     net.GraphicGroupClosing();
     net.SymbolSize(1);
@@ -203,17 +211,17 @@ void cProcessingDiederInterface::DiederPlotSHuncertainties()
 
 void cProcessingDiederInterface::DrawFrohlich()
 {
-    if (!bDisplayFrohlichTriangle) return;
+    if (!mSettings.Net.DisplayFrohlichTriangle) return;
     forms::PictureBox* pct = Picture("pctDiederStereonet", 0);
     mSHUncertainty::FrohlichData data;
     data.n = ne;
-    data.Weighed = [this](int i) { return DataWeight[static_cast<std::size_t>(i)] != 0.0f; };
+    data.Weighed = [this](int i) { return mIn.DataWeight[static_cast<std::size_t>(i)] != 0.0f; };
     data.Plunges = [this](int i) {
         const auto k = static_cast<std::size_t>(i);
-        return std::array<float, 3>{static_cast<float>(PaxisPlunge[k]), static_cast<float>(BaxisPlunge[k]),
-                                    static_cast<float>(TaxisPlunge[k])};
+        return std::array<float, 3>{static_cast<float>(mIn.PaxisPlunge[k]), static_cast<float>(mIn.BaxisPlunge[k]),
+                                    static_cast<float>(mIn.TaxisPlunge[k])};
     };
-    data.Colour = [this](int i) { return DataColor[static_cast<std::size_t>(i)]; };
-    mSHUncertainty::DrawFrohlich(*oResultNet, pct ? &pct->Surface() : nullptr, bPlotData, data, bColorByFrohlich,
-                                 bDataColorPalette, Opls);
+    data.Colour = [this](int i) { return mIn.DataColor[static_cast<std::size_t>(i)]; };
+    mSHUncertainty::DrawFrohlich(*oResultNet, pct ? &pct->Surface() : nullptr, mSettings.Net.PlotData, data,
+                                 mSettings.Subsets.ColorByFrohlich, mSettings.Net.DataColorPalette, mOut.Opls);
 }

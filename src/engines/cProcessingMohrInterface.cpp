@@ -6,6 +6,7 @@
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
+#include "engines/SelectedRows.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
@@ -146,9 +147,8 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
   const int rows = grid->Rows();
   intRowDatum.assign(static_cast<std::size_t>(rows > 2 ? rows - 1 : 1), 0);
   int minorIndex = 0;
-  for (int r = grid->FixedRows(); r <= rows - 2; ++r) {
+  for (const int r : SelectedRows(*grid)) {
     // The cells are read in place, as views that hold until a cell of the grid is written.
-    if (grid->TextView(r, pg::colSelected) != "True") continue;
     const std::string_view code = grid->TextView(r, pg::colSense);
     if (code.empty() || code == "XJ" || code == "BJ" || code == "FJ" || code == "FA" ||
         code == "BA" || code == "XA" || code == "CD")

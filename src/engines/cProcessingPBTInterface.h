@@ -52,8 +52,7 @@ class cProcessingPBTInterface {
     EngineSettings mSettings;
     ProcessingOptionValues mOptions;
     EngineRunContext mContext;
-    // The data of the last transfer and the result of the last run; the public names further
-    // down refer into them.
+    // The data of the last transfer and the result of the last run, reached by their fields.
     PbtInput mInput;
     PbtResult mResult;
     // The data of the last finished run, and what the transfer before the current run found
@@ -64,8 +63,7 @@ class cProcessingPBTInterface {
     bool mRunCancelled = false;
 
 public:
-    // The worksheet's display settings, handed over whole before each run. The read-only members
-    // further down that refer into them are the names the drawing code reads.
+    // The worksheet's display settings, handed over whole before each run.
     void Settings(const EngineSettings& s) { mSettings = s; }
     const EngineSettings& Settings() const { return mSettings; }
 
@@ -187,7 +185,7 @@ public:
     // The limiting angle of axis set i: its cone angle with AutoLimitAngle, else LimitAngle.
     float ActiveLimitAngle(int i) const
     {
-        return bAutoLimitAngle ? AxisCone.at(Slot(i, 3)) : sngLimitAngle;
+        return mSettings.Stat.AutoLimitAngle ? mResult.AxisCone.at(Slot(i, 3)) : mSettings.Stat.LimitAngle;
     }
     // Vector-export switches of the next drawing.
     void SetExports(const ExportSwitches& v) { mExports = v; }
@@ -341,8 +339,6 @@ public:
 private:
     // ---- State of the last transfer, run, separation and drawing --------------------------------
     int nd = 0;         // data taken by the last transfer
-    float& DevSD = mResult.DevSD;      // standard deviation of the data's mean deviations (weighted when on)
-    float& DevMean = mResult.DevMean;  // weighted mean of the data's mean deviations
     bool bMsg_NoValidData = true;  // the "No valid data selected" warning is still shown
 
     // Separation around nuclei: nucleus i of set s at [i][s]; per subset of the set separated
@@ -370,62 +366,9 @@ private:
     float sngNetCx = 0, sngNetCy = 0, sngNetRadius = 0;
     float sngAxisNetCx = 0, sngAxisNetCy = 0, sngAxisNetRadius = 0;
 
-
-    // ---- Data of the last transfer (1 to nd): names the drawing reads, into the input ---------
-    std::vector<int>& DataRowKey = mInput.DataKey;
-    std::vector<int>& DataToRow = mInput.DataRowIndex;
-    std::vector<int>& ActivType = mInput.ActivationCode;
-    std::vector<int>& DataSubset = mInput.DataSubset;
-    std::vector<int>& RowToData = mInput.RowDatum;  // grid row -> datum, 0 when none
-    std::vector<float>& DatumType = mInput.DataType;
-    std::vector<float>& Dip = mInput.PlaneDip;
-    std::vector<float>& DipDir = mInput.PlaneDipDir;
-    std::vector<float>& Plunge = mInput.LinePlunge;
-    std::vector<float>& Azimuth = mInput.LineAzimuth;
-    std::vector<float>& Strike = mInput.PlaneStrike;
-    std::vector<float>& WeightFactor = mInput.WeightFactor;
-    std::vector<float>& Weight = mInput.DataWeight;
-    std::vector<std::string>& Sense = mInput.SenseCode;
-    std::vector<std::string>& ConfLevel = mInput.ConfidenceCode;
-    std::vector<std::string>& Regime = mInput.RegimeCode;
-    std::vector<int>& DataColor = mInput.DataColor;
-    std::vector<float>& Ppl = mInput.PPlunge;  // -1: none
-    std::vector<float>& Paz = mInput.PAzimuth;
-    std::vector<float>& Bpl = mInput.BPlunge;
-    std::vector<float>& Baz = mInput.BAzimuth;
-    std::vector<float>& Tpl = mInput.TPlunge;
-    std::vector<float>& Taz = mInput.TAzimuth;
-    std::vector<float>& SHmaxAz = mInput.SHmax;
-    std::vector<float>& ShminAz = mInput.Shmin;
-    std::vector<float>& DevP = mResult.DevP;
-    std::vector<float>& DevB = mResult.DevB;
-    std::vector<float>& DevT = mResult.DevT;
-    std::vector<float>& DevMeanData = mResult.DevMeanData;
-    std::array<int, 4>& nAxes = mInput.AxisCount;
-    std::array<std::vector<float>, 4>& AxisPl = mInput.AxisPlunge;
-    std::array<std::vector<float>, 4>& AxisAz = mInput.AxisAzimuth;
-    std::array<std::vector<float>, 4>& AxisW = mInput.AxisWeight;
-    std::array<std::vector<int>, 4>& AxisDatum = mInput.AxisDatum;
-    float& sngLineamentCount = mInput.LineamentCount;
-    std::vector<float>& LineamentAz = mInput.LineamentAzimuth;
-    std::vector<float>& LineamentLen = mInput.LineamentLength;
-
-    // ---- Solution and statistics of the last run: names into the result ------------------------
+    // ---- Solution and statistics of the last run (besides mResult) ----------------------------
     // The solution of the last run.
     std::optional<StressTensor> StressPar() const { return mResult.Tensor(); }
-    std::array<float, 4>& MeanAxisPl = mResult.MeanAxisPl;
-    std::array<float, 4>& MeanAxisAz = mResult.MeanAxisAz;
-    std::array<float, 4>& AxisRm = mResult.AxisRm;
-    std::array<float, 4>& AxisKa = mResult.AxisKa;
-    std::array<float, 4>& AxisCone = mResult.AxisCone;
-    std::array<float, 4>& SigmaPl = mResult.SigmaPl;
-    std::array<float, 4>& SigmaAz = mResult.SigmaAz;
-    std::array<DirectionCosines, 4>& SigmaVector = mResult.SigmaVector;  // zero: none
-    int& intMissingAxisSets = mResult.MissingAxisSets;
-    float& sngSHmax = mResult.SHmax;
-    float& sngShmin = mResult.Shmin;
-    float& sngR = mResult.R;
-    bool& bRDetermined = mResult.RDetermined;  // the last run gave R (no R: no solution line)
     // Values the tab shows, kept by the steps that write them; later steps take these, never a
     // caption: the quality ranks, the deviation statistics, R', the SHmax deviation, the counts.
     std::string strQRw, strQRt;
@@ -436,17 +379,6 @@ private:
     bool bDeviationColumn = false;    // the grid's deviation column holds this run's values
     int intShownSelected = 0, intShownValid = 0; // lblPBTValue(0) and (16)
     float sngBoldDeviationLimit = 40;
-    std::array<float, 4>& AxisApl = mResult.AxisApl;
-    std::array<float, 4>& AxisAaz = mResult.AxisAaz;
-    std::array<float, 4>& AxisAlen = mResult.AxisAlen;
-    std::array<float, 4>& AxisAKa = mResult.AxisAKa;
-    std::array<float, 4>& AxisAcca = mResult.AxisAcca;
-    std::array<float, 4>& AxisIpl = mResult.AxisIpl;
-    std::array<float, 4>& AxisIaz = mResult.AxisIaz;
-    std::array<float, 4>& AxisIlen = mResult.AxisIlen;
-    std::array<float, 4>& AxisIKa = mResult.AxisIKa;
-    std::array<float, 4>& AxisIcca = mResult.AxisIcca;
-    std::array<bool, 4>& bAxisCluster = mResult.AxisCluster;
 
     // ---- Separation state --------------------------------------------------------------------
     // The initial-data box as it stood at the last run taken (the solution file writes it as typed).
@@ -467,84 +399,17 @@ private:
     std::vector<std::array<std::string, 3>> IndexHistory;
     int intSeparationIndex = 0, intSeparationNet = 0;
     bool bPlotSeparation = false;
-    const bool& bAutoLimitAngle = mSettings.Stat.AutoLimitAngle;
-    const float& sngLimitAngle = mSettings.Stat.LimitAngle;
     std::array<int, 4> intSubsets{};
 
     // ---- Settings (stored as given) ----------------------------------------------------------
     // The weighting in force: as the options give it, the mode 2 with a focal mechanism.
     bool bWeighting = false;
     int intWeightingMode = 0;
-    const std::string& strGraphicFileName = mContext.GraphicFileName;
-    const std::string& strFilePathName = mContext.FilePathName;
-    const bool& bAllowWarningMessages = mContext.AllowWarningMessages;
-    const int& intAutoRefreshLimit = mContext.AutoRefreshLimit;
-    const bool& bNetRoseBG = mSettings.Rose.NetRoseBG;
-    const bool& bNetGrid = mSettings.Net.NetGrid;
-    const bool& bHemisphere = mSettings.Net.Hemisphere;
-    const bool& bPROJECTION = mSettings.Net.PROJECTION;
-    const forms::Color& lngNetRoseColor = mSettings.Rose.NetRoseColor;
-    const forms::Color& lngNetGridColor = mSettings.Net.NetGridColor;
-    const int& intDeclination = mSettings.Net.Declination;
-    const forms::Color& lngS1ArrowColor = mSettings.Stress.S1ArrowColor;
-    const forms::Color& lngS2ArrowColor = mSettings.Stress.S2ArrowColor;
-    const forms::Color& lngS3ArrowColor = mSettings.Stress.S3ArrowColor;
-    const bool& bDefaultColor = mSettings.Stress.DefaultColor;
-    const bool& bDisplayMagNorth = mSettings.Net.DisplayMagNorth;
-    const bool& bDataColorPalette = mSettings.Net.DataColorPalette;
     bool bDesactivatePBTProcessPlot = false;
-    const bool& bDisplaySlipDirections = mSettings.Net.DisplaySlipDirections;
-    const bool& bDisplayPoles = mSettings.Net.DisplayPoles;
-    const bool& bDisplayGreatCircles = mSettings.Net.DisplayGreatCircles;
-    const bool& bPlotData = mSettings.Net.PlotData;
-    const bool& bTangentLineation = mSettings.Net.TangentLineation;
-    const bool& bDisplayPBTaxes = mSettings.Net.DisplayPBTaxes;
-    const bool& bDisplayPaxis = mSettings.Net.DisplayPaxis;
-    const bool& bDisplayBaxis = mSettings.Net.DisplayBaxis;
-    const bool& bDisplayTaxis = mSettings.Net.DisplayTaxis;
-    const bool& bDisplaySHmax = mSettings.Net.DisplaySHmax;
-    const bool& bDisplayShmin = mSettings.Net.DisplayShmin;
-    const bool& bUseAllData = mSettings.Net.UseAllData;
-    const bool& bDisplayDetails = mSettings.Net.DisplayDetails;
-    const bool& bDrawStressAxis = mSettings.Stress.DrawStressAxis;
-    const bool& bDrawStressArrows = mSettings.Stress.DrawStressArrows;
-    const bool& bDrawStressSymbol = mSettings.Stress.DrawStressSymbol;
-    const bool& bDrawAxisLegend = mSettings.Stress.DrawAxisLegend;
-    const bool& bLegendFull = mSettings.Net.LegendFull;
-    const bool& bDrawSubsetlegend = mSettings.Net.DrawSubsetlegend;
     bool bAutomaticSeparation = false;
-    const bool& bPlotHistogram = mSettings.Stress.PlotHistogram;
-    const bool& bDisplayTitle = mSettings.Net.DisplayTitle;
-    const bool& bLateralProjection = mSettings.Net.LateralProjection;
-    const bool& bUncertainties = mSettings.Net.Uncertainties;
-    const bool& bStandardDeviation = mSettings.Net.StandardDeviation;
-    const bool& bFrequencyBars = mSettings.Net.FrequencyBars;
-    const bool& bAxisUncertainties = mSettings.Net.AxisUncertainties;
-    const bool& bDistributionUncertainties = mSettings.Net.DistributionUncertainties;
-    const bool& bInsertStandardDeviation = mSettings.Stress.InsertStandardDeviation;
-    const int& intInsertStressSymbol = mSettings.Stress.InsertStressSymbol;
-    const bool& bRoseProjection = mSettings.Rose.RoseProjection;
-    const bool& bRoseType = mSettings.Rose.RoseType;
-    const bool& bRoseMovingAverageWeighting = mSettings.Rose.RoseMovingAverageWeighting;
-    const int& intRoseAperture = mSettings.Rose.RoseAperture;
-    const int& intRoseBinSize = mSettings.Rose.RoseBinSize;
-    const float& sngRoseWeightingFactor = mSettings.Rose.RoseWeightingFactor;
-    const forms::Color& lngNetRoseLineamentColor = mSettings.Rose.NetRoseLineamentColor;
-    const int& intNetRoseOrder = mSettings.Rose.NetRoseOrder;
-    const bool& bNetRoseLineament = mSettings.Rose.NetRoseLineament;
-    const std::array<bool, 32>& GraphicBooleanArray = mSettings.Graphics.Booleans;
-    const std::array<int, 32>& GraphicIntegerArray = mSettings.Graphics.Integers;
-    const std::array<forms::Color, 32>& GraphicLongArray = mSettings.Graphics.Longs;
-    const std::array<float, 32>& GraphicSingleArray = mSettings.Graphics.Singles;
-    const int& intDisplayTextSize = mSettings.Net.DisplayTextSize;
     ExportSwitches mExports;
     std::array<std::string, 5> strEPSgraphic, strEPSgraphic2, strDXFgraphic, strDXFgraphic2,
         strSVGgraphic;
-    const std::array<forms::Color, 10>& SubsetColorArray = mSettings.Subsets.Colors;
-    const bool& bColorBySubset = mSettings.Subsets.ColorBySubset;
-    const bool& bColorByFrohlich = mSettings.Subsets.ColorByFrohlich;
-    const bool& bDisplayFrohlichTriangle = mSettings.Net.DisplayFrohlichTriangle;
-    const forms::Color& lngFrohlichBackColor = mSettings.Net.FrohlichBackColor;
     // Never set here; handed to the roses of the drawings.
     bool bRoseAlone = false, bSHRoseAlone = false;
 

@@ -20,8 +20,8 @@ float Rounded(float value, int decimals)
 PbtOptions cProcessingPBTInterface::ClusterOptions() const
 {
     PbtOptions o;
-    o.LimitAngle = sngLimitAngle;
-    o.AutoLimitAngle = bAutoLimitAngle;
+    o.LimitAngle = mSettings.Stat.LimitAngle;
+    o.AutoLimitAngle = mSettings.Stat.AutoLimitAngle;
     // The count of each set's pairs shows on the tab's progress bar.
     if (auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 4)) {
         o.ProgressStart = [bar](int n) {

@@ -47,17 +47,17 @@ void cProcessingPBTInterface::PBTRedraw()
 int cProcessingPBTInterface::DatumColour(int i) const
 {
     const auto d = static_cast<std::size_t>(i);
-    if (bColorByFrohlich) {
-        if (Ppl[d] == -1.0f || Bpl[d] == -1.0f || Tpl[d] == -1.0f) return 0;
+    if (mSettings.Subsets.ColorByFrohlich) {
+        if (mInput.PPlunge[d] == -1.0f || mInput.BPlunge[d] == -1.0f || mInput.TPlunge[d] == -1.0f) return 0;
         const auto share = [](float plunge) {
             const double s = std::sin(static_cast<double>(plunge) * 3.14159265358 / 180.0);
             return static_cast<float>(1.0 - s * s);
         };
         int colour = 0;
-        cStereonet::FrohlichColor(share(Ppl[d]), share(Bpl[d]), share(Tpl[d]), colour);
+        cStereonet::FrohlichColor(share(mInput.PPlunge[d]), share(mInput.BPlunge[d]), share(mInput.TPlunge[d]), colour);
         return colour;
     }
-    if (bDataColorPalette) return DataColor[d];
+    if (mSettings.Net.DataColorPalette) return mInput.DataColor[d];
     return 0;
 }
 
@@ -79,8 +79,8 @@ void cProcessingPBTInterface::PBTDrawPlot()
     }
     ins.Insert(true);
     for (cStereonet* d : {&net, &ins}) {
-        d->FilePathName(strFilePathName);
-        d->GraphicFileName(strGraphicFileName);
+        d->FilePathName(mContext.FilePathName);
+        d->GraphicFileName(mContext.GraphicFileName);
     }
     auto* pct = Ctl<forms::PictureBox>("pctPBT", 0);
     if (!pct) return;
@@ -102,10 +102,10 @@ void cProcessingPBTInterface::PBTDrawPlot()
     // Lateral projection: the net seen along SHmax, or along Shmin for R' below 1.5.
     strLateralLeft.clear();
     strLateralRight.clear();
-    net.LateralProjection(bLateralProjection);
-    if (bLateralProjection) {
+    net.LateralProjection(mSettings.Net.LateralProjection);
+    if (mSettings.Net.LateralProjection) {
         const float rPrime = sngRPrimeShown;
-        const float az = rPrime < 1.5f ? sngShmin : sngSHmax;
+        const float az = rPrime < 1.5f ? mResult.Shmin : mResult.SHmax;
         net.RotationData(90, 0, WholeDegree(90.0 - static_cast<double>(az)), 1);
         net.RotationData(0, 90, -90, 2);
         strLateralRight = "N" + Plain(az) + "°E";
@@ -114,26 +114,27 @@ void cProcessingPBTInterface::PBTDrawPlot()
         net.RotationData(90, 0, WholeDegree(-(90.0 - static_cast<double>(az))), 4);
     }
 
-    if (!bLateralProjection) {
+    if (!mSettings.Net.LateralProjection) {
         const auto strikeRose = [&] {
             float freqMax = 1.0f;
             net.GraphicGroupOpening("RoseBG_plane-strike");
-            net.DrawRose(nd, Strike, Weight, lngNetRoseColor, bRoseAlone, 1, freqMax);
+            net.DrawRose(nd, mInput.PlaneStrike, mInput.DataWeight, mSettings.Rose.NetRoseColor, bRoseAlone, 1,
+                         freqMax);
             net.GraphicGroupClosing();
         };
-        if (intNetRoseOrder == 2 && nd >= 1 && bNetRoseBG) strikeRose();
-        if (sngLineamentCount > 0.0f && bNetRoseLineament) {
+        if (mSettings.Rose.NetRoseOrder == 2 && nd >= 1 && mSettings.Rose.NetRoseBG) strikeRose();
+        if (mInput.LineamentCount > 0.0f && mSettings.Rose.NetRoseLineament) {
             float freqMax = 1.0f;
             net.GraphicGroupOpening("RoseBG_lineaments");
-            net.DrawRose(static_cast<int>(sngLineamentCount), LineamentAz, LineamentLen, lngNetRoseLineamentColor,
-                         bRoseAlone, 1, freqMax);
+            net.DrawRose(static_cast<int>(mInput.LineamentCount), mInput.LineamentAzimuth, mInput.LineamentLength,
+                         mSettings.Rose.NetRoseLineamentColor, bRoseAlone, 1, freqMax);
             net.GraphicGroupClosing();
         }
-        if (intNetRoseOrder == 1 && nd >= 1 && bNetRoseBG) strikeRose();
+        if (mSettings.Rose.NetRoseOrder == 1 && nd >= 1 && mSettings.Rose.NetRoseBG) strikeRose();
     }
 
-    net.GraphicLineColor(GraphicLongArray[3]);
-    net.GraphicDrawWidth(GraphicSingleArray[3]);
+    net.GraphicLineColor(mSettings.Graphics.Longs[3]);
+    net.GraphicDrawWidth(mSettings.Graphics.Singles[3]);
     net.DrawNetBorder(true, false);
 
     if (nd <= 0) {
@@ -152,33 +153,35 @@ void cProcessingPBTInterface::PBTDrawPlot()
         return;
     }
 
-    if (bPlotData) {
-        net.GraphicGroupOpening(bTangentLineation ? "Tangent_lineations" : "Angelier_Plot");
-        net.NetDisplayPoles(bDisplayPoles);
-        net.NetDisplayGreatCircles(bDisplayGreatCircles);
-        net.NetDisplaySlipDirections(bDisplaySlipDirections);
+    if (mSettings.Net.PlotData) {
+        net.GraphicGroupOpening(mSettings.Net.TangentLineation ? "Tangent_lineations" : "Angelier_Plot");
+        net.NetDisplayPoles(mSettings.Net.DisplayPoles);
+        net.NetDisplayGreatCircles(mSettings.Net.DisplayGreatCircles);
+        net.NetDisplaySlipDirections(mSettings.Net.DisplaySlipDirections);
         for (int i = 1; i <= nd; ++i) {
             const auto d = static_cast<std::size_t>(i);
-            if (Weight[d] == 0.0f) continue;
+            if (mInput.DataWeight[d] == 0.0f) continue;
             progress(static_cast<float>(i));
             // The comment names the row of the datum drawn.
             if (d < mInput.DataKeyText.size()) net.GraphicComment("Data ID: " + mInput.DataKeyText[d]);
             const int c = DatumColour(i);
             const std::string id = DatumId(i);
-            if (DatumType[d] < 8.0f && bTangentLineation) {
+            if (mInput.DataType[d] < 8.0f && mSettings.Net.TangentLineation) {
                 net.GraphicGroupOpening("TL_" + id);
                 int symbol = 1;
-                net.plotTangent(Dip[d], DipDir[d], Plunge[d], Azimuth[d], Sense[d], symbol, c);
+                net.plotTangent(mInput.PlaneDip[d], mInput.PlaneDipDir[d], mInput.LinePlunge[d], mInput.LineAzimuth[d],
+                                mInput.SenseCode[d], symbol, c);
             } else {
                 net.GraphicGroupOpening("AP_" + id);
-                net.NetPlotData(WholeDegree(DatumType[d]), Dip[d], DipDir[d], Plunge[d], Azimuth[d], Sense[d], c);
+                net.NetPlotData(WholeDegree(mInput.DataType[d]), mInput.PlaneDip[d], mInput.PlaneDipDir[d],
+                                mInput.LinePlunge[d], mInput.LineAzimuth[d], mInput.SenseCode[d], c);
             }
             net.GraphicGroupClosing();
         }
         net.GraphicGroupClosing();
     }
 
-    if (bDisplayPBTaxes) {
+    if (mSettings.Net.DisplayPBTaxes) {
         net.GraphicGroupOpening("PBT_axes");
         pic.FillStyle(1);
         pic.DrawWidth(2);
@@ -188,14 +191,14 @@ void cProcessingPBTInterface::PBTDrawPlot()
             const auto d = static_cast<std::size_t>(i);
             progress(static_cast<float>(i));
             const int c = DatumColour(i);
-            net.GraphicDrawWidth(GraphicSingleArray[7]);
+            net.GraphicDrawWidth(mSettings.Graphics.Singles[7]);
             net.GraphicGroupOpening("PBT_" + DatumId(i));
             net.ObjectID(net.GroupID() + "_p-axis");
-            if (bDisplayPaxis) net.PlotData("L", Ppl[d], Paz[d], 4, c);
+            if (mSettings.Net.DisplayPaxis) net.PlotData("L", mInput.PPlunge[d], mInput.PAzimuth[d], 4, c);
             net.ObjectID(net.GroupID() + "_b-axis");
-            if (bDisplayBaxis) net.PlotData("L", Bpl[d], Baz[d], 5, c);
+            if (mSettings.Net.DisplayBaxis) net.PlotData("L", mInput.BPlunge[d], mInput.BAzimuth[d], 5, c);
             net.ObjectID(net.GroupID() + "_t-axis");
-            if (bDisplayTaxis) net.PlotData("L", Tpl[d], Taz[d], 6, c);
+            if (mSettings.Net.DisplayTaxis) net.PlotData("L", mInput.TPlunge[d], mInput.TAzimuth[d], 6, c);
             net.GraphicGroupClosing();
         }
         net.GraphicGroupClosing();
@@ -206,9 +209,9 @@ void cProcessingPBTInterface::PBTDrawPlot()
             progress(static_cast<float>(i));
             net.GraphicGroupOpening("PBT_" + DatumId(i));
             const int c = DatumColour(i);
-            net.GraphicDrawWidth(GraphicSingleArray[7]);
-            if (bDisplaySHmax) net.plotSH("max", SHmaxAz[d], c);
-            if (bDisplayShmin) net.plotSH("min", ShminAz[d], c);
+            net.GraphicDrawWidth(mSettings.Graphics.Singles[7]);
+            if (mSettings.Net.DisplaySHmax) net.plotSH("max", mInput.SHmax[d], c);
+            if (mSettings.Net.DisplayShmin) net.plotSH("min", mInput.Shmin[d], c);
             net.GraphicGroupClosing();
         }
         pic.DrawWidth(1);
@@ -217,21 +220,21 @@ void cProcessingPBTInterface::PBTDrawPlot()
 
     if (bar) bar->Max(100);
     progress(10);
-    const int overlay = bDefaultColor ? 0xFF : 0;
-    if (bDrawStressAxis) {
+    const int overlay = mSettings.Stress.DefaultColor ? 0xFF : 0;
+    if (mSettings.Stress.DrawStressAxis) {
         net.GraphicGroupOpening("Stress_axes");
         for (int k = 1; k <= 3; ++k)
             if (mResult.SigmaShown[static_cast<std::size_t>(k)])
-                net.PlotData("L", SigmaPl[static_cast<std::size_t>(k)], SigmaAz[static_cast<std::size_t>(k)], 6 + k,
-                             overlay);
+                net.PlotData("L", mResult.SigmaPl[static_cast<std::size_t>(k)],
+                             mResult.SigmaAz[static_cast<std::size_t>(k)], 6 + k, overlay);
         net.GraphicGroupClosing();
     }
     progress(20);
 
     std::string typeName;
-    if (intMissingAxisSets == 0) {
-        cStereonet::StressTensorType(SigmaPl[1], SigmaPl[2], SigmaPl[3], sngR, sngS1M, sngS2M, sngS3M, intTensorType,
-                                     typeName);
+    if (mResult.MissingAxisSets == 0) {
+        cStereonet::StressTensorType(mResult.SigmaPl[1], mResult.SigmaPl[2], mResult.SigmaPl[3], mResult.R, sngS1M,
+                                     sngS2M, sngS3M, intTensorType, typeName);
         mShown.RegimeWords = typeName;
         if (auto* l = GroupLabel(fProcessingSheet, PbtValueLabel::RegimeTitle)) l->ToolTipText(mShown.Texts().RegimeWords);
     } else {
@@ -239,18 +242,19 @@ void cProcessingPBTInterface::PBTDrawPlot()
         const float s1 = rPrime <= 1.0f ? 90.0f : 0.0f;
         const float s2 = rPrime > 1.0f && rPrime <= 2.0f ? 90.0f : 0.0f;
         const float s3 = rPrime > 2.0f ? 90.0f : 0.0f;
-        cStereonet::StressTensorType(s1, s2, s3, sngR, sngS1M, sngS2M, sngS3M, intTensorType, typeName);
+        cStereonet::StressTensorType(s1, s2, s3, mResult.R, sngS1M, sngS2M, sngS3M, intTensorType, typeName);
     }
     progress(30);
 
-    if (bUncertainties && bDistributionUncertainties) {
+    if (mSettings.Net.Uncertainties && mSettings.Net.DistributionUncertainties) {
         net.GraphicGroupOpening("Uncertainties_Cone_angle");
         net.SymbolSize(static_cast<float>(pct->Height()) / 1500.0f);
-        net.GraphicDrawWidth(GraphicSingleArray[30]);
+        net.GraphicDrawWidth(mSettings.Graphics.Singles[30]);
         for (std::size_t k = 1; k <= 3; ++k) {
-            net.DrawSmallCircle("L", MeanAxisPl[k], MeanAxisAz[k], GraphicLongArray[30], AxisCone[k]);
-            net.PlotData("L", MeanAxisPl[k], MeanAxisAz[k], 20 + WholeDegree(GraphicSingleArray[31]),
-                         GraphicLongArray[31]);
+            net.DrawSmallCircle("L", mResult.MeanAxisPl[k], mResult.MeanAxisAz[k], mSettings.Graphics.Longs[30],
+                                mResult.AxisCone[k]);
+            net.PlotData("L", mResult.MeanAxisPl[k], mResult.MeanAxisAz[k],
+                         20 + WholeDegree(mSettings.Graphics.Singles[31]), mSettings.Graphics.Longs[31]);
         }
         net.SymbolSize(net.NetRadius() / 30.0f);
         net.GraphicGroupClosing();
@@ -273,16 +277,17 @@ void cProcessingPBTInterface::MainNetAnnotations()
     const float rPrime = sngRPrimeShown;
 
     auto* insert = Ctl<forms::PictureBox>("pctPBT", 4);
-    if (sngSHmax != sngShmin && insert) {
+    if (mResult.SHmax != mResult.Shmin && insert) {
         pctPBTInitialise(4, *insert, true);
         if (insert->Height() != 0) ins.PCTHeightScale(2000.0f / static_cast<float>(insert->Height()));
         ins.GraphicGroupOpening("Stress_symbol");
-        if (intInsertStressSymbol == 1)
-            ins.DrawStressSymbol(sngSHmax, sngShmin, sngS1M, sngS2M, sngS3M, true, intTensorType, 0xFF0000, SCM, true);
-        else if (intInsertStressSymbol == 2)
-            ins.DrawFocalMechanism(SigmaPl, SigmaAz, true);
-        else if (intInsertStressSymbol >= 3 && intInsertStressSymbol <= 5)
-            ins.DrawStressSH(intInsertStressSymbol, sngSHmax, rPrime, true);
+        if (mSettings.Stress.InsertStressSymbol == 1)
+            ins.DrawStressSymbol(mResult.SHmax, mResult.Shmin, sngS1M, sngS2M, sngS3M, true, intTensorType, 0xFF0000,
+                                 SCM, true);
+        else if (mSettings.Stress.InsertStressSymbol == 2)
+            ins.DrawFocalMechanism(mResult.SigmaPl, mResult.SigmaAz, true);
+        else if (mSettings.Stress.InsertStressSymbol >= 3 && mSettings.Stress.InsertStressSymbol <= 5)
+            ins.DrawStressSH(mSettings.Stress.InsertStressSymbol, mResult.SHmax, rPrime, true);
         ins.GraphicGroupClosing();
     } else if (insert && mExports.Any()) {
         // An export of the insert receives an empty figure rather than an earlier one.
@@ -292,7 +297,7 @@ void cProcessingPBTInterface::MainNetAnnotations()
 
     if (auto* l = GroupLabel(fProcessingSheet, PbtValueLabel::RPrime)) {
         const float hundredths = 100.0f * rPrime;
-        if (bDefaultColor) {
+        if (mSettings.Stress.DefaultColor) {
             l->BackColor(static_cast<forms::Color>(oOrvaneFunctions.RprimeColor(rPrime)));
             l->ForeColor(hundredths < 75.0f || hundredths > 225.0f ? 0xFFFFFFu : 0u);
         } else {
@@ -306,34 +311,38 @@ void cProcessingPBTInterface::MainNetAnnotations()
     sngNetRadius = net.NetRadius();
     progress(60);
 
-    if (bDrawStressSymbol && nd > 0) {
-        if (bDrawSubsetlegend) {
+    if (mSettings.Stress.DrawStressSymbol && nd > 0) {
+        if (mSettings.Net.DrawSubsetlegend) {
             net.GraphicGroupOpening("Subset_legend");
-            if (mLink) mLink->DrawSubsetlegend(*pct, bDrawAxisLegend ? 32 : bPlotHistogram ? 60 : 100);
+            if (mLink)
+                mLink->DrawSubsetlegend(*pct, mSettings.Stress.DrawAxisLegend  ? 32
+                                              : mSettings.Stress.PlotHistogram ? 60
+                                                                               : 100);
             net.GraphicGroupClosing();
-        } else if (sngSHmax != sngShmin) {
+        } else if (mResult.SHmax != mResult.Shmin) {
             pic.DrawWidth(1);
             net.GraphicGroupOpening("Stress_symbol");
-            net.DrawStressSymbol(sngSHmax, sngShmin, sngS1M, sngS2M, sngS3M, true, intTensorType, 0xFF0000, SCM,
-                                 false);
+            net.DrawStressSymbol(mResult.SHmax, mResult.Shmin, sngS1M, sngS2M, sngS3M, true, intTensorType, 0xFF0000,
+                                 SCM, false);
             net.GraphicGroupClosing();
         }
     }
     progress(70);
 
-    if (bDrawAxisLegend) {
+    if (mSettings.Stress.DrawAxisLegend) {
         net.GraphicGroupOpening("Stress-axis_legend");
         int method = 4;
-        net.DrawStressAxisLegend(method, bLegendFull, false, nd, SlotTexts(StressPar()), 0, bDeviationShown ? mOrvaneMain::RoundedToLocaleString(DevMean, 1) : std::string(),
-                                 strQRw, strQRt);
+        net.DrawStressAxisLegend(
+            method, mSettings.Net.LegendFull, false, nd, SlotTexts(StressPar()), 0,
+            bDeviationShown ? mOrvaneMain::RoundedToLocaleString(mResult.DevMean, 1) : std::string(), strQRw, strQRt);
         net.GraphicGroupClosing();
     }
     progress(80);
 
     // The deviations exist once the data were processed.
-    if (bPlotHistogram && DevMeanData.size() > static_cast<std::size_t>(nd)) {
+    if (mSettings.Stress.PlotHistogram && mResult.DevMeanData.size() > static_cast<std::size_t>(nd)) {
         net.GraphicGroupOpening("Misfit_histogram");
-        net.AngleHist(nd, DevMeanData, Weight, "PBTDev", bWeighting);
+        net.AngleHist(nd, mResult.DevMeanData, mInput.DataWeight, "PBTDev", bWeighting);
         net.GraphicGroupClosing();
     }
 
@@ -341,7 +350,7 @@ void cProcessingPBTInterface::MainNetAnnotations()
     const float u = H / 490.0f;
     if (mExports.EPS) net.EPSDrawColor(0);
     progress(90);
-    if (bDisplayTitle) {
+    if (mSettings.Net.DisplayTitle) {
         net.GraphicGroupOpening("Diagram_title");
         net.ObjectID("Diagram_title");
         net.GraphicDrawText(W - 485.0f * u, 0.0f, "PBT axes", H / 30.0f, 0, 20);
@@ -353,21 +362,22 @@ void cProcessingPBTInterface::MainNetAnnotations()
         net.GraphicDrawText(0.23f * W, 55.0f * u, strLateralLeft, H / 25.0f, 0, 20);
         net.GraphicDrawText(W - 100.0f * u, 55.0f * u, strLateralRight, H / 25.0f, 0, 20);
     };
-    if (bDisplayDetails) {
+    if (mSettings.Net.DisplayDetails) {
         net.GraphicGroupOpening("Diagram_details");
         const float size = H / 40.0f;
         net.GraphicDrawText(W - 130.0f * u, 0.0f,
-                            std::string(bPROJECTION ? "Wulf" : "Schmidt") + (bHemisphere ? " Upper" : " Lower"), size,
-                            0, 20);
+                            std::string(mSettings.Net.PROJECTION ? "Wulf" : "Schmidt") +
+                                (mSettings.Net.Hemisphere ? " Upper" : " Lower"),
+                            size, 0, 20);
         net.GraphicDrawText(W - 130.0f * u, 20.0f * u,
                             bWeighting ? "Weight Mode " + std::to_string(intWeightingMode + 1) : "No Weighting", size,
                             0, 20);
         net.GraphicDrawText(W - 120.0f * u, 40.0f * u,
                             "n/nt: " + std::to_string(nd) + "/" + mInitialCountBox, size, 0, 20);
-        if (bLateralProjection) lateralCaptions();
+        if (mSettings.Net.LateralProjection) lateralCaptions();
         net.GraphicGroupClosing();
     }
-    if (bLateralProjection) {
+    if (mSettings.Net.LateralProjection) {
         net.GraphicGroupOpening("Lateral_Projection");
         lateralCaptions();
         net.GraphicGroupClosing();

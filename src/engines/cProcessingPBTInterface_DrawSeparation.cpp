@@ -46,7 +46,7 @@ void cProcessingPBTInterface::PBTPlotNucleus(int set, int n, float plunge, float
     cStereonet& d = *oStereonetAxes;
     d.TransferPicture(&pic);
     d.SymbolSize(sngAxisNetRadius / 25.0f);
-    d.PlotData("L", plunge, azimuth, 11, bDefaultColor ? 255 : 0x808080);
+    d.PlotData("L", plunge, azimuth, 11, mSettings.Stress.DefaultColor ? 255 : 0x808080);
     DrawLimitingCone(set, "L", plunge, azimuth, 0xFF0000);
     pic.AutoRedraw(false);
 }
@@ -63,20 +63,21 @@ void cProcessingPBTInterface::ProcessSeparation(int Index)
         pl[i] = NucleusPl[i][set];
         az[i] = NucleusAz[i][set];
     }
-    const float L = bAutoLimitAngle ? AxisCone[set] : sngLimitAngle;
+    const float L = mSettings.Stat.AutoLimitAngle ? mResult.AxisCone[set] : mSettings.Stat.LimitAngle;
 
     // The compact list holds the data that have the set's axis; its attribution goes back to them.
     std::vector<int> attribution;
     std::vector<float> meanPl, meanAz, rm, ka, cone, count;
     cOrvaneStat stat;
-    stat.SeparateIntoSubsets(nAxes[set], "L", AxisPl[set], AxisAz[set], attribution, nuclei, pl, az, L, meanPl, meanAz,
-                             rm, ka, cone, count);
-    if (DataSubset.size() < static_cast<std::size_t>(nd) + 1) DataSubset.resize(static_cast<std::size_t>(nd) + 1, 0);
-    std::fill(DataSubset.begin(), DataSubset.end(), 0);
-    for (int k = 1; k <= nAxes[set]; ++k) {
-        const auto e = static_cast<std::size_t>(AxisDatum[set][static_cast<std::size_t>(k)]);
-        if (e < DataSubset.size() && static_cast<std::size_t>(k) < attribution.size())
-            DataSubset[e] = attribution[static_cast<std::size_t>(k)];
+    stat.SeparateIntoSubsets(mInput.AxisCount[set], "L", mInput.AxisPlunge[set], mInput.AxisAzimuth[set], attribution,
+                             nuclei, pl, az, L, meanPl, meanAz, rm, ka, cone, count);
+    if (mInput.DataSubset.size() < static_cast<std::size_t>(nd) + 1)
+        mInput.DataSubset.resize(static_cast<std::size_t>(nd) + 1, 0);
+    std::fill(mInput.DataSubset.begin(), mInput.DataSubset.end(), 0);
+    for (int k = 1; k <= mInput.AxisCount[set]; ++k) {
+        const auto e = static_cast<std::size_t>(mInput.AxisDatum[set][static_cast<std::size_t>(k)]);
+        if (e < mInput.DataSubset.size() && static_cast<std::size_t>(k) < attribution.size())
+            mInput.DataSubset[e] = attribution[static_cast<std::size_t>(k)];
     }
     const auto at = [](const std::vector<float>& v, std::size_t i) { return i < v.size() ? v[i] : 0.0f; };
     SepMeanPl.fill(0.0f);
@@ -142,15 +143,15 @@ void cProcessingPBTInterface::SeparationToGrid(int Index)
     }
     g->ColWidth(pg::colAttributedSubset, 1600);
     if (header >= 0) g->TextMatrix(header, pg::colAttributedSubset, "Attributed Subset");
-    const std::vector<float>& pls = Index == 1 ? Ppl : Index == 2 ? Bpl : Tpl;
-    const std::vector<float>& azs = Index == 1 ? Paz : Index == 2 ? Baz : Taz;
+    const std::vector<float>& pls = Index == 1 ? mInput.PPlunge : Index == 2 ? mInput.BPlunge : mInput.TPlunge;
+    const std::vector<float>& azs = Index == 1 ? mInput.PAzimuth : Index == 2 ? mInput.BAzimuth : mInput.TAzimuth;
     for (int e = 1; e <= nd; ++e) {
         const auto d = static_cast<std::size_t>(e);
-        const int row = DataToRow[d];
+        const int row = mInput.DataRowIndex[d];
         if (row < g->FixedRows() || row >= g->Rows()) continue;
         // A datum without the set's axis has no distance to show.
         const bool axis = pls[d] >= 0.0f && azs[d] >= 0.0f;
-        if (Weight[d] > 0.0f && axis) {
+        if (mInput.DataWeight[d] > 0.0f && axis) {
             for (int j = 1; j <= n; ++j) {
                 const auto k = static_cast<std::size_t>(j);
                 const float a =
@@ -158,7 +159,8 @@ void cProcessingPBTInterface::SeparationToGrid(int Index)
                 g->TextMatrix(row, pg::colSubsetDistanceBefore + j, Plain(static_cast<float>(mOrvaneMain::RoundHalfEven(a, 1))));
             }
         }
-        g->TextMatrix(row, pg::colAttributedSubset, std::to_string(d < DataSubset.size() ? DataSubset[d] : 0));
+        g->TextMatrix(row, pg::colAttributedSubset,
+                      std::to_string(d < mInput.DataSubset.size() ? mInput.DataSubset[d] : 0));
     }
     g->Redraw(true);
     if (mLink) {
@@ -177,12 +179,12 @@ void cProcessingPBTInterface::PBTDrawSeparation(int Index)
         d.SetExports(mExports);
     };
     handSwitches();
-    d.FilePathName(strFilePathName);
-    d.GraphicFileName(strGraphicFileName);
+    d.FilePathName(mContext.FilePathName);
+    d.GraphicFileName(mContext.GraphicFileName);
     static const char* const titles[4] = {"", "p axis", "b axis", "t axis"};
     static const char* const suffixes[4] = {"", "_p-axis", "_b-axis", "_t-axis"};
-    const std::vector<float>* pls[] = {nullptr, &Ppl, &Bpl, &Tpl};
-    const std::vector<float>* azs[] = {nullptr, &Paz, &Baz, &Taz};
+    const std::vector<float>* pls[] = {nullptr, &mInput.PPlunge, &mInput.BPlunge, &mInput.TPlunge};
+    const std::vector<float>* azs[] = {nullptr, &mInput.PAzimuth, &mInput.BAzimuth, &mInput.TAzimuth};
     const auto subsetsShown = [this] { return mAxisSubsets; };
     auto* separated = Ctl<forms::PictureBox>("pctPBT", Index);
     for (int k = 1; k <= 3; ++k) {
@@ -198,7 +200,7 @@ void cProcessingPBTInterface::PBTDrawSeparation(int Index)
         for (int i = 1; i <= nd; ++i) {
             if (!OnAxisNets(i)) continue;
             const auto e = static_cast<std::size_t>(i);
-            const int subset = e < DataSubset.size() ? DataSubset[e] : 0;
+            const int subset = e < mInput.DataSubset.size() ? mInput.DataSubset[e] : 0;
             const int symbol = subset == 0 ? 14 : subset + 1;
             const int colour = DatumColour(i);
             const std::string group = "PBT_" + DatumId(i);
@@ -212,7 +214,7 @@ void cProcessingPBTInterface::PBTDrawSeparation(int Index)
         if (k == Index) {
             d.SymbolSize(0);
             const int n = subsetsShown();
-            const int meanColour = bDefaultColor ? 255 : 0;
+            const int meanColour = mSettings.Stress.DefaultColor ? 255 : 0;
             for (int j = 1; j <= n; ++j) {
                 const auto js = static_cast<std::size_t>(j);
                 const std::string number = std::to_string(j);

@@ -27,10 +27,10 @@ void cProcessingPBTInterface::PBTDrawPBT(int Gr)
         d.SetExports(mExports);
     };
     handSwitches();
-    d.FilePathName(strFilePathName);
-    d.GraphicFileName(strGraphicFileName);
-    const std::vector<float>* pls[] = {nullptr, &Ppl, &Bpl, &Tpl};
-    const std::vector<float>* azs[] = {nullptr, &Paz, &Baz, &Taz};
+    d.FilePathName(mContext.FilePathName);
+    d.GraphicFileName(mContext.GraphicFileName);
+    const std::vector<float>* pls[] = {nullptr, &mInput.PPlunge, &mInput.BPlunge, &mInput.TPlunge};
+    const std::vector<float>* azs[] = {nullptr, &mInput.PAzimuth, &mInput.BAzimuth, &mInput.TAzimuth};
     for (int i = 1; i <= 3; ++i) {
         if (Gr != -1 && Gr != i) continue;
         auto* pct = Ctl<forms::PictureBox>("pctPBT", i);
@@ -42,7 +42,7 @@ void cProcessingPBTInterface::PBTDrawPBT(int Gr)
         pctPBTInitialise(i, *pct, false);
         ::Picture& pic = pct->Surface();
         pic.FillStyle(1);
-        d.GraphicDrawWidth(GraphicSingleArray[7]);
+        d.GraphicDrawWidth(mSettings.Graphics.Singles[7]);
         d.SymbolSize(d.NetRadius() / 25.0f);
         const bool solution = mResult.SigmaShown[s];
         d.GraphicGroupOpening(v.group);
@@ -58,29 +58,29 @@ void cProcessingPBTInterface::PBTDrawPBT(int Gr)
             d.GraphicGroupClosing();
         }
         d.GraphicGroupClosing();
-        const int overlay = bDefaultColor ? 255 : 0;
+        const int overlay = mSettings.Stress.DefaultColor ? 255 : 0;
         const float H = pic.ScaleHeight(), u = H / 430.0f;
         d.GraphicDrawText(5.0f * u, 0.0f, v.title, H / 15.0f, 0, 20);
         if (solution) {
             d.GraphicGroupOpening(std::string(v.group) + " cone-angle");
-            if (bAxisCluster[s]) {
+            if (mResult.AxisCluster[s]) {
                 pic.DrawWidth(1);
                 d.GraphicDrawWidth(0.75f);
             }
-            d.DrawSmallCircle("L", MeanAxisPl[s], MeanAxisAz[s], overlay, AxisCone[s]);
+            d.DrawSmallCircle("L", mResult.MeanAxisPl[s], mResult.MeanAxisAz[s], overlay, mResult.AxisCone[s]);
             pic.DrawWidth(3);
             d.GraphicDrawWidth(1.5f);
             d.SymbolSize(sngAxisNetRadius / 20.0f);
-            d.PlotData("L", MeanAxisPl[s], MeanAxisAz[s], i + 3, overlay);
-            if (!bAxisCluster[s]) {
+            d.PlotData("L", mResult.MeanAxisPl[s], mResult.MeanAxisAz[s], i + 3, overlay);
+            if (!mResult.AxisCluster[s]) {
                 pic.DrawWidth(2);
                 d.GraphicDrawWidth(1.0f);
-                if (AxisIpl[s] != 0.0f || AxisIaz[s] != 0.0f) {
+                if (mResult.AxisIpl[s] != 0.0f || mResult.AxisIaz[s] != 0.0f) {
                     pic.DrawStyle(2);
                     pic.DrawWidth(2);
                     d.GraphicDrawStyle(1);
                     d.GraphicDrawWidth(1.5f);
-                    d.DrawGreatCircle("L", AxisIpl[s], AxisIaz[s], overlay, 90);
+                    d.DrawGreatCircle("L", mResult.AxisIpl[s], mResult.AxisIaz[s], overlay, 90);
                     pic.DrawStyle(0);
                     pic.DrawWidth(1);
                     d.GraphicDrawStyle(0);
@@ -114,8 +114,9 @@ void cProcessingPBTInterface::DrawLimitingCone(int Index, const std::string& Plo
     d.GraphicDrawWidth(0.75f);
     d.GraphicGroupOpening(d.GroupID() + "_Cone-circle");
     // The main net has no axis set of its own: its cones take the limiting angle.
-    const float angle = bAutoLimitAngle && Index >= 1 && Index <= 3 ? AxisCone[static_cast<std::size_t>(Index)]
-                                                                    : sngLimitAngle;
+    const float angle = mSettings.Stat.AutoLimitAngle && Index >= 1 && Index <= 3
+                            ? mResult.AxisCone[static_cast<std::size_t>(Index)]
+                            : mSettings.Stat.LimitAngle;
     d.DrawSmallCircle(PlotType, PlConeAxis, azConeAxis, lngColor, angle);
     d.GraphicGroupClosing();
     d.GraphicDrawStyle(0);

@@ -21,7 +21,8 @@ void cProcessingPBTInterface::pctPBTInitialise(int Index, forms::PictureBox& pct
     // While a vector text is made the picture keeps its image and its scale.
     if (!mExports.Any()) {
         pic.AutoRedraw(true);
-        pctNet.BackColor(static_cast<forms::Color>(GraphicBooleanArray[0] != 0 ? GraphicLongArray[0] : 0xFFFFFF));
+        pctNet.BackColor(
+            static_cast<forms::Color>(mSettings.Graphics.Booleans[0] != 0 ? mSettings.Graphics.Longs[0] : 0xFFFFFF));
         pic.Cls();
         pic.ScaleMode(vb::vbPixels);
     }
@@ -35,10 +36,10 @@ void cProcessingPBTInterface::pctInitialiseStereoCoord(int Index, forms::Picture
     const auto slots = [this](cStereonet& d, int last) {
         for (int k = 0; k <= last; ++k) {
             const auto s = static_cast<std::size_t>(k);
-            d.GraphicBooleans(k, GraphicBooleanArray[s]);
-            d.GraphicIntegers(k, GraphicIntegerArray[s]);
-            d.GraphicSingles(k, GraphicSingleArray[s]);
-            d.GraphicLongs(k, GraphicLongArray[s]);
+            d.GraphicBooleans(k, mSettings.Graphics.Booleans[s]);
+            d.GraphicIntegers(k, mSettings.Graphics.Integers[s]);
+            d.GraphicSingles(k, mSettings.Graphics.Singles[s]);
+            d.GraphicLongs(k, mSettings.Graphics.Longs[s]);
         }
     };
     const float outerHeight = static_cast<float>(pctNet.Height());
@@ -58,28 +59,28 @@ void cProcessingPBTInterface::pctInitialiseStereoCoord(int Index, forms::Picture
         d->NetCx(sngNetCx);
         d->NetCy(sngNetCy);
         d->NetRadius(sngNetRadius);
-        d->MagneticDeclination(intDeclination);
-        d->Hemisphere(bHemisphere);
-        d->PROJECTION(bPROJECTION);
-        d->S1ArrowColor(lngS1ArrowColor);
-        d->S2ArrowColor(lngS2ArrowColor);
-        d->S3ArrowColor(lngS3ArrowColor);
-        d->DefaultColor(bDefaultColor);
-        d->DisplayMagNorth(bDisplayMagNorth);
-        d->RoseProjection(bRoseProjection);
-        d->RoseType(bRoseType);
-        d->RoseMovingAverageWeighting(bRoseMovingAverageWeighting);
-        d->RoseBinSize(intRoseBinSize);
-        d->RoseAperture(intRoseAperture);
-        d->RoseWeightingFactor(sngRoseWeightingFactor);
-        d->DisplayTextSize(intDisplayTextSize);
-        d->ColorByFrohlich(bColorByFrohlich);
-        d->FrohlichBackColor(lngFrohlichBackColor);
+        d->MagneticDeclination(mSettings.Net.Declination);
+        d->Hemisphere(mSettings.Net.Hemisphere);
+        d->PROJECTION(mSettings.Net.PROJECTION);
+        d->S1ArrowColor(mSettings.Stress.S1ArrowColor);
+        d->S2ArrowColor(mSettings.Stress.S2ArrowColor);
+        d->S3ArrowColor(mSettings.Stress.S3ArrowColor);
+        d->DefaultColor(mSettings.Stress.DefaultColor);
+        d->DisplayMagNorth(mSettings.Net.DisplayMagNorth);
+        d->RoseProjection(mSettings.Rose.RoseProjection);
+        d->RoseType(mSettings.Rose.RoseType);
+        d->RoseMovingAverageWeighting(mSettings.Rose.RoseMovingAverageWeighting);
+        d->RoseBinSize(mSettings.Rose.RoseBinSize);
+        d->RoseAperture(mSettings.Rose.RoseAperture);
+        d->RoseWeightingFactor(mSettings.Rose.RoseWeightingFactor);
+        d->DisplayTextSize(mSettings.Net.DisplayTextSize);
+        d->ColorByFrohlich(mSettings.Subsets.ColorByFrohlich);
+        d->FrohlichBackColor(mSettings.Net.FrohlichBackColor);
         slots(*d, 29);
         d->TransferPicture(&pic);
         if (outerHeight != 0.0f) d->PCTHeightScale(5400.0f / outerHeight);
         d->InitialiseNetGraphic();
-        if (Index != 4) d->DrawNet(true, bNetGrid, lngNetGridColor);
+        if (Index != 4) d->DrawNet(true, mSettings.Net.NetGrid, mSettings.Net.NetGridColor);
         d->SymbolSize(8.0f * (d->NetRadius() / 200.0f));
         return;
     }
@@ -91,17 +92,17 @@ void cProcessingPBTInterface::pctInitialiseStereoCoord(int Index, forms::Picture
     d.NetCx(sngAxisNetCx);
     d.NetCy(sngAxisNetCy);
     d.NetRadius(sngAxisNetRadius);
-    d.MagneticDeclination(intDeclination);
-    d.Hemisphere(bHemisphere);
-    d.PROJECTION(bPROJECTION);
-    d.DisplayMagNorth(bDisplayMagNorth);
-    d.DisplayTextSize(intDisplayTextSize);
+    d.MagneticDeclination(mSettings.Net.Declination);
+    d.Hemisphere(mSettings.Net.Hemisphere);
+    d.PROJECTION(mSettings.Net.PROJECTION);
+    d.DisplayMagNorth(mSettings.Net.DisplayMagNorth);
+    d.DisplayTextSize(mSettings.Net.DisplayTextSize);
     d.ColorByFrohlich(false);
     slots(d, 26);
     d.TransferPicture(&pic);
     if (outerHeight != 0.0f) d.PCTHeightScale(4000.0f / outerHeight);
     d.InitialiseNetGraphic();
-    d.DrawNet(true, bNetGrid, lngNetGridColor);
+    d.DrawNet(true, mSettings.Net.NetGrid, mSettings.Net.NetGridColor);
     d.SymbolSize(sngAxisNetRadius / 25.0f);
 }
 
@@ -118,7 +119,8 @@ void cProcessingPBTInterface::NetCoordinates(int Index, float Xcoord, float Ycoo
 bool cProcessingPBTInterface::OnAxisNets(int i) const
 {
     const auto d = static_cast<std::size_t>(i);
-    return Weight[d] != 0.0f && (ActivType[d] < 2 || bUseAllData) && Regime[d] != "U";
+    return mInput.DataWeight[d] != 0.0f && (mInput.ActivationCode[d] < 2 || mSettings.Net.UseAllData) &&
+           mInput.RegimeCode[d] != "U";
 }
 
 cProcessingPBTInterface::PickVectors cProcessingPBTInterface::PickVectorsOf(int i) const
@@ -126,12 +128,12 @@ cProcessingPBTInterface::PickVectors cProcessingPBTInterface::PickVectorsOf(int 
     const auto d = static_cast<std::size_t>(i);
     PickVectors v;
     cOrvaneSub sub;
-    sub.cart(Dip[d], DipDir[d], v.pole);
+    sub.cart(mInput.PlaneDip[d], mInput.PlaneDipDir[d], v.pole);
     sub.polevec(v.pole, v.pole);
-    sub.cart(Plunge[d], Azimuth[d], v.line);
-    sub.cart(Ppl[d], Paz[d], v.axis[0]);
-    sub.cart(Bpl[d], Baz[d], v.axis[1]);
-    sub.cart(Tpl[d], Taz[d], v.axis[2]);
+    sub.cart(mInput.LinePlunge[d], mInput.LineAzimuth[d], v.line);
+    sub.cart(mInput.PPlunge[d], mInput.PAzimuth[d], v.axis[0]);
+    sub.cart(mInput.BPlunge[d], mInput.BAzimuth[d], v.axis[1]);
+    sub.cart(mInput.TPlunge[d], mInput.TAzimuth[d], v.axis[2]);
     return v;
 }
 
@@ -170,8 +172,8 @@ int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoor
 
     if (Index != 0) {
         if (Index < 1 || Index > 3) return 0;
-        const std::vector<float>& pls = Index == 1 ? Ppl : Index == 2 ? Bpl : Tpl;
-        const std::vector<float>& azs = Index == 1 ? Paz : Index == 2 ? Baz : Taz;
+        const std::vector<float>& pls = Index == 1 ? mInput.PPlunge : Index == 2 ? mInput.BPlunge : mInput.TPlunge;
+        const std::vector<float>& azs = Index == 1 ? mInput.PAzimuth : Index == 2 ? mInput.BAzimuth : mInput.TAzimuth;
         for (int j = 1; j <= nd; ++j) {
             const auto d = static_cast<std::size_t>(j);
             if (!OnAxisNets(j) || !present(pls[d], azs[d])) continue;
@@ -185,8 +187,8 @@ int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoor
     } else {
         for (int j = 1; j <= nd; ++j) {
             const auto d = static_cast<std::size_t>(j);
-            if (DatumType[d] == 8.0f) {
-                if (Plunge[d] == 0.0f && Azimuth[d] == 0.0f) continue;
+            if (mInput.DataType[d] == 8.0f) {
+                if (mInput.LinePlunge[d] == 0.0f && mInput.LineAzimuth[d] == 0.0f) continue;
                 const float g = std::fabs(angleTo(vectors(j).line));
                 if (g < TresholdDistance && g < B) {
                     k = j;
@@ -194,19 +196,23 @@ int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoor
                 }
                 continue;
             }
-            if (Dip[d] == 0.0f && DipDir[d] == 0.0f) continue;
+            if (mInput.PlaneDip[d] == 0.0f && mInput.PlaneDipDir[d] == 0.0f) continue;
             const PickVectors v = vectors(j);
             float alpha = 0.0f;
             oOrvaneSub.AngleVector(C, v.pole, alpha);
             float dist = 180.0f;
-            if (bDisplayGreatCircles) dist = std::min(dist, bTangentLineation ? std::fabs(alpha) : std::fabs(90.0f - alpha));
-            if (bDisplayPoles) dist = std::min(dist, std::fabs(alpha));
-            if (bDisplayPBTaxes) {
-                if (bDisplayPaxis && exists(Ppl[d], Paz[d])) dist = std::min(dist, angleTo(v.axis[0]));
-                if (bDisplayBaxis && exists(Bpl[d], Baz[d])) dist = std::min(dist, angleTo(v.axis[1]));
-                if (bDisplayTaxis && exists(Tpl[d], Taz[d])) dist = std::min(dist, angleTo(v.axis[2]));
+            if (mSettings.Net.DisplayGreatCircles)
+                dist = std::min(dist, mSettings.Net.TangentLineation ? std::fabs(alpha) : std::fabs(90.0f - alpha));
+            if (mSettings.Net.DisplayPoles) dist = std::min(dist, std::fabs(alpha));
+            if (mSettings.Net.DisplayPBTaxes) {
+                if (mSettings.Net.DisplayPaxis && exists(mInput.PPlunge[d], mInput.PAzimuth[d]))
+                    dist = std::min(dist, angleTo(v.axis[0]));
+                if (mSettings.Net.DisplayBaxis && exists(mInput.BPlunge[d], mInput.BAzimuth[d]))
+                    dist = std::min(dist, angleTo(v.axis[1]));
+                if (mSettings.Net.DisplayTaxis && exists(mInput.TPlunge[d], mInput.TAzimuth[d]))
+                    dist = std::min(dist, angleTo(v.axis[2]));
             }
-            if (bPlotData && dist < TresholdDistance && dist < B) {
+            if (mSettings.Net.PlotData && dist < TresholdDistance && dist < B) {
                 B = dist;
                 k = j;
             }
@@ -220,7 +226,7 @@ int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoor
         if (!mOrvaneMain::IsNumericText(key)) continue;
         const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key));
         if (v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX) &&
-            static_cast<int>(v) == DataRowKey[static_cast<std::size_t>(k)]) {
+            static_cast<int>(v) == mInput.DataKey[static_cast<std::size_t>(k)]) {
             NetHighlightData(Index, r);
             return r;
         }
@@ -231,8 +237,8 @@ int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoor
 void cProcessingPBTInterface::NetHighlightData(int /*Index*/, int HighlightedDataRow)
 {
     if (mExports.EPS || mExports.DXF) return;
-    const int a = HighlightedDataRow >= 0 && static_cast<std::size_t>(HighlightedDataRow) < RowToData.size()
-                      ? RowToData[static_cast<std::size_t>(HighlightedDataRow)]
+    const int a = HighlightedDataRow >= 0 && static_cast<std::size_t>(HighlightedDataRow) < mInput.RowDatum.size()
+                      ? mInput.RowDatum[static_cast<std::size_t>(HighlightedDataRow)]
                       : 0;
     auto* main = Ctl<forms::PictureBox>("pctPBT", 0);
     if (!main) return;
@@ -240,40 +246,43 @@ void cProcessingPBTInterface::NetHighlightData(int /*Index*/, int HighlightedDat
     // A row holding no datum of the last transfer, or a datum of weight 0, draws nothing.
     const bool datum = a >= 1 && a <= nd;
     const auto d = static_cast<std::size_t>(datum ? a : 0);
-    const bool weighed = datum && Weight[d] != 0.0f;
+    const bool weighed = datum && mInput.DataWeight[d] != 0.0f;
     cStereonet& net = *oStereonet;
     net.TransferPicture(&main->Surface());
-    if (bPlotData && weighed) {
+    if (mSettings.Net.PlotData && weighed) {
         net.GreatCircle_LineWidth = 2;
         net.SlipArrow_LineWidth(2);
-        if (DatumType[d] >= 8.0f || !bTangentLineation) {
-            net.NetPlotData(static_cast<int>(mOrvaneMain::RoundHalfEven(DatumType[d])), Dip[d], DipDir[d], Plunge[d],
-                            Azimuth[d], Sense[d], 255);
+        if (mInput.DataType[d] >= 8.0f || !mSettings.Net.TangentLineation) {
+            net.NetPlotData(static_cast<int>(mOrvaneMain::RoundHalfEven(mInput.DataType[d])), mInput.PlaneDip[d],
+                            mInput.PlaneDipDir[d], mInput.LinePlunge[d], mInput.LineAzimuth[d], mInput.SenseCode[d],
+                            255);
         } else {
             int symbol = 1;
-            net.plotTangent(Dip[d], DipDir[d], Plunge[d], Azimuth[d], Sense[d], symbol, 255);
+            net.plotTangent(mInput.PlaneDip[d], mInput.PlaneDipDir[d], mInput.LinePlunge[d], mInput.LineAzimuth[d],
+                            mInput.SenseCode[d], symbol, 255);
         }
-        net.SlipArrow_LineWidth(GraphicSingleArray[8]);
-        net.GreatCircle_LineWidth = GraphicSingleArray[10];
+        net.SlipArrow_LineWidth(mSettings.Graphics.Singles[8]);
+        net.GreatCircle_LineWidth = mSettings.Graphics.Singles[10];
     }
     const bool axes = datum && OnAxisNets(a);
-    if (bDisplayPBTaxes && axes) {
+    if (mSettings.Net.DisplayPBTaxes && axes) {
         net.SymbolSize(4);
         net.GraphicDrawWidth(2);
         net.SH_LineWidth(2);
         net.SymbolSize(net.NetRadius() / 30.0f);
-        if (bDisplayPaxis) net.PlotData("L", Ppl[d], Paz[d], 4, 255);
-        if (bDisplayBaxis) net.PlotData("L", Bpl[d], Baz[d], 5, 255);
-        if (bDisplayTaxis) net.PlotData("L", Tpl[d], Taz[d], 6, 255);
-        if (bDisplaySHmax) net.plotSH("max", SHmaxAz[d], 255);
-        if (bDisplayShmin) net.plotSH("min", ShminAz[d], 255);
-        net.SH_LineWidth(GraphicSingleArray[12]);
+        if (mSettings.Net.DisplayPaxis) net.PlotData("L", mInput.PPlunge[d], mInput.PAzimuth[d], 4, 255);
+        if (mSettings.Net.DisplayBaxis) net.PlotData("L", mInput.BPlunge[d], mInput.BAzimuth[d], 5, 255);
+        if (mSettings.Net.DisplayTaxis) net.PlotData("L", mInput.TPlunge[d], mInput.TAzimuth[d], 6, 255);
+        if (mSettings.Net.DisplaySHmax) net.plotSH("max", mInput.SHmax[d], 255);
+        if (mSettings.Net.DisplayShmin) net.plotSH("min", mInput.Shmin[d], 255);
+        net.SH_LineWidth(mSettings.Graphics.Singles[12]);
     }
     main->Surface().DrawWidth(1);
-    if (bDisplayFrohlichTriangle && weighed) net.PlotFrohlich(Ppl[d], Bpl[d], Tpl[d], 255, false, true, false);
+    if (mSettings.Net.DisplayFrohlichTriangle && weighed)
+        net.PlotFrohlich(mInput.PPlunge[d], mInput.BPlunge[d], mInput.TPlunge[d], 255, false, true, false);
     if (!axes) return;
-    const std::vector<float>* pls[] = {nullptr, &Ppl, &Bpl, &Tpl};
-    const std::vector<float>* azs[] = {nullptr, &Paz, &Baz, &Taz};
+    const std::vector<float>* pls[] = {nullptr, &mInput.PPlunge, &mInput.BPlunge, &mInput.TPlunge};
+    const std::vector<float>* azs[] = {nullptr, &mInput.PAzimuth, &mInput.BAzimuth, &mInput.TAzimuth};
     for (int p = 1; p <= 3; ++p) {
         auto* pct = Ctl<forms::PictureBox>("pctPBT", p);
         if (!pct) continue;

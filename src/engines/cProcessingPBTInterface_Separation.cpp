@@ -38,11 +38,11 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     // ("1 by 1") or about halfway between the mean and it.
     if (bUpdateTreshold) {
         float kmax = 0.0f;
-        if (DevSD > 0.0f) {
+        if (mResult.DevSD > 0.0f) {
             const float m = bDeviationShown ? sngDevMaxShown : 0.0f;
             const double q = mSeparateOneByOne
-                                 ? (static_cast<double>(m) - DevMean) / DevSD
-                                 : (static_cast<double>(m) - DevMean) / (2.0 * DevSD);
+                                 ? (static_cast<double>(m) - mResult.DevMean) / mResult.DevSD
+                                 : (static_cast<double>(m) - mResult.DevMean) / (2.0 * mResult.DevSD);
             kmax = static_cast<float>(mOrvaneMain::RoundHalfEven(q - 0.05, 1));
         }
         cProcessingSheetFlags dummy;
@@ -57,10 +57,10 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
         Caption("TxtPBT", 0, mOrvaneMain::SingleToLocaleString(kmax));
     }
     const float k = sngThresholdFactor;
-    Caption(PbtValueLabel::Threshold, Shown(static_cast<double>(k) * DevSD + DevMean, 2));
+    Caption(PbtValueLabel::Threshold, Shown(static_cast<double>(k) * mResult.DevSD + mResult.DevMean, 2));
 
     // Without spread there is nothing to separate: the call counts.
-    const bool separate = bSeparate && DevSD > 0.0f;
+    const bool separate = bSeparate && mResult.DevSD > 0.0f;
     if (separate) {
         mEngineCommon::UncheckRejectedSubsets(fProcessingSheet, strIndexRejectedData);
         ++intSeparationStep;
@@ -71,20 +71,21 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     const int keepCol = g->Col(), keepRow = g->Row();
     int count = 0;
     bool messageShown = false;
-    const float t = k * DevSD + DevMean;
+    const float t = k * mResult.DevSD + mResult.DevMean;
     const std::string step = std::to_string(intSeparationStep);
     for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
         // The deviation of the row's datum as its cell shows it (2 decimals); a row without a
         // weighed datum has none.
-        const int datum = static_cast<std::size_t>(r) < RowToData.size() ? RowToData[static_cast<std::size_t>(r)] : 0;
+        const int datum =
+            static_cast<std::size_t>(r) < mInput.RowDatum.size() ? mInput.RowDatum[static_cast<std::size_t>(r)] : 0;
         const auto d = static_cast<std::size_t>(datum);
-        const bool judged = bDeviationColumn && datum > 0 && datum <= nd && d < Weight.size() &&
-                            d < DevMeanData.size() && Weight[d] != 0.0f;
+        const bool judged = bDeviationColumn && datum > 0 && datum <= nd && d < mInput.DataWeight.size() &&
+                            d < mResult.DevMeanData.size() && mInput.DataWeight[d] != 0.0f;
         if (!judged) {
             SetCellBold(r, pg::colPbtDeviation, false);
             continue;
         }
-        const float dev = static_cast<float>(mOrvaneMain::RoundHalfEven(DevMeanData[d], 2));
+        const float dev = static_cast<float>(mOrvaneMain::RoundHalfEven(mResult.DevMeanData[d], 2));
         if (t > dev) {
             SetCellBold(r, pg::colPbtDeviation, false);
             continue;

@@ -7,10 +7,10 @@
 bool cProcessingPBTInterface::SaveTensor()
 {
     // A run that gave no R gives no solution line, nor does a cancelled run.
-    if (!bRDetermined || mRunCancelled) return true;
+    if (!mResult.RDetermined || mRunCancelled) return true;
     mOrvaneSolutionFile::DeviationResults results;
-    results.Mean = DevMean;
-    results.SD = DevSD;
+    results.Mean = mResult.DevMean;
+    results.SD = mResult.DevSD;
     results.QRw = strQRw;
     results.QRt = strQRt;
     results.nT = mRunInitialCountText;
@@ -18,7 +18,7 @@ bool cProcessingPBTInterface::SaveTensor()
     const std::optional<StressTensor> t = StressPar();
     if (!t) return true;
     std::string error;
-    const bool saved = mOrvaneSolutionFile::SavePBTTensor(strFilePathName, nd, *t, results, error);
+    const bool saved = mOrvaneSolutionFile::SavePBTTensor(mContext.FilePathName, nd, *t, results, error);
     if (!saved)
         Services::MsgBox("Error when processing PBT\r\nError " + error, vb::vbExclamation,
                          "Saving Tensor parameters");

@@ -8,6 +8,7 @@
 #include "engines/cNoValidDataWarnings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
+#include "engines/SelectedRows.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Grid.h"
@@ -150,7 +151,7 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
         for (int p = 0; p <= 3; ++p)
             if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) pctPBTInitialise(p, *pct, false);
     } else {
-        if (bAllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData &&
+        if (mContext.AllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData &&
             cNoValidDataWarnings::First(*g)) {
             const int answer = Services::MsgBox("No valid data selected out of " + std::to_string(intShownSelected) +
                                                     " selected.\r\nTo deactivate this message, press Cancel",
@@ -206,8 +207,7 @@ PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
 
     bool focal = false;
     int digit = 0;  // minor subset digit last read in this transfer
-    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-        if (g->RowHeight(r) == 0 || g->TextMatrix(r, pg::colSelected) != "True") continue;
+    for (const int r : SelectedRows(*g)) {
         ++in.SelectedCount;
         const std::string& type = g->TextMatrix(r, pg::colType);
         if (!Numeric(type)) continue;
@@ -249,10 +249,10 @@ PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
 
         // Colour: the subset's, or the text colour the worksheet gave the row's first cell.
         int colour = 0;
-        if (bColorBySubset) {
+        if (mSettings.Subsets.ColorBySubset) {
             const std::string& index = g->TextMatrix(r, pg::colWorkingIndex);
             if (Numeric(index) && index.back() >= '0' && index.back() <= '9') digit = index.back() - '0';
-            colour = SubsetColorArray[static_cast<std::size_t>(digit)];
+            colour = mSettings.Subsets.Colors[static_cast<std::size_t>(digit)];
         } else {
             colour = static_cast<int>(g->Format(r, 0).fore);
         }
@@ -367,7 +367,7 @@ void cProcessingPBTInterface::RefreshDataRowIndex()
     forms::Grid* g = Grid();
     if (!g) return;
     // The row map is made afresh, so no row keeps the datum of an earlier order.
-    RowToData.assign(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
+    mInput.RowDatum.assign(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
     std::unordered_map<int, int> firstRowOfKey;
     for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r) {
         const std::string& key = g->TextMatrix(r, pg::colRowKey);
@@ -376,13 +376,14 @@ void cProcessingPBTInterface::RefreshDataRowIndex()
         if (!(k >= static_cast<double>(INT_MIN) && k <= static_cast<double>(INT_MAX))) continue;
         firstRowOfKey.emplace(static_cast<int>(k), r);
     }
-    for (int i = 1; i <= nd && static_cast<std::size_t>(i) < DataRowKey.size(); ++i) {
-        const auto found = firstRowOfKey.find(DataRowKey[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= nd && static_cast<std::size_t>(i) < mInput.DataKey.size(); ++i) {
+        const auto found = firstRowOfKey.find(mInput.DataKey[static_cast<std::size_t>(i)]);
         if (found == firstRowOfKey.end()) continue;  // a datum whose row is gone keeps its row
         const int row = found->second;
-        if (static_cast<std::size_t>(row) >= RowToData.size()) RowToData.resize(static_cast<std::size_t>(row) + 1, 0);
-        RowToData[static_cast<std::size_t>(row)] = i;
-        DataToRow[static_cast<std::size_t>(i)] = row;
+        if (static_cast<std::size_t>(row) >= mInput.RowDatum.size())
+            mInput.RowDatum.resize(static_cast<std::size_t>(row) + 1, 0);
+        mInput.RowDatum[static_cast<std::size_t>(row)] = i;
+        mInput.DataRowIndex[static_cast<std::size_t>(i)] = row;
     }
 }
 

@@ -14,7 +14,7 @@ void cProcessingPBTInterface::SHmaxFrequency()
     SHValues.assign(size, 0.0f);
     SHWeights.assign(size, 0.0f);
     if (nd <= 0) return;
-    if (intMissingAxisSets == 2) {
+    if (mResult.MissingAxisSets == 2) {
         // With two axis sets missing there is no SHmax to speak of: nothing of an earlier
         // computation is shown or drawn.
         nSHData = 0;
@@ -29,7 +29,7 @@ void cProcessingPBTInterface::SHmaxFrequency()
         std::vector<float> raw(size, 0.0f);
         int k = 0;
         for (int j = 1; j <= nd; ++j) {
-            const float v = SHmaxAz[static_cast<std::size_t>(j)];
+            const float v = mInput.SHmax[static_cast<std::size_t>(j)];
             if (!(v > -1.0f)) continue;
             const auto s = static_cast<std::size_t>(++k);
             raw[s] = v;
@@ -63,32 +63,38 @@ void cProcessingPBTInterface::PBTPlotUncertainties()
             st.Frequency = SHFrequency;
             st.Mean = sngSHMean;
             st.SD = sngSHSD;
-            if (bUncertainties) {
-                if (bAxisUncertainties) {
+            if (mSettings.Net.Uncertainties) {
+                if (mSettings.Net.AxisUncertainties) {
                     // The axes of the data that have an SHmax.
                     std::array<std::vector<float>, 6> axes;
                     for (auto& a : axes) a.assign(1, 0.0f);
                     for (int j = 1; j <= nd; ++j) {
                         const auto d = static_cast<std::size_t>(j);
-                        if (!(SHmaxAz[d] > -1.0f)) continue;
-                        const float v[] = {Ppl[d], Paz[d], Bpl[d], Baz[d], Tpl[d], Taz[d]};
+                        if (!(mInput.SHmax[d] > -1.0f)) continue;
+                        const float v[] = {mInput.PPlunge[d],  mInput.PAzimuth[d], mInput.BPlunge[d],
+                                           mInput.BAzimuth[d], mInput.TPlunge[d],  mInput.TAzimuth[d]};
                         for (std::size_t a = 0; a < 6; ++a) axes[a].push_back(v[a]);
                     }
                     mSHUncertainty::PlotUncertaintyAxes(
                         net, Ctl<forms::ProgressBar>("pgbProgress", 4), nSHData,
                         {axes[0], axes[1], axes[2], axes[3], axes[4], axes[5]},
-                        vector ? GraphicSingleArray[15] : GraphicSingleArray[15] - 0.4f,
-                        {static_cast<int>(lngS1ArrowColor), static_cast<int>(lngS2ArrowColor), static_cast<int>(lngS3ArrowColor)}, false);
+                        vector ? mSettings.Graphics.Singles[15] : mSettings.Graphics.Singles[15] - 0.4f,
+                        {static_cast<int>(mSettings.Stress.S1ArrowColor),
+                         static_cast<int>(mSettings.Stress.S2ArrowColor),
+                         static_cast<int>(mSettings.Stress.S3ArrowColor)},
+                        false);
                 }
-                mSHUncertainty::PlotSHHistogramAndErrorBars(net, st, bFrequencyBars, bLateralProjection,
-                                                            bStandardDeviation, bDefaultColor ? 255 : 0,
-                                                            GraphicLongArray[13]);
+                mSHUncertainty::PlotSHHistogramAndErrorBars(
+                    net, st, mSettings.Net.FrequencyBars, mSettings.Net.LateralProjection,
+                    mSettings.Net.StandardDeviation, mSettings.Stress.DefaultColor ? 255 : 0,
+                    mSettings.Graphics.Longs[13]);
             }
             // The insert is drawn once it has been set up.
             if (ins.TransferPicture())
-                mSHUncertainty::PlotInsertSH(ins, st, intInsertStressSymbol, sngSHmax, rPrime,
-                                             bInsertStandardDeviation, GraphicLongArray[13],
-                                             {bRoseType, intRoseBinSize, bRoseProjection});
+                mSHUncertainty::PlotInsertSH(
+                    ins, st, mSettings.Stress.InsertStressSymbol, mResult.SHmax, rPrime,
+                    mSettings.Stress.InsertStandardDeviation, mSettings.Graphics.Longs[13],
+                    {mSettings.Rose.RoseType, mSettings.Rose.RoseBinSize, mSettings.Rose.RoseProjection});
         }
         net.GraphicGroupOpening("SH_arrows");
         DrawSHArrowsLateral();
@@ -105,26 +111,28 @@ void cProcessingPBTInterface::PBTPlotUncertainties()
 
 void cProcessingPBTInterface::DrawSHArrowsLateral()
 {
-    if (!bDrawStressArrows) return;
-    const mSHUncertainty::Solution solution{SigmaPl, SigmaAz, stress_text::Ratio(StressPar().value_or(StressTensor{}).R), sngSHmax, sngShmin,
-                                            sngS1M,  sngS2M,  sngS3M,       intTensorType};
-    mSHUncertainty::DrawStressArrows(*oStereonet, solution, bLateralProjection,
+    if (!mSettings.Stress.DrawStressArrows) return;
+    const mSHUncertainty::Solution solution{
+        mResult.SigmaPl, mResult.SigmaAz, stress_text::Ratio(StressPar().value_or(StressTensor{}).R),
+        mResult.SHmax,   mResult.Shmin,   sngS1M,
+        sngS2M,          sngS3M,          intTensorType};
+    mSHUncertainty::DrawStressArrows(*oStereonet, solution, mSettings.Net.LateralProjection,
                                      sngRPrimeShown, SCM, sngSHmaxLateral,
                                      sngShminLateral);
 }
 
 void cProcessingPBTInterface::DrawFrohlich()
 {
-    if (!bDisplayFrohlichTriangle) return;
+    if (!mSettings.Net.DisplayFrohlichTriangle) return;
     auto* pct = Ctl<forms::PictureBox>("pctPBT", 0);
     mSHUncertainty::FrohlichData data;
     data.n = nd;
-    data.Weighed = [this](int i) { return Weight[static_cast<std::size_t>(i)] != 0.0f; };
+    data.Weighed = [this](int i) { return mInput.DataWeight[static_cast<std::size_t>(i)] != 0.0f; };
     data.Plunges = [this](int i) {
         const auto d = static_cast<std::size_t>(i);
-        return std::array<float, 3>{Ppl[d], Bpl[d], Tpl[d]};
+        return std::array<float, 3>{mInput.PPlunge[d], mInput.BPlunge[d], mInput.TPlunge[d]};
     };
-    data.Colour = [this](int i) { return DataColor[static_cast<std::size_t>(i)]; };
-    mSHUncertainty::DrawFrohlich(*oStereonet, pct ? &pct->Surface() : nullptr, bPlotData, data, bColorByFrohlich,
-                                 bDataColorPalette, SigmaPl);
+    data.Colour = [this](int i) { return mInput.DataColor[static_cast<std::size_t>(i)]; };
+    mSHUncertainty::DrawFrohlich(*oStereonet, pct ? &pct->Surface() : nullptr, mSettings.Net.PlotData, data,
+                                 mSettings.Subsets.ColorByFrohlich, mSettings.Net.DataColorPalette, mResult.SigmaPl);
 }

@@ -6,6 +6,7 @@
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
+#include "engines/SelectedRows.h"
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
@@ -19,8 +20,7 @@ namespace pg = ProcessingGridColumns;
 
 std::vector<RoseGridRow> ReadSelectedRows(const forms::Grid& g) {
   std::vector<RoseGridRow> rows;
-  for (int r = g.FixedRows(); r <= g.Rows() - 1; ++r) {
-    if (g.TextMatrix(r, pg::colSelected) != "True") continue;
+  for (const int r : SelectedRows(g)) {
     RoseGridRow row;
     row.Row = r;
     row.Key = g.TextMatrix(r, pg::colRowKey);

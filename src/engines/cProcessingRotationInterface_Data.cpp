@@ -58,7 +58,6 @@ RotationInputBuilder::RotationInputBuilder(const RotationIntakeOptions& options,
 
 void RotationInputBuilder::Add(const RotationGridRow& row) {
   RotationInput& in = mInput;
-  if (row.Hidden || row.Selected != "True") return;
   if (row.Type == "11" || row.Type == "12") {
     in.LineamentAzimuths.push_back(mOrvaneMain::IsNumericText(row.Plane) ? mOrvaneMain::SingleFromString(row.Plane) : 0.0f);
     in.LineamentLengths.push_back(mOrvaneMain::IsNumericText(row.Line) ? mOrvaneMain::SingleFromString(row.Line) : 0.0f);

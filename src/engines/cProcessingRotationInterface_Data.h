@@ -20,8 +20,7 @@
 
 struct RotationGridRow {
   int Row = 0;  // grid row, >= 1
-  bool Hidden = false;
-  std::string Key, Selected, Id, Type, Plane, Line, Sense, Weight, Activation, WorkingIndex;
+  std::string Key, Id, Type, Plane, Line, Sense, Weight, Activation, WorkingIndex;
   std::array<std::string, 8> Axes;  // columns 25 to 32: P, B, T plunge and azimuth, SHmax, Shmin
   std::string Regime;               // column 34
   int ForeColor = 0;                // text colour, 32-bit BGR, 0 to 0xFFFFFF
@@ -61,8 +60,7 @@ struct RotationInput {
   int Count() const { return static_cast<int>(Data.size()) - 1; }
 };
 
-// Reads the selected rows (hidden rows and rows not marked "True" are skipped) into the original
-// set. Lineaments (types 11 and 12) go to their own lists; a row whose type is not a number counts
+// Reads the selected rows (as SelectedRows takes them from the grid) into the original set. Lineaments (types 11 and 12) go to their own lists; a row whose type is not a number counts
 // as selected and is not taken.
 RotationInput MakeRotationInput(const std::vector<RotationGridRow>& rows, const RotationIntakeOptions& options);
 

@@ -7,6 +7,7 @@
 #include "engines/RotationLabels.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
+#include "engines/SelectedRows.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
@@ -26,11 +27,8 @@ namespace {
 // Reads the selected rows of the grid into the builder, through one row value reused for each.
 void ReadRows(const forms::Grid& g, RotationInputBuilder& builder) {
   RotationGridRow row;
-  for (int r = g.FixedRows(); r <= g.Rows() - 2; ++r) {
+  for (const int r : SelectedRows(g)) {
     row.Row = r;
-    row.Selected = g.TextMatrix(r, pg::colSelected);
-    row.Hidden = g.RowHeight(r) < 1;
-    if (row.Hidden || row.Selected != "True") continue;
     row.Key = g.TextMatrix(r, pg::colRowKey);
     row.Id = g.TextMatrix(r, pg::colId);
     row.Type = g.TextMatrix(r, pg::colType);

@@ -7,6 +7,7 @@
 #include "engines/cNoValidDataWarnings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
+#include "engines/SelectedRows.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -228,11 +229,9 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
   }();
 
   [&] {
-    const int rows = grid->Rows();
     ResizeData(0);
-    for (int r = grid->FixedRows(); r <= rows - 2; ++r) {
+    for (const int r : SelectedRows(*grid)) {
       // The cells are read in place, as views that hold until a cell of the grid is written.
-      if (grid->TextView(r, pg::colSelected) != "True") continue;
       const std::string_view typeText = grid->TextView(r, pg::colType);
       if (!mOrvaneMain::IsNumericText(typeText)) continue;
       int type = 0;

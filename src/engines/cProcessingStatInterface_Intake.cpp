@@ -6,6 +6,7 @@
 #include "engines/StatLabels.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
+#include "engines/SelectedRows.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Form.h"
@@ -16,11 +17,9 @@ namespace {
 
 namespace pg = ProcessingGridColumns;
 
-// The selected rows from the first data row to the second-last row (the last is the footer).
 std::vector<StatGridRow> ReadSelectedRows(const forms::Grid& g) {
   std::vector<StatGridRow> rows;
-  for (int r = g.FixedRows(); r <= g.Rows() - 2; ++r) {
-    if (g.TextMatrix(r, pg::colSelected) != "True") continue;
+  for (const int r : SelectedRows(g)) {
     StatGridRow row;
     row.Row = r;
     row.Key = g.TextMatrix(r, pg::colRowKey);

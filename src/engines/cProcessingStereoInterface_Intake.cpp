@@ -5,6 +5,7 @@
 #include "engines/cProcessingSheetLink.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "engines/mEngineCommon.h"
+#include "engines/SelectedRows.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
@@ -15,12 +16,9 @@ namespace {
 
 namespace pg = ProcessingGridColumns;
 
-// The shown rows marked "True", from the first data row to the one before the last (the last row
-// is the footer and is never read).
 std::vector<StereoGridRow> ReadSelectedRows(const forms::Grid& g) {
   std::vector<StereoGridRow> rows;
-  for (int r = g.FixedRows(); r <= g.Rows() - 2; ++r) {
-    if (g.RowHeight(r) < 1 || g.TextMatrix(r, pg::colSelected) != "True") continue;
+  for (const int r : SelectedRows(g)) {
     StereoGridRow row;
     row.Row = r;
     row.Key = g.TextMatrix(r, pg::colRowKey);

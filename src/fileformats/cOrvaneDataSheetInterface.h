@@ -23,6 +23,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -141,6 +142,25 @@ class cOrvaneDataSheetInterface {
   // Other programs' files. SG2PS (.rgf) and Orient (.tsv) data files are read and written; the
   // polylines of Surfer blanking (.bln), DXF and KML files are read as lineament rows (type 12),
   // one row per segment.
+  //
+  // A read in two steps: the reader makes a value of the file (its rows and site texts, and what
+  // the user is to be told), touching no grid and showing nothing; the worksheet then applies it
+  // to its grid and property array (ApplyRead) and shows the messages under the read's title.
+  struct ParsedFile;
+  struct FileRead {
+    std::shared_ptr<ParsedFile> file;  // null when the file could not be read (nothing to apply)
+    std::string title;                 // the title of the messages
+    std::vector<std::string> messages; // in the order to show them; an error comes alone
+    bool Failed() const { return !file; }
+  };
+  // The SG2PS data file (.rgf). Reports progress (and throws ReadCancelled on a cancel) as the
+  // other readers do.
+  FileRead ParseSG2PSDataFile(const std::string& strOrvaneDataFile);
+  // Puts a read's rows and site texts in the grid and the property array (as the readers do,
+  // with RowsRead); a failed read changes nothing and sets ErrorWhenReadingFile.
+  void ApplyRead(FileRead& read, SiteProperties& strProperties, forms::Grid& fgData, bool bAppend,
+                 int RowStartInsertingFile);
+  // Both steps and the messages shown, for a caller without a worksheet of its own.
   void ReadSG2PSDataFile(SiteProperties& strProperties, forms::Grid& fgData,
                          const std::string& strOrvaneDataFile, bool bAppend,
                          int RowStartInsertingFile);
@@ -165,7 +185,6 @@ class cOrvaneDataSheetInterface {
   std::array<std::string, 2> SplitDatOrientation(int F, const std::string& text, int element);
 
  private:
-  struct ParsedFile;
   static int Check(int i, int n) {
     if (i < 0 || i >= n) throw std::out_of_range("subscript out of range");
     return i;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
@@ -212,32 +213,25 @@ void FixedCells(ParsedRow& c, const std::string& type) {
 
 }  // namespace
 
-void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
-                                                  forms::Grid& fgData,
-                                                  const std::string& strOrvaneDataFile,
-                                                  bool bAppend, int RowStartInsertingFile) {
+cOrvaneDataSheetInterface::FileRead cOrvaneDataSheetInterface::ParseSG2PSDataFile(
+    const std::string& strOrvaneDataFile) {
   errorWhenReadingFile_ = false;
-  const std::string title = "Reading data from file " + strOrvaneDataFile;
+  FileRead read;
+  read.title = "Reading data from file " + strOrvaneDataFile;
+  auto failed = [&read](const std::string& why) {
+    read.messages.push_back("Error while reading SG2P data file\r\n" + why);
+    return std::move(read);
+  };
   std::vector<std::string> lines;
   std::string error;
-  if (!mTextFile::ReadLines(strOrvaneDataFile, lines, error)) {
-    ReadFailed("Error while reading SG2P data file\r\n" + error, title);
-    rowsRead_ = 0;
-    return;
-  }
+  if (!mTextFile::ReadLines(strOrvaneDataFile, lines, error)) return failed(error);
   auto notThisFormat = [&](std::size_t lineIndex) {
-    ReadFailed("Error while reading SG2P data file\r\nLine " + std::to_string(lineIndex + 1) +
-                   ": not an SG2PS file",
-               title);
-    rowsRead_ = 0;
+    return failed("Line " + std::to_string(lineIndex + 1) + ": not an SG2PS file");
   };
   {
     std::size_t bytes = 0;
-    if (const std::size_t overlong = FirstOverlongLine(lines, bytes)) {
-      ReadFailed("Error while reading SG2P data file\r\n" + OverlongLineText(overlong, bytes), title);
-      rowsRead_ = 0;
-      return;
-    }
+    if (const std::size_t overlong = FirstOverlongLine(lines, bytes))
+      return failed(OverlongLineText(overlong, bytes));
   }
   for (std::size_t at = 0; at < lines.size(); ++at)
     if (!IsTextLine(lines[at])) return notThisFormat(at);
@@ -260,7 +254,6 @@ void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
   SiteProperties site{};
   site[6] = "0";
   site[14] = "Original data";
-  site[15] = strProperties[15];
   bool siteTaken[16] = {};
   std::string fileFormat;  // the notation of the file's first fault
 
@@ -434,8 +427,7 @@ void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
   }
   site[15] = fileFormat.empty() ? "11" : fileFormat;
   file.site = site;
-  Apply(file, strProperties, fgData, bAppend, RowStartInsertingFile, true);
-  nSolutions_ = 0;
+  read.file = std::make_shared<ParsedFile>(std::move(file));
   if (refusedCount) {
     std::string text = std::to_string(refusedCount) +
                        (refusedCount == 1 ? " line was" : " lines were") +
@@ -444,8 +436,32 @@ void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
     for (const std::string& r : refused) text += r + "\r\n";
     if (refusedCount > static_cast<int>(refused.size()))
       text += "and " + std::to_string(refusedCount - static_cast<int>(refused.size())) + " more\r\n";
-    Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, title);
+    read.messages.push_back(std::move(text));
   }
+  return read;
+}
+
+void cOrvaneDataSheetInterface::ApplyRead(FileRead& read, SiteProperties& strProperties,
+                                          forms::Grid& fgData, bool bAppend, int RowStartInsertingFile) {
+  if (read.Failed()) {
+    progressPercent_ = -1;
+    errorWhenReadingFile_ = true;
+    rowsRead_ = 0;
+    return;
+  }
+  errorWhenReadingFile_ = false;
+  Apply(*read.file, strProperties, fgData, bAppend, RowStartInsertingFile, true);
+  nSolutions_ = 0;
+}
+
+void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
+                                                  forms::Grid& fgData,
+                                                  const std::string& strOrvaneDataFile,
+                                                  bool bAppend, int RowStartInsertingFile) {
+  FileRead read = ParseSG2PSDataFile(strOrvaneDataFile);
+  ApplyRead(read, strProperties, fgData, bAppend, RowStartInsertingFile);
+  for (const std::string& text : read.messages)
+    Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, read.title);
 }
 
 bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strProperties,

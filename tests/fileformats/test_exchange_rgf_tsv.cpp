@@ -3,6 +3,8 @@
 
 #include "ExchangeFileFixture.h"
 #include "Sg2psChecker.h"
+#include "datamodel/GridColumns.h"
+#include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
 
 using namespace testdata;
@@ -407,6 +409,54 @@ TEST_F(Rgf, ColumnsAreFoundByTheirNamesInAnyOrderAndCase) {
   EXPECT_NE(box.Calls()[0].prompt.find("line 5 (Id R4): BEDDING without its orientation (DIP empty)"),
             std::string::npos)
       << box.Calls()[0].prompt;
+}
+
+// The reader alone: a small file becomes its rows, site texts and messages, with no grid and no
+// message box; a file that is no SG2PS file gives its error and nothing to apply.
+TEST(RgfReader, ReadsAFileIntoAValueWithoutAGridOrAMessageBox) {
+  ScopedDecimalSeparator comma(",");
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxGuard{box};
+  ScratchFolder folder;
+  cOrvaneDataSheetInterface o;
+
+  const std::string path = folder.File("small.rgf");
+  WriteAll(path, kRgfHeader + "\r\n" +
+                     RgfLine({"F1", "A", "C", "Site", "4.5", "50.25", "Lias", "STRIAE", "120", "60", "95", "58", "N",
+                              "", "first"}) +
+                     RgfLine({"R1", "", "", "", "", "", "", "LITHOLOGY", "", "", "", "", "", "", ""}) +
+                     RgfLine({"B1", "B", "", "", "", "", "", "BEDDING", "270", "12", "", "", "", "", ""}));
+  cOrvaneDataSheetInterface::FileRead read = o.ParseSG2PSDataFile(path);
+  ASSERT_FALSE(read.Failed());
+  EXPECT_EQ(read.title, "Reading data from file " + path);
+  namespace dg = DataGridColumns;
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& row : read.file->rows)
+    rows.push_back({row.cells[dg::colId], row.cells[dg::colType], row.cells[dg::colOr1A], row.cells[dg::colOr1B],
+                    row.cells[dg::colOr2A], row.cells[dg::colOr2B], row.cells[dg::colSlipSense],
+                    row.cells[dg::colSubsetInput], row.cells[dg::colComments]});
+  const std::vector<std::vector<std::string>> expected = {
+      {"F1", "1", "60", "120", "58", "95", "N", "0,2", "first"},
+      {"B1", "4", "12", "270", "", "", "B", "1,0", ""},
+  };
+  EXPECT_EQ(rows, expected);
+  ASSERT_TRUE(read.file->site.has_value());
+  const SiteProperties& site = *read.file->site;
+  EXPECT_EQ(site[2], "Site");
+  EXPECT_EQ(site[7], "4,5");
+  EXPECT_EQ(site[10], "Lias");
+  EXPECT_EQ(site[15], "11");
+  ASSERT_EQ(read.messages.size(), 1u);
+  EXPECT_NE(read.messages[0].find("1 line was not read"), std::string::npos) << read.messages[0];
+  EXPECT_NE(read.messages[0].find("line 3 (Id R1): LITHOLOGY"), std::string::npos) << read.messages[0];
+
+  const std::string junk = folder.File("junk.rgf");
+  WriteAll(junk, "ID\tDIP\r\nF1\t30\r\n");
+  read = o.ParseSG2PSDataFile(junk);
+  EXPECT_TRUE(read.Failed());
+  EXPECT_EQ(read.messages,
+            std::vector<std::string>{"Error while reading SG2P data file\r\nLine 1: not an SG2PS file"});
+  EXPECT_TRUE(box.Calls().empty()) << "the reader shows nothing";
 }
 
 TEST_F(Rgf, AFileThatIsNoSg2psFileChangesNothing) {
