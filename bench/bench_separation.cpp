@@ -171,9 +171,9 @@ BENCHMARK(BM_AssessFractureType)->Unit(benchmark::kMillisecond);
 
 void BM_AssessIndexes(benchmark::State& state) {
   Sheet s;
-  std::vector<StressParameterArray> tensors(6);
-  tensors[1] = {"", "80/010", "10/190", "00/100", "", "", "", "", "0.1", "0.5", "", ""};
-  tensors[2] = {"", "10/010", "80/190", "00/100", "", "", "", "", "0.3", "0.5", "", ""};
+  std::vector<std::optional<StressTensor>> tensors(6);
+  tensors[1] = TensorOfSlots({"", "80/010", "10/190", "00/100", "", "", "", "", "0.1", "0.5", "", ""});
+  tensors[2] = TensorOfSlots({"", "10/010", "80/190", "00/100", "", "", "", "", "0.3", "0.5", "", ""});
   s.title = "Function values";
   const std::vector<int> idx{0, 1, 2, 3, 4, 5, 9};
   auto apply = [&] {

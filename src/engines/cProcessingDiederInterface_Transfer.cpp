@@ -142,7 +142,7 @@ bool cProcessingDiederInterface::IntakeCurrent() const
 
 cProcessingDiederInterface::ReadSettings cProcessingDiederInterface::CurrentReadSettings() const
 {
-    return ReadSettings{bWeighting, intWeightingMode, bColorBySubset, lngSubsetColor};
+    return ReadSettings{mIn.Weighting, intWeightingMode, mSettings.Subsets.ColorBySubset, mSettings.Subsets.Colors};
 }
 
 bool cProcessingDiederInterface::InputCurrent() const

@@ -186,7 +186,7 @@ bool cProcessingPBTInterface::IntakeCurrent() const
 
 cProcessingPBTInterface::ReadSettings cProcessingPBTInterface::CurrentReadSettings() const
 {
-    return ReadSettings{bWeighting, intWeightingMode, bColorBySubset, SubsetColorArray};
+    return ReadSettings{bWeighting, intWeightingMode, mSettings.Subsets.ColorBySubset, mSettings.Subsets.Colors};
 }
 
 bool cProcessingPBTInterface::InputCurrent() const
