@@ -1,7 +1,8 @@
 // The pictures of the user's guide (docs/img), taken from the real program on the bundled sample
 // in a main window of 1280 x 800: the data worksheet, the processing worksheet on each of its nine
-// method tabs, the two-site sample with both sites ticked, the dialogs a first session opens and
-// the digitiser. scripts/screenshots.sh runs this journey with ORVANE_JOURNEY_SHOTS set to a
+// method tabs (the optimisation's after Optimize has settled, and once more at 1920 x 1080), the
+// two-site sample after the guide's separation of its first site, the dialogs a first session
+// opens and the digitiser. scripts/screenshots.sh runs this journey with ORVANE_JOURNEY_SHOTS set to a
 // folder of its own and copies the pictures into docs/img.
 #include <QApplication>
 #include <QClipboard>
@@ -35,6 +36,25 @@ class ScreenshotsJourney : public Journey {
   void Frame1280x800() {
     Window(Frame())->resize(1280, 800);
     Settle(50);
+  }
+  // The optimisation tab's tensor as its boxes show it.
+  QString ShownTensor(const frmOrvaneProcessingSheet& p) const {
+    QString t;
+    for (int i = 1; i <= 3; ++i) t += Text(p, "txtShearSigmaOrient", i) + " ";
+    return t + Text(p, "txtShearRvalue");
+  }
+  // Optimize pressed until one more press changes nothing the tab shows, as the guide advises;
+  // false if it never settles.
+  bool OptimizeUntilSettled(frmOrvaneProcessingSheet& p) {
+    QString before = ShownTensor(p);
+    for (int press = 0; press < 8; ++press) {
+      Click(p, "cmdSigmaOptimize", 0);
+      Settle(50);
+      const QString after = ShownTensor(p);
+      if (press > 0 && after == before) return true;
+      before = after;
+    }
+    return false;
   }
 };
 
@@ -100,6 +120,10 @@ TEST_F(ScreenshotsJourney, Guide) {
     SCOPED_TRACE(t.name);
     ClickTab(*p, "sstProcessing", t.tab);
     Settle(100);
+    // The optimisation, stability and Mohr tabs show the tensor Optimize found, not the start.
+    if (t.tab == 6) {
+      EXPECT_TRUE(OptimizeUntilSettled(*p)) << ShownTensor(*p).toStdString();
+    }
     EXPECT_GT(Colours(Grab(*p, t.picture, t.index)), 2);
     Shot(Frame(), t.name);
   }
@@ -127,10 +151,20 @@ TEST_F(ScreenshotsJourney, Guide) {
   Shot(FormNamed("frmDialog_SolutionManagement"), "manage-solutions");
   Window(FormNamed("frmDialog_SolutionManagement"))->close();
   Settle(50);
+
+  // The optimisation tab on a screen of 1920 x 1080.
+  Window(Frame())->resize(1920, 1080);
+  Settle(50);
+  ChooseMenu({"Window", "Maximize All"});
+  Settle(100);
+  ClickTab(*p, "sstProcessing", 6);
+  Settle(100);
+  Shot(Frame(), "tab6-optimisation-1920x1080");
 }
 
-// The second sample: two sites, each a set of the subset tree, both ticked on the optimisation
-// tab and on the right dihedron tab.
+// The second sample as the guide walks through it: the first site alone, Optimize and Next seven
+// times, the normal-faulting tensor on the optimisation tab; then the right dihedron tab on the
+// data that tensor kept.
 TEST_F(ScreenshotsJourney, TwoSites) {
   OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
   const std::string path = Path("two-sites.ovx");
@@ -145,12 +179,17 @@ TEST_F(ScreenshotsJourney, TwoSites) {
   frmOrvaneProcessingSheet* p = ProcessingSheet();
   ASSERT_NE(p, nullptr);
   for (const char* key : {"Root", "Set1", "Subset1,0", "Set2", "Subset2,0"})
-    if (!NodeTicked(*p, "tvwSubsetManager", key)) TickNode(*p, "tvwSubsetManager", key);
-  if (Widget(*p, "cmdUpdate")->isVisible() && Widget(*p, "cmdUpdate")->isEnabled()) Click(*p, "cmdUpdate");
+    ASSERT_TRUE(NodeTicked(*p, "tvwSubsetManager", key)) << key;
+  TickNode(*p, "tvwSubsetManager", "Set2");
   ChooseMenu({"Window", "Maximize All"});
   Settle(50);
   ClickTab(*p, "sstProcessing", 6);
   Settle(100);
+  Click(*p, "cmdSigmaOptimize", 0);
+  for (int i = 0; i < 7; ++i) Click(*p, "cmdShearNextSeparation", 0);
+  Settle(100);
+  // The normal-faulting tensor: sigma 1 near the vertical.
+  EXPECT_GE(Text(*p, "txtShearSigmaOrient", 1).section('/', 0, 0).toInt(), 80) << ShownTensor(*p).toStdString();
   EXPECT_GT(Colours(Grab(*p, "pctShearStereonet", 0)), 2);
   Shot(Frame(), "two-sites-optimisation");
   ClickTab(*p, "sstProcessing", 5);
