@@ -1,3 +1,4 @@
+#include "engines/DrawerSettings.h"
 #include "engines/cProcessingDiederInterface.h"
 
 #include <cmath>
@@ -43,21 +44,9 @@ void cProcessingDiederInterface::pctDiederInitialise(forms::PictureBox& pctNet, 
     d.NetCx(NetGeometry[s].Cx);
     d.NetCy(NetGeometry[s].Cy);
     d.NetRadius(NetGeometry[s].Radius);
-    d.MagneticDeclination(mSettings.Net.Declination);
-    d.Hemisphere(mSettings.Net.Hemisphere);
-    d.PROJECTION(mSettings.Net.PROJECTION);
-    d.DisplayMagNorth(mSettings.Net.DisplayMagNorth);
-    d.S1ArrowColor(mSettings.Stress.S1ArrowColor);
-    d.S2ArrowColor(mSettings.Stress.S2ArrowColor);
-    d.S3ArrowColor(mSettings.Stress.S3ArrowColor);
-    d.DefaultColor(mSettings.Stress.DefaultColor);
-    d.RoseProjection(mSettings.Rose.RoseProjection);
-    d.RoseType(mSettings.Rose.RoseType);
-    d.RoseMovingAverageWeighting(mSettings.Rose.RoseMovingAverageWeighting);
-    d.RoseBinSize(mSettings.Rose.RoseBinSize);
-    d.RoseAperture(mSettings.Rose.RoseAperture);
-    d.RoseWeightingFactor(mSettings.Rose.RoseWeightingFactor);
-    d.DisplayTextSize(mSettings.Net.DisplayTextSize);
+    HandNetSettings(d, mSettings);
+    HandStressColours(d, mSettings);
+    HandRoseSettings(d, mSettings);
     d.ColorByFrohlich(mSettings.Subsets.ColorByFrohlich);
     d.FrohlichBackColor(mSettings.Net.FrohlichBackColor);
     CopyGraphicSlots(d);
@@ -83,11 +72,7 @@ void cProcessingDiederInterface::pctDiederInitialiseSelNet(int n)
     D.NetCx(NetGeometry[s].Cx);
     D.NetCy(NetGeometry[s].Cy);
     D.NetRadius(NetGeometry[s].Radius);
-    D.MagneticDeclination(mSettings.Net.Declination);
-    D.Hemisphere(mSettings.Net.Hemisphere);
-    D.PROJECTION(mSettings.Net.PROJECTION);
-    D.DisplayMagNorth(mSettings.Net.DisplayMagNorth);
-    D.DisplayTextSize(mSettings.Net.DisplayTextSize);
+    HandNetSettings(D, mSettings);
     D.TransferPicture(&pic);
     D.InitialiseNetGraphic();
     D.SymbolSize(NetGeometry[s].Radius / 30.0f);

@@ -1,5 +1,6 @@
 // The Mohr engine: settings, data intake from the processing grid, picture binding, read-outs,
 // picking and the highlight of one datum.
+#include "engines/DrawerSettings.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/mEngineControls.h"
 
@@ -297,15 +298,8 @@ void cProcessingMohrInterface::InitialiseStereoPicture(forms::PictureBox& pct) {
   d.NetCx(sngNetCx);
   d.NetCy(sngNetCy);
   d.NetRadius(sngNetRadius);
-  d.MagneticDeclination(mSettings.Net.Declination);
-  d.Hemisphere(mSettings.Net.Hemisphere);
-  d.PROJECTION(mSettings.Net.PROJECTION);
-  d.DisplayMagNorth(mSettings.Net.DisplayMagNorth);
-  d.S1ArrowColor(mSettings.Stress.S1ArrowColor);
-  d.S2ArrowColor(mSettings.Stress.S2ArrowColor);
-  d.S3ArrowColor(mSettings.Stress.S3ArrowColor);
-  d.DefaultColor(mSettings.Stress.DefaultColor);
-  d.DisplayTextSize(mSettings.Net.DisplayTextSize);
+  HandNetSettings(d, mSettings);
+  HandStressColours(d, mSettings);
   d.ColorByFrohlich(mSettings.Subsets.ColorByFrohlich);
   d.FrohlichBackColor(mSettings.Net.FrohlichBackColor);
   for (int k = 0; k <= 31; ++k) {

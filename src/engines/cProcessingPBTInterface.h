@@ -464,13 +464,7 @@ private:
     PbtShownResults mShown;
     mEngineCommon::IntakeStamp mIntake;
     // The settings ReadInput used for the data held; none when they were not read from the grid.
-    struct ReadSettings {
-        bool Weighting = false;
-        int WeightingMode = 0;
-        bool ColorBySubset = false;
-        std::array<forms::Color, 10> Colors{};
-        bool operator==(const ReadSettings&) const = default;
-    };
+    using ReadSettings = mEngineCommon::ReadSettings;
     ReadSettings CurrentReadSettings() const;
     std::optional<ReadSettings> mReadWith;
 };

@@ -1,3 +1,4 @@
+#include "engines/DrawerSettings.h"
 #include "engines/cProcessingPBTInterface.h"
 
 #include <climits>
@@ -59,21 +60,9 @@ void cProcessingPBTInterface::pctInitialiseStereoCoord(int Index, forms::Picture
         d->NetCx(sngNetCx);
         d->NetCy(sngNetCy);
         d->NetRadius(sngNetRadius);
-        d->MagneticDeclination(mSettings.Net.Declination);
-        d->Hemisphere(mSettings.Net.Hemisphere);
-        d->PROJECTION(mSettings.Net.PROJECTION);
-        d->S1ArrowColor(mSettings.Stress.S1ArrowColor);
-        d->S2ArrowColor(mSettings.Stress.S2ArrowColor);
-        d->S3ArrowColor(mSettings.Stress.S3ArrowColor);
-        d->DefaultColor(mSettings.Stress.DefaultColor);
-        d->DisplayMagNorth(mSettings.Net.DisplayMagNorth);
-        d->RoseProjection(mSettings.Rose.RoseProjection);
-        d->RoseType(mSettings.Rose.RoseType);
-        d->RoseMovingAverageWeighting(mSettings.Rose.RoseMovingAverageWeighting);
-        d->RoseBinSize(mSettings.Rose.RoseBinSize);
-        d->RoseAperture(mSettings.Rose.RoseAperture);
-        d->RoseWeightingFactor(mSettings.Rose.RoseWeightingFactor);
-        d->DisplayTextSize(mSettings.Net.DisplayTextSize);
+        HandNetSettings(*d, mSettings);
+        HandStressColours(*d, mSettings);
+        HandRoseSettings(*d, mSettings);
         d->ColorByFrohlich(mSettings.Subsets.ColorByFrohlich);
         d->FrohlichBackColor(mSettings.Net.FrohlichBackColor);
         slots(*d, 29);
@@ -92,11 +81,7 @@ void cProcessingPBTInterface::pctInitialiseStereoCoord(int Index, forms::Picture
     d.NetCx(sngAxisNetCx);
     d.NetCy(sngAxisNetCy);
     d.NetRadius(sngAxisNetRadius);
-    d.MagneticDeclination(mSettings.Net.Declination);
-    d.Hemisphere(mSettings.Net.Hemisphere);
-    d.PROJECTION(mSettings.Net.PROJECTION);
-    d.DisplayMagNorth(mSettings.Net.DisplayMagNorth);
-    d.DisplayTextSize(mSettings.Net.DisplayTextSize);
+    HandNetSettings(d, mSettings);
     d.ColorByFrohlich(false);
     slots(d, 26);
     d.TransferPicture(&pic);

@@ -1,6 +1,7 @@
 // The frame of one rose-tab diagram: the drawer set up for the picture, the picture prepared,
 // the quarter, half or full frame with its ticks and labels, then the data handed on whole or by
 // subset.
+#include "engines/DrawerSettings.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/mEngineControls.h"
 
@@ -238,12 +239,7 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
   d.GraphicLineColor(lngRose_BorderColor());
   d.GraphicFillColor(lngRose_FillColor());
   d.GraphicDrawWidth(0.5f);
-  d.RoseProjection(mSettings.Rose.RoseProjection);
-  d.RoseType(mSettings.Rose.RoseType);
-  d.RoseMovingAverageWeighting(mSettings.Rose.RoseMovingAverageWeighting);
-  d.RoseBinSize(mSettings.Rose.RoseBinSize);
-  d.RoseAperture(mSettings.Rose.RoseAperture);
-  d.RoseWeightingFactor(mSettings.Rose.RoseWeightingFactor);
+  HandRoseSettings(d, mSettings);
   d.NetCx(cx);
   d.NetCy(cy);
   d.NetRadius(R);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engines/cDataWeights.h"
+#include "platform/forms/Constants.h"
 
 class cProcessingSheetLink;
 namespace forms {
@@ -56,6 +57,16 @@ class IntakeStamp {
   unsigned long long revision_ = 0;
   bool taken_ = false;
   int count_ = 0;
+};
+
+// The settings an engine's grid intake reads its data with: weighting and its mode, colour by
+// subset and the subsets' colours. Data held that were read with other settings are read again.
+struct ReadSettings {
+  bool Weighting = false;
+  int WeightingMode = 0;
+  bool ColorBySubset = false;
+  std::array<forms::Color, 10> Colors{};
+  bool operator==(const ReadSettings&) const = default;
 };
 
 // Bold or not, without moving the grid's cell for the user: nothing outside the grid.
