@@ -30,6 +30,10 @@ double StatusMB(const char* key) {
 class DataSheetMemory : public DataSheetFixture {};
 
 TEST_F(DataSheetMemory, AnOpenedWorksheetHoldsUnderAKilobyteARowAndPeaksUnderHalfAgainAsMuch) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer's red zones and quarantine multiply what every allocation costs.
+  GTEST_SKIP() << "memory is measured without the address sanitizer";
+#endif
   constexpr int kRows = 50000;
   const std::string path = Path("faults.ovx");
   // Written by a child process, so that what writing it costs stays out of this one.
