@@ -3,6 +3,7 @@
 // tensor's axes and arrows, the inserts, the Frohlich triangle, title and details.
 #include <cmath>
 
+#include "engines/DrawerSettings.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/RotationLabels.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -66,17 +67,8 @@ void cProcessingRotationInterface::InitialiseNetPicture(int index, forms::Pictur
   d.NetCx(cx);
   d.NetCy(cy);
   d.NetRadius(radius);
-  d.MagneticDeclination(s.Net.Declination);
-  d.Hemisphere(s.Net.Hemisphere);
-  d.PROJECTION(s.Net.PROJECTION);
-  d.DisplayMagNorth(s.Net.DisplayMagNorth);
-  d.DisplayTextSize(s.Net.DisplayTextSize);
-  d.RoseProjection(s.Rose.RoseProjection);
-  d.RoseType(s.Rose.RoseType);
-  d.RoseMovingAverageWeighting(s.Rose.RoseMovingAverageWeighting);
-  d.RoseBinSize(s.Rose.RoseBinSize);
-  d.RoseAperture(s.Rose.RoseAperture);
-  d.RoseWeightingFactor(s.Rose.RoseWeightingFactor);
+  HandNetSettings(d, s);
+  HandRoseSettings(d, s);
   d.FrohlichBackColor(static_cast<int>(s.Net.FrohlichBackColor));
   for (int k = 0; k <= 29; ++k) {
     d.GraphicBooleans(k, s.Graphics.Boolean(k) ? -1 : 0);
