@@ -114,19 +114,26 @@ class ClickRedraws : public AppFixture {
     return {wasted, static_cast<int>(Redraws::drawn.size())};
   }
   PictureFactory before;
+
+  // A file of 300 strike-slip faults opened through File > Open in a data worksheet; null when
+  // the program did not open it.
+  frmOrvaneDataSheet* OpenStrikeSlipFile() {
+    const std::string path = Path("strike-slip-300.ovx");
+    if (!testsupport::WriteStrikeSlipFile(path, 300)) return nullptr;
+    forms::App::Command("");
+    mOrvaneMain::Main("1,1");
+    frmMDIOrvane* frame = mOrvaneMain::MainFrame();
+    if (!frame) return nullptr;
+    dialog.Choose(path);
+    frame->Mnu("mnuFileOpen").UserClick();
+    return frame->DataSheets().size() == 1u ? frame->DataSheets()[0] : nullptr;
+  }
 };
 
 TEST_F(ClickRedraws, EachClickDrawsEachPictureOnce) {
-  const std::string path = Path("strike-slip-300.ovx");
-  ASSERT_TRUE(testsupport::WriteStrikeSlipFile(path, 300));
-  forms::App::Command("");
-  mOrvaneMain::Main("1,1");
-  frmMDIOrvane* frame = mOrvaneMain::MainFrame();
-  ASSERT_NE(frame, nullptr);
-  dialog.Choose(path);
-  frame->Mnu("mnuFileOpen").UserClick();
-  ASSERT_EQ(frame->DataSheets().size(), 1u);
-  frmOrvaneDataSheet& ws = *frame->DataSheets()[0];
+  frmOrvaneDataSheet* opened = OpenStrikeSlipFile();
+  ASSERT_NE(opened, nullptr);
+  frmOrvaneDataSheet& ws = *opened;
   ASSERT_EQ(ws.txtMsg().Text(), "All data validated");
   {
     SCOPED_TRACE("processing worksheet");
@@ -160,16 +167,9 @@ TEST_F(ClickRedraws, EachClickDrawsEachPictureOnce) {
 // since the engine last read them: coming back to a tab keeps the data held and shows the same
 // results; a row deselected meanwhile is read at the next click.
 TEST_F(ClickRedraws, TabClicksReadTheGridOnlyWhenTheDataChanged) {
-  const std::string path = Path("strike-slip-300.ovx");
-  ASSERT_TRUE(testsupport::WriteStrikeSlipFile(path, 300));
-  forms::App::Command("");
-  mOrvaneMain::Main("1,1");
-  frmMDIOrvane* frame = mOrvaneMain::MainFrame();
-  ASSERT_NE(frame, nullptr);
-  dialog.Choose(path);
-  frame->Mnu("mnuFileOpen").UserClick();
-  ASSERT_EQ(frame->DataSheets().size(), 1u);
-  frmOrvaneDataSheet& ws = *frame->DataSheets()[0];
+  frmOrvaneDataSheet* opened = OpenStrikeSlipFile();
+  ASSERT_NE(opened, nullptr);
+  frmOrvaneDataSheet& ws = *opened;
   ws.Mnu("mnuToolsProcessingWorksheet").UserClick();
   ASSERT_NE(ws.ProcessingSheet(), nullptr);
   frmOrvaneProcessingSheet& ps = *ws.ProcessingSheet();
