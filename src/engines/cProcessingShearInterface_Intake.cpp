@@ -280,12 +280,12 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
       if (!WholeNumber(grid->TextView(r, pg::colShmin), ShminAzimuth[k])) ShminAzimuth[k] = -1;
       RegimeClass[k] = grid->TextView(r, pg::colRegimeCode);
       forms::Color colour = 0;
-      if (ColorBySubset) {
+      if (Settings().Subsets.ColorBySubset) {
         const std::string_view index = grid->TextView(r, pg::colWorkingIndex);
         const char minor = index.empty() ? '0' : index.back();
         colour = static_cast<forms::Color>(
-            (minor >= '0' && minor <= '9') ? lngSubsetColor[static_cast<size_t>(minor - '0')]
-                                           : lngSubsetColor[0]);
+            (minor >= '0' && minor <= '9') ? Settings().Subsets.Colors[static_cast<size_t>(minor - '0')]
+                                           : Settings().Subsets.Colors[0]);
       } else {
         colour = grid->Format(r, 0).fore;
       }

@@ -57,7 +57,7 @@ std::string cShearDrawing::DatumIdentifier(int i) const {
 bool cShearDrawing::AxesShown(int i) const {
   const auto k = static_cast<std::size_t>(i);
   return DatumWeight[k] != 0.0f &&
-         (ActivationCode[k] == 0 || ActivationCode[k] == 1 || UseAllData) &&
+         (ActivationCode[k] == 0 || ActivationCode[k] == 1 || Settings().Net.UseAllData) &&
          RegimeClass[k] != "U";
 }
 
@@ -65,7 +65,7 @@ int cShearDrawing::DatumDrawColour(int i) {
   const auto k = static_cast<std::size_t>(i);
   if (SlipTendency) return oFunctions.SlipTendencyColor(DatumSlipTendency[k]);
   if (DilationTendency) return oFunctions.SlipTendencyColor(DatumDilationTendency[k]);
-  if (ColorByFrohlich) {
+  if (Settings().Subsets.ColorByFrohlich) {
     if (PAxisPlunge[k] == -1 || BAxisPlunge[k] == -1 || TAxisPlunge[k] == -1) return 0;
     const auto part = [this](int pl) {
       const double s = std::sin(oFunctions.RAD(static_cast<float>(pl)));
@@ -76,7 +76,7 @@ int cShearDrawing::DatumDrawColour(int i) {
                               colour);
     return colour;
   }
-  return DataColorPalette ? DatumColor[k] : 0;
+  return Settings().Net.DataColorPalette ? DatumColor[k] : 0;
 }
 
 // ---- Picture set-up ---------------------------------------------------------------------------------
@@ -97,24 +97,24 @@ void cShearDrawing::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInse
   d.NetCx(sngNetCx);
   d.NetCy(sngNetCy);
   d.NetRadius(sngNetRadius);
-  d.MagneticDeclination(Declination);
-  d.Hemisphere(Hemisphere);
-  d.PROJECTION(PROJECTION);
-  d.DisplayMagNorth(DisplayMagNorth);
-  d.S1ArrowColor(S1ArrowColor);
-  d.S2ArrowColor(S2ArrowColor);
-  d.S3ArrowColor(S3ArrowColor);
-  d.DefaultColor(DefaultColor);
-  d.RoseProjection(RoseProjection);
-  d.RoseType(RoseType);
-  d.RoseMovingAverageWeighting(RoseMovingAverageWeighting);
-  d.RoseBinSize(RoseBinSize);
-  d.RoseAperture(RoseAperture);
-  d.RoseWeightingFactor(RoseWeightingFactor);
+  d.MagneticDeclination(Settings().Net.Declination);
+  d.Hemisphere(Settings().Net.Hemisphere);
+  d.PROJECTION(Settings().Net.PROJECTION);
+  d.DisplayMagNorth(Settings().Net.DisplayMagNorth);
+  d.S1ArrowColor(Settings().Stress.S1ArrowColor);
+  d.S2ArrowColor(Settings().Stress.S2ArrowColor);
+  d.S3ArrowColor(Settings().Stress.S3ArrowColor);
+  d.DefaultColor(Settings().Stress.DefaultColor);
+  d.RoseProjection(Settings().Rose.RoseProjection);
+  d.RoseType(Settings().Rose.RoseType);
+  d.RoseMovingAverageWeighting(Settings().Rose.RoseMovingAverageWeighting);
+  d.RoseBinSize(Settings().Rose.RoseBinSize);
+  d.RoseAperture(Settings().Rose.RoseAperture);
+  d.RoseWeightingFactor(Settings().Rose.RoseWeightingFactor);
   d.Insert(bInsert);
-  d.DisplayTextSize(DisplayTextSize);
-  d.ColorByFrohlich(ColorByFrohlich);
-  d.FrohlichBackColor(FrohlichBackColor);
+  d.DisplayTextSize(Settings().Net.DisplayTextSize);
+  d.ColorByFrohlich(Settings().Subsets.ColorByFrohlich);
+  d.FrohlichBackColor(Settings().Net.FrohlichBackColor);
   for (int k = 0; k <= 31; ++k) {
     d.GraphicBooleans(k, GraphicBooleans(k) ? -1 : 0);
     d.GraphicIntegers(k, GraphicIntegers(k));
@@ -126,7 +126,7 @@ void cShearDrawing::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInse
     if (pctNet.Height() > 0) d.PCTHeightScale(5400.0f / static_cast<float>(pctNet.Height()));
     d.SlipTendency(SlipTendency);
     d.DilationTendency(DilationTendency);
-    d.DrawNet(true, NetGrid, NetGridColor);
+    d.DrawNet(true, Settings().Net.NetGrid, Settings().Net.NetGridColor);
   }
   d.SymbolSize(d.NetRadius() * 8.0f / 200.0f);
 }
@@ -146,7 +146,7 @@ void cShearDrawing::ShearDrawPlot() {
   net.GraphicFileName(GraphicFileName);
   ins.GraphicFileName(GraphicFileName);
 
-  if (LateralProjection) {
+  if (Settings().Net.LateralProjection) {
     const float rPrime = mOrvaneMain::SingleFromString(ShownTensor().RPrime);
     const float az = rPrime < 1.5f ? StressShmin : StressSHmax;
     const auto whole = [](double v) { return static_cast<int>(mOrvaneMain::RoundHalfEven(v)); };
@@ -192,25 +192,25 @@ void cShearDrawing::ShearDrawPlot() {
   }
 
   // Background roses.
-  if (!LateralProjection) {
+  if (!Settings().Net.LateralProjection) {
     float freqMax = 1.0f;
     const auto planeRose = [&] {
       net.GraphicGroupOpening("RoseBG_plane-strike");
       freqMax = 1.0f;
-      net.DrawRose(ne, PlaneStrike, DatumWeight, NetRoseColor, false, 1, freqMax);
+      net.DrawRose(ne, PlaneStrike, DatumWeight, Settings().Rose.NetRoseColor, false, 1, freqMax);
       net.GraphicGroupClosing();
     };
-    if (NetRoseOrder == 2 && ne >= 1 && NetRoseBG) planeRose();
+    if (Settings().Rose.NetRoseOrder == 2 && ne >= 1 && Settings().Rose.NetRoseBG) planeRose();
     const int lineaments = static_cast<int>(mOrvaneMain::RoundHalfEven(nLineaments));
-    if (lineaments > 0 && NetRoseLineament &&
+    if (lineaments > 0 && Settings().Rose.NetRoseLineament &&
         static_cast<int>(LineamentAzimuth.size()) > lineaments) {
       net.GraphicGroupOpening("RoseBG_lineaments");
       freqMax = 1.0f;
-      net.DrawRose(lineaments, LineamentAzimuth, LineamentLength, NetRoseLineamentColor, false, 1,
+      net.DrawRose(lineaments, LineamentAzimuth, LineamentLength, Settings().Rose.NetRoseLineamentColor, false, 1,
                    freqMax);
       net.GraphicGroupClosing();
     }
-    if (NetRoseOrder == 1 && ne >= 1 && NetRoseBG) planeRose();
+    if (Settings().Rose.NetRoseOrder == 1 && ne >= 1 && Settings().Rose.NetRoseBG) planeRose();
   }
   border();
 
@@ -223,7 +223,7 @@ void cShearDrawing::ShearDrawPlot() {
       progress(static_cast<float>(i));
       if (DatumWeight[k] == 0 || DatumType[k] == 8 || FractureTypeCode[k] == 0) continue;
       std::string sense = ModelledSenseCode[k];
-      if (TangentLineation) {
+      if (Settings().Net.TangentLineation) {
         int type = 1;
         net.plotTangent(PlaneDip[k], PlaneDipDirection[k], ResolvedShearPlunge[k],
                         ResolvedShearAzimuth[k], sense, type, ModelledShearColor);
@@ -245,18 +245,18 @@ void cShearDrawing::ShearDrawPlot() {
   }
 
   // Data.
-  if (PlotData) {
-    net.GraphicGroupOpening(TangentLineation ? "Tangent_lineations" : "Angelier_Plot");
-    net.NetDisplayPoles(DisplayPoles);
-    net.NetDisplayGreatCircles(DisplayGreatCircles);
-    net.NetDisplaySlipDirections(DisplaySlipDirections);
+  if (Settings().Net.PlotData) {
+    net.GraphicGroupOpening(Settings().Net.TangentLineation ? "Tangent_lineations" : "Angelier_Plot");
+    net.NetDisplayPoles(Settings().Net.DisplayPoles);
+    net.NetDisplayGreatCircles(Settings().Net.DisplayGreatCircles);
+    net.NetDisplaySlipDirections(Settings().Net.DisplaySlipDirections);
     for (int i = 1; i <= ne; ++i) {
       const auto k = static_cast<std::size_t>(i);
       progress(static_cast<float>(i));
       if (DatumWeight[k] == 0) continue;
       const int colour = DatumDrawColour(i);
       const std::string id = DatumIdentifier(i);
-      if (DatumType[k] < 8 && TangentLineation) {
+      if (DatumType[k] < 8 && Settings().Net.TangentLineation) {
         net.GraphicGroupOpening("TL_" + id);
         int type = 1;
         net.plotTangent(PlaneDip[k], PlaneDipDirection[k], LinePlunge[k], LineAzimuth[k],
@@ -272,7 +272,7 @@ void cShearDrawing::ShearDrawPlot() {
   }
 
   // Kinematic and horizontal-stress axes of the data.
-  if (DisplayPBTaxes && !GetFaultsAsNISDJoint()) {
+  if (Settings().Net.DisplayPBTaxes && !GetFaultsAsNISDJoint()) {
     net.GraphicGroupOpening("PBT_axes");
     pic.FillStyle(1);
     net.GraphicDrawWidth(GraphicSingles(7));
@@ -285,9 +285,9 @@ void cShearDrawing::ShearDrawPlot() {
         bool shown;
         const char* suffix;
         int pl, az, type;
-      } axes[] = {{DisplayPaxis, "_p-axis", PAxisPlunge[k], PAxisAzimuth[k], 4},
-                  {DisplayBaxis, "_b-axis", BAxisPlunge[k], BAxisAzimuth[k], 5},
-                  {DisplayTaxis, "_t-axis", TAxisPlunge[k], TAxisAzimuth[k], 6}};
+      } axes[] = {{Settings().Net.DisplayPaxis, "_p-axis", PAxisPlunge[k], PAxisAzimuth[k], 4},
+                  {Settings().Net.DisplayBaxis, "_b-axis", BAxisPlunge[k], BAxisAzimuth[k], 5},
+                  {Settings().Net.DisplayTaxis, "_t-axis", TAxisPlunge[k], TAxisAzimuth[k], 6}};
       for (const auto& a : axes) {
         net.ObjectID(net.GroupID() + a.suffix);
         if (a.shown)
@@ -304,8 +304,8 @@ void cShearDrawing::ShearDrawPlot() {
       progress(static_cast<float>(i));
       net.GraphicGroupOpening("SH-" + DatumIdentifier(i));
       const int colour = DatumDrawColour(i);
-      if (DisplaySHmax) net.plotSH("max", static_cast<float>(SHmaxAzimuth[k]), colour);
-      if (DisplayShmin) net.plotSH("min", static_cast<float>(ShminAzimuth[k]), colour);
+      if (Settings().Net.DisplaySHmax) net.plotSH("max", static_cast<float>(SHmaxAzimuth[k]), colour);
+      if (Settings().Net.DisplayShmin) net.plotSH("min", static_cast<float>(ShminAzimuth[k]), colour);
       net.GraphicGroupClosing();
     }
     pic.DrawWidth(1);
@@ -317,7 +317,7 @@ void cShearDrawing::ShearDrawPlot() {
   }
 
   // Principal stress axes.
-  if (DrawStressAxis) {
+  if (Settings().Stress.DrawStressAxis) {
     net.GraphicGroupOpening("Stress_axes");
     for (std::size_t k = 1; k <= 3; ++k)
       net.PlotData("L", SigmaPlunge[k], SigmaAzimuth[k], 6 + static_cast<int>(k), 0);
@@ -338,13 +338,13 @@ void cShearDrawing::ShearDrawPlot() {
     InitialiseShearPicture(*insert, true);
     if (insert->Height() > 0) ins.PCTHeightScale(2000.0f / static_cast<float>(insert->Height()));
     ins.GraphicGroupOpening("Stress_symbol");
-    if (InsertStressSymbol == 1) {
+    if (Settings().Stress.InsertStressSymbol == 1) {
       ins.DrawStressSymbol(StressSHmax, StressShmin, sngS1M, sngS2M, sngS3M, true, intTensorType,
                            kBlue, sngSCM, true);
-    } else if (InsertStressSymbol == 2) {
+    } else if (Settings().Stress.InsertStressSymbol == 2) {
       ins.DrawFocalMechanism(SigmaPlunge, SigmaAzimuth, true);
-    } else if (InsertStressSymbol >= 3 && InsertStressSymbol <= 5 && rPrimeValid) {
-      ins.DrawStressSH(InsertStressSymbol, StressSHmax, rPrime, true);
+    } else if (Settings().Stress.InsertStressSymbol >= 3 && Settings().Stress.InsertStressSymbol <= 5 && rPrimeValid) {
+      ins.DrawStressSH(Settings().Stress.InsertStressSymbol, StressSHmax, rPrime, true);
     }
     ins.GraphicGroupClosing();
   }
@@ -357,7 +357,7 @@ void cShearDrawing::ShearDrawPlot() {
   // R' box colours.
   if (rPrimeValid) {
     if (auto* box = mEngineControls::Reach<forms::TextBox>(Sheet, "txtShearRPrimeValue")) {
-      if (DefaultColor) {
+      if (Settings().Stress.DefaultColor) {
         box->BackColor(static_cast<forms::Color>(oFunctions.RprimeColor(rPrime)));
         box->ForeColor(rPrime * 100.0f < 75.0f || rPrime * 100.0f > 225.0f ? 0xFFFFFFu : 0u);
       } else {
@@ -369,10 +369,10 @@ void cShearDrawing::ShearDrawPlot() {
   progress(50);
 
   // Subset legend and stress symbol.
-  if (DrawStressSymbol) {
-    if (DrawSubsetlegend) {
+  if (Settings().Stress.DrawStressSymbol) {
+    if (Settings().Net.DrawSubsetlegend) {
       net.GraphicGroupOpening("Subset_legend");
-      if (Link) Link->DrawSubsetlegend(*pct, DrawAxisLegend ? 32 : PlotHistogram ? 60 : 100);
+      if (Link) Link->DrawSubsetlegend(*pct, Settings().Stress.DrawAxisLegend ? 32 : Settings().Stress.PlotHistogram ? 60 : 100);
       net.GraphicGroupClosing();
     }
     net.GraphicGroupOpening("Stress_symbol");
@@ -380,16 +380,16 @@ void cShearDrawing::ShearDrawPlot() {
     net.LateralProjection(false);
     net.DrawStressSymbol(StressSHmax, StressShmin, sngS1M, sngS2M, sngS3M, true, intTensorType,
                          kBlue, sngSCM, false);
-    net.LateralProjection(LateralProjection);
+    net.LateralProjection(Settings().Net.LateralProjection);
     net.GraphicGroupClosing();
   }
   progress(60);
 
   // Stress-axis legend.
-  if (DrawAxisLegend) {
+  if (Settings().Stress.DrawAxisLegend) {
     net.GraphicGroupOpening("Stress-axis_legend");
     int method = 6;
-    net.DrawStressAxisLegend(method, LegendFull, bFocalMechanisms, ne, strStressParameter,
+    net.DrawStressAxisLegend(method, Settings().Net.LegendFull, bFocalMechanisms, ne, strStressParameter,
                              MisfitFunctionCode(OptimFct), mShownTexts.FunctionMean, mShownTexts.Quality[QualitySlot(ShearQRLabel::QRw)],
                              mShownTexts.Quality[QualitySlot(ShearQRLabel::QRt)]);
     net.GraphicGroupClosing();
@@ -398,16 +398,16 @@ void cShearDrawing::ShearDrawPlot() {
 
   // Title, details and lateral labels.
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight(), u = H / 490.0f;
-  if (DisplayTitle) {
+  if (Settings().Net.DisplayTitle) {
     net.ObjectID("Diagram_title");
     net.GraphicDrawText(W - 485.0f * u, 0.0f, "R. Optim. " + MisfitFunctionName(OptimFct),
                         H / 30.0f, 0, 20);
   }
   progress(80);
-  if (DisplayDetails) {
+  if (Settings().Net.DisplayDetails) {
     net.GraphicGroupOpening("Diagram_details");
-    std::string line1 = PROJECTION ? "Wulf" : "Schmidt";
-    line1 += LateralProjection ? " Lateral" : (Hemisphere ? " Upper" : " Lower");
+    std::string line1 = Settings().Net.PROJECTION ? "Wulf" : "Schmidt";
+    line1 += Settings().Net.LateralProjection ? " Lateral" : (Settings().Net.Hemisphere ? " Upper" : " Lower");
     net.GraphicDrawText(W - 130.0f * u, 0.0f, line1, H / 40.0f, 0, 20);
     net.GraphicDrawText(W - 130.0f * u, 20.0f * u,
                         bWeighting ? "Weight Mode " + std::to_string(WeightingMode + 1)
@@ -420,7 +420,7 @@ void cShearDrawing::ShearDrawPlot() {
     net.GraphicGroupClosing();
   }
   progress(90);
-  if (LateralProjection) {
+  if (Settings().Net.LateralProjection) {
     net.GraphicDrawText(W - 155.0f * u, 465.0f * u, "Lateral Projection", H / 40.0f, 0, 20);
     net.GraphicDrawText(0.23f * W, 55.0f * u, strLateralLeft, H / 25.0f, 0, 20);
     net.GraphicDrawText(W - 100.0f * u, 55.0f * u, strLateralRight, H / 25.0f, 0, 20);
@@ -428,7 +428,7 @@ void cShearDrawing::ShearDrawPlot() {
   progress(100);
 
   // Tendency colour scale and misfit histogram.
-  if (PlotHistogram) {
+  if (Settings().Stress.PlotHistogram) {
     if (SlipTendency || DilationTendency) {
       net.GraphicGroupOpening(SlipTendency ? "Slip Tendency color scale" : "Dilation color scale");
       net.GraphicDrawWidth(1.0f);
@@ -489,7 +489,7 @@ void cShearDrawing::NetHighlightData(forms::PictureBox& pctNet, int HighlightedD
   net.GreatCircle_LineWidth = 2;
   net.SlipArrow_LineWidth(2);
   const std::string& modelled = ModelledSenseCode[k];
-  if (DatumType[k] < 8 && TangentLineation) {
+  if (DatumType[k] < 8 && Settings().Net.TangentLineation) {
     int type = 1;
     net.plotTangent(PlaneDip[k], PlaneDipDirection[k], ResolvedShearPlunge[k],
                     ResolvedShearAzimuth[k], modelled, type, ModelledShearColor);
@@ -506,24 +506,24 @@ void cShearDrawing::NetHighlightData(forms::PictureBox& pctNet, int HighlightedD
                   LinePlunge[k], LineAzimuth[k], code, kRed);
   net.SlipArrow_LineWidth(GraphicSingles(8));
   net.GreatCircle_LineWidth = GraphicSingles(10);
-  if (DisplayPBTaxes && !GetFaultsAsNISDJoint() && AxesShown(a)) {
+  if (Settings().Net.DisplayPBTaxes && !GetFaultsAsNISDJoint() && AxesShown(a)) {
     net.GraphicDrawWidth(2);
     net.SH_LineWidth(2);
     net.SymbolSize(net.NetRadius() / 30.0f);
-    if (DisplayPaxis)
+    if (Settings().Net.DisplayPaxis)
       net.PlotData("L", static_cast<float>(PAxisPlunge[k]), static_cast<float>(PAxisAzimuth[k]), 4,
                    kRed);
-    if (DisplayBaxis)
+    if (Settings().Net.DisplayBaxis)
       net.PlotData("L", static_cast<float>(BAxisPlunge[k]), static_cast<float>(BAxisAzimuth[k]), 5,
                    kRed);
-    if (DisplayTaxis)
+    if (Settings().Net.DisplayTaxis)
       net.PlotData("L", static_cast<float>(TAxisPlunge[k]), static_cast<float>(TAxisAzimuth[k]), 6,
                    kRed);
-    if (DisplaySHmax) net.plotSH("max", static_cast<float>(SHmaxAzimuth[k]), kRed);
-    if (DisplayShmin) net.plotSH("min", static_cast<float>(ShminAzimuth[k]), kRed);
+    if (Settings().Net.DisplaySHmax) net.plotSH("max", static_cast<float>(SHmaxAzimuth[k]), kRed);
+    if (Settings().Net.DisplayShmin) net.plotSH("min", static_cast<float>(ShminAzimuth[k]), kRed);
     net.SH_LineWidth(GraphicSingles(12));
   }
-  if (DisplayFrohlichTriangle && DatumWeight[k] != 0)
+  if (Settings().Net.DisplayFrohlichTriangle && DatumWeight[k] != 0)
     net.PlotFrohlich(static_cast<float>(PAxisPlunge[k]), static_cast<float>(BAxisPlunge[k]),
                      static_cast<float>(TAxisPlunge[k]), kRed, false, true, false);
   HighlightDataOnMohrCircle(HighlightedDataRow);
@@ -578,23 +578,23 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
       if (LinePlunge[k] == 0 && LineAzimuth[k] == 0) continue;
       d = angleTo(LinePlunge[k], LineAzimuth[k]);
     } else {
-      if (!PlotData) continue;
+      if (!Settings().Net.PlotData) continue;
       if (PlaneDip[k] == 0 && PlaneDipDirection[k] == 0) continue;
       DirectionCosines P{};
       oSub.cart(PlaneDip[k], PlaneDipDirection[k], P);
       oSub.polevec(P, P);
       float g = 0;
       oSub.AngleVector(V, P, g);
-      if (DisplayGreatCircles) d = std::min(d, TangentLineation ? std::fabs(g) : std::fabs(90.0f - g));
-      if (DisplayPoles) d = std::min(d, std::fabs(g));
-      if (DisplayPBTaxes) {
+      if (Settings().Net.DisplayGreatCircles) d = std::min(d, Settings().Net.TangentLineation ? std::fabs(g) : std::fabs(90.0f - g));
+      if (Settings().Net.DisplayPoles) d = std::min(d, std::fabs(g));
+      if (Settings().Net.DisplayPBTaxes) {
         const auto axis = [&](bool shown, int pl, int az) {
           if (shown && pl >= 0 && az >= 0)
             d = std::min(d, angleTo(static_cast<float>(pl), static_cast<float>(az)));
         };
-        axis(DisplayPaxis, PAxisPlunge[k], PAxisAzimuth[k]);
-        axis(DisplayBaxis, BAxisPlunge[k], BAxisAzimuth[k]);
-        axis(DisplayTaxis, TAxisPlunge[k], TAxisAzimuth[k]);
+        axis(Settings().Net.DisplayPaxis, PAxisPlunge[k], PAxisAzimuth[k]);
+        axis(Settings().Net.DisplayBaxis, BAxisPlunge[k], BAxisAzimuth[k]);
+        axis(Settings().Net.DisplayTaxis, TAxisPlunge[k], TAxisAzimuth[k]);
       }
     }
     if (d < TresholdDistance && d < best) {
@@ -611,12 +611,12 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
 // ---- Stress arrows and Frohlich triangle ------------------------------------------------------------
 
 void cShearDrawing::DrawStressArrowsOnNet() {
-  if (!DrawStressArrows) return;
+  if (!Settings().Stress.DrawStressArrows) return;
   forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
   if (!pct) return;
   cStereonet& net = NetStereonet();
   pct->AutoRedraw(true);
-  if (!LateralProjection) {
+  if (!Settings().Net.LateralProjection) {
     net.DrawStressArrowsLund(StressSHmax, StressShmin, sngS1M, sngS2M, sngS3M, false,
                              intTensorType, kBlue, sngSCM, false);
   } else {
@@ -635,14 +635,14 @@ void cShearDrawing::DrawStressArrowsOnNet() {
 }
 
 void cShearDrawing::DrawFrohlich() {
-  if (!DisplayFrohlichTriangle) return;
+  if (!Settings().Net.DisplayFrohlichTriangle) return;
   forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
   if (!pct) return;
   cStereonet& net = NetStereonet();
   net.GraphicGroupOpening("Frohlich_Trigangle");
   pct->AutoRedraw(true);
   net.DrawFrohlichTriangle();
-  if (PlotData) {
+  if (Settings().Net.PlotData) {
     for (int i = 1; i <= ne; ++i) {
       const auto k = static_cast<std::size_t>(i);
       int colour = DatumColor[k];
@@ -652,8 +652,8 @@ void cShearDrawing::DrawFrohlich() {
         colour = oFunctions.SlipTendencyColor(DatumDilationTendency[k]);
       if (DatumWeight[k] == 0) continue;
       net.PlotFrohlich(static_cast<float>(PAxisPlunge[k]), static_cast<float>(BAxisPlunge[k]),
-                       static_cast<float>(TAxisPlunge[k]), colour, ColorByFrohlich,
-                       DataColorPalette, false);
+                       static_cast<float>(TAxisPlunge[k]), colour, Settings().Subsets.ColorByFrohlich,
+                       Settings().Net.DataColorPalette, false);
     }
   }
   net.PlotFrohlich(SigmaPlunge[1], SigmaPlunge[2], SigmaPlunge[3], 0, true, false, true);

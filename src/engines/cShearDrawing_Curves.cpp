@@ -71,7 +71,7 @@ void cShearDrawing::RegressionGraphicDisplay(
   const bool vector = mExports.Any();
 
   pct->BackColor(static_cast<forms::Color>(GraphicBooleans(0) ? GraphicLongs(0) : 0xFFFFFF));
-  d.DisplayTextSize(DisplayTextSize);
+  d.DisplayTextSize(Settings().Net.DisplayTextSize);
   for (int k = 0; k <= 31; ++k) {
     d.GraphicBooleans(k, GraphicBooleans(k) ? -1 : 0);
     d.GraphicIntegers(k, GraphicIntegers(k));

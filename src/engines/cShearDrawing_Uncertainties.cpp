@@ -85,7 +85,7 @@ void cShearDrawing::ShearPlotUncertainties() {
   forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
   cStereonet& net = NetStereonet();
   cStereonet& ins = InsertStereonet();
-  const int colour = DefaultColor ? GraphicLongs(13) : 0;
+  const int colour = Settings().Stress.DefaultColor ? GraphicLongs(13) : 0;
   const bool vector = mExports.Any();
   if (mUncertaintiesCurrent && !sngUncAxisPlunge.empty()) {
     if (pct) pct->AutoRedraw(true);
@@ -95,18 +95,18 @@ void cShearDrawing::ShearPlotUncertainties() {
     std::vector<forms::ProgressBar*> bars;
     for (int b = 6; b <= 8; ++b)
       if (auto* p = Reach<forms::ProgressBar>(Sheet, "pgbProgress", b)) bars.push_back(p);
-    if (Uncertainties) {
+    if (Settings().Net.Uncertainties) {
       for (auto* b : bars) {
         b->Visible(true);
         b->Min(0);
       }
-      if (AxisUncertainties) {
+      if (Settings().Net.AxisUncertainties) {
         for (auto* b : bars) b->Max(343);
         net.GraphicGroupOpening("Uncertainty-axes");
         net.SymbolSize(2);
         net.GraphicDrawWidth(vector ? GraphicSingles(15) : GraphicSingles(15) - 0.4f);
-        const int colours[] = {0, static_cast<int>(S1ArrowColor), static_cast<int>(S2ArrowColor),
-                               static_cast<int>(S3ArrowColor)};
+        const int colours[] = {0, static_cast<int>(Settings().Stress.S1ArrowColor), static_cast<int>(Settings().Stress.S2ArrowColor),
+                               static_cast<int>(Settings().Stress.S3ArrowColor)};
         for (int m = 1; m <= 343; ++m) {
           for (auto* b : bars) b->Value(static_cast<float>(m));
           const std::string unc = "Unc_" + std::to_string(m);
@@ -126,7 +126,7 @@ void cShearDrawing::ShearPlotUncertainties() {
         b->Max(100);
         b->Value(60);
       }
-      if (DistributionUncertainties) {
+      if (Settings().Net.DistributionUncertainties) {
         net.SymbolSize(pct ? static_cast<float>(pct->Height()) / 1500.0f : 1.0f);
         net.GraphicDrawWidth(GraphicSingles(30));
         net.GraphicGroupOpening("Uncertainties_stress_axes");
@@ -141,13 +141,13 @@ void cShearDrawing::ShearPlotUncertainties() {
         net.GraphicGroupClosing();
       }
       for (auto* b : bars) b->Value(80);
-      if (FrequencyBars && !LateralProjection) {
+      if (Settings().Net.FrequencyBars && !Settings().Net.LateralProjection) {
         net.GraphicGroupOpening("SH_uncertainties_histogram");
         net.DrawSHFreq(2 * intSHClassNumber, sngSHClassInterval, sngSHFrequency, colour);
         net.GraphicGroupClosing();
       }
       for (auto* b : bars) b->Value(100);
-      if (StandardDeviation) {
+      if (Settings().Net.StandardDeviation) {
         net.GraphicGroupOpening("SHmax_error-bars");
         net.plotSH("maxErr", sngSHmaxMean - sngSHmaxSD, colour);
         net.plotSH("maxErr", sngSHmaxMean + sngSHmaxSD, colour);
@@ -164,16 +164,16 @@ void cShearDrawing::ShearPlotUncertainties() {
     ins.RoseProjection(true);
     ins.GraphicGroupOpening("SH_uncertainties");
     std::array<float, 73> freq = sngSHFrequency;
-    if (InsertStressSymbol == 6 || InsertStressSymbol == 7)
-      ins.DrawStressRose(InsertStressSymbol, StressSHmax, rPrime, 2 * intSHClassNumber,
-                         sngSHClassInterval, freq, InsertStressSymbol == 7, false);
+    if (Settings().Stress.InsertStressSymbol == 6 || Settings().Stress.InsertStressSymbol == 7)
+      ins.DrawStressRose(Settings().Stress.InsertStressSymbol, StressSHmax, rPrime, 2 * intSHClassNumber,
+                         sngSHClassInterval, freq, Settings().Stress.InsertStressSymbol == 7, false);
     ins.GraphicGroupClosing();
-    ins.RoseType(RoseType);
-    ins.RoseBinSize(RoseBinSize);
-    ins.RoseProjection(RoseProjection);
-    if (InsertStandardDeviation) {
+    ins.RoseType(Settings().Rose.RoseType);
+    ins.RoseBinSize(Settings().Rose.RoseBinSize);
+    ins.RoseProjection(Settings().Rose.RoseProjection);
+    if (Settings().Stress.InsertStandardDeviation) {
       ins.GraphicGroupOpening("SH_error_arcs");
-      const int s = InsertStressSymbol;
+      const int s = Settings().Stress.InsertStressSymbol;
       if ((100 * rPrime > 100 && s == 5) || s == 3)
         ins.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD, GraphicLongs(13));
       else if ((100 * rPrime < 200 && s == 5) || s == 4)

@@ -72,21 +72,21 @@ void cShearState::ComputeWeights() {
 }
 
 int cShearState::SubsetColor(int i) const {
-  return static_cast<int>(lngSubsetColor[Checked(i, 9, "SubsetColor index")]);
+  return static_cast<int>(mSettings.Subsets.Colors[Checked(i, 9, "SubsetColor index")]);
 }
 
 bool cShearState::GraphicBooleans(int i) const {
-  return bGraphicBooleans[Checked(i, 31, "GraphicBooleans index")];
+  return mSettings.Graphics.Booleans[Checked(i, 31, "GraphicBooleans index")];
 }
 int cShearState::GraphicIntegers(int i) const {
   // The 16-bit value the worksheet keeps.
-  return static_cast<short>(intGraphicIntegers[Checked(i, 31, "GraphicIntegers index")]);
+  return static_cast<short>(mSettings.Graphics.Integers[Checked(i, 31, "GraphicIntegers index")]);
 }
 float cShearState::GraphicSingles(int i) const {
-  return sngGraphicSingles[Checked(i, 31, "GraphicSingles index")];
+  return mSettings.Graphics.Singles[Checked(i, 31, "GraphicSingles index")];
 }
 int cShearState::GraphicLongs(int i) const {
-  return static_cast<int>(lngGraphicLongs[Checked(i, 31, "GraphicLongs index")]);
+  return static_cast<int>(mSettings.Graphics.Longs[Checked(i, 31, "GraphicLongs index")]);
 }
 
 std::string cShearState::EPSgraphic(int i) const {
