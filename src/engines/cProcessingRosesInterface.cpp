@@ -31,7 +31,7 @@ forms::Grid* cProcessingRosesInterface::Grid() const {
 void cProcessingRosesInterface::Options(const ProcessingOptionValues& o) {
   cTabEngineSettings::Options(o);
   for (cDataWeights* list : {&mData.Planes.W, &mData.Lines.W, &mData.Pitches.W, &mData.Rakes.W, &mData.Axes.W})
-    list->Reweight(intWeightingMode, bWeighting);
+    list->Reweight(mMethodOptions.WeightingMode, mMethodOptions.Weighting);
 }
 
 std::string cProcessingRosesInterface::EPSgraphic2(int i) const {

@@ -37,8 +37,8 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   // the weights of their intake). No drawing.
   using cTabEngineSettings::Options;
   void Options(const ProcessingOptionValues& o);
-  int WeightingMode() const { return intWeightingMode; }
-  bool Weighting() const { return bWeighting; }
+  int WeightingMode() const { return mMethodOptions.WeightingMode; }
+  bool Weighting() const { return mMethodOptions.Weighting; }
   int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
 
   // The styles the frames read: net fill and border colours (slots 2 and 3 of GraphicLongs),
@@ -122,8 +122,6 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   std::unique_ptr<cOrvaneSub> oSub;
   forms::Form* fProcessingSheet = nullptr;
   cProcessingSheetLink* mLink = nullptr;
-  const int& intWeightingMode = mMethodOptions.WeightingMode;
-  const bool& bWeighting = mMethodOptions.Weighting;
   RoseInput mData;
   RoseResult mResult;
   std::array<bool, 10> bSubsetForRose{};

@@ -58,8 +58,8 @@ void cProcessingRosesInterface::TransferData(bool bProcess) {
     for (int c = pg::colStrike; c <= pg::colApparentDip + 1; ++c) mEngineCommon::SetCellBold(g, r, c, false);
 
   RoseIntakeOptions options;
-  options.WeightingMode = intWeightingMode;
-  options.Weighting = bWeighting;
+  options.WeightingMode = mMethodOptions.WeightingMode;
+  options.Weighting = mMethodOptions.Weighting;
   options.UseAllData = mSettings.Net.UseAllData;
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);

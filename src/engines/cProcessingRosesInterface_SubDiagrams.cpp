@@ -217,9 +217,9 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
   // 4. Roses.
   if (mSettings.Net.DisplayDetails && !mSettings.Rose.RoseBySubset) {
     d.GraphicGroupOpening("Diagram_details");
-    if (bWeighting)
+    if (mMethodOptions.Weighting)
       text("Weighting", W - 172 * u, mSettings.Net.DisplayTitle ? b - 160 * u : b - 175 * u,
-           "Weighting (" + std::to_string(intWeightingMode + 1) + ")");
+           "Weighting (" + std::to_string(mMethodOptions.WeightingMode + 1) + ")");
     text("Max-Frequency", R3(0.56 * W), R3((mSettings.Net.DisplayTitle ? 0.92 : 0.917) * H),
          "MaxFreq:" + mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(freqMax, 2))));
     d.GraphicGroupClosing();
