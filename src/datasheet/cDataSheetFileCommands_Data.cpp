@@ -120,31 +120,17 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
       ~ProgressBinding() { io.OnProgress({}); }
     } binding{*ws_.oDataSheetInterface};
     ws_.oDataSheetInterface->OnProgress([&run](double share) { return run.Progress(share); });
-    if (ext == ".XLS" || ext == ".XLSX")
-      ws_.oDataSheetInterface->ReadExcelOrvaneDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-    else if (ext == ".DAT")
-      ws_.oDataSheetInterface->ReadDatOrvaneDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-    else if (ext == ".OVX" || ext == ".TXT" || ext == ".CSV")
-      ws_.oDataSheetInterface->ReadDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-    else if (ext == ".RGF") {
-      // The reader reads the file into a value; the worksheet puts it in its grid, then says what
-      // the reader found to say.
-      cOrvaneDataSheetInterface& io = *ws_.oDataSheetInterface;
-      cOrvaneDataSheetInterface::FileRead rgf = io.ParseSG2PSDataFile(strFileName);
-      io.ApplyRead(rgf, props, grid, bAppend, RowStartInsertingFile);
-      for (const std::string& text : rgf.messages)
-        Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, rgf.title);
-    }
-    else if (ext == ".TSV")
-      ws_.oDataSheetInterface->ReadOrientDataFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-    else if (ext == ".BLN")
-      ws_.oDataSheetInterface->ReadBlnFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-    else if (ext == ".DXF")
-      ws_.oDataSheetInterface->ReadDXFFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-    else if (ext == ".KML")
-      ws_.oDataSheetInterface->ReadKMLFile(props, grid, strFileName, bAppend, RowStartInsertingFile);
-    else
+    // The reader reads the file into a value; the worksheet puts it in its grid, then says what
+    // the reader found to say.
+    cOrvaneDataSheetInterface& io = *ws_.oDataSheetInterface;
+    std::optional<cOrvaneDataSheetInterface::FileRead> file =
+        io.ParseFile(ext, {props, bAppend, grid.Cols()}, strFileName);
+    if (file) {
+      io.ApplyRead(*file, props, grid, bAppend, RowStartInsertingFile);
+      cOrvaneDataSheetInterface::ShowMessages(*file);
+    } else {
       read = false;
+    }
   } catch (const cOrvaneDataSheetInterface::ReadCancelled&) {
     // Cancelled: the worksheet stays as it was, bound to its own file.
     if (!bAppend) {

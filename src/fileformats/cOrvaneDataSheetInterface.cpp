@@ -1,6 +1,8 @@
 #include "fileformats/cOrvaneDataSheetInterface.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,120 @@ std::string cOrvaneDataSheetInterface::Fetch(const std::vector<std::string>& a, 
 
 void cOrvaneDataSheetInterface::ReadFailed(const std::string& text, const std::string& title) {
   progressPercent_ = -1;
-  Services::MsgBox(text, vb::vbExclamation, title);
   errorWhenReadingFile_ = true;
+  reading_.file.reset();
+  reading_.title = title;
+  reading_.messages.assign(1, text);
+}
+
+void cOrvaneDataSheetInterface::Keep(ParsedFile&& file) {
+  reading_.file = std::make_shared<ParsedFile>(std::move(file));
+}
+
+template <class Reader>
+cOrvaneDataSheetInterface::FileRead cOrvaneDataSheetInterface::Parsing(const std::string& path,
+                                                                     Reader reader) {
+  reading_ = FileRead{};
+  reading_.title = "Reading data from file " + path;
+  errorWhenReadingFile_ = false;
+  try {
+    reader();
+  } catch (...) {
+    reading_ = FileRead{};
+    throw;
+  }
+  return std::exchange(reading_, FileRead{});
+}
+
+std::optional<cOrvaneDataSheetInterface::FileRead> cOrvaneDataSheetInterface::ParseFile(
+    const std::string& extension, const ReadTarget& target, const std::string& path) {
+  const std::string& e = extension;
+  if (e == ".OVX" || e == ".TXT" || e == ".CSV") return Parsing(path, [&] { ParseOwnFile(target, path); });
+  if (e == ".XLS" || e == ".XLSX") return Parsing(path, [&] { ParseWorkbook(target, path); });
+  if (e == ".DAT") return Parsing(path, [&] { ParseDosFile(target, path); });
+  if (e == ".RGF") return ParseSG2PSDataFile(path);
+  if (e == ".TSV") return Parsing(path, [&] { ParseOrientFile(target, path); });
+  if (e == ".BLN") return Parsing(path, [&] { ParseBln(path); });
+  if (e == ".DXF") return Parsing(path, [&] { ParseDXF(path); });
+  if (e == ".KML") return Parsing(path, [&] { ParseKML(path); });
+  return std::nullopt;
+}
+
+void cOrvaneDataSheetInterface::ApplyRead(FileRead& read, SiteProperties& strProperties,
+                                          forms::Grid& fgData, bool bAppend, int RowStartInsertingFile) {
+  if (read.Failed()) {
+    progressPercent_ = -1;
+    errorWhenReadingFile_ = true;
+    rowsRead_ = 0;
+    return;
+  }
+  errorWhenReadingFile_ = false;
+  Apply(*read.file, strProperties, fgData, bAppend, RowStartInsertingFile, read.file->skipEmptyLandingRow);
+  if (read.file->clearsSolutions) nSolutions_ = 0;
+}
+
+void cOrvaneDataSheetInterface::ShowMessages(const FileRead& read) {
+  for (const std::string& text : read.messages) Services::MsgBox(text, vb::vbExclamation, read.title);
+}
+
+template <class Reader>
+void cOrvaneDataSheetInterface::ReadAndApply(SiteProperties& strProperties, forms::Grid& fgData,
+                                             const std::string& path, bool bAppend,
+                                             int RowStartInsertingFile, Reader reader) {
+  const ReadTarget target{strProperties, bAppend, fgData.Cols()};
+  FileRead read = Parsing(path, [&] { reader(target); });
+  ApplyRead(read, strProperties, fgData, bAppend, RowStartInsertingFile);
+  ShowMessages(read);
+}
+
+void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, forms::Grid& fgData,
+                                       const std::string& path, bool bAppend, int RowStartInsertingFile) {
+  ReadAndApply(strProperties, fgData, path, bAppend, RowStartInsertingFile,
+               [&](const ReadTarget& t) { ParseOwnFile(t, path); });
+}
+
+void cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile(SiteProperties& strProperties, forms::Grid& fgData,
+                                       const std::string& path, bool bAppend, int RowStartInsertingFile) {
+  ReadAndApply(strProperties, fgData, path, bAppend, RowStartInsertingFile,
+               [&](const ReadTarget& t) { ParseWorkbook(t, path); });
+}
+
+void cOrvaneDataSheetInterface::ReadDatOrvaneDataFile(SiteProperties& strProperties, forms::Grid& fgData,
+                                       const std::string& path, bool bAppend, int RowStartInsertingFile) {
+  ReadAndApply(strProperties, fgData, path, bAppend, RowStartInsertingFile,
+               [&](const ReadTarget& t) { ParseDosFile(t, path); });
+}
+
+void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties, forms::Grid& fgData,
+                                       const std::string& path, bool bAppend, int RowStartInsertingFile) {
+  ReadAndApply(strProperties, fgData, path, bAppend, RowStartInsertingFile,
+               [&](const ReadTarget& t) { ParseOrientFile(t, path); });
+}
+
+void cOrvaneDataSheetInterface::ReadBlnFile(SiteProperties& strProperties, forms::Grid& fgData,
+                                       const std::string& path, bool bAppend, int RowStartInsertingFile) {
+  ReadAndApply(strProperties, fgData, path, bAppend, RowStartInsertingFile,
+               [&](const ReadTarget&) { ParseBln(path); });
+}
+
+void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms::Grid& fgData,
+                                       const std::string& path, bool bAppend, int RowStartInsertingFile) {
+  ReadAndApply(strProperties, fgData, path, bAppend, RowStartInsertingFile,
+               [&](const ReadTarget&) { ParseDXF(path); });
+}
+
+void cOrvaneDataSheetInterface::ReadKMLFile(SiteProperties& strProperties, forms::Grid& fgData,
+                                       const std::string& path, bool bAppend, int RowStartInsertingFile) {
+  ReadAndApply(strProperties, fgData, path, bAppend, RowStartInsertingFile,
+               [&](const ReadTarget&) { ParseKML(path); });
+}
+
+void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties, forms::Grid& fgData,
+                                                  const std::string& path, bool bAppend,
+                                                  int RowStartInsertingFile) {
+  FileRead read = ParseSG2PSDataFile(path);
+  ApplyRead(read, strProperties, fgData, bAppend, RowStartInsertingFile);
+  ShowMessages(read);
 }
 
 void cOrvaneDataSheetInterface::Progress(std::size_t done, std::size_t total) {
@@ -85,6 +199,7 @@ void cOrvaneDataSheetInterface::Apply(ParsedFile& file, SiteProperties& strPrope
   const int oldTopRow = fgData.TopRow();
 
   if (!bAppend && file.site) strProperties = *file.site;
+  if (file.numbersLineaments) file.lineamentOffset = bAppend ? LineamentNumberOffset(fgData) : 0;
 
   // Where the rows land.
   fgData.Redraw(false);

@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -142,25 +143,6 @@ class cOrvaneDataSheetInterface {
   // Other programs' files. SG2PS (.rgf) and Orient (.tsv) data files are read and written; the
   // polylines of Surfer blanking (.bln), DXF and KML files are read as lineament rows (type 12),
   // one row per segment.
-  //
-  // A read in two steps: the reader makes a value of the file (its rows and site texts, and what
-  // the user is to be told), touching no grid and showing nothing; the worksheet then applies it
-  // to its grid and property array (ApplyRead) and shows the messages under the read's title.
-  struct ParsedFile;
-  struct FileRead {
-    std::shared_ptr<ParsedFile> file;  // null when the file could not be read (nothing to apply)
-    std::string title;                 // the title of the messages
-    std::vector<std::string> messages; // in the order to show them; an error comes alone
-    bool Failed() const { return !file; }
-  };
-  // The SG2PS data file (.rgf). Reports progress (and throws ReadCancelled on a cancel) as the
-  // other readers do.
-  FileRead ParseSG2PSDataFile(const std::string& strOrvaneDataFile);
-  // Puts a read's rows and site texts in the grid and the property array (as the readers do,
-  // with RowsRead); a failed read changes nothing and sets ErrorWhenReadingFile.
-  void ApplyRead(FileRead& read, SiteProperties& strProperties, forms::Grid& fgData, bool bAppend,
-                 int RowStartInsertingFile);
-  // Both steps and the messages shown, for a caller without a worksheet of its own.
   void ReadSG2PSDataFile(SiteProperties& strProperties, forms::Grid& fgData,
                          const std::string& strOrvaneDataFile, bool bAppend,
                          int RowStartInsertingFile);
@@ -173,6 +155,40 @@ class cOrvaneDataSheetInterface {
                    const std::string& strOrvaneDataFile, bool bAppend, int RowStartInsertingFile);
   void ReadKMLFile(SiteProperties& strProperties, forms::Grid& fgData,
                    const std::string& strOrvaneDataFile, bool bAppend, int RowStartInsertingFile);
+
+  // --- a read in two steps ------------------------------------------------------------------
+  // The reader makes a value of the file (its rows and site texts, and what the user is to be
+  // told), touching no grid and showing nothing; the worksheet then applies it to its grid and
+  // property array (ApplyRead) and shows the messages under the read's title. The Read...
+  // functions above are both steps and the messages shown, for a caller without a worksheet of
+  // its own.
+  struct ParsedFile;
+  struct FileRead {
+    std::shared_ptr<ParsedFile> file;  // null when the file could not be read (nothing to apply)
+    std::string title;                 // the title of the messages
+    std::vector<std::string> messages; // in the order to show them; an error comes alone
+    bool Failed() const { return !file; }
+  };
+  // What a read needs of the worksheet it reads into: the site texts it holds (a format keeps
+  // some of them), whether the file's rows are added to its rows, and its grid's column count.
+  struct ReadTarget {
+    SiteProperties site{};
+    bool append = false;
+    int gridColumns = 0;
+  };
+  // The reader of a file by its upper-case extension (".OVX", ".TXT", ".CSV", ".XLS", ".XLSX",
+  // ".DAT", ".RGF", ".TSV", ".BLN", ".DXF", ".KML"); nothing for another extension. Reports
+  // progress and throws ReadCancelled on a cancel.
+  std::optional<FileRead> ParseFile(const std::string& extension, const ReadTarget& target,
+                                    const std::string& strOrvaneDataFile);
+  // The SG2PS data file (.rgf).
+  FileRead ParseSG2PSDataFile(const std::string& strOrvaneDataFile);
+  // Puts a read's rows and site texts in the grid and the property array (with RowsRead); a
+  // failed read changes nothing and sets ErrorWhenReadingFile.
+  void ApplyRead(FileRead& read, SiteProperties& strProperties, forms::Grid& fgData, bool bAppend,
+                 int RowStartInsertingFile);
+  // Shows a read's messages.
+  static void ShowMessages(const FileRead& read);
   bool SaveToSG2PSFile(const SiteProperties& strProperties, const forms::Grid& fgData,
                        const std::string& strOrvaneDataFile);
   bool SaveToTSVFile(const SiteProperties& strProperties, const forms::Grid& fgData,
@@ -193,6 +209,24 @@ class cOrvaneDataSheetInterface {
   static std::string Fetch(const std::vector<std::string>& a, int i);
   void Apply(ParsedFile& file, SiteProperties& strProperties, forms::Grid& fgData, bool bAppend,
              int RowStartInsertingFile, bool skipEmptyLandingRow);
+  // The readers proper: each fills reading_ (the file read, or the failure to tell).
+  void ParseOwnFile(const ReadTarget& target, const std::string& path);
+  void ParseWorkbook(const ReadTarget& target, const std::string& path);
+  void ParseDosFile(const ReadTarget& target, const std::string& path);
+  void ParseOrientFile(const ReadTarget& target, const std::string& path);
+  void ParseBln(const std::string& path);
+  void ParseDXF(const std::string& path);
+  void ParseKML(const std::string& path);
+  // Runs a reader and gives what it read.
+  template <class Reader>
+  FileRead Parsing(const std::string& path, Reader reader);
+  // Both steps for one of the Read... functions, with the messages shown.
+  template <class Reader>
+  void ReadAndApply(SiteProperties& strProperties, forms::Grid& fgData, const std::string& path,
+                    bool bAppend, int RowStartInsertingFile, Reader reader);
+  // The read under way: a reader keeps its file here, or reports its failure (ReadFailed).
+  void Keep(ParsedFile&& file);
+  FileRead reading_;
   void ReadFailed(const std::string& text, const std::string& title);
   // Reports that done of total units of the file are read, or of the rows are in the grid in
   // Apply (throws ReadCancelled on a cancel).
@@ -214,9 +248,9 @@ class cOrvaneDataSheetInterface {
   static void SplitBlnLine(std::string_view line, std::array<std::string, 4>& fields);
   // The highest lineament number among the grid's "Lin-n-..." Ids (0 when none).
   int LineamentNumberOffset(const forms::Grid& fgData) const;
-  // Writes one row per segment, numbering the polylines from the grid's highest lineament.
-  void ApplyLineaments(const std::vector<Polyline>& polylines, SiteProperties& strProperties,
-                       forms::Grid& fgData, bool bAppend, int RowStartInsertingFile);
+  // Keeps the polylines as rows of one segment each, numbered on from the highest lineament of
+  // the grid they are added to.
+  void KeepLineaments(std::vector<Polyline>&& polylines);
 
   int footerRows_ = 0;
   std::array<std::string, 100> primaryLabel_{};

@@ -32,9 +32,7 @@ void cOrvaneDataSheetInterface::SplitBlnLine(std::string_view line,
   }
 }
 
-void cOrvaneDataSheetInterface::ReadBlnFile(SiteProperties& strProperties, forms::Grid& fgData,
-                                            const std::string& strOrvaneDataFile, bool bAppend,
-                                            int RowStartInsertingFile) {
+void cOrvaneDataSheetInterface::ParseBln(const std::string& strOrvaneDataFile) {
   LineamentFile file(*this, strOrvaneDataFile, "BLN");
   if (!file.Read()) return;
   const std::vector<std::string_view>& lines = file.Lines();
@@ -72,5 +70,5 @@ void cOrvaneDataSheetInterface::ReadBlnFile(SiteProperties& strProperties, forms
     }
     polylines.push_back(std::move(p));
   }
-  ApplyLineaments(polylines, strProperties, fgData, bAppend, RowStartInsertingFile);
+  KeepLineaments(std::move(polylines));
 }

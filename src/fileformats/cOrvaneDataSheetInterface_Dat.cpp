@@ -268,11 +268,9 @@ std::array<std::string, 2> cOrvaneDataSheetInterface::SplitDatOrientation(int F,
   return {std::string(), std::string()};
 }
 
-void cOrvaneDataSheetInterface::ReadDatOrvaneDataFile(SiteProperties& strProperties,
-                                                      forms::Grid& fgData,
-                                                      const std::string& strOrvaneDataFile,
-                                                      bool bAppend, int RowStartInsertingFile) {
-  errorWhenReadingFile_ = false;
+void cOrvaneDataSheetInterface::ParseDosFile(const ReadTarget& target,
+                                             const std::string& strOrvaneDataFile) {
+  const bool bAppend = target.append;
   const std::string prefix = bAppend ? fileName_.GetFileName(strOrvaneDataFile) + "_" : "";
 
   std::vector<std::string> lines;
@@ -297,7 +295,7 @@ void cOrvaneDataSheetInterface::ReadDatOrvaneDataFile(SiteProperties& strPropert
   }
 
   ParsedFile file;
-  SiteProperties site = strProperties;
+  SiteProperties site = target.site;
   std::size_t at = 1;
   std::string last = lines[0];
   int F = 0;
@@ -402,5 +400,6 @@ void cOrvaneDataSheetInterface::ReadDatOrvaneDataFile(SiteProperties& strPropert
                                       functions_.RemoveBlanks(MidU(l, 63)));
     }
   }
-  Apply(file, strProperties, fgData, bAppend, RowStartInsertingFile, false);
+  file.skipEmptyLandingRow = false;
+  Keep(std::move(file));
 }

@@ -16,9 +16,7 @@ std::string cOrvaneDataSheetInterface::ExtractDXFCode(const std::string& text) {
   return code;
 }
 
-void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms::Grid& fgData,
-                                            const std::string& strOrvaneDataFile, bool bAppend,
-                                            int RowStartInsertingFile) {
+void cOrvaneDataSheetInterface::ParseDXF(const std::string& strOrvaneDataFile) {
   LineamentFile file(*this, strOrvaneDataFile, "DXF");
   if (!file.Read()) return;
   // The lines are read two by two (a group code, then its value) as the cursor gives them.
@@ -138,5 +136,5 @@ void cOrvaneDataSheetInterface::ReadDXFFile(SiteProperties& strProperties, forms
   }
   // The polylines hold their own texts: the file's text goes before the rows are made.
   file.Release();
-  ApplyLineaments(polylines, strProperties, fgData, bAppend, RowStartInsertingFile);
+  KeepLineaments(std::move(polylines));
 }

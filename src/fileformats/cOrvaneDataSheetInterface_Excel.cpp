@@ -360,11 +360,9 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
   return true;
 }
 
-void cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile(SiteProperties& strProperties,
-                                                        forms::Grid& fgData,
-                                                        const std::string& strOrvaneDataFile,
-                                                        bool bAppend, int RowStartInsertingFile) {
-  errorWhenReadingFile_ = false;
+void cOrvaneDataSheetInterface::ParseWorkbook(const ReadTarget& target,
+                                              const std::string& strOrvaneDataFile) {
+  const bool bAppend = target.append;
   cWorkbookReader workbook;
   std::string error;
   // The workbook's own reading is the long part: it takes the first nine tenths of the progress.
@@ -394,7 +392,7 @@ void cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile(SiteProperties& strPrope
 
   ParsedFile file;
   if (!bAppend) {
-    SiteProperties site = strProperties;
+    SiteProperties site = target.site;
     for (int i = 0; i < 16; ++i) site[i] = functions_.RemoveBlanks(text(3 + i, 6));
     std::swap(site[7], site[8]);
     // Coordinates are kept as typed; a plain number takes the reading system's decimal sign.
@@ -507,5 +505,5 @@ void cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile(SiteProperties& strPrope
     file.solutions.push_back(std::move(s));
   }
 
-  Apply(file, strProperties, fgData, bAppend, RowStartInsertingFile, true);
+  Keep(std::move(file));
 }

@@ -119,14 +119,10 @@ std::string Coordinate(double metres) {
 
 }  // namespace
 
-void cOrvaneDataSheetInterface::ReadKMLFile(SiteProperties& strProperties, forms::Grid& fgData,
-                                            const std::string& strOrvaneDataFile, bool bAppend,
-                                            int RowStartInsertingFile) {
-  errorWhenReadingFile_ = false;
+void cOrvaneDataSheetInterface::ParseKML(const std::string& strOrvaneDataFile) {
   const std::string title = "Reading data from file " + strOrvaneDataFile;
   auto fail = [&](const std::string& why) {
     ReadFailed("Error while reading KML file\r\n" + why, title);
-    rowsRead_ = 0;
   };
   std::ifstream in(strOrvaneDataFile, std::ios::binary);
   if (!in) {
@@ -201,5 +197,5 @@ void cOrvaneDataSheetInterface::ReadKMLFile(SiteProperties& strProperties, forms
       p.vertices.push_back({Coordinate((v[0] - lon0) * east), Coordinate((v[1] - lat0) * perDegree)});
     polylines.push_back(std::move(p));
   }
-  ApplyLineaments(polylines, strProperties, fgData, bAppend, RowStartInsertingFile);
+  KeepLineaments(std::move(polylines));
 }

@@ -2,6 +2,7 @@
 // Surfer, DXF or KML file becomes one row of data type 12, its Id continuing the numbering of the
 // lineaments already in the grid.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,6 @@ cOrvaneDataSheetInterface::LineamentFile::LineamentFile(cOrvaneDataSheetInterfac
     : reader_(reader), path_(path), kind_(kind), title_("Reading data from file " + path) {}
 
 bool cOrvaneDataSheetInterface::LineamentFile::Read() {
-  reader_.errorWhenReadingFile_ = false;
   std::string error;
   if (!text_->Read(path_, error)) {
     Failed(error);
@@ -83,7 +83,6 @@ void cOrvaneDataSheetInterface::LineamentFile::Fail(std::size_t lineNumber, cons
 
 void cOrvaneDataSheetInterface::LineamentFile::Failed(const std::string& cause) {
   reader_.ReadFailed("Error while reading " + kind_ + " file\r\n" + cause, title_);
-  reader_.rowsRead_ = 0;
 }
 
 int cOrvaneDataSheetInterface::LineamentNumberOffset(const forms::Grid& fgData) const {
@@ -107,24 +106,23 @@ int cOrvaneDataSheetInterface::LineamentNumberOffset(const forms::Grid& fgData) 
   return offset;
 }
 
-void cOrvaneDataSheetInterface::ApplyLineaments(const std::vector<Polyline>& polylines,
-                                                SiteProperties& strProperties,
-                                                forms::Grid& fgData, bool bAppend,
-                                                int RowStartInsertingFile) {
+void cOrvaneDataSheetInterface::KeepLineaments(std::vector<Polyline>&& read) {
   ParsedFile file;
-  if (!bAppend) {
-    SiteProperties site{};
-    site[6] = "0";
-    site[12] = "Lineament";
-    site[14] = "Original data";
-    site[15] = "11";
-    file.site = site;
-  }
-  const int offset = bAppend ? LineamentNumberOffset(fgData) : 0;
-  for (const auto& p : polylines)
+  SiteProperties site{};
+  site[6] = "0";
+  site[12] = "Lineament";
+  site[14] = "Original data";
+  site[15] = "11";
+  file.site = site;
+  const auto polylines = std::make_shared<const std::vector<Polyline>>(std::move(read));
+  for (const auto& p : *polylines)
     if (p.vertices.size() > 1) file.rowCount += p.vertices.size() - 1;
-  // The rows are made one at a time as the grid takes them.
-  file.forEachRow = [&polylines, offset](const std::function<void(const ParsedFile::Row&)>& take) {
+  file.numbersLineaments = true;
+  Keep(std::move(file));
+  // The rows are made one at a time as the grid takes them, numbered on from the offset Apply
+  // sets in the file kept.
+  const ParsedFile* kept = reading_.file.get();
+  reading_.file->forEachRow = [polylines, kept](const std::function<void(const ParsedFile::Row&)>& take) {
     ParsedFile::Row row;
     row.width = dg::colComments;
     auto& c = row.cells;
@@ -133,8 +131,8 @@ void cOrvaneDataSheetInterface::ApplyLineaments(const std::vector<Polyline>& pol
     c[dg::colConfidence] = "P";
     c[dg::colWeight] = "2,0";
     c[dg::colSubsetInput] = "1,0";
-    long long number = offset;
-    for (const auto& p : polylines) {
+    long long number = kept->lineamentOffset;
+    for (const auto& p : *polylines) {
       ++number;
       if (p.vertices.size() < 2) continue;
       const std::string prefix = "Lin-" + std::to_string(number) + "-";
@@ -151,6 +149,4 @@ void cOrvaneDataSheetInterface::ApplyLineaments(const std::vector<Polyline>& pol
       }
     }
   };
-  Apply(file, strProperties, fgData, bAppend, RowStartInsertingFile, true);
-  fgData.Redraw(true);
 }

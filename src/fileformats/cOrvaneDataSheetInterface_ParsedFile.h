@@ -122,4 +122,13 @@ struct cOrvaneDataSheetInterface::ParsedFile {
     int color = 0;
   };
   std::vector<Group> groups;
+
+  // A read of a format without solutions leaves the worksheet with its current solution alone.
+  bool clearsSolutions = false;
+  // An empty row where an added file lands is filled rather than kept (not for the DOS file).
+  bool skipEmptyLandingRow = true;
+  // Lineament rows are numbered on from the highest lineament of the grid they are added to:
+  // Apply sets the offset before the rows are made.
+  bool numbersLineaments = false;
+  long long lineamentOffset = 0;
 };

@@ -441,29 +441,6 @@ cOrvaneDataSheetInterface::FileRead cOrvaneDataSheetInterface::ParseSG2PSDataFil
   return read;
 }
 
-void cOrvaneDataSheetInterface::ApplyRead(FileRead& read, SiteProperties& strProperties,
-                                          forms::Grid& fgData, bool bAppend, int RowStartInsertingFile) {
-  if (read.Failed()) {
-    progressPercent_ = -1;
-    errorWhenReadingFile_ = true;
-    rowsRead_ = 0;
-    return;
-  }
-  errorWhenReadingFile_ = false;
-  Apply(*read.file, strProperties, fgData, bAppend, RowStartInsertingFile, true);
-  nSolutions_ = 0;
-}
-
-void cOrvaneDataSheetInterface::ReadSG2PSDataFile(SiteProperties& strProperties,
-                                                  forms::Grid& fgData,
-                                                  const std::string& strOrvaneDataFile,
-                                                  bool bAppend, int RowStartInsertingFile) {
-  FileRead read = ParseSG2PSDataFile(strOrvaneDataFile);
-  ApplyRead(read, strProperties, fgData, bAppend, RowStartInsertingFile);
-  for (const std::string& text : read.messages)
-    Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, read.title);
-}
-
 bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strProperties,
                                                 const forms::Grid& fgData,
                                                 const std::string& strOrvaneDataFile) {

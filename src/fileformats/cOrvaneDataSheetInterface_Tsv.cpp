@@ -69,24 +69,19 @@ std::string MagneticDirectionText(const std::string& rounded, int declination) {
 
 }  // namespace
 
-void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties,
-                                                   forms::Grid& fgData,
-                                                   const std::string& strOrvaneDataFile,
-                                                   bool bAppend, int RowStartInsertingFile) {
-  errorWhenReadingFile_ = false;
+void cOrvaneDataSheetInterface::ParseOrientFile(const ReadTarget& target,
+                                                const std::string& strOrvaneDataFile) {
   const std::string title = "Reading data from file " + strOrvaneDataFile;
   std::vector<std::string> lines;
   std::string error;
   if (!mTextFile::ReadLines(strOrvaneDataFile, lines, error)) {
     ReadFailed("Error while reading Orient data file\r\n" + error, title);
-    rowsRead_ = 0;
     return;
   }
   {
     std::size_t bytes = 0;
     if (const std::size_t overlong = FirstOverlongLine(lines, bytes)) {
       ReadFailed("Error while reading Orient data file\r\n" + OverlongLineText(overlong, bytes), title);
-      rowsRead_ = 0;
       return;
     }
   }
@@ -96,14 +91,13 @@ void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties
       ReadFailed("Error while reading Orient data file\r\nLine " + std::to_string(k + 1) +
                      ": not an Orient file",
                  title);
-      rowsRead_ = 0;
       return;
     }
 
   SiteProperties site{};
   site[6] = "0";
   site[14] = "Original data";
-  site[15] = strProperties[15];
+  site[15] = target.site[15];
   ParsedFile file;
 
   // The first line is passed over, then every line up to the column header; the site lines
@@ -128,7 +122,6 @@ void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties
       ReadFailed("Error while reading Orient data file\r\nLine " + std::to_string(lines.size()) +
                      ": no column header (\"Station\" or \"ID\") in the file",
                  title);
-      rowsRead_ = 0;
       return;
     }
     ++at;
@@ -193,8 +186,8 @@ void cOrvaneDataSheetInterface::ReadOrientDataFile(SiteProperties& strProperties
     // An empty line ends the data.
     if (line.empty()) break;
   }
-  Apply(file, strProperties, fgData, bAppend, RowStartInsertingFile, true);
-  nSolutions_ = 0;
+  file.clearsSolutions = true;
+  Keep(std::move(file));
 }
 
 bool cOrvaneDataSheetInterface::SaveToTSVFile(const SiteProperties& strProperties,

@@ -257,10 +257,8 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
   return WriteTextFile(strOrvaneDataFile, out);
 }
 
-void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, forms::Grid& fgData,
-                                             const std::string& strOrvaneDataFile, bool bAppend,
-                                             int RowStartInsertingFile) {
-  errorWhenReadingFile_ = false;
+void cOrvaneDataSheetInterface::ParseOwnFile(const ReadTarget& target,
+                                             const std::string& strOrvaneDataFile) {
   const std::string title = "Reading data from file " + strOrvaneDataFile;
   const std::string ext = Upper(fileName_.GetFileExtension(strOrvaneDataFile));
   char d = ext == ".CSV" ? ';' : '\t';
@@ -268,15 +266,16 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
   // The decoded text is read line by line; the data rows are handed to the grid from it once
   // the whole file has been read without error, so that no copy of them is held beside the
   // grid (a data file of 100,000 rows is read in a fraction of the memory a grid of it takes).
-  mTextFile::FileText fileText;
+  // The text is held by the rows' maker until the rows are in the grid.
+  const auto fileText = std::make_shared<mTextFile::FileText>();
   {
     std::string error;
-    if (!fileText.Read(strOrvaneDataFile, error)) {
+    if (!fileText->Read(strOrvaneDataFile, error)) {
       ReadFailed("Error while reading data file\r\n" + error, title);
       return;
     }
   }
-  const std::string_view text = fileText.Text();
+  const std::string_view text = fileText->Text();
   if (text.size() >= UINT32_MAX) {
     ReadFailed("Error while reading data file\r\nThe file is too large", title);
     return;
@@ -312,7 +311,7 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
   if (more()) lines.Next();
 
   // Site lines: the sixth field, trailing blanks removed.
-  SiteProperties site = strProperties;
+  SiteProperties site = target.site;
   for (int k = 0; k < 16 && more(); ++k) {
     const auto fields = mDelimitedText::Split(lines.Next(), d);
     if (fields.size() >= 6) site[k] = functions_.RemoveBlanks(fields[5]);
@@ -321,11 +320,11 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
   for (int k : {7, 8})
     if (mOrvaneMain::IsNumericText(site[k])) site[k] = mOrvaneMain::ToLocaleDecimal(site[k]);
   std::swap(site[7], site[8]);
-  if (!bAppend) file.site = site;
+  if (!target.append) file.site = site;
   for (int k = 0; k < 4 && more(); ++k) lines.Next();
 
   // Data lines up to the first empty line.
-  const int gridCols = fgData.Cols();
+  const int gridCols = target.gridColumns;
   // The data lines are checked here and handed to the grid from the text later (forEachRow),
   // when the whole file has been read without error: no copy of them is held meanwhile.
   const std::size_t dataStart = lines.Position();
@@ -342,7 +341,7 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
     }
     ++file.rowCount;
   }
-  file.forEachRow = [text, d, dataStart, dataLine](
+  file.forEachRow = [fileText, text, d, dataStart, dataLine](
                         const std::function<void(const ParsedFile::Row&)>& take) {
     LineCursor data(text, dataStart, dataLine);
     ParsedFile::Row row;
@@ -484,8 +483,7 @@ void cOrvaneDataSheetInterface::ReadDataFile(SiteProperties& strProperties, form
     if (itemErrors.size() > kListed)
       text += "\r\n... and " + std::to_string(itemErrors.size() - kListed) + " more";
     ReadFailed(text, title);
-    rowsRead_ = 0;
     return;
   }
-  Apply(file, strProperties, fgData, bAppend, RowStartInsertingFile, true);
+  Keep(std::move(file));
 }
