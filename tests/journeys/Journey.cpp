@@ -135,7 +135,8 @@ void Journey::SetUp() {
     previousEnv_.emplace_back(name, old ? old : "");
     ::setenv(name.c_str(), value.c_str(), 1);
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform, with the screen a run may give it (offscreen:configfile=...).
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QtApplication::Ensure();
   QApplication::setApplicationName("Orvane");
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
