@@ -229,11 +229,22 @@ void frmDialog_DataDigitize::LayoutForSize() {
   if (sideW == intViewportWidth && sideH == intViewportHeight) return;
   intViewportWidth = sideW;
   intViewportHeight = sideH;
-  Ctl<forms::Frame>("fraProperties").Left(kStepsLeft + dw);
-  Ctl<forms::Frame>("fraStep3").Left(kStepsLeft + dw);
-  Ctl<forms::Frame>("fraStep4").Left(kStepsLeft + dw);
-  Ctl<Grid>("Results").Move(120, 6600 + dh, kResultsWidth + dw, 2895);
+  // The steps stand at the right edge and the grid runs to it, a margin inside the window.
+  const int stepsLeft = std::min(kStepsLeft + dw, ScaleWidth() - kStepsWidth - 60);
+  Ctl<forms::Frame>("fraProperties").Left(stepsLeft);
+  Ctl<forms::Frame>("fraStep3").Left(stepsLeft);
+  Ctl<forms::Frame>("fraStep4").Left(stepsLeft);
+  const int gridWidth = std::min(kResultsWidth + dw, ScaleWidth() - 180);
+  Ctl<Grid>("Results").Move(120, 6600 + dh, gridWidth, 2895);
+  // The comments column takes the width the grid gained.
+  Results().ColWidth(7, CommentsWidth());
   ResizePictureFrame();
+}
+
+int frmDialog_DataDigitize::CommentsWidth() const {
+  const int gained = std::min(kResultsWidth + std::max(0, ScaleWidth() - intDesignScaleWidth), ScaleWidth() - 180) -
+                     kResultsWidth;
+  return kCommentsWidth + std::max(0, gained);
 }
 
 void frmDialog_DataDigitize::SetStatus(const std::string& text) { txtCoordonnees().Text(text); }
