@@ -10,6 +10,10 @@ void frmMDIOrvane::SetWindowStates(int state) {
   for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
     const std::string& name = (*it)->Name();
     if (name == "frmMDIOrvane" || name == "frmDialog_ProcessingGraphicOptions") continue;
+    // A hidden window (the data worksheet behind its processing worksheet) keeps its state: the
+    // frame keeps one child maximised, and maximising a hidden one would restore the one shown
+    // while the shown one still lays out as maximised.
+    if (state == forms::vbMaximized && !(*it)->Visible()) continue;
     (*it)->WindowState(state);
   }
 }

@@ -229,11 +229,23 @@ void frmDialog_DataDigitize::LayoutForSize() {
   if (sideW == intViewportWidth && sideH == intViewportHeight) return;
   intViewportWidth = sideW;
   intViewportHeight = sideH;
-  Ctl<forms::Frame>("fraProperties").Left(kStepsLeft + dw);
-  Ctl<forms::Frame>("fraStep3").Left(kStepsLeft + dw);
-  Ctl<forms::Frame>("fraStep4").Left(kStepsLeft + dw);
-  Ctl<Grid>("Results").Move(120, 6600 + dh, kResultsWidth + dw, 2895);
+  // Grown, the steps stand at the right edge and the grid runs to it, a margin inside the window
+  // (the design size keeps its design places).
+  const int stepsLeft = dw > 0 ? std::min(kStepsLeft + dw, ScaleWidth() - kStepsWidth - 60) : kStepsLeft;
+  Ctl<forms::Frame>("fraProperties").Left(stepsLeft);
+  Ctl<forms::Frame>("fraStep3").Left(stepsLeft);
+  Ctl<forms::Frame>("fraStep4").Left(stepsLeft);
+  const int gridWidth = dw > 0 ? std::min(kResultsWidth + dw, ScaleWidth() - 180) : kResultsWidth;
+  Ctl<Grid>("Results").Move(120, 6600 + dh, gridWidth, 2895);
+  // The comments column takes the width the grid gained.
+  Results().ColWidth(7, CommentsWidth());
   ResizePictureFrame();
+}
+
+int frmDialog_DataDigitize::CommentsWidth() const {
+  const int dw = ScaleWidth() - intDesignScaleWidth;
+  if (dw <= 0) return kCommentsWidth;
+  return kCommentsWidth + std::max(0, std::min(kResultsWidth + dw, ScaleWidth() - 180) - kResultsWidth);
 }
 
 void frmDialog_DataDigitize::SetStatus(const std::string& text) { txtCoordonnees().Text(text); }

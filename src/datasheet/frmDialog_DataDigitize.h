@@ -34,7 +34,7 @@ class frmDialog_DataDigitize : public forms::Form, public cDataDigitizer {
   // their longest entries whole beside the options and in front of the step buttons.
   static constexpr int kDesignWidth = 12315, kDesignHeight = 10290;
   // The step frames' left edge and width, the results table's width, at the design size.
-  static constexpr int kStepsLeft = 5760, kStepsWidth = 6345, kResultsWidth = 11985;
+  static constexpr int kStepsLeft = 5760, kStepsWidth = 6345, kResultsWidth = 11985, kCommentsWidth = 5800;
   ~frmDialog_DataDigitize() override;
   void CreateControls();
 
@@ -127,6 +127,8 @@ class frmDialog_DataDigitize : public forms::Form, public cDataDigitizer {
   // extra width and height to the picture's viewport; the right-hand steps and the results table
   // move with its edges.
   void LayoutForSize();
+  // The width of the results grid's comments column: its design width and what the grid gained.
+  int CommentsWidth() const;
   void ApplyTypeSelection();
   int GreatCircleSubMode() const;
   void SetStatus(const std::string& text);

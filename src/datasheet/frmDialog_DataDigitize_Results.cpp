@@ -149,7 +149,7 @@ void frmDialog_DataDigitize::InitialiseResultsGrid() {
   const std::pair<int, const char*> second[] = {{1, "Type"}, {6, "Sense"}, {7, "Comments (editable)"}};
   for (const auto& [c, t] : top) g.TextMatrix(0, c, t);
   for (const auto& [c, t] : second) g.TextMatrix(1, c, t);
-  const int widths[] = {-1, 500, 800, 1100, 800, 800, 700, 5800};
+  const int widths[] = {-1, 500, 800, 1100, 800, 800, 700, CommentsWidth()};
   for (int c = 1; c < 8; ++c) g.ColWidth(c, widths[c]);
   for (int c = 8; c < 19; ++c) g.ColWidth(c, 0);
   for (int c = 0; c < 19; ++c) g.ColAlignment(c, c == 7 ? flexAlignLeftCenter : flexAlignCenterCenter);

@@ -46,6 +46,8 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   int DisplayTextSize() const { return mSettings.Net.DisplayTextSize; }
   // 0 before any rotation, 1 or 2 after the first or second rotation.
   int RotationIndex() const { return intRotationIndex; }
+  // The rotation the net of rotated data shows now (0: the data as measured), as last drawn there.
+  int ShownRotationIndex() const { return intShownRotationIndex; }
   int ReferencePlaneColor() const { return lngReferencePlaneColor; }
 
   // Vector-export switches of the next drawing.
@@ -166,6 +168,7 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   forms::Form* fProcessingSheet = nullptr;
   cProcessingSheetLink* mLink = nullptr;
   int intRotationIndex = 0;
+  int intShownRotationIndex = 0;
   int intRotIndex = 0;
   int lngReferencePlaneColor = 0xC0C0C0;
   float sngRotationAngle = 0;

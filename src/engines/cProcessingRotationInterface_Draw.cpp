@@ -119,6 +119,7 @@ void cProcessingRotationInterface::DrawReferencePlane(int index, int RotationInd
 
 void cProcessingRotationInterface::RotationDrawPlot(int Index, int v, forms::PictureBox& box, bool bSmallNet) {
   if (!fProcessingSheet || (Index != 0 && Index != 1) || v < 0 || v > 2) return;
+  if (Index == 1 && &box == Picture(1) && !mExports.Any()) intShownRotationIndex = v;
   const EngineSettings& s = mSettings;
   cStereonet& d = *oNets[static_cast<std::size_t>(Index)];
   cStereonet& ins = *oInsertNet;

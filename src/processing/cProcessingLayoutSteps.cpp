@@ -125,7 +125,7 @@ void cProcessingLayoutSteps::Form_Resize() {
       strike.SmallChange(5);
     }
   }
-  if (tabs) AfterTabPass(pass);
+  if (tabs) AfterTabPass(pass, true);
   ws.ColumnHeaders();
   ws.TabDriver().DrawStereoSubsetLegend();
   RepositionLoadedFormsInFront();
@@ -159,7 +159,17 @@ void cProcessingLayoutSteps::ResizeTabInterior(bool bRedraw) {
   AfterTabPass(pass);
 }
 
-void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass) {
+std::vector<int> cProcessingLayoutSteps::PictureSizes() const {
+  std::vector<int> out;
+  for (const forms::Control* c : ws.Controls())
+    if (const auto* p = dynamic_cast<const forms::PictureBox*>(c)) {
+      out.push_back(p->Width());
+      out.push_back(p->Height());
+    }
+  return out;
+}
+
+void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass, bool windowResized) {
   for (const L::BoxAction& a : pass.boxes) {
     if (a.kind == L::BoxAction::Close) CloseFloatingBox(a.box);
     else if (a.kind == L::BoxAction::Open) OpenFloatingBox(a.box);
@@ -168,25 +178,14 @@ void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass) {
   if (pass.endedEarly) return;
   if (pass.redraw) {
     const int tab = ws.CurrentTab();
-    if (redrawTab_) {
-      redrawTab_(tab);
-    } else if (tab == 2) {
-      engines_.oProcessingRosesInterface->FormResize(-1);
-    } else if (tab == 3) {
-      engines_.oProcessingStatInterface->FormResize();
-    } else if (tab == 4) {
-      engines_.oProcessingPBTInterface->FormResize(-1);
-    } else if (tab == 5) {
-      engines_.oProcessingDiederInterface->FormResize(-1, ws.Ctl<forms::Grid>("DataNew").Row());
-    } else if (tab >= 6 && tab <= 8) {
-      ws.TabDriver().RedrawAtNewSize(tab);
-    } else if (tab == 1) {
-      if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
-      engines_.oProcessingStereoInterface->FormResize();
-      ws.TabDriver().DrawStereoSubsetLegend();
-    } else if (tab == 9) {
-      ws.TabDriver().DrawStereoSubsetLegend();
-      engines_.oProcessingRotationInterface->FormResize();
+    // A window resize runs several passes; the pictures are drawn once for each size they take.
+    const std::vector<int> sizes = PictureSizes();
+    if (!(windowResized && redrawnOnce_ && tab == redrawnTab_ && sizes == redrawnSizes_)) {
+      redrawnTab_ = tab;
+      redrawnSizes_ = sizes;
+      redrawnOnce_ = true;
+      if (redrawTab_) redrawTab_(tab);
+      else ws.TabDriver().RedrawAtNewSize(tab);
     }
   }
   RepositionLoadedFormsInFront();

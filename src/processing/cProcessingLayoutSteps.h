@@ -10,6 +10,7 @@
 #include <functional>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingLayoutStepsLink.h"
@@ -93,7 +94,11 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
  private:
   ::RoseView shownRoseView_ = ::RoseView::PlanesLinesStereonets;
   ProcessingSheetLayout::Options LayoutOptions() const;
-  void AfterTabPass(const ProcessingSheetLayout::TabPass& pass);
+  // The redraw a pass asks for: after a window resize once for each size the pictures take (the
+  // passes of one resize that leave them as they are draw nothing).
+  void AfterTabPass(const ProcessingSheetLayout::TabPass& pass, bool windowResized = false);
+  // The width and height of every picture of the worksheet.
+  std::vector<int> PictureSizes() const;
   void OpenFloatingBox(ProcessingSheetLayout::Box box);
 
   frmOrvaneProcessingSheet& ws;
@@ -116,6 +121,10 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
 
   BoxMaker createFloatingBox_;
   const std::function<void(int tab)>& redrawTab_;
+  // The tab and the pictures' sizes of the last redraw a pass made.
+  bool redrawnOnce_ = false;
+  int redrawnTab_ = 0;
+  std::vector<int> redrawnSizes_;
   ProcessingSheetLayout::State LayoutState;
   int intFrameBorder = 0;
   bool bDragDataBorder = false, bDragSubsetManagerBorder = false, bDragOptionFrameBorder = false;

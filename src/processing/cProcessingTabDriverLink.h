@@ -29,6 +29,6 @@ class cProcessingTabDriverLink {
   // worksheet's counts of selected data.
   virtual void DrawStereoSubsetLegend() = 0;
   // The tab in front drawn again from the results it holds, as its pictures' new sizes ask after
-  // the window was resized (the optimisation, stability and Mohr tabs; the grid not read).
+  // the window was resized (the optimisation, stability, Mohr and rotation tabs; the grid not read).
   virtual void RedrawAtNewSize(int tab) = 0;
 };

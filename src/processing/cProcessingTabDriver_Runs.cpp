@@ -196,10 +196,11 @@ void cProcessingTabDriver::RunRotationTab(int code) {
     if (forms::Control* p = ws.Find("PctRotation", i)) p->Visible(inserts);
 
   if (code == -1) {
-    // A redraw: both nets from the data and the rotation last done, the grid not read.
+    // A redraw: both nets as they show, from the data and the rotation last drawn, the grid not
+    // read.
     Trace("Rotation.RotationDrawPlot");
     e.RotationDrawPlot(0, 0, ws.Ctl<forms::PictureBox>("PctRotation", 0), false);
-    e.RotationDrawPlot(1, e.RotationIndex(), ws.Ctl<forms::PictureBox>("PctRotation", 1), false);
+    e.RotationDrawPlot(1, e.ShownRotationIndex(), ws.Ctl<forms::PictureBox>("PctRotation", 1), false);
     return;
   }
   Trace("Rotation.TransferForm");

@@ -101,10 +101,42 @@ void cProcessingTabDriver::RedrawMohrDiagrams() {
 }
 
 void cProcessingTabDriver::RedrawAtNewSize(int tab) {
-  if (tab >= TabIndex(ProcessingTab::Optimisation) && tab <= TabIndex(ProcessingTab::MohrCircle)) {
-    // Nothing to draw before the tab took its data in.
-    if (!engines_.oProcessingShearInterface->Intake().Taken()) return;
-    RunShearTab(-1);
+  switch (ProcessingTabOf(tab).value_or(ProcessingTab::DataSheet)) {
+    case ProcessingTab::Stereonet:
+      if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
+      Trace("Stereo.FormResize");
+      engines_.oProcessingStereoInterface->FormResize();
+      DrawStereoSubsetLegend();
+      break;
+    case ProcessingTab::RoseDiagram:
+      Trace("Roses.FormResize");
+      engines_.oProcessingRosesInterface->FormResize(-1);
+      break;
+    case ProcessingTab::Statistics:
+      Trace("Stat.FormResize");
+      engines_.oProcessingStatInterface->FormResize();
+      break;
+    case ProcessingTab::PbtAxes:
+      Trace("PBT.FormResize");
+      engines_.oProcessingPBTInterface->FormResize(-1);
+      break;
+    case ProcessingTab::RightDihedron:
+      Trace("Dieder.FormResize");
+      engines_.oProcessingDiederInterface->FormResize(-1, ws.Ctl<forms::Grid>("DataNew").Row());
+      break;
+    case ProcessingTab::Optimisation:
+    case ProcessingTab::Stability:
+    case ProcessingTab::MohrCircle:
+      // Nothing to draw before the tab took its data in.
+      if (!engines_.oProcessingShearInterface->Intake().Taken()) return;
+      RunShearTab(-1);
+      break;
+    case ProcessingTab::Rotations:
+      DrawStereoSubsetLegend();
+      // Both nets as they show, from the data and the rotation last drawn.
+      RunRotationTab(-1);
+      break;
+    default: break;
   }
 }
 

@@ -4,6 +4,7 @@
 // to the data worksheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -173,11 +174,13 @@ TEST_F(Digitizer, AMaximisedWindowGivesItsRoomToThePicture) {
   EXPECT_EQ(frame.Height(), 682 * 15) << "the whole height shows";
   EXPECT_FALSE(w.Ctl<HScrollBar>("HCtl").Visible());
   EXPECT_FALSE(w.Ctl<VScrollBar>("VCtl").Visible());
-  // The steps and the results table moved with the edges, clear of the viewport.
+  // The steps and the results table moved with the edges, clear of the viewport and inside the
+  // window's right edge (the design places run a little past it).
   const auto& steps = w.Ctl<forms::Frame>("fraStep4");
   const auto& results = w.Ctl<Grid>("Results");
   EXPECT_GT(steps.Left(), frame.Left() + frame.Width());
-  EXPECT_EQ(w.ScaleWidth() - steps.Left() - steps.Width(), rightMargin);
+  EXPECT_EQ(w.ScaleWidth() - steps.Left() - steps.Width(), std::max(rightMargin, 60));
+  EXPECT_GT(w.ScaleWidth() - results.Left() - results.Width(), 0);
   EXPECT_GT(results.Top(), frame.Top() + frame.Height());
   EXPECT_EQ(w.ScaleHeight() - results.Top() - results.Height(), bottomMargin);
   w.UserWindowState(vbNormal);

@@ -1,4 +1,7 @@
 #include "Journey.h"
+
+#include <algorithm>
+
 #include "support/NetPicture.h"
 
 #include <QAbstractButton>
@@ -135,7 +138,8 @@ void Journey::SetUp() {
     previousEnv_.emplace_back(name, old ? old : "");
     ::setenv(name.c_str(), value.c_str(), 1);
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform, with the screen a run may give it (offscreen:configfile=...).
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QtApplication::Ensure();
   QApplication::setApplicationName("Orvane");
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
@@ -637,8 +641,10 @@ void Journey::Shot(const forms::Form& form, const std::string& name) const {
   const char* env = std::getenv("ORVANE_JOURNEY_SHOTS");
   const std::filesystem::path folder = env && *env ? env : ORVANE_JOURNEY_SHOTS;
   std::filesystem::create_directories(folder);
-  const std::string file = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                           name + ".png";
+  std::string file = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                     name + ".png";
+  // A parameterised journey's name ends in "/<n>": one file in the folder all the same.
+  std::replace(file.begin(), file.end(), '/', '_');
   Window(form)->grab().save(QString::fromStdString((folder / file).string()));
 }
 

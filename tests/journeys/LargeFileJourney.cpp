@@ -160,7 +160,7 @@ TEST_F(LargeFileJourney, TheStereonetTabDrawsAThousandDataAsLegiblyAsTheGlobalNe
   EXPECT_LE(tab, global + 5) << "the stereonet tab's net is darker than the global net (" << global << " %)";
 }
 
-// 300 and 2,000 faults on the stereonet tab: the disc and the ring of SHmax and Shmin bars outside
+// 300, 1,000 and 2,000 faults on the stereonet tab: the disc and the ring of SHmax and Shmin bars outside
 // its rim keep their ink within the budget, so slip arrows and stress axes can be told apart; the
 // great circles ticked in the graphic options are drawn, in a light tint below the symbols. At
 // 2,000 the symbols are down to their least size of one pixel and the disc's share is that of the
@@ -209,4 +209,4 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   EXPECT_LE(ring, 20) << "the bars' ring outside the rim is inked black";
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CrowdedStereonetJourney, ::testing::Values(Crowded{300, 40}, Crowded{2000, 50}));
+INSTANTIATE_TEST_SUITE_P(Counts, CrowdedStereonetJourney, ::testing::Values(Crowded{300, 40}, Crowded{1000, 40}, Crowded{2000, 50}));
