@@ -99,7 +99,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   // Runs the automatic optimisation and moves the mode list on; sameData: the run refines the
   // tensor of the data the list moved on for (an optimisation, a rejection), not of data brought
   // back (Previous).
-  void RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData);
+  bool RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData);
   // The mode list back to its full search when the data changed since it moved on.
   void FullSearchAfterDataChange();
   // What the intake of the processing grid reads, as a revision (mEngineCommon::IntakeRevision).
