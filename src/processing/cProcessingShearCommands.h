@@ -83,6 +83,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
 
   // ---- Mohr diagram events (cProcessingShearCommands_Mohr.cpp) ---------------------------------
   void oProcessingShearInterface_DrawMohr() override;
+  void DrawMohrTabIfBehind() override;
   void oProcessingShearInterface_RefreshMohr(int Index);
   void oProcessingShearInterface_HighlightDataOnMohrCircle();
   void oProcessingMohrInterface_HighlightDataOnShearNet();
@@ -144,4 +145,6 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   unsigned long long movedOnRevision_ = 0;
   // Set while a run moves the list, so that its Click does not take the entry for the user's.
   bool bSettingModes_ = false;
+  // The Mohr tab's diagram and net do not show the last result yet (drawn when the tab shows).
+  bool bMohrTabBehind_ = false;
 };
