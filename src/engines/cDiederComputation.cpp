@@ -71,8 +71,17 @@ DiederResult cDiederComputation::Compute(const DiederInput& in, const DiederOpti
     // Counting: node counts, then the deviation of every datum from them.
     out.CountingDeviation.assign(static_cast<std::size_t>(n) + 1, 0.0f);
     std::array<float, NodeCount + 1> scratch{};
+    const auto stopped = [&] {
+        if (!progress || !progress->Stopped()) return false;
+        DiederResult none;
+        none.Stopped = true;
+        out = std::move(none);
+        return true;
+    };
     CountDihedra(in, options, grid, progress, out.Gcount, scratch, out.CountingDeviation, 1, 1, n);
+    if (stopped()) return out;
     CountDihedra(in, options, grid, progress, out.Gcount, scratch, out.CountingDeviation, 2, 1, n);
+    if (stopped()) return out;
 
     // Statistics of the deviations.
     functions.StandartDev(n, true, out.CountingDeviation, in.DataWeight, out.CDMean, out.CDSD);

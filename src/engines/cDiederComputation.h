@@ -19,12 +19,17 @@ class cDiederComputation {
 
     // What the progress bar of the right dihedron tab offers the counting. The counting never
     // shows or hides it; it sets the range and the value only while the bar is visible.
+    // Going is asked after each block of nodes of each pass (pass 1 the counts, pass 2 the
+    // deviations) with the share of that pass done, 0 to 1; false stops the counting, and
+    // Stopped tells the run so.
     struct CountingProgress {
         virtual ~CountingProgress() = default;
         virtual bool Visible() const = 0;
         virtual void SetMin(float value) = 0;
         virtual void SetMax(float value) = 0;
         virtual void SetValue(float value) = 0;
+        virtual bool Going(int /*pass*/, double /*share*/) { return true; }
+        virtual bool Stopped() const { return false; }
     };
 
     // The counting grid: node azimuths and plunges in radians, nodes 1 to 384.
@@ -38,7 +43,8 @@ class cDiederComputation {
     // A whole run on the data of an input: node counts, counting deviations and their
     // statistics, the stress axes from the nodes of extreme count, R, the quality ranks, the
     // regime, R', SHmax and Shmin, and the solution's slots. Touches no form; the progress, when
-    // given, follows the counting.
+    // given, follows the counting. A counting stopped by the progress gives a result with
+    // Stopped set and nothing else of worth.
     static DiederResult Compute(const DiederInput& in, const DiederOptions& options,
                                 CountingProgress* progress = nullptr);
 

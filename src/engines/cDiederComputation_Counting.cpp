@@ -597,6 +597,9 @@ void cDiederComputation::CountDihedra(const DiederInput& in, const DiederOptions
         }
         if (showProgress)
             for (int j = 0; j < kBlock; ++j) pgbCountingProgress->SetValue(static_cast<float>(first + j));
+        if (pgbCountingProgress &&
+            !pgbCountingProgress->Going(mode, static_cast<double>(first - 1 + kBlock) / NodeCount))
+            return;
     }
 
     // Final pass: the mean difference, or -999 for a datum whose code has no counting.

@@ -277,8 +277,11 @@ public:
     // unchanged since and the settings the read uses (weighting, subset colours) the same.
     bool InputCurrent() const;
     // Counts, derives the stress axes, R, R', the regime, the counting deviations and the
-    // quality ranks, writes them on the tab and in the grid, and raises SortResults.
+    // quality ranks, writes them on the tab and in the grid, and raises SortResults. The counting
+    // reports to the long-task service; a cancelled run holds again the data, counts and results
+    // of the last finished run and writes nothing.
     void ProcessDieder();
+    bool RunCancelled() const { return mRunCancelled; }
     // Appends the solution to the stress-solution file beside the data file.
     bool SaveTensor();
 
@@ -461,6 +464,19 @@ private:
     using ReadSettings = mEngineCommon::ReadSettings;
     ReadSettings CurrentReadSettings() const;
     std::optional<ReadSettings> mReadWith;
+    // What the last finished run took in and showed beside its result, held again when a run is
+    // cancelled; the bold marks of the grid the intake since took away.
+    struct FinishedRun {
+        DiederInput In;
+        std::vector<float> Deviation;
+        DiederShownResults Shown;
+        int ShownSelected = 0, ShownValid = 0, InitialCount = 0;
+        std::string InitialCountBox = "-1";
+    };
+    FinishedRun mFinished;
+    std::vector<std::pair<int, int>> mBoldCells;
+    bool mRunCancelled = false;
+    void CancelRun();
 };
 
 template <class T> T* cProcessingDiederInterface::Ctl(const char* name, int index) const

@@ -1,6 +1,7 @@
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/mEngineCommon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "datamodel/GridColumns.h"
@@ -12,6 +13,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ProgressBar.h"
+#include "platform/services/LongRun.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -20,14 +22,21 @@ namespace {
 // A number rounded to the given decimals, in its shortest form with the decimal separator.
 constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
-// The progress bar of the tab as the counting sees it.
+// The progress bar of the tab and the long run's window as the counting sees them: each of the
+// two passes is half the run.
 struct TabProgress : cProcessingDiederInterface::CountingProgress {
     forms::ProgressBar* bar;
-    explicit TabProgress(forms::ProgressBar* b) : bar(b) {}
+    LongRun& run;
+    TabProgress(forms::ProgressBar* b, LongRun& r) : bar(b), run(r) {}
     bool Visible() const override { return bar && bar->Visible(); }
     void SetMin(float v) override { bar->Min(v); }
     void SetMax(float v) override { bar->Max(v); }
     void SetValue(float v) override { bar->Value(v); }
+    bool Going(int pass, double share) override
+    {
+        return run.Step(std::lround((std::clamp(pass, 1, 2) - 1 + share) * 500.0), 1000);
+    }
+    bool Stopped() const override { return run.Cancelled(); }
 };
 
 int ColourAtLeast(float value, float a, float b, float c, float d)
@@ -49,16 +58,26 @@ int ColourOfLetter(const std::string& letter)
 
 void cProcessingDiederInterface::ProcessDieder()
 {
+    mRunCancelled = false;
     if (ne <= 0) return;
     MousePointers(forms::vbHourglass);
     auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 5);
     if (bar) bar->Visible(true);
-    TabProgress progress(bar);
 
     // Intake of the initial count as the box holds it now, then the run on the values.
     mIn.InitialCountText = InitialCountText();
     mIn.InitialCount = static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(mIn.InitialCountText)));
-    PresentResult(Compute(mIn, Options(), bar ? &progress : nullptr));
+    {
+        LongRun run("Right dihedron");
+        TabProgress progress(bar, run);
+        DiederResult r = Compute(mIn, Options(), &progress);
+        if (r.Stopped) {
+            CancelRun();
+            MousePointers(forms::vbDefault);
+            return;
+        }
+        PresentResult(std::move(r));
+    }
 
     // Separation count at the default factor of these statistics.
     DiederCountSeparateData(false, true);
@@ -79,6 +98,29 @@ void cProcessingDiederInterface::ProcessDieder()
 
     SortResults();
     MousePointers(forms::vbDefault);
+    mFinished = FinishedRun{mIn, mOut.CountingDeviation, mShown, intShownSelected, intShownValid, nT, mInitialCountBox};
+    mBoldCells.clear();
+}
+
+void cProcessingDiederInterface::CancelRun()
+{
+    mRunCancelled = true;
+    // The data of the last finished run are held again, not those of the grid.
+    mReadWith.reset();
+    mIn = mFinished.In;
+    ne = mIn.Count();
+    mOut.CountingDeviation = mFinished.Deviation;
+    mShown = mFinished.Shown;
+    intShownSelected = mFinished.ShownSelected;
+    intShownValid = mFinished.ShownValid;
+    nT = mFinished.InitialCount;
+    ShowInitialCount(mFinished.InitialCountBox);
+    for (const auto& [row, col] : mBoldCells) SetCellBold(row, col, true);
+    mBoldCells.clear();
+    const DiederShownTexts shown = mShown.Texts();
+    Caption("lblDiederSelectedDataValue", shown.SelectedData);
+    Caption("lblDiederValidDataValue", shown.ValidData);
+    Caption("lblDiederDataAfterSeparationValue", shown.DataAfterSeparation);
 }
 
 void cProcessingDiederInterface::PresentResult(DiederResult r)
@@ -194,6 +236,8 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
 
 bool cProcessingDiederInterface::SaveTensor()
 {
+    // A cancelled run has no solution of its own to store.
+    if (mRunCancelled) return true;
     mOrvaneSolutionFile::DeviationResults results;
     results.Mean = mOut.CDMean;
     results.SD = mOut.CDSD;

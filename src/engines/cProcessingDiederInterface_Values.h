@@ -79,6 +79,7 @@ struct DiederQualityColours {
 // What a counting run gives.
 struct DiederResult {
     bool Valid = false;                        // false: no run since the last intake
+    bool Stopped = false;                      // the counting was stopped before its end
     int n = 0;                                 // count of data counted (the input's), >= 0
     std::array<float, DiederNodeCount + 1> Gcount{}; // percent 0 to 100 at nodes 1 to 384
     std::vector<float> CountingDeviation;      // percent per datum 1 to n; -999 no counting code

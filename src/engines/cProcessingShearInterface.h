@@ -106,7 +106,9 @@ class cProcessingShearInterface : public cShearStability {
   // ---- Searches ----------------------------------------------------------------------------------
   // Automatic optimisation from the current tensor. OptimObject 0 all axes and the ratio, 1-3 one
   // axis, 4 the ratio; AutoOptimMode the entry 0-9 of the mode list (first and last level).
-  void AutoOptim(int OptimObject, int AutoOptimMode);
+  // The searches report to the long-task service; a cancel leaves the tensor, the results, the
+  // run log and the rotation curves as they were. False when the run did not reach its end.
+  bool AutoOptim(int OptimObject, int AutoOptimMode);
   // The interactive rotation: one drag step of the axis grabbed (RotationAxisSet).
   void RotationAxisDrag(float Xcoord, float Ycoord, float AxisToRotate, int& RotationAxis,
                         float& RotationAngle);

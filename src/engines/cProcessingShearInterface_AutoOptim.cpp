@@ -14,10 +14,15 @@
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
+#include "platform/services/LongRun.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,8 +42,8 @@ constexpr int kLevels[10][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 2},
 
 }  // namespace
 
-void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
-  if (AutoOptimMode < 0 || AutoOptimMode > 9 || OptimObject < 0 || OptimObject > 4) return;
+bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
+  if (AutoOptimMode < 0 || AutoOptimMode > 9 || OptimObject < 0 || OptimObject > 4) return false;
   auto pointer = [this](int p) {
     if (!Sheet) return;
     Sheet->MousePointer(p);
@@ -51,6 +56,46 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   auto whiten = [this](int picture) {
     for (const char* name : {"pctRegressionCurve", "pctRegression"})
       if (auto* p = Reach<forms::PictureBox>(Sheet, name, picture)) p->BackColor(kWhite);
+  };
+
+  // What a cancel gives back: the run log, the axes as numbers and the rotation curves'
+  // pictures with their back colours.
+  struct KeptPicture {
+    forms::PictureBox* box;
+    forms::Color back;
+    std::unique_ptr<::Picture> image;
+  };
+  std::vector<KeptPicture> keptPictures;
+  for (const char* name : {"pctRegressionCurve", "pctRegression"})
+    for (int i = 0; i <= 3; ++i)
+      if (auto* p = Reach<forms::PictureBox>(Sheet, name, i))
+        keptPictures.push_back({p, p->BackColor(), p->Surface().Clone()});
+  std::vector<std::string> keptLog;
+  if (log)
+    for (int i = 0; i < log->ListCount(); ++i) keptLog.push_back(log->List(i));
+  const int keptLogLine = intOptimResultsLine;
+  const auto keptPlunge = SigmaPlunge;
+  const auto keptAzimuth = SigmaAzimuth;
+  const auto cancel = [&] {
+    for (KeptPicture& k : keptPictures) {
+      k.box->BackColor(k.back);
+      ::Picture& surface = k.box->Surface();
+      const bool persistent = surface.AutoRedraw();
+      surface.AutoRedraw(true);
+      surface.PaintPicture(*k.image, surface.ScaleLeft(), surface.ScaleTop(), surface.ScaleWidth(),
+                           surface.ScaleHeight(), k.image->ScaleLeft(), k.image->ScaleTop(),
+                           k.image->ScaleWidth(), k.image->ScaleHeight());
+      surface.AutoRedraw(persistent);
+    }
+    if (log) {
+      log->Clear();
+      for (const std::string& line : keptLog) log->AddItem(line);
+    }
+    intOptimResultsLine = keptLogLine;
+    SigmaPlunge = keptPlunge;
+    SigmaAzimuth = keptAzimuth;
+    pointer(forms::vbDefault);
+    return false;
   };
 
   // Start of the run.
@@ -131,7 +176,19 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     addLine(line, intOptimResultsLine);
   };
 
+  // Each level counts as three passes of four searches; a level that ends sooner jumps on.
+  std::optional<LongRun> run;
+  run.emplace("Optimisation");
+  const long long searchesPerLevel = 12, allSearches = (lastLevel - firstLevel + 1) * searchesPerLevel;
+  long long searchesDone = 0;
+  const auto searched = [&] {
+    ++searchesDone;
+    return run->Step(searchesDone, allSearches);
+  };
+
   for (int L = firstLevel; L <= lastLevel; ++L) {
+    searchesDone = (L - firstLevel) * searchesPerLevel;
+    if (!run->Step(searchesDone, allSearches)) return cancel();
     ++intOptimResultsLine;
     addLine("Run " + std::to_string(L), intOptimResultsLine);
     if (L == 1 && FunctionInfo(OptimFct).startsAtHalfRatio) {
@@ -149,6 +206,7 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
           DirectionCosines Rax = S[static_cast<size_t>(i)];
           whiten(i - 1);
           RotationSearch(S[1], S[2], S[3], R, Phi, Rax, L, F, angle, i, false);
+          if (!searched()) return cancel();
           if (F == 0.0f) continue;
           DirectionCosines r[4]{};
           oSub.AxisRotation(S[1], S[2], S[3], Rax, angle, r[1], r[2], r[3]);
@@ -178,6 +236,7 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
         const float oldR = R;
         float found = 0.0f;
         RatioSearch(S[1], S[2], S[3], R, Phi, L, F, found, false);
+        if (!searched()) return cancel();
         if (F == 0.0f) {
           R = oldR;
         } else {
@@ -243,6 +302,10 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
       }
     } while (meanChange[l] > 20.0f / static_cast<float>(L) && passes != 3 && F != 0.0f);
   }
+
+  if (!run->Step(allSearches, allSearches)) return cancel();
+  // The window closes: what follows applies and draws the tensor found.
+  run.reset();
 
   // End of the run: the best tensor met is applied.
   if (worse(current, best.value)) {
@@ -329,4 +392,5 @@ void cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
 
   pointer(forms::vbDefault);
   SaveTensor("", "");
+  return true;
 }

@@ -69,9 +69,10 @@ void ClearDeviationLabels(frmOrvaneProcessingSheet& ws) {
 
 // An automatic optimisation that ran to its end moves the mode list on to a finer search: the
 // third entry to the seventh, the seventh to the last; any other entry stays. The list remembers
-// the data it moved on for: the finer levels refine the tensor of those data only.
-void cProcessingShearCommands::RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData) {
-  e.AutoOptim(object, mode);
+// the data it moved on for: the finer levels refine the tensor of those data only. False when
+// the optimisation was cancelled (the list stays then).
+bool cProcessingShearCommands::RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData) {
+  if (!e.AutoOptim(object, mode)) return false;
   auto& modes = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode");
   {
     forms::QuietGuard quiet(bSettingModes_);
@@ -84,6 +85,7 @@ void cProcessingShearCommands::RunAutoOptim(cProcessingShearInterface& e, int ob
     }
   }
   if (sameData) movedOnRevision_ = DataRevision();
+  return true;
 }
 
 unsigned long long cProcessingShearCommands::DataRevision() const {
@@ -193,8 +195,10 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   FullSearchAfterDataChange();
   const int mode = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex();
   tabDriver_.Trace("Shear.AutoOptim");
-  RunAutoOptim(e, object, mode < 0 ? 2 : mode, true);
+  const bool finished = RunAutoOptim(e, object, mode < 0 ? 2 : mode, true);
   ws.RepositionLoadedFormsInFront();
+  // A cancelled optimisation leaves the tensor, its results and its uncertainties as they were.
+  if (!finished) return;
   ws.Solutions().RecordStep();
   ClearDeviationLabels(ws);
   e.ClearUncertainties();

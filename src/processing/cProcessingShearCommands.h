@@ -83,6 +83,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
 
   // ---- Mohr diagram events (cProcessingShearCommands_Mohr.cpp) ---------------------------------
   void oProcessingShearInterface_DrawMohr() override;
+  void DrawMohrTabIfBehind() override;
   void oProcessingShearInterface_RefreshMohr(int Index);
   void oProcessingShearInterface_HighlightDataOnMohrCircle();
   void oProcessingMohrInterface_HighlightDataOnShearNet();
@@ -99,7 +100,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   // Runs the automatic optimisation and moves the mode list on; sameData: the run refines the
   // tensor of the data the list moved on for (an optimisation, a rejection), not of data brought
   // back (Previous).
-  void RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData);
+  bool RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData);
   // The mode list back to its full search when the data changed since it moved on.
   void FullSearchAfterDataChange();
   // What the intake of the processing grid reads, as a revision (mEngineCommon::IntakeRevision).
@@ -144,4 +145,6 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   unsigned long long movedOnRevision_ = 0;
   // Set while a run moves the list, so that its Click does not take the entry for the user's.
   bool bSettingModes_ = false;
+  // The Mohr tab's diagram and net do not show the last result yet (drawn when the tab shows).
+  bool bMohrTabBehind_ = false;
 };

@@ -20,6 +20,8 @@ class cProcessingShearCommandsLink {
   virtual void cmbAutoOptimMode_Click() = 0;
   // The stability curves and uncertainties.
   virtual void cmdShearRegressionCurvesUpdate_Click(int Index) = 0;
-  // The Mohr diagrams of the optimisation's result.
+  // The Mohr diagrams of the optimisation's result. The Mohr tab's diagram and net are drawn
+  // while that tab shows; otherwise they wait for DrawMohrTabIfBehind, as the tab comes up.
   virtual void oProcessingShearInterface_DrawMohr() = 0;
+  virtual void DrawMohrTabIfBehind() = 0;
 };

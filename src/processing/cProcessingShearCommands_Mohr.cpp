@@ -10,6 +10,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingTab.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingGridEditorLink.h"
@@ -41,10 +42,17 @@ void cProcessingShearCommands::oProcessingShearInterface_DrawMohr() {
   mohr.TransferData(shear.LastRun());
   mohr.InitialiseMohrPicture("OptimTab", ws.Ctl<forms::PictureBox>("pctRegression", 4));
   mohr.MohrDrawDiagram();
+  // The Mohr tab's diagram and net, hidden on the other tabs, are drawn as that tab comes up.
+  bMohrTabBehind_ = ws.ActiveTab() != ProcessingTab::MohrCircle;
+  if (bMohrTabBehind_) return;
   mohr.InitialiseMohrPicture("MohrTab", ws.Ctl<forms::PictureBox>("pctMohr"));
   mohr.MohrDrawDiagram();
   mohr.InitialiseStereoPicture(ws.Ctl<forms::PictureBox>("pctShearStereonet", 2));
   mohr.MohrDrawStereonet();
+}
+
+void cProcessingShearCommands::DrawMohrTabIfBehind() {
+  if (bMohrTabBehind_ && ws.ActiveTab() == ProcessingTab::MohrCircle) oProcessingShearInterface_DrawMohr();
 }
 
 void cProcessingShearCommands::oProcessingShearInterface_RefreshMohr(int) {

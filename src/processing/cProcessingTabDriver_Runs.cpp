@@ -325,7 +325,8 @@ void cProcessingTabDriver::RunDiederTab(int code) {
   e.ProcessDieder();
   Trace("Dieder.DiederDrawPlot");
   e.DiederDrawPlot();
-  if (e.DataCount() > 0) {
+  // A cancelled run stores and records nothing.
+  if (e.DataCount() > 0 && !e.RunCancelled()) {
     Trace("Dieder.SaveTensor");
     e.SaveTensor();
     Trace("SolutionRecording");

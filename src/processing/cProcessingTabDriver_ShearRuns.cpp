@@ -213,7 +213,10 @@ void cProcessingTabDriver::RunShearTab(int code) {
       break;
     case 6:
     case 7:
-    case 8: count(); break;
+    case 8:
+      count();
+      ws.ShearCommands().DrawMohrTabIfBehind();
+      break;
     default:
       if (tab == ProcessingTab::MohrCircle) {
         Trace("Mohr.FormatGrid");

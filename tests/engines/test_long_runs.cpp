@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "DihedraSheetSupport.h"
 #include "PBTSheetSupport.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingStatInterface.h"
+#include "engines/mEngineCommon.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Picture.h"
@@ -113,6 +115,76 @@ TEST(PBTLongRun, ACancelledRunKeepsTheResultsTheGridAndTheDataOfTheRunBefore) {
   EXPECT_FALSE(s.engine.RunCancelled());
   EXPECT_EQ(s.engine.DataCount(), 30);
   EXPECT_NE(s.Stat(), stat);
+  std::filesystem::remove_all(dir);
+}
+
+// ---- Right dihedron ---------------------------------------------------------------------------
+
+TEST(DiederLongRun, ACancelledCountingKeepsTheResultsTheGridAndTheDataOfTheRunBefore) {
+  FakeLongTask task;
+  ScopedService<LongTask> taskGuard(task);
+  const auto dir = testsupport::MakeTempFolder("dieder_long_");
+  dihedra_sheet::Sheet s;
+  ChangeContext(s.engine, [&](EngineRunContext& c) { c.FilePathName = (dir / "site.ovx").string(); });
+  std::vector<DataRow> rows;
+  for (int i = 0; i < 40; ++i) {
+    const int d = (i * 7) % 25;
+    rows.push_back(dihedra_sheet::Fault("F" + std::to_string(i + 1), 60 + d, (i * 37) % 360, d / 5,
+                                        (i * 37 + 90) % 360, i % 2 ? "D" : "S"));
+  }
+  s.Load(rows);
+  s.engine.ProcessDieder();
+  s.engine.DiederCountSeparateData(false, true);
+  ASSERT_FALSE(s.engine.RunCancelled());
+  ASSERT_FALSE(task.Tasks().empty());
+  EXPECT_EQ(task.Tasks().back().name, "Right dihedron");
+  EXPECT_GE(task.Tasks().back().shares.size(), 10u) << "both passes report by blocks of nodes";
+  EXPECT_FALSE(task.Open());
+  namespace pg = ProcessingGridColumns;
+  // A deviation marked bold, as a separation marks those above the threshold.
+  mEngineCommon::SetCellBold(&s.grid, s.RowOf(3), pg::colCountingDeviation, true);
+  const auto grid = GridState(s.grid);
+  // The run's axes, ratio, count and mean deviation.
+  const auto tensor = [&] {
+    const DiederResult& r = s.engine.Result();
+    std::string t = std::to_string(r.n) + "|" + std::to_string(r.R) + "|" + std::to_string(r.CDMean);
+    for (int k = 1; k <= 3; ++k) t += "|" + std::to_string(r.AxisPl[k]) + "/" + std::to_string(r.AxisAz[k]);
+    return t;
+  };
+  const std::string before = tensor();
+  const std::string cdMean = s.Caption("lblDiederCDmean"), valid = s.Caption("lblDiederValidDataValue");
+  const DiederResult result = s.engine.Result();
+
+  // Ten data leave the selection; the run is cancelled in its first pass and in its second.
+  for (const int at : {1, 8}) {
+    SCOPED_TRACE("cancelled at report " + std::to_string(at));
+    processing_test::MarkRows(s.grid, [&](int r) { return r < s.FirstDataRow() + 30; });
+    const auto marked = GridState(s.grid);
+    s.engine.TransferData(false, false);
+    task.CancelAt(at);
+    s.engine.ProcessDieder();
+    EXPECT_TRUE(s.engine.RunCancelled());
+    EXPECT_FALSE(task.Open());
+    EXPECT_EQ(s.engine.DataCount(), 40) << "the data of the run before";
+    EXPECT_EQ(tensor(), before);
+    EXPECT_EQ(s.Caption("lblDiederCDmean"), cdMean);
+    EXPECT_EQ(s.Caption("lblDiederValidDataValue"), valid);
+    EXPECT_TRUE(s.engine.Result().CountingDeviation == result.CountingDeviation);
+    EXPECT_TRUE(s.engine.Result().Gcount == result.Gcount);
+    EXPECT_TRUE(GridState(s.grid) == marked) << "the grid (its deviations and bold marks) changed";
+    EXPECT_TRUE(s.engine.SaveTensor());
+    EXPECT_FALSE(std::filesystem::exists(dir / "site.ovs")) << "a cancelled run stored a solution";
+    processing_test::MarkRows(s.grid, [](int) { return true; });
+  }
+  EXPECT_TRUE(GridState(s.grid) == grid);
+
+  // Run to its end, the thirty data give their own result.
+  processing_test::MarkRows(s.grid, [&](int r) { return r < s.FirstDataRow() + 30; });
+  s.engine.TransferData(false, false);
+  s.engine.ProcessDieder();
+  EXPECT_FALSE(s.engine.RunCancelled());
+  EXPECT_EQ(s.engine.DataCount(), 30);
+  EXPECT_NE(tensor(), before);
   std::filesystem::remove_all(dir);
 }
 

@@ -1,7 +1,8 @@
 // A long run through the real program: a large generated file opened and validated shows the
 // progress window only after a second; a mouse click on its Cancel stops the validation and a
 // cancelled Validate data leaves the worksheet as it was (its rows, title, flags). A short read
-// shows no progress window at all.
+// shows no progress window at all. The right dihedron tab's counting and Optimize report to the
+// same window, and its Cancel leaves the tab as the run before left it.
 #include <utility>
 
 #include <QAbstractButton>
@@ -22,6 +23,15 @@
 #include "Journey.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/ListBox.h"
+#include "platform/qt/QtLongTask.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingTab.h"
+#include "processing/frmOrvaneProcessingSheet.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
@@ -180,5 +190,134 @@ TEST_F(ProgressJourney, ALongValidationShowsItsWindowAfterASecondAndCancelLeaves
     EXPECT_EQ(watch.clicks, 0);
   }
   EXPECT_GT(s.DataCount(), kRows);
+  EXPECT_EQ(PendingModals(), 0u);
+}
+
+// The counting of the right dihedron tab and the searches of Optimize show the progress window; a
+// Cancel there leaves the tab showing the run before (its net, results, tensor, log and curves,
+// and the data that run took in), and the next click runs in full. A clock that runs fast stands
+// in for a large file: every look at it is 0.4 s later, so the window shows at the third report.
+TEST_F(ProgressJourney, ACancelledRightDihedronRunOrOptimisationLeavesTheTabAsItWas) {
+  frmOrvaneProcessingSheet* opened = OpenSampleInProcessing();
+  ASSERT_NE(opened, nullptr);
+  frmOrvaneProcessingSheet& p = *opened;
+  double now = 0.0;
+  QtLongTask fast([&now] { return now += 0.4; });
+  ScopedService<LongTask> fastGuard(fast);
+  const auto showTab = [&](ProcessingTab tab) {
+    ClickTab(p, "sstProcessing", TabIndex(tab));
+    Settle(20);
+  };
+  // A datum of the grid leaves the selection (read by the next run that reads the grid).
+  auto& grid = p.Ctl<forms::Grid>("DataNew");
+  const auto deselectOne = [&] {
+    namespace pg = ProcessingGridColumns;
+    int row = pg::kFirstDataRow;
+    while (row < grid.Rows() - 1 && grid.TextMatrix(row, pg::colSelected) != "True") ++row;
+    ASSERT_LT(row, grid.Rows() - 1);
+    grid.TextMatrix(row, pg::colSelected, "False");
+  };
+
+  // ---- Right dihedron ----
+  cProcessingDiederInterface& dieder = p.DiederEngine();
+  {
+    CancelOnShow watch(clock, "Right dihedron", CancelOnShow::Mode::NoteOnly);
+    showTab(ProcessingTab::RightDihedron);
+    EXPECT_EQ(watch.titles, QStringList{"Right dihedron"});
+  }
+  ASSERT_FALSE(dieder.RunCancelled());
+  const int diederData = dieder.DataCount();
+  ASSERT_GT(diederData, 5);
+  const auto diederTensor = [&] {
+    std::string t;
+    for (int i = 1; i <= 4; ++i) t += dieder.StressParameter(i) + " ";
+    return t;
+  };
+  const std::string tensorBefore = diederTensor();
+  const QString cdMean = Text(p, "lblDiederCDmean");
+  const QImage netBefore = Grab(p, "pctDiederStereonet", 0);
+  ASSERT_GT(InkPixels(netBefore, netBefore.pixel(2, 2)), 100);
+
+  deselectOne();
+  showTab(ProcessingTab::Stereonet);
+  {
+    CancelOnShow watch(clock, "Right dihedron");
+    showTab(ProcessingTab::RightDihedron);
+    EXPECT_EQ(watch.clicks, 1);
+  }
+  EXPECT_TRUE(dieder.RunCancelled());
+  EXPECT_EQ(dieder.DataCount(), diederData) << "the data of the run before";
+  EXPECT_EQ(diederTensor(), tensorBefore);
+  EXPECT_EQ(Text(p, "lblDiederCDmean"), cdMean);
+  EXPECT_TRUE(Grab(p, "pctDiederStereonet", 0) == netBefore) << "the net changed";
+  EXPECT_FALSE(QApplication::activeModalWidget()) << "a window is left open";
+
+  // The next click runs in full and reads the datum deselected.
+  showTab(ProcessingTab::Stereonet);
+  {
+    CancelOnShow watch(clock, "Right dihedron", CancelOnShow::Mode::NoteOnly);
+    showTab(ProcessingTab::RightDihedron);
+    EXPECT_EQ(watch.titles, QStringList{"Right dihedron"});
+  }
+  EXPECT_FALSE(dieder.RunCancelled());
+  EXPECT_EQ(dieder.DataCount(), diederData - 1);
+
+  // ---- Optimize ----
+  showTab(ProcessingTab::Optimisation);
+  cProcessingShearInterface& shear = p.ShearEngine();
+  ASSERT_GT(shear.Data().ne, 5);
+  const auto tensorTexts = [&] {
+    QStringList t;
+    for (int i = 1; i <= 3; ++i) t << Text(p, "txtShearSigmaOrient", i);
+    t << Text(p, "txtShearRPrimeValue");
+    for (int i = 1; i <= 9; ++i) t << QString::fromStdString(shear.StressParameter(i));
+    return t;
+  };
+  const auto logLines = [&] {
+    std::vector<std::string> lines;
+    const auto& log = p.Ctl<forms::ListBox>("lstOptimResults");
+    for (int i = 0; i < log.ListCount(); ++i) lines.push_back(log.List(i));
+    return lines;
+  };
+  auto& modes = p.Ctl<forms::ComboBox>("cmbAutoOptimMode");
+  // A first Optimize to its end draws its curves and moves the mode list on.
+  {
+    CancelOnShow watch(clock, "Optimisation", CancelOnShow::Mode::NoteOnly);
+    Click(p, "cmdSigmaOptimize", 0);
+    Settle(20);
+    EXPECT_EQ(watch.titles, QStringList{"Optimisation"});
+  }
+  ASSERT_EQ(modes.ListIndex(), 6) << "a finished run moves the list on";
+  const QStringList tensor = tensorTexts();
+  const std::vector<std::string> log = logLines();
+  ASSERT_GT(log.size(), 2u);
+  const QImage shearNet = Grab(p, "pctShearStereonet", 0);
+  const QImage curves = Grab(p, "pctRegression", 0);
+  ASSERT_GT(InkPixels(curves, qRgb(255, 255, 255)), 20) << "no rotation curve drawn";
+
+  // The data change (the mode list goes back to its full search) and Optimize is cancelled: the
+  // tab shows the tensor, results, log and curves of the run before; the list does not move on.
+  deselectOne();
+  {
+    CancelOnShow watch(clock, "Optimisation");
+    Click(p, "cmdSigmaOptimize", 0);
+    Settle(20);
+    EXPECT_EQ(watch.clicks, 1);
+  }
+  EXPECT_EQ(tensorTexts(), tensor);
+  EXPECT_TRUE(logLines() == log) << "the run log changed";
+  EXPECT_TRUE(Grab(p, "pctRegression", 0) == curves) << "the rotation curves changed";
+  EXPECT_TRUE(Grab(p, "pctShearStereonet", 0) == shearNet) << "the result net changed";
+  EXPECT_EQ(modes.ListIndex(), 2) << "the mode list moved on for a cancelled run";
+  EXPECT_FALSE(QApplication::activeModalWidget()) << "a window is left open";
+
+  // The next click runs in full.
+  {
+    CancelOnShow watch(clock, "Optimisation", CancelOnShow::Mode::NoteOnly);
+    Click(p, "cmdSigmaOptimize", 0);
+    Settle(20);
+    EXPECT_EQ(watch.titles, QStringList{"Optimisation"});
+  }
+  EXPECT_FALSE(logLines() == log);
   EXPECT_EQ(PendingModals(), 0u);
 }

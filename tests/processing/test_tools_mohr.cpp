@@ -12,6 +12,7 @@
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
@@ -226,16 +227,30 @@ int RedPixels(forms::PictureBox& p) {
   return n;
 }
 
+// The Mohr tab's diagram and net, hidden on the optimisation tab, are drawn as the tab comes up,
+// with the tensor of the last optimisation.
 TEST_F(Sheet, EveryOptimisationLeavesItsAxesInTheCurrentTensorAndTheMohrTabDrawn) {
   ScopedDecimalSeparator dot(".");
   Faults(12);
   Tabs().UserSelectTab(6);
   cProcessingShearInterface& e = sheet.ShearEngine();
   cProcessingMohrInterface& m = sheet.MohrEngine();
+  sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(sheet.CurrentTensor()[static_cast<std::size_t>(i)], e.StressParameter(i)) << i;
     EXPECT_EQ(m.StressParameter(i), e.StressParameter(i)) << i;
   }
+  auto& mohr = sheet.Ctl<forms::PictureBox>("pctMohr");
+  auto& net = sheet.Ctl<forms::PictureBox>("pctShearStereonet", 2);
+  for (forms::PictureBox* p : {&mohr, &net}) {
+    p->Surface().AutoRedraw(true);
+    p->Surface().BackColor(0xFFFFFF);
+    p->Surface().Cls();
+    ASSERT_EQ(Pixels(*p, 0xFFFFFF, true), 0);
+  }
+  Tabs().UserSelectTab(8);
+  EXPECT_GT(Pixels(mohr, 0xFFFFFF, true), 0) << "the Mohr diagram was not drawn";
+  EXPECT_GT(Pixels(net, 0xFFFFFF, true), 0) << "the Mohr tab's net was not drawn";
   EXPECT_EQ(m.MohrPicture(), &sheet.Ctl<forms::PictureBox>("pctMohr"));
   EXPECT_EQ(m.DisplayTab(), "MohrTab");
   EXPECT_EQ(m.StereoPicture(), &sheet.Ctl<forms::PictureBox>("pctShearStereonet", 2));
