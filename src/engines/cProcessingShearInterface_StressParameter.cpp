@@ -150,7 +150,7 @@ std::string cProcessingShearInterface::StressParameter(int i) {
 
 std::optional<StressTensor> cProcessingShearInterface::RecordedTensor() {
   StressParameter(9);
-  return TensorOfSlots(strStressParameter);
+  return Value();
 }
 
 float cProcessingShearInterface::S1coord(int i) const {

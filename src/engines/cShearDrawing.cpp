@@ -389,7 +389,7 @@ void cShearDrawing::ShearDrawPlot() {
   if (DrawAxisLegend) {
     net.GraphicGroupOpening("Stress-axis_legend");
     int method = 6;
-    net.DrawStressAxisLegend(method, LegendFull, bFocalMechanisms, ne, TensorOfSlots(strStressParameter),
+    net.DrawStressAxisLegend(method, LegendFull, bFocalMechanisms, ne, Value(),
                              MisfitFunctionCode(OptimFct), mShownTexts.FunctionMean, mShownTexts.Quality[QualitySlot(ShearQRLabel::QRw)],
                              mShownTexts.Quality[QualitySlot(ShearQRLabel::QRt)]);
     net.GraphicGroupClosing();
