@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engines/cProcessingSheetLink.h"
-#include "geometry/StressParameterArray.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
@@ -398,7 +397,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
     if (mSettings.Stress.DrawAxisLegend) {
         net.GraphicGroupOpening("Stress-axis_legend");
         int method = 5;
-        net.DrawStressAxisLegend(method, mSettings.Net.LegendFull, false, ne, SlotTexts(StressPar()), 0,
+        net.DrawStressAxisLegend(method, mSettings.Net.LegendFull, false, ne, StressPar(), 0,
                                  mOut.CDMeanText(), mOut.QRw, mOut.QRt);
         net.GraphicGroupClosing();
     }

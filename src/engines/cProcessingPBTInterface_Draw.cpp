@@ -5,7 +5,6 @@
 
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mSHUncertainty.h"
-#include "geometry/StressParameterArray.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Label.h"
@@ -333,7 +332,7 @@ void cProcessingPBTInterface::MainNetAnnotations()
         net.GraphicGroupOpening("Stress-axis_legend");
         int method = 4;
         net.DrawStressAxisLegend(
-            method, mSettings.Net.LegendFull, false, nd, SlotTexts(StressPar()), 0,
+            method, mSettings.Net.LegendFull, false, nd, StressPar(), 0,
             bDeviationShown ? mOrvaneMain::RoundedToLocaleString(mResult.DevMean, 1) : std::string(), strQRw, strQRt);
         net.GraphicGroupClosing();
     }

@@ -13,6 +13,7 @@
 #include "engines/cProcessingRotationInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
 #include "geometry/DirectionCosines.h"
+#include "geometry/StressTensor.h"
 #include "graphics/ExportSwitches.h"
 
 class cProcessingSheetLink;
@@ -112,14 +113,11 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   // Marks the datum of a grid row on both nets in red.
   void NetHighlightData(int index, int HighlightedDataRow);
 
-  // The tensor to rotate: axis i (0-3; out_of_range otherwise) from an orientation text, then R,
-  // which derives the tensor's SHmax, Shmin and regime from the axes stored before. An R that is
-  // not a number stores the regime index and code and leaves the regime description as it was:
+  // The tensor to rotate: its axes (plunges held to 0..90, an azimuth outside 0..360 taken as 0;
+  // no tensor has every axis 00/000) and R, from which its SHmax, Shmin and regime follow. A tensor
+  // without R stores the regime index and code and leaves the regime description as it was:
   // false then.
-  void StressParameter(int i, const std::string& text);
-  const std::string& StressParameter(int i) const;
-  bool StressRatio(const std::string& text);
-  const std::string& StressRatio() const { return mTensors[0].R; }
+  bool TensorToRotate(const std::optional<StressTensor>& tensor);
   // The tensor as handed in, as texts in their shortest form ("90" for "90.0/000.0").
   std::string OriginalPl(int i) const;
   std::string OriginalAz(int i) const;
@@ -173,7 +171,6 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   int lngReferencePlaneColor = 0xC0C0C0;
   float sngRotationAngle = 0;
   std::array<float, 2> sngAxisPlunges{}, sngAxisAzimuths{};
-  std::array<std::string, 4> strStressParameters{};
 
   RotationInput mInput;
   std::array<std::vector<RotationDatum>, 3> mSets{std::vector<RotationDatum>(1), std::vector<RotationDatum>(1),

@@ -111,7 +111,7 @@ TensorRegime ClassifyTensor(const RotationTensor& t) {
   cWSMRegimeAssignment regime;
   regime.useRvalue(false);
   regime.Axes(t.Pl, t.Az, AxisNotation::LocaleDecimal);
-  regime.R(t.R);
+  if (t.R) regime.R(*t.R);
   regime.AssignRegimeFrohlich();
   out.HasSHmax = !regime.SHmax().empty();
   out.HasShmin = !regime.Shmin().empty();
@@ -119,7 +119,7 @@ TensorRegime ClassifyTensor(const RotationTensor& t) {
   if (out.HasShmin) out.Shmin = mOrvaneMain::SingleFromString(regime.Shmin());
   out.RegimeIndex = regime.RegimeIndex();
   out.Regime = regime.Regime();
-  out.Details = regime.StressRegimeDetails(t.Pl[1], t.Pl[2], t.Pl[3], mOrvaneMain::SingleFromString(t.R));
+  out.Details = regime.StressRegimeDetails(t.Pl[1], t.Pl[2], t.Pl[3], t.R.value_or(0.0f));
   return out;
 }
 

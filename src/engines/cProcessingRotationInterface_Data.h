@@ -13,6 +13,7 @@
 //                    plane.
 // MakeRotationInput, RotateSet and ClassifyTensor are pure functions of these values.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,7 @@ std::string FormattedOrientation(float dip, float direction);
 
 struct RotationTensor {
   std::array<float, 4> Pl{}, Az{};  // sigma 1 to 3 at 1 to 3, degrees, 0 to 90 and 0 to 360
-  std::string R;
+  std::optional<float> R;           // dimensionless, 0 to 1; none when not given
 };
 
 struct TensorRegime {

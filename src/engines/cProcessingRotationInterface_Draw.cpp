@@ -292,7 +292,7 @@ void cProcessingRotationInterface::RotationDrawPlot(int Index, int v, forms::Pic
   float mags[3] = {0, 0, 0};
   int tensorType = 0;
   std::string tensorText;
-  cStereonet::StressTensorType(tensor.Pl[1], tensor.Pl[2], tensor.Pl[3], mOrvaneMain::SingleFromString(mTensors[0].R),
+  cStereonet::StressTensorType(tensor.Pl[1], tensor.Pl[2], tensor.Pl[3], mTensors[0].R.value_or(0.0f),
                                mags[0], mags[1], mags[2], tensorType, tensorText);
   float scale = 0;
   if (s.Stress.DrawStressArrows && regime.HasSHmax) {

@@ -1,4 +1,5 @@
 // The rotation tab's grid columns and the tensor to rotate as the worksheet hands it over.
+#include <algorithm>
 #include <stdexcept>
 
 #include "datamodel/GridColumns.h"
@@ -50,18 +51,18 @@ void cProcessingRotationInterface::FormatGrid() {
   grid->Redraw(true);
 }
 
-void cProcessingRotationInterface::StressParameter(int i, const std::string& text) {
-  const std::size_t s = Axis(i);
-  strStressParameters[s] = text;
-  cOrvaneSub().StdOrient(text, mTensors[0].Pl[s], mTensors[0].Az[s]);
-  mTensors[1].Pl[s] = mTensors[0].Pl[s];
-  mTensors[1].Az[s] = mTensors[0].Az[s];
-}
-
-const std::string& cProcessingRotationInterface::StressParameter(int i) const { return strStressParameters[Axis(i)]; }
-
-bool cProcessingRotationInterface::StressRatio(const std::string& text) {
-  mTensors[0].R = text;
+bool cProcessingRotationInterface::TensorToRotate(const std::optional<StressTensor>& tensor) {
+  for (std::size_t s = 1; s <= 3; ++s) {
+    float plunge = 0.0f, azimuth = 0.0f;
+    if (tensor) {
+      plunge = std::clamp(tensor->Axes[s - 1].Plunge, 0.0f, 90.0f);
+      azimuth = tensor->Axes[s - 1].Azimuth;
+      if (azimuth >= 360.0f || azimuth < 0.0f) azimuth = 0.0f;
+    }
+    mTensors[0].Pl[s] = mTensors[1].Pl[s] = plunge;
+    mTensors[0].Az[s] = mTensors[1].Az[s] = azimuth;
+  }
+  mTensors[0].R = tensor ? tensor->R.Value : std::nullopt;
   const TensorRegime r = ClassifyTensor(mTensors[0]);
   TensorRegime& held = mRegimes[0];
   // A tensor without a horizontal stress direction shows none.
@@ -71,8 +72,8 @@ bool cProcessingRotationInterface::StressRatio(const std::string& text) {
   held.Shmin = r.Shmin;
   held.RegimeIndex = r.RegimeIndex;
   held.Regime = r.Regime;
-  // R that does not read as a number has no regime description: the one shown stays.
-  if (!mOrvaneMain::IsNumericText(text)) return false;
+  // A tensor without R has no regime description: the one shown stays.
+  if (!mTensors[0].R) return false;
   held.Details = r.Details;
   return true;
 }

@@ -19,6 +19,9 @@ class cProcessingShearInterface : public cShearStability {
   void StressParameter(int i, std::string& value);
   // Slot i; reading slot 8 or 9 first gives empty slots 9 and 8 the text "0.00" ("0,00").
   std::string StressParameter(int i);
+  // The current tensor as a value, empty ratios taken as 0.00 and kept as reading slot 8 or 9
+  // does; none before a Sigma 1 is set.
+  std::optional<StressTensor> RecordedTensor();
   // Component i (1 east, 2 north, 3 up; 0 gives 0) of the Sigma 1, 2, 3 unit vector; index
   // outside 0-3 throws. Smag(1..3) the magnitudes, any other index 0.
   float S1coord(int i) const;

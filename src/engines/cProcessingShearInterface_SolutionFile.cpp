@@ -50,7 +50,7 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
   if (kindLabel.compare(0, 7, "LABEL: ") == 0) results.Comment = comment;
   const std::string line =
       mOrvaneSolutionFile::OptimisationLine(
-          kindLabel, ne, TensorOfSlots(strStressParameter).value_or(StressTensor{}), results);
+          kindLabel, ne, Value().value_or(StressTensor{}), results);
 
   if (FilePathName.empty()) return true;
   std::string error;

@@ -148,6 +148,11 @@ std::string cProcessingShearInterface::StressParameter(int i) {
   return strStressParameter[slot];
 }
 
+std::optional<StressTensor> cProcessingShearInterface::RecordedTensor() {
+  StressParameter(9);
+  return Value();
+}
+
 float cProcessingShearInterface::S1coord(int i) const {
   if (i < 0 || i > 3) throw std::out_of_range("S1coord index");
   return i == 0 ? 0.0f : Sigma1[static_cast<size_t>(i)];

@@ -265,6 +265,10 @@ struct ShearTensorState {
   // Axes 1 to 3 (element 0 unused): plunge, degrees 0 to 90; azimuth, degrees 0 to 360.
   std::array<float, 4> SigmaPlunge{}, SigmaAzimuth{};
   float Tsmax = 0;  // largest shear/normal ratio of the sigma1-sigma3 circle, dimensionless, >= 0
+
+  // The current tensor as a value, each field in the decimals of its slot; none before Sigma 1
+  // is set. What shows or stores the tensor (legend, results, solution lines) takes this.
+  std::optional<StressTensor> Value() const { return TensorOfSlots(strStressParameter); }
 };
 
 // Seven-point stability ranges (entries 1 to 7, element 0 unused) of the optimised tensor, from

@@ -389,7 +389,7 @@ void cShearDrawing::ShearDrawPlot() {
   if (Settings().Stress.DrawAxisLegend) {
     net.GraphicGroupOpening("Stress-axis_legend");
     int method = 6;
-    net.DrawStressAxisLegend(method, Settings().Net.LegendFull, bFocalMechanisms, ne, strStressParameter,
+    net.DrawStressAxisLegend(method, Settings().Net.LegendFull, bFocalMechanisms, ne, Value(),
                              MisfitFunctionCode(OptimFct), mShownTexts.FunctionMean, mShownTexts.Quality[QualitySlot(ShearQRLabel::QRw)],
                              mShownTexts.Quality[QualitySlot(ShearQRLabel::QRt)]);
     net.GraphicGroupClosing();

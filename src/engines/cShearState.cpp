@@ -171,7 +171,7 @@ ShearInput cShearState::Input() const {
     in.FailureNmag[k] = at(FailureNmag, k);
     in.FailureTmag[k] = at(FailureTmag, k);
   }
-  in.Tensor = TensorOfSlots(strStressParameter);
+  in.Tensor = Value();
   in.SigmaPlunge = SigmaPlunge;
   in.SigmaAzimuth = SigmaAzimuth;
   in.Sigma1 = Sigma1;

@@ -24,17 +24,11 @@ std::optional<float> Number(const std::string& text) {
 std::optional<StressTensor> TensorOfSlots(const StressParameterArray& s) {
   if (s[1].empty()) return std::nullopt;
   StressTensor t;
-  int decimals = 0;
-  for (std::size_t k = 0; k < 3; ++k) {
-    t.Axes[k] = stress_text::ParseAxis(s[k + 1], &decimals);
-    t.Magnitude[k] = Number(s[k + 4]);
-  }
-  t.AxisDecimals = decimals;
+  stress_text::ParseAxes(t, {s[1], s[2], s[3]});
+  for (std::size_t k = 0; k < 3; ++k) t.Magnitude[k] = Number(s[k + 4]);
   t.MeanStress = Number(s[7]);
   t.Phi = stress_text::ParseRatio(s[8]);
   t.R = stress_text::ParseRatio(s[9]);
-  if (!s[11].empty())
-    t.RPrime = stress_text::RatioDecimals(s[11]) == 1 ? RegimeIndexValue::Fixed(mOrvaneMain::SingleFromString(s[11]))
-                                                      : RegimeIndexValue::FromR(mOrvaneMain::SingleFromString(s[11]));
+  t.RPrime = stress_text::ParseRegimeIndex(s[11]);
   return t;
 }

@@ -9,7 +9,7 @@
 StressAxis StressAxis::FromAngles(float plunge, float azimuth) {
   DirectionCosines d{};
   cOrvaneSub().cart(plunge, azimuth, d);
-  return StressAxis{plunge, azimuth, Vec3::From(d)};
+  return StressAxis{plunge, azimuth, Vec3::From(d), std::nullopt};
 }
 
 namespace {
@@ -40,7 +40,7 @@ StressRegime StressRegimeOfCode(const std::string& code) {
 
 bool StressTensor::operator==(const StressTensor& o) const {
   auto sameIndex = [](const RegimeIndexValue& a, const RegimeIndexValue& b) {
-    return a.How == b.How && a.Value == b.Value;
+    return a.How == b.How && a.Value == b.Value && a.Decimals == b.Decimals;
   };
   return Axes == o.Axes && AxisDecimals == o.AxisDecimals && Magnitude == o.Magnitude &&
          MeanStress == o.MeanStress && Phi == o.Phi && R == o.R && sameIndex(RPrime, o.RPrime) &&
@@ -107,8 +107,9 @@ float Rounded(float value, int decimals) {
 
 std::string Axis(const StressAxis& axis, int decimals) {
   cOrvaneFunctions f;
-  return f.StringFormatDecimalFromSng(axis.Plunge, 2, decimals) + "/" +
-         f.StringFormatDecimalFromSng(axis.Azimuth, 3, decimals);
+  const std::array<int, 2> d = axis.OwnDecimals.value_or(std::array<int, 2>{decimals, decimals});
+  return f.StringFormatDecimalFromSng(axis.Plunge, 2, d[0]) + "/" +
+         f.StringFormatDecimalFromSng(axis.Azimuth, 3, d[1]);
 }
 
 std::string Ratio(const StressRatio& ratio) {
@@ -132,7 +133,7 @@ int RatioDecimals(const std::string& text) {
 std::string Field(const StressTensor& t, int field) {
   switch (field) {
     case 1: case 2: case 3:
-      return Axis(t.Axes[AxisOf(field)], t.AxisDecimals);
+      return Axis(t, AxisOf(field));
     case 4: case 5: case 6:
       return Magnitude(t.Magnitude[static_cast<std::size_t>(field - 4)]);
     case 7:
@@ -157,8 +158,36 @@ StressAxis ParseAxis(const std::string& text, int* decimals) {
   if (slash != std::string::npos)
     for (std::size_t i = slash + 1; i < text.size(); ++i)
       if (text[i] != '/') azimuth += text[i];
-  if (decimals) *decimals = std::max({*decimals, RatioDecimals(plunge), RatioDecimals(azimuth)});
-  return StressAxis::FromAngles(mOrvaneMain::SingleFromString(plunge), mOrvaneMain::SingleFromString(azimuth));
+  const std::array<int, 2> own{RatioDecimals(plunge), RatioDecimals(azimuth)};
+  if (decimals) *decimals = std::max({*decimals, own[0], own[1]});
+  StressAxis axis =
+      StressAxis::FromAngles(mOrvaneMain::SingleFromString(plunge), mOrvaneMain::SingleFromString(azimuth));
+  if (own[0] != own[1]) axis.OwnDecimals = own;
+  return axis;
+}
+
+void ParseAxes(StressTensor& t, const std::array<std::string, 3>& texts) {
+  int most = 0;
+  std::array<int, 3> given{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    int decimals = 0;
+    t.Axes[k] = ParseAxis(texts[k], &decimals);
+    given[k] = decimals;
+    most = std::max(most, decimals);
+  }
+  t.AxisDecimals = most;
+  // An axis in fewer decimals than the most keeps its own: "80/010" stays so beside "80.4/030".
+  for (std::size_t k = 0; k < 3; ++k)
+    if (!t.Axes[k].OwnDecimals && given[k] != most) t.Axes[k].OwnDecimals = std::array<int, 2>{given[k], given[k]};
+}
+
+RegimeIndexValue ParseRegimeIndex(const std::string& text) {
+  if (text.empty()) return {};
+  const float value = mOrvaneMain::SingleFromString(text);
+  const int decimals = RatioDecimals(text);
+  if (decimals == 1) return RegimeIndexValue::Fixed(value);
+  if (RegimeIndexValue::FromR(value).Text() == text) return RegimeIndexValue::FromR(value);
+  return RegimeIndexValue::Typed(value, decimals);
 }
 
 StressRatio ParseRatio(const std::string& text) {

@@ -16,6 +16,10 @@ struct StressAxis {
   float Plunge = 0;   // degrees, 0 to 90, downward
   float Azimuth = 0;  // degrees, 0 to 360
   Vec3 Unit;          // unit vector (east, north, up) of plunge and azimuth
+  // The decimals of the plunge and of the azimuth for an axis given in its own precision (a
+  // typed "80.4/030" beside "80/010" or beside an engine's "80.000/120.000"); none for an axis
+  // in the tensor's AxisDecimals.
+  std::optional<std::array<int, 2>> OwnDecimals;
 
   static StressAxis FromAngles(float plunge, float azimuth);
   bool operator==(const StressAxis&) const = default;
@@ -69,8 +73,11 @@ namespace stress_text {
 // keeps for an axis its engine gives with that many decimals.
 float Rounded(float value, int decimals);
 
-// An axis "PP/AAA" with the tensor's decimals and the process-wide decimal sign.
+// An axis "PP/AAA" with the process-wide decimal sign, in the axis's own decimals when it has
+// them, else in the given (the tensor's) decimals.
 std::string Axis(const StressAxis& axis, int decimals);
+// Axis k (0 to 2) of a tensor as its labels show it.
+inline std::string Axis(const StressTensor& t, std::size_t k) { return Axis(t.Axes[k], t.AxisDecimals); }
 // A ratio in its own form: the fixed decimals, or the shortest text of a computed value; "" for
 // none.
 std::string Ratio(const StressRatio& ratio);
@@ -88,10 +95,17 @@ inline std::string Field(const std::optional<StressTensor>& t, StressField field
   return Field(t, static_cast<int>(field));
 }
 // An axis text ("PP/AAA", as typed or stored): the angles as the text gives them, not held to a
-// range; decimals (when given) is raised to the most either angle has.
+// range; decimals (when given) is raised to the most either angle has. Angles given in different
+// decimals ("80.4/030") are kept as the axis's own decimals.
 StressAxis ParseAxis(const std::string& text, int* decimals = nullptr);
+// The axes of a tensor from their texts, each in the decimals its text has: AxisDecimals is the
+// most any angle has, an axis with fewer keeps its own, so the labels give the texts back.
+void ParseAxes(StressTensor& t, const std::array<std::string, 3>& texts);
 // A ratio text in the decimals it was given with; "" is none.
 StressRatio ParseRatio(const std::string& text);
+// An R' text: one decimal is the value of a regime code, a value's own shortest text one from R,
+// other decimals ("1.50") are kept as given; "" is none.
+RegimeIndexValue ParseRegimeIndex(const std::string& text);
 
 // The stored line's tensor part: three axes "PP/AAA" two blanks apart, R and Phi with two
 // decimals (34 characters; R and Phi left out when none).

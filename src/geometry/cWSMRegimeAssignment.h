@@ -20,14 +20,17 @@ struct RegimeAxisTexts {
 };
 
 // The regime index R' an assignment gives: none, the fixed value of a regime code (shown with one
-// decimal, "1,0"), or a value from R (shown as mOrvaneMain::SingleToLocaleString writes it).
+// decimal, "1,0"), or a value from R (shown as mOrvaneMain::SingleToLocaleString writes it); or
+// one typed or completed in its own decimals ("1,50").
 struct RegimeIndexValue {
-  enum class Kind { None, Fixed, FromR };
+  enum class Kind { None, Fixed, FromR, Typed };
   Kind How = Kind::None;
-  float Value = 0;  // dimensionless, 0 to 3 (0 with None)
+  float Value = 0;   // dimensionless, 0 to 3 (0 with None)
+  int Decimals = 0;  // the decimals of a Typed value
 
-  static RegimeIndexValue Fixed(float v) { return {Kind::Fixed, v}; }
-  static RegimeIndexValue FromR(float v) { return {Kind::FromR, v}; }
+  static RegimeIndexValue Fixed(float v) { return {Kind::Fixed, v, 0}; }
+  static RegimeIndexValue FromR(float v) { return {Kind::FromR, v, 0}; }
+  static RegimeIndexValue Typed(float v, int decimals) { return {Kind::Typed, v, decimals}; }
   bool Shown() const { return How != Kind::None; }
   // The text the tab shows, with the process-wide decimal sign ("" for none).
   std::string Text() const;

@@ -54,6 +54,7 @@ std::string RegimeIndexValue::Text() const {
       return std::to_string(tenths / 10) + mOrvaneMain::DecimalSeparator + std::to_string(tenths % 10);
     }
     case Kind::FromR: return mOrvaneMain::SingleToLocaleString(Value);
+    case Kind::Typed: return cOrvaneFunctions{}.StringFormatDecimalFromSng(Value, 1, Decimals);
   }
   return std::string();
 }

@@ -3,9 +3,11 @@
 // with its symbols, and the figures built from them: SHmax frequencies and stress roses, the
 // Frohlich triangle, roses, the deviation histogram and the stress-axis legend.
 
+#include <optional>
 #include <span>
 #include <string>
 
+#include "geometry/StressTensor.h"
 #include "graphics/cStereonetSymbols.h"
 
 class cStereonet : public cStereonetSymbols {
@@ -56,9 +58,9 @@ public:
     void AngleHist(int n, std::span<const float> values, std::span<const float> weights, const std::string& kind,
                    bool bWeighted);
 
-    // StressParameters holds the axes in elements 1 to 3 and R in element 9.
+    // The full legend shows the tensor's axes and R as its labels do (blank for no tensor).
     void DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocalMechanisms, int nData,
-                              std::span<const std::string> StressParameters, int intOptimFct,
+                              const std::optional<StressTensor>& tensor, int intOptimFct,
                               const std::string& strMisfit, const std::string& QR, const std::string& QRt);
 
 private:

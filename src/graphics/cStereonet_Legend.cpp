@@ -11,7 +11,7 @@
 #include "platform/forms/Picture.h"
 
 void cStereonet::DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocalMechanisms, int /*nData*/,
-                                      std::span<const std::string> StressParameters, int intOptimFct,
+                                      const std::optional<StressTensor>& tensor, int intOptimFct,
                                       const std::string& strMisfit, const std::string& QR, const std::string& QRt) {
     const float H = mPicture ? mPicture->ScaleHeight() : mPCTScaleHeight;
     const float u = H / 430, b = 490 * u;
@@ -33,7 +33,6 @@ void cStereonet::DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocal
         return;
     }
 
-    auto parameter = [&](std::size_t i) { return i < StressParameters.size() ? StressParameters[i] : std::string(); };
     const float small = H / 43, large = H / 30;
     float x = 45 * u;
     // In a document the values start after the widest Sigma label ("s1:" in Symbol, "σ1:"
@@ -59,7 +58,7 @@ void cStereonet::DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocal
     }
     const float valueY[3] = {b - 348 * u, b - 323 * u, b - 298 * u};
     for (int i = 0; i < 3; ++i)
-        GraphicDrawText(x, valueY[i], mFunctions->StringFormatORD(parameter(i + 1), 0) + "     ", small, 0, 20);
+        GraphicDrawText(x, valueY[i], mFunctions->StringFormatORD(stress_text::Field(tensor, i + 1), 0) + "     ", small, 0, 20);
     GraphicDrawText(30 * u, b - 353 * u, "s1:", large, 0, 41);
     GraphicDrawText(30 * u, b - 328 * u, "s2:", large, 0, 41);
     GraphicDrawText(30 * u, b - 303 * u, "s3:", large, 0, 41);
@@ -67,7 +66,7 @@ void cStereonet::DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocal
     const float misfitValue =
         static_cast<float>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(strMisfit), 1));
     const std::string misfit = mOrvaneMain::SingleToLocaleString(misfitValue);
-    const std::string R = parameter(9);
+    const std::string R = stress_text::Field(tensor, StressField::R);
     std::string first;
     if (Method == 4)
         first = "R: " + R + "   AD: " + misfit;

@@ -108,11 +108,11 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       cOrvaneFunctions f;
       m.n = r.ValidCount;
       m.nt = text("txtShear", 0);
+      const std::optional<StressTensor> tensor = e.Tensor().Value();
       for (int k = 1; k <= 3; ++k)
-        m.Axes[static_cast<std::size_t>(k - 1)] =
-            f.StringFormatORD(e.Tensor().strStressParameter[static_cast<std::size_t>(k)], 0);
-      m.R = e.Tensor().strStressParameter[9];
-      m.RPrime = e.Tensor().strStressParameter[11];
+        m.Axes[static_cast<std::size_t>(k - 1)] = f.StringFormatORD(stress_text::Field(tensor, k), 0);
+      m.R = stress_text::Field(tensor, StressField::R);
+      m.RPrime = stress_text::Field(tensor, StressField::RPrime);
       m.SHmax = r.SHmax;
       m.Shmin = r.Shmin;
       m.AxisSD = {r.AxisCone[1], r.AxisCone[2], r.AxisCone[3]};

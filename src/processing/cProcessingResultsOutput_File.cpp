@@ -207,16 +207,14 @@ void cProcessingResultsOutput::FillResultsWindow() {
     cProcessingShearInterface& e = ws.ShearEngine();
     const ShearResultTexts& r = e.ShownTexts();
     const std::string f = MisfitFunctionName(options_.OptimFct);
-    auto axis = [&e](int k) {
-      cOrvaneFunctions fn;
-      return fn.StringFormatORD(e.Tensor().strStressParameter[static_cast<std::size_t>(k)], 0);
-    };
+    const std::optional<StressTensor> tensor = e.Tensor().Value();
+    auto axis = [&tensor](int k) { return cOrvaneFunctions().StringFormatORD(stress_text::Field(tensor, k), 0); };
     method = line({"Stress Tensor parameters", "\t", "Rotational Optimisation method"}) +
              line({std::string(24, '-'), " "}) +
              line({" Sigma1 (plunge/azimuth)", "\t\t", axis(1)}) +
              line({" Sigma2 (plunge/azimuth)", "\t\t", axis(2)}) +
              line({" Sigma3 (plunge/azimuth)", "\t\t", axis(3)}) +
-             line({" Stress ratio R (S2-S3/S1-S3)", "\t\t", e.Tensor().strStressParameter[9]}) +
+             line({" Stress ratio R (S2-S3/S1-S3)", "\t\t", stress_text::Field(tensor, StressField::R)}) +
              line({" Average Misfit angle   ", "\t\t", r.MisfitMean, "\t", "+/- ", r.MisfitSD, "\t",
                    "max. ", r.MisfitMax}) +
              line({" Average Optim. function ", f, "  ", "\t\t", r.FunctionMean, "\t", "+/- ", r.FunctionSD, "\t",
@@ -240,7 +238,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
               line({" Stress Regime (Reg)        ", "\t\t", r.Regime}) + nl +
               line({"Tensor parameters"}) + line({std::string(17, '-')}) +
               line({" Quality Rank (QRt)         ", "\t\t", r.Quality[7]}) +
-              line({" Stress Regime Index (R')   ", "\t\t", e.Tensor().strStressParameter[11]}) +
+              line({" Stress Regime Index (R')   ", "\t\t", stress_text::Field(tensor, StressField::RPrime)}) +
               line({" Stress Regime              ", "\t\t", r.RegimeWords});
   }
   fDialog_Results->txtResults.Text(site + nl + method + nl + quality);

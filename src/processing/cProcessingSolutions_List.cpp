@@ -211,30 +211,28 @@ void cProcessingSolutions::RecordStep() {
   const int entry = k == 0 ? 0 : k + 1;
   const ProcessingTab tab = ws.ActiveTab();
   std::string tag, suffix;
-  StressParameterArray sp = run_->CurrentStressParameters;
+  std::optional<StressTensor> tensor = TensorOfSlots(run_->CurrentStressParameters);
   const std::string* processParam = nullptr;
   std::string initData;
   bool hasInitData = false;
   if (tab == ProcessingTab::PbtAxes && engines_->oProcessingPBTInterface) {
     tag = "PBT   ";
     suffix = " (PBT)   ";
-    const StressParameterArray solution = SlotTexts(engines_->oProcessingPBTInterface->Solution());
-    for (std::size_t i : {1, 2, 3, 8, 9}) sp[i] = solution[i];
+    tensor = engines_->oProcessingPBTInterface->Solution();
     processParam = &run_->strProcessingOptionsPBT;
     initData = ws.Ctl<forms::TextBox>("TxtPBT", 1).Text();
     hasInitData = true;
   } else if (tab == ProcessingTab::RightDihedron && engines_->oProcessingDiederInterface) {
     tag = "Dieder";
     suffix = " (Dieder)";
-    const StressParameterArray solution = SlotTexts(engines_->oProcessingDiederInterface->Solution());
-    for (std::size_t i : {1, 2, 3, 8, 9}) sp[i] = solution[i];
+    tensor = engines_->oProcessingDiederInterface->Solution();
     processParam = &run_->strProcessingOptionsDieder;
     initData = ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text();
     hasInitData = true;
   } else if (IsOptimisationTab(tab) && engines_->oProcessingShearInterface) {
     tag = "ROptim";
     suffix = " (ROptim)";
-    for (int i : {1, 2, 3, 8, 9}) sp[static_cast<std::size_t>(i)] = engines_->oProcessingShearInterface->StressParameter(i);
+    tensor = engines_->oProcessingShearInterface->RecordedTensor();
     processParam = &run_->strProcessingOptionsOptim;
     initData = ws.Ctl<forms::TextBox>("txtShear", 0).Text();
     hasInitData = true;
@@ -252,9 +250,12 @@ void cProcessingSolutions::RecordStep() {
     suffix = " (Other )";
   }
   cOrvaneFunctions functions;
-  auto axis = [&](int i) { return functions.StringFormatORD(sp[static_cast<std::size_t>(i)], 0); };
-  auto ratio = [&](int i) { return functions.StringFormatDecimalFromStr(sp[static_cast<std::size_t>(i)], 1, 2); };
-  const std::string text = tag + ": " + axis(1) + "  " + axis(2) + "  " + axis(3) + "  " + ratio(9) + "  " + ratio(8);
+  // The stored line's tensor part; a method without a tensor leaves its axes "/" and ratios blank.
+  const std::string text =
+      tag + ": " +
+      (tensor ? stress_text::SolutionPart(*tensor)
+              : functions.StringFormatORD("", 0) + "  " + functions.StringFormatORD("", 0) + "  " +
+                    functions.StringFormatORD("", 0) + "    ");
   // The list entry loses its old suffix and takes the new one.
   if (entry < list.ListCount()) {
     std::string item = list.List(entry);

@@ -187,9 +187,8 @@ void cProcessingTabDriver::RunRotationTab(int code) {
 
   // The stress to rotate: the axes first, since the ratio derives the regime from them.
   TransferStressTensor();
-  for (int i = 1; i <= 3; ++i) e.StressParameter(i, run_.CurrentStressParameters[static_cast<std::size_t>(i)]);
-  // An R that does not read as a number leaves the regime description as it was.
-  e.StressRatio(run_.CurrentStressParameters[9]);
+  // A tensor without R leaves the regime description as it was.
+  e.TensorToRotate(TensorOfSlots(run_.CurrentStressParameters));
 
   const bool inserts = display_.Stress.InsertStressSymbol <= 5 && display_.Stress.DrawStressInsert;
   for (int i = 2; i <= 3; ++i)

@@ -89,7 +89,15 @@ RotationStep Step(int index, float axisPl, float axisAz, float angle) {
   return s;
 }
 
-RotationTensor Tensor(float s1pl, float s1az, float s2pl, float s2az, float s3pl, float s3az, const std::string& r) {
+// The current tensor as the worksheet hands it to the engine.
+std::optional<StressTensor> RotatedTensor(const std::array<std::string, 3>& axes, const std::string& r) {
+  StressTensor t;
+  stress_text::ParseAxes(t, axes);
+  t.R = stress_text::ParseRatio(r);
+  return t;
+}
+
+RotationTensor Tensor(float s1pl, float s1az, float s2pl, float s2az, float s3pl, float s3az, float r) {
   RotationTensor t;
   t.Pl = {0, s1pl, s2pl, s3pl};
   t.Az = {0, s1az, s2az, s3az};
@@ -109,7 +117,7 @@ TEST(RotationWorked, LinesTurnClockwiseAboutTheirAxis) {
     line.pl = c.pl;
     line.az = c.az;
     const RotationInput in = Input({line});
-    const RotationResult r = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, "0.5"), "00/000",
+    const RotationResult r = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, 0.5f), "00/000",
                                        Step(0, c.axisPl, c.axisAz, c.angle));
     EXPECT_EQ(r.Cells[1].Line, c.expected);
     EXPECT_EQ(r.Cells[1].Plane, "") << "a line has no plane column";
@@ -128,7 +136,7 @@ TEST(RotationWorked, JointCodesFollowTheTurnOfTheirDipDirection) {
     joint.dir = 30;
     joint.sense = c.code;
     const RotationInput in = Input({joint});
-    const RotationResult r = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, "0.5"), "00/000", Step(0, 90, 0, c.angle));
+    const RotationResult r = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, 0.5f), "00/000", Step(0, 90, 0, c.angle));
     EXPECT_EQ(r.Set[1].Sense, c.expected);
     EXPECT_EQ(r.Cells[1].Line, "") << "a plane alone has no line column";
     // A turn across north is a small turn: 350 to 010 keeps the code.
@@ -139,11 +147,11 @@ TEST(RotationWorked, JointCodesFollowTheTurnOfTheirDipDirection) {
   joint.dir = 350;
   joint.sense = "NJ";
   const RotationInput in = Input({joint});
-  const RotationResult r = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, "0.5"), "00/000", Step(0, 90, 0, 20));
+  const RotationResult r = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, 0.5f), "00/000", Step(0, 90, 0, 20));
   EXPECT_EQ(r.Cells[1].Plane, "40/010");
   EXPECT_EQ(r.Set[1].Sense, "NJ");
   // Rotation 2 turns the overturned bed back and makes it upright again.
-  const RotationResult first = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, "0.5"), "00/000", Step(0, 90, 0, 180));
+  const RotationResult first = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, 0.5f), "00/000", Step(0, 90, 0, 180));
   ASSERT_EQ(first.Set[1].Sense, "IJ");
   const RotationResult back = RotateSet(in, first.Set, first.Tensor, first.ReferencePlane, Step(1, 90, 0, -180));
   EXPECT_EQ(back.Set[1].Sense, "NJ");
@@ -162,7 +170,7 @@ TEST(RotationWorked, DataWithoutCodeOrAxesGetNoRegime) {
   const RotationInput in = Input({none, bare, full});
   for (float angle : {30.0f, 0.0f}) {
     SCOPED_TRACE(angle);
-    const RotationResult r = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, "0.5"), "00/000", Step(0, 90, 0, angle));
+    const RotationResult r = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, 0.5f), "00/000", Step(0, 90, 0, angle));
     EXPECT_EQ(r.Cells[1].Slip, "XX");
     EXPECT_EQ(r.Cells[1].ClearAxes, angle != 0);
     EXPECT_EQ(r.Cells[1].RPrime, "");
@@ -179,7 +187,7 @@ TEST(RotationWorked, ReferencePlaneAndTensorAboutTheStrike) {
   // Sigma 1 vertical, sigma 2 N-S, sigma 3 E-W, turned 90 about 00/000: sigma 1 horizontal
   // east-west, sigma 3 vertical, a thrust regime with SHmax 90.
   const RotationInput in = Input({});
-  const RotationResult r = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, "0.5"), "40/120", Step(0, 0, 0, 90));
+  const RotationResult r = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, 0.5f), "40/120", Step(0, 0, 0, 90));
   EXPECT_NEAR(r.Tensor.Pl[1], 0, 0.01);
   EXPECT_NEAR(std::fmod(r.Tensor.Az[1], 180.0f), 90, 0.01);
   EXPECT_NEAR(r.Tensor.Pl[3], 90, 0.01);
@@ -188,7 +196,7 @@ TEST(RotationWorked, ReferencePlaneAndTensorAboutTheStrike) {
   EXPECT_FLOAT_EQ(r.Regime.SHmax, 90);
   EXPECT_FLOAT_EQ(r.Regime.Shmin, 0);
   // A bed 40/120 turned back about its strike 00/030 by 40 lies flat.
-  const RotationResult bed = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, "0.5"), "40/120", Step(0, 0, 30, -40));
+  const RotationResult bed = RotateSet(in, in.Data, Tensor(90, 0, 0, 0, 0, 90, 0.5f), "40/120", Step(0, 0, 30, -40));
   EXPECT_EQ(bed.ReferencePlane.substr(0, 2), "00");
 }
 
@@ -229,7 +237,7 @@ std::vector<Datum> Faults() {
 }
 
 // An orthogonal tensor with sigma 1 at pl/az, sigma 2 horizontal.
-RotationTensor OrthogonalTensor(double pl, double az, const std::string& r) {
+RotationTensor OrthogonalTensor(double pl, double az, float r) {
   const Vec s1 = Line(pl, az), s2 = Unit(Cross(s1, Vec{0, 0, 1})), s3 = Cross(s1, s2);
   RotationTensor t;
   t.R = r;
@@ -249,7 +257,7 @@ void ExpectSameAxis(float pl1, float az1, float pl2, float az2, double tolerance
 
 TEST(RotationPhysics, TurningBackGivesEveryDatumItsOrientationAndCode) {
   const RotationInput in = Input(Faults());
-  const RotationTensor tensor = OrthogonalTensor(70, 200, "0.3");
+  const RotationTensor tensor = OrthogonalTensor(70, 200, 0.3f);
   struct Axis { float pl, az; };
   for (const Axis a : {Axis{90, 0}, Axis{0, 30}, Axis{35, 250}}) {
     for (float angle : {0.0f, 30.0f, -30.0f, 180.0f, -180.0f}) {
@@ -286,7 +294,7 @@ TEST(RotationPhysics, TurningBackGivesEveryDatumItsOrientationAndCode) {
 
 TEST(RotationPhysics, TwoChainedAxesAreTheProductOfTheirRotations) {
   const RotationInput in = Input(Faults());
-  const RotationTensor tensor = OrthogonalTensor(70, 200, "0.3");
+  const RotationTensor tensor = OrthogonalTensor(70, 200, 0.3f);
   struct Chain { float aPl, aAz, aAngle, bPl, bAz, bAngle; };
   for (const Chain c : {Chain{0, 30, -40, 90, 0, 25}, Chain{35, 250, 60, 10, 100, -75}, Chain{60, 10, 180, 0, 300, 45}}) {
     SCOPED_TRACE(c.aAngle);
@@ -318,7 +326,7 @@ TEST(RotationPhysics, TwoChainedAxesAreTheProductOfTheirRotations) {
     }
     EXPECT_NEAR(LineAngle(axes[1], axes[2]), 90, 0.01 + 0.05);
     EXPECT_NEAR(LineAngle(axes[1], axes[3]), 90, 0.01 + 0.05);
-    EXPECT_EQ(two.Tensor.R, "0.3");
+    EXPECT_EQ(two.Tensor.R, 0.3f);
     // Q sigma Q^T has the rotated axes as eigenvectors with the eigenvalues unchanged.
     const double e[4] = {0, 1.0, 0.3, 0.0};
     auto sigma = [&](const std::array<Vec, 4>& v, const Vec& x) {
@@ -386,10 +394,7 @@ struct Sheet : processing_test::ProcessingSheetFixture {
       Pic(k).Width(900);
       Pic(k).Height(900);
     }
-    engine.StressParameter(1, "90/000");
-    engine.StressParameter(2, "00/000");
-    engine.StressParameter(3, "00/090");
-    engine.StressRatio("0.5");
+    engine.TensorToRotate(RotatedTensor({"90/000", "00/000", "00/090"}, "0.5"));
   }
   forms::PictureBox& Pic(int k) { return sheet.Ctl<forms::PictureBox>("PctRotation", k); }
   forms::TextBox& Box(const char* name, int i) { return sheet.Ctl<forms::TextBox>(name, i); }
@@ -508,9 +513,14 @@ TEST(RotationSheet, TensorGettersAndLabelColours) {
   EXPECT_EQ(s.engine.OriginalAz(3), "90");
   EXPECT_EQ(s.engine.OriginalRegimeWSM(), "NF");
   EXPECT_EQ(s.engine.OriginalShmin(), "90");
-  EXPECT_THROW(s.engine.StressParameter(4, "00/000"), std::out_of_range);
-  EXPECT_FALSE(s.engine.StressRatio("abc"));
-  EXPECT_TRUE(s.engine.StressRatio("0.5"));
+  // A tensor without R keeps the regime description; one with R takes its own.
+  EXPECT_FALSE(s.engine.TensorToRotate(RotatedTensor({"90/000", "00/000", "00/090"}, "")));
+  EXPECT_FALSE(s.engine.TensorToRotate(std::nullopt));
+  EXPECT_TRUE(s.engine.TensorToRotate(RotatedTensor({"90/000", "00/000", "00/090"}, "0.5")));
+  // Angles out of range are held as the orientation boxes hold them.
+  s.engine.TensorToRotate(RotatedTensor({"95/400", "00/000", "00/090"}, "0.5"));
+  EXPECT_EQ(s.engine.OriginalPl(1), "90");
+  EXPECT_EQ(s.engine.OriginalAz(1), "0");
   for (int i = 0; i <= 3; ++i) {
     EXPECT_EQ(s.engine.EPSgraphic2(i), "");
     EXPECT_EQ(s.engine.DXFgraphic2(i), "");
@@ -534,8 +544,7 @@ TEST(RotationSheet, RPrimeLabelTextColour) {
     // The colour follows R' of the tensor rotated last; feed one by its regime class.
     const char* tensors[][3] = {{"90/000", "00/000", "00/090"}, {"00/000", "90/000", "00/090"}, {"00/000", "00/090", "90/000"}};
     const int kind = c.r < 1 ? 0 : c.r < 2 ? 1 : 2;
-    for (int k = 1; k <= 3; ++k) s.engine.StressParameter(k, tensors[kind][k - 1]);
-    s.engine.StressRatio("0.5");
+    s.engine.TensorToRotate(RotatedTensor({tensors[kind][0], tensors[kind][1], tensors[kind][2]}, "0.5"));
     s.engine.ProcessRotation(0, true);
     ASSERT_EQ(label.Caption(), mOrvaneMain::SingleToLocaleString(kind == 0 ? 0.5f : kind == 1 ? 1.5f : 2.5f));
     if (c.r == 0.74f || c.r == 2.3f) continue;  // the classes give 0.5, 1.5 and 2.5 only

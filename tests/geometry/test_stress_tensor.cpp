@@ -310,11 +310,12 @@ TEST_P(StressSlotTexts, FieldTextsRoundTrip) {
     EXPECT_FLOAT_EQ(axis.Azimuth, c.azimuth) << text;
     EXPECT_EQ(stress_text::Axis(axis, decimals), text);
   }
-  // Mixed decimals take the most, and the text comes back in them.
+  // Mixed decimals count as the most, and the axis keeps its own: the text comes back as given.
   int decimals = 0;
   const StressAxis mixed = stress_text::ParseAxis(Local("80,4/030"), &decimals);
   EXPECT_EQ(decimals, 1);
-  EXPECT_EQ(stress_text::Axis(mixed, decimals), Local("80,4/030,0"));
+  EXPECT_EQ(stress_text::Axis(mixed, decimals), Local("80,4/030"));
+  EXPECT_EQ(stress_text::Axis(mixed, 3), Local("80,4/030"));
 
   for (const char* typed : {"0,50", "0,3", "1", "0,125", "0,00"}) {
     const std::string text = Local(typed);
@@ -340,6 +341,67 @@ TEST_P(StressSlotTexts, FieldTextsRoundTrip) {
   EXPECT_EQ(stress_text::SolutionPart(back), stress_text::SolutionPart(t));
   EXPECT_EQ(back.Axes, t.Axes);
   EXPECT_EQ(back.R, t.R);
+}
+
+// Every text the tab's boxes and the engines write into the current tensor comes back from the
+// value byte for byte: axes in their own decimals, ratios and R' in the decimals they were typed
+// or completed with, magnitudes as the locale writes them.
+TEST_P(StressSlotTexts, WrittenTextsComeBackFromTheValue) {
+  const std::array<std::array<const char*, 12>, 5> rows{{
+      {"", "80,4/030", "80/010", "00/100", "100", "50", "0", "50", "0,10", "0,50", "", "0,50"},
+      {"", "79,500/120,250", "04,500/009,625", "09,000/279,500", "100", "47,36842", "0", "49,12281",
+       "0", "0,4736842", "", "1,526316"},
+      {"", "90/000", "00/090", "00/000", "100", "60", "20", "60", "0,2", "0,473684", "", "1,50"},
+      {"", "05/010", "80/120", "09/280", "1", "1", "1", "", "1", "1,00", "", "2,00"},
+      {"", "00,0/090,0", "90,0/000,0", "00,0/000,0", "", "", "", "", "", "0,3", "", "1,7"},
+  }};
+  for (const auto& row : rows) {
+    StressParameterArray texts{};
+    for (std::size_t k = 0; k < 12; ++k) texts[k] = Local(row[k]);
+    const std::optional<StressTensor> t = TensorOfSlots(texts);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(SlotTexts(*t), texts) << texts[1];
+  }
+  // R' kinds: a regime code's one decimal, a value from R, one completed to two decimals.
+  EXPECT_EQ(stress_text::ParseRegimeIndex(Local("1,5")).How, RegimeIndexValue::Kind::Fixed);
+  EXPECT_EQ(stress_text::ParseRegimeIndex(Local("1,526316")).How, RegimeIndexValue::Kind::FromR);
+  EXPECT_EQ(stress_text::ParseRegimeIndex(Local("1,50")).How, RegimeIndexValue::Kind::Typed);
+  EXPECT_FLOAT_EQ(stress_text::ParseRegimeIndex(Local("1,50")).ShownValue(), 1.5f);
+  EXPECT_FALSE(stress_text::ParseRegimeIndex("").Shown());
+}
+
+// Axes of a tensor given in different decimals (typed, rotated, computed) come back from the
+// tensor's labels as they were given, and the stored line takes them as before.
+TEST_P(StressSlotTexts, AxesInTheirOwnDecimals) {
+  const struct {
+    std::array<const char*, 3> axes;
+    int most;
+    const char* part;  // the stored line's axes
+  } cases[] = {
+      {{"80,4/030", "80/010", "00/100"}, 1, "80/030  80/010  00/100"},
+      {{"79,500/120,250", "05/010", "09/280"}, 3, "79/120  05/010  09/280"},
+      {{"05/010", "79,500/120,250", "09,0/280,00"}, 3, "05/010  79/120  09/280"},
+      {{"80/120", "05/010", "09/280"}, 0, "80/120  05/010  09/280"},
+      {{"80,000/120,000", "05,000/010,000", "09,000/280,000"}, 3, "80/120  05/010  09/280"},
+  };
+  for (const auto& c : cases) {
+    const std::array<std::string, 3> texts{Local(c.axes[0]), Local(c.axes[1]), Local(c.axes[2])};
+    StressTensor t;
+    stress_text::ParseAxes(t, texts);
+    EXPECT_EQ(t.AxisDecimals, c.most) << texts[0];
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(stress_text::Axis(t, k), texts[k]) << k;
+      EXPECT_EQ(stress_text::Field(t, static_cast<int>(k) + 1), texts[k]) << k;
+    }
+    t.R = StressRatio::Fixed(0.5f, 2);
+    t.Phi = StressRatio::Fixed(0.2f, 2);
+    EXPECT_EQ(stress_text::SolutionPart(t).substr(0, 22), c.part) << texts[0];
+    // Read back from the labels, the tensor is the same value.
+    StressTensor back;
+    stress_text::ParseAxes(back, {stress_text::Field(t, 1), stress_text::Field(t, 2), stress_text::Field(t, 3)});
+    EXPECT_EQ(back.Axes, t.Axes) << texts[0];
+    EXPECT_EQ(back.AxisDecimals, t.AxisDecimals) << texts[0];
+  }
 }
 
 ORVANE_BOTH_SEPARATORS(StressSlotTexts);

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "ViewerChecks.h"
-#include "geometry/StressParameterArray.h"
+#include "StressLegendTensor.h"
 #include "test_figure_support.h"
 
 namespace {
@@ -193,11 +193,7 @@ const bool kRoses = [] {
 const Register kDeviationHistogramAndLegend("DeviationHistogramAndLegend", "histogram and legend", [](cStereonet& s) {
     std::vector<float> values{0, 3, 7, 12, 12, 25, 41, 60}, weights{0, 1, 1, 0.5f, 1, 1, 1, 1};
     s.AngleHist(7, values, weights, "SlipDev ", true);
-    StressParameterArray p;
-    p[1] = "05/120";
-    p[2] = "80/330";
-    p[3] = "08/210";
-    p[9] = "0.50";
+    const StressTensor p = LegendTensor();
     int method = 6;
     s.GraphicGroupOpening("Stress-axis_legend");
     s.DrawStressAxisLegend(method, true, false, 7, p, 11, "12.3", "A", "B");

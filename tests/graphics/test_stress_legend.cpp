@@ -4,19 +4,12 @@
 #include <regex>
 
 #include "geometry/ScopedDecimalSeparator.h"
-#include "geometry/StressParameterArray.h"
+#include "StressLegendTensor.h"
 #include "test_figure_support.h"
 
 namespace {
 
-StressParameterArray Tensor() {
-    StressParameterArray p;
-    p[1] = "05/120";
-    p[2] = "80/330";
-    p[3] = "08/210";
-    p[9] = "0.50";
-    return p;
-}
+StressTensor Tensor() { return LegendTensor(); }
 
 std::vector<SvgElement> Texts(const std::string& svg) {
     std::vector<SvgElement> out;
@@ -66,7 +59,7 @@ struct LegendCase {
 
 TEST(StressAxisLegend, FullLegendLines) {
     const LegendCase cases[] = {
-        {"right dihedra, comma locale", ",", 5, false, 0, "12.34", "R: 0.50   CD: 12,3", "QRw: B  QRt: C"},
+        {"right dihedra, comma locale", ",", 5, false, 0, "12.34", "R: 0,50   CD: 12,3", "QRw: B  QRt: C"},
         {"P-B-T", ".", 4, false, 0, "7,06", "R: 0.50   AD: 7.1", "QRw: B  QRt: C"},
         {"optimisation, half to even", ".", 6, false, 11, "12.25", "R: 0.50   F11: 12.2", "QRw: B  QRt: C"},
         {"focal mechanisms", ".", 6, true, 3, "4", "R: 0.50   F3: 4", "QRfm: B"},

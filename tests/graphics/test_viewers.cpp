@@ -7,7 +7,7 @@
 
 #include "StereonetTestSupport.h"
 #include "ViewerChecks.h"
-#include "geometry/StressParameterArray.h"
+#include "StressLegendTensor.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/Services.h"
 
@@ -89,11 +89,7 @@ std::string DrawFigure(Format format, int dataCount) {
     s.GraphicDrawText(20, 60, kSiteName, 12, 0, 20);
     s.GraphicDrawText(20, 80, kOutsideCodePage, 12, 0, 30);
     // The full stress-axis legend, whose quality line carries accents and a degree sign.
-    StressParameterArray p;
-    p[1] = "05/120";
-    p[2] = "80/330";
-    p[3] = "08/210";
-    p[9] = "0.50";
+    const StressTensor p = LegendTensor();
     int method = 6;
     s.DrawStressAxisLegend(method, true, false, 7, p, 11, "12.3", kQuality, "B");
     s.DrawNetBorder(true, false);

@@ -3,6 +3,8 @@
 // the shown tab and the recording of the current solution.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -300,6 +302,30 @@ TEST_F(Handlers, RecordingWritesTheCurrentSolutionWithItsTagOnce) {
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(2);
   sheet.Solutions().RecordStep();
   EXPECT_EQ(list.List(0), "Current solution (Rose)  ");
+}
+
+// The recorded line of a tab without a tensor of its own is the current tensor's stored part:
+// axes in whole degrees whatever decimals they carry, ratios in two decimals, blank when not
+// given, and "/" axes with no tensor at all.
+TEST_F(Handlers, RecordingWritesTheCurrentTensorAsTheStoredPart) {
+  const struct {
+    const char* name;
+    std::array<const char*, 5> slots;  // Sigma 1, 2, 3, Phi, R
+    const char* line;
+  } cases[] = {
+      {"mixed decimals", {"80.4/030", "09.600/279.600", "00/100", "0.1", "0.473684"},
+       "Stereo: 80/030  10/280  00/100  0.47  0.10"},
+      {"no ratios", {"90/000", "00/000", "00/090", "", ""}, "Stereo: 90/000  00/000  00/090    "},
+      {"no tensor", {"", "", "", "", ""}, "Stereo: /  /  /    "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int k : {1, 2, 3}) sheet.CurrentTensor(k, c.slots[static_cast<std::size_t>(k - 1)]);
+    sheet.CurrentTensor(8, c.slots[3]);
+    sheet.CurrentTensor(9, c.slots[4]);
+    sheet.Solutions().RecordStep();
+    EXPECT_EQ(sheet.Solutions().Parameters(0), c.line);
+  }
 }
 
 }  // namespace

@@ -244,6 +244,30 @@ TEST_F(ResultsWindow, ResultsWindowCountsTheDataUsedAsTheTabDoes) {
   static_cast<cProcessingResultsOutput&>(ps->ResultsOutput()).ResultsDialog().cmdExit.UserClick();
 }
 
+// The optimisation tab's report shows the current tensor as the tab holds it: axes in whole
+// degrees, R and R' in the decimals they were given with.
+TEST_F(ResultsWindow, TheOptimisationReportShowsTheTensorAsTheTabHoldsIt) {
+  OpenSampleInProcessing();
+  Tab(6);
+  cProcessingShearInterface& e = ps->ShearEngine();
+  StressParameterArray& slots = e.Tensor().strStressParameter;
+  slots[1] = "80.4/030";
+  slots[2] = "09.600/279.600";
+  slots[9] = "0.473684";
+  slots[11] = "1.50";
+  {
+    forms::Application::ScopedModalLoop loop(SiteDialog("", true));
+    Menu("mnuEditDisplayResults").UserClick();
+  }
+  auto& dialog = static_cast<cProcessingResultsOutput&>(ps->ResultsOutput()).ResultsDialog();
+  const std::string report = dialog.txtResults.Text();
+  for (const char* shown : {" Sigma1 (plunge/azimuth)\t\t80/030\r\n", " Sigma2 (plunge/azimuth)\t\t10/280\r\n",
+                            " Stress ratio R (S2-S3/S1-S3)\t\t0.473684\r\n",
+                            " Stress Regime Index (R')   \t\t1.50\r\n"})
+    EXPECT_NE(report.find(shown), std::string::npos) << shown << "\n" << report;
+  dialog.cmdExit.UserClick();
+}
+
 TEST_F(ResultsWindow, CopyDataTakesTheSelectionOrEverything) {
   OpenSampleInProcessing();
   forms::Grid& g = Grid();

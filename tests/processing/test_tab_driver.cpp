@@ -592,7 +592,8 @@ TEST(TabDriver, RotationRunFormatsTheRotatedDataColumnsAndTakesTheTensor) {
   EXPECT_EQ(d.grid.ColWidth(38), 0);
   EXPECT_EQ(d.sheet.ActiveTitle(), "Rotated data");
   const cProcessingRotationInterface& e = d.sheet.RotationEngine();
-  EXPECT_EQ(e.StressParameter(3), "00/090");
+  EXPECT_EQ(e.OriginalPl(3), "0");
+  EXPECT_EQ(e.OriginalAz(3), "90");
   // A vertical sigma 1 with sigma 3 east-west: normal faulting, Shmin east-west.
   EXPECT_EQ(e.OriginalRegimeWSM(), "NF");
   EXPECT_EQ(e.OriginalShmin(), "90");
