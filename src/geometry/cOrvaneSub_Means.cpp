@@ -88,20 +88,56 @@ cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& ax
   };
   // The pairs of each member i of cell a with the later members of a and with the members of
   // the cells straddling the limit, summed through their second axes (cIntersectionPairs::SumAgainst).
-  // Neighbouring cells are runs of the sorted axes: a run of straddling cells is taken at once.
+  // Each member i of a straddling cell meets each straddling cell b as cell meets cell: all of
+  // b beyond the limit from i (the pairs count, with the direction of i x the mean axis of b,
+  // added as one axis of weight the members of b to the sums of SumAgainst), all within it (no
+  // pair counts), else the pairs one by one; neighbouring cells are runs of the sorted axes, so
+  // that a run of such cells is taken at once.
+  constexpr double kRight = 1.5707963267948966;
+  std::vector<double> cosFar(static_cast<std::size_t>(count)), cosNear(static_cast<std::size_t>(count));
+  for (int b = 0; b < count; ++b) {
+    const double r = cells.Radius(b);
+    cosFar[static_cast<std::size_t>(b)] = band.beyond + r <= kRight ? std::cos(band.beyond + r) : -1.0;
+    cosNear[static_cast<std::size_t>(b)] = band.within - r >= 0.0 ? std::cos(band.within - r) : 2.0;
+  }
   std::vector<std::pair<int, int>> runs;
-  const auto relate = [&](int a) {
-    cells.Relate(a, band, beyond, straddle);
+  const auto againstStraddling = [&](int a, int i, const axial::Vector* ref, cIntersectionPairs::AxisSums& sums) {
+    const axial::Vector u = sorted.Unit(static_cast<std::size_t>(i));
+    axial::Vector side{};  // m.(ref x u) gives the side of u x m
+    if (ref) side = {(*ref)[1] * u[2] - (*ref)[2] * u[1], (*ref)[2] * u[0] - (*ref)[0] * u[2],
+                     (*ref)[0] * u[1] - (*ref)[1] * u[0]};
     runs.clear();
     for (const int b : straddle) {
-      if (!runs.empty() && runs.back().second == cells.Begin(b))
+      const auto kb = static_cast<std::size_t>(b);
+      const axial::Vector m = cells.Mean(b);
+      const double c = std::fabs(u[0] * m[0] + u[1] * m[1] + u[2] * m[2]);
+      if (b != a && c <= cosFar[kb]) {
+        const double q = 1.0 - c * c, w = cells.Members(b);
+        sums.count += cells.Members(b);
+        if (ref) {
+          const double signedW = (m[0] * side[0] + m[1] * side[1] + m[2] * side[2] < 0.0 ? -w : w) / std::sqrt(q);
+          sums.x += signedW * m[0];
+          sums.y += signedW * m[1];
+          sums.z += signedW * m[2];
+        } else {
+          const double wq = w / q;
+          sums.xx += wq * m[0] * m[0];
+          sums.xy += wq * m[0] * m[1];
+          sums.xz += wq * m[0] * m[2];
+          sums.yy += wq * m[1] * m[1];
+          sums.yz += wq * m[1] * m[2];
+          sums.zz += wq * m[2] * m[2];
+        }
+        continue;
+      }
+      if (b != a && c >= cosNear[kb]) continue;
+      const int from = b == a ? i + 1 : cells.Begin(b);
+      if (b != a && !runs.empty() && runs.back().second == cells.Begin(b))
         runs.back().second = cells.End(b);
       else
-        runs.emplace_back(cells.Begin(b), cells.End(b));
+        runs.emplace_back(from, cells.End(b));
     }
-  };
-  const auto againstStraddling = [&](int i, const axial::Vector* ref, cIntersectionPairs::AxisSums& sums) {
-    for (const auto& [from, to] : runs) sorted.SumAgainst(i, std::max(from, i + 1), to, cosLow, cosHigh, near, ref, sums);
+    for (const auto& [from, to] : runs) sorted.SumAgainst(i, from, to, cosLow, cosHigh, near, ref, sums);
   };
   // The datum before whose pairs, as far as the cells done reach, the visit stands.
   const auto datumAt = [&](int a) { return datum[static_cast<std::size_t>(cells.Begin(a))]; };
@@ -114,13 +150,13 @@ cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& ax
       stopAt = d;
       break;
     }
-    relate(a);
+    cells.Relate(a, band, beyond, straddle);
     const double na = cells.Members(a);
     for (const int b : beyond) kept.Add(product(a, b), na * cells.Members(b));
     if (straddle.empty()) continue;
     for (int i = cells.Begin(a); i < cells.End(a); ++i) {
       cIntersectionPairs::AxisSums m;
-      againstStraddling(i, nullptr, m);
+      againstStraddling(a, i, nullptr, m);
       // C M CT, C the matrix of the product with the axis i: the outer products of i x b.
       const axial::Vector u = sorted.Unit(static_cast<std::size_t>(i));
       const double M[3][3] = {{m.xx, m.xy, m.xz}, {m.xy, m.yy, m.yz}, {m.xz, m.yz, m.zz}};
@@ -144,7 +180,7 @@ cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& ax
       while (reported < d) visit.Progress(++reported);
     stopped = stopAt > 0 ? d >= stopAt : visit.Stop && visit.Stop(d);
     if (stopped) break;
-    relate(a);
+    cells.Relate(a, band, beyond, straddle);
     const double na = cells.Members(a);
     for (const int b : beyond) {
       const axial::Vector u = product(a, b);
@@ -157,7 +193,7 @@ cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& ax
     }
     for (int i = cells.Begin(a); i < cells.End(a) && !straddle.empty(); ++i) {
       cIntersectionPairs::AxisSums m;
-      againstStraddling(i, &ref, m);
+      againstStraddling(a, i, &ref, m);
       const axial::Vector u = sorted.Unit(static_cast<std::size_t>(i));
       total.x += u[1] * m.z - u[2] * m.y;
       total.y += u[2] * m.x - u[0] * m.z;
