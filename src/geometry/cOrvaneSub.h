@@ -171,9 +171,10 @@ public:
     // With more usable data than the visit's CellsAbove, the axes are binned into a few thousand
     // cells on the sphere (AxisCells): every pair of two cells surely at least the limit apart
     // adds the product of the cells' mean axes once for each of its pairs, two cells surely
-    // closer add nothing, and the pairs of two cells on both sides of the limit are visited one
-    // by one. The count of pairs is the same; the directions of the far pairs are those of their
-    // cells' mean axes.
+    // closer add nothing, and two cells on both sides of the limit are taken member by member (a
+    // member and a cell surely beyond the limit from it by the product of the member and the
+    // cell's mean axis, else pair by pair). The count of pairs is the same; the directions of the
+    // far pairs are those of the mean axes that stand for them.
     void IntersectionMean(int n, const std::string& DataType, float sngAngleLimit,
                           std::span<const float> Pl, std::span<const float> Az,
                           std::span<const float> weight, DirectionCosines& Vm, float& Vlen,

@@ -87,12 +87,12 @@ cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& ax
     return axial::Vector{o[0] / len, o[1] / len, o[2] / len};
   };
   // The pairs of each member i of cell a with the later members of a and with the members of
-  // the cells straddling the limit, summed through their second axes (cIntersectionPairs::SumAgainst).
-  // Each member i of a straddling cell meets each straddling cell b as cell meets cell: all of
-  // b beyond the limit from i (the pairs count, with the direction of i x the mean axis of b,
-  // added as one axis of weight the members of b to the sums of SumAgainst), all within it (no
-  // pair counts), else the pairs one by one; neighbouring cells are runs of the sorted axes, so
-  // that a run of such cells is taken at once.
+  // the cells b on both sides of the limit from a, summed through their second axes
+  // (cIntersectionPairs::SumAgainst). The member first meets each such cell b as cell meets
+  // cell: all of b beyond the limit from i (the pairs count, with the direction of i x the mean
+  // axis of b: one axis of weight the members of b in the sums), all within it (no pair
+  // counts), else the pairs one by one. Neighbouring cells are runs of the sorted axes: a run of
+  // such cells is taken at once.
   constexpr double kRight = 1.5707963267948966;
   std::vector<double> cosFar(static_cast<std::size_t>(count)), cosNear(static_cast<std::size_t>(count));
   for (int b = 0; b < count; ++b) {
