@@ -70,6 +70,20 @@ void OrientationTensor::Add(const DirectionCosines& v, double w) {
         for (int j = i; j < 3; ++j) m_[i][j] += w * x[i] * x[j];
 }
 
+void OrientationTensor::Add(const Vector& v, double w) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = i; j < 3; ++j) m_[i][j] += w * v[i] * v[j];
+}
+
+void OrientationTensor::AddMatrix(double xx, double xy, double xz, double yy, double yz, double zz) {
+    m_[0][0] += xx;
+    m_[0][1] += xy;
+    m_[0][2] += xz;
+    m_[1][1] += yy;
+    m_[1][2] += yz;
+    m_[2][2] += zz;
+}
+
 void OrientationTensor::AddMany(const float* x, const float* y, const float* z, int count) {
     // Kept in registers, four lanes per element: an addition into the tensor held in memory waits
     // for the one before it.

@@ -26,6 +26,9 @@ using Vector = std::array<double, 3>;  // east, north, up
 class OrientationTensor {
 public:
     void Add(const DirectionCosines& v, double w = 1.0);
+    void Add(const Vector& v, double w);
+    // Adds a symmetric matrix given by its upper triangle.
+    void AddMatrix(double xx, double xy, double xz, double yy, double yz, double zz);
     // Adds unit weights of many single-precision vectors (x, y, z columns of count entries), in
     // several lanes at once: the same products as Add, the additions in another order.
     void AddMany(const float* x, const float* y, const float* z, int count);

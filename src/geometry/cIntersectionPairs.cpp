@@ -731,3 +731,134 @@ bool cIntersectionPairs::Accumulate(double cosLow, double cosHigh, const std::ar
         if (block) (*block)(b);
     });
 }
+
+namespace {
+
+// One pair of SumAgainst: counted as PairProduct counts it, then its axis b added with its weight.
+inline void SumOneAgainst(const Columns& c, int a, int b, double lo, double hi,
+                          const std::function<bool(int, int)>& near, const std::array<double, 3>* side,
+                          cIntersectionPairs::AxisSums& out)
+{
+    const double d = std::fabs(c.x[a] * c.x[b] + c.y[a] * c.y[b] + c.z[a] * c.z[b]);
+    if (!(d < lo)) {
+        if (d > hi || !near(a, b)) return;
+    }
+    ++out.count;
+    const double q = 1.0 - d * d;
+    if (!(q > 0.0)) return;  // parallel axes: a product of length 0
+    const double bx = c.x[b], by = c.y[b], bz = c.z[b];
+    if (side) {
+        const double s = bx * (*side)[0] + by * (*side)[1] + bz * (*side)[2] < 0.0 ? -1.0 : 1.0;
+        const double w = s / std::sqrt(q);
+        out.x += w * bx;
+        out.y += w * by;
+        out.z += w * bz;
+    } else {
+        const double w = 1.0 / q;
+        out.xx += w * bx * bx;
+        out.xy += w * bx * by;
+        out.xz += w * bx * bz;
+        out.yy += w * by * by;
+        out.yz += w * by * bz;
+        out.zz += w * bz * bz;
+    }
+}
+
+#ifdef ORVANE_PAIRS_AVX2
+// Four pairs at a time; groups with a cosine within the margin go one pair at a time.
+template <bool Tensor>
+__attribute__((target("avx2,fma"))) void SumAgainstAvx2(const Columns& c, int a, int b, int end, double lo, double hi,
+                                                        const std::function<bool(int, int)>& near,
+                                                        const std::array<double, 3>* side,
+                                                        cIntersectionPairs::AxisSums& out)
+{
+    const __m256d ax = _mm256_set1_pd(c.x[a]), ay = _mm256_set1_pd(c.y[a]), az = _mm256_set1_pd(c.z[a]);
+    const __m256d vlo = _mm256_set1_pd(lo), vhi = _mm256_set1_pd(hi), one = _mm256_set1_pd(1.0);
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+    const __m256d signBit = _mm256_castsi256_pd(_mm256_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
+    const __m256d s1 = _mm256_set1_pd(side ? (*side)[0] : 0.0), s2 = _mm256_set1_pd(side ? (*side)[1] : 0.0),
+                  s3 = _mm256_set1_pd(side ? (*side)[2] : 0.0);
+    __m256d xx = zero, xy = zero, xz = zero, yy = zero, yz = zero, zz = zero, sx = zero, sy = zero, sz = zero;
+    long long counted = 0;
+    for (; b + 4 <= end; b += 4) {
+        const __m256d bx = _mm256_loadu_pd(c.x + b), by = _mm256_loadu_pd(c.y + b), bz = _mm256_loadu_pd(c.z + b);
+        const __m256d dot = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(ax, bx), _mm256_mul_pd(ay, by)),
+                                          _mm256_mul_pd(az, bz));
+        const __m256d d = _mm256_and_pd(dot, absMask);
+        const __m256d in = _mm256_cmp_pd(d, vlo, _CMP_LT_OQ);
+        const int inMask = _mm256_movemask_pd(in);
+        const int outMask = _mm256_movemask_pd(_mm256_cmp_pd(d, vhi, _CMP_GT_OQ));
+        if ((inMask | outMask) != 0xF) {
+            for (int k = 0; k < 4; ++k) SumOneAgainst(c, a, b + k, lo, hi, near, side, out);
+            continue;
+        }
+        if (inMask == 0) continue;
+        counted += __builtin_popcount(static_cast<unsigned>(inMask));
+        const __m256d q = _mm256_fnmadd_pd(d, d, one);
+        const __m256d use = _mm256_and_pd(in, _mm256_cmp_pd(q, zero, _CMP_GT_OQ));
+        if constexpr (Tensor) {
+            const __m256d w = _mm256_and_pd(_mm256_div_pd(one, q), use);
+            const __m256d wx = _mm256_mul_pd(w, bx), wy = _mm256_mul_pd(w, by);
+            xx = _mm256_fmadd_pd(wx, bx, xx);
+            xy = _mm256_fmadd_pd(wx, by, xy);
+            xz = _mm256_fmadd_pd(wx, bz, xz);
+            yy = _mm256_fmadd_pd(wy, by, yy);
+            yz = _mm256_fmadd_pd(wy, bz, yz);
+            zz = _mm256_fmadd_pd(_mm256_mul_pd(w, bz), bz, zz);
+        } else {
+            const __m256d toward = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(bx, s1), _mm256_mul_pd(by, s2)),
+                                                 _mm256_mul_pd(bz, s3));
+            const __m256d flip = _mm256_and_pd(_mm256_cmp_pd(toward, zero, _CMP_LT_OQ), signBit);
+            const __m256d w = _mm256_xor_pd(_mm256_and_pd(_mm256_div_pd(one, _mm256_sqrt_pd(q)), use), flip);
+            sx = _mm256_fmadd_pd(w, bx, sx);
+            sy = _mm256_fmadd_pd(w, by, sy);
+            sz = _mm256_fmadd_pd(w, bz, sz);
+        }
+    }
+    for (; b < end; ++b) SumOneAgainst(c, a, b, lo, hi, near, side, out);
+    const auto total = [](__m256d v) __attribute__((target("avx2,fma"))) {
+        alignas(32) double l[4];
+        _mm256_store_pd(l, v);
+        return (l[0] + l[1]) + (l[2] + l[3]);
+    };
+    out.xx += total(xx);
+    out.xy += total(xy);
+    out.xz += total(xz);
+    out.yy += total(yy);
+    out.yz += total(yz);
+    out.zz += total(zz);
+    out.x += total(sx);
+    out.y += total(sy);
+    out.z += total(sz);
+    out.count += counted;
+}
+#endif
+
+}  // namespace
+
+void cIntersectionPairs::SumAgainst(int a, int b0, int b1, double cosLow, double cosHigh,
+                                    const std::function<bool(int, int)>& near, const std::array<double, 3>* ref,
+                                    AxisSums& out) const
+{
+    const Columns c{x_.data(), y_.data(), z_.data(), vx_.data(), vy_.data(), vz_.data(),
+                    dx_.data(), dy_.data(), dz_.data()};
+    // b.(ref x a) gives the side of a x b.
+    std::array<double, 3> side{};
+    if (ref) {
+        const auto ia = static_cast<std::size_t>(a);
+        const std::array<double, 3>& r = *ref;
+        side = {r[1] * z_[ia] - r[2] * y_[ia], r[2] * x_[ia] - r[0] * z_[ia], r[0] * y_[ia] - r[1] * x_[ia]};
+    }
+    const std::array<double, 3>* sidePtr = ref ? &side : nullptr;
+#ifdef ORVANE_PAIRS_AVX2
+    if (HasAvx2Fma()) {
+        if (ref)
+            SumAgainstAvx2<false>(c, a, b0, b1, cosLow, cosHigh, near, sidePtr, out);
+        else
+            SumAgainstAvx2<true>(c, a, b0, b1, cosLow, cosHigh, near, sidePtr, out);
+        return;
+    }
+#endif
+    for (int b = b0; b < b1; ++b) SumOneAgainst(c, a, b, cosLow, cosHigh, near, sidePtr, out);
+}

@@ -63,6 +63,23 @@ public:
                     const std::function<bool(int, int)>& near, const std::function<bool(int)>& outer, Sum& sum,
                     const std::function<void(const Block&)>* block = nullptr) const;
 
+    // The pairs (a, b) with b from b0 to b1 - 1 (a < b0) that count as Accumulate counts them,
+    // summed through their axes b: the product a x b has the squared length q = 1 - (a.b)^2, so
+    // the sum of the unit products is a x (the sum of b / sqrt q) and the sum of their outer
+    // products C (the sum of b bT / q) CT, C the matrix of the product with a. A product lies in
+    // the half-space of ref as b.(ref x a) says. Unlike Accumulate, no product is rounded to
+    // single precision.
+    struct AxisSums {
+        double xx = 0.0, xy = 0.0, xz = 0.0, yy = 0.0, yz = 0.0, zz = 0.0;  // of b bT / q
+        double x = 0.0, y = 0.0, z = 0.0;  // of b / sqrt q, each turned into the half-space of ref
+        long long count = 0;
+    };
+    // Sums b bT / q when ref is null, the turned b / sqrt q otherwise.
+    void SumAgainst(int a, int b0, int b1, double cosLow, double cosHigh, const std::function<bool(int, int)>& near,
+                    const std::array<double, 3>* ref, AxisSums& out) const;
+    // The axis as a unit vector in double.
+    std::array<double, 3> Unit(std::size_t i) const { return {x_[i], y_[i], z_[i]}; }
+
 private:
     std::vector<double> x_, y_, z_;  // unit length in double
     std::vector<float> vx_, vy_, vz_;  // as added

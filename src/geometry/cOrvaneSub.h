@@ -152,11 +152,14 @@ public:
     // sums, in pair order (for lines the pole of the plane through the two lines). Stop is asked
     // with the outer index before each outer step of both visits; true ends the loop there, and
     // the outputs then hold only the pairs before that index (the caller drops them). Any may be
-    // empty.
+    // empty. Above CellsAbove usable data (and with no Accepted) the pairs are summed by cells,
+    // as IntersectionMean says.
+    static constexpr int kIntersectionCellsAbove = 20000;
     struct IntersectionVisit {
         std::function<void(int)> Progress;
         std::function<void(const DirectionCosines&)> Accepted;
         std::function<bool(int)> Stop;
+        int CellsAbove = kIntersectionCellsAbove;
     };
     // Mean of the normalised vector products of every pair of usable data (weight not 0; every
     // entry is a datum, 00/000 included) whose axes are at least sngAngleLimit apart, summed
@@ -165,6 +168,13 @@ public:
     // order of the data; for planes the vectors are their poles. Vectors are made once per datum and the
     // angle is tested by its cosine (by the angle itself within a hair of the limit). With no
     // such pair the mean length is 0, Ka 0 and the cone angle 90.
+    // With more usable data than the visit's CellsAbove, the axes are binned into a few thousand
+    // cells on the sphere (AxisCells): every pair of two cells surely at least the limit apart
+    // adds the product of the cells' mean axes once for each of its pairs, two cells surely
+    // closer add nothing, and two cells on both sides of the limit are taken member by member (a
+    // member and a cell surely beyond the limit from it by the product of the member and the
+    // cell's mean axis, else pair by pair). The count of pairs is the same; the directions of the
+    // far pairs are those of the mean axes that stand for them.
     void IntersectionMean(int n, const std::string& DataType, float sngAngleLimit,
                           std::span<const float> Pl, std::span<const float> Az,
                           std::span<const float> weight, DirectionCosines& Vm, float& Vlen,

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "geometry/AxialSums.h"
+#include "geometry/AxisCells.h"
 #include "geometry/cIntersectionPairs.h"
 #include "geometry/mOrvaneMain.h"
 
@@ -34,6 +35,174 @@ struct Priority {
 };
 constexpr Priority kPriorities[7] = {{0, 0, 0}, {1, 2, 3}, {1, 3, 2}, {2, 1, 3},
                                      {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
+
+// Whether two axes are at least the limit apart (axes have no sense, so 100 degrees count as
+// 80), by the angle itself.
+bool AtLeastLimitApart(cOrvaneSub& sub, const DirectionCosines& a, const DirectionCosines& b, float limit) {
+  float angle = 0.0f;
+  sub.AngleVector(a, b, angle);
+  if (angle > 90.0f) angle = 180.0f - angle;
+  return angle >= limit;
+}
+
+// The occupied cells aimed at when the pairs are summed by cells: the pairs of cells stay a few
+// million, and the cells small beside the band of angles whose pairs are visited one by one.
+constexpr int kCells = 3000;
+
+// The sums of IntersectionMean by cells (see there): the counted pairs of two cells beyond the
+// limit by the product of the cells' mean axes, those of two cells on both sides one by one;
+// both visits (the orientation tensor of the kept products, then the sum in the half-space of
+// its principal axis) take the pairs cell by cell, and progress and Stop run between the cells,
+// with the datum as far in the data as the members of the cells done.
+cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& axes, const std::vector<int>& datum,
+                                   double cosLow, double cosHigh, float limit,
+                                   const cOrvaneSub::IntersectionVisit& visit, int& reported, bool& stopped) {
+  const std::size_t n = axes.Count();
+  std::vector<axial::Vector> units(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const DirectionCosines v = axes.Axis(i);
+    const double x = v[1], y = v[2], z = v[3];
+    const double len = std::sqrt(x * x + y * y + z * z);
+    units[i] = len > 0.0 ? axial::Vector{x / len, y / len, z / len} : axial::Vector{0.0, 0.0, 1.0};
+  }
+  const AxisCells cells(units, kCells);
+  cIntersectionPairs sorted;
+  sorted.Reserve(n);
+  for (const int i : cells.Order()) sorted.Add(axes.Axis(static_cast<std::size_t>(i)));
+  const std::function<bool(int, int)> near = [&](int a, int b) {
+    return AtLeastLimitApart(sub, sorted.Axis(static_cast<std::size_t>(a)), sorted.Axis(static_cast<std::size_t>(b)),
+                             limit);
+  };
+  // A pair counts for sure when its cosine is below cosLow, never when above cosHigh; the
+  // angles are taken a little inside, wider than any rounding of the cosines.
+  constexpr double slack = 1e-6;
+  const AxisCells::Band band(std::acos(std::clamp(cosLow, -1.0, 1.0)) + slack,
+                             std::acos(std::clamp(cosHigh, -1.0, 1.0)) - slack);
+  const int count = cells.Count();
+  std::vector<int> beyond, straddle;
+  const auto product = [&](int a, int b) {
+    const axial::Vector p = cells.Mean(a), q = cells.Mean(b);
+    const axial::Vector o = {p[1] * q[2] - p[2] * q[1], p[2] * q[0] - p[0] * q[2], p[0] * q[1] - p[1] * q[0]};
+    const double len = std::sqrt(o[0] * o[0] + o[1] * o[1] + o[2] * o[2]);
+    return axial::Vector{o[0] / len, o[1] / len, o[2] / len};
+  };
+  // The pairs of each member i of cell a with the later members of a and with the members of
+  // the cells b on both sides of the limit from a, summed through their second axes
+  // (cIntersectionPairs::SumAgainst). The member first meets each such cell b as cell meets
+  // cell: all of b beyond the limit from i (the pairs count, with the direction of i x the mean
+  // axis of b: one axis of weight the members of b in the sums), all within it (no pair
+  // counts), else the pairs one by one. Neighbouring cells are runs of the sorted axes: a run of
+  // such cells is taken at once.
+  constexpr double kRight = 1.5707963267948966;
+  std::vector<double> cosFar(static_cast<std::size_t>(count)), cosNear(static_cast<std::size_t>(count));
+  for (int b = 0; b < count; ++b) {
+    const double r = cells.Radius(b);
+    cosFar[static_cast<std::size_t>(b)] = band.beyond + r <= kRight ? std::cos(band.beyond + r) : -1.0;
+    cosNear[static_cast<std::size_t>(b)] = band.within - r >= 0.0 ? std::cos(band.within - r) : 2.0;
+  }
+  std::vector<std::pair<int, int>> runs;
+  const auto againstStraddling = [&](int a, int i, const axial::Vector* ref, cIntersectionPairs::AxisSums& sums) {
+    const axial::Vector u = sorted.Unit(static_cast<std::size_t>(i));
+    axial::Vector side{};  // m.(ref x u) gives the side of u x m
+    if (ref) side = {(*ref)[1] * u[2] - (*ref)[2] * u[1], (*ref)[2] * u[0] - (*ref)[0] * u[2],
+                     (*ref)[0] * u[1] - (*ref)[1] * u[0]};
+    runs.clear();
+    for (const int b : straddle) {
+      const auto kb = static_cast<std::size_t>(b);
+      const axial::Vector m = cells.Mean(b);
+      const double c = std::fabs(u[0] * m[0] + u[1] * m[1] + u[2] * m[2]);
+      if (b != a && c <= cosFar[kb]) {
+        const double q = 1.0 - c * c, w = cells.Members(b);
+        sums.count += cells.Members(b);
+        if (ref) {
+          const double signedW = (m[0] * side[0] + m[1] * side[1] + m[2] * side[2] < 0.0 ? -w : w) / std::sqrt(q);
+          sums.x += signedW * m[0];
+          sums.y += signedW * m[1];
+          sums.z += signedW * m[2];
+        } else {
+          const double wq = w / q;
+          sums.xx += wq * m[0] * m[0];
+          sums.xy += wq * m[0] * m[1];
+          sums.xz += wq * m[0] * m[2];
+          sums.yy += wq * m[1] * m[1];
+          sums.yz += wq * m[1] * m[2];
+          sums.zz += wq * m[2] * m[2];
+        }
+        continue;
+      }
+      if (b != a && c >= cosNear[kb]) continue;
+      const int from = b == a ? i + 1 : cells.Begin(b);
+      if (b != a && !runs.empty() && runs.back().second == cells.Begin(b))
+        runs.back().second = cells.End(b);
+      else
+        runs.emplace_back(from, cells.End(b));
+    }
+    for (const auto& [from, to] : runs) sorted.SumAgainst(i, from, to, cosLow, cosHigh, near, ref, sums);
+  };
+  // The datum before whose pairs, as far as the cells done reach, the visit stands.
+  const auto datumAt = [&](int a) { return datum[static_cast<std::size_t>(cells.Begin(a))]; };
+
+  int stopAt = 0;
+  axial::OrientationTensor kept;
+  for (int a = 0; a < count; ++a) {
+    const int d = datumAt(a);
+    if (visit.Stop && visit.Stop(d)) {
+      stopAt = d;
+      break;
+    }
+    cells.Relate(a, band, beyond, straddle);
+    const double na = cells.Members(a);
+    for (const int b : beyond) kept.Add(product(a, b), na * cells.Members(b));
+    if (straddle.empty()) continue;
+    for (int i = cells.Begin(a); i < cells.End(a); ++i) {
+      cIntersectionPairs::AxisSums m;
+      againstStraddling(a, i, nullptr, m);
+      // C M CT, C the matrix of the product with the axis i: the outer products of i x b.
+      const axial::Vector u = sorted.Unit(static_cast<std::size_t>(i));
+      const double M[3][3] = {{m.xx, m.xy, m.xz}, {m.xy, m.yy, m.yz}, {m.xz, m.yz, m.zz}};
+      const double C[3][3] = {{0.0, -u[2], u[1]}, {u[2], 0.0, -u[0]}, {-u[1], u[0], 0.0}};
+      double CM[3][3] = {}, R[3][3] = {};
+      for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k)
+          for (int j = 0; j < 3; ++j) CM[r][k] += C[r][j] * M[j][k];
+      for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k)
+          for (int j = 0; j < 3; ++j) R[r][k] += CM[r][j] * C[k][j];
+      kept.AddMatrix(R[0][0], R[0][1], R[0][2], R[1][1], R[1][2], R[2][2]);
+    }
+  }
+  const axial::Vector ref = kept.Axis(0);
+
+  cIntersectionPairs::Sum total;
+  for (int a = 0; a < count; ++a) {
+    const int d = datumAt(a);
+    if (visit.Progress)
+      while (reported < d) visit.Progress(++reported);
+    stopped = stopAt > 0 ? d >= stopAt : visit.Stop && visit.Stop(d);
+    if (stopped) break;
+    cells.Relate(a, band, beyond, straddle);
+    const double na = cells.Members(a);
+    for (const int b : beyond) {
+      const axial::Vector u = product(a, b);
+      const double w = na * cells.Members(b);
+      const double signedW = u[0] * ref[0] + u[1] * ref[1] + u[2] * ref[2] < 0.0 ? -w : w;
+      total.x += signedW * u[0];
+      total.y += signedW * u[1];
+      total.z += signedW * u[2];
+      total.count += static_cast<long long>(na) * cells.Members(b);
+    }
+    for (int i = cells.Begin(a); i < cells.End(a) && !straddle.empty(); ++i) {
+      cIntersectionPairs::AxisSums m;
+      againstStraddling(a, i, &ref, m);
+      const axial::Vector u = sorted.Unit(static_cast<std::size_t>(i));
+      total.x += u[1] * m.z - u[2] * m.y;
+      total.y += u[2] * m.x - u[0] * m.z;
+      total.z += u[0] * m.y - u[1] * m.x;
+      total.count += m.count;
+    }
+  }
+  return total;
+}
 
 }  // namespace
 
@@ -160,48 +329,51 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
   const double cosLimit = std::cos(static_cast<double>(sngAngleLimit) * 3.14159265358979323846 / 180.0);
   constexpr double margin = 1e-5;
   const auto near = [&](int a, int b) {
-    float angle = 0.0f;
-    AngleVector(axes.Axis(static_cast<std::size_t>(a)), axes.Axis(static_cast<std::size_t>(b)), angle);
-    if (angle > 90.0f) angle = 180.0f - angle;
-    return angle >= sngAngleLimit;
+    return AtLeastLimitApart(*this, axes.Axis(static_cast<std::size_t>(a)), axes.Axis(static_cast<std::size_t>(b)),
+                             sngAngleLimit);
   };
-  // Each intersection is turned into the half-space of the principal axis of the orientation
-  // tensor of the intersections kept, summed in a first visit of the pairs (in pair order), so
-  // that the mean is theirs whichever pairs the limit leaves out and no order of the data
-  // changes it.
-  int stopAt = 0;  // the datum before whose pairs a Stop of the first visit ended it
-  axial::OrientationTensor kept;
-  const std::function<void(const cIntersectionPairs::Block&)> addKept = [&](const cIntersectionPairs::Block& b) {
-    kept.AddMany(b.x, b.y, b.z, b.count);
-  };
-  axes.Visit(cosLimit - margin, cosLimit + margin, near, [&](int a) {
-    const int d = datum[static_cast<std::size_t>(a)];
-    if (visit.Stop && visit.Stop(d)) stopAt = d;
-    return stopAt == 0;
-  }, addKept);
-  const axial::Vector ref = kept.Axis(0);
-
+  cIntersectionPairs::Sum total;
   int reported = 0;  // data whose progress has been reported
   bool stopped = false;
-  const auto outer = [&](int a) {
-    const int d = datum[static_cast<std::size_t>(a)];
-    if (visit.Progress)
-      while (reported < d) visit.Progress(++reported);
-    stopped = stopAt > 0 ? d >= stopAt : visit.Stop && visit.Stop(d);
-    return !stopped;
-  };
-
-  // The resultant and the pair count are summed in double and 64 bits: a float sum stops
-  // growing at 2^24 and the pairs of 70,000 data overflow an int. The sense of each product
-  // comes from the reference alone (a product at right angles to it keeps its sign), so
-  // the terms are independent of each other and of the order of the data.
-  std::function<void(const cIntersectionPairs::Block&)> block;
-  if (visit.Accepted)
-    block = [&](const cIntersectionPairs::Block& b) {
-      for (int k = 0; k < b.count; ++k) visit.Accepted(MakeDirectionCosines(b.x[k], b.y[k], b.z[k]));
+  if (!visit.Accepted && axes.Count() > static_cast<std::size_t>(std::max(visit.CellsAbove, 0))) {
+    total = SumByCells(*this, axes, datum, cosLimit - margin, cosLimit + margin, sngAngleLimit, visit, reported,
+                       stopped);
+  } else {
+    // Each intersection is turned into the half-space of the principal axis of the orientation
+    // tensor of the intersections kept, summed in a first visit of the pairs (in pair order), so
+    // that the mean is theirs whichever pairs the limit leaves out and no order of the data
+    // changes it.
+    int stopAt = 0;  // the datum before whose pairs a Stop of the first visit ended it
+    axial::OrientationTensor kept;
+    const std::function<void(const cIntersectionPairs::Block&)> addKept = [&](const cIntersectionPairs::Block& b) {
+      kept.AddMany(b.x, b.y, b.z, b.count);
     };
-  cIntersectionPairs::Sum total;
-  axes.Accumulate(cosLimit - margin, cosLimit + margin, ref, near, outer, total, block ? &block : nullptr);
+    axes.Visit(cosLimit - margin, cosLimit + margin, near, [&](int a) {
+      const int d = datum[static_cast<std::size_t>(a)];
+      if (visit.Stop && visit.Stop(d)) stopAt = d;
+      return stopAt == 0;
+    }, addKept);
+    const axial::Vector ref = kept.Axis(0);
+
+    const auto outer = [&](int a) {
+      const int d = datum[static_cast<std::size_t>(a)];
+      if (visit.Progress)
+        while (reported < d) visit.Progress(++reported);
+      stopped = stopAt > 0 ? d >= stopAt : visit.Stop && visit.Stop(d);
+      return !stopped;
+    };
+
+    // The resultant and the pair count are summed in double and 64 bits: a float sum stops
+    // growing at 2^24 and the pairs of 70,000 data overflow an int. The sense of each product
+    // comes from the reference alone (a product at right angles to it keeps its sign), so
+    // the terms are independent of each other and of the order of the data.
+    std::function<void(const cIntersectionPairs::Block&)> block;
+    if (visit.Accepted)
+      block = [&](const cIntersectionPairs::Block& b) {
+        for (int k = 0; k < b.count; ++k) visit.Accepted(MakeDirectionCosines(b.x[k], b.y[k], b.z[k]));
+      };
+    axes.Accumulate(cosLimit - margin, cosLimit + margin, ref, near, outer, total, block ? &block : nullptr);
+  }
   const long long pairs = total.count;
   const double S1 = total.x, S2 = total.y, S3 = total.z;
   if (visit.Progress && !stopped)
