@@ -9,6 +9,7 @@
 #include "../tests/engines/EngineSettingsSupport.h"
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/cProcessingRotationInterface.h"
+#include "geometry/StressTensor.h"
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/PictureBox.h"
@@ -71,10 +72,10 @@ struct Fixture {
       Pic(k).Width(6000);
       Pic(k).Height(6000);
     }
-    engine.StressParameter(1, "90/000");
-    engine.StressParameter(2, "00/000");
-    engine.StressParameter(3, "00/090");
-    engine.StressRatio("0.5");
+    StressTensor tensor;
+    stress_text::ParseAxes(tensor, {"90/000", "00/000", "00/090"});
+    tensor.R = stress_text::ParseRatio("0.5");
+    engine.TensorToRotate(tensor);
     fx.sheet.Ctl<forms::TextBox>("txtRotationAxis", 0).Text("00/030");
     fx.sheet.Ctl<forms::HScrollBar>("hscRotationAngle", 0).Value(-40);
     fx.sheet.Ctl<forms::TextBox>("txtRotationAngle", 0).Text("-40");
