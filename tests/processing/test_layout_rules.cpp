@@ -952,6 +952,31 @@ TEST(ProcessingDividers, SideFrameDragStep) {
   EXPECT_FALSE(L::DragFrameBorder(d.g, d.s, {"fraData"}, 500, 0, L::SideFrame, 1));
 }
 
+// A page wider than its design spreads its pictures; a drag of the divider then lays them from the
+// left again, so that they end left of the divider.
+TEST(ProcessingDividers, ADragAfterAWideLayoutKeepsThePicturesLeftOfTheDivider) {
+  struct Case {
+    int tab;
+    const char* graphic;
+    int index;
+  };
+  for (const Case& c : {Case{1, "pctStereonet", 0}, {2, "pctRose", 2}, {4, "pctPBT", 0}, {6, "pctShearStereonet", 0}}) {
+    Design d;
+    d.Tab(6735, 24000);
+    d.o = Plain();
+    L::StereonetTab(d.g, d.s);
+    L::RoseTab(d.g, d.s, d.o, RoseView::PlanesLinesStereonets);
+    L::PBTTab(d.g, d.s, d.o, 4);
+    L::OptimTab(d.g, d.s, d.o, 6, false);
+    auto& fr = d.g("fraProcessing", c.tab);
+    auto& p = d.g(c.graphic, c.index);
+    ASSERT_GT(p.L(), 4320) << c.tab << ": spread by the wide layout";
+    ASSERT_LE(p.L() + p.W(), fr.L()) << c.tab;
+    EXPECT_TRUE(L::DragFrameBorder(d.g, d.s, {"fraProcessing", c.tab}, -1500, 0, L::SideFrame, c.tab)) << c.tab;
+    EXPECT_LE(p.L() + p.W(), fr.L()) << c.tab;
+  }
+}
+
 TEST(ProcessingDividers, PBTGroupFollowsTheDividerAStepLate) {
   struct Case {
     int pbtLeft;  // of fraProcessing(4) before the step
