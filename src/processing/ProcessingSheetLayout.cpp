@@ -67,6 +67,16 @@ void MainGraphic(Geometry::Box& p, const Geometry::Box& frame, double r, int m) 
 
 void Show(Geometry& g, const char* name, int index, bool v) { g(name, index).Visible(v); }
 
+// The width the tab pages are designed for.
+constexpr int kDesignTabWidth = 11775;
+
+// How far a side frame that ends its page at `fits` moves right from where the pictures' size
+// puts it: a page wider than its design spreads its extra width, the pictures keeping the size
+// the page's height gives them. At the design width the frame stays by its pictures.
+double Spread(Geometry& g, double frameLeft, double fits) {
+  return std::clamp(fits - frameLeft, 0.0, std::max(0.0, TabWidth(g) - kDesignTabWidth));
+}
+
 }  // namespace
 
 int OptimisationFrameHeight(Geometry& g, int tabHeight) {
@@ -209,7 +219,15 @@ void StereonetTab(Geometry& g, State& s) {
   const int m = s.intGraphicMargin[1];
   const double column = 1.12 * (TabHeight(g) / 2 - 180) + 180;  // the legend and triangle
   auto& fr = SideFrameRules(g, 1, 0.93, m, false, column, s.intDataTopGrowth);
-  MainGraphic(g("pctStereonet", 0), fr, 0.93, m);
+  auto& net = g("pctStereonet", 0);
+  MainGraphic(net, fr, 0.93, m);
+  // The net's size is bounded by the page's height: on a page wider than that leaves it, the width
+  // over goes in thirds to both sides of the net and to the legend, whose column ends the page; the
+  // triangle keeps its shape in the middle of the wider column.
+  constexpr int kNetLeft = 4200;
+  const double third = Spread(g, fr.L(), TabWidth(g) - 120 - column) / 3.0;
+  fr.L(fr.L() + 2 * third);
+  net.L(kNetLeft + third);
   const double H = TabHeight(g);
   auto& legend = g("pctStereonet", 1);
   auto& triangle = g("pctStereonet", 2);
@@ -217,10 +235,10 @@ void StereonetTab(Geometry& g, State& s) {
   legend.T(360);
   legend.H(H - legend.T() - 360 - 360);
   triangle.T(H / 2 - 180);
-  triangle.L(legend.L());
+  triangle.L(legend.L() + third / 2);
   triangle.H(H / 2 - legend.T() - 180 + 360);
   triangle.W(triangle.H() * 1.12);
-  legend.W(triangle.W());
+  legend.W(triangle.W() + third);
 }
 
 void RoseTab(Geometry& g, State& s, const Options& o, RoseView roseView) {
@@ -233,8 +251,14 @@ void RoseTab(Geometry& g, State& s, const Options& o, RoseView roseView) {
     rose[i]->H(rose[0]->H());
     rose[i]->W(rose[0]->W());
   }
-  rose[1]->L(rose[0]->L() + rose[0]->W() + 120);
-  rose[2]->L(rose[1]->L() + rose[1]->W() + 120);
+  // The roses' size is bounded by the page's height: on a page wider than that leaves them, the
+  // divider goes to the page's right and the three columns of roses spread evenly across the room.
+  const double shift = Spread(g, fr.L(), TabWidth(g) - 120 - 160);
+  const double spread = shift / 4.0;
+  fr.L(fr.L() + shift);
+  rose[0]->L(kGraphicLeft + spread);
+  rose[1]->L(rose[0]->L() + rose[0]->W() + 120 + spread);
+  rose[2]->L(rose[1]->L() + rose[1]->W() + 120 + spread);
   // The view on a section plane shows its frame and a wider picture of apparent dips.
   if (ReadsSectionPlane(roseView)) {
     rose[4]->Visible(false);
@@ -262,21 +286,138 @@ void RoseTab(Geometry& g, State& s, const Options& o, RoseView roseView) {
   Show(g, "ProcessingVLine", 2, false);
 }
 
+namespace {
+
+// A control of the statistics frame at its design place: the two subsets' columns side by side
+// above the pictures.
+struct StatPlace {
+  const char* name;
+  int index;
+  int left, top;
+};
+constexpr StatPlace kStatDesign[] = {
+    {"cmbStatSubsets", 0, 120, 300},           {"lblStatNucleus", 0, 960, 330},
+    {"cmdStatSubsets", 0, 2400, 300},          {"lblStatSelectedDataValue", 0, 4080, 330},
+    {"txtStatResults", 0, 120, 720},           {"cmbStatSubsets", 1, 5640, 300},
+    {"lblStatNucleus", 1, 6480, 330},          {"cmdStatSubsets", 1, 7920, 300},
+    {"lblStatSelectedDataValue", 1, 9600, 330}, {"lblStatSelectedDataValue", 2, 10380, 330},
+    {"txtStatResults", 1, 5640, 720},          {"chkStat", 0, 120, 1980},
+    {"chkStat", 1, 1740, 1980},                {"chkWeighting", 3, 3060, 1980},
+    {"lblStat", 2, 5280, 2010},                {"txtStatLimitingConeAngle", 0, 7260, 1965},
+    {"VscLimitConeAngle", 0, 7710, 1965},      {"chkAutoLimitConeAngle", 0, 8070, 1980},
+    {"pgbProgress", 3, 9780, 1995}};
+constexpr int kStatFrameTop = 480;
+constexpr int kStatFrameDesignWidth = 11175, kStatFrameDesignHeight = 2295;
+constexpr int kStatResultsDesignWidth = 5415, kStatResultsDesignHeight = 1215;
+constexpr int kStatProgressDesignWidth = 1275;
+// The frame as one column beside the pictures: one subset's column wide.
+constexpr int kStatColumnWidth = 5775;
+constexpr int kStatSecondColumn = 5640;  // where the second subset's controls start at the design
+constexpr int kStatSwitchRowTop = 1965;
+// Its rows: each subset's row of commands with its results under it, then the switches and the
+// limiting angle in two rows; the results share what is left of the frame's height.
+constexpr int kStatColumnRows = 300 + 420 + 90 + 420 + 60 + 300 + 345;
+constexpr int kStatColumnLeast = kStatColumnRows + 2 * kStatResultsDesignHeight;
+
+// The statistics frame at its design place and size, above the two pictures.
+void StatFrameAbove(Geometry& g) {
+  for (const StatPlace& c : kStatDesign) {
+    g(c.name, c.index).L(c.left);
+    g(c.name, c.index).T(c.top);
+  }
+  for (int i : {0, 1}) {
+    g("txtStatResults", i).W(kStatResultsDesignWidth);
+    g("txtStatResults", i).H(kStatResultsDesignHeight);
+  }
+  g("pgbProgress", 3).W(kStatProgressDesignWidth);
+  auto& frame = g("fraStatistics");
+  frame.L(120);
+  frame.T(kStatFrameTop);
+  frame.W(kStatFrameDesignWidth);
+  frame.H(kStatFrameDesignHeight);
+}
+
+// The statistics frame as a column `left` to `right`, `height` high, beside the pictures: the
+// second subset's controls under the first's, the results as wide as the column and sharing its
+// height, the switches and the limiting angle at its bottom.
+void StatFrameBeside(Geometry& g, double left, double right, double height) {
+  auto& frame = g("fraStatistics");
+  frame.L(left);
+  frame.T(kStatFrameTop);
+  frame.W(right - left);
+  frame.H(height);
+  const double results = (height - kStatColumnRows) / 2.0;
+  const double row1 = 720 + results + 90;  // the second subset's row of commands
+  for (const StatPlace& c : kStatDesign) {
+    if (c.top >= kStatSwitchRowTop) continue;  // the switches' row: placed below
+    const bool second = c.left >= kStatSecondColumn;
+    auto& b = g(c.name, c.index);
+    b.L(second ? c.left - kStatSecondColumn + 120 : c.left);
+    b.T(second ? c.top - 300 + row1 : c.top);
+  }
+  for (int i : {0, 1}) {
+    auto& text = g("txtStatResults", i);
+    text.W(frame.W() - 240);
+    text.H(results);
+  }
+  const double rowA = row1 + 420 + results + 60, rowB = rowA + 300;
+  const auto place = [&g](const char* name, int index, double l, double t) {
+    g(name, index).L(l);
+    g(name, index).T(t);
+  };
+  place("chkStat", 0, 120, rowA);
+  place("chkStat", 1, 1740, rowA);
+  place("chkWeighting", 3, 3060, rowA);
+  place("lblStat", 2, 120, rowB + 30);
+  place("txtStatLimitingConeAngle", 0, 2100, rowB - 15);
+  place("VscLimitConeAngle", 0, 2550, rowB - 15);
+  place("chkAutoLimitConeAngle", 0, 2910, rowB);
+  place("pgbProgress", 3, 4620, rowB + 15);
+  g("pgbProgress", 3).W(frame.W() - 120 - 4620);
+}
+
+}  // namespace
+
 void StatisticsTab(Geometry& g) {
   auto& planes = g("pctStat", 0);
   auto& lines = g("pctStat", 1);
-  planes.T(2820);
-  lines.T(2820);
-  const double H = TabHeight(g);
-  if (H - planes.T() - 120 - 240 > 0) {
+  const double H = TabHeight(g), W = TabWidth(g);
+  // Beside the statistics frame made a column, the two pictures may take the page's height: where
+  // that makes them larger than under the frame, they stand at the top, side by side, and the
+  // frame takes the width right of them.
+  constexpr int kLinesLeft = 5760;
+  constexpr int kDesignWidth = 11775;
+  constexpr int kUnderTop = 2820;
+  const double under = std::min(H - kUnderTop - 120 - 240, kLinesLeft - 240 + std::max(0.0, (W - kDesignWidth) / 2.0));
+  const double columnHeight = H - kStatFrameTop - 120 - 240;
+  const double beside = std::min(columnHeight, (W - 120 - 120 - 120 - kStatColumnWidth - 120) / 2.0);
+  if (columnHeight >= kStatColumnLeast && beside > under) {
+    planes.L(120);
+    planes.T(kStatFrameTop);
+    planes.W(beside);
+    planes.H(beside);
+    lines.L(planes.L() + planes.W() + 120);
+    lines.T(kStatFrameTop);
+    lines.W(beside);
+    lines.H(beside);
+    StatFrameBeside(g, lines.L() + lines.W() + 120, W - 120, columnHeight);
+    return;
+  }
+  StatFrameAbove(g);
+  planes.L(120);
+  planes.T(kUnderTop);
+  lines.T(kUnderTop);
+  if (under <= 0) {
+    for (auto* p : {&planes, &lines}) {
+      p->W(5535);
+      p->H(3975);
+    }
+    lines.L(kLinesLeft);
+  } else {
     // The two pictures side by side, square: as high as the page allows and, on a page wider than
     // its design, sharing the extra width; the pane of lines stands at its design place or right
     // of a grown pane of planes.
-    constexpr int kLinesLeft = 5760;
-    planes.H(H - planes.T() - 120 - 240);
-    constexpr int kDesignWidth = 11775;
-    const double half = kLinesLeft - 240 + std::max(0.0, (TabWidth(g) - kDesignWidth) / 2.0);
-    if (half < planes.H()) planes.H(half);
+    planes.H(under);
     lines.L(std::max<double>(kLinesLeft, planes.L() + planes.H() + 120));
     lines.H(planes.H());
     planes.W(planes.H());
@@ -336,8 +477,16 @@ void PBTTab(Geometry& g, State& s, const Options& o, int tab) {
     for (int i = 1; i <= 2; ++i) axes[i]->T(axes[i - 1]->T() + axes[i - 1]->H() + gap);
     Show(g, "txtStatResults", 2, false);
 
-    // The mode button, progress bar and limiting-cone row: columns A, B, C on tab 4, D else.
+    // The mode button, progress bar and limiting-cone row: columns A, B, C on tab 4, D else (by
+    // the divider's place for the net's size).
     const int L = fr.L();
+    // The net's size is bounded by the page's height: on a page wider than the net and the axes'
+    // column need, the column goes to the page's right and the net stands in the middle of the
+    // room between.
+    const double shift = Spread(g, fr.L(), TabWidth(g) - 120 - fr.W());
+    fr.L(fr.L() + shift);
+    net.L(kGraphicLeft + shift / 2);
+    inset.L(net.L());
     const char column = tab != 4 ? 'D' : L < 8500 ? 'A' : L < 9500 ? 'B' : 'C';
     const double bottom = net.T() + net.H();
     const double low = H - 630;
@@ -362,6 +511,7 @@ void PBTTab(Geometry& g, State& s, const Options& o, int tab) {
     automatic.L(column == 'A' ? 4320 : 6720);
   } else {
     inset.Visible(false);
+    inset.L(kGraphicLeft);
     if (H - axes[0]->T() - 120 - 240 > 0) {
       mode.T(480);
       results.Visible(false);
@@ -562,6 +712,13 @@ bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw) {
   } else {
     arranged = false;
   }
+  // The net's size is bounded by the page's height: on a page wider than the net and the
+  // thumbnails' frame need, the frame goes to the page's right and the net stands in the middle of
+  // the room between.
+  // The switches and buttons above the net take their places by the divider's place for the net's
+  // size: the frame moves once they are placed.
+  const double shift = arranged ? Spread(g, fr.L(), TabWidth(g) - 120 - fr.W()) : 0.0;
+  net.L(kGraphicLeft + shift / 2);
   if (arranged) {
     if (tab == 6 && s.bFormResized) {
       // The pictures are drawn again when their arrangement or their size changed.
@@ -572,6 +729,7 @@ bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw) {
   }
 
   auto& inset = g("pctShearStereonet", 1);
+  inset.L(net.L());
   inset.T(net.T());
   inset.H(net.H() / 3.2);
   inset.W(inset.H());
@@ -618,6 +776,7 @@ bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw) {
       extra6.Visible(false);
     }
   }
+  fr.L(fr.L() + shift);
   return bRedraw;
 }
 
@@ -627,6 +786,11 @@ void StabilityTab(Geometry& g, State& s) {
   for (int i = 0; i < 4; ++i) c[i] = &g("pctRegressionCurve", i);
   c[0]->W((fr.L() - kGraphicLeft - 180) / 2.0);
   c[0]->H(c[0]->W() * 0.732);
+  // The curves' height is bounded by the page's; on a page wider than that leaves them, they take
+  // the width up to twice their height, their divider following them.
+  const double widest = kGraphicLeft + 180 + 2 * (2.0 * c[0]->H());
+  fr.L(fr.L() + Spread(g, fr.L(), std::min(TabWidth(g) - 120 - 160, widest)));
+  c[0]->W((fr.L() - kGraphicLeft - 180) / 2.0);
   for (int i = 1; i <= 3; ++i) {
     c[i]->H(c[0]->H());
     c[i]->W(c[0]->W());
@@ -751,15 +915,22 @@ void RotationPictures(Geometry& g, double frameLeft) {
   before.W((frameLeft - rot0.W() - 240) / 2.0);
   // The read-out rows stay above the data-detail line: the nets shrink to leave them room.
   const double tallest = H - kDetailRise - before.T() - kDividerGap - ReadoutLines(right) * kReadoutRowPitch;
-  if (tallest > 0 && before.W() > tallest) before.W(tallest);
+  // Nets that the height bounds leave width over: the nets and the column of rotation frames
+  // spread evenly across it.
+  double spread = 0;
+  if (tallest > 0 && before.W() > tallest) {
+    spread = (before.W() - tallest) * 2 / 4.0;
+    before.W(tallest);
+  }
   after.W(before.W());
   before.H(before.W());
   after.H(before.H());
-  rot0.L(before.L() + before.W() + 60);
+  before.L(kRowLeft + spread);
+  rot0.L(before.L() + before.W() + 60 + spread);
   g("fraRotation", 1).L(rot0.L());
   g("chkRose", 16).L(rot0.L());
   g("chkRose", 17).L(rot0.L());
-  after.L(rot0.L() + rot0.W() + 60);
+  after.L(rot0.L() + rot0.W() + 60 + spread);
   // Under the nets and under the column of rotation frames and colour boxes between them, which
   // the rows cross.
   double columnBottom = 0;
@@ -781,11 +952,15 @@ void RotationTab(Geometry& g, State& s, const Options& o) {
   fr.H(H - fr.T() - 120 - 240);
   double m2;
   if (TwiceMargin(s.intGraphicMargin[9], m2)) fr.L((H - 600 - m2) * 1.65 + kGraphicLeft + kDividerGap);
+  // The nets are bounded by the page's height too (RotationPictures): the divider goes to the
+  // page's right and the pictures spread across the room before it.
+  fr.L(fr.L() + Spread(g, fr.L(), W - 240));
   if (W - 240 < fr.L()) fr.L(W - 240);
   RotationPictures(g, fr.L());
   auto& before = g("PctRotation", 0);
   auto& after = g("PctRotation", 1);
   auto& inset0 = g("PctRotation", 2);
+  inset0.L(before.L());
   inset0.T(before.T());
   inset0.H(before.H() / 4.0);
   inset0.W(inset0.H());

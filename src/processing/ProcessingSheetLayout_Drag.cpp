@@ -103,6 +103,8 @@ bool DragFrameBorder(Geometry& g, State& s, const Frame& frame, double X, double
       move();
       Geometry::Box* rose[6];
       for (int i = 0; i < 6; ++i) rose[i] = &g("pctRose", i);
+      // The roses of a dragged divider stand side by side from the left (a resize spreads them).
+      rose[0]->L(4320);
       rose[0]->W((fr.L() - 4320 - 300) / 3.0);
       rose[0]->H(rose[0]->W());
       for (int i = 1; i <= 5; ++i) {
@@ -127,8 +129,12 @@ bool DragFrameBorder(Geometry& g, State& s, const Frame& frame, double X, double
                 : k == 5 ? g("pctDiederStereonet", 0)
                 : k == 6 ? g("pctShearStereonet", 0)
                          : g("pctMohr");
+      // The picture of a dragged divider fills the room left of it (a resize may centre it).
+      G.L(k == 1 ? 4200 : 4320);
       G.W(fr.L() - 4320 - 60);
       G.H(G.W() / r);
+      if (k == 4) g("pctPBT", 4).L(G.L());
+      if (k == 6) g("pctShearStereonet", 1).L(G.L());
       G.T(s.intGraphicMargin[static_cast<std::size_t>(k)] + 480.0);
     } else if (k == 7) {
       move();

@@ -166,6 +166,8 @@ TEST_F(RoomJourney, TabsUseTheRoomTheirWindowGives) {
   const Measure& small = seen["1280x800 maximised"];
   const Measure& large = seen["1920x1080 maximised"];
   EXPECT_GE(large.netDiameter, 1.3 * small.netDiameter);
+  // Maximised on the large screen, every tab uses the width its pictures' height leaves over.
+  for (int t = 1; t <= 9; ++t) EXPECT_LE(large.tabShares[t], 0.10) << "tab " << t;
   EXPECT_FALSE(small.scrolls) << "tabs " << small.scrollTab;
   EXPECT_EQ(small.shortLabel, "");
   EXPECT_EQ(large.shortLabel, "");

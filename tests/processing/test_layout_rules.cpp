@@ -227,6 +227,64 @@ TEST(ProcessingTabLayout, StereonetRoseAndStatistics) {
   }
 }
 
+// On a page wide enough, the statistics pictures stand at the top beside the statistics frame made
+// a column, larger than under it; narrowed again, the frame and its controls go back to their
+// design places above the pictures.
+TEST(ProcessingTabLayout, StatisticsPicturesBesideTheFrameWhereThatMakesThemLarger) {
+  Design d;
+  d.Tab(9000, 11775);
+  L::StatisticsTab(d.g);
+  const int under = d.g("pctStat", 0).H();
+  std::vector<std::pair<const char*, int>> inFrame;
+  for (const char* name : {"cmbStatSubsets", "lblStatNucleus", "cmdStatSubsets", "txtStatResults"})
+    for (int i : {0, 1}) inFrame.emplace_back(name, i);
+  for (int i : {0, 1, 2}) inFrame.emplace_back("lblStatSelectedDataValue", i);
+  for (auto c : std::vector<std::pair<const char*, int>>{{"chkStat", 0}, {"chkStat", 1}, {"chkWeighting", 3},
+                                                         {"lblStat", 2}, {"txtStatLimitingConeAngle", 0},
+                                                         {"VscLimitConeAngle", 0}, {"chkAutoLimitConeAngle", 0},
+                                                         {"pgbProgress", 3}})
+    inFrame.push_back(c);
+  std::vector<Box> design;
+  for (auto [name, i] : inFrame) design.push_back(d.At(name, i));
+  const Box designFrame = d.At("fraStatistics");
+
+  d.Tab(9000, 24000);
+  L::StatisticsTab(d.g);
+  const Box planes = d.At("pctStat", 0), lines = d.At("pctStat", 1), frame = d.At("fraStatistics");
+  EXPECT_GT(planes[3], under);
+  EXPECT_EQ(planes[1], 480);
+  EXPECT_EQ(planes[2], planes[3]) << "square";
+  EXPECT_EQ(lines[3], planes[3]);
+  EXPECT_LE(planes[1] + planes[3], 9000 - 360) << "within the page's height";
+  EXPECT_GT(lines[0], planes[0] + planes[2]);
+  EXPECT_GT(frame[0], lines[0] + lines[2]);
+  EXPECT_EQ(frame[0] + frame[2], 24000 - 120) << "the frame takes the width to the page's right";
+  // Every control lies inside the frame and none overlaps another.
+  std::vector<Box> now;
+  for (auto [name, i] : inFrame) {
+    const Box b = d.At(name, i);
+    now.push_back(b);
+    EXPECT_GE(b[0], 0) << name << i;
+    EXPECT_LE(b[0] + b[2], frame[2]) << name << i;
+    EXPECT_LE(b[1] + b[3], frame[3]) << name << i;
+  }
+  for (std::size_t a = 0; a < now.size(); ++a)
+    for (std::size_t b = a + 1; b < now.size(); ++b) {
+      const bool apart = now[a][0] + now[a][2] <= now[b][0] || now[b][0] + now[b][2] <= now[a][0] ||
+                         now[a][1] + now[a][3] <= now[b][1] || now[b][1] + now[b][3] <= now[a][1];
+      EXPECT_TRUE(apart) << inFrame[a].first << inFrame[a].second << " and " << inFrame[b].first
+                         << inFrame[b].second;
+    }
+
+  d.Tab(9000, 11775);
+  L::StatisticsTab(d.g);
+  EXPECT_EQ(d.At("fraStatistics"), designFrame);
+  for (std::size_t k = 0; k < inFrame.size(); ++k)
+    EXPECT_EQ(d.At(inFrame[k].first, inFrame[k].second), design[k]) << inFrame[k].first << inFrame[k].second;
+  EXPECT_EQ(d.g("pctStat", 0).H(), under);
+  EXPECT_EQ(d.g("pctStat", 0).T(), 2820);
+}
+
 TEST(ProcessingTabLayout, PBTNormalArrangement) {
   struct Case {
     bool symbol;
@@ -401,11 +459,20 @@ TEST(ProcessingTabLayout, OptimisationCaptionsAndColumns) {
     d.o = Plain();
     L::OptimTab(d.g, d.s, d.o, 6, true);
     const int w = d.g("pctRegression", 0).W();
-    const int room = W - d.g("fraProcessing", 6).L() - 120;
+    // The room right of the divider's place for the net.
+    const auto& net = d.g("pctShearStereonet", 0);
+    const auto& fr = d.g("fraProcessing", 6);
+    const int room = W - (net.W() + 4380) - 120;
     const bool two = d.g("pctRegression", 3).L() > d.g("pctRegression", 0).L();
     EXPECT_EQ(two, room > 2 * w + 240) << W;
     const int frame = two ? 2 * w + 240 : L::Geometry::Round(6015 / 3.645);
-    EXPECT_EQ(d.g("fraProcessing", 6).W(), frame);
+    EXPECT_EQ(fr.W(), frame);
+    // The width left over goes to both sides of the net: the frame ends the page, the net stands in
+    // the middle between the left frame and the divider.
+    if (W > 11775) {
+      EXPECT_NEAR(fr.L() + fr.W(), W - 120, 1) << W;
+    }
+    EXPECT_NEAR(net.L() - 4320, fr.L() - 60 - (net.L() + net.W()), 1) << W;
     EXPECT_EQ(d.g("cmdShearRegressionCurvesUpdate", 0).W(), d.g("fraProcessing", 6).W() - 160);
   }
 }
@@ -883,6 +950,31 @@ TEST(ProcessingDividers, SideFrameDragStep) {
   }
   EXPECT_FALSE(L::DragFrameBorder(d.g, d.s, {"fraProcessing", 1}, 500, 0, L::None, 1));
   EXPECT_FALSE(L::DragFrameBorder(d.g, d.s, {"fraData"}, 500, 0, L::SideFrame, 1));
+}
+
+// A page wider than its design spreads its pictures; a drag of the divider then lays them from the
+// left again, so that they end left of the divider.
+TEST(ProcessingDividers, ADragAfterAWideLayoutKeepsThePicturesLeftOfTheDivider) {
+  struct Case {
+    int tab;
+    const char* graphic;
+    int index;
+  };
+  for (const Case& c : {Case{1, "pctStereonet", 0}, {2, "pctRose", 2}, {4, "pctPBT", 0}, {6, "pctShearStereonet", 0}}) {
+    Design d;
+    d.Tab(6735, 24000);
+    d.o = Plain();
+    L::StereonetTab(d.g, d.s);
+    L::RoseTab(d.g, d.s, d.o, RoseView::PlanesLinesStereonets);
+    L::PBTTab(d.g, d.s, d.o, 4);
+    L::OptimTab(d.g, d.s, d.o, 6, false);
+    auto& fr = d.g("fraProcessing", c.tab);
+    auto& p = d.g(c.graphic, c.index);
+    ASSERT_GT(p.L(), 4320) << c.tab << ": spread by the wide layout";
+    ASSERT_LE(p.L() + p.W(), fr.L()) << c.tab;
+    EXPECT_TRUE(L::DragFrameBorder(d.g, d.s, {"fraProcessing", c.tab}, -1500, 0, L::SideFrame, c.tab)) << c.tab;
+    EXPECT_LE(p.L() + p.W(), fr.L()) << c.tab;
+  }
 }
 
 TEST(ProcessingDividers, PBTGroupFollowsTheDividerAStepLate) {
