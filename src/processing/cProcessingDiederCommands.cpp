@@ -25,6 +25,7 @@
 #include "platform/forms/RuntimeError.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
+#include "platform/services/LongRun.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
@@ -103,6 +104,10 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
   pointers(forms::vbHourglass);
   flags_.bDiedervscTreshold_ChangeDesactivate = true;
   try {
+    // The countings of a separation report to one progress window without Cancel: a separation
+    // stopped between its rejection and its re-processing would leave data rejected for a
+    // tensor that was never computed.
+    LongRun run(title, false);
     command();
   } catch (const std::exception& e) {
     // The command ends here; the pointers, the guard and the grid's drawing are given back all

@@ -25,6 +25,7 @@
 #include "platform/forms/RuntimeError.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TextBox.h"
+#include "platform/services/LongRun.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetLayout.h"
@@ -236,6 +237,10 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
   bool done = true;
   {
     BusyPointers busy(ws);
+    // The optimisations of a separation report to one progress window without Cancel: a
+    // separation stopped between its rejection and its optimisation would leave data rejected
+    // for a tensor that was never computed.
+    LongRun run(title, false);
     try {
       if (pendingUpdate && !flags_.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) {
         struct Plot {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engines/EngineSettingsSupport.h"
@@ -36,6 +37,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
+#include "platform/services/FakeLongTask.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
@@ -372,6 +374,47 @@ TEST(ShearSeparation, NextAtTheShownStepThenPreviousBringsTheDataBack) {
   EXPECT_FALSE(t.Button("cmdShearPreviousSeparation", 0).Enabled());
   EXPECT_FALSE(t.sheet.Ctl<forms::Menu>("mnuPrevious").Enabled());
   EXPECT_TRUE(t.UncertaintiesDisabled());
+}
+
+// A separation rejects data and then optimises the tensor of those left: it reports to one
+// progress window without Cancel, so a cancel asked for while it runs neither stops its
+// optimisation half-way nor leaves data rejected for a tensor that was never computed. It ends as
+// the same separation without a cancel does.
+TEST(ShearSeparation, ACancelDuringASeparationIsNotTaken) {
+  struct Case {
+    const char* button;
+    int index;
+  };
+  for (const Case& c : {Case{"cmdShearSeparate", -1}, Case{"cmdShearNextSeparation", 0}}) {
+    SCOPED_TRACE(c.button);
+    auto run = [&](bool cancel, std::vector<std::string>& tasks, std::vector<bool>& cancellable) {
+      FakeLongTask task;
+      ScopedService<LongTask> taskGuard(task);
+      Tab6 t;
+      auto& bar = t.Step();
+      bar.UserScrollTo(bar.Max());
+      const int lines = t.SolutionLines();
+      if (cancel) task.CancelAt(1);
+      t.Button(c.button, c.index).UserClick();
+      for (const auto& k : task.Tasks()) {
+        tasks.push_back(k.name);
+        cancellable.push_back(k.cancellable);
+      }
+      EXPECT_EQ(t.Calls("Shear.OptimCheck"), 1);
+      return std::make_tuple(t.Rejected(), t.SolutionLines() - lines, t.Engine().RecordedTensor());
+    };
+    std::vector<std::string> tasks, plainTasks;
+    std::vector<bool> cancellable, plainCancellable;
+    const auto cancelled = run(true, tasks, cancellable);
+    const auto plain = run(false, plainTasks, plainCancellable);
+    EXPECT_GT(std::get<0>(plain), 0) << "the separation rejected nothing";
+    EXPECT_EQ(std::get<0>(cancelled), std::get<0>(plain));
+    EXPECT_EQ(std::get<1>(cancelled), std::get<1>(plain));
+    EXPECT_EQ(std::get<1>(cancelled), 1) << "the optimised tensor is stored once";
+    EXPECT_TRUE(std::get<2>(cancelled) == std::get<2>(plain)) << "the tensor differs";
+    ASSERT_FALSE(tasks.empty());
+    EXPECT_EQ(cancellable, std::vector<bool>(tasks.size(), false));
+  }
 }
 
 TEST(ShearSeparation, AFailureIsReportedUnderTheCommandsTitle) {

@@ -62,9 +62,10 @@ QtLongTask::~QtLongTask() { Hide(); }
 
 double QtLongTask::Now() const { return seconds_ ? seconds_() : SteadySeconds(); }
 
-void QtLongTask::Begin(const std::string& name) {
+void QtLongTask::Begin(const std::string& name, bool cancellable) {
   if (depth_++ > 0) return;
   name_ = name;
+  cancellable_ = cancellable;
   start_ = Now();
   cancelled_ = false;
 }
@@ -86,7 +87,7 @@ bool QtLongTask::Progress(double share) {
     // The window's own input (and painting) is taken here; the filter holds back the rest.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
-  return !cancelled_;
+  return !cancelled_ || !cancellable_;
 }
 
 void QtLongTask::Show() {
@@ -109,6 +110,7 @@ void QtLongTask::Show() {
   row->addStretch();
   row->addWidget(cancel_);
   layout->addLayout(row);
+  cancel_->setVisible(cancellable_);
   window_ = w;
   qApp->installEventFilter(this);
   w->show();

@@ -26,7 +26,8 @@ class QtLongTask : public QObject, public LongTask {
   explicit QtLongTask(std::function<double()> seconds = {});
   ~QtLongTask() override;
 
-  void Begin(const std::string& name) override;
+  using LongTask::Begin;
+  void Begin(const std::string& name, bool cancellable) override;
   bool Progress(double share) override;
   void End() override;
 
@@ -51,6 +52,7 @@ class QtLongTask : public QObject, public LongTask {
   int depth_ = 0;
   double start_ = 0.0;
   bool cancelled_ = false;
+  bool cancellable_ = true;
   std::string name_;
   QPointer<QWidget> window_;
   QLabel* label_ = nullptr;

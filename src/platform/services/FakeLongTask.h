@@ -11,16 +11,18 @@ class FakeLongTask : public LongTask {
   struct Task {
     std::string name;
     std::vector<double> shares;
+    bool cancellable = true;
   };
 
-  void Begin(const std::string& name) override {
-    if (depth_++ == 0) tasks_.push_back({name, {}});
+  using LongTask::Begin;
+  void Begin(const std::string& name, bool cancellable) override {
+    if (depth_++ == 0) tasks_.push_back({name, {}, cancellable});
   }
   bool Progress(double share) override {
     ++reports_;
     if (!tasks_.empty()) tasks_.back().shares.push_back(share);
     if (cancelAt_ > 0 && reports_ >= cancelAt_) cancelled_ = true;
-    return !cancelled_;
+    return !cancelled_ || (!tasks_.empty() && !tasks_.back().cancellable);
   }
   void End() override {
     if (depth_ > 0 && --depth_ == 0) {

@@ -9,7 +9,9 @@
 
 class LongRun {
  public:
-  explicit LongRun(const std::string& name) : task_(Services::longTask()) { task_.Begin(name); }
+  explicit LongRun(const std::string& name, bool cancellable = true) : task_(Services::longTask()) {
+    task_.Begin(name, cancellable);
+  }
   ~LongRun() { task_.End(); }
   LongRun(const LongRun&) = delete;
   LongRun& operator=(const LongRun&) = delete;

@@ -11,8 +11,10 @@ class LongTask {
  public:
   virtual ~LongTask() = default;
   // Opens the task named `name`; a Begin inside an open task nests in it (one window, the
-  // outer name).
-  virtual void Begin(const std::string& name) = 0;
+  // outer name, the outer's leave to cancel). A task that cannot be cancelled offers no Cancel
+  // and its reports always answer true: a run that cannot be undone half-way is one.
+  virtual void Begin(const std::string& name, bool cancellable) = 0;
+  void Begin(const std::string& name) { Begin(name, true); }
   // The share done, 0 to 1; answers false once the user has asked to cancel.
   virtual bool Progress(double share) = 0;
   virtual void End() = 0;

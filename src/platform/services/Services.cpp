@@ -16,7 +16,7 @@ namespace {
 // A long task nobody sees and nobody cancels.
 class QuietLongTask : public LongTask {
  public:
-  void Begin(const std::string&) override {}
+  void Begin(const std::string&, bool) override {}
   bool Progress(double) override { return true; }
   void End() override {}
 };

@@ -36,6 +36,32 @@ class QtLongTaskTest : public ::testing::Test {
   int otherClicks = 0;
 };
 
+// A run that cannot be undone half-way opens its task without Cancel: the window offers none,
+// Escape and closing it do not stop the run, and a run nested in it keeps the outer's rule.
+TEST_F(QtLongTaskTest, ATaskWithoutCancelOffersNoneAndRunsToItsEnd) {
+  task.Begin("Shear Next Separation", false);
+  task.Begin("Optimisation");  // nested: one window, the outer's rule
+  now = 101.5;
+  EXPECT_TRUE(task.Progress(0.3));
+  ASSERT_NE(task.Window(), nullptr);
+  EXPECT_FALSE(task.CancelButton()->isVisible());
+  QTest::keyClick(task.Window(), Qt::Key_Escape);
+  EXPECT_TRUE(task.Progress(0.4));
+  task.Window()->close();
+  EXPECT_TRUE(task.Progress(0.5));
+  EXPECT_NE(task.Window(), nullptr) << "closing the window ended it";
+  task.End();
+  task.End();
+  EXPECT_EQ(task.Window(), nullptr);
+  // The next task offers Cancel again.
+  task.Begin("Optimisation");
+  now = 103.0;
+  EXPECT_TRUE(task.Progress(0.1));
+  ASSERT_NE(task.Window(), nullptr);
+  EXPECT_TRUE(task.CancelButton()->isVisible());
+  task.End();
+}
+
 TEST_F(QtLongTaskTest, TheWindowShowsAfterASecondAndCancelIsTheOnlyInputItTakes) {
   task.Begin("Reading data from file /data/site.dxf");
   now = 100.4;
