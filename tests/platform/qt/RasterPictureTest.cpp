@@ -20,6 +20,15 @@
 
 namespace {
 
+// Pixels of two pictures of the same size that differ.
+int DifferingPixels(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+  return differing;
+}
+
 constexpr int kWhite = vb::vbWhite;
 constexpr int kBlack = vb::vbBlack;
 constexpr int kRed = vb::vbRed;
@@ -208,11 +217,7 @@ TEST(RasterPicture, StampedCirclesPaintTheSamePixelsAsPaintingEach) {
     }
     const QImage a = stamped.Composite(), b = painted.Composite();
     ASSERT_EQ(a.size(), b.size());
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x)
-        if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(a, b), 0);
     // The circles were drawn at all.
     int red = 0;
     for (int y = 0; y < a.height(); ++y)
@@ -275,11 +280,7 @@ TEST(RasterPicture, CallAfterCallPaintsAsAPainterPerCall) {
   }
   const QImage a = through.Composite(), b = perCall.Composite();
   ASSERT_EQ(a.size(), b.size());
-  int differing = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingPixels(a, b), 0);
   // What the sequence shows: the clipped line only inside the circle, the last line whole.
   EXPECT_EQ(through.PixelAt(80, 60), kBlue);
   EXPECT_NE(through.PixelAt(20, 60), kBlue);
