@@ -140,7 +140,9 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   // share that half, each kind an equal part of it (the SH bars lie outside the disc).
   int ShownDataCount() const;
   int InkKindsPerDatum() const;
-  bool CrowdedGreatCircles() const;
+  // The ink the data's great circles would take over the disc's share (0 when none are drawn);
+  // above 1 they are crowded and drawn first in a tint that lightens as they crowd further.
+  float GreatCircleCrowding() const;
   float DataSymbolSize(int symbolsPerDatum) const;
   void BoundSlipArrows();
   // The identifier of datum i in object names.

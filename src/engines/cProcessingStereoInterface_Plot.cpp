@@ -172,12 +172,15 @@ void BoundShBars(cStereonet& d, const GraphicArrays& ga, int bars, bool exports)
   d.GraphicIntegers(12, std::max(1, static_cast<int>(shorter * 100.0f)));
 }
 
-// A colour three fifths of the way to white.
-int Tint(int colour) {
+// A colour part of the way to white: three fifths for a net just crowded by its great circles,
+// more as they crowd it further (crowding is the ink the circles would take over what the disc
+// allows), so that the disc they cover stays light behind the data's symbols.
+int Tint(int colour, float crowding) {
+  const float darkness = 0.4f * std::max(0.3f, std::min(1.0f, 1.0f / std::sqrt(std::max(crowding, 1.0f))));
   int out = 0;
   for (int shift = 0; shift <= 16; shift += 8) {
     const int c = (colour >> shift) & 0xFF;
-    out |= (c + (255 - c) * 3 / 5) << shift;
+    out |= std::clamp(static_cast<int>(std::lround(255.0f - (255 - c) * darkness)), 0, 255) << shift;
   }
   return out;
 }
@@ -202,14 +205,15 @@ int cProcessingStereoInterface::InkKindsPerDatum() const {
   return std::max(1, kinds);
 }
 
-bool cProcessingStereoInterface::CrowdedGreatCircles() const {
+float cProcessingStereoInterface::GreatCircleCrowding() const {
   const NetDisplaySettings& n = mSettings.Net;
-  if (mExports.Any() || n.TangentLineation || !n.DisplayGreatCircles) return false;
+  if (mExports.Any() || n.TangentLineation || !n.DisplayGreatCircles) return 0.0f;
   const float r = oNetStereo->NetRadius();
+  if (!(r > 0.0f)) return 0.0f;
   // A great circle's trace runs from 2R (vertical plane) to about 3R; its pen, one pixel wider
   // for the rasterised edges.
   const float pen = std::max(1.0f, std::nearbyint(mSettings.Graphics.Single(10) + 0.01f)) + 1.0f;
-  return static_cast<float>(ShownDataCount()) * 2.5f * r * pen > kInkShare * kPi * r * r;
+  return static_cast<float>(ShownDataCount()) * 2.5f * r * pen / (kInkShare * kPi * r * r);
 }
 
 float cProcessingStereoInterface::DataSymbolSize(int symbolsPerDatum) const {
@@ -235,14 +239,21 @@ void cProcessingStereoInterface::BoundSlipArrows() {
   const float p = d.PCTHeightScale() > 0 ? d.PCTHeightScale() : 1.0f;
   const float r = d.NetRadius();
   // Pixels one arrow inks: its shaft (half its length behind the striae point) and barbs, one
-  // pixel wider than the pen for the rasterised edges.
-  const float ink = (1.5f * static_cast<float>(length) + static_cast<float>(std::max(barb, 0))) * scale / p * (width + 1.0f);
+  // pixel wider than the pen for the rasterised edges ...
+  const float arrow = (1.5f * static_cast<float>(length) + static_cast<float>(std::max(barb, 0))) * scale / p * (width + 1.0f);
+  // ... and the disc marking the striae point, with its outline.
+  const float dotRadius = std::max(0.0f, ga.Single(6)) / p;
+  const float dot = kPi * (dotRadius + 0.5f) * (dotRadius + 0.5f);
   const float budget = kInkShare * kPi * r * r / static_cast<float>(InkKindsPerDatum());
   const int count = ShownDataCount();
+  const float ink = arrow + dot;
   if (count == 0 || ink <= 0 || static_cast<float>(count) * ink <= budget) return;
+  // Both shrink by the same share of their ink: the arrow in length, the disc in area, each down
+  // to one pixel.
   const float f = budget / (static_cast<float>(count) * ink);
   d.GraphicIntegers(8, std::max(1, static_cast<int>(static_cast<float>(length) * f)));
   if (barb > 0) d.GraphicIntegers(11, std::max(1, static_cast<int>(static_cast<float>(barb) * f)));
+  if (dotRadius > 1.0f) d.GraphicSingles(6, std::max(1.0f, dotRadius * std::sqrt(f)) * p);
 }
 
 void cProcessingStereoInterface::PlotData() {
@@ -256,7 +267,8 @@ void cProcessingStereoInterface::PlotData() {
   d.SymbolSize(DataSymbolSize(1));
   // The great circles of a crowded net are drawn first, in a light tint of each datum's colour,
   // so that the poles, slip arrows and axes drawn over them stay legible.
-  const bool tinted = CrowdedGreatCircles();
+  const float crowding = GreatCircleCrowding();
+  const bool tinted = crowding > 1.0f;
   if (tinted) {
     d.NetDisplayPoles(false);
     d.NetDisplayGreatCircles(true);
@@ -265,7 +277,7 @@ void cProcessingStereoInterface::PlotData() {
       const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
       if (x.Weight == 0 || x.SlipSense == "CD" || (!x.SlipSense.empty() && x.SlipSense.back() == 'A')) continue;
       d.NetPlotData(x.Type, x.PlaneDip, x.PlaneDipDirection, x.LinePlunge, x.LineAzimuth, x.SlipSense,
-                    Tint(StereoDatumColour(x, mSettings)));
+                    Tint(StereoDatumColour(x, mSettings), crowding));
     }
   }
   d.NetDisplayPoles(n.DisplayPoles);

@@ -1,7 +1,9 @@
 // The main roads on a generated file of 1,000 data: it opens, its global net is drawn on its
 // background, the processing worksheet opens and takes real ticks, and tabs 4 to 8 draw their
 // nets on their backgrounds; the stereonet tab's net is as legible as the global net.
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include <QImage>
 #include <QWidget>
@@ -160,14 +162,16 @@ TEST_F(LargeFileJourney, TheStereonetTabDrawsAThousandDataAsLegiblyAsTheGlobalNe
   EXPECT_LE(tab, global + 5) << "the stereonet tab's net is darker than the global net (" << global << " %)";
 }
 
-// 300, 1,000 and 2,000 faults on the stereonet tab: the disc and the ring of SHmax and Shmin bars outside
-// its rim keep their ink within the budget, so slip arrows and stress axes can be told apart; the
-// great circles ticked in the graphic options are drawn, in a light tint below the symbols. At
-// 2,000 the symbols are down to their least size of one pixel and the disc's share is that of the
-// symbols alone.
+// 300, 1,000 and 2,000 faults on the stereonet tab: the disc and the ring of SHmax and Shmin bars
+// outside its rim keep their ink within the budget, so slip arrows and stress axes can be told
+// apart; the great circles ticked in the graphic options are drawn below the symbols, in a light
+// tint that lightens as they crowd the disc further. The slip arrows and the discs marking their
+// striae points share one part of the budget. At 2,000 the symbols are down to their least size
+// of one pixel.
 struct Crowded {
   int rows;
   int discPercent;  // the most of the disc inked near-black
+  int leastTint;     // the darkest grey the crowded great circles may take
 };
 class CrowdedStereonetJourney : public LargeFileJourney, public ::testing::WithParamInterface<Crowded> {};
 
@@ -189,18 +193,27 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   ASSERT_GT(e.StereoNetRadius(), 0.0f);
   const int disc = DarkDiscShare(*p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy(), e.StereoNetRadius());
   const int ring = DarkRingShare(*p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy(), e.StereoNetRadius(), 103, 113);
-  // The great circles, in the tint of their black data (three fifths of the way to white).
+  // The great circles, in a light tint of their black data: a grey between three fifths of the
+  // way to white and nearly white, over a good part of the disc.
   {
     const QImage image = Grab(*p, "pctStereonet", 0);
     const QPoint c = PicturePoint(*p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy());
     const QPoint edge = PicturePoint(*p, "pctStereonet", 0, e.StereoNetCx() + e.StereoNetRadius(), e.StereoNetCy());
     const int r = (edge.x() - c.x()) * 9 / 10;
-    int tinted = 0;
+    std::map<int, int> greys;
+    int all = 0;
     for (int y = c.y() - r; y <= c.y() + r; ++y)
       for (int x = c.x() - r; x <= c.x() + r; ++x)
-        if (image.valid(x, y) && (x - c.x()) * (x - c.x()) + (y - c.y()) * (y - c.y()) <= r * r)
-          tinted += image.pixel(x, y) == qRgb(153, 153, 153);
-    EXPECT_GT(tinted, 0) << "no great circle is drawn";
+        if (image.valid(x, y) && (x - c.x()) * (x - c.x()) + (y - c.y()) * (y - c.y()) <= r * r) {
+          const QRgb px = image.pixel(x, y);
+          ++all;
+          if (qRed(px) == qGreen(px) && qGreen(px) == qBlue(px) && qRed(px) >= 150 && qRed(px) < 250) ++greys[qRed(px)];
+        }
+    const auto tint = std::max_element(greys.begin(), greys.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    ASSERT_NE(tint, greys.end()) << "no great circle is drawn";
+    std::printf("%d data: great circles in grey %d over %d %% of the disc\n", rows, tint->first, 100 * tint->second / all);
+    EXPECT_GE(100 * tint->second / all, 5) << "no great circle is drawn";
+    EXPECT_GE(tint->first, GetParam().leastTint) << "the great circles darken the disc behind the data";
   }
   RecordProperty("disc_dark_percent", disc);
   RecordProperty("ring_dark_percent", ring);
@@ -209,4 +222,5 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   EXPECT_LE(ring, 20) << "the bars' ring outside the rim is inked black";
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CrowdedStereonetJourney, ::testing::Values(Crowded{300, 40}, Crowded{1000, 40}, Crowded{2000, 50}));
+INSTANTIATE_TEST_SUITE_P(Counts, CrowdedStereonetJourney,
+                         ::testing::Values(Crowded{300, 25, 200}, Crowded{1000, 30, 200}, Crowded{2000, 40, 200}));
