@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "Journey.h"
+#include "app/frmMDIOrvane.h"
 #include "datasheet/cStereoDataSheet.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "engines/cProcessingStereoInterface.h"
@@ -172,6 +173,7 @@ struct Crowded {
   int rows;
   int discPercent;  // the most of the disc inked near-black
   int leastTint;     // the darkest grey the crowded great circles may take
+  bool maximised;    // the worksheets maximised on a 1280×800 screen, or at their design size
 };
 class CrowdedStereonetJourney : public LargeFileJourney, public ::testing::WithParamInterface<Crowded> {};
 
@@ -181,6 +183,14 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
   Start(path);
   ASSERT_EQ(DataSheets().size(), 1u);
+  if (GetParam().maximised) {
+    Frame().WindowState(forms::vbNormal);
+    Settle(50);
+    Window(Frame())->resize(1280, 800);
+    Settle(50);
+    DataSheets().front()->WindowState(forms::vbMaximized);
+    Settle(50);
+  }
   ChooseMenu({"Tools", "Processing Worksheet"});
   Settle(50);
   frmOrvaneProcessingSheet* p = ProcessingSheet();
@@ -188,7 +198,7 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   TickSampleSubsets(*p);
   ClickTab(*p, "sstProcessing", 1);
   Settle(50);
-  Shot(*p, "stereonet_tab_" + std::to_string(rows));
+  Shot(*p, "stereonet_tab_" + std::to_string(rows) + (GetParam().maximised ? "_maximised" : ""));
   const cProcessingStereoInterface& e = p->StereoEngine();
   ASSERT_GT(e.StereoNetRadius(), 0.0f);
   const int disc = DarkDiscShare(*p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy(), e.StereoNetRadius());
@@ -217,10 +227,12 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   }
   RecordProperty("disc_dark_percent", disc);
   RecordProperty("ring_dark_percent", ring);
-  std::printf("%d data: disc %d %% dark, bars' ring %d %% dark\n", rows, disc, ring);
+  std::printf("%d data%s: disc %d %% dark, bars' ring %d %% dark\n", rows, GetParam().maximised ? " maximised" : "", disc, ring);
   EXPECT_LE(disc, GetParam().discPercent) << "the disc is inked black";
   EXPECT_LE(ring, 20) << "the bars' ring outside the rim is inked black";
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CrowdedStereonetJourney,
-                         ::testing::Values(Crowded{300, 25, 200}, Crowded{1000, 30, 200}, Crowded{2000, 40, 200}));
+                         ::testing::Values(Crowded{300, 25, 200, false}, Crowded{1000, 30, 200, false},
+                                           Crowded{2000, 40, 200, false}, Crowded{300, 25, 200, true},
+                                           Crowded{2000, 40, 200, true}));
