@@ -708,11 +708,19 @@ void Journey::Poll() {
   step.act(modal);
 }
 
-void WaitForFolderListed(QFileDialog& dialog, const QString& folder) {
+void WaitForFolderListed(QFileDialog& dialog, const QString& folder, const QString& file) {
   if (auto* model = dialog.findChild<QFileSystemModel*>()) {
+    auto listed = [&] {
+      const QModelIndex parent = model->index(folder);
+      const int rows = model->rowCount(parent);
+      if (file.isEmpty()) return rows > 0;
+      for (int r = 0; r < rows; ++r)
+        if (model->fileName(model->index(r, 0, parent)) == file) return true;
+      return false;
+    };
     QElapsedTimer waited;
     waited.start();
-    while (model->rowCount(model->index(folder)) == 0 && waited.elapsed() < 5000) {
+    while (!listed() && waited.elapsed() < 5000) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
       QThread::msleep(5);
     }

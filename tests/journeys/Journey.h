@@ -40,8 +40,10 @@ inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.jo
 
 class QFileDialog;
 // A file dialog lists its folder in a thread of its own and, once it is listed, selects the name it
-// was opened with; a user types or picks after that, so a journey waits for the listing too.
-void WaitForFolderListed(QFileDialog& dialog, const QString& folder);
+// was opened with; a user types or picks after that, so a journey waits for the listing too. With
+// a file name it waits until that file is listed (a folder listed before the file was written
+// holds other files already).
+void WaitForFolderListed(QFileDialog& dialog, const QString& folder, const QString& file = {});
 
 class QAbstractButton;
 class QMenu;

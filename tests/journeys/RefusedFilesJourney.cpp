@@ -33,7 +33,7 @@ class RefusedFilesJourney : public Journey {
           break;
         }
       // The dialog lists the folder again for the type: the file is chosen once it is listed.
-      WaitForFolderListed(*d, file.absolutePath());
+      WaitForFolderListed(*d, file.absolutePath(), file.fileName());
       d->selectFile(QString::fromStdString(path));
       for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
         if (b->isVisible() && b->text().remove('&') == "Open") {

@@ -36,7 +36,7 @@ inline void TypeIntoOpenDialog(QWidget* w, const std::string& path) {
       break;
     }
   d->setDirectory(file.absolutePath());
-  WaitForFolderListed(*d, file.absolutePath());
+  WaitForFolderListed(*d, file.absolutePath(), file.fileName());
   auto* box = d->findChild<QLineEdit*>("fileNameEdit");
   ASSERT_NE(box, nullptr);
   box->setFocus();
