@@ -494,6 +494,20 @@ TEST_F(DataSheetFile, DosFileWithoutFormatAsksForOne) {
     auto ws = Open(src);
     ASSERT_TRUE(ws->SaveData(dat));
   }
+  // The worksheet writes its rows' format as the file's input mode; a DOS-era file lost it: the
+  // value of its sixteenth line (from column 29) reads "X".
+  {
+    std::ifstream in(dat, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t at = 0;
+    for (int line = 0; line < 15; ++line) at = text.find('\n', at) + 1;
+    const std::size_t end = text.find('\r', at);
+    ASSERT_NE(end, std::string::npos);
+    ASSERT_GT(end - at, 28u) << text.substr(at, end - at);
+    ASSERT_NE(text.substr(at + 28, end - at - 28), "X");
+    text.replace(at + 28, end - at - 28, "X");
+    std::ofstream(dat, std::ios::binary) << text;
+  }
   struct Case {
     int yesNo;
     std::vector<std::string> typed;
@@ -514,7 +528,7 @@ TEST_F(DataSheetFile, DosFileWithoutFormatAsksForOne) {
     for (const auto& t : c.typed) fresh.Answer(t);
     auto ws = NewSheet();
     ws->LoadData(dat, false, 0);
-    if (!ws->txtProperties(15).Text().empty()) GTEST_SKIP() << "the DOS file keeps its format here";
+    ASSERT_FALSE(box.Calls().empty()) << "no question about the lost format";
     EXPECT_EQ(box.Calls()[0].prompt, "Data format is undefined or has been lost !\nUse default data format (11) ?");
     EXPECT_EQ(box.Calls()[0].title, "Error during data import");
     EXPECT_EQ(fresh.Count(), c.asked);
