@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/forms/Picture.h"
@@ -84,6 +85,11 @@ class RasterPicture : public Picture {
   // Small whole circles are painted once per shape and copied pixel for pixel (the same pixels
   // as painting each); off paints every circle with a painter of its own.
   void CircleStamps(bool on) { stampsOn_ = on; }
+  // Short solid lines are likewise painted once per shape (their run from start to end in whole
+  // pixels, the pen's width and cap) and copied in the line's colour from the second one on; off
+  // paints every line. How many lines were copied so far.
+  void LineStamps(bool on) { lineStampsOn_ = on; }
+  long long LinesStamped() const { return linesStamped_; }
 
  protected:
   void EraseAll() override;
@@ -127,6 +133,17 @@ class RasterPicture : public Picture {
   // Paints a whole circle centred on a pixel from its stamp; false when the circle must be
   // painted (a pen, fill, mode or clip a stamp does not reproduce, or too near the edge).
   bool StampCircle(const QPointF& centrePx, double rx, double ry, const QPen& pen, const QBrush& fill);
+  // The pixels a line of one run and pen paints, from its start pixel: built at the second line
+  // of that shape (most shapes of a picture come once), unusable when the painter does more
+  // than cover pixels in the pen's colour.
+  struct LineStamp {
+    enum class State : unsigned char { Seen, Usable, Unusable };
+    State state = State::Seen;
+    int left = 0, top = 0, right = 0, bottom = 0;  // bounds of the offsets
+    std::vector<std::array<std::int16_t, 2>> pixels;  // dx, dy from the start pixel
+  };
+  // Paints the line from a to b (whole pixels) from its stamp; false when it must be painted.
+  bool StampLine(const QPointF& a, const QPointF& b, const QPen& pen);
 
   QImage persistent_;
   QImage transient_;
@@ -135,6 +152,9 @@ class RasterPicture : public Picture {
   std::optional<QPainterPath> clip_;  // pixels; drawing stays inside it
   bool stampsOn_ = true;
   std::vector<Stamp> stamps_;
+  bool lineStampsOn_ = true;
+  std::unordered_map<std::uint64_t, LineStamp> lineStamps_;
+  long long linesStamped_ = 0;
   struct FontMade {
     std::string name;
     float size = 0;
