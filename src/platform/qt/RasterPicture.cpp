@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/RuntimeError.h"
@@ -310,10 +311,15 @@ RasterPicture::RasterPicture(int widthPx, int heightPx) {
   widthPx = std::max(widthPx, 0);
   heightPx = std::max(heightPx, 0);
   persistent_ = At96Dpi(QImage(widthPx, heightPx, QImage::Format_RGB32));
-  transient_ = At96Dpi(QImage(widthPx, heightPx, QImage::Format_ARGB32));
   persistent_.fill(QtColors::ToQRgb(backColor_));
-  transient_.fill(kClear);
   SetPixelSize(widthPx, heightPx);
+}
+
+void RasterPicture::MakeTransient() {
+  EndPainter();
+  transient_ = At96Dpi(QImage(persistent_.width(), persistent_.height(), QImage::Format_ARGB32));
+  transient_.fill(kClear);
+  hasTransient_ = false;
 }
 
 RasterPicture::RasterPicture(const RasterPicture& other)
@@ -367,19 +373,24 @@ void RasterPicture::Resize(int widthPx, int heightPx) {
   EndPainter();
   QImage p(widthPx, heightPx, QImage::Format_RGB32);
   p.fill(QtColors::ToQRgb(backColor_));
-  QImage t(widthPx, heightPx, QImage::Format_ARGB32);
-  t.fill(kClear);
   if (!p.isNull()) {
     QPainter pp(&p);
     pp.drawImage(0, 0, persistent_);
   }
-  if (!t.isNull() && hasTransient_) {
-    QPainter tp(&t);
-    tp.setCompositionMode(QPainter::CompositionMode_Source);
-    tp.drawImage(0, 0, transient_);
+  // The transient layer is kept only when it holds marks (else it is made again when used).
+  QImage t;
+  if (hasTransient_) {
+    t = QImage(widthPx, heightPx, QImage::Format_ARGB32);
+    t.fill(kClear);
+    if (!t.isNull()) {
+      QPainter tp(&t);
+      tp.setCompositionMode(QPainter::CompositionMode_Source);
+      tp.drawImage(0, 0, transient_);
+    }
   }
   persistent_ = At96Dpi(p);
-  transient_ = At96Dpi(t);
+  transient_ = t.isNull() ? QImage() : At96Dpi(t);
+  hasTransient_ = hasTransient_ && !transient_.isNull();
   SetPixelSize(widthPx, heightPx);
   NotifyChanged();
 }
@@ -424,8 +435,7 @@ QImage RasterPicture::Composite() const {
 void RasterPicture::SetImage(const QImage& image) {
   EndPainter();
   persistent_ = At96Dpi(image.convertToFormat(QImage::Format_RGB32));
-  transient_ = At96Dpi(QImage(persistent_.width(), persistent_.height(), QImage::Format_ARGB32));
-  transient_.fill(kClear);
+  transient_ = QImage();
   hasTransient_ = false;
   background_.reset();
   SetPixelSize(persistent_.width(), persistent_.height());
@@ -948,12 +958,26 @@ bool RasterPicture::FloodFill(float x, float y, int borderColor) {
     fillMark_ = 1;
   }
   const std::uint16_t mark = fillMark_;
-  auto open = [&](int px, int py) {
-    return fillSeen_[static_cast<size_t>(py) * w + px] != mark && PixelAt(px, py) != border;
-  };
   const QRgb fill = QtColors::ToQRgb(fillColor_) | 0xFF000000u;
   QImage& target = Target();
-  std::vector<std::pair<int, int>> stack{{sx, sy}};
+  target.bits();  // its own pixels before any are read (the layers are read straight below)
+  // The shown colour of a pixel inside the picture, as PixelAt answers it.
+  const bool layered = hasTransient_;
+  const uchar* const persistentBits = std::as_const(persistent_).constBits();
+  const qsizetype persistentStride = persistent_.bytesPerLine();
+  const uchar* const transientBits = layered ? std::as_const(transient_).constBits() : nullptr;
+  const qsizetype transientStride = layered ? transient_.bytesPerLine() : 0;
+  const auto shown = [&](int px, int py) {
+    QRgb c = 0;
+    if (layered) c = reinterpret_cast<const QRgb*>(transientBits + py * transientStride)[px];
+    if (qAlpha(c) == 0) c = reinterpret_cast<const QRgb*>(persistentBits + py * persistentStride)[px];
+    return qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16);
+  };
+  auto open = [&](int px, int py) {
+    return fillSeen_[static_cast<size_t>(py) * w + px] != mark && shown(px, py) != border;
+  };
+  std::vector<std::pair<int, int>>& stack = fillStack_;
+  stack.assign(1, {sx, sy});
   while (!stack.empty()) {
     auto [px, py] = stack.back();
     stack.pop_back();

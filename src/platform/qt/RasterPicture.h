@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/Picture.h"
@@ -95,7 +96,13 @@ class RasterPicture : public Picture {
   void EraseAll() override;
 
  private:
-  QImage& Target() { return autoRedraw_ ? persistent_ : transient_; }
+  // The layer drawing goes to. The transient layer is made at its first use: most pictures
+  // only ever draw what they keep.
+  QImage& Target() {
+    if (!autoRedraw_ && transient_.size() != persistent_.size()) MakeTransient();
+    return autoRedraw_ ? persistent_ : transient_;
+  }
+  void MakeTransient();
   void ClearTransient();
   // The font of the current font state and its metrics on this picture, made once for as long
   // as the state and the picture's resolution stay the same (not once per text).
@@ -178,6 +185,7 @@ class RasterPicture : public Picture {
   // with the current fill's number (kept between fills, so that no fill clears the whole map).
   std::vector<std::uint16_t> fillSeen_;
   std::uint16_t fillMark_ = 0;
+  std::vector<std::pair<int, int>> fillStack_;  // the runs still to fill, kept between fills
   // Bumped whenever the clip changes: the open painter takes the clip again only then.
   int clipVersion_ = 0;
   // Declared last: ended before the layers it paints on go.

@@ -411,15 +411,18 @@ TEST(RasterPicture, FloodFillStopsAtItsBorderColourOnly) {
     bool gapInBorder;
     bool crossingLine;  // a line of another colour inside the box
     int insideExpected, outsideExpected;
+    bool kept = false;  // drawn and filled with AutoRedraw on (else shown only)
   };
   const Case cases[] = {
       {"closed box", false, false, kRed, kWhite},
       {"other colours do not stop the fill", false, true, kRed, kWhite},
       {"a gap lets the fill out", true, false, kRed, kRed},
+      {"a kept box stops the fill too", false, true, kRed, kWhite, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto p = PixelPicture(60, 60);
+    p->AutoRedraw(c.kept);
     p->Line(10, 10, 40, 40, kBlack, true);
     if (c.gapInBorder) p->Line(40, 20, 40, 22, kWhite);
     if (c.crossingLine) p->Line(11, 25, 39, 25, kBlue);
