@@ -747,9 +747,8 @@ bool RasterPicture::StampCircle(const QPointF& centrePx, double rx, double ry, c
 bool RasterPicture::StampLine(const QPointF& a, const QPointF& b, const QPen& pen) {
   if (!lineStampsOn_ || drawMode_ != vb::vbCopyPen || clip_) return false;
   // A dash keeps its phase on the picture; a colour that is not opaque blends with what lies
-  // below; a point is not a line.
-  if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255)
-    return false;
+  // below; a point is not a line. (The pens of CurrentPen paint in one plain colour.)
+  if (pen.style() != Qt::SolidLine || pen.color().alpha() != 255) return false;
   if (a == b) return false;
   const int ax = static_cast<int>(a.x()), ay = static_cast<int>(a.y());
   const int bx = static_cast<int>(b.x()), by = static_cast<int>(b.y());
@@ -762,9 +761,12 @@ bool RasterPicture::StampLine(const QPointF& a, const QPointF& b, const QPen& pe
                             (static_cast<std::uint64_t>(width) << 8) | static_cast<std::uint64_t>(pen.capStyle() >> 4) |
                             (static_cast<std::uint64_t>(pen.joinStyle() >> 6) << 4);
   constexpr std::size_t kMostShapes = 4096;
-  if (lineStamps_.size() >= kMostShapes && !lineStamps_.contains(key)) lineStamps_.clear();
   const auto [found, first] = lineStamps_.try_emplace(key);
-  if (first) return false;  // painted: a shape drawn once needs no stamp
+  if (first) {
+    // Painted: a shape drawn once needs no stamp. Past the most shapes kept, start again.
+    if (lineStamps_.size() > kMostShapes) lineStamps_.clear();
+    return false;
+  }
   LineStamp& stamp = found->second;
   if (stamp.state == LineStamp::State::Seen) {
     // Painted once, exactly as Line paints it, from a start pixel of a clear image.
