@@ -273,6 +273,12 @@ protected:
     void ProjectLine(double plungeRad, double azimuthRad, float& x, float& y) const;
     void NetPosition(float plungeDeg, float azimuthDeg, float& x, float& y) const;
     void DrawCirclePointBuffer();
+    // One step around the axis of a great (half turn) or small (whole turn) circle: the angle
+    // that turns the axis' plunge, and the cosine and tangent of the angle off its vertical plane.
+    struct CircleTurn {
+        double mu, cosLambda, tanLambda;
+    };
+    const std::vector<CircleTurn>& CircleTurns(bool great, float apicalAngle, int step);
 
     // Owned helpers.
     std::unique_ptr<cOrvaneFunctions> mFunctions;
@@ -358,6 +364,13 @@ protected:
     int CircleStep = 0;
     std::array<float, 1001> OutlinePointX{}, OutlinePointY{};
     int OutlinePointCount = 0;
+    struct CircleTurnTable {
+        bool built = false;
+        float apicalAngle = 0;
+        int step = 0;
+        std::vector<CircleTurn> turns;
+    };
+    CircleTurnTable mGreatCircleTurns, mSmallCircleTurns;
     RotationMatrixArray LateralRotation1{}, LateralRotation2{}, LateralRotation3{}, LateralRotation4{};
 
     // Writes the stroke and fill attributes that end an SVG shape element for a fill mode (0 fill

@@ -48,7 +48,8 @@ void cStereonetCanvas::GraphicDrawCircle(float Cx, float Cy, float Radius, int i
     if (!(Radius > 0)) return;
     const bool fill = intFill == 0 || intFill == 2;
     const bool outline = intFill == 0 || intFill == 1;
-    const std::string W = Num(LineWidthW());
+    // The line width as the vector texts write it (the screen needs no text).
+    const std::string W = AnyVectorOutput() ? Num(LineWidthW()) : std::string();
     if (mExports.EPS) {
         AppendEps("/circle");
         AppendEps("  {newpath");
@@ -121,7 +122,8 @@ void cStereonetCanvas::GraphicDrawArc(float Cx, float Cy, float Radius, float St
     float A2 = MathAngle(EndAzim);
     const bool fill = intFill == 0 || intFill == 2;
     const bool outline = intFill == 0 || intFill == 1;
-    const std::string W = Num(LineWidthW());
+    // The line width as the vector texts write it (the screen needs no text).
+    const std::string W = AnyVectorOutput() ? Num(LineWidthW()) : std::string();
 
     if (mExports.DXF || (KeepCirclePoints && (mExports.EPS || mExports.EPS2 || mExports.DXF2 || mExports.SVG))) {
         if (A2 > A1) A2 -= 360.0f;

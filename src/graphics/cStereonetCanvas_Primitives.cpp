@@ -180,7 +180,8 @@ void cStereonetCanvas::GraphicDrawPolyLine(std::span<const float> X, std::span<c
     if (Vertice < 2) return;
     const bool fill = intFill == 0 || intFill == 2;
     const bool outline = intFill == 0 || intFill == 1;
-    const std::string W = Num(LineWidthW());
+    // The line width as the vector texts write it (the screen needs no text).
+    const std::string W = AnyVectorOutput() ? Num(LineWidthW()) : std::string();
 
     auto eps2FillAndOutline = [&]() {
         if (fill) {

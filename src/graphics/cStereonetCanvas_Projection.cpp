@@ -2,6 +2,7 @@
 // hemisphere), tracing of great and small circles, and the lateral-projection rotations.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -48,15 +49,16 @@ void cStereonetCanvas::AddCirclePoint(bool bReflect, double p, double a, float& 
     float Y = static_cast<float>(mNetCy - mNetRadius * r * std::cos(a));
     const float halfRadius = mNetRadius / 2.0f;
     const bool dotted = mPicture && mPicture->DrawStyle() == vb::vbDot;
-    if (!dotted) {
-        const float d = static_cast<float>(std::hypot(static_cast<double>(x) - X, static_cast<double>(y) - Y));
-        if (d > halfRadius && bReflect) {
-            a += kHalfTurn;
-            X = static_cast<float>(mNetCx + mNetRadius * r * std::sin(a));
-            Y = static_cast<float>(mNetCy - mNetRadius * r * std::cos(a));
-        }
+    const auto distance = [&] {
+        return static_cast<float>(std::hypot(static_cast<double>(x) - X, static_cast<double>(y) - Y));
+    };
+    float d = distance();
+    if (!dotted && d > halfRadius && bReflect) {
+        a += kHalfTurn;
+        X = static_cast<float>(mNetCx + mNetRadius * r * std::sin(a));
+        Y = static_cast<float>(mNetCy - mNetRadius * r * std::cos(a));
+        d = distance();
     }
-    const float d = static_cast<float>(std::hypot(static_cast<double>(x) - X, static_cast<double>(y) - Y));
     if (d <= halfRadius) {
         ++CirclePointCount;
     } else {
@@ -72,6 +74,32 @@ void cStereonetCanvas::AddCirclePoint(bool bReflect, double p, double a, float& 
 
 void cStereonetCanvas::DrawCirclePointBuffer() {
     GraphicDrawPolyLine(CirclePointX, CirclePointY, CirclePointCount, 1, false);
+}
+
+const std::vector<cStereonetCanvas::CircleTurn>& cStereonetCanvas::CircleTurns(bool great, float apicalAngle, int step) {
+    CircleTurnTable& table = great ? mGreatCircleTurns : mSmallCircleTurns;
+    if (table.built && table.apicalAngle == apicalAngle && table.step == step) return table.turns;
+    // The turns around the axis of a cone of this aperture depend on neither the axis nor the
+    // net: every circle of a drawing shares them.
+    table.turns.clear();
+    const double theta = mFunctions->RAD(apicalAngle);
+    const auto add = [&](float phiDeg) {
+        const double phi = mFunctions->RAD(phiDeg);
+        const double lambda = mFunctions->ASIN(static_cast<float>(std::sin(theta) * std::sin(phi)));
+        const double mu = std::atan(std::tan(theta) * std::cos(phi));
+        table.turns.push_back({mu, std::cos(lambda), std::tan(lambda)});
+    };
+    if (great) {
+        // Half a turn, from the strike to the strike; the last step stops short of it.
+        for (float phiDeg = 90.0f + static_cast<float>(step); phiDeg <= 270.0f; phiDeg += static_cast<float>(step))
+            add(phiDeg == 270.0f ? 269.5f : phiDeg);
+    } else {
+        for (int phiDeg = 1; phiDeg <= 360 + step; phiDeg += step) add(static_cast<float>(phiDeg));
+    }
+    table.built = true;
+    table.apicalAngle = apicalAngle;
+    table.step = step;
+    return table.turns;
 }
 
 void cStereonetCanvas::RotationData(float RotPl, float RotAz, int RotAngle, int Step) {
@@ -138,7 +166,6 @@ void cStereonetCanvas::DrawGreatCircle(const std::string& PlotType, float Dip, f
 
     const double alpha = mFunctions->RAD(plunge);
     const double beta = mFunctions->RAD(azimuth);
-    const double theta = mFunctions->RAD(ApicalAngle);
     float x = static_cast<float>(mNetCx + mNetRadius * std::sin(beta + kQuarterTurn));
     float y = static_cast<float>(mNetCy - mNetRadius * std::cos(beta + kQuarterTurn));
     mCurrentLineColor = DataColor;
@@ -146,15 +173,11 @@ void cStereonetCanvas::DrawGreatCircle(const std::string& PlotType, float Dip, f
     CirclePointX[1] = x;
     CirclePointY[1] = y;
 
-    for (float phiDeg = 90.0f + static_cast<float>(step); phiDeg <= 270.0f; phiDeg += static_cast<float>(step)) {
-        const float phiUsed = phiDeg == 270.0f ? 269.5f : phiDeg;
-        const double phi = mFunctions->RAD(phiUsed);
-        const double lambda = mFunctions->ASIN(static_cast<float>(std::sin(theta) * std::sin(phi)));
-        const double mu = std::atan(std::tan(theta) * std::cos(phi));
-        double t = alpha - mu;
+    for (const CircleTurn& turn : CircleTurns(true, ApicalAngle, step)) {
+        double t = alpha - turn.mu;
         if (t == kQuarterTurn) t -= 0.00001;
-        double pl = mFunctions->ASIN(static_cast<float>(std::cos(lambda) * std::sin(t)));
-        const double az = beta - std::atan(std::tan(lambda) / std::cos(t));
+        double pl = mFunctions->ASIN(static_cast<float>(turn.cosLambda * std::sin(t)));
+        const double az = beta - std::atan(turn.tanLambda / std::cos(t));
         if (pl > -0.000000002 && pl < 0) pl = 0;
         AddCirclePoint(true, pl, az, x, y, DataColor);
     }
@@ -207,14 +230,11 @@ void cStereonetCanvas::DrawSmallCircle(const std::string& PlotType, float Dip, f
     CirclePointY[1] = y;
     mCurrentLineColor = DataColor;
 
-    for (int phiDeg = 1; phiDeg <= 360 + step; phiDeg += step) {
-        const double phi = mFunctions->RAD(static_cast<float>(phiDeg));
-        const double lambda = mFunctions->ASIN(static_cast<float>(std::sin(theta) * std::sin(phi)));
-        const double mu = std::atan(std::tan(theta) * std::cos(phi));
-        double t = alpha - mu;
+    for (const CircleTurn& turn : CircleTurns(false, ApicalAngle, step)) {
+        double t = alpha - turn.mu;
         if (t == kQuarterTurn) t -= 0.000001;
-        const double pl = mFunctions->ASIN(static_cast<float>(std::cos(lambda) * std::sin(t)));
-        double az = beta - std::atan(std::tan(lambda) / std::cos(t));
+        const double pl = mFunctions->ASIN(static_cast<float>(turn.cosLambda * std::sin(t)));
+        double az = beta - std::atan(turn.tanLambda / std::cos(t));
         if (t > kQuarterTurn) az += kHalfTurn;
         AddCirclePoint(false, pl, az, x, y, DataColor);
     }

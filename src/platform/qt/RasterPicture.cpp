@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/RuntimeError.h"
@@ -310,10 +311,15 @@ RasterPicture::RasterPicture(int widthPx, int heightPx) {
   widthPx = std::max(widthPx, 0);
   heightPx = std::max(heightPx, 0);
   persistent_ = At96Dpi(QImage(widthPx, heightPx, QImage::Format_RGB32));
-  transient_ = At96Dpi(QImage(widthPx, heightPx, QImage::Format_ARGB32));
   persistent_.fill(QtColors::ToQRgb(backColor_));
-  transient_.fill(kClear);
   SetPixelSize(widthPx, heightPx);
+}
+
+void RasterPicture::MakeTransient() {
+  EndPainter();
+  transient_ = At96Dpi(QImage(persistent_.width(), persistent_.height(), QImage::Format_ARGB32));
+  transient_.fill(kClear);
+  hasTransient_ = false;
 }
 
 RasterPicture::RasterPicture(const RasterPicture& other)
@@ -367,19 +373,24 @@ void RasterPicture::Resize(int widthPx, int heightPx) {
   EndPainter();
   QImage p(widthPx, heightPx, QImage::Format_RGB32);
   p.fill(QtColors::ToQRgb(backColor_));
-  QImage t(widthPx, heightPx, QImage::Format_ARGB32);
-  t.fill(kClear);
   if (!p.isNull()) {
     QPainter pp(&p);
     pp.drawImage(0, 0, persistent_);
   }
-  if (!t.isNull() && hasTransient_) {
-    QPainter tp(&t);
-    tp.setCompositionMode(QPainter::CompositionMode_Source);
-    tp.drawImage(0, 0, transient_);
+  // The transient layer is kept only when it holds marks (else it is made again when used).
+  QImage t;
+  if (hasTransient_) {
+    t = QImage(widthPx, heightPx, QImage::Format_ARGB32);
+    t.fill(kClear);
+    if (!t.isNull()) {
+      QPainter tp(&t);
+      tp.setCompositionMode(QPainter::CompositionMode_Source);
+      tp.drawImage(0, 0, transient_);
+    }
   }
   persistent_ = At96Dpi(p);
-  transient_ = At96Dpi(t);
+  transient_ = t.isNull() ? QImage() : At96Dpi(t);
+  hasTransient_ = hasTransient_ && !transient_.isNull();
   SetPixelSize(widthPx, heightPx);
   NotifyChanged();
 }
@@ -424,8 +435,7 @@ QImage RasterPicture::Composite() const {
 void RasterPicture::SetImage(const QImage& image) {
   EndPainter();
   persistent_ = At96Dpi(image.convertToFormat(QImage::Format_RGB32));
-  transient_ = At96Dpi(QImage(persistent_.width(), persistent_.height(), QImage::Format_ARGB32));
-  transient_.fill(kClear);
+  transient_ = QImage();
   hasTransient_ = false;
   background_.reset();
   SetPixelSize(persistent_.width(), persistent_.height());
@@ -577,6 +587,11 @@ void RasterPicture::Line(float x1, float y1, float x2, float y2, int color, bool
                          bool filled) {
   const QPointF a = ToPx(x1, y1), b = ToPx(x2, y2);
   const QPen& pen = CurrentPen(color);
+  if (!box && StampLine(a, b, pen)) {
+    currentX_ = x2;
+    currentY_ = y2;
+    return;
+  }
   const QColor lineColor = QtColors::ToQColor(color == -1 ? foreColor_ : color);
   PaintWithMode([&](QPainter& p) {
     if (!box) {
@@ -729,6 +744,85 @@ bool RasterPicture::StampCircle(const QPointF& centrePx, double rx, double ry, c
   return true;
 }
 
+bool RasterPicture::StampLine(const QPointF& a, const QPointF& b, const QPen& pen) {
+  if (!lineStampsOn_ || drawMode_ != vb::vbCopyPen || clip_) return false;
+  // A dash keeps its phase on the picture; a colour that is not opaque blends with what lies
+  // below; a point is not a line. (The pens of CurrentPen paint in one plain colour.)
+  if (pen.style() != Qt::SolidLine || pen.color().alpha() != 255) return false;
+  if (a == b) return false;
+  const int ax = static_cast<int>(a.x()), ay = static_cast<int>(a.y());
+  const int bx = static_cast<int>(b.x()), by = static_cast<int>(b.y());
+  if (ax != a.x() || ay != a.y() || bx != b.x() || by != b.y()) return false;
+  // Short lines of narrow pens only: the symbols of data, drawn by the thousand.
+  constexpr int kLongestRun = 127, kWidestPen = 15;
+  const int dx = bx - ax, dy = by - ay, width = pen.width();
+  if (std::abs(dx) > kLongestRun || std::abs(dy) > kLongestRun || width < 0 || width > kWidestPen) return false;
+  const std::uint64_t key = (static_cast<std::uint64_t>(dx + 128) << 24) | (static_cast<std::uint64_t>(dy + 128) << 16) |
+                            (static_cast<std::uint64_t>(width) << 8) | static_cast<std::uint64_t>(pen.capStyle() >> 4) |
+                            (static_cast<std::uint64_t>(pen.joinStyle() >> 6) << 4);
+  constexpr std::size_t kMostShapes = 4096;
+  const auto [found, first] = lineStamps_.try_emplace(key);
+  if (first) {
+    // Painted: a shape drawn once needs no stamp. Past the most shapes kept, start again.
+    if (lineStamps_.size() > kMostShapes) lineStamps_.clear();
+    return false;
+  }
+  LineStamp& stamp = found->second;
+  if (stamp.state == LineStamp::State::Seen) {
+    // Painted once, exactly as Line paints it, from a start pixel of a clear image.
+    const int margin = width + 2;
+    const int x0 = margin + std::max(0, -dx), y0 = margin + std::max(0, -dy);
+    QImage image(std::abs(dx) + 2 * margin + 1, std::abs(dy) + 2 * margin + 1, QImage::Format_ARGB32);
+    image.fill(kClear);
+    {
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setPen(pen);
+      p.drawLine(QPointF(x0, y0), QPointF(x0 + dx, y0 + dy));
+    }
+    const QRgb colour = pen.color().rgba();
+    stamp.state = LineStamp::State::Usable;
+    for (int y = 0; y < image.height() && stamp.state == LineStamp::State::Usable; ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(line[x]) == 0) continue;
+        // A pixel on the edge may have lost neighbours beyond it; a pixel of another colour
+        // was blended: such a shape is painted.
+        if (x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1 || line[x] != colour) {
+          stamp.state = LineStamp::State::Unusable;
+          break;
+        }
+        const int ox = x - x0, oy = y - y0;
+        if (stamp.pixels.empty()) {
+          stamp.left = stamp.right = ox;
+          stamp.top = stamp.bottom = oy;
+        }
+        stamp.left = std::min(stamp.left, ox);
+        stamp.right = std::max(stamp.right, ox);
+        stamp.top = std::min(stamp.top, oy);
+        stamp.bottom = std::max(stamp.bottom, oy);
+        stamp.pixels.push_back({static_cast<std::int16_t>(ox), static_cast<std::int16_t>(oy)});
+      }
+    }
+    if (stamp.pixels.empty()) stamp.state = LineStamp::State::Unusable;
+    if (stamp.state == LineStamp::State::Unusable) stamp.pixels = {};
+  }
+  if (stamp.state != LineStamp::State::Usable) return false;
+  // Whole inside the picture: at its edges the painter clips the line itself.
+  if (ax + stamp.left < 0 || ay + stamp.top < 0 || ax + stamp.right >= Width() || ay + stamp.bottom >= Height())
+    return false;
+  QImage& target = Target();
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  const QRgb colour = pen.color().rgba();
+  for (const auto& [ox, oy] : stamp.pixels)
+    reinterpret_cast<QRgb*>(bits + (ay + oy) * stride)[ax + ox] = colour;
+  ++linesStamped_;
+  if (!autoRedraw_) hasTransient_ = true;
+  NotifyChanged();
+  return true;
+}
+
 void RasterPicture::PSet(float x, float y, int color) {
   const QPointF a = ToPx(x, y);
   QPen pen = CurrentPen(color);
@@ -866,12 +960,26 @@ bool RasterPicture::FloodFill(float x, float y, int borderColor) {
     fillMark_ = 1;
   }
   const std::uint16_t mark = fillMark_;
-  auto open = [&](int px, int py) {
-    return fillSeen_[static_cast<size_t>(py) * w + px] != mark && PixelAt(px, py) != border;
-  };
   const QRgb fill = QtColors::ToQRgb(fillColor_) | 0xFF000000u;
   QImage& target = Target();
-  std::vector<std::pair<int, int>> stack{{sx, sy}};
+  target.bits();  // its own pixels before any are read (the layers are read straight below)
+  // The shown colour of a pixel inside the picture, as PixelAt answers it.
+  const bool layered = hasTransient_;
+  const uchar* const persistentBits = std::as_const(persistent_).constBits();
+  const qsizetype persistentStride = persistent_.bytesPerLine();
+  const uchar* const transientBits = layered ? std::as_const(transient_).constBits() : nullptr;
+  const qsizetype transientStride = layered ? transient_.bytesPerLine() : 0;
+  const auto shown = [&](int px, int py) {
+    QRgb c = 0;
+    if (layered) c = reinterpret_cast<const QRgb*>(transientBits + py * transientStride)[px];
+    if (qAlpha(c) == 0) c = reinterpret_cast<const QRgb*>(persistentBits + py * persistentStride)[px];
+    return qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16);
+  };
+  auto open = [&](int px, int py) {
+    return fillSeen_[static_cast<size_t>(py) * w + px] != mark && shown(px, py) != border;
+  };
+  std::vector<std::pair<int, int>>& stack = fillStack_;
+  stack.assign(1, {sx, sy});
   while (!stack.empty()) {
     auto [px, py] = stack.back();
     stack.pop_back();

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/Picture.h"
@@ -84,12 +86,23 @@ class RasterPicture : public Picture {
   // Small whole circles are painted once per shape and copied pixel for pixel (the same pixels
   // as painting each); off paints every circle with a painter of its own.
   void CircleStamps(bool on) { stampsOn_ = on; }
+  // Short solid lines are likewise painted once per shape (their run from start to end in whole
+  // pixels, the pen's width and cap) and copied in the line's colour from the second one on; off
+  // paints every line. How many lines were copied so far.
+  void LineStamps(bool on) { lineStampsOn_ = on; }
+  long long LinesStamped() const { return linesStamped_; }
 
  protected:
   void EraseAll() override;
 
  private:
-  QImage& Target() { return autoRedraw_ ? persistent_ : transient_; }
+  // The layer drawing goes to. The transient layer is made at its first use: most pictures
+  // only ever draw what they keep.
+  QImage& Target() {
+    if (!autoRedraw_ && transient_.size() != persistent_.size()) MakeTransient();
+    return autoRedraw_ ? persistent_ : transient_;
+  }
+  void MakeTransient();
   void ClearTransient();
   // The font of the current font state and its metrics on this picture, made once for as long
   // as the state and the picture's resolution stay the same (not once per text).
@@ -127,6 +140,17 @@ class RasterPicture : public Picture {
   // Paints a whole circle centred on a pixel from its stamp; false when the circle must be
   // painted (a pen, fill, mode or clip a stamp does not reproduce, or too near the edge).
   bool StampCircle(const QPointF& centrePx, double rx, double ry, const QPen& pen, const QBrush& fill);
+  // The pixels a line of one run and pen paints, from its start pixel: built at the second line
+  // of that shape (most shapes of a picture come once), unusable when the painter does more
+  // than cover pixels in the pen's colour.
+  struct LineStamp {
+    enum class State : unsigned char { Seen, Usable, Unusable };
+    State state = State::Seen;
+    int left = 0, top = 0, right = 0, bottom = 0;  // bounds of the offsets
+    std::vector<std::array<std::int16_t, 2>> pixels;  // dx, dy from the start pixel
+  };
+  // Paints the line from a to b (whole pixels) from its stamp; false when it must be painted.
+  bool StampLine(const QPointF& a, const QPointF& b, const QPen& pen);
 
   QImage persistent_;
   QImage transient_;
@@ -135,6 +159,9 @@ class RasterPicture : public Picture {
   std::optional<QPainterPath> clip_;  // pixels; drawing stays inside it
   bool stampsOn_ = true;
   std::vector<Stamp> stamps_;
+  bool lineStampsOn_ = true;
+  std::unordered_map<std::uint64_t, LineStamp> lineStamps_;
+  long long linesStamped_ = 0;
   struct FontMade {
     std::string name;
     float size = 0;
@@ -158,6 +185,7 @@ class RasterPicture : public Picture {
   // with the current fill's number (kept between fills, so that no fill clears the whole map).
   std::vector<std::uint16_t> fillSeen_;
   std::uint16_t fillMark_ = 0;
+  std::vector<std::pair<int, int>> fillStack_;  // the runs still to fill, kept between fills
   // Bumped whenever the clip changes: the open painter takes the clip again only then.
   int clipVersion_ = 0;
   // Declared last: ended before the layers it paints on go.

@@ -228,6 +228,67 @@ TEST(RasterPicture, StampedCirclesPaintTheSamePixelsAsPaintingEach) {
   }
 }
 
+// Short lines of a shape drawn before are copied from a stamp: the pixels must be those of
+// painting each line, for thin and wide pens, on both layers, over earlier marks, in every
+// direction and at the edges (where the painter clips the line itself).
+TEST(RasterPicture, StampedLinesPaintTheSamePixelsAsPaintingEach) {
+  struct Case {
+    const char* name;
+    float drawWidth;
+    int drawStyle;
+    bool autoRedraw;
+  };
+  const Case cases[] = {
+      {"arrow segment", 1, vb::vbSolid, true},
+      {"arrow segment, transient", 1, vb::vbSolid, false},
+      {"two pixels", 2, vb::vbSolid, true},
+      {"rim bar core", 3, vb::vbSolid, true},
+      {"rim bar", 6, vb::vbSolid, false},
+      {"widest stamped", 15, vb::vbSolid, true},
+      {"too wide to stamp", 17, vb::vbSolid, true},
+      {"dashed, painted", 1, vb::vbDash, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RasterPicture stamped(181, 127), painted(181, 127);
+    painted.LineStamps(false);
+    for (RasterPicture* p : {&stamped, &painted}) {
+      // A net's scale: y upward, the origin in the middle, units that are not whole pixels.
+      p->Scale(-1.13f, 0.79f, 1.13f, -0.79f);
+      p->AutoRedraw(true);
+      p->DrawWidth(1);
+      p->Line(-1, -0.5f, 1, 0.5f, kBlue);  // an earlier mark the lines cover
+      p->AutoRedraw(c.autoRedraw);
+      p->DrawWidth(c.drawWidth);
+      p->DrawStyle(c.drawStyle);
+      unsigned seed = 11;
+      auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) / 65536u % 32768u / 32768.0f; };
+      for (int i = 0; i < 600; ++i) {
+        // Beyond the edges too; a run of one of a few shapes (up to the longest stamped and
+        // beyond) or of any shape.
+        const float x = -1.4f + 2.8f * next(), y = -1.0f + 2.0f * next();
+        const float angle = 2.0f * kPi * (i % 4 == 3 ? next() : static_cast<float>(i % 12) / 12.0f);
+        const float length = i % 4 == 3 ? 1.8f * next() : (i % 3 + 1) * 0.6f;
+        const int colour = i % 3 == 0 ? kRed : i % 3 == 1 ? kBlack : vb::RGB(255, 128, 0);
+        p->Line(x, y, x + length * std::cos(angle), y + length * std::sin(angle), colour);
+      }
+    }
+    const QImage a = stamped.Composite(), b = painted.Composite();
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(DifferingPixels(a, b), 0);
+    int red = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) red += stamped.PixelAt(x, y) == kRed;
+    EXPECT_GT(red, 100);  // the lines were drawn
+    const bool stampable = c.drawWidth <= 15 && c.drawStyle == vb::vbSolid;
+    if (stampable)
+      EXPECT_GT(stamped.LinesStamped(), 50);
+    else
+      EXPECT_EQ(stamped.LinesStamped(), 0);
+    EXPECT_EQ(painted.LinesStamped(), 0);
+  }
+}
+
 // One painter serves call after call: what each call leaves in it (a shifted origin, a clip, a
 // pen, a brush, a font, the layer it paints on) never reaches the next. A picture whose image is
 // taken after every call (which ends the painter each time) shows the same pixels as one drawn
@@ -350,15 +411,18 @@ TEST(RasterPicture, FloodFillStopsAtItsBorderColourOnly) {
     bool gapInBorder;
     bool crossingLine;  // a line of another colour inside the box
     int insideExpected, outsideExpected;
+    bool kept = false;  // drawn and filled with AutoRedraw on (else shown only)
   };
   const Case cases[] = {
       {"closed box", false, false, kRed, kWhite},
       {"other colours do not stop the fill", false, true, kRed, kWhite},
       {"a gap lets the fill out", true, false, kRed, kRed},
+      {"a kept box stops the fill too", false, true, kRed, kWhite, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto p = PixelPicture(60, 60);
+    p->AutoRedraw(c.kept);
     p->Line(10, 10, 40, 40, kBlack, true);
     if (c.gapInBorder) p->Line(40, 20, 40, 22, kWhite);
     if (c.crossingLine) p->Line(11, 25, 39, 25, kBlue);
