@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mSHUncertainty.h"
@@ -202,16 +203,33 @@ void cProcessingPBTInterface::PBTDrawPlot()
         }
         net.GraphicGroupClosing();
         net.GraphicGroupOpening("SH_axes");
-        for (int i = 1; i <= nd; ++i) {
-            if (!OnAxisNets(i)) continue;
-            const auto d = static_cast<std::size_t>(i);
-            progress(static_cast<float>(i));
-            net.GraphicGroupOpening("PBT_" + DatumId(i));
-            const int c = DatumColour(i);
-            net.GraphicDrawWidth(mSettings.Graphics.Singles[7]);
-            if (mSettings.Net.DisplaySHmax) net.plotSH("max", mInput.SHmax[d], c);
-            if (mSettings.Net.DisplayShmin) net.plotSH("min", mInput.Shmin[d], c);
-            net.GraphicGroupClosing();
+        if (mExports.Any()) {
+            // An export names each datum's bars.
+            for (int i = 1; i <= nd; ++i) {
+                if (!OnAxisNets(i)) continue;
+                const auto d = static_cast<std::size_t>(i);
+                progress(static_cast<float>(i));
+                net.GraphicGroupOpening("PBT_" + DatumId(i));
+                const int c = DatumColour(i);
+                net.GraphicDrawWidth(mSettings.Graphics.Singles[7]);
+                if (mSettings.Net.DisplaySHmax) net.plotSH("max", mInput.SHmax[d], c);
+                if (mSettings.Net.DisplayShmin) net.plotSH("min", mInput.Shmin[d], c);
+                net.GraphicGroupClosing();
+            }
+        } else {
+            std::vector<cStereonet::SHBar> bars;
+            bool any = false;
+            for (int i = 1; i <= nd; ++i) {
+                if (!OnAxisNets(i)) continue;
+                const auto d = static_cast<std::size_t>(i);
+                progress(static_cast<float>(i));
+                any = true;
+                const int c = DatumColour(i);
+                if (mSettings.Net.DisplaySHmax) bars.push_back({true, mInput.SHmax[d], c});
+                if (mSettings.Net.DisplayShmin) bars.push_back({false, mInput.Shmin[d], c});
+            }
+            if (any) net.GraphicDrawWidth(mSettings.Graphics.Singles[7]);
+            net.plotSHBars(bars);
         }
         pic.DrawWidth(1);
         net.GraphicGroupClosing();

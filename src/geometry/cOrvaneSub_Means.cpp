@@ -45,6 +45,21 @@ bool AtLeastLimitApart(cOrvaneSub& sub, const DirectionCosines& a, const Directi
   return angle >= limit;
 }
 
+// Adds to the tensor the outer products of the unit products u x b of the pairs whose sums of
+// b bT / q are m: C M CT, C the matrix of the product with the axis u.
+void AddProductTensor(axial::OrientationTensor& kept, const axial::Vector& u, const cIntersectionPairs::AxisSums& m) {
+  const double M[3][3] = {{m.xx, m.xy, m.xz}, {m.xy, m.yy, m.yz}, {m.xz, m.yz, m.zz}};
+  const double C[3][3] = {{0.0, -u[2], u[1]}, {u[2], 0.0, -u[0]}, {-u[1], u[0], 0.0}};
+  double CM[3][3] = {}, R[3][3] = {};
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 3; ++k)
+      for (int j = 0; j < 3; ++j) CM[r][k] += C[r][j] * M[j][k];
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 3; ++k)
+      for (int j = 0; j < 3; ++j) R[r][k] += CM[r][j] * C[k][j];
+  kept.AddMatrix(R[0][0], R[0][1], R[0][2], R[1][1], R[1][2], R[2][2]);
+}
+
 // The occupied cells aimed at when the pairs are summed by cells: the pairs of cells stay a few
 // million, and the cells small beside the band of angles whose pairs are visited one by one.
 constexpr int kCells = 3000;
@@ -157,18 +172,7 @@ cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& ax
     for (int i = cells.Begin(a); i < cells.End(a); ++i) {
       cIntersectionPairs::AxisSums m;
       againstStraddling(a, i, nullptr, m);
-      // C M CT, C the matrix of the product with the axis i: the outer products of i x b.
-      const axial::Vector u = sorted.Unit(static_cast<std::size_t>(i));
-      const double M[3][3] = {{m.xx, m.xy, m.xz}, {m.xy, m.yy, m.yz}, {m.xz, m.yz, m.zz}};
-      const double C[3][3] = {{0.0, -u[2], u[1]}, {u[2], 0.0, -u[0]}, {-u[1], u[0], 0.0}};
-      double CM[3][3] = {}, R[3][3] = {};
-      for (int r = 0; r < 3; ++r)
-        for (int k = 0; k < 3; ++k)
-          for (int j = 0; j < 3; ++j) CM[r][k] += C[r][j] * M[j][k];
-      for (int r = 0; r < 3; ++r)
-        for (int k = 0; k < 3; ++k)
-          for (int j = 0; j < 3; ++j) R[r][k] += CM[r][j] * C[k][j];
-      kept.AddMatrix(R[0][0], R[0][1], R[0][2], R[1][1], R[1][2], R[2][2]);
+      AddProductTensor(kept, sorted.Unit(static_cast<std::size_t>(i)), m);
     }
   }
   const axial::Vector ref = kept.Axis(0);
@@ -340,19 +344,24 @@ void cOrvaneSub::IntersectionMean(int n, const std::string& DataType, float sngA
                        stopped);
   } else {
     // Each intersection is turned into the half-space of the principal axis of the orientation
-    // tensor of the intersections kept, summed in a first visit of the pairs (in pair order), so
-    // that the mean is theirs whichever pairs the limit leaves out and no order of the data
-    // changes it.
+    // tensor of the intersections kept, summed in a first visit of the pairs, so that the mean
+    // is theirs whichever pairs the limit leaves out and no order of the data changes it. The
+    // tensor serves only for the sense of each intersection: it is summed axis by axis through
+    // the second axes of the pairs (cIntersectionPairs::SumAgainst), without making the
+    // products themselves.
     int stopAt = 0;  // the datum before whose pairs a Stop of the first visit ended it
     axial::OrientationTensor kept;
-    const std::function<void(const cIntersectionPairs::Block&)> addKept = [&](const cIntersectionPairs::Block& b) {
-      kept.AddMany(b.x, b.y, b.z, b.count);
-    };
-    axes.Visit(cosLimit - margin, cosLimit + margin, near, [&](int a) {
+    const int count = static_cast<int>(axes.Count());
+    for (int a = 0; a < count; ++a) {
       const int d = datum[static_cast<std::size_t>(a)];
-      if (visit.Stop && visit.Stop(d)) stopAt = d;
-      return stopAt == 0;
-    }, addKept);
+      if (visit.Stop && visit.Stop(d)) {
+        stopAt = d;
+        break;
+      }
+      cIntersectionPairs::AxisSums m;
+      axes.SumAgainst(a, a + 1, count, cosLimit - margin, cosLimit + margin, near, nullptr, m);
+      AddProductTensor(kept, axes.Unit(static_cast<std::size_t>(a)), m);
+    }
     const axial::Vector ref = kept.Axis(0);
 
     const auto outer = [&](int a) {

@@ -37,6 +37,15 @@ public:
     void SHLateralProjection(float Pl1, float Az1, float Pl2, float Az2, float Pl3, float Az3,
                              const std::string& strR, float& RSHmax, float& RShmin);
     void plotSH(const std::string& strAxis, float SHazim, int DataColor);
+    // The bars of many data in their order, as plotSH draws each. On the screen picture alone, a
+    // bar that a later one covers pixel for pixel (the same kind, colour and end pixels) is left
+    // out: the later one paints every pixel it would have painted.
+    struct SHBar {
+        bool max = true;  // SHmax, else Shmin
+        float azimuth = 0.0f;
+        int color = 0;
+    };
+    void plotSHBars(std::span<const SHBar> bars);
     void DrawSHerrorArc(float SHErrorMin, float SHErrorMax, int lngArcColor);
 
     // Tensor type (0 to 8), its text and the signed relative magnitudes of the three axes from

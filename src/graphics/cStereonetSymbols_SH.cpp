@@ -1,7 +1,11 @@
 // SHmax and Shmin bars on the net border, their uncertainty ticks and arcs, and SHmax/Shmin of
 // laterally projected stress axes.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -12,6 +16,26 @@
 
 namespace {
 std::string Num(float value) { return mOrvaneMain::SingleToDotString(value); }
+
+// The ends of a bar on the rim along azimuth a (radians) and of its opposite along b, from
+// `inner` to `outer` times the radius R: (x[0], y[0]) to (x[1], y[1]) and (x[2], y[2]) to
+// (x[3], y[3]).
+struct RimEnds {
+    float x[4], y[4];
+};
+template <class Centre>
+RimEnds RimBarEnds(Centre cx, Centre cy, float R, double a, double b, float inner, float outer) {
+    RimEnds e{};
+    const auto at = [&](float f, double az, float& x, float& y) {
+        x = static_cast<float>(cx + f * R * std::sin(az));
+        y = static_cast<float>(cy - f * R * std::cos(az));
+    };
+    at(inner, a, e.x[0], e.y[0]);
+    at(outer, a, e.x[1], e.y[1]);
+    at(inner, b, e.x[2], e.y[2]);
+    at(outer, b, e.x[3], e.y[3]);
+    return e;
+}
 }  // namespace
 
 void cStereonetSymbols::plotSH(const std::string& strAxis, float SHazim, int DataColor) {
@@ -28,17 +52,11 @@ void cStereonetSymbols::plotSH(const std::string& strAxis, float SHazim, int Dat
 
     const double a = mFunctions->RAD(SHazim);
     const double b = mFunctions->RAD(SHazim + 180.0f);
-    const float R = mNetRadius;
-    auto at = [&](float f, double az, float& x, float& y) {
-        x = static_cast<float>(mNetCx + f * R * std::sin(az));
-        y = static_cast<float>(mNetCy - f * R * std::cos(az));
-    };
     float x1, y1, x2, y2, x3, y3, x4, y4;
     auto points = [&](float inner, float outer) {
-        at(inner, a, x1, y1);
-        at(outer, a, x2, y2);
-        at(inner, b, x3, y3);
-        at(outer, b, x4, y4);
+        const RimEnds e = RimBarEnds(mNetCx, mNetCy, mNetRadius, a, b, inner, outer);
+        x1 = e.x[0], y1 = e.y[0], x2 = e.x[1], y2 = e.y[1];
+        x3 = e.x[2], y3 = e.y[2], x4 = e.x[3], y4 = e.y[3];
     };
     const float w = bar ? sngSH_LineWidth : sngSHerrorArc_LineWidth;
     const float longBar = static_cast<float>(intSH_LineLong) / 100.0f;
@@ -110,6 +128,45 @@ void cStereonetSymbols::plotSH(const std::string& strAxis, float SHazim, int Dat
     }
     if (mPicture) mPicture->DrawWidth(savedPictureWidth);
     mCurrentLineWidth = savedLineWidth;
+}
+
+void cStereonetSymbols::plotSHBars(std::span<const SHBar> bars) {
+    const auto draw = [&](const SHBar& bar) { plotSH(bar.max ? "max" : "min", bar.azimuth, bar.color); };
+    // Only the picture's own pixels allow leaving a bar out: an export keeps every element, and a
+    // drawing mode other than copying combines each bar with what lies below it.
+    if (!mPicture || mExports.EPS || AnyVectorOutput() || mPicture->DrawMode() != vb::vbCopyPen) {
+        for (const SHBar& bar : bars) draw(bar);
+        return;
+    }
+    // Each bar by the pixels its lines run between, as the picture rounds them, with its kind
+    // and colour; the last bar of each such key is drawn.
+    const float longBar = static_cast<float>(intSH_LineLong) / 100.0f;
+    const auto px = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    using Key = std::array<int, 10>;
+    std::vector<std::pair<Key, std::size_t>> keys;
+    keys.reserve(bars.size());
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        float azimuth = bars[i].azimuth;
+        if (azimuth == -1.0f) continue;
+        if (mLateralProjection) {
+            float pl = 0;
+            mSub->RotateAxis(pl, azimuth, LateralRotation1);
+        }
+        const RimEnds e = RimBarEnds(mNetCx, mNetCy, mNetRadius, mFunctions->RAD(azimuth),
+                                     mFunctions->RAD(azimuth + 180.0f), 1.03f, longBar + 1.03f);
+        Key k{bars[i].max ? 1 : 0, bars[i].color};
+        for (int j = 0; j < 4; ++j) {
+            k[static_cast<std::size_t>(2 + 2 * j)] = px(mPicture->ToPixelX(e.x[j]));
+            k[static_cast<std::size_t>(3 + 2 * j)] = px(mPicture->ToPixelY(e.y[j]));
+        }
+        keys.emplace_back(k, i);
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    std::vector<char> drawn(bars.size(), 0);
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (k + 1 == keys.size() || keys[k + 1].first != keys[k].first) drawn[keys[k].second] = 1;
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        if (drawn[i]) draw(bars[i]);
 }
 
 void cStereonetSymbols::DrawSHerrorArc(float SHErrorMin, float SHErrorMax, int lngArcColor) {

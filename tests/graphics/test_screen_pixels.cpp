@@ -153,4 +153,55 @@ TEST(ScreenPixels, VectorBeachBallOutlineCoversTheQuadrantsTheScreenFills) {
     }
 }
 
+
+// Many data's SHmax and Shmin bars drawn at once leave out those a later bar covers pixel for
+// pixel; what the picture shows is what drawing every bar in turn shows. The fixture stacks
+// bars of one azimuth (and azimuths a hair apart, on the same pixels) of alternating colours,
+// so that the last bar of a stack decides its colour, and repeats a few far apart.
+TEST(ScreenPixels, RimBarsDrawnAtOnceShowWhatEachBarInTurnShows) {
+    using Bar = cStereonet::SHBar;
+    const std::vector<Bar> bars = {
+        {true, 30.0f, 0xFF},      {true, 31.0f, 0xFF00},      {true, 30.0f, 0xFF},  // red over green
+        {false, 120.0f, 0xFF0000}, {true, 30.02f, 0xFF00},                          // then green again
+        {true, 200.0f, 0xFF},     {false, 120.0f, 0xFF},      {true, -1.0f, 0xFF},
+        {true, 201.0f, 0xFF00FF}, {true, 200.0f, 0xFF},       {false, 300.0f, 0},
+        {false, 121.0f, 0xFF0000}, {true, 75.5f, 0xFFFF},     {true, 75.5f, 0xFFFF}};
+    for (const bool lateral : {false, true}) {
+        ScreenNet each, once;
+        for (ScreenNet* n : {&each, &once}) {
+            n->pic->DrawWidth(2);
+            n->s.LateralProjection(lateral);
+            if (lateral) {
+                n->s.RotationData(90, 0, 60, 1);
+                n->s.RotationData(0, 90, -90, 2);
+            }
+        }
+        for (const Bar& b : bars) each.s.plotSH(b.max ? "max" : "min", b.azimuth, b.color);
+        once.s.plotSHBars(bars);
+        int differ = 0, inked = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const int c = each.pic->Point(static_cast<float>(x), static_cast<float>(y));
+                differ += c != once.pic->Point(static_cast<float>(x), static_cast<float>(y));
+                inked += c != 0xFFFFFF;
+            }
+        EXPECT_GT(inked, 500) << lateral;
+        EXPECT_EQ(differ, 0) << lateral;
+        EXPECT_EQ(once.pic->DrawWidth(), 2) << lateral;
+    }
+
+    // Fewer lines for the same picture; an export keeps every bar.
+    RecordingPicture rec(300, 300);
+    cStereonet s;
+    s.TransferPicture(&rec);
+    s.NetRadius(100);
+    s.NetCx(150);
+    s.NetCy(150);
+    s.plotSHBars(bars);
+    EXPECT_EQ(rec.lines.size(), 4u * 10u);  // 13 bars with a direction, 3 of them covered later
+    s.SVG(true);
+    s.plotSHBars(bars);
+    EXPECT_EQ(CountOf(s.NetSVGString(), "<path"), 13 * 4);
+}
+
 }  // namespace
