@@ -1,14 +1,19 @@
 #pragma once
 // The texts of a grid's cells, stored compactly: eight bytes a cell, holding a text of up to
 // seven bytes in place and a longer one as a reference into a pool of large blocks shared by all
-// cells. A data worksheet of a million rows holds some fifty million cells, nearly all short
-// numbers and codes; a std::string each (32 bytes, and a heap block past 15 characters) would
-// make cells alone take gigabytes.
+// cells. A data worksheet of a million rows has some fifty million cells, nearly all short
+// numbers and codes or empty; a std::string each (32 bytes, and a heap block past 15
+// characters) would make cells alone take gigabytes.
 //
-// A cell is a plain value (Cell): cells can be copied, swapped and rotated as values, and the
-// pool keeps their long texts. A long text overwritten or cleared leaves its bytes in the pool
-// as garbage; when the garbage outweighs the live texts the pool is rebuilt from the cells.
-// Views returned by View stay valid until the next change of any cell.
+// Cells are kept by column, each column a run of cells indexed by slot (the grid's row slots).
+// A column holds cells only up to the last slot it was written at: cells past the end read
+// empty, so a column never written costs nothing and one written in its first rows only (a
+// header) costs those rows. A worksheet whose rows fill a dozen of its fifty columns holds a
+// dozen cells a row.
+//
+// A long text overwritten or cleared leaves its bytes in the pool as garbage; when the garbage
+// outweighs the live texts the pool is rebuilt from the cells. Views returned by View stay valid
+// until the next change of any cell.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,23 +35,32 @@ public:
   };
   using Cells = std::vector<Cell, LargeBlockAllocator<Cell>>;
 
-  std::size_t size() const { return cells_.size(); }
-  // New cells are empty; cells cut off give their long texts back.
-  void resize(std::size_t n);
-  std::string_view View(std::size_t i) const { return View(cells_[i]); }
-  std::string Text(std::size_t i) const { return std::string(View(i)); }
-  bool Empty(std::size_t i) const { return cells_[i].b[7] == 0; }
+  std::size_t Columns() const { return cols_.size(); }
+  // New columns are empty; columns cut off give their long texts back.
+  void Columns(std::size_t n);
+
+  std::string_view View(std::size_t col, std::size_t slot) const {
+    const Cells& cells = cols_[col];
+    return slot < cells.size() ? View(cells[slot]) : std::string_view();
+  }
+  std::string Text(std::size_t col, std::size_t slot) const { return std::string(View(col, slot)); }
+  bool Empty(std::size_t col, std::size_t slot) const {
+    const Cells& cells = cols_[col];
+    return slot >= cells.size() || cells[slot].b[7] == 0;
+  }
   // Writes a text; false when it was already the cell's.
-  bool Set(std::size_t i, std::string_view text);
-  void Clear(std::size_t i) { Set(i, {}); }
+  bool Set(std::size_t col, std::size_t slot, std::string_view text);
+  // Empties the cells of a slot in every column.
+  void ClearSlot(std::size_t slot);
+  // Empties the cells of slot `from` and every later one, giving back what columns hold for them.
+  void DropSlotsFrom(std::size_t from);
+  // Empties every cell; the columns give back their cells.
   void ClearAll();
+  // Moves a column to position `to`, the columns between shifting by one.
+  void MoveColumn(std::size_t from, std::size_t to);
 
-  // The cells themselves, to move, swap or rotate as values (their texts travel with them).
-  Cells& Raw() { return cells_; }
-  // Takes a new arrangement of these cells (each at most once; the others are given up).
-  void Replace(Cells&& cells);
-  std::string_view View(const Cell& c) const;
-
+  // Cells column col holds (its last written slot and those before it).
+  std::size_t CellsHeld(std::size_t col) const { return cols_[col].size(); }
   // Bytes held: cells and pool.
   std::size_t BytesHeld() const;
 
@@ -56,6 +70,7 @@ private:
   static constexpr std::size_t kBlock = std::size_t{4} << 20;  // a pool block: 4 MB
   static constexpr std::size_t kMaxBlocks = std::size_t{1} << 24;
 
+  std::string_view View(const Cell& c) const;
   // Forgets a cell's long text (counted as garbage).
   void Drop(const Cell& c);
   // Stores a long text in the pool and returns its cell.
@@ -67,7 +82,7 @@ private:
     std::unique_ptr<char[]> data;
     std::size_t size = 0, used = 0;
   };
-  Cells cells_;
+  std::vector<Cells> cols_;
   std::vector<Block> blocks_;
   std::size_t live_ = 0, garbage_ = 0;
 };
