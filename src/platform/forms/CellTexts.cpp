@@ -43,7 +43,8 @@ std::string_view CellTexts::View(const Cell& c) const {
 
 void CellTexts::Columns(std::size_t n) {
   for (std::size_t c = n; c < cols_.size(); ++c)
-    for (const Cell& cell : cols_[c]) Drop(cell);
+    for (const Chunk& chunk : cols_[c])
+      for (const Cell& cell : chunk.cells) Drop(cell);
   cols_.resize(n);
   Collect();
 }
@@ -87,13 +88,13 @@ CellTexts::Cell CellTexts::Store(std::string_view text) {
 }
 
 bool CellTexts::Set(std::size_t col, std::size_t slot, std::string_view text) {
-  Cells& cells = cols_[col];
-  if (slot >= cells.size()) {
-    if (text.empty()) return false;
-    cells.resize(slot + 1);
-  }
-  Cell& c = cells[slot];
-  if (View(c) == text) return false;
+  if (View(col, slot) == text) return false;
+  Column& column = cols_[col];
+  const std::size_t k = slot / kChunk, at = slot % kChunk;
+  if (k >= column.size()) column.resize(k + 1);
+  Chunk& chunk = column[k];
+  if (at >= chunk.cells.size()) chunk.cells.resize(at + 1, chunk.base);
+  Cell& c = chunk.cells[at];
   Drop(c);
   if (text.size() <= kShort) {
     Cell s;
@@ -103,30 +104,52 @@ bool CellTexts::Set(std::size_t col, std::size_t slot, std::string_view text) {
   } else {
     c = Store(text);
   }
+  if (at == kChunk - 1) Settle(chunk);
   Collect();
   return true;
 }
 
+void CellTexts::Settle(Chunk& chunk) {
+  // Written up to its last cell and holding one short text throughout: that text alone.
+  const Cell first = chunk.cells.front();
+  if (chunk.cells.size() != kChunk || first.b[7] == kLong) return;
+  for (const Cell& c : chunk.cells)
+    if (c.b != first.b) return;
+  chunk.base = first;
+  Cells().swap(chunk.cells);
+}
+
 void CellTexts::ClearSlot(std::size_t slot) {
-  for (Cells& cells : cols_) {
-    if (slot >= cells.size()) continue;
-    Drop(cells[slot]);
-    cells[slot] = Cell{};
-  }
-  Collect();
+  for (std::size_t c = 0; c < cols_.size(); ++c) Set(c, slot, {});
 }
 
 void CellTexts::DropSlotsFrom(std::size_t from) {
-  for (Cells& cells : cols_) {
-    if (from >= cells.size()) continue;
-    for (std::size_t s = from; s < cells.size(); ++s) Drop(cells[s]);
-    cells.resize(from);
+  const std::size_t k = from / kChunk, at = from % kChunk;
+  for (Column& column : cols_) {
+    if (k >= column.size()) continue;
+    for (std::size_t j = k; j < column.size(); ++j) {
+      const Chunk& chunk = column[j];
+      for (std::size_t i = j == k ? at : 0; i < chunk.cells.size(); ++i) Drop(chunk.cells[i]);
+    }
+    if (at == 0) {
+      column.resize(k);
+      continue;
+    }
+    // The chunk keeps its first `at` cells; the others read empty again.
+    column.resize(k + 1);
+    Chunk& chunk = column[k];
+    if (chunk.base.b[7] != 0) {
+      chunk.cells.resize(at, chunk.base);
+      chunk.base = Cell{};
+    } else if (chunk.cells.size() > at) {
+      chunk.cells.resize(at);
+    }
   }
   Collect();
 }
 
 void CellTexts::ClearAll() {
-  for (Cells& cells : cols_) Cells().swap(cells);
+  for (Column& column : cols_) Column().swap(column);
   blocks_.clear();
   live_ = garbage_ = 0;
 }
@@ -151,17 +174,27 @@ void CellTexts::Collect() {
   std::vector<Block> old;
   old.swap(blocks_);
   live_ = garbage_ = 0;
-  for (Cells& cells : cols_)
-    for (Cell& c : cells) {
-      if (c.b[7] != kLong) continue;
-      const Block& block = old[Get3(c.b.data())];
-      c = Store(PooledText(block.data.get() + Get3(c.b.data() + 3)));
-    }
+  for (Column& column : cols_)
+    for (Chunk& chunk : column)
+      for (Cell& c : chunk.cells) {
+        if (c.b[7] != kLong) continue;
+        const Block& block = old[Get3(c.b.data())];
+        c = Store(PooledText(block.data.get() + Get3(c.b.data() + 3)));
+      }
+}
+
+std::size_t CellTexts::CellsHeld(std::size_t col) const {
+  std::size_t n = 0;
+  for (const Chunk& chunk : cols_[col]) n += chunk.cells.size();
+  return n;
 }
 
 std::size_t CellTexts::BytesHeld() const {
-  std::size_t bytes = cols_.capacity() * sizeof(Cells);
-  for (const Cells& cells : cols_) bytes += cells.capacity() * sizeof(Cell);
+  std::size_t bytes = cols_.capacity() * sizeof(Column);
+  for (const Column& column : cols_) {
+    bytes += column.capacity() * sizeof(Chunk);
+    for (const Chunk& chunk : column) bytes += chunk.cells.capacity() * sizeof(Cell);
+  }
   for (const Block& b : blocks_) bytes += b.size;
   return bytes;
 }

@@ -5,11 +5,13 @@
 // numbers and codes or empty; a std::string each (32 bytes, and a heap block past 15
 // characters) would make cells alone take gigabytes.
 //
-// Cells are kept by column, each column a run of cells indexed by slot (the grid's row slots).
-// A column holds cells only up to the last slot it was written at: cells past the end read
-// empty, so a column never written costs nothing and one written in its first rows only (a
-// header) costs those rows. A worksheet whose rows fill a dozen of its fifty columns holds a
-// dozen cells a row.
+// Cells are kept by column and, within a column, by chunks of slots (the grid's row slots). A
+// chunk holds its cells up to the last one written, the cells past it reading the chunk's own
+// text (empty, or a short text every cell of the chunk held when its last cell was written);
+// chunks past a column's end read empty. So a column never written costs nothing, one written in
+// its first rows only (a header) costs those rows, and one holding the same short text on every
+// row (a data type, a weight) costs a cell per thousand rows. A worksheet whose rows fill a dozen
+// of its fifty columns holds at most a dozen cells a row.
 //
 // A long text overwritten or cleared leaves its bytes in the pool as garbage; when the garbage
 // outweighs the live texts the pool is rebuilt from the cells. Views returned by View stay valid
@@ -22,8 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/forms/LargeBlockAllocator.h"
-
 namespace forms {
 
 class CellTexts {
@@ -33,21 +33,15 @@ public:
   struct Cell {
     std::array<unsigned char, 8> b{};
   };
-  using Cells = std::vector<Cell, LargeBlockAllocator<Cell>>;
+  using Cells = std::vector<Cell>;
 
   std::size_t Columns() const { return cols_.size(); }
   // New columns are empty; columns cut off give their long texts back.
   void Columns(std::size_t n);
 
-  std::string_view View(std::size_t col, std::size_t slot) const {
-    const Cells& cells = cols_[col];
-    return slot < cells.size() ? View(cells[slot]) : std::string_view();
-  }
+  std::string_view View(std::size_t col, std::size_t slot) const { return View(At(col, slot)); }
   std::string Text(std::size_t col, std::size_t slot) const { return std::string(View(col, slot)); }
-  bool Empty(std::size_t col, std::size_t slot) const {
-    const Cells& cells = cols_[col];
-    return slot >= cells.size() || cells[slot].b[7] == 0;
-  }
+  bool Empty(std::size_t col, std::size_t slot) const { return At(col, slot).b[7] == 0; }
   // Writes a text; false when it was already the cell's.
   bool Set(std::size_t col, std::size_t slot, std::string_view text);
   // Empties the cells of a slot in every column.
@@ -59,8 +53,8 @@ public:
   // Moves a column to position `to`, the columns between shifting by one.
   void MoveColumn(std::size_t from, std::size_t to);
 
-  // Cells column col holds (its last written slot and those before it).
-  std::size_t CellsHeld(std::size_t col) const { return cols_[col].size(); }
+  // Cells column col holds one by one.
+  std::size_t CellsHeld(std::size_t col) const;
   // Bytes held: cells and pool.
   std::size_t BytesHeld() const;
 
@@ -70,6 +64,25 @@ private:
   static constexpr std::size_t kBlock = std::size_t{4} << 20;  // a pool block: 4 MB
   static constexpr std::size_t kMaxBlocks = std::size_t{1} << 24;
 
+  static constexpr std::size_t kChunk = 1024;  // slots a chunk
+
+  struct Chunk {
+    Cell base;    // the cells past `cells`: empty or a short text
+    Cells cells;  // the first cells, up to the last one written
+  };
+  using Column = std::vector<Chunk>;
+
+  const Cell& At(std::size_t col, std::size_t slot) const {
+    static const Cell kEmpty{};
+    const Column& column = cols_[col];
+    const std::size_t k = slot / kChunk;
+    if (k >= column.size()) return kEmpty;
+    const Chunk& chunk = column[k];
+    const std::size_t at = slot % kChunk;
+    return at < chunk.cells.size() ? chunk.cells[at] : chunk.base;
+  }
+  // Gives a chunk whose cells all hold one short text that text alone.
+  static void Settle(Chunk& chunk);
   std::string_view View(const Cell& c) const;
   // Forgets a cell's long text (counted as garbage).
   void Drop(const Cell& c);
@@ -82,7 +95,7 @@ private:
     std::unique_ptr<char[]> data;
     std::size_t size = 0, used = 0;
   };
-  std::vector<Cells> cols_;
+  std::vector<Column> cols_;
   std::vector<Block> blocks_;
   std::size_t live_ = 0, garbage_ = 0;
 };

@@ -95,31 +95,49 @@ TEST(CellTexts, EveryTextReadsBackAsWrittenThroughRewritesAndRebuilds) {
 TEST(CellTexts, ShortTextsTakeEightBytesACellAndNoPool) {
   forms::CellTexts t;
   t.Columns(1);
-  t.Set(0, 99999, "last");  // the column made at once for 100,000 cells
   for (std::size_t i = 0; i < 100000; ++i) t.Set(0, i, std::to_string(i % 10000000));
-  EXPECT_LE(t.BytesHeld(), 100000u * 8u + 4096u);
+  // Eight bytes a cell, and a few bytes a chunk of a thousand.
+  EXPECT_LE(t.BytesHeld(), 100000u * 8u + 100u * 64u + 4096u);
   EXPECT_EQ(t.View(0, 12345), "12345");
 }
 
-// A column holds cells up to the last slot written and no further; the others read empty and
-// cost nothing, whatever the slot asked for.
-TEST(CellTexts, ColumnsHoldCellsOnlyUpToTheirLastWrittenSlot) {
+// A column holds cells only where it was written, by chunks of a thousand slots up to the last
+// one written in each; the others read empty and cost nothing, whatever the slot asked for. A
+// chunk holding one short text throughout holds it once.
+TEST(CellTexts, ColumnsHoldCellsOnlyWhereTheyWereWritten) {
   forms::CellTexts t;
-  t.Columns(4);
+  t.Columns(5);
   t.Set(1, 0, "header");
   t.Set(2, 5000, "late and long enough to be pooled");
   t.Set(3, 10, "");  // an empty text writes nothing
   EXPECT_EQ(t.CellsHeld(0), 0u);
   EXPECT_EQ(t.CellsHeld(1), 1u);
-  EXPECT_EQ(t.CellsHeld(2), 5001u);
+  EXPECT_GE(t.CellsHeld(2), 1u);
+  EXPECT_LE(t.CellsHeld(2), 1024u);
   EXPECT_EQ(t.CellsHeld(3), 0u);
   EXPECT_EQ(t.View(0, 1000000), "");
   EXPECT_TRUE(t.Empty(2, 4999));
   EXPECT_EQ(t.View(2, 5000), "late and long enough to be pooled");
   t.DropSlotsFrom(3000);
-  EXPECT_EQ(t.CellsHeld(2), 3000u);
+  EXPECT_EQ(t.CellsHeld(2), 0u);
   EXPECT_EQ(t.View(2, 5000), "");
   EXPECT_EQ(t.CellsHeld(1), 1u);
+
+  // The same short text on 10,000 slots: a cell a chunk. One cell changed, then the slots cut
+  // in a chunk's middle and made again: the changed cell and the cut ones read as they should.
+  for (std::size_t s = 0; s < 10000; ++s) t.Set(4, s, "12");
+  EXPECT_LE(t.CellsHeld(4), 10000u % 1024u);
+  EXPECT_TRUE(t.Set(4, 2000, "P"));
+  EXPECT_FALSE(t.Set(4, 2001, "12"));
+  EXPECT_EQ(t.View(4, 2000), "P");
+  EXPECT_EQ(t.View(4, 1999), "12");
+  EXPECT_EQ(t.View(4, 2047), "12");
+  t.DropSlotsFrom(1500);
+  EXPECT_EQ(t.View(4, 1499), "12");
+  for (std::size_t s : {1500u, 2000u, 2047u, 9999u}) EXPECT_EQ(t.View(4, s), "") << s;
+  t.ClearSlot(100);
+  EXPECT_EQ(t.View(4, 100), "");
+  EXPECT_EQ(t.View(4, 101), "12");
 }
 
 // Columns move as wholes and keep their texts, long ones included.
