@@ -93,7 +93,15 @@ bool CellTexts::Set(std::size_t col, std::size_t slot, std::string_view text) {
   const std::size_t k = slot / kChunk, at = slot % kChunk;
   if (k >= column.size()) column.resize(k + 1);
   Chunk& chunk = column[k];
-  if (at >= chunk.cells.size()) chunk.cells.resize(at + 1, chunk.base);
+  if (at >= chunk.cells.size()) {
+    // Past the first chunk, a chunk written takes room for all its cells at once (rows are
+    // mostly filled in order); the first grows as it is filled (a header row, a small grid).
+    if (k > 0 && chunk.cells.capacity() == 0) chunk.cells.reserve(kChunk);
+    if (at == chunk.cells.size())
+      chunk.cells.push_back(chunk.base);
+    else
+      chunk.cells.resize(at + 1, chunk.base);
+  }
   Cell& c = chunk.cells[at];
   Drop(c);
   if (text.size() <= kShort) {

@@ -643,6 +643,12 @@ void Grid::ModifyTargetFormats(F&& modify) {
   };
   // The rows as runs of successive slots (one run for rows in storage order), so that whole
   // chunks of a column change at once.
+  if (r1 == r2) {  // one row: no list of runs
+    for (int c = c1; c <= c2; ++c)
+      if (fmt_.Modify(static_cast<size_t>(c), Slot(r1), Slot(r1), map)) ++colFormatRevision_[static_cast<size_t>(c)];
+    CellsChanged(r1, c1, r2, c2);
+    return;
+  }
   std::vector<std::pair<size_t, size_t>> runs;
   for (int r = r1; r <= r2;) {
     int e = r;
