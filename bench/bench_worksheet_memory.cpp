@@ -26,7 +26,15 @@
 //   dxf 3,500,000   before      792      3,593      2,645          1.36     112
 //                   after       683      2,847      2,279          1.25      81
 // The grid's cells (8 bytes of text and 4 of format for each of its 49 columns, 588 bytes a row
-// whatever the row holds) are most of what stays.
+// whatever the row held) were most of what stayed. Then before and after the cells kept by
+// column and chunks of rows (a column holding only what was written to it, a chunk of one short
+// text or one format holding it once) and the lineament readers' polylines kept compactly:
+//   ovx 1,000,000   before      636        666        607          1.10      36.6 *
+//                   after       251        239        239          1.00      34.2 *
+//   dxf 3,500,000   before      680      2,838      2,270          1.25      88.4
+//                   after       156        522        522          1.00      66.1
+// (* one after the other, the machine under a heavy load; 22.6 s before under a lighter one.) A
+// lineament row now holds its number, Id, sort key, four coordinates and two compiled values.
 //
 //   bench_worksheet_memory --benchmark_filter=BM_OpenAndShowOvx/1000000
 //   bench_worksheet_memory --benchmark_filter=BM_OpenAndShowDxf/3500000

@@ -36,6 +36,7 @@
 namespace forms {
 class Grid;
 }
+class LineamentPolylines;
 
 // The 16 site texts, slots 0 to 15 (7 longitude, 8 latitude).
 using SiteProperties = std::array<std::string, 16>;
@@ -251,6 +252,7 @@ class cOrvaneDataSheetInterface {
   // Keeps the polylines as rows of one segment each, numbered on from the highest lineament of
   // the grid they are added to.
   void KeepLineaments(std::vector<Polyline>&& polylines);
+  void KeepLineaments(LineamentPolylines&& polylines);
 
   int footerRows_ = 0;
   std::array<std::string, 100> primaryLabel_{};

@@ -6,6 +6,7 @@
 
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "fileformats/cOrvaneDataSheetInterface_LineamentFile.h"
+#include "fileformats/LineamentPolylines.h"
 #include "fileformats/mOrvaneDataFileText.h"
 #include "platform/forms/Grid.h"
 
@@ -30,7 +31,21 @@ void cOrvaneDataSheetInterface::ParseDXF(const std::string& strOrvaneDataFile) {
   }
 
   enum class Entity { None, LwPolyline, Line, Polyline, Vertex };
-  std::vector<Polyline> polylines;
+  // The polylines go compactly into the store as read; the last vertex waits (a later y is
+  // still its y) until the next vertex or polyline.
+  LineamentPolylines polylines;
+  std::string vertexX, vertexY;
+  bool vertexWaiting = false;
+  auto putVertex = [&] {
+    if (vertexWaiting) polylines.Vertex(vertexX, vertexY);
+    vertexWaiting = false;
+  };
+  auto newVertex = [&](std::string_view x) {
+    putVertex();
+    vertexX.assign(x);
+    vertexY.clear();
+    vertexWaiting = true;
+  };
   Entity entity = Entity::None;
   bool inPolyline = false;      // a POLYLINE waits for its VERTEX entities and SEQEND
   bool sectionNamed = false;    // the pair after "0 SECTION" names the section
@@ -40,11 +55,10 @@ void cOrvaneDataSheetInterface::ParseDXF(const std::string& strOrvaneDataFile) {
 
   auto closeLine = [&]() {
     if (entity != Entity::Line) return;
-    Polyline p;
-    p.rounded = false;
-    p.vertices.push_back({line[0], line[1]});
-    p.vertices.push_back({line[2], line[3]});
-    polylines.push_back(std::move(p));
+    putVertex();
+    polylines.Begin(false);
+    polylines.Vertex(line[0], line[1]);
+    polylines.Vertex(line[2], line[3]);
   };
 
   bool valueless = false;  // the last group code has no value line
@@ -88,12 +102,13 @@ void cOrvaneDataSheetInterface::ParseDXF(const std::string& strOrvaneDataFile) {
       inPolyline = false;  // SEQEND, or any other entity, ends a POLYLINE
       if (value == "LWPOLYLINE") {
         entity = Entity::LwPolyline;
-        polylines.emplace_back();
-        polylines.back().rounded = false;
+        putVertex();
+        polylines.Begin(false);
       } else if (value == "POLYLINE") {
         entity = Entity::Polyline;
         inPolyline = true;
-        polylines.emplace_back();
+        putVertex();
+        polylines.Begin(true);
       } else if (value == "LINE") {
         entity = Entity::Line;
         line = {};
@@ -107,15 +122,10 @@ void cOrvaneDataSheetInterface::ParseDXF(const std::string& strOrvaneDataFile) {
     }
     switch (entity) {
       case Entity::LwPolyline:
-        if (code == 10) polylines.back().vertices.push_back({std::string(value), std::string()});
-        if (code == 20 && !polylines.back().vertices.empty())
-          polylines.back().vertices.back()[1] = std::string(value);
-        break;
       case Entity::Vertex:
         // The polyline's own point (read before its first VERTEX) is no vertex.
-        if (code == 10) polylines.back().vertices.push_back({std::string(value), std::string()});
-        if (code == 20 && !polylines.back().vertices.empty())
-          polylines.back().vertices.back()[1] = std::string(value);
+        if (code == 10) newVertex(value);
+        if (code == 20 && vertexWaiting) vertexY.assign(value);
         break;
       case Entity::Line:
         if (code == 10) line[0] = std::string(value);
@@ -135,6 +145,7 @@ void cOrvaneDataSheetInterface::ParseDXF(const std::string& strOrvaneDataFile) {
     return;
   }
   // The polylines hold their own texts: the file's text goes before the rows are made.
+  putVertex();
   file.Release();
   KeepLineaments(std::move(polylines));
 }

@@ -10,27 +10,12 @@
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "fileformats/cOrvaneDataSheetInterface_LineamentFile.h"
 #include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
+#include "fileformats/LineamentPolylines.h"
 #include "fileformats/mOrvaneDataFileText.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 
 namespace dg = DataGridColumns;
-
-namespace {
-
-// The text of one coordinate: at most seven significant digits with the reading system's
-// decimal sign, rounded to 6 decimals first where asked. An empty text gives "0"; a text that is
-// no number is kept as read, so that the row's validation marks it.
-std::string CoordinateText(const std::string& text, bool rounded) {
-  if (!rounded) {
-    if (text.empty()) return "0";
-    if (!mOrvaneMain::IsNumericText(text)) return text;
-    return mOrvaneMain::SingleToLocaleString(mOrvaneMain::SingleFromString(text));
-  }
-  return mOrvaneDataFileText::RoundedNumberText(text, 6, "0");
-}
-
-}  // namespace
 
 cOrvaneDataSheetInterface::LineamentFile::LineamentFile(cOrvaneDataSheetInterface& reader,
                                                         const std::string& path,
@@ -107,6 +92,17 @@ int cOrvaneDataSheetInterface::LineamentNumberOffset(const forms::Grid& fgData) 
 }
 
 void cOrvaneDataSheetInterface::KeepLineaments(std::vector<Polyline>&& read) {
+  LineamentPolylines polylines;
+  for (Polyline& p : read) {
+    polylines.Begin(p.rounded, p.comment);
+    for (const auto& v : p.vertices) polylines.Vertex(v[0], v[1]);
+    Polyline().vertices.swap(p.vertices);
+  }
+  read.clear();
+  KeepLineaments(std::move(polylines));
+}
+
+void cOrvaneDataSheetInterface::KeepLineaments(LineamentPolylines&& read) {
   ParsedFile file;
   SiteProperties site{};
   site[6] = "0";
@@ -114,9 +110,8 @@ void cOrvaneDataSheetInterface::KeepLineaments(std::vector<Polyline>&& read) {
   site[14] = "Original data";
   site[15] = "11";
   file.site = site;
-  const auto polylines = std::make_shared<const std::vector<Polyline>>(std::move(read));
-  for (const auto& p : *polylines)
-    if (p.vertices.size() > 1) file.rowCount += p.vertices.size() - 1;
+  const auto polylines = std::make_shared<const LineamentPolylines>(std::move(read));
+  file.rowCount += polylines->Segments();
   file.numbersLineaments = true;
   Keep(std::move(file));
   // The rows are made one at a time as the grid takes them, numbered on from the offset Apply
@@ -132,18 +127,23 @@ void cOrvaneDataSheetInterface::KeepLineaments(std::vector<Polyline>&& read) {
     c[dg::colWeight] = "2,0";
     c[dg::colSubsetInput] = "1,0";
     long long number = kept->lineamentOffset;
-    for (const auto& p : *polylines) {
+    LineamentPolylines::Cursor p(*polylines);
+    while (p.Next()) {
       ++number;
-      if (p.vertices.size() < 2) continue;
+      // A polyline of one vertex makes no row; its coordinates are passed over.
+      if (p.Vertices() < 2) {
+        for (std::size_t k = 0; k < 2 * p.Vertices(); ++k) p.Coordinate();
+        continue;
+      }
       const std::string prefix = "Lin-" + std::to_string(number) + "-";
-      c[dg::colComments] = p.comment;
-      c[dg::colOr2A] = CoordinateText(p.vertices[0][0], p.rounded);
-      c[dg::colOr2B] = CoordinateText(p.vertices[0][1], p.rounded);
-      for (std::size_t s = 1; s < p.vertices.size(); ++s) {
+      c[dg::colComments] = p.Comment();
+      c[dg::colOr2A] = p.Coordinate();
+      c[dg::colOr2B] = p.Coordinate();
+      for (std::size_t s = 1; s < p.Vertices(); ++s) {
         c[dg::colOr1A].swap(c[dg::colOr2A]);
         c[dg::colOr1B].swap(c[dg::colOr2B]);
-        c[dg::colOr2A] = CoordinateText(p.vertices[s][0], p.rounded);
-        c[dg::colOr2B] = CoordinateText(p.vertices[s][1], p.rounded);
+        c[dg::colOr2A] = p.Coordinate();
+        c[dg::colOr2B] = p.Coordinate();
         c[dg::colId] = prefix + std::to_string(s);
         take(row);
       }

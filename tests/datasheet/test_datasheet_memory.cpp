@@ -1,6 +1,7 @@
 // The memory an opened data worksheet holds: a file of 50,000 strike-slip faults read, validated
-// and compiled into a data worksheet adds under a kilobyte a row once the read is over, and at its
-// peak during the read no more than half as much again. (bench_worksheet_memory measures a million
+// and compiled into a data worksheet adds under half a kilobyte a row once the read is over (the
+// grid holds cells only for what its rows hold), and at its peak during the read no more than half
+// as much again. (bench_worksheet_memory measures a million
 // rows through the program's windows.)
 #include <malloc.h>
 #include <sys/wait.h>
@@ -29,7 +30,7 @@ double StatusMB(const char* key) {
 
 class DataSheetMemory : public DataSheetFixture {};
 
-TEST_F(DataSheetMemory, AnOpenedWorksheetHoldsUnderAKilobyteARowAndPeaksUnderHalfAgainAsMuch) {
+TEST_F(DataSheetMemory, AnOpenedWorksheetHoldsUnderHalfAKilobyteARowAndPeaksUnderHalfAgainAsMuch) {
 #if defined(__SANITIZE_ADDRESS__)
   // The address sanitizer's red zones and quarantine multiply what every allocation costs.
   GTEST_SKIP() << "memory is measured without the address sanitizer";
@@ -58,7 +59,7 @@ TEST_F(DataSheetMemory, AnOpenedWorksheetHoldsUnderAKilobyteARowAndPeaksUnderHal
   const double bytesPerRow = steady * 1048576.0 / kRows;
   RecordProperty("bytes_per_row", static_cast<int>(bytesPerRow));
   RecordProperty("peak_mb", static_cast<int>(peak));
-  EXPECT_LT(bytesPerRow, 1024.0) << "steady " << steady << " MB";
+  EXPECT_LT(bytesPerRow, 512.0) << "steady " << steady << " MB";
   EXPECT_LT(peak, 1.5 * steady) << "peak " << peak << " MB, steady " << steady << " MB";
 }
 

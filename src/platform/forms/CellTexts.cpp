@@ -19,35 +19,47 @@ void Put3(unsigned char* p, std::size_t v) {
   p[2] = static_cast<unsigned char>(v >> 16);
 }
 
-constexpr std::size_t kPrefix = 4;  // a long text's length, before its bytes in the pool
+// A long text's length goes before its bytes in the pool: one byte below 255, else a byte 255
+// and four bytes.
+constexpr unsigned char kWideLength = 0xFF;
+
+std::size_t PrefixSize(std::size_t n) { return n < kWideLength ? 1 : 5; }
+
+std::string_view PooledText(const char* p) {
+  const auto first = static_cast<unsigned char>(*p);
+  if (first != kWideLength) return {p + 1, first};
+  std::uint32_t n;
+  std::memcpy(&n, p + 1, sizeof n);
+  return {p + 5, n};
+}
 
 }  // namespace
 
 std::string_view CellTexts::View(const Cell& c) const {
   if (c.b[7] != kLong) return {reinterpret_cast<const char*>(c.b.data()), c.b[7]};
   const Block& block = blocks_[Get3(c.b.data())];
-  const char* p = block.data.get() + Get3(c.b.data() + 3);
-  std::uint32_t n;
-  std::memcpy(&n, p, kPrefix);
-  return {p + kPrefix, n};
+  return PooledText(block.data.get() + Get3(c.b.data() + 3));
 }
 
-void CellTexts::resize(std::size_t n) {
-  for (std::size_t i = n; i < cells_.size(); ++i) Drop(cells_[i]);
-  cells_.resize(n);
+void CellTexts::Columns(std::size_t n) {
+  for (std::size_t c = n; c < cols_.size(); ++c)
+    for (const Chunk& chunk : cols_[c])
+      for (const Cell& cell : chunk.cells) Drop(cell);
+  cols_.resize(n);
   Collect();
 }
 
 void CellTexts::Drop(const Cell& c) {
   if (c.b[7] != kLong) return;
-  const std::size_t n = View(c).size() + kPrefix;
-  live_ -= n;
-  garbage_ += n;
+  const std::size_t n = View(c).size();
+  live_ -= n + PrefixSize(n);
+  garbage_ += n + PrefixSize(n);
 }
 
 CellTexts::Cell CellTexts::Store(std::string_view text) {
   if (text.size() > 0xFFFFFFFFu) throw std::length_error("cell text longer than 4 GB");
-  const std::size_t need = text.size() + kPrefix;
+  const std::size_t prefix = PrefixSize(text.size());
+  const std::size_t need = text.size() + prefix;
   if (blocks_.empty() || blocks_.back().size - blocks_.back().used < need) {
     if (blocks_.size() >= kMaxBlocks) throw std::length_error("cell text pool full");
     Block block;
@@ -57,9 +69,15 @@ CellTexts::Cell CellTexts::Store(std::string_view text) {
   }
   Block& block = blocks_.back();
   const std::size_t offset = block.used;
-  const auto n = static_cast<std::uint32_t>(text.size());
-  std::memcpy(block.data.get() + offset, &n, kPrefix);
-  std::memcpy(block.data.get() + offset + kPrefix, text.data(), text.size());
+  char* p = block.data.get() + offset;
+  if (prefix == 1) {
+    *p = static_cast<char>(text.size());
+  } else {
+    const auto n = static_cast<std::uint32_t>(text.size());
+    *p = static_cast<char>(kWideLength);
+    std::memcpy(p + 1, &n, sizeof n);
+  }
+  std::memcpy(p + prefix, text.data(), text.size());
   block.used += need;
   live_ += need;
   Cell c;
@@ -69,9 +87,22 @@ CellTexts::Cell CellTexts::Store(std::string_view text) {
   return c;
 }
 
-bool CellTexts::Set(std::size_t i, std::string_view text) {
-  Cell& c = cells_[i];
-  if (View(c) == text) return false;
+bool CellTexts::Set(std::size_t col, std::size_t slot, std::string_view text) {
+  if (View(col, slot) == text) return false;
+  Column& column = cols_[col];
+  const std::size_t k = slot / kChunk, at = slot % kChunk;
+  if (k >= column.size()) column.resize(k + 1);
+  Chunk& chunk = column[k];
+  if (at >= chunk.cells.size()) {
+    // Past the first chunk, a chunk written takes room for all its cells at once (rows are
+    // mostly filled in order); the first grows as it is filled (a header row, a small grid).
+    if (k > 0 && chunk.cells.capacity() == 0) chunk.cells.reserve(kChunk);
+    if (at == chunk.cells.size())
+      chunk.cells.push_back(chunk.base);
+    else
+      chunk.cells.resize(at + 1, chunk.base);
+  }
+  Cell& c = chunk.cells[at];
   Drop(c);
   if (text.size() <= kShort) {
     Cell s;
@@ -81,26 +112,64 @@ bool CellTexts::Set(std::size_t i, std::string_view text) {
   } else {
     c = Store(text);
   }
+  if (at == kChunk - 1) Settle(chunk);
   Collect();
   return true;
 }
 
-void CellTexts::Replace(Cells&& cells) {
-  cells_.swap(cells);
-  Cells().swap(cells);
-  std::size_t pooled = 0;
-  for (const Block& b : blocks_) pooled += b.used;
-  live_ = 0;
-  for (const Cell& c : cells_)
-    if (c.b[7] == kLong) live_ += View(c).size() + kPrefix;
-  garbage_ = pooled - live_;
+void CellTexts::Settle(Chunk& chunk) {
+  // Written up to its last cell and holding one short text throughout: that text alone.
+  const Cell first = chunk.cells.front();
+  if (chunk.cells.size() != kChunk || first.b[7] == kLong) return;
+  for (const Cell& c : chunk.cells)
+    if (c.b != first.b) return;
+  chunk.base = first;
+  Cells().swap(chunk.cells);
+}
+
+void CellTexts::ClearSlot(std::size_t slot) {
+  for (std::size_t c = 0; c < cols_.size(); ++c) Set(c, slot, {});
+}
+
+void CellTexts::DropSlotsFrom(std::size_t from) {
+  const std::size_t k = from / kChunk, at = from % kChunk;
+  for (Column& column : cols_) {
+    if (k >= column.size()) continue;
+    for (std::size_t j = k; j < column.size(); ++j) {
+      const Chunk& chunk = column[j];
+      for (std::size_t i = j == k ? at : 0; i < chunk.cells.size(); ++i) Drop(chunk.cells[i]);
+    }
+    if (at == 0) {
+      column.resize(k);
+      continue;
+    }
+    // The chunk keeps its first `at` cells; the others read empty again.
+    column.resize(k + 1);
+    Chunk& chunk = column[k];
+    if (chunk.base.b[7] != 0) {
+      chunk.cells.resize(at, chunk.base);
+      chunk.base = Cell{};
+    } else if (chunk.cells.size() > at) {
+      chunk.cells.resize(at);
+    }
+  }
   Collect();
 }
 
 void CellTexts::ClearAll() {
-  std::fill(cells_.begin(), cells_.end(), Cell{});
+  for (Column& column : cols_) Column().swap(column);
   blocks_.clear();
   live_ = garbage_ = 0;
+}
+
+void CellTexts::MoveColumn(std::size_t from, std::size_t to) {
+  if (from == to) return;
+  const auto f = cols_.begin() + static_cast<std::ptrdiff_t>(from);
+  const auto t = cols_.begin() + static_cast<std::ptrdiff_t>(to);
+  if (from < to)
+    std::rotate(f, f + 1, t + 1);
+  else
+    std::rotate(t, f, f + 1);
 }
 
 void CellTexts::Collect() {
@@ -113,18 +182,27 @@ void CellTexts::Collect() {
   std::vector<Block> old;
   old.swap(blocks_);
   live_ = garbage_ = 0;
-  for (Cell& c : cells_) {
-    if (c.b[7] != kLong) continue;
-    const Block& block = old[Get3(c.b.data())];
-    const char* p = block.data.get() + Get3(c.b.data() + 3);
-    std::uint32_t n;
-    std::memcpy(&n, p, kPrefix);
-    c = Store({p + kPrefix, n});
-  }
+  for (Column& column : cols_)
+    for (Chunk& chunk : column)
+      for (Cell& c : chunk.cells) {
+        if (c.b[7] != kLong) continue;
+        const Block& block = old[Get3(c.b.data())];
+        c = Store(PooledText(block.data.get() + Get3(c.b.data() + 3)));
+      }
+}
+
+std::size_t CellTexts::CellsHeld(std::size_t col) const {
+  std::size_t n = 0;
+  for (const Chunk& chunk : cols_[col]) n += chunk.cells.size();
+  return n;
 }
 
 std::size_t CellTexts::BytesHeld() const {
-  std::size_t bytes = cells_.capacity() * sizeof(Cell);
+  std::size_t bytes = cols_.capacity() * sizeof(Column);
+  for (const Column& column : cols_) {
+    bytes += column.capacity() * sizeof(Chunk);
+    for (const Chunk& chunk : column) bytes += chunk.cells.capacity() * sizeof(Cell);
+  }
   for (const Block& b : blocks_) bytes += b.size;
   return bytes;
 }

@@ -1,14 +1,21 @@
 #pragma once
 // The texts of a grid's cells, stored compactly: eight bytes a cell, holding a text of up to
 // seven bytes in place and a longer one as a reference into a pool of large blocks shared by all
-// cells. A data worksheet of a million rows holds some fifty million cells, nearly all short
-// numbers and codes; a std::string each (32 bytes, and a heap block past 15 characters) would
-// make cells alone take gigabytes.
+// cells. A data worksheet of a million rows has some fifty million cells, nearly all short
+// numbers and codes or empty; a std::string each (32 bytes, and a heap block past 15
+// characters) would make cells alone take gigabytes.
 //
-// A cell is a plain value (Cell): cells can be copied, swapped and rotated as values, and the
-// pool keeps their long texts. A long text overwritten or cleared leaves its bytes in the pool
-// as garbage; when the garbage outweighs the live texts the pool is rebuilt from the cells.
-// Views returned by View stay valid until the next change of any cell.
+// Cells are kept by column and, within a column, by chunks of slots (the grid's row slots). A
+// chunk holds its cells up to the last one written, the cells past it reading the chunk's own
+// text (empty, or a short text every cell of the chunk held when its last cell was written);
+// chunks past a column's end read empty. So a column never written costs nothing, one written in
+// its first rows only (a header) costs those rows, and one holding the same short text on every
+// row (a data type, a weight) costs a cell per thousand rows. A worksheet whose rows fill a dozen
+// of its fifty columns holds at most a dozen cells a row.
+//
+// A long text overwritten or cleared leaves its bytes in the pool as garbage; when the garbage
+// outweighs the live texts the pool is rebuilt from the cells. Views returned by View stay valid
+// until the next change of any cell.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +23,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/forms/LargeBlockAllocator.h"
 
 namespace forms {
 
@@ -28,25 +33,28 @@ public:
   struct Cell {
     std::array<unsigned char, 8> b{};
   };
-  using Cells = std::vector<Cell, LargeBlockAllocator<Cell>>;
+  using Cells = std::vector<Cell>;
 
-  std::size_t size() const { return cells_.size(); }
-  // New cells are empty; cells cut off give their long texts back.
-  void resize(std::size_t n);
-  std::string_view View(std::size_t i) const { return View(cells_[i]); }
-  std::string Text(std::size_t i) const { return std::string(View(i)); }
-  bool Empty(std::size_t i) const { return cells_[i].b[7] == 0; }
+  std::size_t Columns() const { return cols_.size(); }
+  // New columns are empty; columns cut off give their long texts back.
+  void Columns(std::size_t n);
+
+  std::string_view View(std::size_t col, std::size_t slot) const { return View(At(col, slot)); }
+  std::string Text(std::size_t col, std::size_t slot) const { return std::string(View(col, slot)); }
+  bool Empty(std::size_t col, std::size_t slot) const { return At(col, slot).b[7] == 0; }
   // Writes a text; false when it was already the cell's.
-  bool Set(std::size_t i, std::string_view text);
-  void Clear(std::size_t i) { Set(i, {}); }
+  bool Set(std::size_t col, std::size_t slot, std::string_view text);
+  // Empties the cells of a slot in every column.
+  void ClearSlot(std::size_t slot);
+  // Empties the cells of slot `from` and every later one, giving back what columns hold for them.
+  void DropSlotsFrom(std::size_t from);
+  // Empties every cell; the columns give back their cells.
   void ClearAll();
+  // Moves a column to position `to`, the columns between shifting by one.
+  void MoveColumn(std::size_t from, std::size_t to);
 
-  // The cells themselves, to move, swap or rotate as values (their texts travel with them).
-  Cells& Raw() { return cells_; }
-  // Takes a new arrangement of these cells (each at most once; the others are given up).
-  void Replace(Cells&& cells);
-  std::string_view View(const Cell& c) const;
-
+  // Cells column col holds one by one.
+  std::size_t CellsHeld(std::size_t col) const;
   // Bytes held: cells and pool.
   std::size_t BytesHeld() const;
 
@@ -56,6 +64,26 @@ private:
   static constexpr std::size_t kBlock = std::size_t{4} << 20;  // a pool block: 4 MB
   static constexpr std::size_t kMaxBlocks = std::size_t{1} << 24;
 
+  static constexpr std::size_t kChunk = 1024;  // slots a chunk
+
+  struct Chunk {
+    Cell base;    // the cells past `cells`: empty or a short text
+    Cells cells;  // the first cells, up to the last one written
+  };
+  using Column = std::vector<Chunk>;
+
+  const Cell& At(std::size_t col, std::size_t slot) const {
+    static const Cell kEmpty{};
+    const Column& column = cols_[col];
+    const std::size_t k = slot / kChunk;
+    if (k >= column.size()) return kEmpty;
+    const Chunk& chunk = column[k];
+    const std::size_t at = slot % kChunk;
+    return at < chunk.cells.size() ? chunk.cells[at] : chunk.base;
+  }
+  // Gives a chunk whose cells all hold one short text that text alone.
+  static void Settle(Chunk& chunk);
+  std::string_view View(const Cell& c) const;
   // Forgets a cell's long text (counted as garbage).
   void Drop(const Cell& c);
   // Stores a long text in the pool and returns its cell.
@@ -67,7 +95,7 @@ private:
     std::unique_ptr<char[]> data;
     std::size_t size = 0, used = 0;
   };
-  Cells cells_;
+  std::vector<Column> cols_;
   std::vector<Block> blocks_;
   std::size_t live_ = 0, garbage_ = 0;
 };

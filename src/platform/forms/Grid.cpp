@@ -157,74 +157,53 @@ std::uint32_t Grid::TakeSlot() {
     freeSlots_.pop_back();
     return slot;
   }
-  const auto slot = static_cast<std::uint32_t>(rowSlot_.size() + freeSlots_.size());
-  const auto C = static_cast<size_t>(cols_);
-  text_.resize(text_.size() + C);
-  fmt_.resize(fmt_.size() + C);
-  return slot;
+  // A new slot: its cells read empty until written (columns hold cells up to what was written).
+  return static_cast<std::uint32_t>(SlotCount());
 }
 
 void Grid::ReleaseSlot(std::uint32_t slot) {
-  const auto C = static_cast<size_t>(cols_);
-  const size_t base = static_cast<size_t>(slot) * C;
-  for (size_t i = base; i < base + C; ++i) {
-    if (!text_.Empty(i)) text_.Clear(i);
-    fmt_[i] = 0;
-  }
+  text_.ClearSlot(slot);
+  fmt_.ClearSlot(slot);
   freeSlots_.push_back(slot);
   std::push_heap(freeSlots_.begin(), freeSlots_.end(), std::greater<>());
 }
 
 void Grid::ResizeStorage(int rows, int cols) {
   const auto R = static_cast<size_t>(rows), C = static_cast<size_t>(cols);
-  if (cols == cols_ && rowSlot_.size() == static_cast<size_t>(rows_)) {
-    // Rows cut off give their slots back; new rows take free slots, then new ones made at once.
-    if (R < rowSlot_.size()) {
-      // Slots at the end of the storage are dropped (the storage keeps its room), others freed.
-      const size_t cut = rowSlot_.size() - R;
-      const size_t slots = rowSlot_.size() + freeSlots_.size();
-      const bool atEnd = std::all_of(rowSlot_.begin() + static_cast<std::ptrdiff_t>(R), rowSlot_.end(),
-                                     [&](std::uint32_t s) { return s >= slots - cut; });
-      if (atEnd) {
-        text_.resize((slots - cut) * C);
-        fmt_.resize((slots - cut) * C);
+  // Columns added hold nothing yet; columns cut off give their cells back. Rows keep their slots.
+  if (text_.Columns() != C) {
+    text_.Columns(C);
+    fmt_.Columns(C);
+  }
+  if (R < rowSlot_.size()) {
+    // Rows cut off give their slots back: the last slots are dropped (the columns give back
+    // what they held for them), others freed.
+    const size_t cut = rowSlot_.size() - R;
+    const size_t slots = SlotCount();
+    const bool atEnd = std::all_of(rowSlot_.begin() + static_cast<std::ptrdiff_t>(R), rowSlot_.end(),
+                                   [&](std::uint32_t s) { return s >= slots - cut; });
+    if (atEnd) {
+      text_.DropSlotsFrom(slots - cut);
+      fmt_.DropSlotsFrom(slots - cut);
+    } else {
+      for (size_t r = rowSlot_.size(); r-- > R;) ReleaseSlot(rowSlot_[r]);
+    }
+    rowSlot_.resize(R);
+  } else if (R > rowSlot_.size()) {
+    // New rows take free slots, lowest first, then new ones.
+    const size_t more = R - rowSlot_.size();
+    const size_t reused = std::min(more, freeSlots_.size());
+    auto next = static_cast<std::uint32_t>(SlotCount());
+    rowSlot_.reserve(R);
+    for (size_t k = 0; k < more; ++k) {
+      if (k < reused) {
+        std::pop_heap(freeSlots_.begin(), freeSlots_.end(), std::greater<>());
+        rowSlot_.push_back(freeSlots_.back());
+        freeSlots_.pop_back();
       } else {
-        for (size_t r = rowSlot_.size(); r-- > R;) ReleaseSlot(rowSlot_[r]);
-      }
-      rowSlot_.resize(R);
-    } else if (R > rowSlot_.size()) {
-      const size_t more = R - rowSlot_.size();
-      const size_t reused = std::min(more, freeSlots_.size());
-      const size_t made = more - reused;
-      auto next = static_cast<std::uint32_t>(rowSlot_.size() + freeSlots_.size());
-      text_.resize(text_.size() + made * C);
-      fmt_.resize(fmt_.size() + made * C);
-      rowSlot_.reserve(R);
-      for (size_t k = 0; k < more; ++k) {
-        if (k < reused) {
-          std::pop_heap(freeSlots_.begin(), freeSlots_.end(), std::greater<>());
-          rowSlot_.push_back(freeSlots_.back());
-          freeSlots_.pop_back();
-        } else {
-          rowSlot_.push_back(next++);
-        }
+        rowSlot_.push_back(next++);
       }
     }
-  } else {
-    // A new layout: the rows in order, slot r for row r.
-    CellTexts::Cells t(R * C);
-    FormatCells f(R * C);
-    const int keepR = std::min(rows, rows_), keepC = std::min(cols, cols_);
-    for (int r = 0; r < keepR && static_cast<size_t>(r) < rowSlot_.size(); ++r)
-      for (int c = 0; c < keepC; ++c) {
-        t[static_cast<size_t>(r) * C + static_cast<size_t>(c)] = text_.Raw()[Idx(r, c)];
-        f[static_cast<size_t>(r) * C + static_cast<size_t>(c)] = fmt_[Idx(r, c)];
-      }
-    text_.Replace(std::move(t));
-    fmt_.swap(f);
-    rowSlot_.resize(R);
-    std::iota(rowSlot_.begin(), rowSlot_.end(), 0u);
-    freeSlots_.clear();
   }
   colRevision_.resize(C, 0);
   colFormatRevision_.resize(C, 0);
@@ -358,19 +337,19 @@ void Grid::ColData(int c, long v) {
 std::string Grid::TextMatrix(int r, int c) const {
   CheckRow(r);
   CheckCol(c);
-  return text_.Text(Idx(r, c));
+  return text_.Text(static_cast<size_t>(c), Slot(r));
 }
 
 std::string_view Grid::TextView(int r, int c) const {
   CheckRow(r);
   CheckCol(c);
-  return text_.View(Idx(r, c));
+  return text_.View(static_cast<size_t>(c), Slot(r));
 }
 
 void Grid::TextMatrix(int r, int c, const std::string& v) {
   CheckRow(r);
   CheckCol(c);
-  if (!text_.Set(Idx(r, c), v)) return;
+  if (!text_.Set(static_cast<size_t>(c), Slot(r), v)) return;
   ++colRevision_[static_cast<size_t>(c)];
   CellsChanged(r, c, r, c);
 }
@@ -392,7 +371,7 @@ void Grid::ApplyToTarget(F&& f) {
 
 void Grid::Text(const std::string& v) {
   ApplyToTarget([&](int r, int c) {
-    text_.Set(Idx(r, c), v);
+    text_.Set(static_cast<size_t>(c), Slot(r), v);
     ++colRevision_[static_cast<size_t>(c)];
   });
 }
@@ -412,7 +391,7 @@ std::string Grid::RowText(int r) const {
   std::string out;
   for (int c = 0; c < cols_; ++c) {
     if (c) out += '\t';
-    out += text_.View(Idx(r, c));
+    out += text_.View(static_cast<size_t>(c), Slot(r));
   }
   return out;
 }
@@ -429,7 +408,7 @@ void Grid::AddItem(const std::string& tabbedText, int index) {
   size_t start = 0;
   for (int c = 0; c < cols_; ++c) {
     const size_t tab = tabbedText.find('\t', start);
-    text_.Set(Idx(index, c), std::string_view(tabbedText).substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    text_.Set(static_cast<size_t>(c), Slot(index), std::string_view(tabbedText).substr(start, tab == std::string::npos ? std::string::npos : tab - start));
     if (tab == std::string::npos) break;
     start = tab + 1;
   }
@@ -454,7 +433,7 @@ void Grid::RemoveItem(int index) {
 void Grid::Clear() {
   ++structureRevision_;
   text_.ClearAll();
-  std::fill(fmt_.begin(), fmt_.end(), 0u);
+  fmt_.ClearAll();
   Changed(Prop::Cells);
 }
 
@@ -481,7 +460,7 @@ void Grid::Sort(int how) {
       for (int j = 0; j < k; ++j) {
         const size_t s = static_cast<size_t>(i) * static_cast<size_t>(k) + static_cast<size_t>(j);
         double v = 0;
-        isNum[s] = ParseNumber(text_.View(Idx(r1 + i, c1 + j)), v) ? 1 : 0;
+        isNum[s] = ParseNumber(text_.View(static_cast<size_t>(c1 + j), Slot(r1 + i)), v) ? 1 : 0;
         num[s] = isNum[s] ? v : 0.0;
       }
   }
@@ -492,8 +471,8 @@ void Grid::Sort(int how) {
       return result;
     }
     for (int j = 0; j < k; ++j) {
-      const std::string_view ta = text_.View(Idx(r1 + a, c1 + j));
-      const std::string_view tb = text_.View(Idx(r1 + b, c1 + j));
+      const std::string_view ta = text_.View(static_cast<size_t>(c1 + j), Slot(r1 + a));
+      const std::string_view tb = text_.View(static_cast<size_t>(c1 + j), Slot(r1 + b));
       const size_t sa = static_cast<size_t>(a) * static_cast<size_t>(k) + static_cast<size_t>(j);
       const size_t sb = static_cast<size_t>(b) * static_cast<size_t>(k) + static_cast<size_t>(j);
       int r = 0;
@@ -557,18 +536,8 @@ void Grid::ColPosition(int c, int newPos) {
   if (c == newPos) return;
   const bool right = c < newPos;
   const auto lo = static_cast<size_t>(std::min(c, newPos)), hi = static_cast<size_t>(std::max(c, newPos));
-  for (int r = 0; r < rows_; ++r) {
-    auto tb = text_.Raw().begin() + static_cast<std::ptrdiff_t>(Idx(r, 0));
-    auto fb = fmt_.begin() + Idx(r, 0);
-    auto lo_i = static_cast<std::ptrdiff_t>(lo), hi_i = static_cast<std::ptrdiff_t>(hi);
-    if (right) {
-      std::rotate(tb + lo_i, tb + lo_i + 1, tb + hi_i + 1);
-      std::rotate(fb + lo_i, fb + lo_i + 1, fb + hi_i + 1);
-    } else {
-      std::rotate(tb + lo_i, tb + hi_i, tb + hi_i + 1);
-      std::rotate(fb + lo_i, fb + hi_i, fb + hi_i + 1);
-    }
-  }
+  text_.MoveColumn(static_cast<size_t>(c), static_cast<size_t>(newPos));
+  fmt_.MoveColumn(static_cast<size_t>(c), static_cast<size_t>(newPos));
   RotateBlocks(colWidth_, 1, lo, hi, right);
   RotateBlocks(colAlign_, 1, lo, hi, right);
   RotateBlocks(colData_, 1, lo, hi, right);
@@ -634,7 +603,7 @@ void Grid::ColSel(int c) {
 const CellFormat& Grid::Format(int r, int c) const {
   CheckRow(r);
   CheckCol(c);
-  return palette_[fmt_[static_cast<size_t>(Idx(r, c))]];
+  return palette_[fmt_.Get(static_cast<size_t>(c), Slot(r))];
 }
 
 std::uint32_t Grid::PaletteIndex(const CellFormat& f) {
@@ -653,19 +622,46 @@ std::uint32_t Grid::PaletteIndex(const CellFormat& f) {
 
 template <class F>
 void Grid::ModifyTargetFormats(F&& modify) {
+  if (rows_ == 0 || cols_ == 0) return;
+  int r1 = row_, r2 = row_, c1 = col_, c2 = col_;
+  if (fillStyle_ == flexFillRepeat) {
+    r1 = std::min(row_, rowSel_);
+    r2 = std::max(row_, rowSel_);
+    c1 = std::min(col_, colSel_);
+    c2 = std::max(col_, colSel_);
+  }
   // Cells of one format all change to one new format: the palette is looked up once for them.
   std::uint32_t from = UINT32_MAX, to = 0;
-  ApplyToTarget([&](int r, int c) {
-    std::uint32_t& index = fmt_[static_cast<size_t>(Idx(r, c))];
+  auto map = [&](std::uint32_t index) {
     if (index != from) {
       CellFormat f = palette_[index];
       modify(f);
       from = index;
       to = PaletteIndex(f);
     }
-    if (index != to) ++colFormatRevision_[static_cast<size_t>(c)];
-    index = to;
-  });
+    return to;
+  };
+  // The rows as runs of successive slots (one run for rows in storage order), so that whole
+  // chunks of a column change at once.
+  if (r1 == r2) {  // one row: no list of runs
+    for (int c = c1; c <= c2; ++c)
+      if (fmt_.Modify(static_cast<size_t>(c), Slot(r1), Slot(r1), map)) ++colFormatRevision_[static_cast<size_t>(c)];
+    CellsChanged(r1, c1, r2, c2);
+    return;
+  }
+  std::vector<std::pair<size_t, size_t>> runs;
+  for (int r = r1; r <= r2;) {
+    int e = r;
+    while (e < r2 && Slot(e + 1) == Slot(e) + 1) ++e;
+    runs.emplace_back(Slot(r), Slot(e));
+    r = e + 1;
+  }
+  for (int c = c1; c <= c2; ++c) {
+    bool changed = false;
+    for (const auto& [first, last] : runs) changed |= fmt_.Modify(static_cast<size_t>(c), first, last, map);
+    if (changed) ++colFormatRevision_[static_cast<size_t>(c)];
+  }
+  CellsChanged(r1, c1, r2, c2);
 }
 
 void Grid::CellBackColor(Color col) {

@@ -4,10 +4,11 @@
 // current cell (Row, Col) with a selection reaching to (RowSel, ColSel), scrolling (TopRow,
 // LeftCol), Redraw, AddItem, RemoveItem, Clear, sorting and moving of rows.
 //
-// Storage is flat (compact texts and format indexes, a row's cells side by side), and
-// rows reach their cells through a table of row slots, so that adding, removing, sorting and
-// moving rows move slot numbers rather than texts: filling, sorting and scrolling a grid of many
-// thousand rows stays quick.
+// Cells are kept by column (compact texts, and format indexes by chunks of rows), a column
+// holding storage only for what was written to it, so that the columns a row leaves empty cost
+// (nearly) nothing. Rows reach their cells through a table of row slots, so that adding,
+// removing, sorting and moving rows move slot numbers rather than texts: filling, sorting and
+// scrolling a grid of many thousand rows stays quick.
 //
 // Events and their order
 //   When the current cell changes (from code, keys or the mouse):
@@ -51,7 +52,7 @@
 
 #include "platform/forms/CellTexts.h"
 #include "platform/forms/Control.h"
-#include "platform/forms/LargeBlockAllocator.h"
+#include "platform/forms/GridFormats.h"
 
 namespace forms {
 
@@ -248,11 +249,12 @@ public:
   static constexpr int kDefaultColWidth = 960;
   static constexpr int kDefaultRowHeight = 240;
 
+  // Bytes the cells' texts and formats hold.
+  std::size_t CellBytes() const { return text_.BytesHeld() + fmt_.BytesHeld(); }
+
 private:
-  size_t Idx(int r, int c) const {
-    return static_cast<size_t>(rowSlot_[static_cast<size_t>(r)]) * static_cast<size_t>(cols_) +
-           static_cast<size_t>(c);
-  }
+  size_t Slot(int r) const { return rowSlot_[static_cast<size_t>(r)]; }
+  size_t SlotCount() const { return rowSlot_.size() + freeSlots_.size(); }
   // A slot for a new row (one given back earlier, lowest first, or a new one), its cells empty.
   std::uint32_t TakeSlot();
   // Gives a row's slot back, its cells emptied.
@@ -283,19 +285,17 @@ private:
   void ResizeStorage(int rows, int cols);
 
   int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
-  // Texts, eight bytes a cell (short texts in place, long ones in a shared pool).
-  using TextCells = CellTexts;
-  // Cell formats are indexes into a palette of the distinct formats (entry 0 the default), so a
-  // grid of 100,000 data rows holds 4 bytes a cell for them rather than a whole format. The
-  // palette only grows, and its entries never move: a format returned by Format stays valid.
-  using FormatCells = std::vector<std::uint32_t, LargeBlockAllocator<std::uint32_t>>;
-  // Cells of slot s: [s * cols_, (s + 1) * cols_). rowSlot_[r] is the slot of row r; the other
-  // slots are free (freeSlots_, a heap giving the lowest first), their cells empty.
-  TextCells text_;
+  // Texts by column, eight bytes a cell written (short texts in place, long ones in a shared
+  // pool). Cell formats are indexes into a palette of the distinct formats (entry 0 the
+  // default), by column and chunks of slots. The palette only grows, and its entries never
+  // move: a format returned by Format stays valid.
+  // rowSlot_[r] is the slot of row r; the other slots are free (freeSlots_, a heap giving the
+  // lowest first), their cells empty.
+  CellTexts text_;
   std::vector<std::uint32_t> rowSlot_, freeSlots_;
   std::vector<unsigned long long> colRevision_, colFormatRevision_;
   unsigned long long structureRevision_ = 0;
-  FormatCells fmt_;
+  GridFormats fmt_;
   std::deque<CellFormat> palette_{CellFormat{}};
   std::map<std::pair<std::uint64_t, std::uint32_t>, std::uint32_t> paletteIndex_;
   std::vector<int> rowHeight_, colWidth_, colAlign_;
