@@ -360,10 +360,13 @@ class MisfitLoop final : public MisfitReference {
 class TrialLoops final : public TrialReference {
  public:
   explicit TrialLoops(const Setup& s)
-      : slip_(s.engine.Search().TrialBatch, nullptr, nullptr, BatchWeights(s.engine, s.engine.Search().TrialBatch)),
-        pole_(s.engine.Search().TrialPoleBatch, &s.engine.Search().TrialPoleBatch.rule, &s.engine.Search().TrialPoleBatch.term,
+      : slip_(s.engine.Search().TrialBatch, nullptr, nullptr,
+              BatchWeights(s.engine, s.engine.Search().TrialBatch)),
+        pole_(s.engine.Search().TrialPoleBatch, &s.engine.Search().TrialPoleBatch.rule,
+              &s.engine.Search().TrialPoleBatch.term,
               BatchWeights(s.engine, s.engine.Search().TrialPoleBatch)),
-        all_(s.engine.Search().TrialMohrBatch, &s.engine.Search().TrialMohrBatch.mohr, &s.engine.Search().TrialMohrBatch.reactivated,
+        all_(s.engine.Search().TrialMohrBatch, &s.engine.Search().TrialMohrBatch.mohr,
+             &s.engine.Search().TrialMohrBatch.reactivated,
              BatchWeights(s.engine, s.engine.Search().TrialMohrBatch)),
         t_(s) {}
   int Lanes() const override { return kLanes; }

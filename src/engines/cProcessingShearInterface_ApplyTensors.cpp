@@ -97,8 +97,8 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
       AppliedTensor& t = tensors[static_cast<size_t>(k)];
       // The tendency of each datum is taken under this tensor.
       mState.Tsmax = t.Tsmax;
-      float F = mSearch.EvaluateTrialDatum(i, c, mState.PoleVector[d], mState.SlipVector[d], t.S1, t.S2, t.S3, t.S2mag,
-                                   t.S3mag, 1);
+      float F = mSearch.EvaluateTrialDatum(i, c, mState.PoleVector[d], mState.SlipVector[d], t.S1,
+                                           t.S2, t.S3, t.S2mag, t.S3mag, 1);
       if (mState.bSymmetry) {
         // The turned datum works on copies; its fracture type and failure point are not kept.
         const int type = mState.FractureTypeCode[d];

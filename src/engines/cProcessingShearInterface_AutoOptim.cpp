@@ -106,7 +106,8 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
 
   DirectionCosines S[4];
   for (size_t i = 1; i <= 3; ++i) {
-    mState.oSub.StdOrient(mState.strStressParameter[i], mState.SigmaPlunge[i], mState.SigmaAzimuth[i]);
+    mState.oSub.StdOrient(mState.strStressParameter[i], mState.SigmaPlunge[i],
+                          mState.SigmaAzimuth[i]);
     mState.oSub.cart(mState.SigmaPlunge[i], mState.SigmaAzimuth[i], S[i]);
   }
   float Phi = 0.0f, R = 0.0f;
@@ -155,7 +156,8 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   };
 
   auto refreshAxes = [&] {
-    for (size_t i = 1; i <= 3; ++i) mState.oSub.circ(S[i], mState.SigmaPlunge[i], mState.SigmaAzimuth[i]);
+    for (size_t i = 1; i <= 3; ++i)
+      mState.oSub.circ(S[i], mState.SigmaPlunge[i], mState.SigmaAzimuth[i]);
   };
   auto signOf = [&](float v) {
     if (v > 0.0f)
@@ -168,7 +170,8 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   auto logLine = [&](const std::string& head) {
     std::string line = (head + std::string(10, ' ')).substr(0, 15);
     for (size_t i = 1; i <= 3; ++i)
-      line += "  " + mState.oFunctions.OUTDATA(0, 0, mState.SigmaPlunge[i], mState.SigmaAzimuth[i], 11, 2, 0);
+      line += "  " + mState.oFunctions.OUTDATA(0, 0, mState.SigmaPlunge[i], mState.SigmaAzimuth[i],
+                                               11, 2, 0);
     line += "  " + mState.oFunctions.StringFormatDecimalFromSng(R, 1, 2);
     line += "  " + mState.strStressParameter[8];
     line += " " + mOrvaneMain::SingleToLocaleString(Round2(F));
@@ -314,7 +317,8 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   }
   refreshAxes();
   for (size_t i = 1; i <= 3; ++i)
-    mState.strStressParameter[i] = mState.oFunctions.OUTDATA(0, 0, mState.SigmaPlunge[i], mState.SigmaAzimuth[i], 11, 2, 3);
+    mState.strStressParameter[i] =
+        mState.oFunctions.OUTDATA(0, 0, mState.SigmaPlunge[i], mState.SigmaAzimuth[i], 11, 2, 3);
   mState.strStressParameter[9] = mOrvaneMain::SingleToLocaleString(Round2(R));
   {
     std::span<std::string> axes(mState.strStressParameter);
@@ -358,8 +362,8 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
       box->Text(mOrvaneMain::RoundedToLocaleString(R, 2));
     ProcessShear();
   }
-  UpdateStresses(mState.strStressParameter[1], mState.strStressParameter[2], mState.strStressParameter[3],
-                 mState.strStressParameter[9], R);
+  UpdateStresses(mState.strStressParameter[1], mState.strStressParameter[2],
+                 mState.strStressParameter[3], mState.strStressParameter[9], R);
 
   {
     const float s4 = mOrvaneMain::SingleFromString(mState.strStressParameter[4]);
@@ -371,7 +375,8 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   {
     const float Rprime = mState.oSub.RprimeCalculation(S[1], S[2], S[3], R);
     bool unused = false;
-    forms::QuietGuard quiet(mState.Link ? mState.Link->Flags().bDesactivatehscShearRPrime_Change : unused);
+    forms::QuietGuard quiet(mState.Link ? mState.Link->Flags().bDesactivatehscShearRPrime_Change
+                                        : unused);
     if (auto* box = Reach<forms::TextBox>(mState.Sheet, "txtShearRPrimeValue"))
       box->Text(mOrvaneMain::RoundedToLocaleString(Rprime, 2));  // the bar's own precision
     if (auto* bar = Reach<forms::HScrollBar>(mState.Sheet, "hscShearRPrime"))

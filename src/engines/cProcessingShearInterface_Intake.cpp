@@ -106,16 +106,14 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
       mState.nInitialData = ni;
     }
   });
-  step([&] {
-    mState.GridRowDatum.assign(static_cast<size_t>(std::max(0, grid->Rows() - 1)), 0);
-  });
+  step([&] { mState.GridRowDatum.assign(static_cast<size_t>(std::max(0, grid->Rows() - 1)), 0); });
   step([&] { GetdataFromTable(bUpdateInitialDataNumber, bRecompute, ni); });
   step([&] {
     DirectionCosines mean{};
     float kappa = 0;
     mState.oSub.axisMean(mState.ne, "P", std::span<const float>(mState.PlaneDip),
-                  std::span<const float>(mState.PlaneDipDirection), std::span<const float>(mState.DatumWeight),
-                  mean, Rm, kappa, coneAngle);
+                         std::span<const float>(mState.PlaneDipDirection),
+                         std::span<const float>(mState.DatumWeight), mean, Rm, kappa, coneAngle);
   });
 
   bool available = false;
@@ -257,9 +255,12 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
       mState.DatumGridRow[k] = r;
       mState.DatumId[k] = grid->TextView(r, pg::colId);
       mState.DatumType[k] = type;
-      mState.PlaneDip[k] = mState.PlaneDipDirection[k] = mState.LinePlunge[k] = mState.LineAzimuth[k] = 0.0f;
-      mEngineCommon::GridOrientation(grid->TextView(r, pg::colPlane), mState.PlaneDip[k], mState.PlaneDipDirection[k]);
-      mEngineCommon::GridOrientation(grid->TextView(r, pg::colLine), mState.LinePlunge[k], mState.LineAzimuth[k]);
+      mState.PlaneDip[k] = mState.PlaneDipDirection[k] = mState.LinePlunge[k] =
+          mState.LineAzimuth[k] = 0.0f;
+      mEngineCommon::GridOrientation(grid->TextView(r, pg::colPlane), mState.PlaneDip[k],
+                                     mState.PlaneDipDirection[k]);
+      mEngineCommon::GridOrientation(grid->TextView(r, pg::colLine), mState.LinePlunge[k],
+                                     mState.LineAzimuth[k]);
       float strike = mState.PlaneDipDirection[k] + 90.0f;
       if (strike >= 360.0f) strike -= 360.0f;
       if (strike >= 180.0f) strike -= 180.0f;
@@ -268,7 +269,8 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
       mState.ConfidenceCode[k] = grid->TextView(r, pg::colConfidence);
       mState.WeightFactor[k] = mOrvaneMain::SingleFromString(grid->TextView(r, pg::colWeight));
       int activation = 0;
-      mState.ActivationCode[k] = WholeNumber(grid->TextView(r, pg::colActivation), activation) ? activation : 0;
+      mState.ActivationCode[k] =
+          WholeNumber(grid->TextView(r, pg::colActivation), activation) ? activation : 0;
       auto axis = [&](int col, int& plunge, int& azimuth) {
         if (!WholeNumber(grid->TextView(r, col), plunge)) plunge = -1;
         if (!WholeNumber(grid->TextView(r, col + 1), azimuth)) azimuth = 0;
@@ -276,8 +278,10 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
       axis(25, mState.PAxisPlunge[k], mState.PAxisAzimuth[k]);
       axis(27, mState.BAxisPlunge[k], mState.BAxisAzimuth[k]);
       axis(29, mState.TAxisPlunge[k], mState.TAxisAzimuth[k]);
-      if (!WholeNumber(grid->TextView(r, pg::colSHmax), mState.SHmaxAzimuth[k])) mState.SHmaxAzimuth[k] = -1;
-      if (!WholeNumber(grid->TextView(r, pg::colShmin), mState.ShminAzimuth[k])) mState.ShminAzimuth[k] = -1;
+      if (!WholeNumber(grid->TextView(r, pg::colSHmax), mState.SHmaxAzimuth[k]))
+        mState.SHmaxAzimuth[k] = -1;
+      if (!WholeNumber(grid->TextView(r, pg::colShmin), mState.ShminAzimuth[k]))
+        mState.ShminAzimuth[k] = -1;
       mState.RegimeClass[k] = grid->TextView(r, pg::colRegimeCode);
       forms::Color colour = 0;
       if (Settings().Subsets.ColorBySubset) {
@@ -290,7 +294,8 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
         colour = grid->Format(r, 0).fore;
       }
       mState.DatumColor[k] = (colour & 0x80000000u) ? 0 : static_cast<int>(colour);
-      if (r < static_cast<int>(mState.GridRowDatum.size())) mState.GridRowDatum[static_cast<size_t>(r)] = mState.ne;
+      if (r < static_cast<int>(mState.GridRowDatum.size()))
+        mState.GridRowDatum[static_cast<size_t>(r)] = mState.ne;
       if (type == 5 || type == 6 || type == 7) mState.bFocalMechanisms = true;
     }
     mState.ComputeWeights();
@@ -299,7 +304,8 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
   {
     if (auto* m = Reach<forms::Menu>(mState.Sheet, "mnuDataSeparateFocalPlanes"))
       m->Visible(mState.bFocalMechanisms);
-    if (auto* m = Reach<forms::Menu>(mState.Sheet, "mnuDataSeparateFSD")) m->Visible(!mState.bFocalMechanisms);
+    if (auto* m = Reach<forms::Menu>(mState.Sheet, "mnuDataSeparateFSD"))
+      m->Visible(!mState.bFocalMechanisms);
   }
   {
     const size_t size = static_cast<size_t>(mState.ne) + 1;
@@ -345,8 +351,8 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
   const int nT = boxValue();
   if (nT != 0) {
     const std::string ratio =
-        mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(
-            double(mState.ne) / double(nT) * 100.0, 1))) +
+        mOrvaneMain::SingleToLocaleString(static_cast<float>(
+            mOrvaneMain::RoundHalfEven(double(mState.ne) / double(nT) * 100.0, 1))) +
         " %";
     for (ShearUsedDataLabel l : kShearUsedDataLabels) SetGroupCaption(mState.Sheet, l, ratio);
   }
@@ -392,7 +398,8 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
   ShearDrawPlot();
   DrawFrohlich();
   for (int i = 0; i <= 1; ++i)
-    if (auto* p = Reach<forms::PictureBox>(mState.Sheet, "pctShearStereonet", i)) p->AutoRedraw(false);
+    if (auto* p = Reach<forms::PictureBox>(mState.Sheet, "pctShearStereonet", i))
+      p->AutoRedraw(false);
   for (int i = 0; i <= 4; ++i) ClearPicture(mState.Sheet, "pctRegression", i);
   for (int i = 0; i <= 3; ++i) ClearPicture(mState.Sheet, "pctRegressionCurve", i);
   DrawMohr();
@@ -413,7 +420,8 @@ void cProcessingShearInterface::RefreshDataRowIndex() {
     const auto found = rowOfKey.find(mState.DatumRowKey[static_cast<size_t>(i)]);
     if (found == rowOfKey.end()) continue;
     const int r = found->second;
-    if (r < static_cast<int>(mState.GridRowDatum.size())) mState.GridRowDatum[static_cast<size_t>(r)] = i;
+    if (r < static_cast<int>(mState.GridRowDatum.size()))
+      mState.GridRowDatum[static_cast<size_t>(r)] = i;
     mState.DatumGridRow[static_cast<size_t>(i)] = r;
   }
   // The results follow their data, by row key, to their new rows.

@@ -40,10 +40,14 @@ void cProcessingShearInterface::AssignStressRegime() {
     mState.mShownTexts.SHmax = RegimeAzimuthText(mState.mRun.SHmax);
     mState.mShownTexts.Shmin = RegimeAzimuthText(mState.mRun.Shmin);
     mState.mShownTexts.RegimeWords = mState.mRun.RegimeWords;
-    if (auto* l = Reach<forms::Label>(mState.Sheet, "lblShearWSMRegimeValue")) l->Caption(mState.mShownTexts.Regime);
-    if (auto* l = GroupLabel(mState.Sheet, ShearSHmaxLabel::Azimuth)) l->Caption(mState.mShownTexts.SHmax);
-    if (auto* l = Reach<forms::Label>(mState.Sheet, "lblShearShminValue")) l->Caption(mState.mShownTexts.Shmin);
-    if (auto* l = GroupLabel(mState.Sheet, ShearLabel::RegimeTitle)) l->ToolTipText(mState.mShownTexts.RegimeWords);
+    if (auto* l = Reach<forms::Label>(mState.Sheet, "lblShearWSMRegimeValue"))
+      l->Caption(mState.mShownTexts.Regime);
+    if (auto* l = GroupLabel(mState.Sheet, ShearSHmaxLabel::Azimuth))
+      l->Caption(mState.mShownTexts.SHmax);
+    if (auto* l = Reach<forms::Label>(mState.Sheet, "lblShearShminValue"))
+      l->Caption(mState.mShownTexts.Shmin);
+    if (auto* l = GroupLabel(mState.Sheet, ShearLabel::RegimeTitle))
+      l->ToolTipText(mState.mShownTexts.RegimeWords);
   }
   mState.StressSHmax = mOrvaneMain::SingleFromString(regime.SHmax());
   mState.StressShmin = mOrvaneMain::SingleFromString(regime.Shmin());
@@ -69,16 +73,17 @@ void cProcessingShearInterface::RefreshStabilityCurves() {
 void cProcessingShearInterface::ProcessShear() {
   const size_t size = static_cast<size_t>(mState.ne) + 1;
   for (std::vector<float>* v :
-       {&mState.Nmag, &mState.Tmag, &mState.ResolvedShearPlunge, &mState.ResolvedShearAzimuth, &mState.DatumMisfit,
-        &mState.DatumFrictionAngle, &mState.DatumSlipTendency, &mState.DatumDilationTendency, &mState.DatumMohrDistance,
-        &mState.DatumFunctionValue})
+       {&mState.Nmag, &mState.Tmag, &mState.ResolvedShearPlunge, &mState.ResolvedShearAzimuth,
+        &mState.DatumMisfit, &mState.DatumFrictionAngle, &mState.DatumSlipTendency,
+        &mState.DatumDilationTendency, &mState.DatumMohrDistance, &mState.DatumFunctionValue})
     v->assign(size, 0.0f);
   mState.ModelledSenseCode.assign(size, std::string());
   if (mState.FractureTypeCode.size() < size) mState.FractureTypeCode.resize(size);
   if (mState.FailureNmag.size() < size) mState.FailureNmag.resize(size);
   if (mState.FailureTmag.size() < size) mState.FailureTmag.resize(size);
   if (mState.SlipCode.size() < size) mState.SlipCode.resize(size);
-  mState.SumWeight = mState.SumConfidence = mState.SumDataType = mState.SumMohrDistance = mState.SumTypeMatch = 0.0f;
+  mState.SumWeight = mState.SumConfidence = mState.SumDataType = mState.SumMohrDistance =
+      mState.SumTypeMatch = 0.0f;
   mState.mRun = ShearResult{};
   mState.mLastApplied = false;
 
@@ -88,8 +93,9 @@ void cProcessingShearInterface::ProcessShear() {
   std::span<std::string> axes(mState.strStressParameter);
   mState.oSub.AxisOrthog(axes, axes, 1);
   for (int a = 1; a <= 3; ++a)
-    mState.oSub.StdOrient(mState.strStressParameter[static_cast<size_t>(a)], mState.SigmaPlunge[static_cast<size_t>(a)],
-                   mState.SigmaAzimuth[static_cast<size_t>(a)]);
+    mState.oSub.StdOrient(mState.strStressParameter[static_cast<size_t>(a)],
+                          mState.SigmaPlunge[static_cast<size_t>(a)],
+                          mState.SigmaAzimuth[static_cast<size_t>(a)]);
   mState.oSub.cart(mState.SigmaPlunge[1], mState.SigmaAzimuth[1], mState.Sigma1);
   mState.oSub.cart(mState.SigmaPlunge[2], mState.SigmaAzimuth[2], mState.Sigma2);
   mState.oSub.cart(mState.SigmaPlunge[3], mState.SigmaAzimuth[3], mState.Sigma3);

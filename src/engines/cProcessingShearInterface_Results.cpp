@@ -104,7 +104,8 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
       grid->TextMatrix(r, pg::colResolvedShear, "");
     else
       grid->TextMatrix(
-          r, pg::colResolvedShear, mState.oFunctions.OUTDATA(0, 0, d.ResolvedShearPlunge, d.ResolvedShearAzimuth, 11, 2, 0));
+          r, pg::colResolvedShear,
+          mState.oFunctions.OUTDATA(0, 0, d.ResolvedShearPlunge, d.ResolvedShearAzimuth, 11, 2, 0));
     grid->TextMatrix(r, pg::colModelledSense, used ? d.ModelledSense : "");
 
     if (!ShowsMisfit(grid->TextMatrix(r, pg::colType) == "4" ? 4 : 0, code)) {

@@ -97,7 +97,8 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
       const float k = SeparationFactor(mean, SD, maximum, mSeparateOneByOne);
       mState.mSeparationStepFactor = k;
       bool spare = false;
-      forms::QuietGuard quiet(mState.Link ? mState.Link->Flags().bShearvscTreshold_ChangeDesactivate : spare);
+      forms::QuietGuard quiet(mState.Link ? mState.Link->Flags().bShearvscTreshold_ChangeDesactivate
+                                          : spare);
       if (auto* bar = Reach<forms::ScrollBar>(sheet, "vscFunctionStep", 0)) {
         bar->Max(static_cast<int>(mOrvaneMain::RoundHalfEven(double(k) * 10.0, 0)));
         bar->Min(0);
@@ -106,12 +107,12 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
       if (auto* box = Reach<forms::TextBox>(sheet, "txtFunctionStep", 0))
         box->Text(mOrvaneMain::SingleToLocaleString(k));
     }
-  mState.mSeparationThreshold = SeparationThresholdOf(stats, mState.mSeparationStepFactor);
-  Caption(sheet, "lblFunctionTreshold", -1, mOrvaneMain::SingleToLocaleString(mState.mSeparationThreshold));
-  bool warningAllowed = true;
-  const std::string rejected = mState.strIndexRejectedData;
-  if (bSeparate)
-    {
+    mState.mSeparationThreshold = SeparationThresholdOf(stats, mState.mSeparationStepFactor);
+    Caption(sheet, "lblFunctionTreshold", -1,
+            mOrvaneMain::SingleToLocaleString(mState.mSeparationThreshold));
+    bool warningAllowed = true;
+    const std::string rejected = mState.strIndexRejectedData;
+    if (bSeparate) {
       if (auto* tree = Reach<forms::TreeView>(sheet, "tvwSubsetManager"))
         for (forms::TreeNode* node : tree->Nodes()) {
           const std::string& key = node->Key();

@@ -15,9 +15,9 @@ namespace pg = ProcessingGridColumns;
 cProcessingShearInterface::cProcessingShearInterface() {
   // A search's stability scans go to the stability checks; a datum the net marks, to the Mohr
   // circle.
-  mSearch.StabilityReceiver([this](const std::vector<float>& X, const std::vector<float>& Y,
-                                   int nn, const std::string& strR, float& X4optimY,
-                                   float& optimY, int intRotObject, bool bAll) {
+  mSearch.StabilityReceiver([this](const std::vector<float>& X, const std::vector<float>& Y, int nn,
+                                   const std::string& strR, float& X4optimY, float& optimY,
+                                   int intRotObject, bool bAll) {
     mStability.StabilityCheck(X, Y, nn, strR, X4optimY, optimY, intRotObject, bAll);
   });
   mDrawing.HighlightReceiver([this](int row) { HighlightDataOnMohrCircle(row); });
@@ -87,7 +87,8 @@ void cProcessingShearInterface::FormResize(int currentRow) {
   DrawMohr();
   pointer(forms::vbDefault);
   for (int i = 0; i <= 1; ++i)
-    if (auto* b = mEngineControls::Reach<forms::CommandButton>(mState.Sheet, "cmdShearRegressionCurvesUpdate", i))
+    if (auto* b = mEngineControls::Reach<forms::CommandButton>(mState.Sheet,
+                                                               "cmdShearRegressionCurvesUpdate", i))
       b->Enabled(false);
 }
 

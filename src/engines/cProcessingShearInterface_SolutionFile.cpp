@@ -18,7 +18,8 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
   const std::string kindLabel = mOrvaneSolutionFile::OptimisationKindLabel(mState.OptimFct, label);
   // Empty ratios are stored as 0.00 and the tensor keeps them.
   for (size_t slot : {9, 8})
-    if (mState.strStressParameter[slot].empty()) mState.strStressParameter[slot] = "0" + mOrvaneMain::DecimalSeparator + "00";
+    if (mState.strStressParameter[slot].empty())
+      mState.strStressParameter[slot] = "0" + mOrvaneMain::DecimalSeparator + "00";
 
   mOrvaneSolutionFile::OptimisationResults results;
   // The result texts as the optimisation tab shows them; none before a run, and none of a run
@@ -48,14 +49,13 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
   if (results.nT < 0) results.nT = 0;
   // Only a labelled line carries the comment.
   if (kindLabel.compare(0, 7, "LABEL: ") == 0) results.Comment = comment;
-  const std::string line =
-      mOrvaneSolutionFile::OptimisationLine(
-          kindLabel, mState.ne, mState.Value().value_or(StressTensor{}), results);
+  const std::string line = mOrvaneSolutionFile::OptimisationLine(
+      kindLabel, mState.ne, mState.Value().value_or(StressTensor{}), results);
 
   if (mState.FilePathName.empty()) return true;
   std::string error;
-  if (!mOrvaneSolutionFile::AppendLine(mOrvaneSolutionFile::SolutionFilePath(mState.FilePathName), line,
-                                       mOrvaneSolutionFile::TodayText(), error)) {
+  if (!mOrvaneSolutionFile::AppendLine(mOrvaneSolutionFile::SolutionFilePath(mState.FilePathName),
+                                       line, mOrvaneSolutionFile::TodayText(), error)) {
     Services::MsgBox("Error " + error, vb::vbExclamation, "Saving Tensor parameters");
     return false;
   }

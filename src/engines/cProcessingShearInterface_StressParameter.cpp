@@ -167,9 +167,12 @@ float cProcessingShearInterface::S3coord(int i) const {
 }
 float cProcessingShearInterface::Smag(int i) const {
   switch (i) {
-    case 1: return mState.S1mag;
-    case 2: return mState.S2mag;
-    case 3: return mState.S3mag;
+    case 1:
+      return mState.S1mag;
+    case 2:
+      return mState.S2mag;
+    case 3:
+      return mState.S3mag;
     default: return 0.0f;
   }
 }

@@ -57,23 +57,26 @@ std::string cShearDrawing::DatumIdentifier(int i) const {
 bool cShearDrawing::AxesShown(int i) const {
   const auto k = static_cast<std::size_t>(i);
   return mState.DatumWeight[k] != 0.0f &&
-         (mState.ActivationCode[k] == 0 || mState.ActivationCode[k] == 1 || mState.Settings().Net.UseAllData) &&
+         (mState.ActivationCode[k] == 0 || mState.ActivationCode[k] == 1 ||
+          mState.Settings().Net.UseAllData) &&
          mState.RegimeClass[k] != "U";
 }
 
 int cShearDrawing::DatumDrawColour(int i) {
   const auto k = static_cast<std::size_t>(i);
   if (mState.SlipTendency) return mState.oFunctions.SlipTendencyColor(mState.DatumSlipTendency[k]);
-  if (mState.DilationTendency) return mState.oFunctions.SlipTendencyColor(mState.DatumDilationTendency[k]);
+  if (mState.DilationTendency)
+    return mState.oFunctions.SlipTendencyColor(mState.DatumDilationTendency[k]);
   if (mState.Settings().Subsets.ColorByFrohlich) {
-    if (mState.PAxisPlunge[k] == -1 || mState.BAxisPlunge[k] == -1 || mState.TAxisPlunge[k] == -1) return 0;
+    if (mState.PAxisPlunge[k] == -1 || mState.BAxisPlunge[k] == -1 || mState.TAxisPlunge[k] == -1)
+      return 0;
     const auto part = [this](int pl) {
       const double s = std::sin(mState.oFunctions.RAD(static_cast<float>(pl)));
       return static_cast<float>(1.0 - s * s);
     };
     int colour = 0;
-    cStereonet::FrohlichColor(part(mState.PAxisPlunge[k]), part(mState.BAxisPlunge[k]), part(mState.TAxisPlunge[k]),
-                              colour);
+    cStereonet::FrohlichColor(part(mState.PAxisPlunge[k]), part(mState.BAxisPlunge[k]),
+                              part(mState.TAxisPlunge[k]), colour);
     return colour;
   }
   return mState.Settings().Net.DataColorPalette ? mState.DatumColor[k] : 0;
@@ -85,7 +88,8 @@ void cShearDrawing::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInse
   ::Picture& pic = pctNet.Surface();
   if (!mState.mExports.Any()) {
     pic.AutoRedraw(true);
-    pctNet.BackColor(static_cast<forms::Color>(mState.GraphicBooleans(0) ? mState.GraphicLongs(0) : 0xFFFFFF));
+    pctNet.BackColor(
+        static_cast<forms::Color>(mState.GraphicBooleans(0) ? mState.GraphicLongs(0) : 0xFFFFFF));
     pic.ScaleMode(vb::vbPixels);
   }
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
@@ -197,20 +201,25 @@ void cShearDrawing::ShearDrawPlot() {
     const auto planeRose = [&] {
       net.GraphicGroupOpening("RoseBG_plane-strike");
       freqMax = 1.0f;
-      net.DrawRose(mState.ne, mState.PlaneStrike, mState.DatumWeight, mState.Settings().Rose.NetRoseColor, false, 1, freqMax);
+      net.DrawRose(mState.ne, mState.PlaneStrike, mState.DatumWeight,
+                   mState.Settings().Rose.NetRoseColor, false, 1, freqMax);
       net.GraphicGroupClosing();
     };
-    if (mState.Settings().Rose.NetRoseOrder == 2 && mState.ne >= 1 && mState.Settings().Rose.NetRoseBG) planeRose();
+    if (mState.Settings().Rose.NetRoseOrder == 2 && mState.ne >= 1 &&
+        mState.Settings().Rose.NetRoseBG)
+      planeRose();
     const int lineaments = static_cast<int>(mOrvaneMain::RoundHalfEven(mState.nLineaments));
     if (lineaments > 0 && mState.Settings().Rose.NetRoseLineament &&
         static_cast<int>(mState.LineamentAzimuth.size()) > lineaments) {
       net.GraphicGroupOpening("RoseBG_lineaments");
       freqMax = 1.0f;
-      net.DrawRose(lineaments, mState.LineamentAzimuth, mState.LineamentLength, mState.Settings().Rose.NetRoseLineamentColor, false, 1,
-                   freqMax);
+      net.DrawRose(lineaments, mState.LineamentAzimuth, mState.LineamentLength,
+                   mState.Settings().Rose.NetRoseLineamentColor, false, 1, freqMax);
       net.GraphicGroupClosing();
     }
-    if (mState.Settings().Rose.NetRoseOrder == 1 && mState.ne >= 1 && mState.Settings().Rose.NetRoseBG) planeRose();
+    if (mState.Settings().Rose.NetRoseOrder == 1 && mState.ne >= 1 &&
+        mState.Settings().Rose.NetRoseBG)
+      planeRose();
   }
   border();
 
@@ -221,12 +230,14 @@ void cShearDrawing::ShearDrawPlot() {
     for (int i = 1; i <= mState.ne; ++i) {
       const auto k = static_cast<std::size_t>(i);
       progress(static_cast<float>(i));
-      if (mState.DatumWeight[k] == 0 || mState.DatumType[k] == 8 || mState.FractureTypeCode[k] == 0) continue;
+      if (mState.DatumWeight[k] == 0 || mState.DatumType[k] == 8 || mState.FractureTypeCode[k] == 0)
+        continue;
       std::string sense = mState.ModelledSenseCode[k];
       if (mState.Settings().Net.TangentLineation) {
         int type = 1;
-        net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.ResolvedShearPlunge[k],
-                        mState.ResolvedShearAzimuth[k], sense, type, mState.ModelledShearColor);
+        net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k],
+                        mState.ResolvedShearPlunge[k], mState.ResolvedShearAzimuth[k], sense, type,
+                        mState.ModelledShearColor);
         continue;
       }
       net.GraphicComment("Resolved shear stress: " + DatumIdentifier(i) + " " +
@@ -237,8 +248,9 @@ void cShearDrawing::ShearDrawPlot() {
                               (code[0] == 'N' || code[0] == 'I' || code[0] == 'D' || code[0] == 'S');
       if (mState.DatumType[k] != 4 || shearJoint) {
         int symbol = 3;
-        net.plotStriae(mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.ResolvedShearPlunge[k],
-                       mState.ResolvedShearAzimuth[k], sense, symbol, mState.ModelledShearColor);
+        net.plotStriae(mState.PlaneDip[k], mState.PlaneDipDirection[k],
+                       mState.ResolvedShearPlunge[k], mState.ResolvedShearAzimuth[k], sense, symbol,
+                       mState.ModelledShearColor);
       }
     }
     net.GraphicGroupClosing();
@@ -246,7 +258,8 @@ void cShearDrawing::ShearDrawPlot() {
 
   // Data.
   if (mState.Settings().Net.PlotData) {
-    net.GraphicGroupOpening(mState.Settings().Net.TangentLineation ? "Tangent_lineations" : "Angelier_Plot");
+    net.GraphicGroupOpening(mState.Settings().Net.TangentLineation ? "Tangent_lineations"
+                                                                   : "Angelier_Plot");
     net.NetDisplayPoles(mState.Settings().Net.DisplayPoles);
     net.NetDisplayGreatCircles(mState.Settings().Net.DisplayGreatCircles);
     net.NetDisplaySlipDirections(mState.Settings().Net.DisplaySlipDirections);
@@ -259,12 +272,15 @@ void cShearDrawing::ShearDrawPlot() {
       if (mState.DatumType[k] < 8 && mState.Settings().Net.TangentLineation) {
         net.GraphicGroupOpening("TL_" + id);
         int type = 1;
-        net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.LinePlunge[k], mState.LineAzimuth[k],
-                        mState.GetFaultsAsNISDJoint() ? std::string("XX") : mState.SenseCode[k], type, colour);
+        net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.LinePlunge[k],
+                        mState.LineAzimuth[k],
+                        mState.GetFaultsAsNISDJoint() ? std::string("XX") : mState.SenseCode[k],
+                        type, colour);
       } else {
         net.GraphicGroupOpening("AP_" + id);
         net.NetPlotData(mState.GetFaultsAsNISDJoint() ? 4 : mState.DatumType[k], mState.PlaneDip[k],
-                        mState.PlaneDipDirection[k], mState.LinePlunge[k], mState.LineAzimuth[k], mState.SenseCode[k], colour);
+                        mState.PlaneDipDirection[k], mState.LinePlunge[k], mState.LineAzimuth[k],
+                        mState.SenseCode[k], colour);
       }
       net.GraphicGroupClosing();
     }
@@ -285,9 +301,12 @@ void cShearDrawing::ShearDrawPlot() {
         bool shown;
         const char* suffix;
         int pl, az, type;
-      } axes[] = {{mState.Settings().Net.DisplayPaxis, "_p-axis", mState.PAxisPlunge[k], mState.PAxisAzimuth[k], 4},
-                  {mState.Settings().Net.DisplayBaxis, "_b-axis", mState.BAxisPlunge[k], mState.BAxisAzimuth[k], 5},
-                  {mState.Settings().Net.DisplayTaxis, "_t-axis", mState.TAxisPlunge[k], mState.TAxisAzimuth[k], 6}};
+      } axes[] = {{mState.Settings().Net.DisplayPaxis, "_p-axis", mState.PAxisPlunge[k],
+                   mState.PAxisAzimuth[k], 4},
+                  {mState.Settings().Net.DisplayBaxis, "_b-axis", mState.BAxisPlunge[k],
+                   mState.BAxisAzimuth[k], 5},
+                  {mState.Settings().Net.DisplayTaxis, "_t-axis", mState.TAxisPlunge[k],
+                   mState.TAxisAzimuth[k], 6}};
       for (const auto& a : axes) {
         net.ObjectID(net.GroupID() + a.suffix);
         if (a.shown)
@@ -304,8 +323,10 @@ void cShearDrawing::ShearDrawPlot() {
       progress(static_cast<float>(i));
       net.GraphicGroupOpening("SH-" + DatumIdentifier(i));
       const int colour = DatumDrawColour(i);
-      if (mState.Settings().Net.DisplaySHmax) net.plotSH("max", static_cast<float>(mState.SHmaxAzimuth[k]), colour);
-      if (mState.Settings().Net.DisplayShmin) net.plotSH("min", static_cast<float>(mState.ShminAzimuth[k]), colour);
+      if (mState.Settings().Net.DisplaySHmax)
+        net.plotSH("max", static_cast<float>(mState.SHmaxAzimuth[k]), colour);
+      if (mState.Settings().Net.DisplayShmin)
+        net.plotSH("min", static_cast<float>(mState.ShminAzimuth[k]), colour);
       net.GraphicGroupClosing();
     }
     pic.DrawWidth(1);
@@ -325,8 +346,8 @@ void cShearDrawing::ShearDrawPlot() {
   }
   progress(10);
   std::string tensorName;
-  cStereonet::StressTensorType(mState.SigmaPlunge[1], mState.SigmaPlunge[2], mState.SigmaPlunge[3], mState.sngR, sngS1M,
-                               sngS2M, sngS3M, intTensorType, tensorName);
+  cStereonet::StressTensorType(mState.SigmaPlunge[1], mState.SigmaPlunge[2], mState.SigmaPlunge[3],
+                               mState.sngR, sngS1M, sngS2M, sngS3M, intTensorType, tensorName);
   progress(20);
 
   // Insert.
@@ -339,12 +360,14 @@ void cShearDrawing::ShearDrawPlot() {
     if (insert->Height() > 0) ins.PCTHeightScale(2000.0f / static_cast<float>(insert->Height()));
     ins.GraphicGroupOpening("Stress_symbol");
     if (mState.Settings().Stress.InsertStressSymbol == 1) {
-      ins.DrawStressSymbol(mState.StressSHmax, mState.StressShmin, sngS1M, sngS2M, sngS3M, true, intTensorType,
-                           kBlue, sngSCM, true);
+      ins.DrawStressSymbol(mState.StressSHmax, mState.StressShmin, sngS1M, sngS2M, sngS3M, true,
+                           intTensorType, kBlue, sngSCM, true);
     } else if (mState.Settings().Stress.InsertStressSymbol == 2) {
       ins.DrawFocalMechanism(mState.SigmaPlunge, mState.SigmaAzimuth, true);
-    } else if (mState.Settings().Stress.InsertStressSymbol >= 3 && mState.Settings().Stress.InsertStressSymbol <= 5 && rPrimeValid) {
-      ins.DrawStressSH(mState.Settings().Stress.InsertStressSymbol, mState.StressSHmax, rPrime, true);
+    } else if (mState.Settings().Stress.InsertStressSymbol >= 3 &&
+               mState.Settings().Stress.InsertStressSymbol <= 5 && rPrimeValid) {
+      ins.DrawStressSH(mState.Settings().Stress.InsertStressSymbol, mState.StressSHmax, rPrime,
+                       true);
     }
     ins.GraphicGroupClosing();
   }
@@ -372,14 +395,17 @@ void cShearDrawing::ShearDrawPlot() {
   if (mState.Settings().Stress.DrawStressSymbol) {
     if (mState.Settings().Net.DrawSubsetlegend) {
       net.GraphicGroupOpening("Subset_legend");
-      if (mState.Link) mState.Link->DrawSubsetlegend(*pct, mState.Settings().Stress.DrawAxisLegend ? 32 : mState.Settings().Stress.PlotHistogram ? 60 : 100);
+      if (mState.Link)
+        mState.Link->DrawSubsetlegend(*pct, mState.Settings().Stress.DrawAxisLegend  ? 32
+                                            : mState.Settings().Stress.PlotHistogram ? 60
+                                                                                     : 100);
       net.GraphicGroupClosing();
     }
     net.GraphicGroupOpening("Stress_symbol");
     pic.DrawWidth(1);
     net.LateralProjection(false);
-    net.DrawStressSymbol(mState.StressSHmax, mState.StressShmin, sngS1M, sngS2M, sngS3M, true, intTensorType,
-                         kBlue, sngSCM, false);
+    net.DrawStressSymbol(mState.StressSHmax, mState.StressShmin, sngS1M, sngS2M, sngS3M, true,
+                         intTensorType, kBlue, sngSCM, false);
     net.LateralProjection(mState.Settings().Net.LateralProjection);
     net.GraphicGroupClosing();
   }
@@ -389,8 +415,10 @@ void cShearDrawing::ShearDrawPlot() {
   if (mState.Settings().Stress.DrawAxisLegend) {
     net.GraphicGroupOpening("Stress-axis_legend");
     int method = 6;
-    net.DrawStressAxisLegend(method, mState.Settings().Net.LegendFull, mState.bFocalMechanisms, mState.ne, mState.Value(),
-                             MisfitFunctionCode(mState.OptimFct), mState.mShownTexts.FunctionMean, mState.mShownTexts.Quality[QualitySlot(ShearQRLabel::QRw)],
+    net.DrawStressAxisLegend(method, mState.Settings().Net.LegendFull, mState.bFocalMechanisms,
+                             mState.ne, mState.Value(), MisfitFunctionCode(mState.OptimFct),
+                             mState.mShownTexts.FunctionMean,
+                             mState.mShownTexts.Quality[QualitySlot(ShearQRLabel::QRw)],
                              mState.mShownTexts.Quality[QualitySlot(ShearQRLabel::QRt)]);
     net.GraphicGroupClosing();
   }
@@ -407,16 +435,20 @@ void cShearDrawing::ShearDrawPlot() {
   if (mState.Settings().Net.DisplayDetails) {
     net.GraphicGroupOpening("Diagram_details");
     std::string line1 = mState.Settings().Net.PROJECTION ? "Wulf" : "Schmidt";
-    line1 += mState.Settings().Net.LateralProjection ? " Lateral" : (mState.Settings().Net.Hemisphere ? " Upper" : " Lower");
+    line1 += mState.Settings().Net.LateralProjection
+                 ? " Lateral"
+                 : (mState.Settings().Net.Hemisphere ? " Upper" : " Lower");
     net.GraphicDrawText(W - 130.0f * u, 0.0f, line1, H / 40.0f, 0, 20);
     net.GraphicDrawText(W - 130.0f * u, 20.0f * u,
-                        mState.bWeighting ? "Weight Mode " + std::to_string(mState.WeightingMode + 1)
-                                   : std::string("No Weighting"),
+                        mState.bWeighting
+                            ? "Weight Mode " + std::to_string(mState.WeightingMode + 1)
+                            : std::string("No Weighting"),
                         H / 40.0f, 0, 20);
     net.GraphicDrawText(W - 120.0f * u, 40.0f * u,
                         "n/nt: " + shown.DataCount + "/" + shown.InitialCount,
                         H / 40.0f, 0, 20);
-    if (mState.bSymmetry) net.GraphicDrawText(W - 105.0f * u, 45.0f * u, "Virt. Symm.", H / 40.0f, 0, 20);
+    if (mState.bSymmetry)
+      net.GraphicDrawText(W - 105.0f * u, 45.0f * u, "Virt. Symm.", H / 40.0f, 0, 20);
     net.GraphicGroupClosing();
   }
   progress(90);
@@ -430,7 +462,8 @@ void cShearDrawing::ShearDrawPlot() {
   // Tendency colour scale and misfit histogram.
   if (mState.Settings().Stress.PlotHistogram) {
     if (mState.SlipTendency || mState.DilationTendency) {
-      net.GraphicGroupOpening(mState.SlipTendency ? "Slip Tendency color scale" : "Dilation color scale");
+      net.GraphicGroupOpening(mState.SlipTendency ? "Slip Tendency color scale"
+                                                  : "Dilation color scale");
       net.GraphicDrawWidth(1.0f);
       for (int k = 0; k <= 150; ++k) {
         const int c = mState.oFunctions.RedToBlueColor(static_cast<float>(k) / 150.0f);
@@ -444,8 +477,9 @@ void cShearDrawing::ShearDrawPlot() {
       const std::array<float, 5> fx{0, 15.0f * u, 35.0f * u, 35.0f * u, 15.0f * u};
       const std::array<float, 5> fy{0, 320.0f * u, 320.0f * u, 470.0f * u, 470.0f * u};
       net.GraphicDrawPolyLine(fx, fy, 4, 1, true);
-      net.GraphicDrawText(15.0f * u, 290.0f * u, mState.SlipTendency ? "Slip Tendency" : "Dilation Tendency",
-                          H / 40.0f, 0, 20);
+      net.GraphicDrawText(15.0f * u, 290.0f * u,
+                          mState.SlipTendency ? "Slip Tendency" : "Dilation Tendency", H / 40.0f, 0,
+                          20);
       for (int k = 0; k <= 150; k += 30) {
         const std::string p =
             std::to_string(static_cast<int>(mOrvaneMain::RoundHalfEven(k / 1.5))) + "%";
@@ -461,7 +495,8 @@ void cShearDrawing::ShearDrawPlot() {
       net.AngleHist(mState.ne, mState.DatumFunctionValue, mState.DatumWeight,
                     "Function " + MisfitFunctionName(mState.OptimFct), mState.bWeighting);
     else
-      net.AngleHist(mState.ne, mState.DatumMisfit, mState.DatumWeight, "SlipDev ", mState.bWeighting);
+      net.AngleHist(mState.ne, mState.DatumMisfit, mState.DatumWeight, "SlipDev ",
+                    mState.bWeighting);
     net.GraphicGroupClosing();
   }
 
@@ -475,7 +510,8 @@ void cShearDrawing::ShearDrawPlot() {
 // ---- Highlight of one datum -------------------------------------------------------------------------
 
 void cShearDrawing::NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow) {
-  if (HighlightedDataRow < 0 || static_cast<std::size_t>(HighlightedDataRow) >= mState.GridRowDatum.size())
+  if (HighlightedDataRow < 0 ||
+      static_cast<std::size_t>(HighlightedDataRow) >= mState.GridRowDatum.size())
     return;
   const int a = mState.GridRowDatum[static_cast<std::size_t>(HighlightedDataRow)];
   pctNet.AutoRedraw(false);
@@ -494,16 +530,18 @@ void cShearDrawing::NetHighlightData(forms::PictureBox& pctNet, int HighlightedD
     net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.ResolvedShearPlunge[k],
                     mState.ResolvedShearAzimuth[k], modelled, type, mState.ModelledShearColor);
     type = 1;
-    net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.LinePlunge[k], mState.LineAzimuth[k], code, type,
-                    kRed);
+    net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.LinePlunge[k],
+                    mState.LineAzimuth[k], code, type, kRed);
   }
   if (!modelled.empty() && modelled != "XX" && mState.DatumType[k] < 8 &&
       (mState.DatumType[k] != 4 || modelled[0] == 'N' || modelled[0] == 'I' || modelled[0] == 'D' ||
        modelled[0] == 'S'))
-    net.NetPlotData(1, mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.ResolvedShearPlunge[k],
-                    mState.ResolvedShearAzimuth[k], modelled, mState.ModelledShearColor);
-  net.NetPlotData(mState.GetFaultsAsNISDJoint() ? 4 : mState.DatumType[k], mState.PlaneDip[k], mState.PlaneDipDirection[k],
-                  mState.LinePlunge[k], mState.LineAzimuth[k], code, kRed);
+    net.NetPlotData(1, mState.PlaneDip[k], mState.PlaneDipDirection[k],
+                    mState.ResolvedShearPlunge[k], mState.ResolvedShearAzimuth[k], modelled,
+                    mState.ModelledShearColor);
+  net.NetPlotData(mState.GetFaultsAsNISDJoint() ? 4 : mState.DatumType[k], mState.PlaneDip[k],
+                  mState.PlaneDipDirection[k], mState.LinePlunge[k], mState.LineAzimuth[k], code,
+                  kRed);
   net.SlipArrow_LineWidth(mState.GraphicSingles(8));
   net.GreatCircle_LineWidth = mState.GraphicSingles(10);
   if (mState.Settings().Net.DisplayPBTaxes && !mState.GetFaultsAsNISDJoint() && AxesShown(a)) {
@@ -511,20 +549,23 @@ void cShearDrawing::NetHighlightData(forms::PictureBox& pctNet, int HighlightedD
     net.SH_LineWidth(2);
     net.SymbolSize(net.NetRadius() / 30.0f);
     if (mState.Settings().Net.DisplayPaxis)
-      net.PlotData("L", static_cast<float>(mState.PAxisPlunge[k]), static_cast<float>(mState.PAxisAzimuth[k]), 4,
-                   kRed);
+      net.PlotData("L", static_cast<float>(mState.PAxisPlunge[k]),
+                   static_cast<float>(mState.PAxisAzimuth[k]), 4, kRed);
     if (mState.Settings().Net.DisplayBaxis)
-      net.PlotData("L", static_cast<float>(mState.BAxisPlunge[k]), static_cast<float>(mState.BAxisAzimuth[k]), 5,
-                   kRed);
+      net.PlotData("L", static_cast<float>(mState.BAxisPlunge[k]),
+                   static_cast<float>(mState.BAxisAzimuth[k]), 5, kRed);
     if (mState.Settings().Net.DisplayTaxis)
-      net.PlotData("L", static_cast<float>(mState.TAxisPlunge[k]), static_cast<float>(mState.TAxisAzimuth[k]), 6,
-                   kRed);
-    if (mState.Settings().Net.DisplaySHmax) net.plotSH("max", static_cast<float>(mState.SHmaxAzimuth[k]), kRed);
-    if (mState.Settings().Net.DisplayShmin) net.plotSH("min", static_cast<float>(mState.ShminAzimuth[k]), kRed);
+      net.PlotData("L", static_cast<float>(mState.TAxisPlunge[k]),
+                   static_cast<float>(mState.TAxisAzimuth[k]), 6, kRed);
+    if (mState.Settings().Net.DisplaySHmax)
+      net.plotSH("max", static_cast<float>(mState.SHmaxAzimuth[k]), kRed);
+    if (mState.Settings().Net.DisplayShmin)
+      net.plotSH("min", static_cast<float>(mState.ShminAzimuth[k]), kRed);
     net.SH_LineWidth(mState.GraphicSingles(12));
   }
   if (mState.Settings().Net.DisplayFrohlichTriangle && mState.DatumWeight[k] != 0)
-    net.PlotFrohlich(static_cast<float>(mState.PAxisPlunge[k]), static_cast<float>(mState.BAxisPlunge[k]),
+    net.PlotFrohlich(static_cast<float>(mState.PAxisPlunge[k]),
+                     static_cast<float>(mState.BAxisPlunge[k]),
                      static_cast<float>(mState.TAxisPlunge[k]), kRed, false, true, false);
   HighlightDataOnMohrCircle(HighlightedDataRow);
 }
@@ -585,7 +626,9 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
       mState.oSub.polevec(P, P);
       float g = 0;
       mState.oSub.AngleVector(V, P, g);
-      if (mState.Settings().Net.DisplayGreatCircles) d = std::min(d, mState.Settings().Net.TangentLineation ? std::fabs(g) : std::fabs(90.0f - g));
+      if (mState.Settings().Net.DisplayGreatCircles)
+        d = std::min(d,
+                     mState.Settings().Net.TangentLineation ? std::fabs(g) : std::fabs(90.0f - g));
       if (mState.Settings().Net.DisplayPoles) d = std::min(d, std::fabs(g));
       if (mState.Settings().Net.DisplayPBTaxes) {
         const auto axis = [&](bool shown, int pl, int az) {
@@ -620,9 +663,9 @@ void cShearDrawing::DrawStressArrowsOnNet() {
     net.DrawStressArrowsLund(mState.StressSHmax, mState.StressShmin, sngS1M, sngS2M, sngS3M, false,
                              intTensorType, kBlue, sngSCM, false);
   } else {
-    net.SHLateralProjection(mState.SigmaPlunge[1], mState.SigmaAzimuth[1], mState.SigmaPlunge[2], mState.SigmaAzimuth[2],
-                            mState.SigmaPlunge[3], mState.SigmaAzimuth[3], mState.strStressParameter[9],
-                            sngSHmaxLateral, sngShminLateral);
+    net.SHLateralProjection(mState.SigmaPlunge[1], mState.SigmaAzimuth[1], mState.SigmaPlunge[2],
+                            mState.SigmaAzimuth[2], mState.SigmaPlunge[3], mState.SigmaAzimuth[3],
+                            mState.strStressParameter[9], sngSHmaxLateral, sngShminLateral);
     const float rPrime = mOrvaneMain::SingleFromString(mState.ShownTensor().RPrime);
     if (rPrime < 1.5f)
       net.DrawStressArrowsLund(sngSHmaxLateral, sngShminLateral, sngS2M, sngS1M, sngS3M, false,
@@ -651,12 +694,14 @@ void cShearDrawing::DrawFrohlich() {
       else if (mState.DilationTendency)
         colour = mState.oFunctions.SlipTendencyColor(mState.DatumDilationTendency[k]);
       if (mState.DatumWeight[k] == 0) continue;
-      net.PlotFrohlich(static_cast<float>(mState.PAxisPlunge[k]), static_cast<float>(mState.BAxisPlunge[k]),
-                       static_cast<float>(mState.TAxisPlunge[k]), colour, mState.Settings().Subsets.ColorByFrohlich,
-                       mState.Settings().Net.DataColorPalette, false);
+      net.PlotFrohlich(
+          static_cast<float>(mState.PAxisPlunge[k]), static_cast<float>(mState.BAxisPlunge[k]),
+          static_cast<float>(mState.TAxisPlunge[k]), colour,
+          mState.Settings().Subsets.ColorByFrohlich, mState.Settings().Net.DataColorPalette, false);
     }
   }
-  net.PlotFrohlich(mState.SigmaPlunge[1], mState.SigmaPlunge[2], mState.SigmaPlunge[3], 0, true, false, true);
+  net.PlotFrohlich(mState.SigmaPlunge[1], mState.SigmaPlunge[2], mState.SigmaPlunge[3], 0, true,
+                   false, true);
   pct->AutoRedraw(false);
   net.GraphicGroupClosing();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engines/cShearSearch.h"
-
 #include <functional>
 #include <memory>
+
+#include "engines/cShearSearch.h"
 
 class cStereonet;
 

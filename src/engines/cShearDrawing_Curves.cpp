@@ -61,7 +61,8 @@ void cShearDrawing::RegressionGraphicDisplay(
   const bool optimTab = DisplayTab == "OptimTab";
   const int pictureIndex = intRotObject <= 3 ? intRotObject - 1 : 3;
   const auto slot = static_cast<std::size_t>(intRotObject <= 3 ? intRotObject + 1 : 5);
-  auto* pct = mEngineControls::Reach<forms::PictureBox>(mState.Sheet, optimTab ? "pctRegression" : "pctRegressionCurve", pictureIndex);
+  auto* pct = mEngineControls::Reach<forms::PictureBox>(
+      mState.Sheet, optimTab ? "pctRegression" : "pctRegressionCurve", pictureIndex);
   if (!pct) return;
   nx = std::min(nx, static_cast<int>(std::min(XI.size(), YI.size())) - 1);
   cStereonet& d = CurveStereonet();
@@ -70,7 +71,8 @@ void cShearDrawing::RegressionGraphicDisplay(
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
   const bool vector = mState.mExports.Any();
 
-  pct->BackColor(static_cast<forms::Color>(mState.GraphicBooleans(0) ? mState.GraphicLongs(0) : 0xFFFFFF));
+  pct->BackColor(
+      static_cast<forms::Color>(mState.GraphicBooleans(0) ? mState.GraphicLongs(0) : 0xFFFFFF));
   d.DisplayTextSize(mState.Settings().Net.DisplayTextSize);
   for (int k = 0; k <= 31; ++k) {
     d.GraphicBooleans(k, mState.GraphicBooleans(k) ? -1 : 0);
@@ -104,7 +106,8 @@ void cShearDrawing::RegressionGraphicDisplay(
           d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
       d.EPS(false);
     } else if (mState.mExports.EPS2) {
-      mState.strEPSgraphic[slot] = d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
+      mState.strEPSgraphic[slot] =
+          d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
       d.EPS2(false);
     } else if (mState.mExports.DXF || mState.mExports.DXF2) {
       mState.strDXFgraphic[slot] =
@@ -199,7 +202,8 @@ void cShearDrawing::RegressionGraphicDisplay(
     return;
   }
   const bool rotation = intRotObject <= 3;
-  std::string xTitle = rotation ? (mState.mExports.SVG ? "Rotation angle (deg.)" : "Rotation angle (°)")
+  std::string xTitle = rotation
+                           ? (mState.mExports.SVG ? "Rotation angle (deg.)" : "Rotation angle (°)")
                        : intRotObject == 4 ? "R (S2-S3)/(S1-S3)"
                                            : "R' value";
   float titleX = optimTab ? 0.18f * W : 0.32f * W;
@@ -277,7 +281,8 @@ void cShearDrawing::RegressionGraphicDisplay(
         description = "Var.: " + A + "%  R': " + X + " -" + Rounded(sngAntiClockRotUncertainty, 2) +
                       "/+" + Rounded(sngClockRotUncertainty, 2);
     } else if (rotation) {
-      description = F + M + Y + " for " + S + X + (mState.mExports.SVG ? "deg. rotation" : "° rotation");
+      description =
+          F + M + Y + " for " + S + X + (mState.mExports.SVG ? "deg. rotation" : "° rotation");
     } else {
       description = F + M + Y + (intRotObject == 4 ? " for R: " : " for R': ") + S + X;
     }

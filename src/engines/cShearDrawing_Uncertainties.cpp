@@ -105,7 +105,8 @@ void cShearDrawing::ShearPlotUncertainties() {
         net.GraphicGroupOpening("Uncertainty-axes");
         net.SymbolSize(2);
         net.GraphicDrawWidth(vector ? mState.GraphicSingles(15) : mState.GraphicSingles(15) - 0.4f);
-        const int colours[] = {0, static_cast<int>(mState.Settings().Stress.S1ArrowColor), static_cast<int>(mState.Settings().Stress.S2ArrowColor),
+        const int colours[] = {0, static_cast<int>(mState.Settings().Stress.S1ArrowColor),
+                               static_cast<int>(mState.Settings().Stress.S2ArrowColor),
                                static_cast<int>(mState.Settings().Stress.S3ArrowColor)};
         for (int m = 1; m <= 343; ++m) {
           for (auto* b : bars) b->Value(static_cast<float>(m));
@@ -133,9 +134,10 @@ void cShearDrawing::ShearPlotUncertainties() {
         const int symbol =
             20 + static_cast<int>(mOrvaneMain::RoundHalfEven(mState.GraphicSingles(31)));
         for (std::size_t k = 1; k <= 3; ++k) {
-          net.DrawSmallCircle("L", sngUncMeanPlunge[k], sngUncMeanAzimuth[k], mState.GraphicLongs(30),
-                              sngUncConeAngle[k]);
-          net.PlotData("L", sngUncMeanPlunge[k], sngUncMeanAzimuth[k], symbol, mState.GraphicLongs(31));
+          net.DrawSmallCircle("L", sngUncMeanPlunge[k], sngUncMeanAzimuth[k],
+                              mState.GraphicLongs(30), sngUncConeAngle[k]);
+          net.PlotData("L", sngUncMeanPlunge[k], sngUncMeanAzimuth[k], symbol,
+                       mState.GraphicLongs(31));
         }
         net.SymbolSize(1);
         net.GraphicGroupClosing();
@@ -164,9 +166,11 @@ void cShearDrawing::ShearPlotUncertainties() {
     ins.RoseProjection(true);
     ins.GraphicGroupOpening("SH_uncertainties");
     std::array<float, 73> freq = sngSHFrequency;
-    if (mState.Settings().Stress.InsertStressSymbol == 6 || mState.Settings().Stress.InsertStressSymbol == 7)
-      ins.DrawStressRose(mState.Settings().Stress.InsertStressSymbol, mState.StressSHmax, rPrime, 2 * intSHClassNumber,
-                         sngSHClassInterval, freq, mState.Settings().Stress.InsertStressSymbol == 7, false);
+    if (mState.Settings().Stress.InsertStressSymbol == 6 ||
+        mState.Settings().Stress.InsertStressSymbol == 7)
+      ins.DrawStressRose(mState.Settings().Stress.InsertStressSymbol, mState.StressSHmax, rPrime,
+                         2 * intSHClassNumber, sngSHClassInterval, freq,
+                         mState.Settings().Stress.InsertStressSymbol == 7, false);
     ins.GraphicGroupClosing();
     ins.RoseType(mState.Settings().Rose.RoseType);
     ins.RoseBinSize(mState.Settings().Rose.RoseBinSize);
@@ -175,12 +179,14 @@ void cShearDrawing::ShearPlotUncertainties() {
       ins.GraphicGroupOpening("SH_error_arcs");
       const int s = mState.Settings().Stress.InsertStressSymbol;
       if ((100 * rPrime > 100 && s == 5) || s == 3)
-        ins.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD, mState.GraphicLongs(13));
+        ins.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD,
+                           mState.GraphicLongs(13));
       else if ((100 * rPrime < 200 && s == 5) || s == 4)
         ins.DrawSHerrorArc(sngSHmaxMean + 90 - sngSHmaxSD, sngSHmaxMean + 90 + sngSHmaxSD,
                            mState.GraphicLongs(13));
       else
-        ins.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD, mState.GraphicLongs(13));
+        ins.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD,
+                           mState.GraphicLongs(13));
       ins.GraphicGroupClosing();
     }
   }
@@ -202,7 +208,8 @@ void cShearDrawing::CloseResultTexts() {
     for (cStereonet* d : drawers) d->EPS(false);
   } else if (mState.mExports.EPS2) {
     for (std::size_t e = 0; e <= 1; ++e)
-      mState.strEPSgraphic[e] = drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
+      mState.strEPSgraphic[e] =
+          drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
     for (cStereonet* d : drawers) d->EPS2(false);
   } else if (mState.mExports.DXF || mState.mExports.DXF2) {
     for (std::size_t e = 0; e <= 1; ++e)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engines/cShearState.h"
 #include "engines/mShearKernel.h"
 #include "engines/mShearTrialKernel.h"
-
-#include <functional>
 
 class cShearCurveDisplay;
 
@@ -21,9 +21,8 @@ class cShearSearch {
 
   // Optimum and stability range of a stability scan (curve intRotObject 1-3 rotations, 4 R, 5 R'):
   // the stability part of the engine takes them; without a receiver a scan ends with its curve.
-  using StabilityScan = std::function<void(const std::vector<float>& X,
-                                           const std::vector<float>& Y, int nn,
-                                           const std::string& strR, float& X4optimY,
+  using StabilityScan = std::function<void(const std::vector<float>& X, const std::vector<float>& Y,
+                                           int nn, const std::string& strR, float& X4optimY,
                                            float& optimY, int intRotObject, bool bAll)>;
   void StabilityReceiver(StabilityScan receiver) { mStabilityReceiver = std::move(receiver); }
 
@@ -215,6 +214,7 @@ class cShearSearch {
   void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
                       const std::string& strR, float& X4optimY, float& optimY, int intRotObject,
                       bool bAll) {
-    if (mStabilityReceiver) mStabilityReceiver(X, Y, nn, strR, X4optimY, optimY, intRotObject, bAll);
+    if (mStabilityReceiver)
+      mStabilityReceiver(X, Y, nn, strR, X4optimY, optimY, intRotObject, bAll);
   }
 };

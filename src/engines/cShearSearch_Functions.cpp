@@ -11,8 +11,9 @@ float cShearSearch::OptimisationFunction(int Ssense, float Tmag, float Nmag,
                                                       float S1Mag, float S3Mag, float SlipDev,
                                                       float phi, float MohrDistance,
                                                       float Tendency, int searchmode) {
-  const mShearKernel::FunctionSettings settings = mShearKernel::MakeFunctionSettings(
-      mState.OptimFct, mState.FctExp, mState.FctMax, mState.sngFctRatioInForce, mState.bFaultsAsMJoint);
+  const mShearKernel::FunctionSettings settings =
+      mShearKernel::MakeFunctionSettings(mState.OptimFct, mState.FctExp, mState.FctMax,
+                                         mState.sngFctRatioInForce, mState.bFaultsAsMJoint);
   return mShearKernel::FunctionValue(settings, Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev, phi,
                                      MohrDistance, Tendency, searchmode);
 }
@@ -37,11 +38,13 @@ float cShearSearch::EvaluateTrialDatum(int i, int c, DirectionCosines pole,
   float Tmag = 0, Nmag = 0, phi = 0;
   Shear(pole, S1, S2, S3, 100.0f, S2mag, S3mag, direction, Tmag, Nmag);
   Frictionangle(Nmag, Tmag, phi);
-  const float alpha = MisfitAngle(S1, pole, slip, direction, code, mState.ModelledSenseCode[k],
-                                  mState.BAxisPlunge[k], mState.ConfidenceCode[k], mState.ActivationCode[k]);
+  const float alpha =
+      MisfitAngle(S1, pole, slip, direction, code, mState.ModelledSenseCode[k],
+                  mState.BAxisPlunge[k], mState.ConfidenceCode[k], mState.ActivationCode[k]);
   float mohrDistance = 0.0f;
-  MohrPosition(mState.DatumType[k], code, mState.ActivationCode[k], 100.0f, S2mag, S3mag, Nmag, Tmag,
-               mohrDistance, mState.FractureTypeCode[k], mState.FailureNmag[k], mState.FailureTmag[k]);
+  MohrPosition(mState.DatumType[k], code, mState.ActivationCode[k], 100.0f, S2mag, S3mag, Nmag,
+               Tmag, mohrDistance, mState.FractureTypeCode[k], mState.FailureNmag[k],
+               mState.FailureTmag[k]);
 
   float tendency = 0.0f;
   if (code == "TJ") {

@@ -28,7 +28,8 @@ mShearTrialKernel::PoleRule cShearSearch::PoleRuleOf(const TrialDatum& d) const 
     case 1:
       if (!mState.Smoothing) return PoleRule::Zero;
       return d.activation == 1 ? PoleRule::Near30 : PoleRule::Near45;
-    case 2: return mState.Smoothing ? PoleRule::Against : PoleRule::Opposite;
+    case 2:
+      return mState.Smoothing ? PoleRule::Against : PoleRule::Opposite;
     default: return PoleRule::Zero;
   }
 }
@@ -75,8 +76,8 @@ void cShearSearch::PrepareTrials() {
     if (std::abs(c) <= 12) {
       if (mState.bFaultsAsNISDJoint) {
         d.misfit = kJoint;
-        d.jointOutcome =
-            static_cast<unsigned char>(JointOutcome(mState.bFaultsAsMJoint ? "XX" : code, modelled, b));
+        d.jointOutcome = static_cast<unsigned char>(
+            JointOutcome(mState.bFaultsAsMJoint ? "XX" : code, modelled, b));
       } else {
         d.misfit = kSlipAngle;
         d.foldObtuse = code == "XX" || (!mState.bUseSlipSense[0] && senseIgnoredByClass);
@@ -130,7 +131,8 @@ bool cShearSearch::TrialEvaluated(const TrialDatum& d, int searchmode) const {
   if (searchmode != 2) return true;
   switch (FunctionInfo(mState.OptimFct).angularPart) {
     case AngularPart::Whole: return true;
-    case AngularPart::OfFaults: return !mState.bFaultsAsNISDJoint && std::abs(d.code) <= 12;
+    case AngularPart::OfFaults:
+      return !mState.bFaultsAsNISDJoint && std::abs(d.code) <= 12;
     case AngularPart::None: return false;
   }
   return false;
@@ -148,7 +150,8 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
   const float dev[3] = {100.0f - mean, S2mag - mean, S3mag - mean};
   const Unit S[3] = {Normalised(S1), Normalised(S2), Normalised(S3)};
   const FunctionSettings settings =
-      MakeFunctionSettings(mState.OptimFct, mState.FctExp, mState.FctMax, mState.sngFctRatioInForce, mState.bFaultsAsMJoint);
+      MakeFunctionSettings(mState.OptimFct, mState.FctExp, mState.FctMax, mState.sngFctRatioInForce,
+                           mState.bFaultsAsMJoint);
   const bool friction = NeedsFriction(mState.OptimFct);
   const bool mohr = NeedsMohrDistance(mState.OptimFct);
   const bool tendency = NeedsTendency(mState.OptimFct);
@@ -278,8 +281,9 @@ void cShearSearch::FinishTrials(const DirectionCosines& S1,
     DirectionCosines direction{};
     float Tmag = 0, Nmag = 0, distance = 0;
     Shear(pole, a, b, c, 100.0f, S2mag, S3mag, direction, Tmag, Nmag);
-    MohrPosition(mState.DatumType[k], mState.SenseCode[k], mState.ActivationCode[k], 100.0f, S2mag, S3mag, Nmag, Tmag,
-                 distance, mState.FractureTypeCode[k], mState.FailureNmag[k], mState.FailureTmag[k]);
+    MohrPosition(mState.DatumType[k], mState.SenseCode[k], mState.ActivationCode[k], 100.0f, S2mag,
+                 S3mag, Nmag, Tmag, distance, mState.FractureTypeCode[k], mState.FailureNmag[k],
+                 mState.FailureTmag[k]);
   };
   for (const TrialDatum& d : TrialData) {
     if (!TrialEvaluated(d, searchmode)) continue;

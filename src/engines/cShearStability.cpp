@@ -131,18 +131,22 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
   }
 
   // 8. The curve with its range, unless the tab's export draws only the main graphic.
-  if (mTabInFront == ShearTabInFront::Optimisation && (mState.mExports.EPS || mState.mExports.DXF) && !bAll) return;
-  if (nn >= 6 && mSearch.bFinalSearchPass && mSearch.bLastPrecisionLevel && mSearch.CurveDisplay != nullptr)
+  if (mTabInFront == ShearTabInFront::Optimisation &&
+      (mState.mExports.EPS || mState.mExports.DXF) && !bAll)
+    return;
+  if (nn >= 6 && mSearch.bFinalSearchPass && mSearch.bLastPrecisionLevel &&
+      mSearch.CurveDisplay != nullptr)
     for (const char* tab : {"OptimTab", "RegressTab"})
       mSearch.CurveDisplay->RegressionGraphicDisplay(X, Y, Y, nn, intRotObject, true, tab, X4optimY,
-                                             optimY, A, L, U, V);
+                                                     optimY, A, L, U, V);
 }
 
 void cShearStability::OptimCheck(int Gr, bool bAll) {
   (void)Gr;  // every curve is recomputed whichever graphic is exported
   DirectionCosines S[4];
   for (size_t i = 1; i <= 3; ++i) {
-    mState.oSub.StdOrient(mState.strStressParameter[i], mState.SigmaPlunge[i], mState.SigmaAzimuth[i]);
+    mState.oSub.StdOrient(mState.strStressParameter[i], mState.SigmaPlunge[i],
+                          mState.SigmaAzimuth[i]);
     mState.oSub.cart(mState.SigmaPlunge[i], mState.SigmaAzimuth[i], S[i]);
   }
   auto read = [this](size_t slot) {
@@ -163,14 +167,16 @@ void cShearStability::OptimCheck(int Gr, bool bAll) {
   if (mTabInFront != ShearTabInFront::Optimisation && mTabInFront != ShearTabInFront::MohrCircle) return;
   auto buttons = [this](bool enabled) {
     for (int i = 0; i <= 1; ++i)
-      if (auto* b = mEngineControls::Reach<forms::CommandButton>(mState.Sheet, "cmdShearRegressionCurvesUpdate", i))
+      if (auto* b = mEngineControls::Reach<forms::CommandButton>(
+              mState.Sheet, "cmdShearRegressionCurvesUpdate", i))
         b->Enabled(enabled);
   };
   if (mState.bUncertaintiesAfterOptim) {
     ProcessUncertainties();
     buttons(false);
   } else {
-    if (auto* net = mEngineControls::Reach<forms::PictureBox>(mState.Sheet, "pctShearStereonet", 0)) {
+    if (auto* net =
+            mEngineControls::Reach<forms::PictureBox>(mState.Sheet, "pctShearStereonet", 0)) {
       net->AutoRedraw(true);
       mDrawing.DrawStressArrowsOnNet();
       net->AutoRedraw(false);

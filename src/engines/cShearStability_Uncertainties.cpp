@@ -44,7 +44,8 @@ void cShearStability::ProcessUncertainties() {
   cWSMRegimeAssignment regime;
   DirectionCosines S[4];
   for (std::size_t k = 1; k <= 3; ++k) {
-    mState.oSub.StdOrient(mState.strStressParameter[k], mState.SigmaPlunge[k], mState.SigmaAzimuth[k]);
+    mState.oSub.StdOrient(mState.strStressParameter[k], mState.SigmaPlunge[k],
+                          mState.SigmaAzimuth[k]);
     mState.oSub.cart(mState.SigmaPlunge[k], mState.SigmaAzimuth[k], S[k]);
   }
   std::array<float, 8> r = sngRPrimeRange;
@@ -72,12 +73,15 @@ void cShearStability::ProcessUncertainties() {
         ++m;
         for (auto* b : bars) b->Value(static_cast<float>(i1 * i2 * i3));
         DirectionCosines A[4], B[4], C[4];
-        mState.oSub.AxisRotation(S[1], S[2], S[3], S[1], sngS1RotationRange[static_cast<std::size_t>(i1)],
-                          A[1], A[2], A[3]);
-        mState.oSub.AxisRotation(A[1], A[2], A[3], A[2], sngS2RotationRange[static_cast<std::size_t>(i2)],
-                          B[1], B[2], B[3]);
-        mState.oSub.AxisRotation(B[1], B[2], B[3], B[3], sngS3RotationRange[static_cast<std::size_t>(i3)],
-                          C[1], C[2], C[3]);
+        mState.oSub.AxisRotation(S[1], S[2], S[3], S[1],
+                                 sngS1RotationRange[static_cast<std::size_t>(i1)], A[1], A[2],
+                                 A[3]);
+        mState.oSub.AxisRotation(A[1], A[2], A[3], A[2],
+                                 sngS2RotationRange[static_cast<std::size_t>(i2)], B[1], B[2],
+                                 B[3]);
+        mState.oSub.AxisRotation(B[1], B[2], B[3], B[3],
+                                 sngS3RotationRange[static_cast<std::size_t>(i3)], C[1], C[2],
+                                 C[3]);
         std::array<float, 4> p{}, a{};
         for (std::size_t k = 1; k <= 3; ++k) mState.oSub.circ(C[k], p[k], a[k]);
         mDrawing.sngUncAxisPlunge[static_cast<std::size_t>(m)] = p;
@@ -116,7 +120,8 @@ void cShearStability::ProcessUncertainties() {
     folded[static_cast<std::size_t>(i)] = v;
   }
   std::vector<float> counts(37, 0.0f), norm(37, 0.0f);
-  for (int k = 1; k <= 36; ++k) norm[static_cast<std::size_t>(k)] = mDrawing.sngSHFrequency[static_cast<std::size_t>(k)];
+  for (int k = 1; k <= 36; ++k)
+    norm[static_cast<std::size_t>(k)] = mDrawing.sngSHFrequency[static_cast<std::size_t>(k)];
   mState.oSub.FrequencyDistribution(2401, folded, ones, 36, 5.0f, counts);
   float freqMax = 0;
   mState.oSub.FrequencyNormalisation(36, counts, norm, freqMax);
@@ -165,8 +170,9 @@ void cShearStability::ProcessUncertainties() {
     // Sums of rounded values are rounded again: 0.25 - 0.18 is 0.07000001 as a Single.
     const auto one = [](double v) { return mOrvaneMain::RoundedToLocaleString(v, 1); };
     const auto two = [](double v) { return mOrvaneMain::RoundedToLocaleString(v, 2); };
-    insert("SHmax = N" + Plain(mDrawing.sngSHmaxMean) + "°E ±" + Plain(mDrawing.sngSHmaxSD) + "  (" +
-           one(mDrawing.sngSHmaxMean - mDrawing.sngSHmaxSD) + " to " + one(mDrawing.sngSHmaxMean + mDrawing.sngSHmaxSD) + ")");
+    insert("SHmax = N" + Plain(mDrawing.sngSHmaxMean) + "°E ±" + Plain(mDrawing.sngSHmaxSD) +
+           "  (" + one(mDrawing.sngSHmaxMean - mDrawing.sngSHmaxSD) + " to " +
+           one(mDrawing.sngSHmaxMean + mDrawing.sngSHmaxSD) + ")");
     ++intOptimResultsLine;
     insert("R' = " + two(r[4]) + " ±" + Plain(dR) + "  (" + two(r[4] - dR) + " to " +
            two(dR + r[4]) + ")");
@@ -187,16 +193,19 @@ void cShearStability::ProcessUncertainties() {
     mDrawing.sngUncConeAngle[k] = cone;
     float opl = 0, oaz = 0;
     mState.oSub.StdOrient(mState.strStressParameter[k], opl, oaz);
-    const float dk = Round(mState.oSub.AngleOrientationData("A", mDrawing.sngUncMeanPlunge[k], mDrawing.sngUncMeanAzimuth[k],
-                                                     "A", opl, oaz), 1);
+    const float dk =
+        Round(mState.oSub.AngleOrientationData("A", mDrawing.sngUncMeanPlunge[k],
+                                               mDrawing.sngUncMeanAzimuth[k], "A", opl, oaz),
+              1);
     const ShearUncertaintyAxisRow& cells = kShearUncertaintyAxisRows[k - 1];
     // The table names each axis as its box shows it. The box is the user's: a typed orientation
     // not yet applied with Enter, or the whole-degree text a drag of the axis leaves, may differ
     // from the tensor's own text, and the table shows what the box holds.
     SetGroupCaption(mState.Sheet, cells.Orientation, shown.Orientation[k]);
-    SetGroupCaption(mState.Sheet, cells.Mean,
-               mState.oFunctions.StringFormatDecimalFromSng(mDrawing.sngUncMeanPlunge[k], 2, 0) + "/" +
-                   mState.oFunctions.StringFormatDecimalFromSng(mDrawing.sngUncMeanAzimuth[k], 3, 0));
+    SetGroupCaption(
+        mState.Sheet, cells.Mean,
+        mState.oFunctions.StringFormatDecimalFromSng(mDrawing.sngUncMeanPlunge[k], 2, 0) + "/" +
+            mState.oFunctions.StringFormatDecimalFromSng(mDrawing.sngUncMeanAzimuth[k], 3, 0));
     mState.mShownTexts.AxisCone[k] = Plain(Round(cone, 1));
     SetGroupCaption(mState.Sheet, cells.Cone, mState.mShownTexts.AxisCone[k]);
     SetGroupCaption(mState.Sheet, cells.Angle, Plain(dk));

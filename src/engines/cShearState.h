@@ -189,7 +189,7 @@ class cShearState : public ShearDataTables, public ShearTensorState {
     return mShownTensorSource ? mShownTensorSource() : ShearShownTensor{};
   }
 
- // ---- The values the parts share -----------------------------------------------------------
+  // ---- The values the parts share -----------------------------------------------------------
   // The method options and display values in force (Options, MethodDisplay and Weighting hand
   // them over; OptionsInForce and MethodDisplay give them back).
   std::string FilePathName;   // data file being processed; the solution file lies beside it
