@@ -55,14 +55,9 @@ void Fill(cProcessingShearInterface& engine, int n) {
   }
 }
 
-// The engine with its prepared trial data in view, so that the reference loops below start from
-// the same data in the same order.
-struct Engine : cProcessingShearInterface {
-  using cShearSearch::TrialBatch;
-  using cShearSearch::TrialData;
-  using cShearSearch::TrialMohrBatch;
-  using cShearSearch::TrialPoleBatch;
-};
+// The engine; the reference loops below start from its search's prepared trial data, in the same
+// order.
+using Engine = cProcessingShearInterface;
 
 struct Setup {
   Engine engine;
@@ -246,7 +241,7 @@ void BM_MinimalTrialLoopVectorised(benchmark::State& state) {
   if (Wide()) loops = std::make_unique<lanes8::TrialLoops>(s);
   else loops = std::make_unique<lanes4::TrialLoops>(s);
   float weights = 0.0f;
-  for (const auto& d : e.TrialData) weights += d.weight;
+  for (const auto& d : e.Search().TrialData) weights += d.weight;
   float F = 0.0f;
   for (auto _ : state) {
     const float sum = loops->Sum(function);

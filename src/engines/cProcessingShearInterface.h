@@ -3,16 +3,24 @@
 #include "engines/cShearStability.h"
 #include "engines/mEngineCommon.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The rotational optimisation engine: takes the selected data in from the worksheet, applies the
 // current tensor to them and writes the result columns and labels, separates the data by function
 // value, applies stored tensors, runs the automatic optimisation and appends the result to the
-// stress-solution file. Its parts below it compute, search, draw and check the stability.
-class cProcessingShearInterface : public cShearStability {
+// stress-solution file. It holds the state its parts share and the parts themselves: the
+// evaluation and searches, the drawing and the stability checks, each working on that state.
+class cProcessingShearInterface {
  public:
+  cProcessingShearInterface();
+  // The parts refer to the state and to each other: an engine is not copied.
+  cProcessingShearInterface(const cProcessingShearInterface&) = delete;
+  cProcessingShearInterface& operator=(const cProcessingShearInterface&) = delete;
+
   // ---- The current tensor --------------------------------------------------------------------
   // Normalises value by slot (defaults, clamps, completion to two decimals), stores the result
   // in slot i and shows it in the tensor controls of the worksheet. Index outside 0-11 throws.
@@ -86,17 +94,17 @@ class cProcessingShearInterface : public cShearStability {
   static float SeparationValueOf(const ShearDatumResult* datum, bool function);
   // The factor k the step bar shows (one decimal, >= 0): the engine sets it with a new threshold,
   // the worksheet's bar hands the user's choice before a count.
-  void SeparationStepFactor(float k) { mSeparationStepFactor = k; }
+  void SeparationStepFactor(float k) { mState.mSeparationStepFactor = k; }
   // Whether data are rejected one by one (the worksheet's "1 by 1" check, handed over as it
   // changes): k then comes from the largest value rather than from the spread.
   void SeparateOneByOne(bool v) { mSeparateOneByOne = v; }
   bool SeparateOneByOne() const { return mSeparateOneByOne; }
-  float SeparationStepFactor() const { return mSeparationStepFactor; }
+  float SeparationStepFactor() const { return mState.mSeparationStepFactor; }
   // Threshold mean + k SD (two decimals) of the last count and the data above it (0 until a
   // count, and again when the results are cleared).
-  float SeparationThreshold() const { return mSeparationThreshold; }
+  float SeparationThreshold() const { return mState.mSeparationThreshold; }
   static float SeparationThresholdOf(const SeparationStatistics& stats, float k);
-  int NonCompatibleCount() const { return mNonCompatibleCount; }
+  int NonCompatibleCount() const { return mState.mNonCompatibleCount; }
 
   // ---- Applied tensors ------------------------------------------------------------------------
   // The tensors k = 1..Subsets (at most 5; index 0 unused). A row without a tensor counts as axes
@@ -125,7 +133,277 @@ class cProcessingShearInterface : public cShearStability {
   bool SaveTensor(const std::string& label, const std::string& comment);
   bool SaveTensor(const ShearResult& run, const std::string& label, const std::string& comment);
 
+  // ---- Events ---------------------------------------------------------------------------------
+  forms::Event<const std::string&, const std::string&, const std::string&, const std::string&,
+               float>
+      UpdateStresses;
+  forms::Event<> SortResults;
+  forms::Event<> DrawMohr;
+  forms::Event<int> RefreshMohr;
+  forms::Event<int> HighlightDataOnMohrCircle;
+
+  // ---- The parts' own calls, as the engine offers them ------------------------------------------
+  // The state
+  void Settings(const EngineSettings& s) { mState.Settings(s); }
+  const EngineSettings& Settings() const { return mState.Settings(); }
+  void Options(const ProcessingOptionValues& o) { mState.Options(o); }
+  void Context(const EngineRunContext& c) { mState.Context(c); }
+  void MethodDisplay(const MethodDisplaySettings& d) { mState.MethodDisplay(d); }
+  ProcessingOptionValues OptionsInForce() const { return mState.OptionsInForce(); }
+  EngineRunContext Context() const { return mState.Context(); }
+  MethodDisplaySettings MethodDisplay() const { return mState.MethodDisplay(); }
+  const ShearDataTables& Data() const { return mState.Data(); }
+  ShearDataTables& Data() { return mState.Data(); }
+  const ShearTensorState& Tensor() const { return mState.Tensor(); }
+  ShearTensorState& Tensor() { return mState.Tensor(); }
+  void InitialDataReset(int n) { mState.InitialDataReset(n); }
+  int InitialDataReset() const { return mState.InitialDataReset(); }
+  void ResizeData(int n) { mState.ResizeData(n); }
+  void TensorNoChange(bool v) { mState.TensorNoChange(v); }
+  bool TensorNoChange() const { return mState.TensorNoChange(); }
+  void Symmetry(bool v) { mState.Symmetry(v); }
+  bool Symmetry() const { return mState.Symmetry(); }
+  void UncertaintiesAfterOptim(bool v) { mState.UncertaintiesAfterOptim(v); }
+  void IndexRejectedData(const std::string& v) { mState.IndexRejectedData(v); }
+  const std::string& IndexRejectedData() const { return mState.IndexRejectedData(); }
+  void SetUseSlipSense(int i, bool v) { mState.SetUseSlipSense(i, v); }
+  bool GetUseSlipSense(int i) const { return mState.GetUseSlipSense(i); }
+  void SetFctRatio(double v) { mState.SetFctRatio(v); }
+  double GetFctRatio() const { return mState.GetFctRatio(); }
+  float RatioInForce() const { return mState.RatioInForce(); }
+  void SetFaultsAsNISDJoint(bool v) { mState.SetFaultsAsNISDJoint(v); }
+  bool GetFaultsAsNISDJoint() const { return mState.GetFaultsAsNISDJoint(); }
+  void SetFaultsAsMJoint(bool v) { mState.SetFaultsAsMJoint(v); }
+  bool GetFaultsAsMJoint() const { return mState.GetFaultsAsMJoint(); }
+  void DesactivateShearProcessPlot(bool v) { mState.DesactivateShearProcessPlot(v); }
+  void SetExports(const ExportSwitches& v) { mState.SetExports(v); }
+  const ExportSwitches& Exports() const { return mState.Exports(); }
+  void Weighting(int mode, bool v) { mState.Weighting(mode, v); }
+  bool WeightingOn() const { return mState.WeightingOn(); }
+  int WeightingModeInForce() const { return mState.WeightingModeInForce(); }
+  void FunctionExponent(float e) { mState.FunctionExponent(e); }
+  bool SeparationWarningsOn() const { return mState.SeparationWarningsOn(); }
+  bool SkipsNextStabilityRefresh() const { return mState.SkipsNextStabilityRefresh(); }
+  int SubsetColor(int i) const { return mState.SubsetColor(i); }
+  bool GraphicBooleans(int i) const { return mState.GraphicBooleans(i); }
+  int GraphicIntegers(int i) const { return mState.GraphicIntegers(i); }
+  float GraphicSingles(int i) const { return mState.GraphicSingles(i); }
+  int GraphicLongs(int i) const { return mState.GraphicLongs(i); }
+  std::string EPSgraphic(int i) const { return mState.EPSgraphic(i); }
+  std::string DXFgraphic(int i) const { return mState.DXFgraphic(i); }
+  std::string SVGgraphic(int i) const { return mState.SVGgraphic(i); }
+  std::string EPSgraphic2(int i) const { return mState.EPSgraphic2(i); }
+  std::string DXFgraphic2(int i) const { return mState.DXFgraphic2(i); }
+  void ComputeDataVectors() { mState.ComputeDataVectors(); }
+  const ShearResultTexts& ShownTexts() const { return mState.ShownTexts(); }
+  ShearInput Input() const { return mState.Input(); }
+  ShearOptions Options() const { return mState.Options(); }
+  const ShearResult& LastResult() const { return mState.LastResult(); }
+  const ShearResult& LastRun() const { return mState.LastRun(); }
+  void ShownTensorSource(std::function<ShearShownTensor()> source) {
+    mState.ShownTensorSource(std::move(source));
+  }
+  ShearShownTensor ShownTensor() const { return mState.ShownTensor(); }
+  // The evaluation and searches
+  void SearchPass(bool finalPass, bool lastPrecisionLevel) {
+    mSearch.SearchPass(finalPass, lastPrecisionLevel);
+  }
+  bool FinalSearchPass() const { return mSearch.FinalSearchPass(); }
+  bool LastPrecisionLevel() const { return mSearch.LastPrecisionLevel(); }
+  void CurveReceiver(cShearCurveDisplay* display) { mSearch.CurveReceiver(display); }
+  cShearCurveDisplay* CurveReceiver() const { return mSearch.CurveReceiver(); }
+  long long TrialsEvaluated() const { return mSearch.TrialsEvaluated(); }
+  static float TsmaxOf(float s1, float s3) { return cShearSearch::TsmaxOf(s1, s3); }
+  static float ConfidenceWeight(const std::string& confidence) {
+    return cShearSearch::ConfidenceWeight(confidence);
+  }
+  static float DataTypeWeight(int dataType, const std::string& code) {
+    return cShearSearch::DataTypeWeight(dataType, code);
+  }
+  static int DataTypeMatch(const std::string& code, int activation, int fractureType) {
+    return cShearSearch::DataTypeMatch(code, activation, fractureType);
+  }
+  static ShearResult Evaluate(const ShearInput& input, const ShearOptions& options) {
+    return cShearSearch::Evaluate(input, options);
+  }
+  static std::string ResultNumberText(float value, int decimals) {
+    return cShearSearch::ResultNumberText(value, decimals);
+  }
+  static bool ShowsMisfit(int datumType, const std::string& senseCode) {
+    return cShearSearch::ShowsMisfit(datumType, senseCode);
+  }
+  static void ResolveOnPlane(const DirectionCosines& pole, DirectionCosines& S1,
+                             DirectionCosines& S2, DirectionCosines& S3, float M1, float M2,
+                             float M3, DirectionCosines& direction, float& Tmag, float& Nmag) {
+    cShearSearch::ResolveOnPlane(pole, S1, S2, S3, M1, M2, M3, direction, Tmag, Nmag);
+  }
+  static float MisfitAngleWith(const ShearOptions& o, const DirectionCosines& S1,
+                               DirectionCosines& pole, const DirectionCosines& slip,
+                               const DirectionCosines& direction, const std::string& code,
+                               const std::string& ModelledSense, int BAxisPlungeValue,
+                               const std::string& confidence, int activation) {
+    return cShearSearch::MisfitAngleWith(o, S1, pole, slip, direction, code, ModelledSense,
+                                         BAxisPlungeValue, confidence, activation);
+  }
+  static float JointMisfitWith(bool smoothing, int outcome, int activation, float d) {
+    return cShearSearch::JointMisfitWith(smoothing, outcome, activation, d);
+  }
+  static void MohrPositionWith(float frictionAngle, float cohesion, int DataType,
+                               const std::string& code, int activation, float S1, float S2,
+                               float S3, float Nmag, float Tmag, float& MohrDistance, int& type,
+                               float& Nfailure, float& Tfailure) {
+    cShearSearch::MohrPositionWith(frictionAngle, cohesion, DataType, code, activation, S1,
+                                          S2, S3, Nmag, Tmag, MohrDistance, type, Nfailure,
+                                          Tfailure);
+  }
+  static float FunctionValueWith(const ShearOptions& o, int Ssense, float Tmag, float Nmag,
+                                 float S1Mag, float S3Mag, float SlipDev, float phi,
+                                 float MohrDistance, float Tendency, int searchmode) {
+    return cShearSearch::FunctionValueWith(o, Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev, phi,
+                                           MohrDistance, Tendency, searchmode);
+  }
+  void Shear(const DirectionCosines& pole, DirectionCosines& S1, DirectionCosines& S2,
+             DirectionCosines& S3, float M1, float M2, float M3, DirectionCosines& direction,
+             float& Tmag, float& Nmag) {
+    mSearch.Shear(pole, S1, S2, S3, M1, M2, M3, direction, Tmag, Nmag);
+  }
+  void Frictionangle(float Nmag, float Tmag, float& phi) { mSearch.Frictionangle(Nmag, Tmag, phi); }
+  float MisfitAngle(const DirectionCosines& S1, DirectionCosines& pole,
+                    const DirectionCosines& slip, const DirectionCosines& direction,
+                    const std::string& code, const std::string& ModelledSense, int BAxisPlungeValue,
+                    const std::string& confidence, int activation) {
+    return mSearch.MisfitAngle(S1, pole, slip, direction, code, ModelledSense, BAxisPlungeValue,
+                               confidence, activation);
+  }
+  float JointSlipMisfit(int activation, float d, const std::string& code,
+                        const std::string& ModelledSense, int BAxisPlungeValue) {
+    return mSearch.JointSlipMisfit(activation, d, code, ModelledSense, BAxisPlungeValue);
+  }
+  static int JointOutcome(const std::string& code, const std::string& ModelledSense,
+                          int BAxisPlungeValue) {
+    return cShearSearch::JointOutcome(code, ModelledSense, BAxisPlungeValue);
+  }
+  float JointMisfitOf(int outcome, int activation, float d) const {
+    return mSearch.JointMisfitOf(outcome, activation, d);
+  }
+  void MohrPosition(int DataType, const std::string& code, int activation, float S1, float S2,
+                    float S3, float Nmag, float Tmag, float& MohrDistance, int& type,
+                    float& Nfailure, float& Tfailure) {
+    mSearch.MohrPosition(DataType, code, activation, S1, S2, S3, Nmag, Tmag, MohrDistance, type,
+                         Nfailure, Tfailure);
+  }
+  float OptimisationFunction(int Ssense, float Tmag, float Nmag, float S1Mag, float S3Mag,
+                             float SlipDev, float phi, float MohrDistance, float Tendency,
+                             int searchmode) {
+    return mSearch.OptimisationFunction(Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev, phi,
+                                        MohrDistance, Tendency, searchmode);
+  }
+  void optimisation(int l, DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
+                    float Ratio, float Reps, std::vector<float>& optim, int searchmode) {
+    mSearch.optimisation(l, S1, S2, S3, Ratio, Reps, optim, searchmode);
+  }
+  void PrepareTrials() { mSearch.PrepareTrials(); }
+  bool TrialValue(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3, float Ratio,
+                  float Reps, int searchmode, float& F) {
+    return mSearch.TrialValue(S1, S2, S3, Ratio, Reps, searchmode, F);
+  }
+  void FinishTrials(const DirectionCosines& S1, const DirectionCosines& S2,
+                    const DirectionCosines& S3, float Ratio, float Reps, int searchmode) {
+    mSearch.FinishTrials(S1, S2, S3, Ratio, Reps, searchmode);
+  }
+  static void QualityRank(int nPlanes, int ntd, float MeanMisfit, float CLw, float dtw, float Plen,
+                          float Slen, std::string& QRwsm, std::string& QRtensor, std::string& QRfm,
+                          float& QI) {
+    cShearSearch::QualityRank(nPlanes, ntd, MeanMisfit, CLw, dtw, Plen, Slen, QRwsm,
+                                     QRtensor, QRfm, QI);
+  }
+  static void FractureSelection(int n, const std::vector<float>& Fct,
+                                const std::vector<float>& SlipDev,
+                                const std::vector<float>& weights, const std::vector<float>& phi,
+                                const std::vector<float>& Tau, const std::vector<float>& Nmag,
+                                const std::vector<float>& Tmag, std::array<float, 7>& OptiFctM,
+                                std::array<float, 7>& SlipDevM, std::array<float, 7>& TauM,
+                                std::array<float, 7>& PhiM, std::array<float, 7>& NmagM,
+                                std::array<float, 7>& TmagM, bool bWeightingSwitch) {
+    cShearSearch::FractureSelection(n, Fct, SlipDev, weights, phi, Tau, Nmag, Tmag, OptiFctM,
+                                           SlipDevM, TauM, PhiM, NmagM, TmagM, bWeightingSwitch);
+  }
+  void FindOptimum(const std::vector<float>& X, const std::vector<float>& Y, int nn,
+                   const std::string& strR, float& X4optimY, float& optimY, int intRotObject) {
+    mSearch.FindOptimum(X, Y, nn, strR, X4optimY, optimY, intRotObject);
+  }
+  void regression(const std::vector<float>& X, const std::vector<float>& Y, int nn,
+                  const std::string& strR, float& X4optimY, float& optimY, int intRotObject) {
+    mSearch.regression(X, Y, nn, strR, X4optimY, optimY, intRotObject);
+  }
+  void RotationSearch(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3, float Ratio,
+                      float Reps, DirectionCosines& Rax, int RotationPrecision, float& Sdx,
+                      float& Rotangl, int intRotObject, bool bAll) {
+    mSearch.RotationSearch(S1, S2, S3, Ratio, Reps, Rax, RotationPrecision, Sdx, Rotangl,
+                           intRotObject, bAll);
+  }
+  void RatioSearch(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
+                   float OldRratio, float Reps, int RotationPrecision, float& Sdx,
+                   float& OptimRatio, bool bAll) {
+    mSearch.RatioSearch(S1, S2, S3, OldRratio, Reps, RotationPrecision, Sdx, OptimRatio, bAll);
+  }
+  // The drawing
+  void ShearDrawPlot() { mDrawing.ShearDrawPlot(); }
+  void ShearPlotUncertainties() { mDrawing.ShearPlotUncertainties(); }
+  bool UncertaintiesCurrent() const { return mDrawing.UncertaintiesCurrent(); }
+  void ClearUncertainties() { mDrawing.ClearUncertainties(); }
+  void NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow) {
+    mDrawing.NetHighlightData(pctNet, HighlightedDataRow);
+  }
+  void NetCoordinates(float Xcoord, float Ycoord, float& Pl, float& Az) {
+    mDrawing.NetCoordinates(Xcoord, Ycoord, Pl, Az);
+  }
+  bool NetDirection(float Xcoord, float Ycoord, DirectionCosines& V) {
+    return mDrawing.NetDirection(Xcoord, Ycoord, V);
+  }
+  int ClosestDataRow(float Xcoord, float Ycoord, float TresholdDistance) {
+    return mDrawing.ClosestDataRow(Xcoord, Ycoord, TresholdDistance);
+  }
+  void RotationAxisSet() { mDrawing.RotationAxisSet(); }
+  void DrawStressArrowsOnNet() { mDrawing.DrawStressArrowsOnNet(); }
+  void DrawFrohlich() { mDrawing.DrawFrohlich(); }
+  void TendencyDomains(float TsmaxValue) { mDrawing.TendencyDomains(TsmaxValue); }
+  void RegressionGraphicDisplay(const std::vector<float>& XI, const std::vector<float>& YI,
+                                const std::vector<float>& Yx, int nx, int intRotObject,
+                                bool bOptimCheck, const std::string& DisplayTab, float X4optimY,
+                                float optimY, float sngFctVarAmp, float sngAntiClockRotUncertainty,
+                                float sngClockRotUncertainty, float YvarLevel) {
+    mDrawing.RegressionGraphicDisplay(XI, YI, Yx, nx, intRotObject, bOptimCheck, DisplayTab,
+                                      X4optimY, optimY, sngFctVarAmp, sngAntiClockRotUncertainty,
+                                      sngClockRotUncertainty, YvarLevel);
+  }
+  cStereonet& NetStereonet() { return mDrawing.NetStereonet(); }
+  cStereonet& InsertStereonet() { return mDrawing.InsertStereonet(); }
+  cStereonet& CurveStereonet() { return mDrawing.CurveStereonet(); }
+  const ShearNetFigures& NetFigures() const { return mDrawing.NetFigures(); }
+  ShearNetFigures& NetFigures() { return mDrawing.NetFigures(); }
+  // The stability checks and uncertainties
+  void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
+                      const std::string& strR, float& X4optimY, float& optimY, int intRotObject,
+                      bool bAll) {
+    mStability.StabilityCheck(X, Y, nn, strR, X4optimY, optimY, intRotObject, bAll);
+  }
+  void OptimCheck(int Gr, bool bAll) { mStability.OptimCheck(Gr, bAll); }
+  const ShearStabilityRanges& StabilityRanges() const { return mStability.StabilityRanges(); }
+  ShearStabilityRanges& StabilityRanges() { return mStability.StabilityRanges(); }
+  void ProcessUncertainties() { mStability.ProcessUncertainties(); }
+  void TabInFront(ShearTabInFront tab) { mStability.TabInFront(tab); }
+  ShearTabInFront TabInFront() const { return mStability.TabInFront(); }
+
+  // The parts, for a caller that looks into them (a test, a benchmark).
+  const cShearSearch& Search() const { return mSearch; }
+  cShearSearch& Search() { return mSearch; }
+
  private:
+  cShearState mState;
+  cShearSearch mSearch{mState};
+  cShearDrawing mDrawing{mState, mSearch};
+  cShearStability mStability{mState, mSearch, mDrawing};
   int SeparationStep = 0;  // separation steps since the last intake, >= 0
   bool mSeparateOneByOne = false;
   std::vector<int> AppliedTensorBest;  // see BestAppliedTensors: 0 to 6 per datum

@@ -28,9 +28,9 @@ float Rounded2(const StressRatio& ratio) {
 
 void cProcessingShearInterface::ApplyTensors(int Subsets,
                                              const std::vector<std::optional<StressTensor>>& StressPar) {
-  AppliedTensorBest.assign(static_cast<size_t>(ne) + 1, 0);
-  if (ne == 0) return;
-  forms::Grid* grid = Grid();
+  AppliedTensorBest.assign(static_cast<size_t>(mState.ne) + 1, 0);
+  if (mState.ne == 0) return;
+  forms::Grid* grid = mState.Grid();
   if (!grid) return;
   const int N =
       std::clamp(Subsets, 0, std::max(0, std::min(5, static_cast<int>(StressPar.size()) - 1)));
@@ -44,15 +44,15 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
   prepare(pg::colSelectedSolution, "Selection.", 850);
   for (int k = 1; k <= N; ++k) prepare(pg::colSelectedSolution + k, "Solution " + std::to_string(k), 900);
   for (int k = N + 1; k <= pg::kMaxSolutionColumns; ++k) grid->ColWidth(pg::colSelectedSolution + k, 0);
-  if (Link) {
-    Link->ActiveTitle("Function values");
-    Link->ColumnHeaders();
+  if (mState.Link) {
+    mState.Link->ActiveTitle("Function values");
+    mState.Link->ColumnHeaders();
   }
 
   ShearResult applied;
   applied.Kind = ShearResultKind::AppliedTensors;
   for (int k = 1; k <= N; ++k) applied.AppliedTensors.push_back(StressPar[static_cast<size_t>(k)]);
-  applied.Data.assign(static_cast<size_t>(ne) + 1, ShearDatumResult{});
+  applied.Data.assign(static_cast<size_t>(mState.ne) + 1, ShearDatumResult{});
   std::vector<AppliedTensor> tensors(static_cast<size_t>(N) + 1);
   float phi = 0, R = 0;
   for (int k = 1; k <= N; ++k) {
@@ -67,7 +67,7 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
         azimuth = stress_text::Rounded(given->Axes[a].Azimuth, given->AxisDecimals);
         if (azimuth >= 360.0f || azimuth < 0.0f) azimuth = 0.0f;
       }
-      oSub.cart(plunge, azimuth, *axes[a]);
+      mState.oSub.cart(plunge, azimuth, *axes[a]);
     }
     if (given && given->Phi.Value) phi = Rounded2(given->Phi);
     if (given && given->R.Value) R = Rounded2(given->R);
@@ -76,19 +76,19 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
     t.Tsmax = TsmaxOf(100.0f, t.S3mag);
   }
 
-  const float currentTsmax = Tsmax;
-  for (int i = 1; i <= ne; ++i) {
+  const float currentTsmax = mState.Tsmax;
+  for (int i = 1; i <= mState.ne; ++i) {
     const size_t d = static_cast<size_t>(i);
-    const int c = oFunctions.CODESLIP(SenseCode[d]);
-    SlipCode[d] = static_cast<float>(c);
-    if (DatumWeight[d] == 0.0f || c == 20 || c == 21 || c == 22 || c == 30) continue;
-    const int r = DatumGridRow[d];
+    const int c = mState.oFunctions.CODESLIP(mState.SenseCode[d]);
+    mState.SlipCode[d] = static_cast<float>(c);
+    if (mState.DatumWeight[d] == 0.0f || c == 20 || c == 21 || c == 22 || c == 30) continue;
+    const int r = mState.DatumGridRow[d];
     if (r < grid->FixedRows() || r >= grid->Rows()) continue;
     ShearDatumResult& datum = applied.Data[d];
     datum.GridRow = r;
-    datum.RowKey = DatumRowKey[d];
+    datum.RowKey = mState.DatumRowKey[d];
     datum.Used = true;
-    datum.Weight = DatumWeight[d];
+    datum.Weight = mState.DatumWeight[d];
     datum.TensorValues.assign(static_cast<size_t>(N) + 1, 0.0f);
 
     float best = 400.0f;
@@ -96,23 +96,23 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
     for (int k = 1; k <= N; ++k) {
       AppliedTensor& t = tensors[static_cast<size_t>(k)];
       // The tendency of each datum is taken under this tensor.
-      Tsmax = t.Tsmax;
-      float F = EvaluateTrialDatum(i, c, PoleVector[d], SlipVector[d], t.S1, t.S2, t.S3, t.S2mag,
-                                   t.S3mag, 1);
-      if (bSymmetry) {
+      mState.Tsmax = t.Tsmax;
+      float F = mSearch.EvaluateTrialDatum(i, c, mState.PoleVector[d], mState.SlipVector[d], t.S1,
+                                           t.S2, t.S3, t.S2mag, t.S3mag, 1);
+      if (mState.bSymmetry) {
         // The turned datum works on copies; its fracture type and failure point are not kept.
-        const int type = FractureTypeCode[d];
-        const float failN = FailureNmag[d], failT = FailureTmag[d];
-        DirectionCosines pole = PoleVector[d], slip = SlipVector[d];
+        const int type = mState.FractureTypeCode[d];
+        const float failN = mState.FailureNmag[d], failT = mState.FailureTmag[d];
+        DirectionCosines pole = mState.PoleVector[d], slip = mState.SlipVector[d];
         for (int comp = 1; comp <= 2; ++comp) {
           pole[comp] = -pole[comp];
           slip[comp] = -slip[comp];
         }
         const float Fturned =
-            EvaluateTrialDatum(i, c, pole, slip, t.S1, t.S2, t.S3, t.S2mag, t.S3mag, 1);
-        FractureTypeCode[d] = type;
-        FailureNmag[d] = failN;
-        FailureTmag[d] = failT;
+            mSearch.EvaluateTrialDatum(i, c, pole, slip, t.S1, t.S2, t.S3, t.S2mag, t.S3mag, 1);
+        mState.FractureTypeCode[d] = type;
+        mState.FailureNmag[d] = failN;
+        mState.FailureTmag[d] = failT;
         F = (F + Fturned) / 2.0f;
       }
       datum.TensorValues[static_cast<size_t>(k)] = F;
@@ -123,23 +123,23 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
         best = F;
         bestTensor = k;
       }
-      if (best > shearFctMax) bestTensor = 6;
+      if (best > mState.shearFctMax) bestTensor = 6;
     }
     grid->TextMatrix(r, pg::colSelectedSolution, std::to_string(bestTensor));
     datum.BestTensor = bestTensor;
     datum.FunctionValue = best;
-    datum.FractureType = FractureTypeCode[d];
-    datum.FailureNmag = FailureNmag[d];
-    datum.FailureTmag = FailureTmag[d];
+    datum.FractureType = mState.FractureTypeCode[d];
+    datum.FailureNmag = mState.FailureNmag[d];
+    datum.FailureTmag = mState.FailureTmag[d];
     AppliedTensorBest[d] = bestTensor;
   }
-  for (int i = 1; i <= ne; ++i) {
+  for (int i = 1; i <= mState.ne; ++i) {
     ShearDatumResult& datum = applied.Data[static_cast<size_t>(i)];
     if (datum.GridRow != 0) continue;
-    datum.GridRow = DatumGridRow[static_cast<size_t>(i)];
-    datum.RowKey = DatumRowKey[static_cast<size_t>(i)];
+    datum.GridRow = mState.DatumGridRow[static_cast<size_t>(i)];
+    datum.RowKey = mState.DatumRowKey[static_cast<size_t>(i)];
   }
-  Tsmax = currentTsmax;
-  mApplied = std::move(applied);
-  mLastApplied = true;
+  mState.Tsmax = currentTsmax;
+  mState.mApplied = std::move(applied);
+  mState.mLastApplied = true;
 }

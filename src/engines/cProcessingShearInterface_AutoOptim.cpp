@@ -45,17 +45,17 @@ constexpr int kLevels[10][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 2},
 bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   if (AutoOptimMode < 0 || AutoOptimMode > 9 || OptimObject < 0 || OptimObject > 4) return false;
   auto pointer = [this](int p) {
-    if (!Sheet) return;
-    Sheet->MousePointer(p);
-    if (auto* tabs = Reach<forms::TabStrip>(Sheet, "sstProcessing")) tabs->MousePointer(p);
+    if (!mState.Sheet) return;
+    mState.Sheet->MousePointer(p);
+    if (auto* tabs = Reach<forms::TabStrip>(mState.Sheet, "sstProcessing")) tabs->MousePointer(p);
   };
-  auto* log = Reach<forms::ListBox>(Sheet, "lstOptimResults");
+  auto* log = Reach<forms::ListBox>(mState.Sheet, "lstOptimResults");
   auto addLine = [&](const std::string& text, int index) {
     if (log) log->AddItem(text, std::min(index, log->ListCount()));
   };
   auto whiten = [this](int picture) {
     for (const char* name : {"pctRegressionCurve", "pctRegression"})
-      if (auto* p = Reach<forms::PictureBox>(Sheet, name, picture)) p->BackColor(kWhite);
+      if (auto* p = Reach<forms::PictureBox>(mState.Sheet, name, picture)) p->BackColor(kWhite);
   };
 
   // What a cancel gives back: the run log, the axes as numbers and the rotation curves'
@@ -68,14 +68,14 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   std::vector<KeptPicture> keptPictures;
   for (const char* name : {"pctRegressionCurve", "pctRegression"})
     for (int i = 0; i <= 3; ++i)
-      if (auto* p = Reach<forms::PictureBox>(Sheet, name, i))
+      if (auto* p = Reach<forms::PictureBox>(mState.Sheet, name, i))
         keptPictures.push_back({p, p->BackColor(), p->Surface().Clone()});
   std::vector<std::string> keptLog;
   if (log)
     for (int i = 0; i < log->ListCount(); ++i) keptLog.push_back(log->List(i));
-  const int keptLogLine = intOptimResultsLine;
-  const auto keptPlunge = SigmaPlunge;
-  const auto keptAzimuth = SigmaAzimuth;
+  const int keptLogLine = mStability.intOptimResultsLine;
+  const auto keptPlunge = mState.SigmaPlunge;
+  const auto keptAzimuth = mState.SigmaAzimuth;
   const auto cancel = [&] {
     for (KeptPicture& k : keptPictures) {
       k.box->BackColor(k.back);
@@ -91,31 +91,32 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
       log->Clear();
       for (const std::string& line : keptLog) log->AddItem(line);
     }
-    intOptimResultsLine = keptLogLine;
-    SigmaPlunge = keptPlunge;
-    SigmaAzimuth = keptAzimuth;
+    mStability.intOptimResultsLine = keptLogLine;
+    mState.SigmaPlunge = keptPlunge;
+    mState.SigmaAzimuth = keptAzimuth;
     pointer(forms::vbDefault);
     return false;
   };
 
   // Start of the run.
-  intOptimResultsLine = 0;
+  mStability.intOptimResultsLine = 0;
   pointer(forms::vbHourglass);
   if (log) log->Clear();
-  addLine("Rotation    <Sigma1 Sigma2 Sigma3 R> Fct " + MisfitFunctionName(OptimFct), 0);
+  addLine("Rotation    <Sigma1 Sigma2 Sigma3 R> Fct " + MisfitFunctionName(mState.OptimFct), 0);
 
   DirectionCosines S[4];
   for (size_t i = 1; i <= 3; ++i) {
-    oSub.StdOrient(strStressParameter[i], SigmaPlunge[i], SigmaAzimuth[i]);
-    oSub.cart(SigmaPlunge[i], SigmaAzimuth[i], S[i]);
+    mState.oSub.StdOrient(mState.strStressParameter[i], mState.SigmaPlunge[i],
+                          mState.SigmaAzimuth[i]);
+    mState.oSub.cart(mState.SigmaPlunge[i], mState.SigmaAzimuth[i], S[i]);
   }
   float Phi = 0.0f, R = 0.0f;
-  if (!strStressParameter[8].empty())
-    Phi = Round3(mOrvaneMain::SingleFromString(strStressParameter[8]));
-  if (!strStressParameter[9].empty())
-    R = Round3(mOrvaneMain::SingleFromString(strStressParameter[9]));
+  if (!mState.strStressParameter[8].empty())
+    Phi = Round3(mOrvaneMain::SingleFromString(mState.strStressParameter[8]));
+  if (!mState.strStressParameter[9].empty())
+    R = Round3(mOrvaneMain::SingleFromString(mState.strStressParameter[9]));
 
-  const StressParameterArray startTexts = strStressParameter;
+  const StressParameterArray startTexts = mState.strStressParameter;
   const float startR = R;
 
   const int firstAxis = OptimObject == 0 ? 1 : OptimObject;
@@ -128,7 +129,7 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   // The value of a tensor over all selected data as the processing scores it. Every step and the
   // end of the run are judged by it: the ratio search of some functions scores only their
   // angular part, and a fitted optimum need not be a value that was met.
-  const bool maximised = IsMaximised(OptimFct);
+  const bool maximised = IsMaximised(mState.OptimFct);
   auto valueOf = [&](const DirectionCosines (&axes)[4], float ratio) {
     DirectionCosines a = axes[1], b = axes[2], c = axes[3];
     float value = 0.0f;
@@ -155,7 +156,8 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   };
 
   auto refreshAxes = [&] {
-    for (size_t i = 1; i <= 3; ++i) oSub.circ(S[i], SigmaPlunge[i], SigmaAzimuth[i]);
+    for (size_t i = 1; i <= 3; ++i)
+      mState.oSub.circ(S[i], mState.SigmaPlunge[i], mState.SigmaAzimuth[i]);
   };
   auto signOf = [&](float v) {
     if (v > 0.0f)
@@ -168,12 +170,13 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   auto logLine = [&](const std::string& head) {
     std::string line = (head + std::string(10, ' ')).substr(0, 15);
     for (size_t i = 1; i <= 3; ++i)
-      line += "  " + oFunctions.OUTDATA(0, 0, SigmaPlunge[i], SigmaAzimuth[i], 11, 2, 0);
-    line += "  " + oFunctions.StringFormatDecimalFromSng(R, 1, 2);
-    line += "  " + strStressParameter[8];
+      line += "  " + mState.oFunctions.OUTDATA(0, 0, mState.SigmaPlunge[i], mState.SigmaAzimuth[i],
+                                               11, 2, 0);
+    line += "  " + mState.oFunctions.StringFormatDecimalFromSng(R, 1, 2);
+    line += "  " + mState.strStressParameter[8];
     line += " " + mOrvaneMain::SingleToLocaleString(Round2(F));
-    ++intOptimResultsLine;
-    addLine(line, intOptimResultsLine);
+    ++mStability.intOptimResultsLine;
+    addLine(line, mStability.intOptimResultsLine);
   };
 
   // Each level counts as three passes of four searches; a level that ends sooner jumps on.
@@ -189,13 +192,13 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   for (int L = firstLevel; L <= lastLevel; ++L) {
     searchesDone = (L - firstLevel) * searchesPerLevel;
     if (!run->Step(searchesDone, allSearches)) return cancel();
-    ++intOptimResultsLine;
-    addLine("Run " + std::to_string(L), intOptimResultsLine);
-    if (L == 1 && FunctionInfo(OptimFct).startsAtHalfRatio) {
+    ++mStability.intOptimResultsLine;
+    addLine("Run " + std::to_string(L), mStability.intOptimResultsLine);
+    if (L == 1 && FunctionInfo(mState.OptimFct).startsAtHalfRatio) {
       R = 0.5f;
       current = valueOf(S, R);
     }
-    bLastPrecisionLevel = L == lastLevel;
+    mSearch.bLastPrecisionLevel = L == lastLevel;
     int passes = 0;
     const size_t l = static_cast<size_t>(L);
     do {
@@ -209,7 +212,7 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
           if (!searched()) return cancel();
           if (F == 0.0f) continue;
           DirectionCosines r[4]{};
-          oSub.AxisRotation(S[1], S[2], S[3], Rax, angle, r[1], r[2], r[3]);
+          mState.oSub.AxisRotation(S[1], S[2], S[3], Rax, angle, r[1], r[2], r[3]);
           const float rotatedValue = valueOf(r, Round2(R));
           if (worse(rotatedValue, current)) {
             // No trial beat the start: the axes stay.
@@ -226,12 +229,12 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
           refreshAxes();
           const std::string s = signOf(angle);
           logLine("Rot. S" + std::to_string(i) + ": " + s +
-                  oFunctions.SVALUE(std::fabs(rounded)));
+                  mState.oFunctions.SVALUE(std::fabs(rounded)));
           changeSum += std::fabs(rounded);
           if (F == 0.0f) break;
         }
       }
-      if ((OptimObject == 0 || OptimObject == 4) && SearchesRatio(OptimFct)) {
+      if ((OptimObject == 0 || OptimObject == 4) && SearchesRatio(mState.OptimFct)) {
         whiten(3);
         const float oldR = R;
         float found = 0.0f;
@@ -245,7 +248,7 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
           const float startChange = changeOfR[l], startSum = changeSum;
           if (L == 1) {
             // The axes reordered from the current regime to the regime of the new R'.
-            const float currentRprime = oSub.RprimeCalculation(S[1], S[2], S[3], oldR);
+            const float currentRprime = mState.oSub.RprimeCalculation(S[1], S[2], S[3], oldR);
             const int from = currentRprime > 2.0f ? 2 : (currentRprime > 1.0f ? 1 : 0);
             const int to = found >= 2.0f ? 2 : (found >= 1.0f ? 1 : 0);
             if (from == 2 && to == 1) {
@@ -297,7 +300,7 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
           if (R != oldR && kept) current = valueOf(S, R);
           keepIfBest();
           refreshAxes();
-          logLine("Ratio R: " + s + oFunctions.SVALUE(std::fabs(changeOfR[l])));
+          logLine("Ratio R: " + s + mState.oFunctions.SVALUE(std::fabs(changeOfR[l])));
         }
       }
     } while (meanChange[l] > 20.0f / static_cast<float>(L) && passes != 3 && F != 0.0f);
@@ -314,11 +317,12 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   }
   refreshAxes();
   for (size_t i = 1; i <= 3; ++i)
-    strStressParameter[i] = oFunctions.OUTDATA(0, 0, SigmaPlunge[i], SigmaAzimuth[i], 11, 2, 3);
-  strStressParameter[9] = mOrvaneMain::SingleToLocaleString(Round2(R));
+    mState.strStressParameter[i] =
+        mState.oFunctions.OUTDATA(0, 0, mState.SigmaPlunge[i], mState.SigmaAzimuth[i], 11, 2, 3);
+  mState.strStressParameter[9] = mOrvaneMain::SingleToLocaleString(Round2(R));
   {
-    std::span<std::string> axes(strStressParameter);
-    oSub.AxisOrthog(axes, axes, 1);
+    std::span<std::string> axes(mState.strStressParameter);
+    mState.oSub.AxisOrthog(axes, axes, 1);
   }
   // The texts are what the processing reads: written with three decimals and made orthogonal,
   // they must not score worse than the start's own texts, orthogonal as the processing makes them.
@@ -326,66 +330,67 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     auto vectorsOf = [&](const StressParameterArray& texts, DirectionCosines (&axes)[4]) {
       for (size_t i = 1; i <= 3; ++i) {
         float plunge = 0.0f, azimuth = 0.0f;
-        oSub.StdOrient(texts[i], plunge, azimuth);
-        oSub.cart(plunge, azimuth, axes[i]);
+        mState.oSub.StdOrient(texts[i], plunge, azimuth);
+        mState.oSub.cart(plunge, azimuth, axes[i]);
       }
     };
     StressParameterArray start = startTexts;
     {
       std::span<std::string> axes(start);
-      oSub.AxisOrthog(axes, axes, 1);
+      mState.oSub.AxisOrthog(axes, axes, 1);
     }
     DirectionCosines written[4], kept[4];
-    vectorsOf(strStressParameter, written);
+    vectorsOf(mState.strStressParameter, written);
     vectorsOf(start, kept);
     if (worse(valueOf(written, Round2(R)), valueOf(kept, startR))) {
       for (size_t i = 1; i <= 3; ++i) {
-        strStressParameter[i] = start[i];
+        mState.strStressParameter[i] = start[i];
         S[i] = kept[i];
       }
-      strStressParameter[9] = startTexts[9];
+      mState.strStressParameter[9] = startTexts[9];
       R = startR;
       refreshAxes();
     }
   }
-  sngR = R;
+  mState.sngR = R;
 
   if (OptimObject >= 1 && OptimObject <= 3) {
-    if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearSigmaRotAngle", OptimObject))
+    if (auto* box = Reach<forms::TextBox>(mState.Sheet, "txtShearSigmaRotAngle", OptimObject))
       box->Text(mOrvaneMain::SingleToLocaleString(Round2(angle)));
   } else if (OptimObject == 4) {
-    if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearRvalue"))
+    if (auto* box = Reach<forms::TextBox>(mState.Sheet, "txtShearRvalue"))
       box->Text(mOrvaneMain::RoundedToLocaleString(R, 2));
     ProcessShear();
   }
-  UpdateStresses(strStressParameter[1], strStressParameter[2], strStressParameter[3],
-                 strStressParameter[9], R);
+  UpdateStresses(mState.strStressParameter[1], mState.strStressParameter[2],
+                 mState.strStressParameter[3], mState.strStressParameter[9], R);
 
   {
-    const float s4 = mOrvaneMain::SingleFromString(strStressParameter[4]);
-    const float s6 = mOrvaneMain::SingleFromString(strStressParameter[6]);
-    strStressParameter[5] = mOrvaneMain::SingleToLocaleString(s6 + (s4 - s6) * R);
-    if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearSigmaMag", 2))
-      box->Text(strStressParameter[5]);
+    const float s4 = mOrvaneMain::SingleFromString(mState.strStressParameter[4]);
+    const float s6 = mOrvaneMain::SingleFromString(mState.strStressParameter[6]);
+    mState.strStressParameter[5] = mOrvaneMain::SingleToLocaleString(s6 + (s4 - s6) * R);
+    if (auto* box = Reach<forms::TextBox>(mState.Sheet, "txtShearSigmaMag", 2))
+      box->Text(mState.strStressParameter[5]);
   }
   {
-    const float Rprime = oSub.RprimeCalculation(S[1], S[2], S[3], R);
+    const float Rprime = mState.oSub.RprimeCalculation(S[1], S[2], S[3], R);
     bool unused = false;
-    forms::QuietGuard quiet(Link ? Link->Flags().bDesactivatehscShearRPrime_Change : unused);
-    if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearRPrimeValue"))
+    forms::QuietGuard quiet(mState.Link ? mState.Link->Flags().bDesactivatehscShearRPrime_Change
+                                        : unused);
+    if (auto* box = Reach<forms::TextBox>(mState.Sheet, "txtShearRPrimeValue"))
       box->Text(mOrvaneMain::RoundedToLocaleString(Rprime, 2));  // the bar's own precision
-    if (auto* bar = Reach<forms::HScrollBar>(Sheet, "hscShearRPrime"))
+    if (auto* bar = Reach<forms::HScrollBar>(mState.Sheet, "hscShearRPrime"))
       bar->Value(static_cast<int>(std::nearbyint(Rprime * 100.0f)));
   }
 
   AssignStressRegime();
-  SkipNextStabilityRefresh = true;
+  mState.SkipNextStabilityRefresh = true;
   if (OptimObject == 0) ProcessShear();
 
   for (int i = 0; i <= 1; ++i)
-    if (auto* b = Reach<forms::CommandButton>(Sheet, "cmdShearRegressionCurvesUpdate", i))
+    if (auto* b = Reach<forms::CommandButton>(mState.Sheet, "cmdShearRegressionCurvesUpdate", i))
       b->Enabled(true);
-  if (auto* frame = Reach<forms::Frame>(Sheet, "fraProcessing", 6))
+  if (auto* frame = Reach<forms::Frame>(mState.Sheet, "fraProcessing", 6))
     frame->Caption("Rotation Curves");
   ShearDrawPlot();
   DrawFrohlich();

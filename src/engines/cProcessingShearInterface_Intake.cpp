@@ -82,7 +82,7 @@ int ErrorNumber(const std::exception& e) {
 }  // namespace
 
 void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool bRecompute) {
-  forms::Grid* grid = Grid();
+  forms::Grid* grid = mState.Grid();
   if (!grid) return;
   // A failing step is reported and the intake goes on with the next one.
   auto step = [](auto&& work) {
@@ -101,21 +101,19 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
   // A new initial count is counted whenever one is asked, also by an intake that does not
   // re-process (a tab entered after its data changed): the box then never keeps a stale count.
   step([&] {
-    if ((bRecompute || bUpdateInitialDataNumber) && Link) {
-      ni = Link->CountInitialData(false);
-      nInitialData = ni;
+    if ((bRecompute || bUpdateInitialDataNumber) && mState.Link) {
+      ni = mState.Link->CountInitialData(false);
+      mState.nInitialData = ni;
     }
   });
-  step([&] {
-    GridRowDatum.assign(static_cast<size_t>(std::max(0, grid->Rows() - 1)), 0);
-  });
+  step([&] { mState.GridRowDatum.assign(static_cast<size_t>(std::max(0, grid->Rows() - 1)), 0); });
   step([&] { GetdataFromTable(bUpdateInitialDataNumber, bRecompute, ni); });
   step([&] {
     DirectionCosines mean{};
     float kappa = 0;
-    oSub.axisMean(ne, "P", std::span<const float>(PlaneDip),
-                  std::span<const float>(PlaneDipDirection), std::span<const float>(DatumWeight),
-                  mean, Rm, kappa, coneAngle);
+    mState.oSub.axisMean(mState.ne, "P", std::span<const float>(mState.PlaneDip),
+                         std::span<const float>(mState.PlaneDipDirection),
+                         std::span<const float>(mState.DatumWeight), mean, Rm, kappa, coneAngle);
   });
 
   bool available = false;
@@ -123,29 +121,29 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
   std::string unavailable;
   step([&] {
     const std::string title = "Transferring data to Rotational Optimisation";
-    const std::string N = Text(nSelectedData);
-    const bool warn = AllowWarningMessages;
-    if (nSelectedData < 1) {
+    const std::string N = Text(mState.nSelectedData);
+    const bool warn = mState.AllowWarningMessages;
+    if (mState.nSelectedData < 1) {
       available = false;
       unavailable = "Tick a subset in the tree: no data are selected to optimise.";
-    } else if (ne == 0) {
+    } else if (mState.ne == 0) {
       unavailable = "No valid data selected: the optimisation needs faults with their slip lines.";
-      if (warn && bMsg_NoValidData && cNoValidDataWarnings::First(*grid) &&
+      if (warn && mState.bMsg_NoValidData && cNoValidDataWarnings::First(*grid) &&
           Services::MsgBox("No valid data selected out of " + N +
                                " selected.\r\nTo deactivate this message, press Cancel",
                            vb::vbOKCancel, title) == vb::vbCancel)
-        bMsg_NoValidData = false;
-    } else if (ne < 4) {
+        mState.bMsg_NoValidData = false;
+    } else if (mState.ne < 4) {
       unavailable = "Less than 4 valid data selected: the optimisation needs at least 4.";
-      if (warn && bMsgLess4ValidData &&
+      if (warn && mState.bMsgLess4ValidData &&
           Services::MsgBox("Less than 4 valid data out of " + N +
                                " selected.\r\nOptimisation functions will be deactivated.\r\n"
                                "To deactivate this message, press Cancel",
                            vb::vbOKCancel, title) == vb::vbCancel)
-        bMsgLess4ValidData = false;
+        mState.bMsgLess4ValidData = false;
     } else if (Rm <= 0.99f) {
       available = true;
-    } else if (warn && bMsgDispersionTooSmall) {
+    } else if (warn && mState.bMsgDispersionTooSmall) {
       const std::string prompt =
           "Dispersion of planes is too small\r\nPlen= " +
           mOrvaneMain::SingleToLocaleString(
@@ -157,60 +155,60 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
           "<No> to deactivate Optimisation functions\r\n<Cancel> to deactivate this message";
       const int answer = Services::MsgBox(prompt, vb::vbYesNoCancel, title);
       available = answer == vb::vbYes;
-      if (answer == vb::vbCancel) bMsgDispersionTooSmall = false;
+      if (answer == vb::vbCancel) mState.bMsgDispersionTooSmall = false;
     }
     if (!available && unavailable.empty())
       unavailable = "The selected planes are too much alike (one family): the optimisation is off.";
   });
   step([&] {
-    if (auto* optimize = Reach<forms::CommandButton>(Sheet, "cmdSigmaOptimize", 0))
+    if (auto* optimize = Reach<forms::CommandButton>(mState.Sheet, "cmdSigmaOptimize", 0))
       optimize->ToolTipText(available ? "Optimize the Tensor by Rotational Optimisation using the selected optimisation function"
                                       : unavailable);
   });
 
   step([&] {
     if (available) {
-      for (int i = 0; i <= 4; ++i) Enable(Sheet, "cmdSigmaOptimize", i, true);
-      Enable(Sheet, "mnuOptimize", -1, true);
+      for (int i = 0; i <= 4; ++i) Enable(mState.Sheet, "cmdSigmaOptimize", i, true);
+      Enable(mState.Sheet, "mnuOptimize", -1, true);
       return;
     }
     for (int i = 0; i <= 4; ++i) {
-      Enable(Sheet, "cmdSigmaOptimize", i, false);
-      ClearPicture(Sheet, "pctRegression", i);
+      Enable(mState.Sheet, "cmdSigmaOptimize", i, false);
+      ClearPicture(mState.Sheet, "pctRegression", i);
     }
-    for (int i = 0; i <= 3; ++i) ClearPicture(Sheet, "pctRegressionCurve", i);
-    Enable(Sheet, "mnuOptimize", -1, false);
-    for (ShearQRLabel q : kShearQRLabels) BackColour(Sheet, q, forms::vbButtonFace);
-    BackColour(Sheet, "lblShearSelectedDataValue", -1, forms::vbButtonFace);
-    BackColour(Sheet, ShearMisfitLabel::Mean, forms::vbButtonFace);
+    for (int i = 0; i <= 3; ++i) ClearPicture(mState.Sheet, "pctRegressionCurve", i);
+    Enable(mState.Sheet, "mnuOptimize", -1, false);
+    for (ShearQRLabel q : kShearQRLabels) BackColour(mState.Sheet, q, forms::vbButtonFace);
+    BackColour(mState.Sheet, "lblShearSelectedDataValue", -1, forms::vbButtonFace);
+    BackColour(mState.Sheet, ShearMisfitLabel::Mean, forms::vbButtonFace);
     for (ShearQRLabel q : {ShearQRLabel::CLw, ShearQRLabel::DTw, ShearQRLabel::QRw, ShearQRLabel::QRt}) {
-      SetGroupCaption(Sheet, q, "");
-      mShownTexts.Quality[QualitySlot(q)].clear();
+      SetGroupCaption(mState.Sheet, q, "");
+      mState.mShownTexts.Quality[QualitySlot(q)].clear();
     }
-    if (ne == 0) ClearPicture(Sheet, "pctMohr", -1);
+    if (mState.ne == 0) ClearPicture(mState.Sheet, "pctMohr", -1);
   });
   step([&] { grid->Redraw(true); });
   step([&] { ComputeDataVectors(); });
-  bDataTransferred = true;
+  mState.bDataTransferred = true;
   mIntake.Take(*grid);
 }
 
 bool cProcessingShearInterface::IntakeCurrent() const {
-  const forms::Grid* grid = Grid();
+  const forms::Grid* grid = mState.Grid();
   return grid && mIntake.Current(*grid);
 }
 
 void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, bool bRecompute,
                                                  int ni) {
-  forms::Grid* grid = Grid();
+  forms::Grid* grid = mState.Grid();
   if (!grid) return;
 
-  nSelectedData = 0;
-  ne = 0;
-  nLineaments = 0;
-  bFocalMechanisms = false;
-  LineamentAzimuth.assign(1, 0.0f);
-  LineamentLength.assign(1, 0.0f);
+  mState.nSelectedData = 0;
+  mState.ne = 0;
+  mState.nLineaments = 0;
+  mState.bFocalMechanisms = false;
+  mState.LineamentAzimuth.assign(1, 0.0f);
+  mState.LineamentLength.assign(1, 0.0f);
   grid->Redraw(false);
   const int rememberedRow = grid->Row(), rememberedCol = grid->Col();
 
@@ -237,48 +235,54 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
       int type = 0;
       WholeNumber(typeText, type);
       if (type == 11 || type == 12) {
-        nLineaments += 1;
+        mState.nLineaments += 1;
         auto number = [](std::string_view t) {
           return mOrvaneMain::IsNumericText(t) ? mOrvaneMain::SingleFromString(t) : 0.0f;
         };
-        LineamentAzimuth.push_back(number(grid->TextView(r, pg::colPlane)));
-        LineamentLength.push_back(number(grid->TextView(r, pg::colLine)));
+        mState.LineamentAzimuth.push_back(number(grid->TextView(r, pg::colPlane)));
+        mState.LineamentLength.push_back(number(grid->TextView(r, pg::colLine)));
         continue;
       }
-      ++nSelectedData;
+      ++mState.nSelectedData;
       const std::string_view code = grid->TextView(r, pg::colSense);
       if (IsPlaneOnlyCode(code)) continue;
 
-      ++ne;
-      ResizeData(ne);
-      const size_t k = static_cast<size_t>(ne);
+      ++mState.ne;
+      ResizeData(mState.ne);
+      const size_t k = static_cast<size_t>(mState.ne);
       int key = 0;
-      DatumRowKey[k] = WholeNumber(grid->TextView(r, pg::colRowKey), key) ? key : 0;
-      DatumGridRow[k] = r;
-      DatumId[k] = grid->TextView(r, pg::colId);
-      DatumType[k] = type;
-      PlaneDip[k] = PlaneDipDirection[k] = LinePlunge[k] = LineAzimuth[k] = 0.0f;
-      mEngineCommon::GridOrientation(grid->TextView(r, pg::colPlane), PlaneDip[k], PlaneDipDirection[k]);
-      mEngineCommon::GridOrientation(grid->TextView(r, pg::colLine), LinePlunge[k], LineAzimuth[k]);
-      float strike = PlaneDipDirection[k] + 90.0f;
+      mState.DatumRowKey[k] = WholeNumber(grid->TextView(r, pg::colRowKey), key) ? key : 0;
+      mState.DatumGridRow[k] = r;
+      mState.DatumId[k] = grid->TextView(r, pg::colId);
+      mState.DatumType[k] = type;
+      mState.PlaneDip[k] = mState.PlaneDipDirection[k] = mState.LinePlunge[k] =
+          mState.LineAzimuth[k] = 0.0f;
+      mEngineCommon::GridOrientation(grid->TextView(r, pg::colPlane), mState.PlaneDip[k],
+                                     mState.PlaneDipDirection[k]);
+      mEngineCommon::GridOrientation(grid->TextView(r, pg::colLine), mState.LinePlunge[k],
+                                     mState.LineAzimuth[k]);
+      float strike = mState.PlaneDipDirection[k] + 90.0f;
       if (strike >= 360.0f) strike -= 360.0f;
       if (strike >= 180.0f) strike -= 180.0f;
-      PlaneStrike[k] = strike;
-      SenseCode[k] = code;
-      ConfidenceCode[k] = grid->TextView(r, pg::colConfidence);
-      WeightFactor[k] = mOrvaneMain::SingleFromString(grid->TextView(r, pg::colWeight));
+      mState.PlaneStrike[k] = strike;
+      mState.SenseCode[k] = code;
+      mState.ConfidenceCode[k] = grid->TextView(r, pg::colConfidence);
+      mState.WeightFactor[k] = mOrvaneMain::SingleFromString(grid->TextView(r, pg::colWeight));
       int activation = 0;
-      ActivationCode[k] = WholeNumber(grid->TextView(r, pg::colActivation), activation) ? activation : 0;
+      mState.ActivationCode[k] =
+          WholeNumber(grid->TextView(r, pg::colActivation), activation) ? activation : 0;
       auto axis = [&](int col, int& plunge, int& azimuth) {
         if (!WholeNumber(grid->TextView(r, col), plunge)) plunge = -1;
         if (!WholeNumber(grid->TextView(r, col + 1), azimuth)) azimuth = 0;
       };
-      axis(25, PAxisPlunge[k], PAxisAzimuth[k]);
-      axis(27, BAxisPlunge[k], BAxisAzimuth[k]);
-      axis(29, TAxisPlunge[k], TAxisAzimuth[k]);
-      if (!WholeNumber(grid->TextView(r, pg::colSHmax), SHmaxAzimuth[k])) SHmaxAzimuth[k] = -1;
-      if (!WholeNumber(grid->TextView(r, pg::colShmin), ShminAzimuth[k])) ShminAzimuth[k] = -1;
-      RegimeClass[k] = grid->TextView(r, pg::colRegimeCode);
+      axis(25, mState.PAxisPlunge[k], mState.PAxisAzimuth[k]);
+      axis(27, mState.BAxisPlunge[k], mState.BAxisAzimuth[k]);
+      axis(29, mState.TAxisPlunge[k], mState.TAxisAzimuth[k]);
+      if (!WholeNumber(grid->TextView(r, pg::colSHmax), mState.SHmaxAzimuth[k]))
+        mState.SHmaxAzimuth[k] = -1;
+      if (!WholeNumber(grid->TextView(r, pg::colShmin), mState.ShminAzimuth[k]))
+        mState.ShminAzimuth[k] = -1;
+      mState.RegimeClass[k] = grid->TextView(r, pg::colRegimeCode);
       forms::Color colour = 0;
       if (Settings().Subsets.ColorBySubset) {
         const std::string_view index = grid->TextView(r, pg::colWorkingIndex);
@@ -289,29 +293,31 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
       } else {
         colour = grid->Format(r, 0).fore;
       }
-      DatumColor[k] = (colour & 0x80000000u) ? 0 : static_cast<int>(colour);
-      if (r < static_cast<int>(GridRowDatum.size())) GridRowDatum[static_cast<size_t>(r)] = ne;
-      if (type == 5 || type == 6 || type == 7) bFocalMechanisms = true;
+      mState.DatumColor[k] = (colour & 0x80000000u) ? 0 : static_cast<int>(colour);
+      if (r < static_cast<int>(mState.GridRowDatum.size()))
+        mState.GridRowDatum[static_cast<size_t>(r)] = mState.ne;
+      if (type == 5 || type == 6 || type == 7) mState.bFocalMechanisms = true;
     }
-    ComputeWeights();
+    mState.ComputeWeights();
   }();
 
   {
-    if (auto* m = Reach<forms::Menu>(Sheet, "mnuDataSeparateFocalPlanes"))
-      m->Visible(bFocalMechanisms);
-    if (auto* m = Reach<forms::Menu>(Sheet, "mnuDataSeparateFSD")) m->Visible(!bFocalMechanisms);
+    if (auto* m = Reach<forms::Menu>(mState.Sheet, "mnuDataSeparateFocalPlanes"))
+      m->Visible(mState.bFocalMechanisms);
+    if (auto* m = Reach<forms::Menu>(mState.Sheet, "mnuDataSeparateFSD"))
+      m->Visible(!mState.bFocalMechanisms);
   }
   {
-    const size_t size = static_cast<size_t>(ne) + 1;
-    PoleVector.assign(size, DirectionCosines{});
-    SlipVector.assign(size, DirectionCosines{});
-    SlipCode.assign(size, 0.0f);
+    const size_t size = static_cast<size_t>(mState.ne) + 1;
+    mState.PoleVector.assign(size, DirectionCosines{});
+    mState.SlipVector.assign(size, DirectionCosines{});
+    mState.SlipCode.assign(size, 0.0f);
   }
   {
-    mShownTexts.SelectedCount = Text(nSelectedData);
-    mShownTexts.ValidCount = Text(ne);
-    Caption(Sheet, "lblShearSelectedDataValue", -1, mShownTexts.SelectedCount);
-    Caption(Sheet, "lblShearValidDataValue", -1, mShownTexts.ValidCount);
+    mState.mShownTexts.SelectedCount = Text(mState.nSelectedData);
+    mState.mShownTexts.ValidCount = Text(mState.ne);
+    Caption(mState.Sheet, "lblShearSelectedDataValue", -1, mState.mShownTexts.SelectedCount);
+    Caption(mState.Sheet, "lblShearValidDataValue", -1, mState.mShownTexts.ValidCount);
   }
   ShowIntakeCounts(bUpdateInitialDataNumber, bRecompute, ni);
   {
@@ -325,66 +331,66 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
 // and the processing the update mode asks for.
 void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, bool bRecompute,
                                                  int ni) {
-  auto* box = Reach<forms::TextBox>(Sheet, "txtShear", 0);
+  auto* box = Reach<forms::TextBox>(mState.Sheet, "txtShear", 0);
   // nT as the box shows it (read again after each write).
   auto shownCount = [&]() { return mOrvaneMain::SingleFromString(ShownTensor().InitialCount); };
   auto boxValue = [&]() {
     return box ? static_cast<int>(mOrvaneMain::RoundHalfEven(double(shownCount()), 0)) : 0;
   };
   if (box && (bUpdateInitialDataNumber || shownCount() == -1.0f)) {
-    if (bFocalMechanisms) {
+    if (mState.bFocalMechanisms) {
       box->Text(mOrvaneMain::SingleToLocaleString(static_cast<float>(ni) / 2.0f));
     } else {
       box->Tag(Text(ni));
       box->Text(Text(ni));
     }
-    ResetInitialDataNumber = ne;
-    if (Grid())
-      SeparationHistory.resize(static_cast<size_t>(std::max(0, Grid()->Rows())));
+    mState.ResetInitialDataNumber = mState.ne;
+    if (mState.Grid())
+      mState.SeparationHistory.resize(static_cast<size_t>(std::max(0, mState.Grid()->Rows())));
   }
   const int nT = boxValue();
   if (nT != 0) {
     const std::string ratio =
-        mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(
-            double(ne) / double(nT) * 100.0, 1))) +
+        mOrvaneMain::SingleToLocaleString(static_cast<float>(
+            mOrvaneMain::RoundHalfEven(double(mState.ne) / double(nT) * 100.0, 1))) +
         " %";
-    for (ShearUsedDataLabel l : kShearUsedDataLabels) SetGroupCaption(Sheet, l, ratio);
+    for (ShearUsedDataLabel l : kShearUsedDataLabels) SetGroupCaption(mState.Sheet, l, ratio);
   }
-  Caption(Sheet, "lblShearDataAfterSeparationValue", -1, Text(ne));
+  Caption(mState.Sheet, "lblShearDataAfterSeparationValue", -1, Text(mState.ne));
 
   auto setCommands = [&](bool separate, bool next, bool optimise) {
-    Enable(Sheet, "cmdShearSeparate", -1, separate);
-    Enable(Sheet, "mnuReject", -1, separate);
-    Enable(Sheet, "cmdShearNextSeparation", 0, next);
-    Enable(Sheet, "cmdShearNextSeparation", 1, next);
-    Enable(Sheet, "mnuNext", -1, next);
-    for (int i = 0; i <= 4; ++i) Enable(Sheet, "cmdSigmaOptimize", i, optimise);
-    Enable(Sheet, "mnuOptimize", -1, optimise);
+    Enable(mState.Sheet, "cmdShearSeparate", -1, separate);
+    Enable(mState.Sheet, "mnuReject", -1, separate);
+    Enable(mState.Sheet, "cmdShearNextSeparation", 0, next);
+    Enable(mState.Sheet, "cmdShearNextSeparation", 1, next);
+    Enable(mState.Sheet, "mnuNext", -1, next);
+    for (int i = 0; i <= 4; ++i) Enable(mState.Sheet, "cmdSigmaOptimize", i, optimise);
+    Enable(mState.Sheet, "mnuOptimize", -1, optimise);
   };
-  if (ne > 0) {
-    if (box && ne > boxValue()) {
-      box->Text(Text(ne));
-      ResetInitialDataNumber = ne;
-      SetGroupCaption(Sheet, ShearUsedDataLabel::Separation, "100");
+  if (mState.ne > 0) {
+    if (box && mState.ne > boxValue()) {
+      box->Text(Text(mState.ne));
+      mState.ResetInitialDataNumber = mState.ne;
+      SetGroupCaption(mState.Sheet, ShearUsedDataLabel::Separation, "100");
     }
-    setCommands(true, ne > 1, true);
+    setCommands(true, mState.ne > 1, true);
     if (!bRecompute) {
-      BackColour(Sheet, "pctShearStereonet", 0, forms::vbWindowBackground);
+      BackColour(mState.Sheet, "pctShearStereonet", 0, forms::vbWindowBackground);
       for (int i = 0; i <= 4; ++i)
-        BackColour(Sheet, "pctRegression", i, forms::vbWindowBackground);
+        BackColour(mState.Sheet, "pctRegression", i, forms::vbWindowBackground);
     } else {
       ProcessByUpdateMode();
     }
     return;
   }
 
-  Caption(Sheet, "lblShearSelectedDataValue", -1, "0");
-  BackColour(Sheet, "lblShearSelectedDataValue", -1, forms::vbButtonFace);
-  for (ShearUsedDataLabel l : kShearUsedDataLabels) SetGroupCaption(Sheet, l, "0");
-  Caption(Sheet, "lblShearDataAfterSeparationValue", -1, "0");
+  Caption(mState.Sheet, "lblShearSelectedDataValue", -1, "0");
+  BackColour(mState.Sheet, "lblShearSelectedDataValue", -1, forms::vbButtonFace);
+  for (ShearUsedDataLabel l : kShearUsedDataLabels) SetGroupCaption(mState.Sheet, l, "0");
+  Caption(mState.Sheet, "lblShearDataAfterSeparationValue", -1, "0");
   setCommands(false, false, false);
   for (int i = 0; i <= 1; ++i)
-    if (auto* p = Reach<forms::PictureBox>(Sheet, "pctShearStereonet", i)) {
+    if (auto* p = Reach<forms::PictureBox>(mState.Sheet, "pctShearStereonet", i)) {
       p->AutoRedraw(true);
       p->Surface().Cls();
     }
@@ -392,32 +398,34 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
   ShearDrawPlot();
   DrawFrohlich();
   for (int i = 0; i <= 1; ++i)
-    if (auto* p = Reach<forms::PictureBox>(Sheet, "pctShearStereonet", i)) p->AutoRedraw(false);
-  for (int i = 0; i <= 4; ++i) ClearPicture(Sheet, "pctRegression", i);
-  for (int i = 0; i <= 3; ++i) ClearPicture(Sheet, "pctRegressionCurve", i);
+    if (auto* p = Reach<forms::PictureBox>(mState.Sheet, "pctShearStereonet", i))
+      p->AutoRedraw(false);
+  for (int i = 0; i <= 4; ++i) ClearPicture(mState.Sheet, "pctRegression", i);
+  for (int i = 0; i <= 3; ++i) ClearPicture(mState.Sheet, "pctRegressionCurve", i);
   DrawMohr();
-  if (auto* list = Reach<forms::ListBox>(Sheet, "lstOptimResults")) list->Clear();
+  if (auto* list = Reach<forms::ListBox>(mState.Sheet, "lstOptimResults")) list->Clear();
 }
 
 void cProcessingShearInterface::RefreshDataRowIndex() {
-  forms::Grid* grid = Grid();
+  forms::Grid* grid = mState.Grid();
   if (!grid) return;
   // Every row is unlinked first, so a row that holds no datum after the sort maps to none.
-  std::fill(GridRowDatum.begin(), GridRowDatum.end(), 0);
+  std::fill(mState.GridRowDatum.begin(), mState.GridRowDatum.end(), 0);
   std::unordered_map<int, int> rowOfKey;
   for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
     int key = 0;
     if (WholeNumber(grid->TextMatrix(r, pg::colRowKey), key)) rowOfKey.emplace(key, r);
   }
-  for (int i = 1; i <= ne; ++i) {
-    const auto found = rowOfKey.find(DatumRowKey[static_cast<size_t>(i)]);
+  for (int i = 1; i <= mState.ne; ++i) {
+    const auto found = rowOfKey.find(mState.DatumRowKey[static_cast<size_t>(i)]);
     if (found == rowOfKey.end()) continue;
     const int r = found->second;
-    if (r < static_cast<int>(GridRowDatum.size())) GridRowDatum[static_cast<size_t>(r)] = i;
-    DatumGridRow[static_cast<size_t>(i)] = r;
+    if (r < static_cast<int>(mState.GridRowDatum.size()))
+      mState.GridRowDatum[static_cast<size_t>(r)] = i;
+    mState.DatumGridRow[static_cast<size_t>(i)] = r;
   }
   // The results follow their data, by row key, to their new rows.
-  for (ShearResult* result : {&mRun, &mApplied})
+  for (ShearResult* result : {&mState.mRun, &mState.mApplied})
     for (size_t k = 1; k < result->Data.size(); ++k) {
       ShearDatumResult& d = result->Data[k];
       const auto found = rowOfKey.find(d.RowKey);
@@ -426,13 +434,13 @@ void cProcessingShearInterface::RefreshDataRowIndex() {
 }
 
 void cProcessingShearInterface::ProcessByUpdateMode() {
-  if (ne <= 0) return;
+  if (mState.ne <= 0) return;
   auto pointer = [this](int p) {
-    if (!Sheet) return;
-    Sheet->MousePointer(p);
-    if (auto* tabs = Reach<forms::TabStrip>(Sheet, "sstProcessing")) tabs->MousePointer(p);
+    if (!mState.Sheet) return;
+    mState.Sheet->MousePointer(p);
+    if (auto* tabs = Reach<forms::TabStrip>(mState.Sheet, "sstProcessing")) tabs->MousePointer(p);
   };
-  cProcessingSheetFlags* flags = Link ? &Link->Flags() : nullptr;
+  cProcessingSheetFlags* flags = mState.Link ? &mState.Link->Flags() : nullptr;
   if (flags && flags->bAutoUpdate) {
     ProcessShear();
     ShearDrawPlot();
@@ -442,18 +450,18 @@ void cProcessingShearInterface::ProcessByUpdateMode() {
     pointer(forms::vbDefault);
   } else if (flags && flags->bUpdate) {
     ProcessShear();
-    if (!bDesactivateShearProcessPlot) {
+    if (!mState.bDesactivateShearProcessPlot) {
       ShearDrawPlot();
       DrawFrohlich();
     }
-    if (ne > AutoRefreshLimit) {
-      Enable(Sheet, "cmdShearRegressionCurvesUpdate", 0, true);
-      Enable(Sheet, "cmdShearRegressionCurvesUpdate", 1, true);
+    if (mState.ne > mState.AutoRefreshLimit) {
+      Enable(mState.Sheet, "cmdShearRegressionCurvesUpdate", 0, true);
+      Enable(mState.Sheet, "cmdShearRegressionCurvesUpdate", 1, true);
     } else {
       RefreshStabilityCurves();
     }
     flags->bUpdate = false;
   } else {
-    Enable(Sheet, "cmdUpdate", -1, true);
+    Enable(mState.Sheet, "cmdUpdate", -1, true);
   }
 }

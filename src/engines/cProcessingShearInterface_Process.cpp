@@ -26,38 +26,42 @@ using mEngineControls::Reach;
 void cProcessingShearInterface::AssignStressRegime() {
   cWSMRegimeAssignment regime;
   // An undetermined axis (NaN) leaves the axes and R at their start.
-  if (cWSMRegimeAssignment::AxesKnown(SigmaPlunge, SigmaAzimuth)) {
-    regime.Axes(SigmaPlunge, SigmaAzimuth, AxisNotation::LocaleDecimal);
-    regime.R(strStressParameter[9]);
+  if (cWSMRegimeAssignment::AxesKnown(mState.SigmaPlunge, mState.SigmaAzimuth)) {
+    regime.Axes(mState.SigmaPlunge, mState.SigmaAzimuth, AxisNotation::LocaleDecimal);
+    regime.R(mState.strStressParameter[9]);
   }
   regime.AssignRegimeFrohlich();
   {
-    mRun.SHmax = regime.SHmaxAzimuth();
-    mRun.Regime = StressRegimeOfCode(regime.Regime());
-    mRun.Shmin = regime.ShminAzimuth();
-    mRun.RegimeWords = regime.TensorTypeString();
-    mShownTexts.Regime = StressRegimeCode(mRun.Regime);
-    mShownTexts.SHmax = RegimeAzimuthText(mRun.SHmax);
-    mShownTexts.Shmin = RegimeAzimuthText(mRun.Shmin);
-    mShownTexts.RegimeWords = mRun.RegimeWords;
-    if (auto* l = Reach<forms::Label>(Sheet, "lblShearWSMRegimeValue")) l->Caption(mShownTexts.Regime);
-    if (auto* l = GroupLabel(Sheet, ShearSHmaxLabel::Azimuth)) l->Caption(mShownTexts.SHmax);
-    if (auto* l = Reach<forms::Label>(Sheet, "lblShearShminValue")) l->Caption(mShownTexts.Shmin);
-    if (auto* l = GroupLabel(Sheet, ShearLabel::RegimeTitle)) l->ToolTipText(mShownTexts.RegimeWords);
+    mState.mRun.SHmax = regime.SHmaxAzimuth();
+    mState.mRun.Regime = StressRegimeOfCode(regime.Regime());
+    mState.mRun.Shmin = regime.ShminAzimuth();
+    mState.mRun.RegimeWords = regime.TensorTypeString();
+    mState.mShownTexts.Regime = StressRegimeCode(mState.mRun.Regime);
+    mState.mShownTexts.SHmax = RegimeAzimuthText(mState.mRun.SHmax);
+    mState.mShownTexts.Shmin = RegimeAzimuthText(mState.mRun.Shmin);
+    mState.mShownTexts.RegimeWords = mState.mRun.RegimeWords;
+    if (auto* l = Reach<forms::Label>(mState.Sheet, "lblShearWSMRegimeValue"))
+      l->Caption(mState.mShownTexts.Regime);
+    if (auto* l = GroupLabel(mState.Sheet, ShearSHmaxLabel::Azimuth))
+      l->Caption(mState.mShownTexts.SHmax);
+    if (auto* l = Reach<forms::Label>(mState.Sheet, "lblShearShminValue"))
+      l->Caption(mState.mShownTexts.Shmin);
+    if (auto* l = GroupLabel(mState.Sheet, ShearLabel::RegimeTitle))
+      l->ToolTipText(mState.mShownTexts.RegimeWords);
   }
-  StressSHmax = mOrvaneMain::SingleFromString(regime.SHmax());
-  StressShmin = mOrvaneMain::SingleFromString(regime.Shmin());
+  mState.StressSHmax = mOrvaneMain::SingleFromString(regime.SHmax());
+  mState.StressShmin = mOrvaneMain::SingleFromString(regime.Shmin());
 }
 
 void cProcessingShearInterface::RefreshStabilityCurves() {
-  if (SkipNextStabilityRefresh) {
-    SkipNextStabilityRefresh = false;
+  if (mState.SkipNextStabilityRefresh) {
+    mState.SkipNextStabilityRefresh = false;
     return;
   }
-  if (mExports.Any()) return;
+  if (mState.mExports.Any()) return;
   for (const char* name : {"pctRegression", "pctRegressionCurve"})
     for (int i = 0; i <= 3; ++i)
-      if (auto* p = Reach<forms::PictureBox>(Sheet, name, i)) {
+      if (auto* p = Reach<forms::PictureBox>(mState.Sheet, name, i)) {
         const bool persistent = p->AutoRedraw();
         p->AutoRedraw(true);
         p->Surface().Cls();
@@ -67,111 +71,113 @@ void cProcessingShearInterface::RefreshStabilityCurves() {
 }
 
 void cProcessingShearInterface::ProcessShear() {
-  const size_t size = static_cast<size_t>(ne) + 1;
+  const size_t size = static_cast<size_t>(mState.ne) + 1;
   for (std::vector<float>* v :
-       {&Nmag, &Tmag, &ResolvedShearPlunge, &ResolvedShearAzimuth, &DatumMisfit,
-        &DatumFrictionAngle, &DatumSlipTendency, &DatumDilationTendency, &DatumMohrDistance,
-        &DatumFunctionValue})
+       {&mState.Nmag, &mState.Tmag, &mState.ResolvedShearPlunge, &mState.ResolvedShearAzimuth,
+        &mState.DatumMisfit, &mState.DatumFrictionAngle, &mState.DatumSlipTendency,
+        &mState.DatumDilationTendency, &mState.DatumMohrDistance, &mState.DatumFunctionValue})
     v->assign(size, 0.0f);
-  ModelledSenseCode.assign(size, std::string());
-  if (FractureTypeCode.size() < size) FractureTypeCode.resize(size);
-  if (FailureNmag.size() < size) FailureNmag.resize(size);
-  if (FailureTmag.size() < size) FailureTmag.resize(size);
-  if (SlipCode.size() < size) SlipCode.resize(size);
-  SumWeight = SumConfidence = SumDataType = SumMohrDistance = SumTypeMatch = 0.0f;
-  mRun = ShearResult{};
-  mLastApplied = false;
+  mState.ModelledSenseCode.assign(size, std::string());
+  if (mState.FractureTypeCode.size() < size) mState.FractureTypeCode.resize(size);
+  if (mState.FailureNmag.size() < size) mState.FailureNmag.resize(size);
+  if (mState.FailureTmag.size() < size) mState.FailureTmag.resize(size);
+  if (mState.SlipCode.size() < size) mState.SlipCode.resize(size);
+  mState.SumWeight = mState.SumConfidence = mState.SumDataType = mState.SumMohrDistance =
+      mState.SumTypeMatch = 0.0f;
+  mState.mRun = ShearResult{};
+  mState.mLastApplied = false;
 
-  if (ne == 0) ClearResultLabels();
+  if (mState.ne == 0) ClearResultLabels();
 
   // The tensor: orthogonal axes, their vectors, the regime, the data vectors, the magnitudes.
-  std::span<std::string> axes(strStressParameter);
-  oSub.AxisOrthog(axes, axes, 1);
+  std::span<std::string> axes(mState.strStressParameter);
+  mState.oSub.AxisOrthog(axes, axes, 1);
   for (int a = 1; a <= 3; ++a)
-    oSub.StdOrient(strStressParameter[static_cast<size_t>(a)], SigmaPlunge[static_cast<size_t>(a)],
-                   SigmaAzimuth[static_cast<size_t>(a)]);
-  oSub.cart(SigmaPlunge[1], SigmaAzimuth[1], Sigma1);
-  oSub.cart(SigmaPlunge[2], SigmaAzimuth[2], Sigma2);
-  oSub.cart(SigmaPlunge[3], SigmaAzimuth[3], Sigma3);
+    mState.oSub.StdOrient(mState.strStressParameter[static_cast<size_t>(a)],
+                          mState.SigmaPlunge[static_cast<size_t>(a)],
+                          mState.SigmaAzimuth[static_cast<size_t>(a)]);
+  mState.oSub.cart(mState.SigmaPlunge[1], mState.SigmaAzimuth[1], mState.Sigma1);
+  mState.oSub.cart(mState.SigmaPlunge[2], mState.SigmaAzimuth[2], mState.Sigma2);
+  mState.oSub.cart(mState.SigmaPlunge[3], mState.SigmaAzimuth[3], mState.Sigma3);
   AssignStressRegime();
   ComputeDataVectors();
   const char* const kDefaults[8] = {"", "", "", "", "100", "50", "0", "0"};
   for (size_t s = 4; s <= 7; ++s)
-    if (strStressParameter[s].empty()) strStressParameter[s] = kDefaults[s];
-  S1mag = mOrvaneMain::SingleFromString(strStressParameter[4]);
-  S2mag = mOrvaneMain::SingleFromString(strStressParameter[5]);
-  S3mag = mOrvaneMain::SingleFromString(strStressParameter[6]);
-  if (ne == 0) return;
+    if (mState.strStressParameter[s].empty()) mState.strStressParameter[s] = kDefaults[s];
+  mState.S1mag = mOrvaneMain::SingleFromString(mState.strStressParameter[4]);
+  mState.S2mag = mOrvaneMain::SingleFromString(mState.strStressParameter[5]);
+  mState.S3mag = mOrvaneMain::SingleFromString(mState.strStressParameter[6]);
+  if (mState.ne == 0) return;
 
   std::vector<forms::ProgressBar*> bars;
   for (int i = 6; i <= 8; ++i)
-    if (auto* bar = Reach<forms::ProgressBar>(Sheet, "pgbProgress", i)) {
+    if (auto* bar = Reach<forms::ProgressBar>(mState.Sheet, "pgbProgress", i)) {
       bar->Visible(true);
       bar->Min(0);
-      bar->Max(static_cast<float>(ne));
+      bar->Max(static_cast<float>(mState.ne));
       bars.push_back(bar);
     }
 
   // Tsmax from the magnitudes the worksheet shows.
   {
-    float s1 = S1mag, s3 = S3mag;
+    float s1 = mState.S1mag, s3 = mState.S3mag;
     const ShearShownTensor shown = ShownTensor();
     if (shown.Present) {
       s1 = mOrvaneMain::SingleFromString(shown.Magnitude[1]);
       s3 = mOrvaneMain::SingleFromString(shown.Magnitude[3]);
     }
-    Tsmax = TsmaxOf(s1, s3);
+    mState.Tsmax = TsmaxOf(s1, s3);
   }
   // The planes sampled over the net for the tendency colouring of the drawing.
-  if (SlipTendency || DilationTendency) TendencyDomains(Tsmax);
+  if (mState.SlipTendency || mState.DilationTendency) TendencyDomains(mState.Tsmax);
 
   // The evaluation runs on values; the per-datum tables and run totals the drawings and trials
   // read are then taken from the result.
   // The regime assigned above stays with the run.
   ShearResult regime;
-  regime.SHmax = mRun.SHmax;
-  regime.Regime = mRun.Regime;
-  regime.Shmin = mRun.Shmin;
-  regime.RegimeWords = std::move(mRun.RegimeWords);
-  mRun = Evaluate(Input(), Options());
-  mRun.SHmax = regime.SHmax;
-  mRun.Regime = regime.Regime;
-  mRun.Shmin = regime.Shmin;
-  mRun.RegimeWords = std::move(regime.RegimeWords);
-  for (forms::ProgressBar* bar : bars) bar->Value(static_cast<float>(ne));
-  Sigma1 = mRun.Sigma1;
-  Sigma2 = mRun.Sigma2;
-  Sigma3 = mRun.Sigma3;
-  for (int v = 1; v <= ne; ++v) {
+  regime.SHmax = mState.mRun.SHmax;
+  regime.Regime = mState.mRun.Regime;
+  regime.Shmin = mState.mRun.Shmin;
+  regime.RegimeWords = std::move(mState.mRun.RegimeWords);
+  mState.mRun = Evaluate(Input(), Options());
+  mState.mRun.SHmax = regime.SHmax;
+  mState.mRun.Regime = regime.Regime;
+  mState.mRun.Shmin = regime.Shmin;
+  mState.mRun.RegimeWords = std::move(regime.RegimeWords);
+  for (forms::ProgressBar* bar : bars) bar->Value(static_cast<float>(mState.ne));
+  mState.Sigma1 = mState.mRun.Sigma1;
+  mState.Sigma2 = mState.mRun.Sigma2;
+  mState.Sigma3 = mState.mRun.Sigma3;
+  for (int v = 1; v <= mState.ne; ++v) {
     const size_t k = static_cast<size_t>(v);
-    const ShearDatumResult& d = mRun.Data[k];
-    FractureTypeCode[k] = d.FractureType;
-    FailureNmag[k] = d.FailureNmag;
-    FailureTmag[k] = d.FailureTmag;
+    const ShearDatumResult& d = mState.mRun.Data[k];
+    mState.FractureTypeCode[k] = d.FractureType;
+    mState.FailureNmag[k] = d.FailureNmag;
+    mState.FailureTmag[k] = d.FailureTmag;
     if (!d.Used) continue;
-    Nmag[k] = d.Nmag;
-    Tmag[k] = d.Tmag;
-    ResolvedShearPlunge[k] = d.ResolvedShearPlunge;
-    ResolvedShearAzimuth[k] = d.ResolvedShearAzimuth;
-    DatumMisfit[k] = d.Alpha;
-    DatumFrictionAngle[k] = d.Phi;
-    DatumSlipTendency[k] = d.SlipTendency;
-    DatumDilationTendency[k] = d.DilationTendency;
-    DatumMohrDistance[k] = d.MohrDistance;
-    DatumFunctionValue[k] = d.FunctionValue;
-    ModelledSenseCode[k] = d.ModelledSense;
-    SlipCode[k] = static_cast<float>(oFunctions.CODESLIP(SenseCode[k]));
+    mState.Nmag[k] = d.Nmag;
+    mState.Tmag[k] = d.Tmag;
+    mState.ResolvedShearPlunge[k] = d.ResolvedShearPlunge;
+    mState.ResolvedShearAzimuth[k] = d.ResolvedShearAzimuth;
+    mState.DatumMisfit[k] = d.Alpha;
+    mState.DatumFrictionAngle[k] = d.Phi;
+    mState.DatumSlipTendency[k] = d.SlipTendency;
+    mState.DatumDilationTendency[k] = d.DilationTendency;
+    mState.DatumMohrDistance[k] = d.MohrDistance;
+    mState.DatumFunctionValue[k] = d.FunctionValue;
+    mState.ModelledSenseCode[k] = d.ModelledSense;
+    mState.SlipCode[k] = static_cast<float>(mState.oFunctions.CODESLIP(mState.SenseCode[k]));
   }
-  SumWeight = mRun.SumWeight;
-  SumConfidence = mRun.SumConfidence;
-  SumDataType = mRun.SumDataType;
-  SumMohrDistance = mRun.SumMohrDistance;
+  mState.SumWeight = mState.mRun.SumWeight;
+  mState.SumConfidence = mState.mRun.SumConfidence;
+  mState.SumDataType = mState.mRun.SumDataType;
+  mState.SumMohrDistance = mState.mRun.SumMohrDistance;
 
   WriteResultColumns();
-  mRun.SumTypeMatch = SumTypeMatch;
+  mState.mRun.SumTypeMatch = mState.SumTypeMatch;
   WriteResultLabels();
   DrawMohr();
   ShearCountSeparateData(false, true);
   SortResults();
-  if (forms::Grid* grid = Grid()) grid->Redraw(true);
+  if (forms::Grid* grid = mState.Grid()) grid->Redraw(true);
 }

@@ -69,42 +69,43 @@ int RankClass(const std::string& rank) {
 
 }  // namespace
 
-void cProcessingShearInterface::WriteResultColumns() { WriteResultColumns(mRun); }
+void cProcessingShearInterface::WriteResultColumns() { WriteResultColumns(mState.mRun); }
 
 void cProcessingShearInterface::PresentRun(ShearResult run) {
-  mRun = std::move(run);
-  mLastApplied = false;
+  mState.mRun = std::move(run);
+  mState.mLastApplied = false;
   WriteResultColumns();
-  mRun.SumTypeMatch = SumTypeMatch;
+  mState.mRun.SumTypeMatch = mState.SumTypeMatch;
   WriteResultLabels();
 }
 
 void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
   FormatGrid();
-  forms::Grid* grid = Grid();
+  forms::Grid* grid = mState.Grid();
   if (!grid) return;
   const int rememberedCol = grid->Col(), rememberedRow = grid->Row();
   grid->Redraw(false);
-  SumTypeMatch = 0.0f;
+  mState.SumTypeMatch = 0.0f;
 
-  for (int i = 1; i <= std::min(ne, result.Count()); ++i) {
+  for (int i = 1; i <= std::min(mState.ne, result.Count()); ++i) {
     const size_t k = static_cast<size_t>(i);
     const ShearDatumResult& d = result.Data[k];
     const int r = d.GridRow;
     if (r < grid->FixedRows() || r >= grid->Rows()) continue;
     const bool used = d.Used;
-    const std::string& code = SenseCode[k];
+    const std::string& code = mState.SenseCode[k];
 
     grid->Row(r);
     grid->Col(pg::colMisfit);
     grid->CellForeColor(0);
     grid->CellFontBold(false);
 
-    if (DatumType[k] == 8 || !used)
+    if (mState.DatumType[k] == 8 || !used)
       grid->TextMatrix(r, pg::colResolvedShear, "");
     else
       grid->TextMatrix(
-          r, pg::colResolvedShear, oFunctions.OUTDATA(0, 0, d.ResolvedShearPlunge, d.ResolvedShearAzimuth, 11, 2, 0));
+          r, pg::colResolvedShear,
+          mState.oFunctions.OUTDATA(0, 0, d.ResolvedShearPlunge, d.ResolvedShearAzimuth, 11, 2, 0));
     grid->TextMatrix(r, pg::colModelledSense, used ? d.ModelledSense : "");
 
     if (!ShowsMisfit(grid->TextMatrix(r, pg::colType) == "4" ? 4 : 0, code)) {
@@ -118,20 +119,20 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
 
     grid->Col(pg::colTendency);
     if (used) {
-      if (SlipTendency) {
+      if (mState.SlipTendency) {
         grid->CellFontBold(false);
         grid->CellForeColor(
-            static_cast<forms::Color>(oFunctions.SlipTendencyColor(d.SlipTendency)));
+            static_cast<forms::Color>(mState.oFunctions.SlipTendencyColor(d.SlipTendency)));
         grid->TextMatrix(r, pg::colTendency, Number(d.SlipTendency, 2));
-      } else if (DilationTendency) {
+      } else if (mState.DilationTendency) {
         grid->CellFontBold(false);
         grid->CellForeColor(
-            static_cast<forms::Color>(oFunctions.SlipTendencyColor(d.DilationTendency)));
+            static_cast<forms::Color>(mState.oFunctions.SlipTendencyColor(d.DilationTendency)));
         grid->TextMatrix(r, pg::colTendency, Number(d.DilationTendency, 2));
       } else {
         grid->CellForeColor(0);
         grid->TextMatrix(r, pg::colTendency, Number(d.Phi, 2));
-        grid->CellFontBold(d.Phi < ShearIFA);
+        grid->CellFontBold(d.Phi < mState.ShearIFA);
       }
     } else {
       grid->TextMatrix(r, pg::colTendency, "");
@@ -153,9 +154,9 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
       grid->Col(pg::colFractureType);
       grid->TextMatrix(r, pg::colFractureType, ShearFractureText(d.FractureType));
       grid->CellFontBold(true);
-      const int match = DataTypeMatch(code, ActivationCode[k], d.FractureType);
+      const int match = DataTypeMatch(code, mState.ActivationCode[k], d.FractureType);
       grid->CellForeColor(kMatchColour[match]);
-      SumTypeMatch += d.Weight * static_cast<float>(match);
+      mState.SumTypeMatch += d.Weight * static_cast<float>(match);
     } else {
       for (int c : {pg::colNmag, pg::colTmag, pg::colFunctionValue, pg::colFractureType})
         grid->TextMatrix(r, c, "");
@@ -168,7 +169,7 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
 }
 
 void cProcessingShearInterface::ClearResultLabels() {
-  forms::Form* sheet = Sheet;
+  forms::Form* sheet = mState.Sheet;
   auto caption = [&](auto label, const std::string& text) {
     if (auto* l = ResultLabel(sheet, label)) l->Caption(text);
   };
@@ -177,7 +178,7 @@ void cProcessingShearInterface::ClearResultLabels() {
   };
   // No result: the statistics, ranks, regime and deviations are emptied (the regime of the
   // tensor is written again by the run that follows).
-  ShearResultTexts& t = mShownTexts;
+  ShearResultTexts& t = mState.mShownTexts;
   for (std::string* v : {&t.MisfitMean, &t.MisfitSD, &t.MisfitMax, &t.PhiMean, &t.FunctionMean, &t.FunctionSD,
                          &t.FunctionMax, &t.RPrimeDeviation, &t.SHmax, &t.SHmaxDeviation, &t.Regime, &t.RegimeWords})
     v->clear();
@@ -191,7 +192,7 @@ void cProcessingShearInterface::ClearResultLabels() {
     caption(l, "");
   caption(ShearSHmaxLabel::Azimuth, "");
   caption(ShearSHmaxLabel::Deviation, "");
-  mUncertaintiesCurrent = false;
+  mDrawing.mUncertaintiesCurrent = false;
   caption("lblShearWSMRegimeValue", "");
   if (auto* l = GroupLabel(sheet, ShearLabel::RegimeTitle)) l->ToolTipText("");
   for (ShearQRLabel q : kShearQRLabels) {
@@ -201,8 +202,8 @@ void cProcessingShearInterface::ClearResultLabels() {
   caption("lblFunctionTreshold", "");
   caption("lblShearCompatibleData", "0");
   caption("lblShearNonCompatibleData", "0");
-  mSeparationThreshold = 0;
-  mNonCompatibleCount = 0;
+  mState.mSeparationThreshold = 0;
+  mState.mNonCompatibleCount = 0;
 }
 
 ShearResultTexts cProcessingShearInterface::Texts(const ShearResult& result) {
@@ -245,10 +246,10 @@ ShearResultTexts cProcessingShearInterface::Texts(const ShearResult& result) {
   return t;
 }
 
-void cProcessingShearInterface::WriteResultLabels() { WriteResultLabels(mRun); }
+void cProcessingShearInterface::WriteResultLabels() { WriteResultLabels(mState.mRun); }
 
 void cProcessingShearInterface::WriteResultLabels(const ShearResult& result) {
-  forms::Form* sheet = Sheet;
+  forms::Form* sheet = mState.Sheet;
   auto label = [&](auto at) { return ResultLabel(sheet, at); };
   auto caption = [&](auto at, const std::string& text) {
     if (auto* l = label(at)) l->Caption(text);
@@ -258,7 +259,7 @@ void cProcessingShearInterface::WriteResultLabels(const ShearResult& result) {
   };
   // The result's own texts; the counts, the regime shown and the uncertainties stay as written.
   const ShearResultTexts t = Texts(result);
-  ShearResultTexts& shown = mShownTexts;
+  ShearResultTexts& shown = mState.mShownTexts;
   shown.TypeMatchMean = t.TypeMatchMean;
   shown.MohrDistanceMean = t.MohrDistanceMean;
   shown.MisfitMean = t.MisfitMean;

@@ -29,9 +29,9 @@ void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, flo
   if (!NetDirection(Xcoord, Ycoord, V)) return;
   const auto angleTo = [&](float pl, float az) {
     DirectionCosines v{};
-    oSub.cart(pl, az, v);
+    mState.oSub.cart(pl, az, v);
     float g = 0;
-    oSub.AngleVector(V, v, g);
+    mState.oSub.AngleVector(V, v, g);
     return g;
   };
   const int grabbed = static_cast<int>(AxisToRotate);
@@ -40,21 +40,21 @@ void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, flo
   for (int k = 1; k <= 3; ++k) {
     const auto s = static_cast<std::size_t>(k);
     if (k != grabbed) {
-      const float ak = angleTo(sngRotAxisPlunge[s], sngRotAxisAzimuth[s]);
+      const float ak = angleTo(mDrawing.sngRotAxisPlunge[s], mDrawing.sngRotAxisAzimuth[s]);
       if (std::fabs(ak - 90.0f) > largest) {
         guiding = k;
         largest = std::fabs(ak - 90.0f);
         RotationAngle = 90.0f - ak;
       }
     }
-    if (sngRotAxisPlunge[s] == 0) sngRotAxisPlunge[s] = 0.1f;
+    if (mDrawing.sngRotAxisPlunge[s] == 0) mDrawing.sngRotAxisPlunge[s] = 0.1f;
   }
-  std::array<std::string, 4> axes = strRotationAxes;
+  std::array<std::string, 4> axes = mDrawing.strRotationAxes;
   std::array<float, 4> npl{}, naz{};
   const auto rotate = [&] {
     const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(RotationAngle));
-    oSub.AxisRotation_Orthog(strRotationAxes, RotationAxis, angle, axes);
-    for (std::size_t k = 1; k <= 3; ++k) oSub.StdOrient(axes[k], npl[k], naz[k]);
+    mState.oSub.AxisRotation_Orthog(mDrawing.strRotationAxes, RotationAxis, angle, axes);
+    for (std::size_t k = 1; k <= 3; ++k) mState.oSub.StdOrient(axes[k], npl[k], naz[k]);
   };
   if (RotationAngle != 0) {
     if (grabbed == 1) RotationAxis = guiding == 2 ? 3 : 2;
@@ -62,7 +62,7 @@ void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, flo
     if (grabbed == 3) RotationAxis = guiding == 1 ? 2 : 1;
     rotate();
     const auto g = static_cast<std::size_t>(grabbed);
-    const float a1 = angleTo(sngRotAxisPlunge[g], sngRotAxisAzimuth[g]);
+    const float a1 = angleTo(mDrawing.sngRotAxisPlunge[g], mDrawing.sngRotAxisAzimuth[g]);
     const float a2 = angleTo(npl[g], naz[g]);
     if (a2 != 0 && a1 / a2 < 1) {
       RotationAngle = -RotationAngle;
@@ -73,21 +73,21 @@ void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, flo
   net.SymbolSize(net.NetRadius() / 30.0f);
   if (RotationAxis >= 1 && RotationAxis <= 3) {
     const auto r = static_cast<std::size_t>(RotationAxis);
-    forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
+    forms::PictureBox* pct = mDrawing.SheetPicture("pctShearStereonet", 0);
     net.GraphicDrawWidth(3);
-    net.DrawSmallCircle("L", sngRotAxisPlunge[r], sngRotAxisAzimuth[r], 0xFF, 10);
+    net.DrawSmallCircle("L", mDrawing.sngRotAxisPlunge[r], mDrawing.sngRotAxisAzimuth[r], 0xFF, 10);
     if (pct) pct->Surface().DrawStyle(vb::vbDot);
     net.GraphicDrawWidth(1);
     net.GraphicDrawStyle(1);
-    net.DrawGreatCircle("L", sngRotAxisPlunge[r], sngRotAxisAzimuth[r], 0xFF, 90);
+    net.DrawGreatCircle("L", mDrawing.sngRotAxisPlunge[r], mDrawing.sngRotAxisAzimuth[r], 0xFF, 90);
     if (pct) pct->Surface().DrawStyle(vb::vbSolid);
   }
   if (RotationAngle == 0) return;
   for (std::size_t k = 1; k <= 3; ++k) {
-    std::string text = oFunctions.OUTDATA(0, 0, npl[k], naz[k], 11, 2, 3);
+    std::string text = mState.oFunctions.OUTDATA(0, 0, npl[k], naz[k], 11, 2, 3);
     StressParameter(static_cast<int>(k), text);
-    if (auto* t = Reach<forms::TextBox>(Sheet, "txtShearSigmaOrient", static_cast<int>(k)))
-      t->Text(oFunctions.OUTDATA(0, 0, npl[k], naz[k], 11, 2, 0));
+    if (auto* t = Reach<forms::TextBox>(mState.Sheet, "txtShearSigmaOrient", static_cast<int>(k)))
+      t->Text(mState.oFunctions.OUTDATA(0, 0, npl[k], naz[k], 11, 2, 0));
   }
   const std::string rText = ShownTensor().R;
   const float R = mOrvaneMain::SingleFromString(rText);
@@ -100,10 +100,10 @@ void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, flo
     rPrime = mOrvaneMain::RoundedToLocaleString(R + 2, 2);
   if (rPrime.size() == 3) rPrime += "0";
   else if (rPrime.size() == 1) rPrime += mOrvaneMain::DecimalSeparator + std::string("00");
-  if (auto* t = Reach<forms::TextBox>(Sheet, "txtShearRPrimeValue")) t->Text(rPrime);
-  if (Link) {
-    forms::QuietGuard quiet(Link->Flags().bDesactivatehscShearRPrime_Change);
-    if (auto* h = Reach<forms::HScrollBar>(Sheet, "hscShearRPrime"))
+  if (auto* t = Reach<forms::TextBox>(mState.Sheet, "txtShearRPrimeValue")) t->Text(rPrime);
+  if (mState.Link) {
+    forms::QuietGuard quiet(mState.Link->Flags().bDesactivatehscShearRPrime_Change);
+    if (auto* h = Reach<forms::HScrollBar>(mState.Sheet, "hscShearRPrime"))
       h->Value(static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(rPrime) * 100.0)));
   }
   ProcessShear();

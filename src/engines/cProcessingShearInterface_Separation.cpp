@@ -85,19 +85,20 @@ float cProcessingShearInterface::SeparationThresholdOf(const SeparationStatistic
 }
 
 void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpdateTreshold) {
-  forms::Grid* grid = Grid();
+  forms::Grid* grid = mState.Grid();
   if (!grid) return;
-  forms::Form* sheet = Sheet;
+  forms::Form* sheet = mState.Sheet;
 
   // The threshold is built from the statistics of the column it is compared with.
-  const SeparationStatistics stats = SeparationStatisticsOf(mRun, ShearHistoFunction);
+  const SeparationStatistics stats = SeparationStatisticsOf(mState.mRun, mState.ShearHistoFunction);
   const float mean = stats.Mean, SD = stats.SD, maximum = stats.Maximum;
   if (bUpdateTreshold)
     {
       const float k = SeparationFactor(mean, SD, maximum, mSeparateOneByOne);
-      mSeparationStepFactor = k;
+      mState.mSeparationStepFactor = k;
       bool spare = false;
-      forms::QuietGuard quiet(Link ? Link->Flags().bShearvscTreshold_ChangeDesactivate : spare);
+      forms::QuietGuard quiet(mState.Link ? mState.Link->Flags().bShearvscTreshold_ChangeDesactivate
+                                          : spare);
       if (auto* bar = Reach<forms::ScrollBar>(sheet, "vscFunctionStep", 0)) {
         bar->Max(static_cast<int>(mOrvaneMain::RoundHalfEven(double(k) * 10.0, 0)));
         bar->Min(0);
@@ -106,12 +107,12 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
       if (auto* box = Reach<forms::TextBox>(sheet, "txtFunctionStep", 0))
         box->Text(mOrvaneMain::SingleToLocaleString(k));
     }
-  mSeparationThreshold = SeparationThresholdOf(stats, mSeparationStepFactor);
-  Caption(sheet, "lblFunctionTreshold", -1, mOrvaneMain::SingleToLocaleString(mSeparationThreshold));
-  bool warningAllowed = true;
-  const std::string rejected = strIndexRejectedData;
-  if (bSeparate)
-    {
+    mState.mSeparationThreshold = SeparationThresholdOf(stats, mState.mSeparationStepFactor);
+    Caption(sheet, "lblFunctionTreshold", -1,
+            mOrvaneMain::SingleToLocaleString(mState.mSeparationThreshold));
+    bool warningAllowed = true;
+    const std::string rejected = mState.strIndexRejectedData;
+    if (bSeparate) {
       if (auto* tree = Reach<forms::TreeView>(sheet, "tvwSubsetManager"))
         for (forms::TreeNode* node : tree->Nodes()) {
           const std::string& key = node->Key();
@@ -125,18 +126,18 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
   int count = 0;
   grid->Redraw(false);
   const int rememberedCol = grid->Col(), rememberedRow = grid->Row();
-  const float threshold = mSeparationThreshold;
+  const float threshold = mState.mSeparationThreshold;
   // The datum of each grid row, taken once (rows without one compare as 0, as their empty cells).
   std::vector<ShearDatumResult*> atRow(static_cast<size_t>(std::max(0, grid->Rows())), nullptr);
-  for (size_t k = 1; k < mRun.Data.size(); ++k) {
-    const int r = mRun.Data[k].GridRow;
+  for (size_t k = 1; k < mState.mRun.Data.size(); ++k) {
+    const int r = mState.mRun.Data[k].GridRow;
     if (r >= 0 && r < grid->Rows() && !atRow[static_cast<size_t>(r)])
-      atRow[static_cast<size_t>(r)] = &mRun.Data[k];
+      atRow[static_cast<size_t>(r)] = &mState.mRun.Data[k];
   }
   for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
     [&] {
       ShearDatumResult* datum = atRow[static_cast<size_t>(r)];
-      const float value = SeparationValueOf(datum, ShearHistoFunction);
+      const float value = SeparationValueOf(datum, mState.ShearHistoFunction);
       if (value <= threshold) {
         SetBold(*grid, r, pg::colMisfit, false);
         SetBold(*grid, r, pg::colFunctionValue, false);
@@ -150,20 +151,20 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
       }
       const int key = RowKey(*grid, r);
       const std::string index = grid->TextMatrix(r, pg::colWorkingIndex);
-      if (key >= 0 && key < static_cast<int>(SeparationHistory.size())) {
-        SeparationHistory[static_cast<size_t>(key)][1] = index;
-        SeparationHistory[static_cast<size_t>(key)][2] = std::to_string(SeparationStep);
+      if (key >= 0 && key < static_cast<int>(mState.SeparationHistory.size())) {
+        mState.SeparationHistory[static_cast<size_t>(key)][1] = index;
+        mState.SeparationHistory[static_cast<size_t>(key)][2] = std::to_string(SeparationStep);
       }
       if (index.size() > 2) {
         const std::string moved = index.substr(0, index.size() - 1) + rejected;
         if (index == moved) {
-          if (warningAllowed && bMsg_DataSeparation) {
+          if (warningAllowed && mState.bMsg_DataSeparation) {
             warningAllowed = false;
             if (Services::MsgBox("Minor Index for rejected data is the same as for the data "
                                  "selected !\r\nNo separation will be performed.\r\n"
                                  "To deactivate this message, press Cancel",
                                  vb::vbOKCancel, "Data separation") == vb::vbCancel)
-              bMsg_DataSeparation = false;
+              mState.bMsg_DataSeparation = false;
           }
         } else {
           grid->TextMatrix(r, pg::colWorkingIndex, moved);
@@ -181,9 +182,9 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
   grid->Redraw(true);
 
   if (!bSeparate) {
-    mNonCompatibleCount = count;
+    mState.mNonCompatibleCount = count;
     Caption(sheet, "lblShearNonCompatibleData", -1, std::to_string(count));
-    Caption(sheet, "lblShearCompatibleData", -1, std::to_string(ne - count));
+    Caption(sheet, "lblShearCompatibleData", -1, std::to_string(mState.ne - count));
     return;
   }
   {
@@ -192,25 +193,25 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
     Enable(sheet, "mnuPrevious", -1, true);
   }
   [&] {
-    if (!Link) return;
-    Link->MarkSelectedData(false);
-    Link->ShowNonSelectedSubsets();
-    Link->HighlightSelectedSubsets();
+    if (!mState.Link) return;
+    mState.Link->MarkSelectedData(false);
+    mState.Link->ShowNonSelectedSubsets();
+    mState.Link->HighlightSelectedSubsets();
   }();
-  if (ResetInitialDataNumber == 0) ResetInitialDataNumber = ne;
+  if (mState.ResetInitialDataNumber == 0) mState.ResetInitialDataNumber = mState.ne;
   TransferData(false, false);
 }
 
 void cProcessingShearInterface::ShearPreviousSeparation() {
-  forms::Grid* grid = Grid();
+  forms::Grid* grid = mState.Grid();
   if (!grid) return;
-  forms::Form* sheet = Sheet;
+  forms::Form* sheet = mState.Sheet;
   try {
     const std::string step = std::to_string(SeparationStep);
     for (int r = grid->FixedRows(); r <= grid->Rows() - 2; ++r) {
       const int key = RowKey(*grid, r);
-      if (key < 0 || key >= static_cast<int>(SeparationHistory.size())) continue;
-      auto& record = SeparationHistory[static_cast<size_t>(key)];
+      if (key < 0 || key >= static_cast<int>(mState.SeparationHistory.size())) continue;
+      auto& record = mState.SeparationHistory[static_cast<size_t>(key)];
       if (record[2] != step) continue;
       std::string index = record[1];
       if (index.size() == 1) index += mOrvaneMain::DecimalSeparator + "0";
@@ -219,16 +220,16 @@ void cProcessingShearInterface::ShearPreviousSeparation() {
       record[1].clear();
       record[2].clear();
     }
-    if (Link) {
-      Link->MarkSelectedData(false);
-      Link->ShowNonSelectedSubsets();
-      Link->HighlightSelectedSubsets();
+    if (mState.Link) {
+      mState.Link->MarkSelectedData(false);
+      mState.Link->ShowNonSelectedSubsets();
+      mState.Link->HighlightSelectedSubsets();
     }
     TransferData(false, false);
     std::string ratio;
-    if (ResetInitialDataNumber >= 1)
+    if (mState.ResetInitialDataNumber >= 1)
       ratio = mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(
-                  double(ne) / double(ResetInitialDataNumber) * 100.0, 1))) +
+                  double(mState.ne) / double(mState.ResetInitialDataNumber) * 100.0, 1))) +
               " %";
     for (ShearUsedDataLabel l : kShearUsedDataLabels) SetGroupCaption(sheet, l, ratio);
     if (SeparationStep > 0) --SeparationStep;

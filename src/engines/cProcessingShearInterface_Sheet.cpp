@@ -12,22 +12,33 @@
 
 namespace pg = ProcessingGridColumns;
 
+cProcessingShearInterface::cProcessingShearInterface() {
+  // A search's stability scans go to the stability checks; a datum the net marks, to the Mohr
+  // circle.
+  mSearch.StabilityReceiver([this](const std::vector<float>& X, const std::vector<float>& Y, int nn,
+                                   const std::string& strR, float& X4optimY, float& optimY,
+                                   int intRotObject, bool bAll) {
+    mStability.StabilityCheck(X, Y, nn, strR, X4optimY, optimY, intRotObject, bAll);
+  });
+  mDrawing.HighlightReceiver([this](int row) { HighlightDataOnMohrCircle(row); });
+}
+
 void cProcessingShearInterface::TransferForm(forms::Form& sheet, cProcessingSheetLink& link) {
-  Sheet = &sheet;
-  Link = &link;
-  AttachCurveDrawing();
+  mState.Sheet = &sheet;
+  mState.Link = &link;
+  mDrawing.AttachCurveDrawing();
 }
 
 
 void cProcessingShearInterface::FormatGrid() {
-  forms::Grid* grid = Grid();
+  forms::Grid* grid = mState.Grid();
   if (!grid) return;
   grid->Redraw(false);
   const int titleRow = grid->FixedRows() - 1;
   std::string tendencyTitle = "Phi";
-  if (SlipTendency)
+  if (mState.SlipTendency)
     tendencyTitle = "TsN";
-  else if (DilationTendency)
+  else if (mState.DilationTendency)
     tendencyTitle = "TdN";
   const struct {
     int col;
@@ -40,7 +51,7 @@ void cProcessingShearInterface::FormatGrid() {
                  {pg::colMohrDistance, "M-Dist", 620},
                  {pg::colNmag, "Nmag", 600},
                  {pg::colTmag, "Tmag", 600},
-                 {pg::colFunctionValue, " " + MisfitFunctionName(OptimFct), 550},
+                 {pg::colFunctionValue, " " + MisfitFunctionName(mState.OptimFct), 550},
                  {pg::colFractureType, "Type", 450},
                  {pg::colNfailure, "Nfailure", 0},
                  {pg::colTfailure, "Tfailure", 0}};
@@ -52,23 +63,23 @@ void cProcessingShearInterface::FormatGrid() {
   for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
     for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) grid->TextMatrix(r, c, "");
   grid->Redraw(true);
-  if (Link) {
-    Link->ActiveTitle("Optimisation Results (Resolved stress)");
-    Link->ColumnHeaders();
+  if (mState.Link) {
+    mState.Link->ActiveTitle("Optimisation Results (Resolved stress)");
+    mState.Link->ColumnHeaders();
   }
 }
 
 void cProcessingShearInterface::FormResize(int currentRow) {
-  if (!bDataTransferred || !Sheet) return;
+  if (!mState.bDataTransferred || !mState.Sheet) return;
   auto pointer = [this](int p) {
-    Sheet->MousePointer(p);
-    if (auto* tabs = mEngineControls::Reach<forms::TabStrip>(Sheet, "sstProcessing"))
+    mState.Sheet->MousePointer(p);
+    if (auto* tabs = mEngineControls::Reach<forms::TabStrip>(mState.Sheet, "sstProcessing"))
       tabs->MousePointer(p);
   };
   ShearDrawPlot();
   DrawFrohlich();
   {
-    if (auto* net = mEngineControls::Reach<forms::PictureBox>(Sheet, "pctShearStereonet", 0))
+    if (auto* net = mEngineControls::Reach<forms::PictureBox>(mState.Sheet, "pctShearStereonet", 0))
       NetHighlightData(*net, currentRow);
   }
   pointer(forms::vbHourglass);
@@ -76,12 +87,13 @@ void cProcessingShearInterface::FormResize(int currentRow) {
   DrawMohr();
   pointer(forms::vbDefault);
   for (int i = 0; i <= 1; ++i)
-    if (auto* b = mEngineControls::Reach<forms::CommandButton>(Sheet, "cmdShearRegressionCurvesUpdate", i))
+    if (auto* b = mEngineControls::Reach<forms::CommandButton>(mState.Sheet,
+                                                               "cmdShearRegressionCurvesUpdate", i))
       b->Enabled(false);
 }
 
 void cProcessingShearInterface::DrawGraphic(int Gr, bool bAll) {
-  if (!Sheet) return;
+  if (!mState.Sheet) return;
   switch (TabInFront()) {
     case ShearTabInFront::Optimisation:
       ShearDrawPlot();

@@ -6,24 +6,25 @@
 #include "platform/services/Services.h"
 
 bool cProcessingShearInterface::SaveTensor(const std::string& label, const std::string& comment) {
-  return SaveTensor(mRun, label, comment);
+  return SaveTensor(mState.mRun, label, comment);
 }
 
 bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::string& label,
                                            const std::string& comment) {
-  if (bTensorNoChange) {
-    bTensorNoChange = false;
+  if (mState.bTensorNoChange) {
+    mState.bTensorNoChange = false;
     return true;
   }
-  const std::string kindLabel = mOrvaneSolutionFile::OptimisationKindLabel(OptimFct, label);
+  const std::string kindLabel = mOrvaneSolutionFile::OptimisationKindLabel(mState.OptimFct, label);
   // Empty ratios are stored as 0.00 and the tensor keeps them.
   for (size_t slot : {9, 8})
-    if (strStressParameter[slot].empty()) strStressParameter[slot] = "0" + mOrvaneMain::DecimalSeparator + "00";
+    if (mState.strStressParameter[slot].empty())
+      mState.strStressParameter[slot] = "0" + mOrvaneMain::DecimalSeparator + "00";
 
   mOrvaneSolutionFile::OptimisationResults results;
   // The result texts as the optimisation tab shows them; none before a run, and none of a run
   // made on other data than the count the line names.
-  if (run.Kind == ShearResultKind::Optimisation && run.Count() == ne) {
+  if (run.Kind == ShearResultKind::Optimisation && run.Count() == mState.ne) {
     results.MeanFunction = ResultNumberText(run.FunctionStats[0], 1);
     results.MeanMisfit = ResultNumberText(run.AlphaStats[0], 1);
     results.MeanFriction = ResultNumberText(run.PhiStats[0], 1);
@@ -34,28 +35,27 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
       results.QRt = run.QRt;
     }
   }
-  if (Link) results.Subsets = Link->SubsetUsed(false);
+  if (mState.Link) results.Subsets = mState.Link->SubsetUsed(false);
   // nT as the ranks of the line were judged by (the tab's initial count), never a count of
   // another selection.
-  if (run.Kind == ShearResultKind::Optimisation && run.Count() == ne) {
+  if (run.Kind == ShearResultKind::Optimisation && run.Count() == mState.ne) {
     results.nT = run.InitialCount;
   } else {
     const ShearShownTensor shown = ShownTensor();
     results.nT = shown.Present ? static_cast<int>(mOrvaneMain::RoundHalfEven(
                                      double(mOrvaneMain::SingleFromString(shown.InitialCount)), 0))
-                               : nInitialData;
+                               : mState.nInitialData;
   }
   if (results.nT < 0) results.nT = 0;
   // Only a labelled line carries the comment.
   if (kindLabel.compare(0, 7, "LABEL: ") == 0) results.Comment = comment;
-  const std::string line =
-      mOrvaneSolutionFile::OptimisationLine(
-          kindLabel, ne, Value().value_or(StressTensor{}), results);
+  const std::string line = mOrvaneSolutionFile::OptimisationLine(
+      kindLabel, mState.ne, mState.Value().value_or(StressTensor{}), results);
 
-  if (FilePathName.empty()) return true;
+  if (mState.FilePathName.empty()) return true;
   std::string error;
-  if (!mOrvaneSolutionFile::AppendLine(mOrvaneSolutionFile::SolutionFilePath(FilePathName), line,
-                                       mOrvaneSolutionFile::TodayText(), error)) {
+  if (!mOrvaneSolutionFile::AppendLine(mOrvaneSolutionFile::SolutionFilePath(mState.FilePathName),
+                                       line, mOrvaneSolutionFile::TodayText(), error)) {
     Services::MsgBox("Error " + error, vb::vbExclamation, "Saving Tensor parameters");
     return false;
   }

@@ -50,8 +50,8 @@ int BarValue(const std::string& text) {
 
 void cProcessingShearInterface::StressParameter(int i, std::string& value) {
   const size_t slot = Slot(i);
-  forms::Form* sheet = Sheet;
-  cProcessingSheetFlags* flags = Link ? &Link->Flags() : nullptr;
+  forms::Form* sheet = mState.Sheet;
+  cProcessingSheetFlags* flags = mState.Link ? &mState.Link->Flags() : nullptr;
   auto setBar = [&](const char* name, int index, int v) {
     if (auto* bar = Reach<forms::ScrollBar>(sheet, name, index)) bar->Value(v);
   };
@@ -62,7 +62,7 @@ void cProcessingShearInterface::StressParameter(int i, std::string& value) {
     case 3: {
       static const char* const kDefaults[4] = {"", "90/000", "00/090", "00/000"};
       if (value.empty()) value = kDefaults[i];
-      Show(sheet, "txtShearSigmaOrient", i, oFunctions.StringFormatORD(value, 0));
+      Show(sheet, "txtShearSigmaOrient", i, mState.oFunctions.StringFormatORD(value, 0));
       break;
     }
     case 4:
@@ -107,7 +107,7 @@ void cProcessingShearInterface::StressParameter(int i, std::string& value) {
       Clamp(value, 0.0f, "0", 1.0f, "1");
       Complete(value);
       Show(sheet, "txtShearRvalue", -1, value);
-      sngR = mOrvaneMain::SingleFromString(value);
+      mState.sngR = mOrvaneMain::SingleFromString(value);
       if (mOrvaneMain::IsNumericText(value)) {
         bool spare = false;
         forms::QuietGuard quiet(flags ? flags->bDesactivatehscShearR_Change : spare);
@@ -135,41 +135,44 @@ void cProcessingShearInterface::StressParameter(int i, std::string& value) {
     default: break;
   }
   // The slot holds the text the caller gets back, so the tensor computed with is the one shown.
-  strStressParameter[slot] = value;
+  mState.strStressParameter[slot] = value;
 }
 
 std::string cProcessingShearInterface::StressParameter(int i) {
   const size_t slot = Slot(i);
   if (i == 8 || i == 9) {
     const std::string zero = "0" + mOrvaneMain::DecimalSeparator + "00";
-    if (strStressParameter[9].empty()) strStressParameter[9] = zero;
-    if (strStressParameter[8].empty()) strStressParameter[8] = zero;
+    if (mState.strStressParameter[9].empty()) mState.strStressParameter[9] = zero;
+    if (mState.strStressParameter[8].empty()) mState.strStressParameter[8] = zero;
   }
-  return strStressParameter[slot];
+  return mState.strStressParameter[slot];
 }
 
 std::optional<StressTensor> cProcessingShearInterface::RecordedTensor() {
   StressParameter(9);
-  return Value();
+  return mState.Value();
 }
 
 float cProcessingShearInterface::S1coord(int i) const {
   if (i < 0 || i > 3) throw std::out_of_range("S1coord index");
-  return i == 0 ? 0.0f : Sigma1[static_cast<size_t>(i)];
+  return i == 0 ? 0.0f : mState.Sigma1[static_cast<size_t>(i)];
 }
 float cProcessingShearInterface::S2coord(int i) const {
   if (i < 0 || i > 3) throw std::out_of_range("S2coord index");
-  return i == 0 ? 0.0f : Sigma2[static_cast<size_t>(i)];
+  return i == 0 ? 0.0f : mState.Sigma2[static_cast<size_t>(i)];
 }
 float cProcessingShearInterface::S3coord(int i) const {
   if (i < 0 || i > 3) throw std::out_of_range("S3coord index");
-  return i == 0 ? 0.0f : Sigma3[static_cast<size_t>(i)];
+  return i == 0 ? 0.0f : mState.Sigma3[static_cast<size_t>(i)];
 }
 float cProcessingShearInterface::Smag(int i) const {
   switch (i) {
-    case 1: return S1mag;
-    case 2: return S2mag;
-    case 3: return S3mag;
+    case 1:
+      return mState.S1mag;
+    case 2:
+      return mState.S2mag;
+    case 3:
+      return mState.S3mag;
     default: return 0.0f;
   }
 }

@@ -42,50 +42,54 @@ cStereonet& cShearDrawing::CurveStereonet() {
 }
 
 forms::PictureBox* cShearDrawing::SheetPicture(const char* name, int index) const {
-  if (!Sheet) return nullptr;
-  return mEngineControls::Reach<forms::PictureBox>(Sheet, name, index);
+  if (!mState.Sheet) return nullptr;
+  return mEngineControls::Reach<forms::PictureBox>(mState.Sheet, name, index);
 }
 
 std::string cShearDrawing::DatumIdentifier(int i) const {
   // The label taken in with the datum; it moves with the datum when the grid is sorted.
   const auto k = static_cast<std::size_t>(i);
-  return k < DatumId.size() ? DatumId[k] : std::string();
+  return k < mState.DatumId.size() ? mState.DatumId[k] : std::string();
 }
 
 // The kinematic axes of a datum are shown for unactivated and neoformed data (activation 0 or
 // 1), or for every datum with "use all structures" on; never for an undefined regime.
 bool cShearDrawing::AxesShown(int i) const {
   const auto k = static_cast<std::size_t>(i);
-  return DatumWeight[k] != 0.0f &&
-         (ActivationCode[k] == 0 || ActivationCode[k] == 1 || Settings().Net.UseAllData) &&
-         RegimeClass[k] != "U";
+  return mState.DatumWeight[k] != 0.0f &&
+         (mState.ActivationCode[k] == 0 || mState.ActivationCode[k] == 1 ||
+          mState.Settings().Net.UseAllData) &&
+         mState.RegimeClass[k] != "U";
 }
 
 int cShearDrawing::DatumDrawColour(int i) {
   const auto k = static_cast<std::size_t>(i);
-  if (SlipTendency) return oFunctions.SlipTendencyColor(DatumSlipTendency[k]);
-  if (DilationTendency) return oFunctions.SlipTendencyColor(DatumDilationTendency[k]);
-  if (Settings().Subsets.ColorByFrohlich) {
-    if (PAxisPlunge[k] == -1 || BAxisPlunge[k] == -1 || TAxisPlunge[k] == -1) return 0;
+  if (mState.SlipTendency) return mState.oFunctions.SlipTendencyColor(mState.DatumSlipTendency[k]);
+  if (mState.DilationTendency)
+    return mState.oFunctions.SlipTendencyColor(mState.DatumDilationTendency[k]);
+  if (mState.Settings().Subsets.ColorByFrohlich) {
+    if (mState.PAxisPlunge[k] == -1 || mState.BAxisPlunge[k] == -1 || mState.TAxisPlunge[k] == -1)
+      return 0;
     const auto part = [this](int pl) {
-      const double s = std::sin(oFunctions.RAD(static_cast<float>(pl)));
+      const double s = std::sin(mState.oFunctions.RAD(static_cast<float>(pl)));
       return static_cast<float>(1.0 - s * s);
     };
     int colour = 0;
-    cStereonet::FrohlichColor(part(PAxisPlunge[k]), part(BAxisPlunge[k]), part(TAxisPlunge[k]),
-                              colour);
+    cStereonet::FrohlichColor(part(mState.PAxisPlunge[k]), part(mState.BAxisPlunge[k]),
+                              part(mState.TAxisPlunge[k]), colour);
     return colour;
   }
-  return Settings().Net.DataColorPalette ? DatumColor[k] : 0;
+  return mState.Settings().Net.DataColorPalette ? mState.DatumColor[k] : 0;
 }
 
 // ---- Picture set-up ---------------------------------------------------------------------------------
 
 void cShearDrawing::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInsert) {
   ::Picture& pic = pctNet.Surface();
-  if (!mExports.Any()) {
+  if (!mState.mExports.Any()) {
     pic.AutoRedraw(true);
-    pctNet.BackColor(static_cast<forms::Color>(GraphicBooleans(0) ? GraphicLongs(0) : 0xFFFFFF));
+    pctNet.BackColor(
+        static_cast<forms::Color>(mState.GraphicBooleans(0) ? mState.GraphicLongs(0) : 0xFFFFFF));
     pic.ScaleMode(vb::vbPixels);
   }
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
@@ -97,36 +101,36 @@ void cShearDrawing::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInse
   d.NetCx(sngNetCx);
   d.NetCy(sngNetCy);
   d.NetRadius(sngNetRadius);
-  d.MagneticDeclination(Settings().Net.Declination);
-  d.Hemisphere(Settings().Net.Hemisphere);
-  d.PROJECTION(Settings().Net.PROJECTION);
-  d.DisplayMagNorth(Settings().Net.DisplayMagNorth);
-  d.S1ArrowColor(Settings().Stress.S1ArrowColor);
-  d.S2ArrowColor(Settings().Stress.S2ArrowColor);
-  d.S3ArrowColor(Settings().Stress.S3ArrowColor);
-  d.DefaultColor(Settings().Stress.DefaultColor);
-  d.RoseProjection(Settings().Rose.RoseProjection);
-  d.RoseType(Settings().Rose.RoseType);
-  d.RoseMovingAverageWeighting(Settings().Rose.RoseMovingAverageWeighting);
-  d.RoseBinSize(Settings().Rose.RoseBinSize);
-  d.RoseAperture(Settings().Rose.RoseAperture);
-  d.RoseWeightingFactor(Settings().Rose.RoseWeightingFactor);
+  d.MagneticDeclination(mState.Settings().Net.Declination);
+  d.Hemisphere(mState.Settings().Net.Hemisphere);
+  d.PROJECTION(mState.Settings().Net.PROJECTION);
+  d.DisplayMagNorth(mState.Settings().Net.DisplayMagNorth);
+  d.S1ArrowColor(mState.Settings().Stress.S1ArrowColor);
+  d.S2ArrowColor(mState.Settings().Stress.S2ArrowColor);
+  d.S3ArrowColor(mState.Settings().Stress.S3ArrowColor);
+  d.DefaultColor(mState.Settings().Stress.DefaultColor);
+  d.RoseProjection(mState.Settings().Rose.RoseProjection);
+  d.RoseType(mState.Settings().Rose.RoseType);
+  d.RoseMovingAverageWeighting(mState.Settings().Rose.RoseMovingAverageWeighting);
+  d.RoseBinSize(mState.Settings().Rose.RoseBinSize);
+  d.RoseAperture(mState.Settings().Rose.RoseAperture);
+  d.RoseWeightingFactor(mState.Settings().Rose.RoseWeightingFactor);
   d.Insert(bInsert);
-  d.DisplayTextSize(Settings().Net.DisplayTextSize);
-  d.ColorByFrohlich(Settings().Subsets.ColorByFrohlich);
-  d.FrohlichBackColor(Settings().Net.FrohlichBackColor);
+  d.DisplayTextSize(mState.Settings().Net.DisplayTextSize);
+  d.ColorByFrohlich(mState.Settings().Subsets.ColorByFrohlich);
+  d.FrohlichBackColor(mState.Settings().Net.FrohlichBackColor);
   for (int k = 0; k <= 31; ++k) {
-    d.GraphicBooleans(k, GraphicBooleans(k) ? -1 : 0);
-    d.GraphicIntegers(k, GraphicIntegers(k));
-    d.GraphicSingles(k, GraphicSingles(k));
-    d.GraphicLongs(k, GraphicLongs(k));
+    d.GraphicBooleans(k, mState.GraphicBooleans(k) ? -1 : 0);
+    d.GraphicIntegers(k, mState.GraphicIntegers(k));
+    d.GraphicSingles(k, mState.GraphicSingles(k));
+    d.GraphicLongs(k, mState.GraphicLongs(k));
   }
   d.InitialiseNetGraphic();
   if (!bInsert) {
     if (pctNet.Height() > 0) d.PCTHeightScale(5400.0f / static_cast<float>(pctNet.Height()));
-    d.SlipTendency(SlipTendency);
-    d.DilationTendency(DilationTendency);
-    d.DrawNet(true, Settings().Net.NetGrid, Settings().Net.NetGridColor);
+    d.SlipTendency(mState.SlipTendency);
+    d.DilationTendency(mState.DilationTendency);
+    d.DrawNet(true, mState.Settings().Net.NetGrid, mState.Settings().Net.NetGridColor);
   }
   d.SymbolSize(d.NetRadius() * 8.0f / 200.0f);
 }
@@ -139,16 +143,16 @@ void cShearDrawing::ShearDrawPlot() {
   cStereonet& net = NetStereonet();
   cStereonet& ins = InsertStereonet();
   for (cStereonet* d : {&net, &ins}) {
-    d->SetExports(mExports);
+    d->SetExports(mState.mExports);
   }
   ins.Insert(true);
-  net.FilePathName(FilePathName);
-  net.GraphicFileName(GraphicFileName);
-  ins.GraphicFileName(GraphicFileName);
+  net.FilePathName(mState.FilePathName);
+  net.GraphicFileName(mState.GraphicFileName);
+  ins.GraphicFileName(mState.GraphicFileName);
 
-  if (Settings().Net.LateralProjection) {
-    const float rPrime = mOrvaneMain::SingleFromString(ShownTensor().RPrime);
-    const float az = rPrime < 1.5f ? StressShmin : StressSHmax;
+  if (mState.Settings().Net.LateralProjection) {
+    const float rPrime = mOrvaneMain::SingleFromString(mState.ShownTensor().RPrime);
+    const float az = rPrime < 1.5f ? mState.StressShmin : mState.StressSHmax;
     const auto whole = [](double v) { return static_cast<int>(mOrvaneMain::RoundHalfEven(v)); };
     net.LateralProjection(true);
     net.RotationData(90, 0, whole(90.0 - az), 1);
@@ -163,12 +167,12 @@ void cShearDrawing::ShearDrawPlot() {
 
   std::vector<forms::ProgressBar*> bars;
   for (int b = 6; b <= 8; ++b)
-    if (auto* p = mEngineControls::Reach<forms::ProgressBar>(Sheet, "pgbProgress", b))
+    if (auto* p = mEngineControls::Reach<forms::ProgressBar>(mState.Sheet, "pgbProgress", b))
       bars.push_back(p);
   for (auto* b : bars) {
     b->Visible(true);
     b->Min(0);
-    if (ne > 0) b->Max(static_cast<float>(ne));
+    if (mState.ne > 0) b->Max(static_cast<float>(mState.ne));
   }
   const auto progress = [&](float v) {
     for (auto* b : bars) b->Value(v);
@@ -177,11 +181,11 @@ void cShearDrawing::ShearDrawPlot() {
   InitialiseShearPicture(*pct, false);
   ::Picture& pic = pct->Surface();
   const auto border = [&] {
-    net.GraphicLineColor(GraphicLongs(3));
-    net.GraphicDrawWidth(GraphicSingles(3));
+    net.GraphicLineColor(mState.GraphicLongs(3));
+    net.GraphicDrawWidth(mState.GraphicSingles(3));
     net.DrawNetBorder(true, false);
   };
-  if (ne == 0) {
+  if (mState.ne == 0) {
     border();
     pic.AutoRedraw(false);
     for (auto* b : bars) {
@@ -192,79 +196,91 @@ void cShearDrawing::ShearDrawPlot() {
   }
 
   // Background roses.
-  if (!Settings().Net.LateralProjection) {
+  if (!mState.Settings().Net.LateralProjection) {
     float freqMax = 1.0f;
     const auto planeRose = [&] {
       net.GraphicGroupOpening("RoseBG_plane-strike");
       freqMax = 1.0f;
-      net.DrawRose(ne, PlaneStrike, DatumWeight, Settings().Rose.NetRoseColor, false, 1, freqMax);
+      net.DrawRose(mState.ne, mState.PlaneStrike, mState.DatumWeight,
+                   mState.Settings().Rose.NetRoseColor, false, 1, freqMax);
       net.GraphicGroupClosing();
     };
-    if (Settings().Rose.NetRoseOrder == 2 && ne >= 1 && Settings().Rose.NetRoseBG) planeRose();
-    const int lineaments = static_cast<int>(mOrvaneMain::RoundHalfEven(nLineaments));
-    if (lineaments > 0 && Settings().Rose.NetRoseLineament &&
-        static_cast<int>(LineamentAzimuth.size()) > lineaments) {
+    if (mState.Settings().Rose.NetRoseOrder == 2 && mState.ne >= 1 &&
+        mState.Settings().Rose.NetRoseBG)
+      planeRose();
+    const int lineaments = static_cast<int>(mOrvaneMain::RoundHalfEven(mState.nLineaments));
+    if (lineaments > 0 && mState.Settings().Rose.NetRoseLineament &&
+        static_cast<int>(mState.LineamentAzimuth.size()) > lineaments) {
       net.GraphicGroupOpening("RoseBG_lineaments");
       freqMax = 1.0f;
-      net.DrawRose(lineaments, LineamentAzimuth, LineamentLength, Settings().Rose.NetRoseLineamentColor, false, 1,
-                   freqMax);
+      net.DrawRose(lineaments, mState.LineamentAzimuth, mState.LineamentLength,
+                   mState.Settings().Rose.NetRoseLineamentColor, false, 1, freqMax);
       net.GraphicGroupClosing();
     }
-    if (Settings().Rose.NetRoseOrder == 1 && ne >= 1 && Settings().Rose.NetRoseBG) planeRose();
+    if (mState.Settings().Rose.NetRoseOrder == 1 && mState.ne >= 1 &&
+        mState.Settings().Rose.NetRoseBG)
+      planeRose();
   }
   border();
 
   // Resolved shear.
-  if (PlotShear) {
+  if (mState.PlotShear) {
     net.GraphicGroupOpening("Resolved_shear");
     net.GraphicDrawWidth(0.75f);
-    for (int i = 1; i <= ne; ++i) {
+    for (int i = 1; i <= mState.ne; ++i) {
       const auto k = static_cast<std::size_t>(i);
       progress(static_cast<float>(i));
-      if (DatumWeight[k] == 0 || DatumType[k] == 8 || FractureTypeCode[k] == 0) continue;
-      std::string sense = ModelledSenseCode[k];
-      if (Settings().Net.TangentLineation) {
+      if (mState.DatumWeight[k] == 0 || mState.DatumType[k] == 8 || mState.FractureTypeCode[k] == 0)
+        continue;
+      std::string sense = mState.ModelledSenseCode[k];
+      if (mState.Settings().Net.TangentLineation) {
         int type = 1;
-        net.plotTangent(PlaneDip[k], PlaneDipDirection[k], ResolvedShearPlunge[k],
-                        ResolvedShearAzimuth[k], sense, type, ModelledShearColor);
+        net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k],
+                        mState.ResolvedShearPlunge[k], mState.ResolvedShearAzimuth[k], sense, type,
+                        mState.ModelledShearColor);
         continue;
       }
       net.GraphicComment("Resolved shear stress: " + DatumIdentifier(i) + " " +
-                         mOrvaneMain::SingleToLocaleString(ResolvedShearPlunge[k]) + "/" +
-                         mOrvaneMain::SingleToLocaleString(ResolvedShearAzimuth[k]));
-      const std::string& code = SenseCode[k];
+                         mOrvaneMain::SingleToLocaleString(mState.ResolvedShearPlunge[k]) + "/" +
+                         mOrvaneMain::SingleToLocaleString(mState.ResolvedShearAzimuth[k]));
+      const std::string& code = mState.SenseCode[k];
       const bool shearJoint = !code.empty() && code.back() == 'J' &&
                               (code[0] == 'N' || code[0] == 'I' || code[0] == 'D' || code[0] == 'S');
-      if (DatumType[k] != 4 || shearJoint) {
+      if (mState.DatumType[k] != 4 || shearJoint) {
         int symbol = 3;
-        net.plotStriae(PlaneDip[k], PlaneDipDirection[k], ResolvedShearPlunge[k],
-                       ResolvedShearAzimuth[k], sense, symbol, ModelledShearColor);
+        net.plotStriae(mState.PlaneDip[k], mState.PlaneDipDirection[k],
+                       mState.ResolvedShearPlunge[k], mState.ResolvedShearAzimuth[k], sense, symbol,
+                       mState.ModelledShearColor);
       }
     }
     net.GraphicGroupClosing();
   }
 
   // Data.
-  if (Settings().Net.PlotData) {
-    net.GraphicGroupOpening(Settings().Net.TangentLineation ? "Tangent_lineations" : "Angelier_Plot");
-    net.NetDisplayPoles(Settings().Net.DisplayPoles);
-    net.NetDisplayGreatCircles(Settings().Net.DisplayGreatCircles);
-    net.NetDisplaySlipDirections(Settings().Net.DisplaySlipDirections);
-    for (int i = 1; i <= ne; ++i) {
+  if (mState.Settings().Net.PlotData) {
+    net.GraphicGroupOpening(mState.Settings().Net.TangentLineation ? "Tangent_lineations"
+                                                                   : "Angelier_Plot");
+    net.NetDisplayPoles(mState.Settings().Net.DisplayPoles);
+    net.NetDisplayGreatCircles(mState.Settings().Net.DisplayGreatCircles);
+    net.NetDisplaySlipDirections(mState.Settings().Net.DisplaySlipDirections);
+    for (int i = 1; i <= mState.ne; ++i) {
       const auto k = static_cast<std::size_t>(i);
       progress(static_cast<float>(i));
-      if (DatumWeight[k] == 0) continue;
+      if (mState.DatumWeight[k] == 0) continue;
       const int colour = DatumDrawColour(i);
       const std::string id = DatumIdentifier(i);
-      if (DatumType[k] < 8 && Settings().Net.TangentLineation) {
+      if (mState.DatumType[k] < 8 && mState.Settings().Net.TangentLineation) {
         net.GraphicGroupOpening("TL_" + id);
         int type = 1;
-        net.plotTangent(PlaneDip[k], PlaneDipDirection[k], LinePlunge[k], LineAzimuth[k],
-                        GetFaultsAsNISDJoint() ? std::string("XX") : SenseCode[k], type, colour);
+        net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.LinePlunge[k],
+                        mState.LineAzimuth[k],
+                        mState.GetFaultsAsNISDJoint() ? std::string("XX") : mState.SenseCode[k],
+                        type, colour);
       } else {
         net.GraphicGroupOpening("AP_" + id);
-        net.NetPlotData(GetFaultsAsNISDJoint() ? 4 : DatumType[k], PlaneDip[k],
-                        PlaneDipDirection[k], LinePlunge[k], LineAzimuth[k], SenseCode[k], colour);
+        net.NetPlotData(mState.GetFaultsAsNISDJoint() ? 4 : mState.DatumType[k], mState.PlaneDip[k],
+                        mState.PlaneDipDirection[k], mState.LinePlunge[k], mState.LineAzimuth[k],
+                        mState.SenseCode[k], colour);
       }
       net.GraphicGroupClosing();
     }
@@ -272,11 +288,11 @@ void cShearDrawing::ShearDrawPlot() {
   }
 
   // Kinematic and horizontal-stress axes of the data.
-  if (Settings().Net.DisplayPBTaxes && !GetFaultsAsNISDJoint()) {
+  if (mState.Settings().Net.DisplayPBTaxes && !mState.GetFaultsAsNISDJoint()) {
     net.GraphicGroupOpening("PBT_axes");
     pic.FillStyle(1);
-    net.GraphicDrawWidth(GraphicSingles(7));
-    for (int i = 1; i <= ne; ++i) {
+    net.GraphicDrawWidth(mState.GraphicSingles(7));
+    for (int i = 1; i <= mState.ne; ++i) {
       const auto k = static_cast<std::size_t>(i);
       if (!AxesShown(i)) continue;
       progress(static_cast<float>(i));
@@ -285,27 +301,32 @@ void cShearDrawing::ShearDrawPlot() {
         bool shown;
         const char* suffix;
         int pl, az, type;
-      } axes[] = {{Settings().Net.DisplayPaxis, "_p-axis", PAxisPlunge[k], PAxisAzimuth[k], 4},
-                  {Settings().Net.DisplayBaxis, "_b-axis", BAxisPlunge[k], BAxisAzimuth[k], 5},
-                  {Settings().Net.DisplayTaxis, "_t-axis", TAxisPlunge[k], TAxisAzimuth[k], 6}};
+      } axes[] = {{mState.Settings().Net.DisplayPaxis, "_p-axis", mState.PAxisPlunge[k],
+                   mState.PAxisAzimuth[k], 4},
+                  {mState.Settings().Net.DisplayBaxis, "_b-axis", mState.BAxisPlunge[k],
+                   mState.BAxisAzimuth[k], 5},
+                  {mState.Settings().Net.DisplayTaxis, "_t-axis", mState.TAxisPlunge[k],
+                   mState.TAxisAzimuth[k], 6}};
       for (const auto& a : axes) {
         net.ObjectID(net.GroupID() + a.suffix);
         if (a.shown)
           net.PlotData("L", static_cast<float>(a.pl), static_cast<float>(a.az), a.type,
-                       GraphicLongs(7));
+                       mState.GraphicLongs(7));
       }
       net.GraphicGroupClosing();
     }
     net.GraphicGroupClosing();
     net.GraphicGroupOpening("SH_axes");
-    for (int i = 1; i <= ne; ++i) {
+    for (int i = 1; i <= mState.ne; ++i) {
       const auto k = static_cast<std::size_t>(i);
       if (!AxesShown(i)) continue;
       progress(static_cast<float>(i));
       net.GraphicGroupOpening("SH-" + DatumIdentifier(i));
       const int colour = DatumDrawColour(i);
-      if (Settings().Net.DisplaySHmax) net.plotSH("max", static_cast<float>(SHmaxAzimuth[k]), colour);
-      if (Settings().Net.DisplayShmin) net.plotSH("min", static_cast<float>(ShminAzimuth[k]), colour);
+      if (mState.Settings().Net.DisplaySHmax)
+        net.plotSH("max", static_cast<float>(mState.SHmaxAzimuth[k]), colour);
+      if (mState.Settings().Net.DisplayShmin)
+        net.plotSH("min", static_cast<float>(mState.ShminAzimuth[k]), colour);
       net.GraphicGroupClosing();
     }
     pic.DrawWidth(1);
@@ -317,20 +338,20 @@ void cShearDrawing::ShearDrawPlot() {
   }
 
   // Principal stress axes.
-  if (Settings().Stress.DrawStressAxis) {
+  if (mState.Settings().Stress.DrawStressAxis) {
     net.GraphicGroupOpening("Stress_axes");
     for (std::size_t k = 1; k <= 3; ++k)
-      net.PlotData("L", SigmaPlunge[k], SigmaAzimuth[k], 6 + static_cast<int>(k), 0);
+      net.PlotData("L", mState.SigmaPlunge[k], mState.SigmaAzimuth[k], 6 + static_cast<int>(k), 0);
     net.GraphicGroupClosing();
   }
   progress(10);
   std::string tensorName;
-  cStereonet::StressTensorType(SigmaPlunge[1], SigmaPlunge[2], SigmaPlunge[3], sngR, sngS1M,
-                               sngS2M, sngS3M, intTensorType, tensorName);
+  cStereonet::StressTensorType(mState.SigmaPlunge[1], mState.SigmaPlunge[2], mState.SigmaPlunge[3],
+                               mState.sngR, sngS1M, sngS2M, sngS3M, intTensorType, tensorName);
   progress(20);
 
   // Insert.
-  const ShearShownTensor shown = ShownTensor();
+  const ShearShownTensor shown = mState.ShownTensor();
   const std::string& rPrimeText = shown.RPrime;
   const bool rPrimeValid = mOrvaneMain::IsNumericText(rPrimeText);
   const float rPrime = mOrvaneMain::SingleFromString(rPrimeText);
@@ -338,13 +359,15 @@ void cShearDrawing::ShearDrawPlot() {
     InitialiseShearPicture(*insert, true);
     if (insert->Height() > 0) ins.PCTHeightScale(2000.0f / static_cast<float>(insert->Height()));
     ins.GraphicGroupOpening("Stress_symbol");
-    if (Settings().Stress.InsertStressSymbol == 1) {
-      ins.DrawStressSymbol(StressSHmax, StressShmin, sngS1M, sngS2M, sngS3M, true, intTensorType,
-                           kBlue, sngSCM, true);
-    } else if (Settings().Stress.InsertStressSymbol == 2) {
-      ins.DrawFocalMechanism(SigmaPlunge, SigmaAzimuth, true);
-    } else if (Settings().Stress.InsertStressSymbol >= 3 && Settings().Stress.InsertStressSymbol <= 5 && rPrimeValid) {
-      ins.DrawStressSH(Settings().Stress.InsertStressSymbol, StressSHmax, rPrime, true);
+    if (mState.Settings().Stress.InsertStressSymbol == 1) {
+      ins.DrawStressSymbol(mState.StressSHmax, mState.StressShmin, sngS1M, sngS2M, sngS3M, true,
+                           intTensorType, kBlue, sngSCM, true);
+    } else if (mState.Settings().Stress.InsertStressSymbol == 2) {
+      ins.DrawFocalMechanism(mState.SigmaPlunge, mState.SigmaAzimuth, true);
+    } else if (mState.Settings().Stress.InsertStressSymbol >= 3 &&
+               mState.Settings().Stress.InsertStressSymbol <= 5 && rPrimeValid) {
+      ins.DrawStressSH(mState.Settings().Stress.InsertStressSymbol, mState.StressSHmax, rPrime,
+                       true);
     }
     ins.GraphicGroupClosing();
   }
@@ -356,12 +379,12 @@ void cShearDrawing::ShearDrawPlot() {
 
   // R' box colours.
   if (rPrimeValid) {
-    if (auto* box = mEngineControls::Reach<forms::TextBox>(Sheet, "txtShearRPrimeValue")) {
-      if (Settings().Stress.DefaultColor) {
-        box->BackColor(static_cast<forms::Color>(oFunctions.RprimeColor(rPrime)));
+    if (auto* box = mEngineControls::Reach<forms::TextBox>(mState.Sheet, "txtShearRPrimeValue")) {
+      if (mState.Settings().Stress.DefaultColor) {
+        box->BackColor(static_cast<forms::Color>(mState.oFunctions.RprimeColor(rPrime)));
         box->ForeColor(rPrime * 100.0f < 75.0f || rPrime * 100.0f > 225.0f ? 0xFFFFFFu : 0u);
       } else {
-        box->BackColor(static_cast<forms::Color>(oFunctions.RprimeGrey(rPrime)));
+        box->BackColor(static_cast<forms::Color>(mState.oFunctions.RprimeGrey(rPrime)));
         box->ForeColor(rPrime * 100.0f < 150.0f ? 0xFFFFFFu : 0u);
       }
     }
@@ -369,58 +392,67 @@ void cShearDrawing::ShearDrawPlot() {
   progress(50);
 
   // Subset legend and stress symbol.
-  if (Settings().Stress.DrawStressSymbol) {
-    if (Settings().Net.DrawSubsetlegend) {
+  if (mState.Settings().Stress.DrawStressSymbol) {
+    if (mState.Settings().Net.DrawSubsetlegend) {
       net.GraphicGroupOpening("Subset_legend");
-      if (Link) Link->DrawSubsetlegend(*pct, Settings().Stress.DrawAxisLegend ? 32 : Settings().Stress.PlotHistogram ? 60 : 100);
+      if (mState.Link)
+        mState.Link->DrawSubsetlegend(*pct, mState.Settings().Stress.DrawAxisLegend  ? 32
+                                            : mState.Settings().Stress.PlotHistogram ? 60
+                                                                                     : 100);
       net.GraphicGroupClosing();
     }
     net.GraphicGroupOpening("Stress_symbol");
     pic.DrawWidth(1);
     net.LateralProjection(false);
-    net.DrawStressSymbol(StressSHmax, StressShmin, sngS1M, sngS2M, sngS3M, true, intTensorType,
-                         kBlue, sngSCM, false);
-    net.LateralProjection(Settings().Net.LateralProjection);
+    net.DrawStressSymbol(mState.StressSHmax, mState.StressShmin, sngS1M, sngS2M, sngS3M, true,
+                         intTensorType, kBlue, sngSCM, false);
+    net.LateralProjection(mState.Settings().Net.LateralProjection);
     net.GraphicGroupClosing();
   }
   progress(60);
 
   // Stress-axis legend.
-  if (Settings().Stress.DrawAxisLegend) {
+  if (mState.Settings().Stress.DrawAxisLegend) {
     net.GraphicGroupOpening("Stress-axis_legend");
     int method = 6;
-    net.DrawStressAxisLegend(method, Settings().Net.LegendFull, bFocalMechanisms, ne, Value(),
-                             MisfitFunctionCode(OptimFct), mShownTexts.FunctionMean, mShownTexts.Quality[QualitySlot(ShearQRLabel::QRw)],
-                             mShownTexts.Quality[QualitySlot(ShearQRLabel::QRt)]);
+    net.DrawStressAxisLegend(method, mState.Settings().Net.LegendFull, mState.bFocalMechanisms,
+                             mState.ne, mState.Value(), MisfitFunctionCode(mState.OptimFct),
+                             mState.mShownTexts.FunctionMean,
+                             mState.mShownTexts.Quality[QualitySlot(ShearQRLabel::QRw)],
+                             mState.mShownTexts.Quality[QualitySlot(ShearQRLabel::QRt)]);
     net.GraphicGroupClosing();
   }
   progress(70);
 
   // Title, details and lateral labels.
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight(), u = H / 490.0f;
-  if (Settings().Net.DisplayTitle) {
+  if (mState.Settings().Net.DisplayTitle) {
     net.ObjectID("Diagram_title");
-    net.GraphicDrawText(W - 485.0f * u, 0.0f, "R. Optim. " + MisfitFunctionName(OptimFct),
+    net.GraphicDrawText(W - 485.0f * u, 0.0f, "R. Optim. " + MisfitFunctionName(mState.OptimFct),
                         H / 30.0f, 0, 20);
   }
   progress(80);
-  if (Settings().Net.DisplayDetails) {
+  if (mState.Settings().Net.DisplayDetails) {
     net.GraphicGroupOpening("Diagram_details");
-    std::string line1 = Settings().Net.PROJECTION ? "Wulf" : "Schmidt";
-    line1 += Settings().Net.LateralProjection ? " Lateral" : (Settings().Net.Hemisphere ? " Upper" : " Lower");
+    std::string line1 = mState.Settings().Net.PROJECTION ? "Wulf" : "Schmidt";
+    line1 += mState.Settings().Net.LateralProjection
+                 ? " Lateral"
+                 : (mState.Settings().Net.Hemisphere ? " Upper" : " Lower");
     net.GraphicDrawText(W - 130.0f * u, 0.0f, line1, H / 40.0f, 0, 20);
     net.GraphicDrawText(W - 130.0f * u, 20.0f * u,
-                        bWeighting ? "Weight Mode " + std::to_string(WeightingMode + 1)
-                                   : std::string("No Weighting"),
+                        mState.bWeighting
+                            ? "Weight Mode " + std::to_string(mState.WeightingMode + 1)
+                            : std::string("No Weighting"),
                         H / 40.0f, 0, 20);
     net.GraphicDrawText(W - 120.0f * u, 40.0f * u,
                         "n/nt: " + shown.DataCount + "/" + shown.InitialCount,
                         H / 40.0f, 0, 20);
-    if (bSymmetry) net.GraphicDrawText(W - 105.0f * u, 45.0f * u, "Virt. Symm.", H / 40.0f, 0, 20);
+    if (mState.bSymmetry)
+      net.GraphicDrawText(W - 105.0f * u, 45.0f * u, "Virt. Symm.", H / 40.0f, 0, 20);
     net.GraphicGroupClosing();
   }
   progress(90);
-  if (Settings().Net.LateralProjection) {
+  if (mState.Settings().Net.LateralProjection) {
     net.GraphicDrawText(W - 155.0f * u, 465.0f * u, "Lateral Projection", H / 40.0f, 0, 20);
     net.GraphicDrawText(0.23f * W, 55.0f * u, strLateralLeft, H / 25.0f, 0, 20);
     net.GraphicDrawText(W - 100.0f * u, 55.0f * u, strLateralRight, H / 25.0f, 0, 20);
@@ -428,13 +460,14 @@ void cShearDrawing::ShearDrawPlot() {
   progress(100);
 
   // Tendency colour scale and misfit histogram.
-  if (Settings().Stress.PlotHistogram) {
-    if (SlipTendency || DilationTendency) {
-      net.GraphicGroupOpening(SlipTendency ? "Slip Tendency color scale" : "Dilation color scale");
+  if (mState.Settings().Stress.PlotHistogram) {
+    if (mState.SlipTendency || mState.DilationTendency) {
+      net.GraphicGroupOpening(mState.SlipTendency ? "Slip Tendency color scale"
+                                                  : "Dilation color scale");
       net.GraphicDrawWidth(1.0f);
       for (int k = 0; k <= 150; ++k) {
-        const int c = oFunctions.RedToBlueColor(static_cast<float>(k) / 150.0f);
-        net.ObjectID(oFunctions.strRedToBlueColorRGB);
+        const int c = mState.oFunctions.RedToBlueColor(static_cast<float>(k) / 150.0f);
+        net.ObjectID(mState.oFunctions.strRedToBlueColorRGB);
         net.GraphicLineColor(c);
         net.GraphicDrawLine(15.0f * u, (320.0f + k) * u, 35.0f * u, (320.0f + k) * u);
       }
@@ -444,8 +477,9 @@ void cShearDrawing::ShearDrawPlot() {
       const std::array<float, 5> fx{0, 15.0f * u, 35.0f * u, 35.0f * u, 15.0f * u};
       const std::array<float, 5> fy{0, 320.0f * u, 320.0f * u, 470.0f * u, 470.0f * u};
       net.GraphicDrawPolyLine(fx, fy, 4, 1, true);
-      net.GraphicDrawText(15.0f * u, 290.0f * u, SlipTendency ? "Slip Tendency" : "Dilation Tendency",
-                          H / 40.0f, 0, 20);
+      net.GraphicDrawText(15.0f * u, 290.0f * u,
+                          mState.SlipTendency ? "Slip Tendency" : "Dilation Tendency", H / 40.0f, 0,
+                          20);
       for (int k = 0; k <= 150; k += 30) {
         const std::string p =
             std::to_string(static_cast<int>(mOrvaneMain::RoundHalfEven(k / 1.5))) + "%";
@@ -457,11 +491,12 @@ void cShearDrawing::ShearDrawPlot() {
       net.GraphicGroupClosing();
     }
     net.GraphicGroupOpening("Misfit_histogram");
-    if (ShearHistoFunction)
-      net.AngleHist(ne, DatumFunctionValue, DatumWeight,
-                    "Function " + MisfitFunctionName(OptimFct), bWeighting);
+    if (mState.ShearHistoFunction)
+      net.AngleHist(mState.ne, mState.DatumFunctionValue, mState.DatumWeight,
+                    "Function " + MisfitFunctionName(mState.OptimFct), mState.bWeighting);
     else
-      net.AngleHist(ne, DatumMisfit, DatumWeight, "SlipDev ", bWeighting);
+      net.AngleHist(mState.ne, mState.DatumMisfit, mState.DatumWeight, "SlipDev ",
+                    mState.bWeighting);
     net.GraphicGroupClosing();
   }
 
@@ -475,57 +510,63 @@ void cShearDrawing::ShearDrawPlot() {
 // ---- Highlight of one datum -------------------------------------------------------------------------
 
 void cShearDrawing::NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow) {
-  if (HighlightedDataRow < 0 || static_cast<std::size_t>(HighlightedDataRow) >= GridRowDatum.size())
+  if (HighlightedDataRow < 0 ||
+      static_cast<std::size_t>(HighlightedDataRow) >= mState.GridRowDatum.size())
     return;
-  const int a = GridRowDatum[static_cast<std::size_t>(HighlightedDataRow)];
+  const int a = mState.GridRowDatum[static_cast<std::size_t>(HighlightedDataRow)];
   pctNet.AutoRedraw(false);
   cStereonet& net = NetStereonet();
   net.SymbolSize(net.NetRadius() / 30.0f);
-  if (mExports.EPS || mExports.DXF || a < 1 || a > ne) return;
+  if (mState.mExports.EPS || mState.mExports.DXF || a < 1 || a > mState.ne) return;
   const auto k = static_cast<std::size_t>(a);
-  const std::string& code = SenseCode[k];
+  const std::string& code = mState.SenseCode[k];
   for (const char* skip : {"BJ", "FJ", "XJ", "XA", "FA", "IA", "BA", "MA", "CD", ""})
     if (code == skip) return;
   net.GreatCircle_LineWidth = 2;
   net.SlipArrow_LineWidth(2);
-  const std::string& modelled = ModelledSenseCode[k];
-  if (DatumType[k] < 8 && Settings().Net.TangentLineation) {
+  const std::string& modelled = mState.ModelledSenseCode[k];
+  if (mState.DatumType[k] < 8 && mState.Settings().Net.TangentLineation) {
     int type = 1;
-    net.plotTangent(PlaneDip[k], PlaneDipDirection[k], ResolvedShearPlunge[k],
-                    ResolvedShearAzimuth[k], modelled, type, ModelledShearColor);
+    net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.ResolvedShearPlunge[k],
+                    mState.ResolvedShearAzimuth[k], modelled, type, mState.ModelledShearColor);
     type = 1;
-    net.plotTangent(PlaneDip[k], PlaneDipDirection[k], LinePlunge[k], LineAzimuth[k], code, type,
-                    kRed);
+    net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.LinePlunge[k],
+                    mState.LineAzimuth[k], code, type, kRed);
   }
-  if (!modelled.empty() && modelled != "XX" && DatumType[k] < 8 &&
-      (DatumType[k] != 4 || modelled[0] == 'N' || modelled[0] == 'I' || modelled[0] == 'D' ||
+  if (!modelled.empty() && modelled != "XX" && mState.DatumType[k] < 8 &&
+      (mState.DatumType[k] != 4 || modelled[0] == 'N' || modelled[0] == 'I' || modelled[0] == 'D' ||
        modelled[0] == 'S'))
-    net.NetPlotData(1, PlaneDip[k], PlaneDipDirection[k], ResolvedShearPlunge[k],
-                    ResolvedShearAzimuth[k], modelled, ModelledShearColor);
-  net.NetPlotData(GetFaultsAsNISDJoint() ? 4 : DatumType[k], PlaneDip[k], PlaneDipDirection[k],
-                  LinePlunge[k], LineAzimuth[k], code, kRed);
-  net.SlipArrow_LineWidth(GraphicSingles(8));
-  net.GreatCircle_LineWidth = GraphicSingles(10);
-  if (Settings().Net.DisplayPBTaxes && !GetFaultsAsNISDJoint() && AxesShown(a)) {
+    net.NetPlotData(1, mState.PlaneDip[k], mState.PlaneDipDirection[k],
+                    mState.ResolvedShearPlunge[k], mState.ResolvedShearAzimuth[k], modelled,
+                    mState.ModelledShearColor);
+  net.NetPlotData(mState.GetFaultsAsNISDJoint() ? 4 : mState.DatumType[k], mState.PlaneDip[k],
+                  mState.PlaneDipDirection[k], mState.LinePlunge[k], mState.LineAzimuth[k], code,
+                  kRed);
+  net.SlipArrow_LineWidth(mState.GraphicSingles(8));
+  net.GreatCircle_LineWidth = mState.GraphicSingles(10);
+  if (mState.Settings().Net.DisplayPBTaxes && !mState.GetFaultsAsNISDJoint() && AxesShown(a)) {
     net.GraphicDrawWidth(2);
     net.SH_LineWidth(2);
     net.SymbolSize(net.NetRadius() / 30.0f);
-    if (Settings().Net.DisplayPaxis)
-      net.PlotData("L", static_cast<float>(PAxisPlunge[k]), static_cast<float>(PAxisAzimuth[k]), 4,
-                   kRed);
-    if (Settings().Net.DisplayBaxis)
-      net.PlotData("L", static_cast<float>(BAxisPlunge[k]), static_cast<float>(BAxisAzimuth[k]), 5,
-                   kRed);
-    if (Settings().Net.DisplayTaxis)
-      net.PlotData("L", static_cast<float>(TAxisPlunge[k]), static_cast<float>(TAxisAzimuth[k]), 6,
-                   kRed);
-    if (Settings().Net.DisplaySHmax) net.plotSH("max", static_cast<float>(SHmaxAzimuth[k]), kRed);
-    if (Settings().Net.DisplayShmin) net.plotSH("min", static_cast<float>(ShminAzimuth[k]), kRed);
-    net.SH_LineWidth(GraphicSingles(12));
+    if (mState.Settings().Net.DisplayPaxis)
+      net.PlotData("L", static_cast<float>(mState.PAxisPlunge[k]),
+                   static_cast<float>(mState.PAxisAzimuth[k]), 4, kRed);
+    if (mState.Settings().Net.DisplayBaxis)
+      net.PlotData("L", static_cast<float>(mState.BAxisPlunge[k]),
+                   static_cast<float>(mState.BAxisAzimuth[k]), 5, kRed);
+    if (mState.Settings().Net.DisplayTaxis)
+      net.PlotData("L", static_cast<float>(mState.TAxisPlunge[k]),
+                   static_cast<float>(mState.TAxisAzimuth[k]), 6, kRed);
+    if (mState.Settings().Net.DisplaySHmax)
+      net.plotSH("max", static_cast<float>(mState.SHmaxAzimuth[k]), kRed);
+    if (mState.Settings().Net.DisplayShmin)
+      net.plotSH("min", static_cast<float>(mState.ShminAzimuth[k]), kRed);
+    net.SH_LineWidth(mState.GraphicSingles(12));
   }
-  if (Settings().Net.DisplayFrohlichTriangle && DatumWeight[k] != 0)
-    net.PlotFrohlich(static_cast<float>(PAxisPlunge[k]), static_cast<float>(BAxisPlunge[k]),
-                     static_cast<float>(TAxisPlunge[k]), kRed, false, true, false);
+  if (mState.Settings().Net.DisplayFrohlichTriangle && mState.DatumWeight[k] != 0)
+    net.PlotFrohlich(static_cast<float>(mState.PAxisPlunge[k]),
+                     static_cast<float>(mState.BAxisPlunge[k]),
+                     static_cast<float>(mState.TAxisPlunge[k]), kRed, false, true, false);
   HighlightDataOnMohrCircle(HighlightedDataRow);
 }
 
@@ -540,7 +581,7 @@ bool cShearDrawing::NetDirection(float Xcoord, float Ycoord, DirectionCosines& V
     return false;
   float p = 0, a = 0;
   NetCoordinates(Xcoord, Ycoord, p, a);
-  oSub.cart(p, a, V);
+  mState.oSub.cart(p, a, V);
   return true;
 }
 
@@ -549,14 +590,14 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
   if (!NetDirection(Xcoord, Ycoord, V)) return 0;
   const auto angleTo = [&](float pl, float az) {
     DirectionCosines v{};
-    oSub.cart(pl, az, v);
+    mState.oSub.cart(pl, az, v);
     float g = 0;
-    oSub.AngleVector(V, v, g);
+    mState.oSub.AngleVector(V, v, g);
     return std::fabs(g);
   };
   for (int k = 1; k <= 3; ++k) {
     const auto s = static_cast<std::size_t>(k);
-    if (angleTo(SigmaPlunge[s], SigmaAzimuth[s]) >= 3.0f) continue;
+    if (angleTo(mState.SigmaPlunge[s], mState.SigmaAzimuth[s]) >= 3.0f) continue;
     cStereonet& net = NetStereonet();
     forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
     if (pct) pct->Surface().DrawStyle(vb::vbDot);
@@ -564,37 +605,39 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
     net.GraphicDrawStyle(1);
     for (int j = 1; j <= 3; ++j)
       if (j != k)
-        net.DrawGreatCircle("L", SigmaPlunge[static_cast<std::size_t>(j)],
-                            SigmaAzimuth[static_cast<std::size_t>(j)], kRed, 90);
+        net.DrawGreatCircle("L", mState.SigmaPlunge[static_cast<std::size_t>(j)],
+                            mState.SigmaAzimuth[static_cast<std::size_t>(j)], kRed, 90);
     if (pct) pct->Surface().DrawStyle(vb::vbSolid);
     return -k;
   }
   float best = 90.0f;
   int found = 0;
-  for (int i = 1; i <= ne; ++i) {
+  for (int i = 1; i <= mState.ne; ++i) {
     const auto k = static_cast<std::size_t>(i);
     float d = 180.0f;
-    if (DatumType[k] == 8) {
-      if (LinePlunge[k] == 0 && LineAzimuth[k] == 0) continue;
-      d = angleTo(LinePlunge[k], LineAzimuth[k]);
+    if (mState.DatumType[k] == 8) {
+      if (mState.LinePlunge[k] == 0 && mState.LineAzimuth[k] == 0) continue;
+      d = angleTo(mState.LinePlunge[k], mState.LineAzimuth[k]);
     } else {
-      if (!Settings().Net.PlotData) continue;
-      if (PlaneDip[k] == 0 && PlaneDipDirection[k] == 0) continue;
+      if (!mState.Settings().Net.PlotData) continue;
+      if (mState.PlaneDip[k] == 0 && mState.PlaneDipDirection[k] == 0) continue;
       DirectionCosines P{};
-      oSub.cart(PlaneDip[k], PlaneDipDirection[k], P);
-      oSub.polevec(P, P);
+      mState.oSub.cart(mState.PlaneDip[k], mState.PlaneDipDirection[k], P);
+      mState.oSub.polevec(P, P);
       float g = 0;
-      oSub.AngleVector(V, P, g);
-      if (Settings().Net.DisplayGreatCircles) d = std::min(d, Settings().Net.TangentLineation ? std::fabs(g) : std::fabs(90.0f - g));
-      if (Settings().Net.DisplayPoles) d = std::min(d, std::fabs(g));
-      if (Settings().Net.DisplayPBTaxes) {
+      mState.oSub.AngleVector(V, P, g);
+      if (mState.Settings().Net.DisplayGreatCircles)
+        d = std::min(d,
+                     mState.Settings().Net.TangentLineation ? std::fabs(g) : std::fabs(90.0f - g));
+      if (mState.Settings().Net.DisplayPoles) d = std::min(d, std::fabs(g));
+      if (mState.Settings().Net.DisplayPBTaxes) {
         const auto axis = [&](bool shown, int pl, int az) {
           if (shown && pl >= 0 && az >= 0)
             d = std::min(d, angleTo(static_cast<float>(pl), static_cast<float>(az)));
         };
-        axis(Settings().Net.DisplayPaxis, PAxisPlunge[k], PAxisAzimuth[k]);
-        axis(Settings().Net.DisplayBaxis, BAxisPlunge[k], BAxisAzimuth[k]);
-        axis(Settings().Net.DisplayTaxis, TAxisPlunge[k], TAxisAzimuth[k]);
+        axis(mState.Settings().Net.DisplayPaxis, mState.PAxisPlunge[k], mState.PAxisAzimuth[k]);
+        axis(mState.Settings().Net.DisplayBaxis, mState.BAxisPlunge[k], mState.BAxisAzimuth[k]);
+        axis(mState.Settings().Net.DisplayTaxis, mState.TAxisPlunge[k], mState.TAxisAzimuth[k]);
       }
     }
     if (d < TresholdDistance && d < best) {
@@ -603,7 +646,7 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
     }
   }
   if (found == 0) return 0;
-  const int row = DatumGridRow[static_cast<std::size_t>(found)];
+  const int row = mState.DatumGridRow[static_cast<std::size_t>(found)];
   if (forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0)) NetHighlightData(*pct, row);
   return row;
 }
@@ -611,19 +654,19 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
 // ---- Stress arrows and Frohlich triangle ------------------------------------------------------------
 
 void cShearDrawing::DrawStressArrowsOnNet() {
-  if (!Settings().Stress.DrawStressArrows) return;
+  if (!mState.Settings().Stress.DrawStressArrows) return;
   forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
   if (!pct) return;
   cStereonet& net = NetStereonet();
   pct->AutoRedraw(true);
-  if (!Settings().Net.LateralProjection) {
-    net.DrawStressArrowsLund(StressSHmax, StressShmin, sngS1M, sngS2M, sngS3M, false,
+  if (!mState.Settings().Net.LateralProjection) {
+    net.DrawStressArrowsLund(mState.StressSHmax, mState.StressShmin, sngS1M, sngS2M, sngS3M, false,
                              intTensorType, kBlue, sngSCM, false);
   } else {
-    net.SHLateralProjection(SigmaPlunge[1], SigmaAzimuth[1], SigmaPlunge[2], SigmaAzimuth[2],
-                            SigmaPlunge[3], SigmaAzimuth[3], strStressParameter[9],
-                            sngSHmaxLateral, sngShminLateral);
-    const float rPrime = mOrvaneMain::SingleFromString(ShownTensor().RPrime);
+    net.SHLateralProjection(mState.SigmaPlunge[1], mState.SigmaAzimuth[1], mState.SigmaPlunge[2],
+                            mState.SigmaAzimuth[2], mState.SigmaPlunge[3], mState.SigmaAzimuth[3],
+                            mState.strStressParameter[9], sngSHmaxLateral, sngShminLateral);
+    const float rPrime = mOrvaneMain::SingleFromString(mState.ShownTensor().RPrime);
     if (rPrime < 1.5f)
       net.DrawStressArrowsLund(sngSHmaxLateral, sngShminLateral, sngS2M, sngS1M, sngS3M, false,
                                intTensorType, kBlue, sngSCM, false);
@@ -635,28 +678,30 @@ void cShearDrawing::DrawStressArrowsOnNet() {
 }
 
 void cShearDrawing::DrawFrohlich() {
-  if (!Settings().Net.DisplayFrohlichTriangle) return;
+  if (!mState.Settings().Net.DisplayFrohlichTriangle) return;
   forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
   if (!pct) return;
   cStereonet& net = NetStereonet();
   net.GraphicGroupOpening("Frohlich_Trigangle");
   pct->AutoRedraw(true);
   net.DrawFrohlichTriangle();
-  if (Settings().Net.PlotData) {
-    for (int i = 1; i <= ne; ++i) {
+  if (mState.Settings().Net.PlotData) {
+    for (int i = 1; i <= mState.ne; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      int colour = DatumColor[k];
-      if (SlipTendency)
-        colour = oFunctions.SlipTendencyColor(DatumSlipTendency[k]);
-      else if (DilationTendency)
-        colour = oFunctions.SlipTendencyColor(DatumDilationTendency[k]);
-      if (DatumWeight[k] == 0) continue;
-      net.PlotFrohlich(static_cast<float>(PAxisPlunge[k]), static_cast<float>(BAxisPlunge[k]),
-                       static_cast<float>(TAxisPlunge[k]), colour, Settings().Subsets.ColorByFrohlich,
-                       Settings().Net.DataColorPalette, false);
+      int colour = mState.DatumColor[k];
+      if (mState.SlipTendency)
+        colour = mState.oFunctions.SlipTendencyColor(mState.DatumSlipTendency[k]);
+      else if (mState.DilationTendency)
+        colour = mState.oFunctions.SlipTendencyColor(mState.DatumDilationTendency[k]);
+      if (mState.DatumWeight[k] == 0) continue;
+      net.PlotFrohlich(
+          static_cast<float>(mState.PAxisPlunge[k]), static_cast<float>(mState.BAxisPlunge[k]),
+          static_cast<float>(mState.TAxisPlunge[k]), colour,
+          mState.Settings().Subsets.ColorByFrohlich, mState.Settings().Net.DataColorPalette, false);
     }
   }
-  net.PlotFrohlich(SigmaPlunge[1], SigmaPlunge[2], SigmaPlunge[3], 0, true, false, true);
+  net.PlotFrohlich(mState.SigmaPlunge[1], mState.SigmaPlunge[2], mState.SigmaPlunge[3], 0, true,
+                   false, true);
   pct->AutoRedraw(false);
   net.GraphicGroupClosing();
 }

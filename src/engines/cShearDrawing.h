@@ -1,16 +1,25 @@
 #pragma once
 
-#include "engines/cShearSearch.h"
-
+#include <functional>
 #include <memory>
+
+#include "engines/cShearSearch.h"
 
 class cStereonet;
 
 // The drawing of the optimisation: the result net with its insert, legends, tendency domains and
 // misfit histogram, the uncertainty layers and table, the stress arrows and the Frohlich triangle,
 // the stability and range curves, the lookup of the net under the pointer and the grab of an axis.
-class cShearDrawing : public cShearSearch, protected ShearNetFigures {
+// It draws the engine's state it is given with the search's evaluation of the data.
+class cShearDrawing : public ShearNetFigures {
  public:
+  cShearDrawing(cShearState& state, cShearSearch& search) : mState(state), mSearch(search) {}
+  cShearDrawing(const cShearDrawing&) = delete;
+  cShearDrawing& operator=(const cShearDrawing&) = delete;
+  // Asked for the Mohr point of a datum the net marks (grid row).
+  void HighlightReceiver(std::function<void(int)> receiver) {
+    mHighlightReceiver = std::move(receiver);
+  }
   // ---- Result net, stability curves and uncertainties (drawing) --------------------------------
   // The result net with its insert, legends, tendency scale and misfit histogram.
   void ShearDrawPlot();
@@ -55,7 +64,7 @@ class cShearDrawing : public cShearSearch, protected ShearNetFigures {
   // A caller may set the tensor symbol by hand before DrawStressArrowsOnNet (a test).
   ShearNetFigures& NetFigures() { return *this; }
 
- protected:
+  // ---- What the engine's other parts read -------------------------------------------------------
   // Lateral projection of the horizontal stresses and its side labels.
   float sngSHmaxLateral = 0, sngShminLateral = 0;
   std::string strLateralRight, strLateralLeft;
@@ -84,4 +93,12 @@ class cShearDrawing : public cShearSearch, protected ShearNetFigures {
   forms::PictureBox* SheetPicture(const char* name, int index) const;
   void CloseResultTexts();
   void AttachCurveDrawing();
+
+ private:
+  cShearState& mState;
+  cShearSearch& mSearch;
+  std::function<void(int)> mHighlightReceiver;
+  void HighlightDataOnMohrCircle(int row) {
+    if (mHighlightReceiver) mHighlightReceiver(row);
+  }
 };

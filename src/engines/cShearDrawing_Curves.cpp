@@ -47,9 +47,9 @@ std::string WithPointZero(double v, int decimals) {
 }  // namespace
 
 void cShearDrawing::AttachCurveDrawing() {
-  if (CurveDisplay) return;
+  if (mSearch.CurveDisplay) return;
   if (!oCurveDrawing) oCurveDrawing = std::make_shared<EngineCurveDrawing>(*this);
-  CurveDisplay = oCurveDrawing.get();
+  mSearch.CurveDisplay = oCurveDrawing.get();
 }
 
 void cShearDrawing::RegressionGraphicDisplay(
@@ -57,35 +57,37 @@ void cShearDrawing::RegressionGraphicDisplay(
     int nx, int intRotObject, bool bOptimCheck, const std::string& DisplayTab, float X4optimY,
     float optimY, float sngFctVarAmp, float sngAntiClockRotUncertainty,
     float sngClockRotUncertainty, float YvarLevel) {
-  if (intRotObject < 1 || intRotObject > 5 || !Sheet) return;
+  if (intRotObject < 1 || intRotObject > 5 || !mState.Sheet) return;
   const bool optimTab = DisplayTab == "OptimTab";
   const int pictureIndex = intRotObject <= 3 ? intRotObject - 1 : 3;
   const auto slot = static_cast<std::size_t>(intRotObject <= 3 ? intRotObject + 1 : 5);
-  auto* pct = mEngineControls::Reach<forms::PictureBox>(Sheet, optimTab ? "pctRegression" : "pctRegressionCurve", pictureIndex);
+  auto* pct = mEngineControls::Reach<forms::PictureBox>(
+      mState.Sheet, optimTab ? "pctRegression" : "pctRegressionCurve", pictureIndex);
   if (!pct) return;
   nx = std::min(nx, static_cast<int>(std::min(XI.size(), YI.size())) - 1);
   cStereonet& d = CurveStereonet();
   ::Picture& pic = pct->Surface();
   d.TransferPicture(&pic);
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
-  const bool vector = mExports.Any();
+  const bool vector = mState.mExports.Any();
 
-  pct->BackColor(static_cast<forms::Color>(GraphicBooleans(0) ? GraphicLongs(0) : 0xFFFFFF));
-  d.DisplayTextSize(Settings().Net.DisplayTextSize);
+  pct->BackColor(
+      static_cast<forms::Color>(mState.GraphicBooleans(0) ? mState.GraphicLongs(0) : 0xFFFFFF));
+  d.DisplayTextSize(mState.Settings().Net.DisplayTextSize);
   for (int k = 0; k <= 31; ++k) {
-    d.GraphicBooleans(k, GraphicBooleans(k) ? -1 : 0);
-    d.GraphicIntegers(k, GraphicIntegers(k));
-    d.GraphicSingles(k, GraphicSingles(k));
-    d.GraphicLongs(k, GraphicLongs(k));
+    d.GraphicBooleans(k, mState.GraphicBooleans(k) ? -1 : 0);
+    d.GraphicIntegers(k, mState.GraphicIntegers(k));
+    d.GraphicSingles(k, mState.GraphicSingles(k));
+    d.GraphicLongs(k, mState.GraphicLongs(k));
   }
   if (!vector) {
     pic.ClearPicture();
     pic.AutoRedraw(true);
     pic.FontName("Verdana");
   }
-  d.SetExports(mExports);
-  d.FilePathName(FilePathName);
-  d.GraphicFileName(GraphicFileName);
+  d.SetExports(mState.mExports);
+  d.FilePathName(mState.FilePathName);
+  d.GraphicFileName(mState.GraphicFileName);
 
   // Hands the text with its trailer to the curve's slot; an early end hands an empty figure.
   const auto finish = [&](bool complete) {
@@ -99,20 +101,21 @@ void cShearDrawing::RegressionGraphicDisplay(
       d.GraphicComment("Regression diagram");
     }
     const std::string nl = "\r\n";
-    if (mExports.EPS) {
-      strEPSgraphic[slot] =
+    if (mState.mExports.EPS) {
+      mState.strEPSgraphic[slot] =
           d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
       d.EPS(false);
-    } else if (mExports.EPS2) {
-      strEPSgraphic[slot] = d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
+    } else if (mState.mExports.EPS2) {
+      mState.strEPSgraphic[slot] =
+          d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
       d.EPS2(false);
-    } else if (mExports.DXF || mExports.DXF2) {
-      strDXFgraphic[slot] =
+    } else if (mState.mExports.DXF || mState.mExports.DXF2) {
+      mState.strDXFgraphic[slot] =
           d.NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
       d.DXF(false);
       d.DXF2(false);
-    } else if (mExports.SVG) {
-      strSVGgraphic[slot] = d.NetSVGString() + nl + "  </g>" + nl + "</svg>";
+    } else if (mState.mExports.SVG) {
+      mState.strSVGgraphic[slot] = d.NetSVGString() + nl + "  </g>" + nl + "</svg>";
       d.SVG(false);
     }
   };
@@ -161,7 +164,7 @@ void cShearDrawing::RegressionGraphicDisplay(
   }
   if (P < 0) P = 0;
   d.GraphicGroupOpening("Y-Axis");
-  text("Y-Title", 0.03f * W, (optimTab ? 0.05f : 0.1f) * H, MisfitFunctionName(OptimFct), K);
+  text("Y-Title", 0.03f * W, (optimTab ? 0.05f : 0.1f) * H, MisfitFunctionName(mState.OptimFct), K);
   d.GraphicGroupOpening("Y-Ticks");
   for (int i = 0; i <= 10; ++i) {
     const float y = yb - static_cast<float>(i) * h / 10.0f;
@@ -199,7 +202,8 @@ void cShearDrawing::RegressionGraphicDisplay(
     return;
   }
   const bool rotation = intRotObject <= 3;
-  std::string xTitle = rotation ? (mExports.SVG ? "Rotation angle (deg.)" : "Rotation angle (°)")
+  std::string xTitle = rotation
+                           ? (mState.mExports.SVG ? "Rotation angle (deg.)" : "Rotation angle (°)")
                        : intRotObject == 4 ? "R (S2-S3)/(S1-S3)"
                                            : "R' value";
   float titleX = optimTab ? 0.18f * W : 0.32f * W;
@@ -263,21 +267,22 @@ void cShearDrawing::RegressionGraphicDisplay(
     const std::string A = Rounded(double(sngFctVarAmp) * 100.0, 0);
     const std::string X = Rounded(X4optimY, 2), Y = Rounded(optimY, 2);
     const std::string S = X4optimY > 0 ? "+" : "";
-    const std::string M = IsMaximised(OptimFct) ? " Max. = " : " Min. = ";
-    const std::string F = MisfitFunctionName(OptimFct);
+    const std::string M = IsMaximised(mState.OptimFct) ? " Max. = " : " Min. = ";
+    const std::string F = MisfitFunctionName(mState.OptimFct);
     std::string description;
     float dx = 0.2f * W;
     if (bOptimCheck) {
       dx = 0.15f * W;
       if (rotation)
-        description = "Var.: " + A + "%  Rot: " + X + (mExports.SVG ? "deg. -" : "° -") +
+        description = "Var.: " + A + "%  Rot: " + X + (mState.mExports.SVG ? "deg. -" : "° -") +
                       Rounded(sngAntiClockRotUncertainty, 1) + "/+" +
                       Rounded(sngClockRotUncertainty, 1);
       else
         description = "Var.: " + A + "%  R': " + X + " -" + Rounded(sngAntiClockRotUncertainty, 2) +
                       "/+" + Rounded(sngClockRotUncertainty, 2);
     } else if (rotation) {
-      description = F + M + Y + " for " + S + X + (mExports.SVG ? "deg. rotation" : "° rotation");
+      description =
+          F + M + Y + " for " + S + X + (mState.mExports.SVG ? "deg. rotation" : "° rotation");
     } else {
       description = F + M + Y + (intRotObject == 4 ? " for R: " : " for R': ") + S + X;
     }

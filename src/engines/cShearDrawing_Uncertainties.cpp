@@ -35,21 +35,21 @@ void cShearDrawing::TendencyDomains(float TsmaxValue) {
   for (auto* v : {&sngDomainAzimuth, &sngDomainPlunge, &sngDomainTmag, &sngDomainNmag,
                   &sngDomainSlipTendency, &sngDomainDilationTendency})
     v->assign(1, 0.0f);
-  if (!SlipTendency && !DilationTendency) return;
+  if (!mState.SlipTendency && !mState.DilationTendency) return;
   cStereonet& net = NetStereonet();
-  DirectionCosines S[4] = {{}, Sigma1, Sigma2, Sigma3};
+  DirectionCosines S[4] = {{}, mState.Sigma1, mState.Sigma2, mState.Sigma3};
   for (int Y = 0; Y <= 180; Y += 5) {
     for (int X = 0; X <= 180; X += 5) {
       float pl = 0, az = 0;
       net.LineOrientation(90, 90, 90, static_cast<float>(X), static_cast<float>(Y), pl, az);
       if (pl == 0 && az == 0) continue;
       DirectionCosines fp{}, sl{}, D{};
-      oSub.FaultDataToDirectionCosines(pl, az, 0, 0, "X", fp, sl);
-      oSub.polevec(fp, D);
+      mState.oSub.FaultDataToDirectionCosines(pl, az, 0, 0, "X", fp, sl);
+      mState.oSub.polevec(fp, D);
       DirectionCosines t{};
       float T = 0, N = 0;
-      Shear(D, S[1], S[2], S[3], S1mag, S2mag, S3mag, t, T, N);
-      const int n = (SlipTendency ? ++intSlipDomainCount : ++intDilationDomainCount);
+      mSearch.Shear(D, S[1], S[2], S[3], mState.S1mag, mState.S2mag, mState.S3mag, t, T, N);
+      const int n = (mState.SlipTendency ? ++intSlipDomainCount : ++intDilationDomainCount);
       for (auto* v : {&sngDomainAzimuth, &sngDomainPlunge, &sngDomainTmag, &sngDomainNmag,
                       &sngDomainSlipTendency, &sngDomainDilationTendency})
         v->resize(static_cast<std::size_t>(n) + 1, 0.0f);
@@ -59,10 +59,10 @@ void cShearDrawing::TendencyDomains(float TsmaxValue) {
       sngDomainTmag[k] = T;
       sngDomainNmag[k] = N;
       // A largest ratio of 0 leaves the tendency at 0 rather than dividing by it.
-      if (SlipTendency) {
+      if (mState.SlipTendency) {
         if (N > 0 && TsmaxValue > 0) sngDomainSlipTendency[k] = T / N / TsmaxValue;
-      } else if (S1mag - S3mag > 0) {
-        sngDomainDilationTendency[k] = (S1mag - N) / (S1mag - S3mag);
+      } else if (mState.S1mag - mState.S3mag > 0) {
+        sngDomainDilationTendency[k] = (mState.S1mag - N) / (mState.S1mag - mState.S3mag);
       }
     }
   }
@@ -72,41 +72,42 @@ void cShearDrawing::TendencyDomains(float TsmaxValue) {
 
 void cShearDrawing::ClearUncertainties() {
   mUncertaintiesCurrent = false;
-  mShownTexts.SHmaxDeviation.clear();
-  mShownTexts.RPrimeDeviation.clear();
-  SetGroupCaption(Sheet, ShearSHmaxLabel::Deviation, "");
-  SetGroupCaption(Sheet, ShearLabel::RPrimeDeviation, "");
+  mState.mShownTexts.SHmaxDeviation.clear();
+  mState.mShownTexts.RPrimeDeviation.clear();
+  SetGroupCaption(mState.Sheet, ShearSHmaxLabel::Deviation, "");
+  SetGroupCaption(mState.Sheet, ShearLabel::RPrimeDeviation, "");
 }
 
 // ---- Uncertainty plots ------------------------------------------------------------------------------
 
 void cShearDrawing::ShearPlotUncertainties() {
-  if (ne == 0) return;
+  if (mState.ne == 0) return;
   forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
   cStereonet& net = NetStereonet();
   cStereonet& ins = InsertStereonet();
-  const int colour = Settings().Stress.DefaultColor ? GraphicLongs(13) : 0;
-  const bool vector = mExports.Any();
+  const int colour = mState.Settings().Stress.DefaultColor ? mState.GraphicLongs(13) : 0;
+  const bool vector = mState.mExports.Any();
   if (mUncertaintiesCurrent && !sngUncAxisPlunge.empty()) {
     if (pct) pct->AutoRedraw(true);
     // The R' of the insert's rose and error arcs is the box's, as the result net's drawing takes
     // it: a value typed and not yet applied with Enter is not the tensor's R' yet.
-    const float rPrime = mOrvaneMain::SingleFromString(ShownTensor().RPrime);
+    const float rPrime = mOrvaneMain::SingleFromString(mState.ShownTensor().RPrime);
     std::vector<forms::ProgressBar*> bars;
     for (int b = 6; b <= 8; ++b)
-      if (auto* p = Reach<forms::ProgressBar>(Sheet, "pgbProgress", b)) bars.push_back(p);
-    if (Settings().Net.Uncertainties) {
+      if (auto* p = Reach<forms::ProgressBar>(mState.Sheet, "pgbProgress", b)) bars.push_back(p);
+    if (mState.Settings().Net.Uncertainties) {
       for (auto* b : bars) {
         b->Visible(true);
         b->Min(0);
       }
-      if (Settings().Net.AxisUncertainties) {
+      if (mState.Settings().Net.AxisUncertainties) {
         for (auto* b : bars) b->Max(343);
         net.GraphicGroupOpening("Uncertainty-axes");
         net.SymbolSize(2);
-        net.GraphicDrawWidth(vector ? GraphicSingles(15) : GraphicSingles(15) - 0.4f);
-        const int colours[] = {0, static_cast<int>(Settings().Stress.S1ArrowColor), static_cast<int>(Settings().Stress.S2ArrowColor),
-                               static_cast<int>(Settings().Stress.S3ArrowColor)};
+        net.GraphicDrawWidth(vector ? mState.GraphicSingles(15) : mState.GraphicSingles(15) - 0.4f);
+        const int colours[] = {0, static_cast<int>(mState.Settings().Stress.S1ArrowColor),
+                               static_cast<int>(mState.Settings().Stress.S2ArrowColor),
+                               static_cast<int>(mState.Settings().Stress.S3ArrowColor)};
         for (int m = 1; m <= 343; ++m) {
           for (auto* b : bars) b->Value(static_cast<float>(m));
           const std::string unc = "Unc_" + std::to_string(m);
@@ -126,32 +127,33 @@ void cShearDrawing::ShearPlotUncertainties() {
         b->Max(100);
         b->Value(60);
       }
-      if (Settings().Net.DistributionUncertainties) {
+      if (mState.Settings().Net.DistributionUncertainties) {
         net.SymbolSize(pct ? static_cast<float>(pct->Height()) / 1500.0f : 1.0f);
-        net.GraphicDrawWidth(GraphicSingles(30));
+        net.GraphicDrawWidth(mState.GraphicSingles(30));
         net.GraphicGroupOpening("Uncertainties_stress_axes");
         const int symbol =
-            20 + static_cast<int>(mOrvaneMain::RoundHalfEven(GraphicSingles(31)));
+            20 + static_cast<int>(mOrvaneMain::RoundHalfEven(mState.GraphicSingles(31)));
         for (std::size_t k = 1; k <= 3; ++k) {
-          net.DrawSmallCircle("L", sngUncMeanPlunge[k], sngUncMeanAzimuth[k], GraphicLongs(30),
-                              sngUncConeAngle[k]);
-          net.PlotData("L", sngUncMeanPlunge[k], sngUncMeanAzimuth[k], symbol, GraphicLongs(31));
+          net.DrawSmallCircle("L", sngUncMeanPlunge[k], sngUncMeanAzimuth[k],
+                              mState.GraphicLongs(30), sngUncConeAngle[k]);
+          net.PlotData("L", sngUncMeanPlunge[k], sngUncMeanAzimuth[k], symbol,
+                       mState.GraphicLongs(31));
         }
         net.SymbolSize(1);
         net.GraphicGroupClosing();
       }
       for (auto* b : bars) b->Value(80);
-      if (Settings().Net.FrequencyBars && !Settings().Net.LateralProjection) {
+      if (mState.Settings().Net.FrequencyBars && !mState.Settings().Net.LateralProjection) {
         net.GraphicGroupOpening("SH_uncertainties_histogram");
         net.DrawSHFreq(2 * intSHClassNumber, sngSHClassInterval, sngSHFrequency, colour);
         net.GraphicGroupClosing();
       }
       for (auto* b : bars) b->Value(100);
-      if (Settings().Net.StandardDeviation) {
+      if (mState.Settings().Net.StandardDeviation) {
         net.GraphicGroupOpening("SHmax_error-bars");
         net.plotSH("maxErr", sngSHmaxMean - sngSHmaxSD, colour);
         net.plotSH("maxErr", sngSHmaxMean + sngSHmaxSD, colour);
-        SetGroupCaption(Sheet, ShearUncertaintyLabel::SHmaxMean, Plain(sngSHmaxMean));
+        SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::SHmaxMean, Plain(sngSHmaxMean));
         if (sngSHmaxMean < 0) sngSHmaxMean += 360;
         if (sngSHmaxSD > 0)
           net.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD, 0xFF);
@@ -164,23 +166,27 @@ void cShearDrawing::ShearPlotUncertainties() {
     ins.RoseProjection(true);
     ins.GraphicGroupOpening("SH_uncertainties");
     std::array<float, 73> freq = sngSHFrequency;
-    if (Settings().Stress.InsertStressSymbol == 6 || Settings().Stress.InsertStressSymbol == 7)
-      ins.DrawStressRose(Settings().Stress.InsertStressSymbol, StressSHmax, rPrime, 2 * intSHClassNumber,
-                         sngSHClassInterval, freq, Settings().Stress.InsertStressSymbol == 7, false);
+    if (mState.Settings().Stress.InsertStressSymbol == 6 ||
+        mState.Settings().Stress.InsertStressSymbol == 7)
+      ins.DrawStressRose(mState.Settings().Stress.InsertStressSymbol, mState.StressSHmax, rPrime,
+                         2 * intSHClassNumber, sngSHClassInterval, freq,
+                         mState.Settings().Stress.InsertStressSymbol == 7, false);
     ins.GraphicGroupClosing();
-    ins.RoseType(Settings().Rose.RoseType);
-    ins.RoseBinSize(Settings().Rose.RoseBinSize);
-    ins.RoseProjection(Settings().Rose.RoseProjection);
-    if (Settings().Stress.InsertStandardDeviation) {
+    ins.RoseType(mState.Settings().Rose.RoseType);
+    ins.RoseBinSize(mState.Settings().Rose.RoseBinSize);
+    ins.RoseProjection(mState.Settings().Rose.RoseProjection);
+    if (mState.Settings().Stress.InsertStandardDeviation) {
       ins.GraphicGroupOpening("SH_error_arcs");
-      const int s = Settings().Stress.InsertStressSymbol;
+      const int s = mState.Settings().Stress.InsertStressSymbol;
       if ((100 * rPrime > 100 && s == 5) || s == 3)
-        ins.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD, GraphicLongs(13));
+        ins.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD,
+                           mState.GraphicLongs(13));
       else if ((100 * rPrime < 200 && s == 5) || s == 4)
         ins.DrawSHerrorArc(sngSHmaxMean + 90 - sngSHmaxSD, sngSHmaxMean + 90 + sngSHmaxSD,
-                           GraphicLongs(13));
+                           mState.GraphicLongs(13));
       else
-        ins.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD, GraphicLongs(13));
+        ins.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD,
+                           mState.GraphicLongs(13));
       ins.GraphicGroupClosing();
     }
   }
@@ -195,28 +201,29 @@ void cShearDrawing::ShearPlotUncertainties() {
 void cShearDrawing::CloseResultTexts() {
   cStereonet* drawers[] = {&NetStereonet(), &InsertStereonet()};
   const std::string nl = "\r\n";
-  if (mExports.EPS) {
+  if (mState.mExports.EPS) {
     for (std::size_t e = 0; e <= 1; ++e)
-      strEPSgraphic[e] =
+      mState.strEPSgraphic[e] =
           drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
     for (cStereonet* d : drawers) d->EPS(false);
-  } else if (mExports.EPS2) {
+  } else if (mState.mExports.EPS2) {
     for (std::size_t e = 0; e <= 1; ++e)
-      strEPSgraphic[e] = drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
+      mState.strEPSgraphic[e] =
+          drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
     for (cStereonet* d : drawers) d->EPS2(false);
-  } else if (mExports.DXF || mExports.DXF2) {
+  } else if (mState.mExports.DXF || mState.mExports.DXF2) {
     for (std::size_t e = 0; e <= 1; ++e)
-      strDXFgraphic[e] =
+      mState.strDXFgraphic[e] =
           drawers[e]->NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
     for (cStereonet* d : drawers) {
-      if (mExports.DXF)
+      if (mState.mExports.DXF)
         d->DXF(false);
       else
         d->DXF2(false);
     }
-  } else if (mExports.SVG) {
+  } else if (mState.mExports.SVG) {
     for (std::size_t e = 0; e <= 1; ++e)
-      strSVGgraphic[e] = drawers[e]->NetSVGString() + nl + "  </g>" + nl + "</svg>";
+      mState.strSVGgraphic[e] = drawers[e]->NetSVGString() + nl + "  </g>" + nl + "</svg>";
     for (cStereonet* d : drawers) d->SVG(false);
   }
 }
@@ -225,7 +232,7 @@ void cShearDrawing::CloseResultTexts() {
 
 void cShearDrawing::RotationAxisSet() {
   for (std::size_t k = 1; k <= 3; ++k) {
-    strRotationAxes[k] = strStressParameter[k];
-    oSub.StdOrient(strRotationAxes[k], sngRotAxisPlunge[k], sngRotAxisAzimuth[k]);
+    strRotationAxes[k] = mState.strStressParameter[k];
+    mState.oSub.StdOrient(strRotationAxes[k], sngRotAxisPlunge[k], sngRotAxisAzimuth[k]);
   }
 }

@@ -57,7 +57,7 @@ void cShearSearch::RotationSearch(DirectionCosines& S1, DirectionCosines& S2,
   auto trial = [&](int k) {
     const size_t i = static_cast<size_t>(k);
     DirectionCosines r1{}, r2{}, r3{};
-    oSub.AxisRotation(S1, S2, S3, Rax, X[i], r1, r2, r3);
+    mState.oSub.AxisRotation(S1, S2, S3, Rax, X[i], r1, r2, r3);
     last1 = r1;
     last2 = r2;
     last3 = r3;
@@ -68,7 +68,7 @@ void cShearSearch::RotationSearch(DirectionCosines& S1, DirectionCosines& S2,
   static constexpr float kFirst[5] = {-90, -90, -20, -10, -5};
   static constexpr float kStep[5] = {0, 2.5f, 1, 0.5f, 0.25f};
   static constexpr int kEntries[5] = {0, 73, 41, 41, 41};
-  SearchBars bars(Sheet);
+  SearchBars bars(mState.Sheet);
   int first = 1, last = 0;
   X[1] = kFirst[RotationPrecision];
 
@@ -143,7 +143,7 @@ void cShearSearch::RatioSearch(DirectionCosines& S1, DirectionCosines& S2,
   DirectionCosines C1 = S1, C2 = S2, C3 = S3;
   if (regimeScan) {
     // The copies in the order of the normal regime.
-    const float Rprime0 = oSub.RprimeCalculation(S1, S2, S3, OldRratio);
+    const float Rprime0 = mState.oSub.RprimeCalculation(S1, S2, S3, OldRratio);
     if (Rprime0 >= 2.0f) std::swap(C2, C3);
     if (Rprime0 >= 1.0f) std::swap(C1, C2);
   }
@@ -174,7 +174,7 @@ void cShearSearch::RatioSearch(DirectionCosines& S1, DirectionCosines& S2,
       std::swap(C2, C3);
   };
 
-  SearchBars bars(Sheet);
+  SearchBars bars(mState.Sheet);
   int last = 0;
   if (RotationPrecision == 0) {
     bars.Range(1, 301);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engines/cShearState.h"
 #include "engines/mShearKernel.h"
 #include "engines/mShearTrialKernel.h"
@@ -9,11 +11,20 @@ class cShearCurveDisplay;
 // The evaluation of tensors on the data taken in: a datum's resolved stress, misfit, Mohr
 // position and function value, the pure evaluation of a whole input (Evaluate), the quality
 // ranks, the function value of trial tensors and the rotation and ratio searches with the optimum
-// of their curves. A stability scan of a search is handed to StabilityCheck, which the stability
-// part above implements.
-class cShearSearch : public cShearState {
+// of their curves. It works on the engine's state it is given; a stability scan of a search is
+// handed to the receiver the engine plugs in (StabilityReceiver).
+class cShearSearch {
  public:
-  virtual ~cShearSearch() = default;
+  explicit cShearSearch(cShearState& state) : mState(state) {}
+  cShearSearch(const cShearSearch&) = delete;
+  cShearSearch& operator=(const cShearSearch&) = delete;
+
+  // Optimum and stability range of a stability scan (curve intRotObject 1-3 rotations, 4 R, 5 R'):
+  // the stability part of the engine takes them; without a receiver a scan ends with its curve.
+  using StabilityScan = std::function<void(const std::vector<float>& X, const std::vector<float>& Y,
+                                           int nn, const std::string& strR, float& X4optimY,
+                                           float& optimY, int intRotObject, bool bAll)>;
+  void StabilityReceiver(StabilityScan receiver) { mStabilityReceiver = std::move(receiver); }
 
   // Search state read by the curve analysis: the curves are drawn only in the final pass of the
   // last precision level (the searches set both; a caller that runs the curve analysis alone
@@ -149,12 +160,8 @@ class cShearSearch : public cShearState {
   void RatioSearch(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
                    float OldRratio, float Reps, int RotationPrecision, float& Sdx,
                    float& OptimRatio, bool bAll);
-  // Optimum and stability range of a stability scan (curve intRotObject 1-3 rotations, 4 R, 5 R').
-  virtual void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                              const std::string& strR, float& X4optimY, float& optimY,
-                              int intRotObject, bool bAll) = 0;
 
- protected:
+  // ---- What the engine's other parts read -------------------------------------------------------
   // Search state read by the curve analysis: drawings happen only in the final pass of the last
   // precision level.
   bool bFinalSearchPass = false;
@@ -199,4 +206,15 @@ class cShearSearch : public cShearState {
   float EvaluateTrialDatum(int i, int c, DirectionCosines pole, DirectionCosines slip,
                            DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
                            float S2mag, float S3mag, int searchmode);
+
+ private:
+  cShearState& mState;
+  StabilityScan mStabilityReceiver;
+  // Hands a stability scan to the receiver.
+  void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
+                      const std::string& strR, float& X4optimY, float& optimY, int intRotObject,
+                      bool bAll) {
+    if (mStabilityReceiver)
+      mStabilityReceiver(X, Y, nn, strR, X4optimY, optimY, intRotObject, bAll);
+  }
 };

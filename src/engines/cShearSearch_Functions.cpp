@@ -11,8 +11,9 @@ float cShearSearch::OptimisationFunction(int Ssense, float Tmag, float Nmag,
                                                       float S1Mag, float S3Mag, float SlipDev,
                                                       float phi, float MohrDistance,
                                                       float Tendency, int searchmode) {
-  const mShearKernel::FunctionSettings settings = mShearKernel::MakeFunctionSettings(
-      OptimFct, FctExp, FctMax, sngFctRatioInForce, bFaultsAsMJoint);
+  const mShearKernel::FunctionSettings settings =
+      mShearKernel::MakeFunctionSettings(mState.OptimFct, mState.FctExp, mState.FctMax,
+                                         mState.sngFctRatioInForce, mState.bFaultsAsMJoint);
   return mShearKernel::FunctionValue(settings, Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev, phi,
                                      MohrDistance, Tendency, searchmode);
 }
@@ -32,16 +33,18 @@ float cShearSearch::EvaluateTrialDatum(int i, int c, DirectionCosines pole,
                                                     DirectionCosines& S2, DirectionCosines& S3,
                                                     float S2mag, float S3mag, int searchmode) {
   const size_t k = static_cast<size_t>(i);
-  const std::string& code = SenseCode[k];
+  const std::string& code = mState.SenseCode[k];
   DirectionCosines direction{};
   float Tmag = 0, Nmag = 0, phi = 0;
   Shear(pole, S1, S2, S3, 100.0f, S2mag, S3mag, direction, Tmag, Nmag);
   Frictionangle(Nmag, Tmag, phi);
-  const float alpha = MisfitAngle(S1, pole, slip, direction, code, ModelledSenseCode[k],
-                                  BAxisPlunge[k], ConfidenceCode[k], ActivationCode[k]);
+  const float alpha =
+      MisfitAngle(S1, pole, slip, direction, code, mState.ModelledSenseCode[k],
+                  mState.BAxisPlunge[k], mState.ConfidenceCode[k], mState.ActivationCode[k]);
   float mohrDistance = 0.0f;
-  MohrPosition(DatumType[k], code, ActivationCode[k], 100.0f, S2mag, S3mag, Nmag, Tmag,
-               mohrDistance, FractureTypeCode[k], FailureNmag[k], FailureTmag[k]);
+  MohrPosition(mState.DatumType[k], code, mState.ActivationCode[k], 100.0f, S2mag, S3mag, Nmag,
+               Tmag, mohrDistance, mState.FractureTypeCode[k], mState.FailureNmag[k],
+               mState.FailureTmag[k]);
 
   float tendency = 0.0f;
   if (code == "TJ") {
@@ -49,7 +52,7 @@ float cShearSearch::EvaluateTrialDatum(int i, int c, DirectionCosines pole,
   } else if (code == "MJ" || code == "DJ" || code == "SJ" || code == "NJ" || code == "IJ" ||
              code == "XX" || code == "NX" || code == "ND" || code == "NS" || code == "IX" ||
              code == "ID" || code == "IS") {
-    if (Tsmax > 0.0f && Nmag > 0.0f) tendency = (Tmag / Nmag) / Tsmax;
+    if (mState.Tsmax > 0.0f && Nmag > 0.0f) tendency = (Tmag / Nmag) / mState.Tsmax;
   }
   return OptimisationFunction(c, Tmag, Nmag, 100.0f, S3mag, alpha, phi, mohrDistance, tendency,
                               searchmode);

@@ -9,8 +9,8 @@ void cShearSearch::MohrPosition(int DataType, const std::string& code,
                                              int activation, float S1, float S2, float S3,
                                              float Nmag, float Tmag, float& MohrDistance,
                                              int& type, float& Nfailure, float& Tfailure) {
-  MohrPositionWith(ShearIFA, ShearCOH, DataType, code, activation, S1, S2, S3, Nmag, Tmag,
-                   MohrDistance, type, Nfailure, Tfailure);
+  MohrPositionWith(mState.ShearIFA, mState.ShearCOH, DataType, code, activation, S1, S2, S3, Nmag,
+                   Tmag, MohrDistance, type, Nfailure, Tfailure);
 }
 
 void cShearSearch::MohrPositionWith(float frictionAngle, float cohesion,

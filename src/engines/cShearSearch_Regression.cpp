@@ -47,7 +47,7 @@ void cShearSearch::FindOptimum(const std::vector<float>& X,
                                             const std::vector<float>& Y, int nn,
                                             const std::string& /*strR*/, float& X4optimY,
                                             float& optimY, int intRotObject) {
-  const bool maximised = IsMaximised(OptimFct);
+  const bool maximised = IsMaximised(mState.OptimFct);
   const int count = std::min<int>(nn, static_cast<int>(std::min(X.size(), Y.size())) - 1);
   Extremes ex;
   for (int k = 1; k <= count; ++k)
@@ -65,7 +65,7 @@ void cShearSearch::regression(const std::vector<float>& X,
                                            float& optimY, int intRotObject) {
   if (nn < 4) return;
   if (X.size() <= static_cast<size_t>(nn) || Y.size() <= static_cast<size_t>(nn)) return;
-  const bool maximised = IsMaximised(OptimFct);
+  const bool maximised = IsMaximised(mState.OptimFct);
   const int m = nn > 6 ? 5 : 3;
   const size_t rows = static_cast<size_t>(m) + 1;
 
@@ -106,7 +106,7 @@ void cShearSearch::regression(const std::vector<float>& X,
         break;
       }
     if (pivot == 0) return;
-    for (size_t k = 1; k <= rows + 1; ++k) oFunctions.SwapSingle(A[i][k], A[pivot][k]);
+    for (size_t k = 1; k <= rows + 1; ++k) mState.oFunctions.SwapSingle(A[i][k], A[pivot][k]);
     const float inverse = 1.0f / A[i][i];
     for (size_t k = 1; k <= rows + 1; ++k) A[i][k] = A[i][k] * inverse;
     for (size_t r = 1; r <= rows; ++r) {

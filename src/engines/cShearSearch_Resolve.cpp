@@ -68,7 +68,7 @@ float cShearSearch::MisfitAngle(const DirectionCosines& S1, DirectionCosines& po
                                              const std::string& ModelledSense,
                                              int BAxisPlungeValue, const std::string& confidence,
                                              int activation) {
-  return MisfitAngleWith(Options(), S1, pole, slip, direction, code, ModelledSense,
+  return MisfitAngleWith(mState.Options(), S1, pole, slip, direction, code, ModelledSense,
                          BAxisPlungeValue, confidence, activation);
 }
 
@@ -158,7 +158,7 @@ int cShearSearch::JointOutcome(const std::string& code,
 }
 
 float cShearSearch::JointMisfitOf(int outcome, int activation, float d) const {
-  return JointMisfitWith(Smoothing, outcome, activation, d);
+  return JointMisfitWith(mState.Smoothing, outcome, activation, d);
 }
 
 float cShearSearch::JointMisfitWith(bool Smoothing, int outcome, int activation,

@@ -26,9 +26,10 @@ mShearTrialKernel::PoleRule cShearSearch::PoleRuleOf(const TrialDatum& d) const 
   // As JointMisfitOf measures it.
   switch (d.jointOutcome) {
     case 1:
-      if (!Smoothing) return PoleRule::Zero;
+      if (!mState.Smoothing) return PoleRule::Zero;
       return d.activation == 1 ? PoleRule::Near30 : PoleRule::Near45;
-    case 2: return Smoothing ? PoleRule::Against : PoleRule::Opposite;
+    case 2:
+      return mState.Smoothing ? PoleRule::Against : PoleRule::Opposite;
     default: return PoleRule::Zero;
   }
 }
@@ -38,48 +39,48 @@ void cShearSearch::PrepareTrials() {
   TrialBatch.Clear();
   TrialPoleBatch.Clear(true);
   TrialMohrBatch.ClearMohr();
-  if (ne <= 0) return;
-  const size_t size = static_cast<size_t>(ne) + 1;
-  if (SlipCode.size() < size) SlipCode.resize(size);
-  if (FractureTypeCode.size() < size) FractureTypeCode.resize(size);
-  if (FailureNmag.size() < size) FailureNmag.resize(size);
-  if (FailureTmag.size() < size) FailureTmag.resize(size);
+  if (mState.ne <= 0) return;
+  const size_t size = static_cast<size_t>(mState.ne) + 1;
+  if (mState.SlipCode.size() < size) mState.SlipCode.resize(size);
+  if (mState.FractureTypeCode.size() < size) mState.FractureTypeCode.resize(size);
+  if (mState.FailureNmag.size() < size) mState.FailureNmag.resize(size);
+  if (mState.FailureTmag.size() < size) mState.FailureTmag.resize(size);
   TrialData.reserve(size);
-  for (int i = 1; i <= ne; ++i) {
+  for (int i = 1; i <= mState.ne; ++i) {
     const size_t k = static_cast<size_t>(i);
-    const std::string& code = SenseCode[k];
-    const int c = oFunctions.CODESLIP(code);
-    SlipCode[k] = static_cast<float>(c);
-    const float w = DatumWeight[k];
+    const std::string& code = mState.SenseCode[k];
+    const int c = mState.oFunctions.CODESLIP(code);
+    mState.SlipCode[k] = static_cast<float>(c);
+    const float w = mState.DatumWeight[k];
     if (w == 0.0f || c == 20 || c == 21 || c == 22 || c == 30) continue;
 
     TrialDatum d;
     d.index = i;
     d.code = c;
-    d.activation = ActivationCode[k];
+    d.activation = mState.ActivationCode[k];
     d.weight = w;
-    d.failureN = FailureNmag[k];
-    d.failureT = FailureTmag[k];
-    d.pole = mShearKernel::Normalised(PoleVector[k]);
-    d.slip = mShearKernel::Normalised(SlipVector[k]);
-    const DirectionCosines& s = SlipVector[k];
+    d.failureN = mState.FailureNmag[k];
+    d.failureT = mState.FailureTmag[k];
+    d.pole = mShearKernel::Normalised(mState.PoleVector[k]);
+    d.slip = mShearKernel::Normalised(mState.SlipVector[k]);
+    const DirectionCosines& s = mState.SlipVector[k];
     d.slipZero = s[1] == 0.0f && s[2] == 0.0f && s[3] == 0.0f;
 
     // The misfit angle, as MisfitAngle measures it.
-    const std::string& confidence = ConfidenceCode[k];
-    const bool senseIgnoredByClass = (confidence == "C" && !bUseSlipSense[1]) ||
-                                     (confidence == "P" && !bUseSlipSense[2]) ||
-                                     (confidence == "S" && !bUseSlipSense[3]);
-    const std::string& modelled = ModelledSenseCode[k];
-    const int b = BAxisPlunge[k];
+    const std::string& confidence = mState.ConfidenceCode[k];
+    const bool senseIgnoredByClass = (confidence == "C" && !mState.bUseSlipSense[1]) ||
+                                     (confidence == "P" && !mState.bUseSlipSense[2]) ||
+                                     (confidence == "S" && !mState.bUseSlipSense[3]);
+    const std::string& modelled = mState.ModelledSenseCode[k];
+    const int b = mState.BAxisPlunge[k];
     if (std::abs(c) <= 12) {
-      if (bFaultsAsNISDJoint) {
+      if (mState.bFaultsAsNISDJoint) {
         d.misfit = kJoint;
-        d.jointOutcome =
-            static_cast<unsigned char>(JointOutcome(bFaultsAsMJoint ? "XX" : code, modelled, b));
+        d.jointOutcome = static_cast<unsigned char>(
+            JointOutcome(mState.bFaultsAsMJoint ? "XX" : code, modelled, b));
       } else {
         d.misfit = kSlipAngle;
-        d.foldObtuse = code == "XX" || (!bUseSlipSense[0] && senseIgnoredByClass);
+        d.foldObtuse = code == "XX" || (!mState.bUseSlipSense[0] && senseIgnoredByClass);
       }
     } else if (!code.empty() && code.back() == 'J') {
       if (code == "TJ") {
@@ -98,7 +99,7 @@ void cShearSearch::PrepareTrials() {
       d.misfit = kAxis;
     }
 
-    d.mohr = static_cast<unsigned char>(mShearKernel::MohrKindOf(DatumType[k], code));
+    d.mohr = static_cast<unsigned char>(mShearKernel::MohrKindOf(mState.DatumType[k], code));
     if (code == "TJ")
       d.tendency = kDilation;
     else if (TakesSlipTendency(code))
@@ -114,7 +115,7 @@ void cShearSearch::PrepareTrials() {
       d.batch = 2;
       d.slot = static_cast<int>(TrialPoleBatch.count);
       TrialPoleBatch.AddPole(d.pole, PoleRuleOf(d),
-                             mShearTrialKernel::MohrTermOf(bFaultsAsMJoint ? 35 : c));
+                             mShearTrialKernel::MohrTermOf(mState.bFaultsAsMJoint ? 35 : c));
     } else {
       TrialPoleBatch.Skip();
     }
@@ -128,9 +129,10 @@ void cShearSearch::PrepareTrials() {
 
 bool cShearSearch::TrialEvaluated(const TrialDatum& d, int searchmode) const {
   if (searchmode != 2) return true;
-  switch (FunctionInfo(OptimFct).angularPart) {
+  switch (FunctionInfo(mState.OptimFct).angularPart) {
     case AngularPart::Whole: return true;
-    case AngularPart::OfFaults: return !bFaultsAsNISDJoint && std::abs(d.code) <= 12;
+    case AngularPart::OfFaults:
+      return !mState.bFaultsAsNISDJoint && std::abs(d.code) <= 12;
     case AngularPart::None: return false;
   }
   return false;
@@ -140,7 +142,7 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
                                            DirectionCosines& S3, float Ratio, float Reps,
                                            int searchmode, float& F) {
   using namespace mShearKernel;
-  if (ne <= 0) return false;
+  if (mState.ne <= 0) return false;
 
   const float S3mag = 100.0f * Reps;
   const float S2mag = S3mag + (100.0f - S3mag) * Ratio;
@@ -148,11 +150,12 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
   const float dev[3] = {100.0f - mean, S2mag - mean, S3mag - mean};
   const Unit S[3] = {Normalised(S1), Normalised(S2), Normalised(S3)};
   const FunctionSettings settings =
-      MakeFunctionSettings(OptimFct, FctExp, FctMax, sngFctRatioInForce, bFaultsAsMJoint);
-  const bool friction = NeedsFriction(OptimFct);
-  const bool mohr = NeedsMohrDistance(OptimFct);
-  const bool tendency = NeedsTendency(OptimFct);
-  const bool misfit = NeedsMisfit(OptimFct);
+      MakeFunctionSettings(mState.OptimFct, mState.FctExp, mState.FctMax, mState.sngFctRatioInForce,
+                           mState.bFaultsAsMJoint);
+  const bool friction = NeedsFriction(mState.OptimFct);
+  const bool mohr = NeedsMohrDistance(mState.OptimFct);
+  const bool tendency = NeedsTendency(mState.OptimFct);
+  const bool misfit = NeedsMisfit(mState.OptimFct);
   const float D = 100.0f - S3mag;
 
   // F of one datum on the given pole and slip line.
@@ -196,7 +199,7 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
       if (d.tendency == kDilation) {
         if (100.0f - S3mag > 0.0f) t = (100.0f - r.Nmag) / (100.0f - S3mag);
       } else if (d.tendency == kSlipTendency) {
-        if (Tsmax > 0.0f && r.Nmag > 0.0f) t = (r.Tmag / r.Nmag) / Tsmax;
+        if (mState.Tsmax > 0.0f && r.Nmag > 0.0f) t = (r.Tmag / r.Nmag) / mState.Tsmax;
       }
     }
     return FunctionValueOf(settings, d.code, r.Tmag, r.Nmag, 100.0f, S3mag, alpha, halfSine, phi,
@@ -219,7 +222,7 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
     if (!batched[k]) continue;
     mShearTrialKernel::Evaluate(batch, tensor, settings, searchmode, false, batch.value.data(),
                                 batch.unsure.data());
-    if (bSymmetry)
+    if (mState.bSymmetry)
       mShearTrialKernel::Evaluate(batch, tensor, settings, searchmode, true,
                                   batch.turnedValue.data(), batch.turnedUnsure.data());
   }
@@ -237,7 +240,7 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
                    : (d.batch != 0 && batched[d.batch - 1] ? batches[d.batch - 1] : nullptr);
     const size_t j = batched[2] ? position : static_cast<size_t>(d.slot);
     const float Fd = batch && !batch->unsure[j] ? batch->value[j] : evaluate(d, d.pole, d.slip);
-    if (bSymmetry) {
+    if (mState.bSymmetry) {
       // The datum turned half a turn about the vertical.
       turnedPole = Unit{-d.pole.x, -d.pole.y, d.pole.z};
       const Unit turnedSlip{-d.slip.x, -d.slip.y, d.slip.z};
@@ -278,15 +281,16 @@ void cShearSearch::FinishTrials(const DirectionCosines& S1,
     DirectionCosines direction{};
     float Tmag = 0, Nmag = 0, distance = 0;
     Shear(pole, a, b, c, 100.0f, S2mag, S3mag, direction, Tmag, Nmag);
-    MohrPosition(DatumType[k], SenseCode[k], ActivationCode[k], 100.0f, S2mag, S3mag, Nmag, Tmag,
-                 distance, FractureTypeCode[k], FailureNmag[k], FailureTmag[k]);
+    MohrPosition(mState.DatumType[k], mState.SenseCode[k], mState.ActivationCode[k], 100.0f, S2mag,
+                 S3mag, Nmag, Tmag, distance, mState.FractureTypeCode[k], mState.FailureNmag[k],
+                 mState.FailureTmag[k]);
   };
   for (const TrialDatum& d : TrialData) {
     if (!TrialEvaluated(d, searchmode)) continue;
     const size_t k = static_cast<size_t>(d.index);
-    fracture(k, PoleVector[k]);
-    if (bSymmetry) {
-      DirectionCosines pole = PoleVector[k];
+    fracture(k, mState.PoleVector[k]);
+    if (mState.bSymmetry) {
+      DirectionCosines pole = mState.PoleVector[k];
       for (int comp = 1; comp <= 2; ++comp) pole[comp] = -pole[comp];
       fracture(k, pole);
     }
@@ -296,7 +300,7 @@ void cShearSearch::FinishTrials(const DirectionCosines& S1,
 void cShearSearch::optimisation(int l, DirectionCosines& S1, DirectionCosines& S2,
                                              DirectionCosines& S3, float Ratio, float Reps,
                                              std::vector<float>& optim, int searchmode) {
-  if (ne == 0) return;
+  if (mState.ne == 0) return;
   if (l < 0) return;
   if (optim.size() <= static_cast<size_t>(l)) optim.resize(static_cast<size_t>(l) + 1);
   PrepareTrials();

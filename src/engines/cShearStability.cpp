@@ -23,7 +23,7 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
                                                const std::vector<float>& Y, int nn,
                                                const std::string& /*strR*/, float& X4optimY,
                                                float& optimY, int intRotObject, bool bAll) {
-  const bool maximised = IsMaximised(OptimFct);
+  const bool maximised = IsMaximised(mState.OptimFct);
   const int count = std::max(0, std::min<int>(nn, static_cast<int>(std::min(X.size(), Y.size())) - 1));
   auto x = [&](int k) { return X[static_cast<size_t>(k)]; };
   auto y = [&](int k) { return Y[static_cast<size_t>(k)]; };
@@ -63,7 +63,7 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
   // 6. Variability level and the two widths.
   float V = 0.0f, L = 0.0f, U = 0.0f;
   if (!maximised) {
-    const float p = static_cast<float>(FctVariabilityPercent);
+    const float p = static_cast<float>(mState.FctVariabilityPercent);
     V = Fmin + Fmax * p / 100.0f;
     if (Fmax * p / 100.0f > p) V = Fmin + p;
     if (kopt == 0) {
@@ -109,7 +109,7 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
     if (o - L < 0.0f) L = o;
     if (o + U > 3.0f) U = 3.0f - o;
     float v = 0.0f;
-    const ShearShownTensor shown = ShownTensor();
+    const ShearShownTensor shown = mState.ShownTensor();
     if (shown.Present) v = mOrvaneMain::SingleFromString(shown.RPrime);
     if (o == 0.0f && v > 0.0f) {
       o = v;
@@ -131,48 +131,54 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
   }
 
   // 8. The curve with its range, unless the tab's export draws only the main graphic.
-  if (mTabInFront == ShearTabInFront::Optimisation && (mExports.EPS || mExports.DXF) && !bAll) return;
-  if (nn >= 6 && bFinalSearchPass && bLastPrecisionLevel && CurveDisplay != nullptr)
+  if (mTabInFront == ShearTabInFront::Optimisation &&
+      (mState.mExports.EPS || mState.mExports.DXF) && !bAll)
+    return;
+  if (nn >= 6 && mSearch.bFinalSearchPass && mSearch.bLastPrecisionLevel &&
+      mSearch.CurveDisplay != nullptr)
     for (const char* tab : {"OptimTab", "RegressTab"})
-      CurveDisplay->RegressionGraphicDisplay(X, Y, Y, nn, intRotObject, true, tab, X4optimY,
-                                             optimY, A, L, U, V);
+      mSearch.CurveDisplay->RegressionGraphicDisplay(X, Y, Y, nn, intRotObject, true, tab, X4optimY,
+                                                     optimY, A, L, U, V);
 }
 
 void cShearStability::OptimCheck(int Gr, bool bAll) {
   (void)Gr;  // every curve is recomputed whichever graphic is exported
   DirectionCosines S[4];
   for (size_t i = 1; i <= 3; ++i) {
-    oSub.StdOrient(strStressParameter[i], SigmaPlunge[i], SigmaAzimuth[i]);
-    oSub.cart(SigmaPlunge[i], SigmaAzimuth[i], S[i]);
+    mState.oSub.StdOrient(mState.strStressParameter[i], mState.SigmaPlunge[i],
+                          mState.SigmaAzimuth[i]);
+    mState.oSub.cart(mState.SigmaPlunge[i], mState.SigmaAzimuth[i], S[i]);
   }
   auto read = [this](size_t slot) {
-    const std::string& text = strStressParameter[slot];
+    const std::string& text = mState.strStressParameter[slot];
     return text.empty() ? 0.0f : Round2(mOrvaneMain::SingleFromString(text));
   };
   const float Phi = read(8);
   const float R = read(9);
-  ComputeDataVectors();
-  bLastPrecisionLevel = true;
+  mState.ComputeDataVectors();
+  mSearch.bLastPrecisionLevel = true;
   float value = 0.0f, angle = 0.0f, ratio = 0.0f;
   for (int i = 1; i <= 3; ++i) {
     DirectionCosines Rax = S[i];
-    RotationSearch(S[1], S[2], S[3], R, Phi, Rax, 0, value, angle, i, bAll);
+    mSearch.RotationSearch(S[1], S[2], S[3], R, Phi, Rax, 0, value, angle, i, bAll);
   }
-  RatioSearch(S[1], S[2], S[3], R, Phi, 0, value, ratio, bAll);
+  mSearch.RatioSearch(S[1], S[2], S[3], R, Phi, 0, value, ratio, bAll);
 
   if (mTabInFront != ShearTabInFront::Optimisation && mTabInFront != ShearTabInFront::MohrCircle) return;
   auto buttons = [this](bool enabled) {
     for (int i = 0; i <= 1; ++i)
-      if (auto* b = mEngineControls::Reach<forms::CommandButton>(Sheet, "cmdShearRegressionCurvesUpdate", i))
+      if (auto* b = mEngineControls::Reach<forms::CommandButton>(
+              mState.Sheet, "cmdShearRegressionCurvesUpdate", i))
         b->Enabled(enabled);
   };
-  if (bUncertaintiesAfterOptim) {
+  if (mState.bUncertaintiesAfterOptim) {
     ProcessUncertainties();
     buttons(false);
   } else {
-    if (auto* net = mEngineControls::Reach<forms::PictureBox>(Sheet, "pctShearStereonet", 0)) {
+    if (auto* net =
+            mEngineControls::Reach<forms::PictureBox>(mState.Sheet, "pctShearStereonet", 0)) {
       net->AutoRedraw(true);
-      DrawStressArrowsOnNet();
+      mDrawing.DrawStressArrowsOnNet();
       net->AutoRedraw(false);
     }
     buttons(true);

@@ -9,12 +9,18 @@ enum class ShearTabInFront { Other, Optimisation, Stability, MohrCircle };
 // The stability of an optimised tensor: the optimum and stability range of each stability scan,
 // the four stability curves of the current tensor and the uncertainties computed from their
 // ranges (the 343 perturbed tensors, their axes, SHmax and R').
-class cShearStability : public cShearDrawing, protected ShearStabilityRanges {
+// It works on the engine's state it is given, searching with its search and drawing the curves
+// with its drawing.
+class cShearStability : public ShearStabilityRanges {
  public:
+  cShearStability(cShearState& state, cShearSearch& search, cShearDrawing& drawing)
+      : mState(state), mSearch(search), mDrawing(drawing) {}
+  cShearStability(const cShearStability&) = delete;
+  cShearStability& operator=(const cShearStability&) = delete;
   // Optimum and stability range of a stability scan (curve intRotObject 1-3 rotations, 4 R, 5 R').
   void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
                       const std::string& strR, float& X4optimY, float& optimY, int intRotObject,
-                      bool bAll) override;
+                      bool bAll);
   // The four stability curves of the current tensor (which it leaves unchanged).
   void OptimCheck(int Gr, bool bAll);
   // The stability ranges of the last stability checks. A caller may set them by hand before
@@ -28,9 +34,11 @@ class cShearStability : public cShearDrawing, protected ShearStabilityRanges {
   void TabInFront(ShearTabInFront tab) { mTabInFront = tab; }
   ShearTabInFront TabInFront() const { return mTabInFront; }
 
- protected:
   int intOptimResultsLine = 0;  // last line written to lstOptimResults, >= 0
 
  private:
+  cShearState& mState;
+  cShearSearch& mSearch;
+  cShearDrawing& mDrawing;
   ShearTabInFront mTabInFront = ShearTabInFront::Other;
 };

@@ -40,12 +40,13 @@ int QualityColour(float d, float C) {
 }  // namespace
 
 void cShearStability::ProcessUncertainties() {
-  if (ne == 0) return;
+  if (mState.ne == 0) return;
   cWSMRegimeAssignment regime;
   DirectionCosines S[4];
   for (std::size_t k = 1; k <= 3; ++k) {
-    oSub.StdOrient(strStressParameter[k], SigmaPlunge[k], SigmaAzimuth[k]);
-    oSub.cart(SigmaPlunge[k], SigmaAzimuth[k], S[k]);
+    mState.oSub.StdOrient(mState.strStressParameter[k], mState.SigmaPlunge[k],
+                          mState.SigmaAzimuth[k]);
+    mState.oSub.cart(mState.SigmaPlunge[k], mState.SigmaAzimuth[k], S[k]);
   }
   std::array<float, 8> r = sngRPrimeRange;
   for (int i = 1; i <= 3; ++i) r[static_cast<std::size_t>(i)] = std::max(r[static_cast<std::size_t>(i)], 0.01f);
@@ -54,16 +55,16 @@ void cShearStability::ProcessUncertainties() {
 
   std::vector<forms::ProgressBar*> bars;
   for (int b = 6; b <= 8; ++b)
-    if (auto* p = Reach<forms::ProgressBar>(Sheet, "pgbProgress", b)) bars.push_back(p);
+    if (auto* p = Reach<forms::ProgressBar>(mState.Sheet, "pgbProgress", b)) bars.push_back(p);
   for (auto* b : bars) {
     b->Visible(true);
     b->Min(0);
     b->Max(343);
   }
 
-  sngUncAxisPlunge.assign(344, {});
-  sngUncAxisAzimuth.assign(344, {});
-  intSHmaxSamples.assign(2402, 0);
+  mDrawing.sngUncAxisPlunge.assign(344, {});
+  mDrawing.sngUncAxisAzimuth.assign(344, {});
+  mDrawing.intSHmaxSamples.assign(2402, 0);
   int m = 0, n = 0;
   float c = 0;
   for (int i1 = 1; i1 <= 7; ++i1)
@@ -72,16 +73,19 @@ void cShearStability::ProcessUncertainties() {
         ++m;
         for (auto* b : bars) b->Value(static_cast<float>(i1 * i2 * i3));
         DirectionCosines A[4], B[4], C[4];
-        oSub.AxisRotation(S[1], S[2], S[3], S[1], sngS1RotationRange[static_cast<std::size_t>(i1)],
-                          A[1], A[2], A[3]);
-        oSub.AxisRotation(A[1], A[2], A[3], A[2], sngS2RotationRange[static_cast<std::size_t>(i2)],
-                          B[1], B[2], B[3]);
-        oSub.AxisRotation(B[1], B[2], B[3], B[3], sngS3RotationRange[static_cast<std::size_t>(i3)],
-                          C[1], C[2], C[3]);
+        mState.oSub.AxisRotation(S[1], S[2], S[3], S[1],
+                                 sngS1RotationRange[static_cast<std::size_t>(i1)], A[1], A[2],
+                                 A[3]);
+        mState.oSub.AxisRotation(A[1], A[2], A[3], A[2],
+                                 sngS2RotationRange[static_cast<std::size_t>(i2)], B[1], B[2],
+                                 B[3]);
+        mState.oSub.AxisRotation(B[1], B[2], B[3], B[3],
+                                 sngS3RotationRange[static_cast<std::size_t>(i3)], C[1], C[2],
+                                 C[3]);
         std::array<float, 4> p{}, a{};
-        for (std::size_t k = 1; k <= 3; ++k) oSub.circ(C[k], p[k], a[k]);
-        sngUncAxisPlunge[static_cast<std::size_t>(m)] = p;
-        sngUncAxisAzimuth[static_cast<std::size_t>(m)] = a;
+        for (std::size_t k = 1; k <= 3; ++k) mState.oSub.circ(C[k], p[k], a[k]);
+        mDrawing.sngUncAxisPlunge[static_cast<std::size_t>(m)] = p;
+        mDrawing.sngUncAxisAzimuth[static_cast<std::size_t>(m)] = a;
         if (p[1] > p[2] && p[1] > p[3])
           c = 0.5f;
         else if (p[2] > p[1] && p[2] > p[3])
@@ -101,63 +105,64 @@ void cShearStability::ProcessUncertainties() {
           regime.AssignRegimeFrohlich();
           const std::string sh = regime.SHmax();
           if (mOrvaneMain::IsNumericText(sh))
-            intSHmaxSamples[static_cast<std::size_t>(n)] =
+            mDrawing.intSHmaxSamples[static_cast<std::size_t>(n)] =
                 static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(sh)));
         }
       }
 
   // SHmax histogram, mode, mean and deviation.
-  intSHClassNumber = 36;
-  sngSHClassInterval = 5;
+  mDrawing.intSHClassNumber = 36;
+  mDrawing.sngSHClassInterval = 5;
   std::vector<float> folded(2402, 0.0f), ones(2402, 1.0f);
   for (int i = 1; i <= 2401; ++i) {
-    float v = static_cast<float>(intSHmaxSamples[static_cast<std::size_t>(i)]);
+    float v = static_cast<float>(mDrawing.intSHmaxSamples[static_cast<std::size_t>(i)]);
     if (v >= 180) v -= 180;
     folded[static_cast<std::size_t>(i)] = v;
   }
   std::vector<float> counts(37, 0.0f), norm(37, 0.0f);
-  for (int k = 1; k <= 36; ++k) norm[static_cast<std::size_t>(k)] = sngSHFrequency[static_cast<std::size_t>(k)];
-  oSub.FrequencyDistribution(2401, folded, ones, 36, 5.0f, counts);
+  for (int k = 1; k <= 36; ++k)
+    norm[static_cast<std::size_t>(k)] = mDrawing.sngSHFrequency[static_cast<std::size_t>(k)];
+  mState.oSub.FrequencyDistribution(2401, folded, ones, 36, 5.0f, counts);
   float freqMax = 0;
-  oSub.FrequencyNormalisation(36, counts, norm, freqMax);
+  mState.oSub.FrequencyNormalisation(36, counts, norm, freqMax);
   for (int k = 1; k <= 36; ++k) {
-    sngSHFrequency[static_cast<std::size_t>(k)] = norm[static_cast<std::size_t>(k)];
-    sngSHFrequency[static_cast<std::size_t>(k + 36)] = norm[static_cast<std::size_t>(k)];
+    mDrawing.sngSHFrequency[static_cast<std::size_t>(k)] = norm[static_cast<std::size_t>(k)];
+    mDrawing.sngSHFrequency[static_cast<std::size_t>(k + 36)] = norm[static_cast<std::size_t>(k)];
   }
   float best = 0, mode = 0;
   for (int k = 1; k <= 36; ++k)
-    if (sngSHFrequency[static_cast<std::size_t>(k)] > best) {
-      best = sngSHFrequency[static_cast<std::size_t>(k)];
+    if (mDrawing.sngSHFrequency[static_cast<std::size_t>(k)] > best) {
+      best = mDrawing.sngSHFrequency[static_cast<std::size_t>(k)];
       mode = 5.0f * static_cast<float>(k) - 2.5f;
     }
   std::vector<float> around(2402, 0.0f);
   for (int i = 1; i <= 2401; ++i) {
-    float v = static_cast<float>(intSHmaxSamples[static_cast<std::size_t>(i)]);
+    float v = static_cast<float>(mDrawing.intSHmaxSamples[static_cast<std::size_t>(i)]);
     if (v >= mode + 90) v -= 180;
     else if (v < mode - 90) v += 180;
     around[static_cast<std::size_t>(i)] = v;
   }
   float mean = 0, sd = 0;
-  oFunctions.StandartDev(2401, false, around, ones, mean, sd);
-  sngSHmaxMean = Round(mean, 1);
-  sngSHmaxSD = Round(sd, 1);
-  if (sngSHmaxMean > 180) sngSHmaxMean -= 180;
+  mState.oFunctions.StandartDev(2401, false, around, ones, mean, sd);
+  mDrawing.sngSHmaxMean = Round(mean, 1);
+  mDrawing.sngSHmaxSD = Round(sd, 1);
+  if (mDrawing.sngSHmaxMean > 180) mDrawing.sngSHmaxMean -= 180;
   // SHmax is axial: the mean is kept in 0 to 180 for every text and label.
-  if (sngSHmaxMean < 0) sngSHmaxMean += 180;
-  mRun.SHmaxDeviation = sngSHmaxSD;
-  mShownTexts.SHmaxDeviation = Plain(mRun.SHmaxDeviation);
-  SetGroupCaption(Sheet, ShearSHmaxLabel::Deviation, mShownTexts.SHmaxDeviation);
-  mUncertaintiesCurrent = true;
+  if (mDrawing.sngSHmaxMean < 0) mDrawing.sngSHmaxMean += 180;
+  mState.mRun.SHmaxDeviation = mDrawing.sngSHmaxSD;
+  mState.mShownTexts.SHmaxDeviation = Plain(mState.mRun.SHmaxDeviation);
+  SetGroupCaption(mState.Sheet, ShearSHmaxLabel::Deviation, mState.mShownTexts.SHmaxDeviation);
+  mDrawing.mUncertaintiesCurrent = true;
 
   // R' deviation over all seven samples.
   float rMean = 0, dR = 0;
-  oFunctions.StandartDev(7, false, r, ones, rMean, dR);
+  mState.oFunctions.StandartDev(7, false, r, ones, rMean, dR);
   dR = Round(dR, 2);
-  mRun.RPrimeDeviation = dR;
-  mShownTexts.RPrimeDeviation = Plain(mRun.RPrimeDeviation);
-  SetGroupCaption(Sheet, ShearLabel::RPrimeDeviation, mShownTexts.RPrimeDeviation);
+  mState.mRun.RPrimeDeviation = dR;
+  mState.mShownTexts.RPrimeDeviation = Plain(mState.mRun.RPrimeDeviation);
+  SetGroupCaption(mState.Sheet, ShearLabel::RPrimeDeviation, mState.mShownTexts.RPrimeDeviation);
 
-  if (auto* list = Reach<forms::ListBox>(Sheet, "lstOptimResults")) {
+  if (auto* list = Reach<forms::ListBox>(mState.Sheet, "lstOptimResults")) {
     const auto insert = [&](const std::string& line) {
       if (intOptimResultsLine <= list->ListCount()) list->AddItem(line, intOptimResultsLine);
     };
@@ -165,62 +170,66 @@ void cShearStability::ProcessUncertainties() {
     // Sums of rounded values are rounded again: 0.25 - 0.18 is 0.07000001 as a Single.
     const auto one = [](double v) { return mOrvaneMain::RoundedToLocaleString(v, 1); };
     const auto two = [](double v) { return mOrvaneMain::RoundedToLocaleString(v, 2); };
-    insert("SHmax = N" + Plain(sngSHmaxMean) + "°E ±" + Plain(sngSHmaxSD) + "  (" +
-           one(sngSHmaxMean - sngSHmaxSD) + " to " + one(sngSHmaxMean + sngSHmaxSD) + ")");
+    insert("SHmax = N" + Plain(mDrawing.sngSHmaxMean) + "°E ±" + Plain(mDrawing.sngSHmaxSD) +
+           "  (" + one(mDrawing.sngSHmaxMean - mDrawing.sngSHmaxSD) + " to " +
+           one(mDrawing.sngSHmaxMean + mDrawing.sngSHmaxSD) + ")");
     ++intOptimResultsLine;
     insert("R' = " + two(r[4]) + " ±" + Plain(dR) + "  (" + two(r[4] - dR) + " to " +
            two(dR + r[4]) + ")");
   }
 
   // Mean axes and the uncertainty table.
-  const ShearShownTensor shown = ShownTensor();
+  const ShearShownTensor shown = mState.ShownTensor();
   std::vector<float> pl(344), az(344), w(344, 1.0f);
   for (std::size_t k = 1; k <= 3; ++k) {
     for (std::size_t i = 1; i <= 343; ++i) {
-      pl[i] = sngUncAxisPlunge[i][k];
-      az[i] = sngUncAxisAzimuth[i][k];
+      pl[i] = mDrawing.sngUncAxisPlunge[i][k];
+      az[i] = mDrawing.sngUncAxisAzimuth[i][k];
     }
     DirectionCosines Vm{};
     float len = 0, ka = 0, cone = 0;
-    oSub.axisMean(343, "L", pl, az, w, Vm, len, ka, cone);
-    oSub.circ(Vm, sngUncMeanPlunge[k], sngUncMeanAzimuth[k]);
-    sngUncConeAngle[k] = cone;
+    mState.oSub.axisMean(343, "L", pl, az, w, Vm, len, ka, cone);
+    mState.oSub.circ(Vm, mDrawing.sngUncMeanPlunge[k], mDrawing.sngUncMeanAzimuth[k]);
+    mDrawing.sngUncConeAngle[k] = cone;
     float opl = 0, oaz = 0;
-    oSub.StdOrient(strStressParameter[k], opl, oaz);
-    const float dk = Round(oSub.AngleOrientationData("A", sngUncMeanPlunge[k], sngUncMeanAzimuth[k],
-                                                     "A", opl, oaz), 1);
+    mState.oSub.StdOrient(mState.strStressParameter[k], opl, oaz);
+    const float dk =
+        Round(mState.oSub.AngleOrientationData("A", mDrawing.sngUncMeanPlunge[k],
+                                               mDrawing.sngUncMeanAzimuth[k], "A", opl, oaz),
+              1);
     const ShearUncertaintyAxisRow& cells = kShearUncertaintyAxisRows[k - 1];
     // The table names each axis as its box shows it. The box is the user's: a typed orientation
     // not yet applied with Enter, or the whole-degree text a drag of the axis leaves, may differ
     // from the tensor's own text, and the table shows what the box holds.
-    SetGroupCaption(Sheet, cells.Orientation, shown.Orientation[k]);
-    SetGroupCaption(Sheet, cells.Mean,
-               oFunctions.StringFormatDecimalFromSng(sngUncMeanPlunge[k], 2, 0) + "/" +
-                   oFunctions.StringFormatDecimalFromSng(sngUncMeanAzimuth[k], 3, 0));
-    mShownTexts.AxisCone[k] = Plain(Round(cone, 1));
-    SetGroupCaption(Sheet, cells.Cone, mShownTexts.AxisCone[k]);
-    SetGroupCaption(Sheet, cells.Angle, Plain(dk));
-    if (auto* l = GroupLabel(Sheet, cells.Angle))
+    SetGroupCaption(mState.Sheet, cells.Orientation, shown.Orientation[k]);
+    SetGroupCaption(
+        mState.Sheet, cells.Mean,
+        mState.oFunctions.StringFormatDecimalFromSng(mDrawing.sngUncMeanPlunge[k], 2, 0) + "/" +
+            mState.oFunctions.StringFormatDecimalFromSng(mDrawing.sngUncMeanAzimuth[k], 3, 0));
+    mState.mShownTexts.AxisCone[k] = Plain(Round(cone, 1));
+    SetGroupCaption(mState.Sheet, cells.Cone, mState.mShownTexts.AxisCone[k]);
+    SetGroupCaption(mState.Sheet, cells.Angle, Plain(dk));
+    if (auto* l = GroupLabel(mState.Sheet, cells.Angle))
       l->BackColor(static_cast<forms::Color>(QualityColour(dk, cone)));
   }
   // R' as its box holds it (typed and not yet applied, it is not the tensor's R' yet).
-  SetGroupCaption(Sheet, ShearUncertaintyLabel::RPrime, shown.RPrime);
+  SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::RPrime, shown.RPrime);
   // The deviations and the optimum's SHmax are those of the run of the optimised tensor.
-  const ShearResult& run = LastRun();
-  SetGroupCaption(Sheet, ShearUncertaintyLabel::RPrimeDeviation, Plain(run.RPrimeDeviation));
-  SetGroupCaption(Sheet, ShearUncertaintyLabel::SHmax, RegimeAzimuthText(run.SHmax));
-  SetGroupCaption(Sheet, ShearUncertaintyLabel::SHmaxMean, Plain(sngSHmaxMean));
-  SetGroupCaption(Sheet, ShearUncertaintyLabel::SHmaxDeviation, Plain(run.SHmaxDeviation));
+  const ShearResult& run = mState.LastRun();
+  SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::RPrimeDeviation, Plain(run.RPrimeDeviation));
+  SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::SHmax, RegimeAzimuthText(run.SHmax));
+  SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::SHmaxMean, Plain(mDrawing.sngSHmaxMean));
+  SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::SHmaxDeviation, Plain(run.SHmaxDeviation));
   // SHmax is axial: the difference of two directions in 0 to 180 is at most 90.
   float optimum = RegimeAzimuthShown(run.SHmax);
   optimum = std::fmod(std::fmod(optimum, 180.0f) + 180.0f, 180.0f);
-  const float diff = std::fabs(optimum - sngSHmaxMean);
+  const float diff = std::fabs(optimum - mDrawing.sngSHmaxMean);
   const float e = Round(std::min(diff, 180.0f - diff), 1);
   constexpr ShearUncertaintyLabel difference = ShearUncertaintyLabel::SHmaxDifference;
-  SetGroupCaption(Sheet, difference, Plain(e));
-  if (auto* l = GroupLabel(Sheet, difference))
-    l->BackColor(static_cast<forms::Color>(QualityColour(e, sngSHmaxSD)));
+  SetGroupCaption(mState.Sheet, difference, Plain(e));
+  if (auto* l = GroupLabel(mState.Sheet, difference))
+    l->BackColor(static_cast<forms::Color>(QualityColour(e, mDrawing.sngSHmaxSD)));
 
-  ShearPlotUncertainties();
+  mDrawing.ShearPlotUncertainties();
   for (auto* b : bars) b->Visible(false);
 }

@@ -24,16 +24,16 @@ class PictureBox;
 }  // namespace forms
 class cProcessingSheetLink;
 
-// What the parts of the rotational optimisation engine share: the display settings and method
-// options handed over by the worksheet, the data taken in, the current tensor, the per-datum
-// results of the last run and the worksheet the engine writes to. The evaluation and searches
-// (cShearSearch), the drawing (cShearDrawing), the stability checks and uncertainties
-// (cShearStability) and the engine that talks to the worksheet (cProcessingShearInterface) are
-// built on it in that order, each reaching only the parts below it.
+// What the parts of the rotational optimisation engine share, as one value: the display settings
+// and method options handed over by the worksheet, the data taken in, the current tensor, the
+// per-datum results of the last run and the worksheet the engine writes to. The engine
+// (cProcessingShearInterface) holds it beside its parts: the evaluation and searches
+// (cShearSearch), the drawing (cShearDrawing) and the stability checks and uncertainties
+// (cShearStability), each given the state it works on.
 //
 // Per-datum arrays run from 1 to ne (slot 0 unused). Angles are degrees; vectors are
 // DirectionCosines (east, north, up; indexed 1 to 3). Stresses are positive in compression.
-class cShearState : protected ShearDataTables, protected ShearTensorState {
+class cShearState : public ShearDataTables, public ShearTensorState {
  private:
   EngineSettings mSettings = [] {
     EngineSettings s;
@@ -84,10 +84,6 @@ class cShearState : protected ShearDataTables, protected ShearTensorState {
     d.DilationTendency = DilationTendency;
     return d;
   }
-  // Copies are not made: the members that refer into the settings would refer into the original.
-  cShearState(const cShearState&) = delete;
-  cShearState& operator=(const cShearState&) = delete;
-
   cShearState();
 
   // ---- The data taken in and the current tensor ------------------------------------------------
@@ -193,16 +189,7 @@ class cShearState : protected ShearDataTables, protected ShearTensorState {
     return mShownTensorSource ? mShownTensorSource() : ShearShownTensor{};
   }
 
-  // ---- Events ---------------------------------------------------------------------------------
-  forms::Event<const std::string&, const std::string&, const std::string&, const std::string&,
-               float>
-      UpdateStresses;
-  forms::Event<> SortResults;
-  forms::Event<> DrawMohr;
-  forms::Event<int> RefreshMohr;
-  forms::Event<int> HighlightDataOnMohrCircle;
-
- protected:
+  // ---- The values the parts share -----------------------------------------------------------
   // The method options and display values in force (Options, MethodDisplay and Weighting hand
   // them over; OptionsInForce and MethodDisplay give them back).
   std::string FilePathName;   // data file being processed; the solution file lies beside it
