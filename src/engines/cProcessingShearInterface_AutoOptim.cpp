@@ -105,17 +105,18 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   addLine("Rotation    <Sigma1 Sigma2 Sigma3 R> Fct " + MisfitFunctionName(OptimFct), 0);
 
   DirectionCosines S[4];
+  const std::array<StressAxis, 3> startAxes = Axes();
   for (size_t i = 1; i <= 3; ++i) {
-    oSub.StdOrient(strStressParameter[i], SigmaPlunge[i], SigmaAzimuth[i]);
+    SigmaPlunge[i] = startAxes[i - 1].StdPlunge();
+    SigmaAzimuth[i] = startAxes[i - 1].StdAzimuth();
     oSub.cart(SigmaPlunge[i], SigmaAzimuth[i], S[i]);
   }
   float Phi = 0.0f, R = 0.0f;
-  if (!strStressParameter[8].empty())
-    Phi = Round3(mOrvaneMain::SingleFromString(strStressParameter[8]));
-  if (!strStressParameter[9].empty())
-    R = Round3(mOrvaneMain::SingleFromString(strStressParameter[9]));
+  if (Given.Phi.Value) Phi = Round3(*Given.Phi.Value);
+  if (Given.R.Value) R = Round3(*Given.R.Value);
 
-  const StressParameterArray startTexts = strStressParameter;
+  const std::array<bool, 3> startAxisGiven = AxisGiven;
+  const StressRatio startRatio = Given.R;
   const float startR = R;
 
   const int firstAxis = OptimObject == 0 ? 1 : OptimObject;
@@ -170,7 +171,7 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     for (size_t i = 1; i <= 3; ++i)
       line += "  " + oFunctions.OUTDATA(0, 0, SigmaPlunge[i], SigmaAzimuth[i], 11, 2, 0);
     line += "  " + oFunctions.StringFormatDecimalFromSng(R, 1, 2);
-    line += "  " + strStressParameter[8];
+    line += "  " + stress_text::Ratio(Given.Phi);
     line += " " + mOrvaneMain::SingleToLocaleString(Round2(F));
     ++intOptimResultsLine;
     addLine(line, intOptimResultsLine);
@@ -313,37 +314,33 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     R = best.R;
   }
   refreshAxes();
-  for (size_t i = 1; i <= 3; ++i)
-    strStressParameter[i] = oFunctions.OUTDATA(0, 0, SigmaPlunge[i], SigmaAzimuth[i], 11, 2, 3);
-  strStressParameter[9] = mOrvaneMain::SingleToLocaleString(Round2(R));
   {
-    std::span<std::string> axes(strStressParameter);
-    oSub.AxisOrthog(axes, axes, 1);
+    // The axes found in three decimals, as their texts read back; R in two.
+    for (size_t i = 1; i <= 3; ++i) GiveAxis(i - 1, StressAxis::Written(SigmaPlunge[i], SigmaAzimuth[i], 3), 3);
+    Given.R = StressRatio::FromValue(Round2(R));
+    std::array<StressAxis, 3> axes = Axes();
+    if (oSub.AxisOrthog(axes, 1)) GiveAxes(axes);
   }
-  // The texts are what the processing reads: written with three decimals and made orthogonal,
-  // they must not score worse than the start's own texts, orthogonal as the processing makes them.
+  // The tensor is what the processing reads: written with three decimals and made orthogonal,
+  // it must not score worse than the start's own axes, orthogonal as the processing makes them.
   {
-    auto vectorsOf = [&](const StressParameterArray& texts, DirectionCosines (&axes)[4]) {
-      for (size_t i = 1; i <= 3; ++i) {
-        float plunge = 0.0f, azimuth = 0.0f;
-        oSub.StdOrient(texts[i], plunge, azimuth);
-        oSub.cart(plunge, azimuth, axes[i]);
-      }
+    auto vectorsOf = [&](const std::array<StressAxis, 3>& given, DirectionCosines (&axes)[4]) {
+      for (size_t i = 1; i <= 3; ++i) oSub.cart(given[i - 1].StdPlunge(), given[i - 1].StdAzimuth(), axes[i]);
     };
-    StressParameterArray start = startTexts;
-    {
-      std::span<std::string> axes(start);
-      oSub.AxisOrthog(axes, axes, 1);
-    }
+    std::array<StressAxis, 3> start = startAxes;
+    const bool startMadeOrthogonal = oSub.AxisOrthog(start, 1);
     DirectionCosines written[4], kept[4];
-    vectorsOf(strStressParameter, written);
+    vectorsOf(Axes(), written);
     vectorsOf(start, kept);
     if (worse(valueOf(written, Round2(R)), valueOf(kept, startR))) {
-      for (size_t i = 1; i <= 3; ++i) {
-        strStressParameter[i] = start[i];
-        S[i] = kept[i];
+      for (size_t i = 1; i <= 3; ++i) S[i] = kept[i];
+      if (startMadeOrthogonal) {
+        GiveAxes(start);
+      } else {
+        for (size_t i = 0; i < 3; ++i) GiveAxis(i, start[i], 0);
+        AxisGiven = startAxisGiven;
       }
-      strStressParameter[9] = startTexts[9];
+      Given.R = startRatio;
       R = startR;
       refreshAxes();
     }
@@ -358,15 +355,14 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
       box->Text(mOrvaneMain::RoundedToLocaleString(R, 2));
     ProcessShear();
   }
-  UpdateStresses(strStressParameter[1], strStressParameter[2], strStressParameter[3],
-                 strStressParameter[9], R);
+  UpdateStresses(FieldText(1), FieldText(2), FieldText(3), FieldText(9), R);
 
   {
-    const float s4 = mOrvaneMain::SingleFromString(strStressParameter[4]);
-    const float s6 = mOrvaneMain::SingleFromString(strStressParameter[6]);
-    strStressParameter[5] = mOrvaneMain::SingleToLocaleString(s6 + (s4 - s6) * R);
+    const float s4 = Given.Magnitude[0].value_or(0.0f);
+    const float s6 = Given.Magnitude[2].value_or(0.0f);
+    Given.Magnitude[1] = s6 + (s4 - s6) * R;
     if (auto* box = Reach<forms::TextBox>(Sheet, "txtShearSigmaMag", 2))
-      box->Text(strStressParameter[5]);
+      box->Text(stress_text::Magnitude(Given.Magnitude[1]));
   }
   {
     const float Rprime = oSub.RprimeCalculation(S[1], S[2], S[3], R);

@@ -28,7 +28,7 @@ void cProcessingShearInterface::AssignStressRegime() {
   // An undetermined axis (NaN) leaves the axes and R at their start.
   if (cWSMRegimeAssignment::AxesKnown(SigmaPlunge, SigmaAzimuth)) {
     regime.Axes(SigmaPlunge, SigmaAzimuth, AxisNotation::LocaleDecimal);
-    regime.R(strStressParameter[9]);
+    if (Given.R.Value) regime.R(*Given.R.Value);
   }
   regime.AssignRegimeFrohlich();
   {
@@ -85,22 +85,24 @@ void cProcessingShearInterface::ProcessShear() {
   if (ne == 0) ClearResultLabels();
 
   // The tensor: orthogonal axes, their vectors, the regime, the data vectors, the magnitudes.
-  std::span<std::string> axes(strStressParameter);
-  oSub.AxisOrthog(axes, axes, 1);
-  for (int a = 1; a <= 3; ++a)
-    oSub.StdOrient(strStressParameter[static_cast<size_t>(a)], SigmaPlunge[static_cast<size_t>(a)],
-                   SigmaAzimuth[static_cast<size_t>(a)]);
+  std::array<StressAxis, 3> axes = Axes();
+  if (oSub.AxisOrthog(axes, 1)) GiveAxes(axes);
+  for (size_t a = 1; a <= 3; ++a) {
+    SigmaPlunge[a] = axes[a - 1].StdPlunge();
+    SigmaAzimuth[a] = axes[a - 1].StdAzimuth();
+  }
   oSub.cart(SigmaPlunge[1], SigmaAzimuth[1], Sigma1);
   oSub.cart(SigmaPlunge[2], SigmaAzimuth[2], Sigma2);
   oSub.cart(SigmaPlunge[3], SigmaAzimuth[3], Sigma3);
   AssignStressRegime();
   ComputeDataVectors();
-  const char* const kDefaults[8] = {"", "", "", "", "100", "50", "0", "0"};
-  for (size_t s = 4; s <= 7; ++s)
-    if (strStressParameter[s].empty()) strStressParameter[s] = kDefaults[s];
-  S1mag = mOrvaneMain::SingleFromString(strStressParameter[4]);
-  S2mag = mOrvaneMain::SingleFromString(strStressParameter[5]);
-  S3mag = mOrvaneMain::SingleFromString(strStressParameter[6]);
+  constexpr float kDefaults[3] = {100.0f, 50.0f, 0.0f};
+  for (size_t s = 0; s < 3; ++s)
+    if (!Given.Magnitude[s]) Given.Magnitude[s] = kDefaults[s];
+  if (!Given.MeanStress) Given.MeanStress = 0.0f;
+  S1mag = *Given.Magnitude[0];
+  S2mag = *Given.Magnitude[1];
+  S3mag = *Given.Magnitude[2];
   if (ne == 0) return;
 
   std::vector<forms::ProgressBar*> bars;

@@ -621,7 +621,7 @@ void cShearDrawing::DrawStressArrowsOnNet() {
                              intTensorType, kBlue, sngSCM, false);
   } else {
     net.SHLateralProjection(SigmaPlunge[1], SigmaAzimuth[1], SigmaPlunge[2], SigmaAzimuth[2],
-                            SigmaPlunge[3], SigmaAzimuth[3], strStressParameter[9],
+                            SigmaPlunge[3], SigmaAzimuth[3], stress_text::Ratio(Given.R),
                             sngSHmaxLateral, sngShminLateral);
     const float rPrime = mOrvaneMain::SingleFromString(ShownTensor().RPrime);
     if (rPrime < 1.5f)

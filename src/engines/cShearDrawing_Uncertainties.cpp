@@ -225,7 +225,7 @@ void cShearDrawing::CloseResultTexts() {
 
 void cShearDrawing::RotationAxisSet() {
   for (std::size_t k = 1; k <= 3; ++k) {
-    strRotationAxes[k] = strStressParameter[k];
+    strRotationAxes[k] = FieldText(static_cast<int>(k));
     oSub.StdOrient(strRotationAxes[k], sngRotAxisPlunge[k], sngRotAxisAzimuth[k]);
   }
 }

@@ -43,8 +43,10 @@ void cShearStability::ProcessUncertainties() {
   if (ne == 0) return;
   cWSMRegimeAssignment regime;
   DirectionCosines S[4];
+  const std::array<StressAxis, 3> axes = Axes();
   for (std::size_t k = 1; k <= 3; ++k) {
-    oSub.StdOrient(strStressParameter[k], SigmaPlunge[k], SigmaAzimuth[k]);
+    SigmaPlunge[k] = axes[k - 1].StdPlunge();
+    SigmaAzimuth[k] = axes[k - 1].StdAzimuth();
     oSub.cart(SigmaPlunge[k], SigmaAzimuth[k], S[k]);
   }
   std::array<float, 8> r = sngRPrimeRange;
@@ -185,8 +187,8 @@ void cShearStability::ProcessUncertainties() {
     oSub.axisMean(343, "L", pl, az, w, Vm, len, ka, cone);
     oSub.circ(Vm, sngUncMeanPlunge[k], sngUncMeanAzimuth[k]);
     sngUncConeAngle[k] = cone;
-    float opl = 0, oaz = 0;
-    oSub.StdOrient(strStressParameter[k], opl, oaz);
+    const StressAxis given = Axes()[k - 1];
+    const float opl = given.StdPlunge(), oaz = given.StdAzimuth();
     const float dk = Round(oSub.AngleOrientationData("A", sngUncMeanPlunge[k], sngUncMeanAzimuth[k],
                                                      "A", opl, oaz), 1);
     const ShearUncertaintyAxisRow& cells = kShearUncertaintyAxisRows[k - 1];
