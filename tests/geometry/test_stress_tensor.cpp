@@ -440,7 +440,9 @@ TEST_P(StressSlotTexts, OrthogonalAxesAsValuesAndAsTexts) {
       const bool written = sub.AxisOrthog(axes, opt);
       EXPECT_EQ(written, texts != given) << c[0];
       for (std::size_t k = 0; k < 3; ++k) {
-        if (written || !given[k + 1].empty()) EXPECT_EQ(stress_text::Axis(axes[k], 0), texts[k + 1]) << c[0] << " " << k;
+        if (written || !given[k + 1].empty()) {
+          EXPECT_EQ(stress_text::Axis(axes[k], 0), texts[k + 1]) << c[0] << " " << k;
+        }
         float pl = 0, az = 0;
         sub.StdOrient(texts[k + 1], pl, az);
         EXPECT_FLOAT_EQ(axes[k].StdPlunge(), pl) << c[0] << " " << k;
