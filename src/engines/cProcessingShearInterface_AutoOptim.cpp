@@ -105,18 +105,18 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   addLine("Rotation    <Sigma1 Sigma2 Sigma3 R> Fct " + MisfitFunctionName(mState.OptimFct), 0);
 
   DirectionCosines S[4];
+  const std::array<StressAxis, 3> startAxes = mState.Axes();
   for (size_t i = 1; i <= 3; ++i) {
-    mState.oSub.StdOrient(mState.strStressParameter[i], mState.SigmaPlunge[i],
-                          mState.SigmaAzimuth[i]);
+    mState.SigmaPlunge[i] = startAxes[i - 1].StdPlunge();
+    mState.SigmaAzimuth[i] = startAxes[i - 1].StdAzimuth();
     mState.oSub.cart(mState.SigmaPlunge[i], mState.SigmaAzimuth[i], S[i]);
   }
   float Phi = 0.0f, R = 0.0f;
-  if (!mState.strStressParameter[8].empty())
-    Phi = Round3(mOrvaneMain::SingleFromString(mState.strStressParameter[8]));
-  if (!mState.strStressParameter[9].empty())
-    R = Round3(mOrvaneMain::SingleFromString(mState.strStressParameter[9]));
+  if (mState.Given.Phi.Value) Phi = Round3(*mState.Given.Phi.Value);
+  if (mState.Given.R.Value) R = Round3(*mState.Given.R.Value);
 
-  const StressParameterArray startTexts = mState.strStressParameter;
+  const std::array<bool, 3> startAxisGiven = mState.AxisGiven;
+  const StressRatio startRatio = mState.Given.R;
   const float startR = R;
 
   const int firstAxis = OptimObject == 0 ? 1 : OptimObject;
@@ -173,7 +173,7 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
       line += "  " + mState.oFunctions.OUTDATA(0, 0, mState.SigmaPlunge[i], mState.SigmaAzimuth[i],
                                                11, 2, 0);
     line += "  " + mState.oFunctions.StringFormatDecimalFromSng(R, 1, 2);
-    line += "  " + mState.strStressParameter[8];
+    line += "  " + stress_text::Ratio(mState.Given.Phi);
     line += " " + mOrvaneMain::SingleToLocaleString(Round2(F));
     ++mStability.intOptimResultsLine;
     addLine(line, mStability.intOptimResultsLine);
@@ -316,38 +316,35 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     R = best.R;
   }
   refreshAxes();
-  for (size_t i = 1; i <= 3; ++i)
-    mState.strStressParameter[i] =
-        mState.oFunctions.OUTDATA(0, 0, mState.SigmaPlunge[i], mState.SigmaAzimuth[i], 11, 2, 3);
-  mState.strStressParameter[9] = mOrvaneMain::SingleToLocaleString(Round2(R));
   {
-    std::span<std::string> axes(mState.strStressParameter);
-    mState.oSub.AxisOrthog(axes, axes, 1);
+    // The axes found in three decimals, as their texts read back; R in two.
+    for (size_t i = 1; i <= 3; ++i)
+      mState.GiveAxis(i - 1, StressAxis::Written(mState.SigmaPlunge[i], mState.SigmaAzimuth[i], 3), 3);
+    mState.Given.R = StressRatio::FromValue(Round2(R));
+    std::array<StressAxis, 3> axes = mState.Axes();
+    if (mState.oSub.AxisOrthog(axes, 1)) mState.GiveAxes(axes);
   }
-  // The texts are what the processing reads: written with three decimals and made orthogonal,
-  // they must not score worse than the start's own texts, orthogonal as the processing makes them.
+  // The tensor is what the processing reads: written with three decimals and made orthogonal,
+  // it must not score worse than the start's own axes, orthogonal as the processing makes them.
   {
-    auto vectorsOf = [&](const StressParameterArray& texts, DirectionCosines (&axes)[4]) {
-      for (size_t i = 1; i <= 3; ++i) {
-        float plunge = 0.0f, azimuth = 0.0f;
-        mState.oSub.StdOrient(texts[i], plunge, azimuth);
-        mState.oSub.cart(plunge, azimuth, axes[i]);
-      }
+    auto vectorsOf = [&](const std::array<StressAxis, 3>& given, DirectionCosines (&axes)[4]) {
+      for (size_t i = 1; i <= 3; ++i)
+        mState.oSub.cart(given[i - 1].StdPlunge(), given[i - 1].StdAzimuth(), axes[i]);
     };
-    StressParameterArray start = startTexts;
-    {
-      std::span<std::string> axes(start);
-      mState.oSub.AxisOrthog(axes, axes, 1);
-    }
+    std::array<StressAxis, 3> start = startAxes;
+    const bool startMadeOrthogonal = mState.oSub.AxisOrthog(start, 1);
     DirectionCosines written[4], kept[4];
-    vectorsOf(mState.strStressParameter, written);
+    vectorsOf(mState.Axes(), written);
     vectorsOf(start, kept);
     if (worse(valueOf(written, Round2(R)), valueOf(kept, startR))) {
-      for (size_t i = 1; i <= 3; ++i) {
-        mState.strStressParameter[i] = start[i];
-        S[i] = kept[i];
+      for (size_t i = 1; i <= 3; ++i) S[i] = kept[i];
+      if (startMadeOrthogonal) {
+        mState.GiveAxes(start);
+      } else {
+        for (size_t i = 0; i < 3; ++i) mState.GiveAxis(i, start[i], 0);
+        mState.AxisGiven = startAxisGiven;
       }
-      mState.strStressParameter[9] = startTexts[9];
+      mState.Given.R = startRatio;
       R = startR;
       refreshAxes();
     }
@@ -362,15 +359,14 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
       box->Text(mOrvaneMain::RoundedToLocaleString(R, 2));
     ProcessShear();
   }
-  UpdateStresses(mState.strStressParameter[1], mState.strStressParameter[2],
-                 mState.strStressParameter[3], mState.strStressParameter[9], R);
+  UpdateStresses(mState.FieldText(1), mState.FieldText(2), mState.FieldText(3), mState.FieldText(9), R);
 
   {
-    const float s4 = mOrvaneMain::SingleFromString(mState.strStressParameter[4]);
-    const float s6 = mOrvaneMain::SingleFromString(mState.strStressParameter[6]);
-    mState.strStressParameter[5] = mOrvaneMain::SingleToLocaleString(s6 + (s4 - s6) * R);
+    const float s4 = mState.Given.Magnitude[0].value_or(0.0f);
+    const float s6 = mState.Given.Magnitude[2].value_or(0.0f);
+    mState.Given.Magnitude[1] = s6 + (s4 - s6) * R;
     if (auto* box = Reach<forms::TextBox>(mState.Sheet, "txtShearSigmaMag", 2))
-      box->Text(mState.strStressParameter[5]);
+      box->Text(stress_text::Magnitude(mState.Given.Magnitude[1]));
   }
   {
     const float Rprime = mState.oSub.RprimeCalculation(S[1], S[2], S[3], R);

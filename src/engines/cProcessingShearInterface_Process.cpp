@@ -28,7 +28,7 @@ void cProcessingShearInterface::AssignStressRegime() {
   // An undetermined axis (NaN) leaves the axes and R at their start.
   if (cWSMRegimeAssignment::AxesKnown(mState.SigmaPlunge, mState.SigmaAzimuth)) {
     regime.Axes(mState.SigmaPlunge, mState.SigmaAzimuth, AxisNotation::LocaleDecimal);
-    regime.R(mState.strStressParameter[9]);
+    if (mState.Given.R.Value) regime.R(*mState.Given.R.Value);
   }
   regime.AssignRegimeFrohlich();
   {
@@ -90,23 +90,24 @@ void cProcessingShearInterface::ProcessShear() {
   if (mState.ne == 0) ClearResultLabels();
 
   // The tensor: orthogonal axes, their vectors, the regime, the data vectors, the magnitudes.
-  std::span<std::string> axes(mState.strStressParameter);
-  mState.oSub.AxisOrthog(axes, axes, 1);
-  for (int a = 1; a <= 3; ++a)
-    mState.oSub.StdOrient(mState.strStressParameter[static_cast<size_t>(a)],
-                          mState.SigmaPlunge[static_cast<size_t>(a)],
-                          mState.SigmaAzimuth[static_cast<size_t>(a)]);
+  std::array<StressAxis, 3> axes = mState.Axes();
+  if (mState.oSub.AxisOrthog(axes, 1)) mState.GiveAxes(axes);
+  for (size_t a = 1; a <= 3; ++a) {
+    mState.SigmaPlunge[a] = axes[a - 1].StdPlunge();
+    mState.SigmaAzimuth[a] = axes[a - 1].StdAzimuth();
+  }
   mState.oSub.cart(mState.SigmaPlunge[1], mState.SigmaAzimuth[1], mState.Sigma1);
   mState.oSub.cart(mState.SigmaPlunge[2], mState.SigmaAzimuth[2], mState.Sigma2);
   mState.oSub.cart(mState.SigmaPlunge[3], mState.SigmaAzimuth[3], mState.Sigma3);
   AssignStressRegime();
   ComputeDataVectors();
-  const char* const kDefaults[8] = {"", "", "", "", "100", "50", "0", "0"};
-  for (size_t s = 4; s <= 7; ++s)
-    if (mState.strStressParameter[s].empty()) mState.strStressParameter[s] = kDefaults[s];
-  mState.S1mag = mOrvaneMain::SingleFromString(mState.strStressParameter[4]);
-  mState.S2mag = mOrvaneMain::SingleFromString(mState.strStressParameter[5]);
-  mState.S3mag = mOrvaneMain::SingleFromString(mState.strStressParameter[6]);
+  constexpr float kDefaults[3] = {100.0f, 50.0f, 0.0f};
+  for (size_t s = 0; s < 3; ++s)
+    if (!mState.Given.Magnitude[s]) mState.Given.Magnitude[s] = kDefaults[s];
+  if (!mState.Given.MeanStress) mState.Given.MeanStress = 0.0f;
+  mState.S1mag = *mState.Given.Magnitude[0];
+  mState.S2mag = *mState.Given.Magnitude[1];
+  mState.S3mag = *mState.Given.Magnitude[2];
   if (mState.ne == 0) return;
 
   std::vector<forms::ProgressBar*> bars;

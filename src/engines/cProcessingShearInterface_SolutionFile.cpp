@@ -17,9 +17,8 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
   }
   const std::string kindLabel = mOrvaneSolutionFile::OptimisationKindLabel(mState.OptimFct, label);
   // Empty ratios are stored as 0.00 and the tensor keeps them.
-  for (size_t slot : {9, 8})
-    if (mState.strStressParameter[slot].empty())
-      mState.strStressParameter[slot] = "0" + mOrvaneMain::DecimalSeparator + "00";
+  for (StressRatio* ratio : {&mState.Given.R, &mState.Given.Phi})
+    if (!ratio->Value) *ratio = StressRatio::Fixed(0.0f, 2);
 
   mOrvaneSolutionFile::OptimisationResults results;
   // The result texts as the optimisation tab shows them; none before a run, and none of a run

@@ -1,5 +1,5 @@
-// The current tensor: the eleven texts of the stress parameter array, their defaults, clamps
-// and completion, and their echo into the tensor controls of the optimisation tab.
+// The current tensor: its fields as the tab's texts give them, their defaults, clamps and
+// completion, and their echo into the tensor controls of the optimisation tab.
 #include "engines/cProcessingShearInterface.h"
 #include "engines/mEngineControls.h"
 #include "engines/cProcessingSheetLink.h"
@@ -49,7 +49,7 @@ int BarValue(const std::string& text) {
 }  // namespace
 
 void cProcessingShearInterface::StressParameter(int i, std::string& value) {
-  const size_t slot = Slot(i);
+  Slot(i);
   forms::Form* sheet = mState.Sheet;
   cProcessingSheetFlags* flags = mState.Link ? &mState.Link->Flags() : nullptr;
   auto setBar = [&](const char* name, int index, int v) {
@@ -134,18 +134,17 @@ void cProcessingShearInterface::StressParameter(int i, std::string& value) {
     }
     default: break;
   }
-  // The slot holds the text the caller gets back, so the tensor computed with is the one shown.
-  mState.strStressParameter[slot] = value;
+  // The tensor takes the text the caller gets back, so the tensor computed with is the one shown.
+  mState.GiveField(i, value);
 }
 
 std::string cProcessingShearInterface::StressParameter(int i) {
-  const size_t slot = Slot(i);
+  Slot(i);
   if (i == 8 || i == 9) {
-    const std::string zero = "0" + mOrvaneMain::DecimalSeparator + "00";
-    if (mState.strStressParameter[9].empty()) mState.strStressParameter[9] = zero;
-    if (mState.strStressParameter[8].empty()) mState.strStressParameter[8] = zero;
+    if (!mState.Given.R.Value) mState.Given.R = StressRatio::Fixed(0.0f, 2);
+    if (!mState.Given.Phi.Value) mState.Given.Phi = StressRatio::Fixed(0.0f, 2);
   }
-  return mState.strStressParameter[slot];
+  return mState.FieldText(i);
 }
 
 std::optional<StressTensor> cProcessingShearInterface::RecordedTensor() {

@@ -6,7 +6,7 @@
 // or a caption.
 #include "engines/MisfitFunction.h"
 #include "geometry/DirectionCosines.h"
-#include "geometry/StressParameterArray.h"
+#include "geometry/GivenStressTensor.h"
 
 #include <array>
 #include <optional>
@@ -256,19 +256,15 @@ struct ShearDataTables {
   float SumWeight = 0, SumConfidence = 0, SumDataType = 0, SumMohrDistance = 0, SumTypeMatch = 0;
 };
 
-// The current tensor of the optimisation engine as its parts compute with it.
-struct ShearTensorState {
-  StressParameterArray strStressParameter{};  // texts of slots 1 to 11 of the layout
+// The current tensor of the optimisation engine as its parts compute with it: the fields the tab
+// and the engine gave (Value() is what shows or stores it) and the numbers computed from them.
+struct ShearTensorState : GivenStressTensor {
   float sngR = 0;  // stress ratio R, dimensionless, 0 to 1
   DirectionCosines Sigma1{}, Sigma2{}, Sigma3{};  // unit vectors of the axes (east, north, up)
   float S1mag = 0, S2mag = 0, S3mag = 0;  // stress unit of the magnitudes, -100 to 100
   // Axes 1 to 3 (element 0 unused): plunge, degrees 0 to 90; azimuth, degrees 0 to 360.
   std::array<float, 4> SigmaPlunge{}, SigmaAzimuth{};
   float Tsmax = 0;  // largest shear/normal ratio of the sigma1-sigma3 circle, dimensionless, >= 0
-
-  // The current tensor as a value, each field in the decimals of its slot; none before Sigma 1
-  // is set. What shows or stores the tensor (legend, results, solution lines) takes this.
-  std::optional<StressTensor> Value() const { return TensorOfSlots(strStressParameter); }
 };
 
 // Seven-point stability ranges (entries 1 to 7, element 0 unused) of the optimised tensor, from

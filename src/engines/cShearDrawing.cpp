@@ -665,7 +665,7 @@ void cShearDrawing::DrawStressArrowsOnNet() {
   } else {
     net.SHLateralProjection(mState.SigmaPlunge[1], mState.SigmaAzimuth[1], mState.SigmaPlunge[2],
                             mState.SigmaAzimuth[2], mState.SigmaPlunge[3], mState.SigmaAzimuth[3],
-                            mState.strStressParameter[9], sngSHmaxLateral, sngShminLateral);
+                            stress_text::Ratio(mState.Given.R), sngSHmaxLateral, sngShminLateral);
     const float rPrime = mOrvaneMain::SingleFromString(mState.ShownTensor().RPrime);
     if (rPrime < 1.5f)
       net.DrawStressArrowsLund(sngSHmaxLateral, sngShminLateral, sngS2M, sngS1M, sngS3M, false,

@@ -144,17 +144,15 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
 void cShearStability::OptimCheck(int Gr, bool bAll) {
   (void)Gr;  // every curve is recomputed whichever graphic is exported
   DirectionCosines S[4];
+  const std::array<StressAxis, 3> axes = mState.Axes();
   for (size_t i = 1; i <= 3; ++i) {
-    mState.oSub.StdOrient(mState.strStressParameter[i], mState.SigmaPlunge[i],
-                          mState.SigmaAzimuth[i]);
+    mState.SigmaPlunge[i] = axes[i - 1].StdPlunge();
+    mState.SigmaAzimuth[i] = axes[i - 1].StdAzimuth();
     mState.oSub.cart(mState.SigmaPlunge[i], mState.SigmaAzimuth[i], S[i]);
   }
-  auto read = [this](size_t slot) {
-    const std::string& text = mState.strStressParameter[slot];
-    return text.empty() ? 0.0f : Round2(mOrvaneMain::SingleFromString(text));
-  };
-  const float Phi = read(8);
-  const float R = read(9);
+  auto read = [](const StressRatio& ratio) { return ratio.Value ? Round2(*ratio.Value) : 0.0f; };
+  const float Phi = read(mState.Given.Phi);
+  const float R = read(mState.Given.R);
   mState.ComputeDataVectors();
   mSearch.bLastPrecisionLevel = true;
   float value = 0.0f, angle = 0.0f, ratio = 0.0f;

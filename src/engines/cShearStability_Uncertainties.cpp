@@ -43,9 +43,10 @@ void cShearStability::ProcessUncertainties() {
   if (mState.ne == 0) return;
   cWSMRegimeAssignment regime;
   DirectionCosines S[4];
+  const std::array<StressAxis, 3> axes = mState.Axes();
   for (std::size_t k = 1; k <= 3; ++k) {
-    mState.oSub.StdOrient(mState.strStressParameter[k], mState.SigmaPlunge[k],
-                          mState.SigmaAzimuth[k]);
+    mState.SigmaPlunge[k] = axes[k - 1].StdPlunge();
+    mState.SigmaAzimuth[k] = axes[k - 1].StdAzimuth();
     mState.oSub.cart(mState.SigmaPlunge[k], mState.SigmaAzimuth[k], S[k]);
   }
   std::array<float, 8> r = sngRPrimeRange;
@@ -191,8 +192,8 @@ void cShearStability::ProcessUncertainties() {
     mState.oSub.axisMean(343, "L", pl, az, w, Vm, len, ka, cone);
     mState.oSub.circ(Vm, mDrawing.sngUncMeanPlunge[k], mDrawing.sngUncMeanAzimuth[k]);
     mDrawing.sngUncConeAngle[k] = cone;
-    float opl = 0, oaz = 0;
-    mState.oSub.StdOrient(mState.strStressParameter[k], opl, oaz);
+    const StressAxis given = mState.Axes()[k - 1];
+    const float opl = given.StdPlunge(), oaz = given.StdAzimuth();
     const float dk =
         Round(mState.oSub.AngleOrientationData("A", mDrawing.sngUncMeanPlunge[k],
                                                mDrawing.sngUncMeanAzimuth[k], "A", opl, oaz),

@@ -5,7 +5,7 @@
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingShearInterface_Values.h"
 #include "geometry/DirectionCosines.h"
-#include "geometry/StressParameterArray.h"
+#include "geometry/StressTensor.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "graphics/ExportSwitches.h"

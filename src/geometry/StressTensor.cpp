@@ -1,6 +1,7 @@
 #include "geometry/StressTensor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -11,6 +12,17 @@ StressAxis StressAxis::FromAngles(float plunge, float azimuth) {
   cOrvaneSub().cart(plunge, azimuth, d);
   return StressAxis{plunge, azimuth, Vec3::From(d), std::nullopt};
 }
+
+StressAxis StressAxis::Written(float plunge, float azimuth, int decimals) {
+  auto written = [&](float angle) { return std::isfinite(angle) ? stress_text::Rounded(angle, decimals) : 0.0f; };
+  StressAxis axis = FromAngles(written(plunge), written(azimuth));
+  axis.OwnDecimals = std::array<int, 2>{decimals, decimals};
+  return axis;
+}
+
+float StressAxis::StdPlunge() const { return std::clamp(Plunge, 0.0f, 90.0f); }
+
+float StressAxis::StdAzimuth() const { return Azimuth >= 360.0f || Azimuth < 0.0f ? 0.0f : Azimuth; }
 
 namespace {
 
@@ -181,6 +193,19 @@ void ParseAxes(StressTensor& t, const std::array<std::string, 3>& texts) {
     if (!t.Axes[k].OwnDecimals && given[k] != most) t.Axes[k].OwnDecimals = std::array<int, 2>{given[k], given[k]};
 }
 
+void SettleAxisDecimals(StressTensor& t) {
+  auto own = [&](const StressAxis& a) {
+    return a.OwnDecimals.value_or(std::array<int, 2>{t.AxisDecimals, t.AxisDecimals});
+  };
+  int most = 0;
+  for (const StressAxis& a : t.Axes) most = std::max({most, own(a)[0], own(a)[1]});
+  for (StressAxis& a : t.Axes) {
+    const std::array<int, 2> d = own(a);
+    a.OwnDecimals = d[0] == most && d[1] == most ? std::nullopt : std::optional<std::array<int, 2>>(d);
+  }
+  t.AxisDecimals = most;
+}
+
 RegimeIndexValue ParseRegimeIndex(const std::string& text) {
   if (text.empty()) return {};
   const float value = mOrvaneMain::SingleFromString(text);
@@ -198,7 +223,7 @@ StressRatio ParseRatio(const std::string& text) {
 std::string SolutionPart(const StressTensor& t) {
   cOrvaneFunctions f;
   auto ratio = [&](const StressRatio& r) {
-    return r.Value ? f.StringFormatDecimalFromStr(Ratio(r), 1, 2) : std::string();
+    return r.Value ? f.StringFormatDecimalFromSng(*r.Value, 1, 2) : std::string();
   };
   auto axis = [&](int k) {
     return f.StringFormatORD(Axis(t.Axes[static_cast<std::size_t>(k)], t.AxisDecimals), 0);

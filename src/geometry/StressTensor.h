@@ -22,6 +22,13 @@ struct StressAxis {
   std::optional<std::array<int, 2>> OwnDecimals;
 
   static StressAxis FromAngles(float plunge, float azimuth);
+  // The axis an engine writes in the given decimals, as its text reads back (an undetermined
+  // angle is written as 0), keeping those decimals as its own.
+  static StressAxis Written(float plunge, float azimuth, int decimals);
+  // The angles as the engines compute with them: the plunge held to 0..90, an azimuth outside
+  // 0..360 (360 itself included) taken as 0.
+  float StdPlunge() const;
+  float StdAzimuth() const;
   bool operator==(const StressAxis&) const = default;
 };
 
@@ -101,6 +108,9 @@ StressAxis ParseAxis(const std::string& text, int* decimals = nullptr);
 // The axes of a tensor from their texts, each in the decimals its text has: AxisDecimals is the
 // most any angle has, an axis with fewer keeps its own, so the labels give the texts back.
 void ParseAxes(StressTensor& t, const std::array<std::string, 3>& texts);
+// The tensor's AxisDecimals made the most any axis has, and the own decimals of each axis in
+// just those decimals dropped: axes given each in their own decimals (as ParseAxes gives them).
+void SettleAxisDecimals(StressTensor& t);
 // A ratio text in the decimals it was given with; "" is none.
 StressRatio ParseRatio(const std::string& text);
 // An R' text: one decimal is the value of a regime code, a value's own shortest text one from R,

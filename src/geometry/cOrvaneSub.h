@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct StressAxis;
+
 // Orientation geometry: plunge/azimuth and vectors, poles, intersections,
 // slip vectors and kinematic axes, notations, rotations, axis means,
 // orthogonalisation, stress parameters, key filters and regime codes.
@@ -186,6 +188,11 @@ public:
     // AxIn and AxOut hold the three axis texts at indexes 1 to 3; they may be
     // the same array.
     void AxisOrthog(std::span<const std::string> AxIn, std::span<std::string> AxOut, int opt);
+    // The same on the axes of a tensor (sigma 1, 2, 3 at indexes 0 to 2), computed as their
+    // standard orientations: near-parallel axes become 90/000, 00/000, 00/090 in one decimal, a
+    // made-orthogonal set takes the axes in three decimals, each axis as its text would read
+    // back. False when the axes are left as given (already orthogonal).
+    bool AxisOrthog(std::array<StressAxis, 3>& axes, int opt);
     void AxisOrthogVec(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3, int opt,
                        bool& bOrthog);
     void TwoAxisOrthogVec(DirectionCosines& S1, DirectionCosines& S2, int opt, bool& bOrthog);

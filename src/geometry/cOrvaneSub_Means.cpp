@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "geometry/AxialSums.h"
+#include "geometry/StressTensor.h"
 #include "geometry/AxisCells.h"
 #include "geometry/cIntersectionPairs.h"
 #include "geometry/mOrvaneMain.h"
@@ -459,6 +460,29 @@ void cOrvaneSub::AxisOrthog(std::span<const std::string> AxIn, std::span<std::st
     circ(A[i], pl, az);
     write(i, mFunctions.OUTDATA(0.0f, 0.0f, pl, az, 11, 2, 3));
   }
+}
+
+bool cOrvaneSub::AxisOrthog(std::array<StressAxis, 3>& axes, int opt) {
+  std::array<DirectionCosines, 4> A{};
+  for (std::size_t i = 1; i <= 3; ++i) cart(axes[i - 1].StdPlunge(), axes[i - 1].StdAzimuth(), A[i]);
+  auto axis = StressAxis::Written;
+  const std::array<float, 3> angles = FoldedAngles(*this, A[1], A[2], A[3]);
+  if (AllAtMost(angles, 45.0f)) {
+    axes = {axis(90.0f, 0.0f, 1), axis(0.0f, 0.0f, 1), axis(0.0f, 90.0f, 1)};
+    return true;
+  }
+  if (AllAtLeast(angles, 89.9f)) return false;
+  if (opt >= 1 && opt <= 6) {
+    const Priority& p = kPriorities[opt];
+    vec(A[p.kept], A[p.moved], A[p.derived]);
+    vec(A[p.kept], A[p.derived], A[p.moved]);
+  }
+  for (std::size_t i = 1; i <= 3; ++i) {
+    float pl = 0.0f, az = 0.0f;
+    circ(A[i], pl, az);
+    axes[i - 1] = axis(pl, az, 3);
+  }
+  return true;
 }
 
 void cOrvaneSub::AxisOrthogVec(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,

@@ -196,7 +196,7 @@ struct SearchSheet : ShearSheet {
   // The engine's axis i (1-3) from its slot.
   Vec3 Axis(int i) {
     float p = 0, a = 0;
-    cOrvaneSub().StdOrient(engine.Tensor().strStressParameter[static_cast<size_t>(i)], p, a);
+    cOrvaneSub().StdOrient(engine.Tensor().FieldText(i), p, a);
     return LineOf(p, a);
   }
   // The current tensor's axis vectors as the engine builds them.
@@ -205,7 +205,7 @@ struct SearchSheet : ShearSheet {
     DirectionCosines* S[3] = {&S1, &S2, &S3};
     for (int i = 0; i < 3; ++i) {
       float p = 0, a = 0;
-      sub.StdOrient(engine.Tensor().strStressParameter[static_cast<size_t>(i + 1)], p, a);
+      sub.StdOrient(engine.Tensor().FieldText(i + 1), p, a);
       sub.cart(p, a, *S[i]);
     }
   }

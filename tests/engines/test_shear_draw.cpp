@@ -240,14 +240,14 @@ TEST(ShearRotate, GrabbedSigma1FollowsTheCursorAboutSigma2) {
   EXPECT_EQ(axis, 2);
   EXPECT_NEAR(std::fabs(angle), 10.0f, 0.3f);
   float pl = 0, az = 0;
-  cOrvaneSub().StdOrient(e.Tensor().strStressParameter[1], pl, az);
+  cOrvaneSub().StdOrient(e.Tensor().FieldText(1), pl, az);
   EXPECT_NEAR(pl, 80.0f, 0.6f);
   EXPECT_NEAR(az, 270.0f, 0.6f);
   EXPECT_EQ(s.Box("txtShearRPrimeValue").Text(), "0.50");
   // Outside the net nothing changes.
-  const std::string before = e.Tensor().strStressParameter[1];
+  const std::string before = e.Tensor().FieldText(1);
   e.RotationAxisDrag(1, 1, 1, axis, angle);
-  EXPECT_EQ(e.Tensor().strStressParameter[1], before);
+  EXPECT_EQ(e.Tensor().FieldText(1), before);
 }
 
 TEST(ShearDomains, SampleCountAndPrincipalPlanes) {

@@ -173,16 +173,19 @@ TEST(ShearStressParameter, DefaultsClampsAndCompletion) {
     int slot;
     const char* value;
     const char* returned;
+    const char* held = nullptr;  // what the tensor shows when not the text returned
   } cases[] = {
       {".", 1, "", "90/000"},  {".", 2, "", "00/090"},  {".", 3, "", "00/000"},
-      {".", 1, "45/120", "45/120"},
+      {".", 1, "45/120", "45/120"}, {".", 2, "80.4/030", "80.4/030"},
       {".", 4, "", "100"},     {".", 4, "0.5", "1"},    {".", 4, "-3", "1"},
       {".", 5, "", "50"},      {".", 6, "", "0"},       {".", 7, "", "0"},
       {".", 8, "", ""},        {".", 8, "1.5", "1.00"}, {".", 8, "-1", "0.00"},
       {",", 8, "-1", "0,00"},  {".", 9, "0.5", "0.50"}, {".", 9, "", "0.00"},
-      {".", 9, "abc", "abc0"}, {".", 9, "0.25", "0.25"}, {",", 9, "0,5", "0,50"},
-      {".", 10, "", "0"},      {".", 11, "2.75", "2.75"}, {".", 11, "4", "3.00"},
-      {".", 11, "-0.2", "0.00"},
+      // A text that is no number: the box keeps it, the tensor holds R 0.
+      {".", 9, "abc", "abc0", "0"}, {".", 9, "0.25", "0.25"}, {",", 9, "0,5", "0,50"},
+      // The spare field: the text is completed, the tensor keeps nothing.
+      {".", 10, "", "0", ""},  {".", 11, "2.75", "2.75"}, {".", 11, "4", "3.00"},
+      {".", 11, "-0.2", "0.00"}, {",", 11, "1,5", "1,50"},
   };
   for (const Case& c : cases) {
     ScopedDecimalSeparator separator(c.separator);
@@ -190,8 +193,8 @@ TEST(ShearStressParameter, DefaultsClampsAndCompletion) {
     std::string value = c.value;
     engine.StressParameter(c.slot, value);
     EXPECT_EQ(value, c.returned) << c.slot << " '" << c.value << "'";
-    // The slot keeps what the caller got back, so the tensor computed with is the one shown.
-    EXPECT_EQ(engine.Tensor().strStressParameter[static_cast<size_t>(c.slot)], c.returned);
+    // The tensor takes what the caller got back, so the tensor computed with is the one shown.
+    EXPECT_EQ(engine.Tensor().FieldText(c.slot), c.held ? c.held : c.returned) << c.slot << " '" << c.value << "'";
   }
 }
 
@@ -209,7 +212,7 @@ TEST(ShearStressParameter, RatioFollowsSlotNineAndEmptyRatiosReadZero) {
     cProcessingShearInterface fresh;
     const std::string zero = std::string("0") + separator + "00";
     EXPECT_EQ(fresh.StressParameter(8), zero);
-    EXPECT_EQ(fresh.Tensor().strStressParameter[9], zero);
+    EXPECT_EQ(fresh.Tensor().FieldText(9), zero);
     EXPECT_EQ(fresh.StressParameter(7), "");
   }
 }

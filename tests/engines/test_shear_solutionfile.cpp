@@ -384,7 +384,7 @@ struct SavingEngine {
     sheet.Box("txtShear", 0).Text("40");
     run.InitialCount = 40;
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-    engine.Tensor().strStressParameter = Slots("80/120", "05/010", "09/280", "0.50", "0.20");
+    engine.Tensor().GiveTensor(Tensor("80/120", "05/010", "09/280", "0.50", "0.20"));
   }
   bool Save(const std::string& label, const std::string& comment) {
     return engine.SaveTensor(run, label, comment);
@@ -424,11 +424,11 @@ TEST(ShearSaveTensor, SkipsOnceAfterTensorNoChange) {
 
 TEST(ShearSaveTensor, EmptyRatiosAreWrittenAndKept) {
   SavingEngine s;
-  s.engine.Tensor().strStressParameter[9] = "";
-  s.engine.Tensor().strStressParameter[8] = "";
+  s.engine.Tensor().GiveField(9, "");
+  s.engine.Tensor().GiveField(8, "");
   EXPECT_TRUE(s.Save("", ""));
-  EXPECT_EQ(s.engine.Tensor().strStressParameter[9], "0.00");
-  EXPECT_EQ(s.engine.Tensor().strStressParameter[8], "0.00");
+  EXPECT_EQ(s.engine.Tensor().FieldText(9), "0.00");
+  EXPECT_EQ(s.engine.Tensor().FieldText(8), "0.00");
   EXPECT_EQ(s.Lines()[2].substr(50, 10), "0.00  0.00");
 }
 
@@ -506,7 +506,7 @@ TEST(ShearSaveTensor, RanksAndStatisticsComeFromTheRun) {
     EXPECT_TRUE(s.Save("", "")) << c.name;
     ASSERT_EQ(s.Lines().size(), 3u) << c.name;
     EXPECT_EQ(s.Lines()[2], sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::AlphaMin, ""), 25,
-                                                 Of(s.engine.Tensor().strStressParameter), c.expected))
+                                                 s.engine.Tensor().Value().value_or(StressTensor{}), c.expected))
         << c.name;
   }
 }

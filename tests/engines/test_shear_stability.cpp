@@ -193,7 +193,7 @@ const KnownTensor kTruth = MakeTensor(80, 30, 2, 125, 0.3);
 TEST(ShearOptimCheck, RecomputesTheFourCurvesAndLeavesTheTensor) {
   CheckSheet s(kTruth);
   s.engine.TabInFront(ShearTabInFront::Stability);
-  const StressParameterArray before = s.engine.Tensor().strStressParameter;
+  const std::optional<StressTensor> before = s.engine.Tensor().Value();
   s.Button(0).Enabled(true);
   s.Button(1).Enabled(false);
   s.engine.StabilityRanges().sngS1RotationRange.fill(-7);
@@ -202,7 +202,7 @@ TEST(ShearOptimCheck, RecomputesTheFourCurvesAndLeavesTheTensor) {
   s.engine.StabilityRanges().sngRPrimeRange.fill(-7);
   s.recorder.curves.clear();
   s.engine.OptimCheck(2, false);
-  EXPECT_EQ(s.engine.Tensor().strStressParameter, before);
+  EXPECT_EQ(s.engine.Tensor().Value(), before);
   // Four curves, each drawn on both tabs, the three rotations then R'.
   ASSERT_EQ(s.recorder.curves.size(), 8u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(s.recorder.curves[2 * i].object, i < 3 ? i + 1 : 5);
@@ -241,7 +241,7 @@ TEST(ShearOptimCheck, UncertaintiesOrArrowsByTab) {
 
 TEST(ShearOptimCheck, AnEmptyRReadsZero) {
   CheckSheet s(kTruth);
-  s.engine.Tensor().strStressParameter[9] = "";
+  s.engine.Tensor().GiveField(9, "");
   s.recorder.curves.clear();
   s.engine.OptimCheck(-1, true);
   ASSERT_EQ(s.recorder.curves.size(), 8u);

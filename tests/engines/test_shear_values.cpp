@@ -219,7 +219,7 @@ TEST(ShearValues, TheRunKeepsTheResultItShows) {
 
   // Stored tensors applied: the best tensor of each row is the number its cell shows.
   std::vector<std::optional<StressTensor>> tensors(3);
-  tensors[1] = TensorOfSlots(s.engine.Tensor().strStressParameter);
+  tensors[1] = s.engine.Tensor().Value();
   tensors[2] = tensors[1];
   s.engine.ApplyTensors(2, tensors);
   const ShearResult& applied = s.engine.LastResult();

@@ -375,14 +375,16 @@ TEST(ShearSheetIntake, RowsRemappedAfterASort) {
 TEST(ShearSheetProcess, EmptyMagnitudesDefaultsAndNoData) {
   ShearSheet s;
   s.Fill(Faults(3));
-  s.engine.Tensor().strStressParameter = {"", "80/010", "10/190", "00/100", "", "", "", "", "", "0.5"};
+  s.engine.Tensor().GiveTensor(std::nullopt);
+  for (const auto& [field, text] : {std::pair{1, "80/010"}, {2, "10/190"}, {3, "00/100"}, {9, "0.5"}})
+    s.engine.Tensor().GiveField(field, text);
   s.Label("lblShearAlpha", 1).Caption("old");
   s.Label("lblShearNonCompatibleData").Caption("4");
   s.Run();
-  EXPECT_EQ(s.engine.Tensor().strStressParameter[4], "100");
-  EXPECT_EQ(s.engine.Tensor().strStressParameter[5], "50");
-  EXPECT_EQ(s.engine.Tensor().strStressParameter[6], "0");
-  EXPECT_EQ(s.engine.Tensor().strStressParameter[7], "0");
+  EXPECT_EQ(s.engine.Tensor().FieldText(4), "100");
+  EXPECT_EQ(s.engine.Tensor().FieldText(5), "50");
+  EXPECT_EQ(s.engine.Tensor().FieldText(6), "0");
+  EXPECT_EQ(s.engine.Tensor().FieldText(7), "0");
   EXPECT_FLOAT_EQ(s.engine.Smag(2), 50);
   EXPECT_EQ(s.Label("lblShearAlpha", 1).Caption(), "");
   EXPECT_EQ(s.Label("lblShearNonCompatibleData").Caption(), "0");

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "SeparatorTest.h"
 #include "geometry/StressParameterArray.h"
 #include "geometry/StressTensor.h"
+#include "geometry/GivenStressTensor.h"
+#include "geometry/ScopedDecimalSeparator.h"
 #include "geometry/cOrvaneSub.h"
 
 namespace {
@@ -200,6 +203,13 @@ TEST_P(StressTensorText, ComputedTensorPart) {
   EXPECT_EQ(stress_text::Ratio(t.R), Local("0,4736842"));
   EXPECT_EQ(stress_text::Ratio(t.Phi), Local("0,0"));
   EXPECT_EQ(stress_text::SolutionPart(t), "79/120  04/010  09/279  " + Local("0,47  0,00"));
+  // The two decimals come from the number, not from its seven-digit text: an R just above
+  // 0.125 reads "0.125" as text, which would round to even ("0.12").
+  t.R = StressRatio::FromValue(std::nextafter(std::nextafter(0.125f, 1.0f), 1.0f));
+  EXPECT_EQ(stress_text::Ratio(t.R), Local("0,125"));
+  EXPECT_EQ(stress_text::SolutionPart(t).substr(24, 4), Local("0,13"));
+  t.R = StressRatio::FromValue(0.125f);
+  EXPECT_EQ(stress_text::SolutionPart(t).substr(24, 4), Local("0,12"));
   // No R: the ratio columns stay empty.
   t.R = {};
   EXPECT_EQ(stress_text::Ratio(t.R), "");
@@ -404,6 +414,112 @@ TEST_P(StressSlotTexts, AxesInTheirOwnDecimals) {
   }
 }
 
+// The axes orthogonalised as values are what the same axes as texts give: the texts written
+// come back from the values, and the engines compute with the same angles.
+TEST_P(StressSlotTexts, OrthogonalAxesAsValuesAndAsTexts) {
+  const std::array<const char*, 3> cases[] = {
+      {"80/010", "78/012", "81/008"},                      // near-parallel: the defaults
+      {"90/000", "00/090", "00/000"},                      // orthogonal: left as given
+      {"80,4/030", "10/190", "00/100"},                    // made orthogonal
+      {"80/010", "", "00/100"},                            // sigma 2 not given
+      {"79,500/120,250", "05/010", "09,0/280,00"},         // mixed decimals
+      {"95/400", "10/190", "00/100"},                      // out of range: held as read
+  };
+  for (int opt : {1, 6}) {
+    for (const auto& c : cases) {
+      std::array<std::string, 4> texts{"", Local(c[0]), Local(c[1]), Local(c[2])};
+      std::array<StressAxis, 3> axes;
+      for (std::size_t k = 0; k < 3; ++k) {
+        int decimals = 0;
+        axes[k] = stress_text::ParseAxis(texts[k + 1], &decimals);
+        if (!axes[k].OwnDecimals) axes[k].OwnDecimals = std::array<int, 2>{decimals, decimals};
+      }
+      const std::array<std::string, 4> given = texts;
+      cOrvaneSub sub;
+      sub.AxisOrthog(texts, texts, opt);
+      const bool written = sub.AxisOrthog(axes, opt);
+      EXPECT_EQ(written, texts != given) << c[0];
+      for (std::size_t k = 0; k < 3; ++k) {
+        if (written || !given[k + 1].empty()) {
+          EXPECT_EQ(stress_text::Axis(axes[k], 0), texts[k + 1]) << c[0] << " " << k;
+        }
+        float pl = 0, az = 0;
+        sub.StdOrient(texts[k + 1], pl, az);
+        EXPECT_FLOAT_EQ(axes[k].StdPlunge(), pl) << c[0] << " " << k;
+        EXPECT_FLOAT_EQ(axes[k].StdAzimuth(), az) << c[0] << " " << k;
+      }
+    }
+  }
+}
+
+// Axes each given in its own decimals settle to the tensor the same texts read together give.
+TEST_P(StressSlotTexts, AxesGivenOneByOneSettle) {
+  const std::array<const char*, 3> cases[] = {
+      {"80,4/030", "80/010", "00/100"},
+      {"79,500/120,250", "05/010", "09,0/280,00"},
+      {"80/120", "05/010", "09/280"},
+      {"80,000/120,000", "05,000/010,000", "09,000/280,000"},
+  };
+  for (const auto& c : cases) {
+    const std::array<std::string, 3> texts{Local(c[0]), Local(c[1]), Local(c[2])};
+    StressTensor together, oneByOne;
+    stress_text::ParseAxes(together, texts);
+    for (std::size_t k = 0; k < 3; ++k) {
+      int decimals = 0;
+      oneByOne.Axes[k] = stress_text::ParseAxis(texts[k], &decimals);
+      if (!oneByOne.Axes[k].OwnDecimals) oneByOne.Axes[k].OwnDecimals = std::array<int, 2>{decimals, decimals};
+    }
+    stress_text::SettleAxisDecimals(oneByOne);
+    EXPECT_EQ(oneByOne, together) << texts[0];
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(stress_text::Axis(oneByOne, k), texts[k]);
+  }
+}
+
 ORVANE_BOTH_SEPARATORS(StressSlotTexts);
 
 }  // namespace
+
+// A tensor given field by field takes the tab's texts field by field and gives each back byte for byte;
+// its value shows the same texts, and an axis not given computes as 00/000 yet shows empty.
+TEST(GivenStressTensor, FieldsComeBackAsGivenAndMakeTheValue) {
+  const std::array<std::array<const char*, 12>, 4> rows{{
+      {"", "80.4/030", "80/010", "00/100", "100", "50", "0", "50", "0.10", "0.50", "", "0.50"},
+      {"", "79.500/120.250", "04.500/009.625", "09.000/279.500", "100", "47.36842", "0", "49.12281",
+       "0", "0.4736842", "", "1.526316"},
+      {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "", "", "", "", "", "0.3", "", "1.7"},
+      {"", "80/010", "", "00/100", "", "", "", "", "", "0.5", "", ""},
+  }};
+  for (const char* separator : {".", ","}) {
+    ScopedDecimalSeparator s(separator);
+    auto local = [&](std::string text) {
+      for (char& ch : text)
+        if (ch == '.') ch = separator[0];
+      return text;
+    };
+    for (const auto& row : rows) {
+      GivenStressTensor state;
+      EXPECT_FALSE(state.Value().has_value());
+      for (int k = 1; k <= 11; ++k) state.GiveField(k, local(row[static_cast<std::size_t>(k)]));
+      for (int k = 1; k <= 11; ++k) EXPECT_EQ(state.FieldText(k), local(row[static_cast<std::size_t>(k)])) << k;
+      const std::optional<StressTensor> value = state.Value();
+      ASSERT_TRUE(value.has_value());
+      for (int k = 1; k <= 11; ++k) {
+        const std::string given = local(row[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(stress_text::Field(*value, k), k <= 3 && given.empty() ? "00/000" : given) << k;
+      }
+      // The value given back whole is the same tensor.
+      GivenStressTensor copy;
+      copy.GiveTensor(value);
+      EXPECT_EQ(copy.Value(), value);
+      EXPECT_EQ(stress_text::SolutionPart(*copy.Value()), stress_text::SolutionPart(*value));
+    }
+  }
+  GivenStressTensor state;
+  state.GiveField(9, "0.5");
+  EXPECT_FALSE(state.Value().has_value()) << "no tensor without sigma 1";
+  state.GiveField(1, "80/010");
+  state.GiveField(1, "");
+  EXPECT_FALSE(state.Value().has_value());
+  state.GiveTensor(std::nullopt);
+  EXPECT_EQ(state.FieldText(9), "");
+}

@@ -250,11 +250,10 @@ TEST_F(ResultsWindow, TheOptimisationReportShowsTheTensorAsTheTabHoldsIt) {
   OpenSampleInProcessing();
   Tab(6);
   cProcessingShearInterface& e = ps->ShearEngine();
-  StressParameterArray& slots = e.Tensor().strStressParameter;
-  slots[1] = "80.4/030";
-  slots[2] = "09.600/279.600";
-  slots[9] = "0.473684";
-  slots[11] = "1.50";
+  e.Tensor().GiveField(1, "80.4/030");
+  e.Tensor().GiveField(2, "09.600/279.600");
+  e.Tensor().GiveField(9, "0.473684");
+  e.Tensor().GiveField(11, "1.50");
   {
     forms::Application::ScopedModalLoop loop(SiteDialog("", true));
     Menu("mnuEditDisplayResults").UserClick();

@@ -178,7 +178,7 @@ TEST_F(ShearWindow, EveryLineAppendedByPreviousCarriesTheValuesOfItsRun) {
   bar.UserScrollTo(bar.Max());
   Button("cmdShearSeparate").UserClick();
   ASSERT_LT(e.Data().ne, used);
-  const StressParameterArray kept = e.Tensor().strStressParameter;
+  const ShearTensorState kept = e.Tensor();
   const float rejectedRun = e.LastRun().FunctionStats[0];
 
   std::vector<std::string> before;
@@ -198,15 +198,15 @@ TEST_F(ShearWindow, EveryLineAppendedByPreviousCarriesTheValuesOfItsRun) {
   };
 
   // The tensor kept by Previous, evaluated on the restored data.
-  const StressParameterArray finalTensor = e.Tensor().strStressParameter;
-  e.Tensor().strStressParameter = kept;
+  const ShearTensorState finalTensor = e.Tensor();
+  e.Tensor() = kept;
   e.ProcessShear();
   const float restored = e.LastRun().FunctionStats[0];
   ASSERT_GT(std::fabs(restored - rejectedRun), 0.1f) << "the sample tells the two runs apart";
   for (const std::string& line : added) EXPECT_NE(line.find("n=" + std::to_string(used)), std::string::npos) << line;
   EXPECT_NEAR(meanFunction(added[0]), restored, 0.051f) << added[0];
   EXPECT_NEAR(meanFunction(added[1]), reoptimised, 0.051f) << added[1];
-  e.Tensor().strStressParameter = finalTensor;
+  e.Tensor() = finalTensor;
   ps->UnloadForm();
 }
 

@@ -202,7 +202,7 @@ TEST_F(SolutionsWindow, AppliedRecordCarriesTheRPrimeOfItsR) {
     Button(2).UserClick();
     ASSERT_EQ(Tabs().Tab(), 6);
     EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->Ctl<forms::TextBox>("txtShearRPrimeValue").Text()), c.rPrime, 1e-4);
-    EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->ShearEngine().Tensor().strStressParameter[11]), c.rPrime, 1e-4);
+    EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->ShearEngine().Tensor().FieldText(11)), c.rPrime, 1e-4);
     EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->CurrentTensor()[11]), c.rPrime, 1e-4);
   }
 }

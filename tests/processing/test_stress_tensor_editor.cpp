@@ -119,7 +119,7 @@ TEST(StressTensorEditorAxes, TypedAxisIsKeptAndTheOthersAreMadeOrthogonal) {
     // The box keeps the typed axis in whole degrees; the slot holds it with three decimals.
     EXPECT_EQ(b.editor.Orient[k], c.shown);
     EXPECT_NEAR(Angle(b.current[k], c.shown), 0.0f, 0.01f);
-    EXPECT_EQ(b.engine.Tensor().strStressParameter[k], c.shown);
+    EXPECT_EQ(b.engine.Tensor().FieldText(static_cast<int>(k)), c.shown);
     EXPECT_FALSE(b.editor.ApplyVisible);
     EXPECT_NEAR(Angle(b.current[1], b.current[2]), 90.0f, 0.01f);
     EXPECT_NEAR(Angle(b.current[2], b.current[3]), 90.0f, 0.01f);
@@ -130,7 +130,7 @@ TEST(StressTensorEditorAxes, TypedAxisIsKeptAndTheOthersAreMadeOrthogonal) {
       EXPECT_EQ(b.editor.OrientTag[a], b.current[a]);
       EXPECT_EQ(b.editor.OrientTag[a].size(), 14u) << b.editor.OrientTag[a];
       EXPECT_EQ(b.editor.Orient[a], cOrvaneFunctions().StringFormatORD(b.current[a], 0));
-      EXPECT_EQ(b.engine.Tensor().strStressParameter[a], b.current[a]);
+      EXPECT_EQ(b.engine.Tensor().FieldText(static_cast<int>(a)), b.current[a]);
     }
     // Processed, stored and drawn, then the stability check.
     const std::vector<Step> tail(b.steps.end() - 5, b.steps.end());
@@ -302,7 +302,7 @@ TEST(StressTensorEditorMagnitudes, LimitsOrderAndDerivations) {
     EXPECT_EQ(b.editor.RBar, c.rBar);
     EXPECT_EQ(b.current[6], c.slot6);
     // The engine never holds S2 below S3.
-    EXPECT_GE(Num(b.engine.Tensor().strStressParameter[5]), Num(b.engine.Tensor().strStressParameter[6]));
+    EXPECT_GE(Num(b.engine.Tensor().FieldText(5)), Num(b.engine.Tensor().FieldText(6)));
     EXPECT_EQ(b.steps.back(), c.box == 2 ? Step::EnableUncertainties : Step::DrawPlot);
   }
 }

@@ -91,8 +91,8 @@ TEST_F(SubsetSelection, ATensorBecomesCurrentInSlotOrder) {
   EXPECT_EQ(sheet.CurrentTensor(), SlotTexts(table[3]));
   cProcessingShearInterface& e = sheet.ShearEngine();
   for (int k = 1; k <= 11; ++k) {
-    // The spare slot 10 is no field of the tensor: the engine holds its default there.
-    EXPECT_EQ(e.StressParameter(k), k == 10 ? std::string("0") : stress_text::Field(table[3], k)) << k;
+    // The spare slot 10 is no field of the tensor: the engine keeps nothing there.
+    EXPECT_EQ(e.StressParameter(k), k == 10 ? std::string() : stress_text::Field(table[3], k)) << k;
   }
   EXPECT_EQ(Box("txtShearSigmaOrient", 1).Text(), "00/040");
   EXPECT_EQ(Box("txtShearSigmaMag", 1).Text(), "103");

@@ -206,13 +206,17 @@ TEST(TabDriver, LeavingTheOptimisationTabHandsAllElevenSlotsOnTheOthersNothing) 
     SCOPED_TRACE(left);
     Driver d;
     d.Show(left);
+    ScopedDecimalSeparator dot(".");
     auto& e = d.sheet.ShearEngine();
-    for (int i = 1; i <= 11; ++i) e.Tensor().strStressParameter[static_cast<std::size_t>(i)] = "s" + std::to_string(i);
+    // Every field in a form of its own (the spare field 10 is kept by none).
+    const std::array<std::string, 12> given{"", "80.4/030", "80/010", "00/100", "99", "51", "2", "50",
+                                            "0.10", "0.473684", "", "1.50"};
+    for (int i = 1; i <= 11; ++i) e.Tensor().GiveField(i, given[static_cast<std::size_t>(i)]);
     const StressParameterArray before = d.sheet.CurrentTensor();
     d.Tabs().UserSelectTab(left == 6 ? 7 : 6);
     for (int i = 1; i <= 11; ++i)
       EXPECT_EQ(d.sheet.CurrentTensor()[static_cast<std::size_t>(i)],
-                left == 6 ? "s" + std::to_string(i) : before[static_cast<std::size_t>(i)]);
+                left == 6 ? given[static_cast<std::size_t>(i)] : before[static_cast<std::size_t>(i)]);
   }
 }
 
@@ -724,16 +728,16 @@ TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
   auto& e = d.sheet.ShearEngine();
   d.sheet.CurrentTensor(1, "10.0/020.0");
   d.sheet.CurrentTensor(11, "2.25");
-  e.Tensor().strStressParameter[1] = "engine";
+  e.Tensor().GiveField(1, "33/044");
   e.TensorNoChange(false);
   d.sheet.TabDriverPart().TransferShearSettings(-4);
-  EXPECT_EQ(e.Tensor().strStressParameter[1], "engine");
+  EXPECT_EQ(e.Tensor().FieldText(1), "33/044");
   EXPECT_EQ(d.sheet.Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Tag(), "10.000/020.000");
   EXPECT_FLOAT_EQ(d.sheet.StressControls().CurrentRPrime(), 2.25f);
   EXPECT_TRUE(e.TensorNoChange());
   EXPECT_TRUE(d.sheet.TabDriverPart().ShearSettingsTransferred());
   d.sheet.TabDriverPart().TransferShearSettings(1);
-  EXPECT_NE(e.Tensor().strStressParameter[1], "engine");
+  EXPECT_NE(e.Tensor().FieldText(1), "33/044");
 }
 
 TEST(TabDriver, StoredLinesOfOptimisationRuns) {
