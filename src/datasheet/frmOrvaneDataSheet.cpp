@@ -151,11 +151,11 @@ void frmOrvaneDataSheet::WireEvents() {
   forward("mnuHelpAboutOrvane", &cDataSheetFrameLink::HelpAbout);
   Mnu("mnuFileNew").Click = [this] {
     if (frame_) frame_->FileNew();
-    Mnu("mnuFileSave").Visible(false);
+    ShowSaveCommand(false);
   };
   Mnu("mnuFileOpen").Click = [this] {
     if (frame_) frame_->FileOpen();
-    Mnu("mnuFileSave").Visible(true);
+    ShowSaveCommand(true);
   };
   Mnu("mnuFileClose").Click = [this] { mnuFileClose_Click(); };
   const std::pair<const char*, int> arrange[] = {{"mnuWindowCascade", vbCascade},

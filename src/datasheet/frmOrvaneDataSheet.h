@@ -119,6 +119,10 @@ class frmOrvaneDataSheet : public forms::Form,
   // A worksheet with no file of its own (File > New, an export): saving goes through Save As.
   bool HasNoFileOfItsOwn() const { return file_.NoFileOfItsOwn(); }
   void HasNoFileOfItsOwn(bool v) { file_.NoFileOfItsOwn(v); }
+  // The File > Save command shown (a file the worksheet can write in its own format); the
+  // worksheet keeps what it last showed.
+  bool SaveCommandShown() const override { return bSaveCommandShown; }
+  void ShowSaveCommand(bool shown) override;
   // A file was appended or inserted since the load.
   bool FileAppended() const override { return file_.Appended(); }
 
@@ -138,8 +142,6 @@ class frmOrvaneDataSheet : public forms::Form,
   // Writes the worksheet to strFileName; true only after a real write (the modification flag
   // is cleared then only). A path with no writer writes nothing and returns false.
   bool SaveData(const std::string& strFileName);
-  // Whether the worksheet has a writer for a path's extension.
-  bool HasWriter(const std::string& path) const;
   bool ValidateDataRows(int firstRow, int lastRow) override;
   // Whether the data are known valid: a pass over every data row found them valid and no input
   // cell has changed since.
@@ -169,9 +171,7 @@ class frmOrvaneDataSheet : public forms::Form,
   // Tools menu: the processing worksheet filled from the data and shown; the direct tab commands
   // (shown once the Processing Worksheet command has run) open it on one method tab.
   void mnuToolsProcessingWorksheet_Click();
-  // The Processing command (menu item and toolbar button) enabled or not; while it is not, its
-  // tool tips say what it waits for.
-  void ProcessingCommandEnabled(bool enabled) override;
+  // While the Processing command is disabled its tool tips say what it waits for.
   static constexpr const char* kProcessingWaitsForData =
       "Click the grid and type a datum first: a new worksheet has no data to process.";
   void mnuToolsStereonet_Click();
@@ -190,15 +190,7 @@ class frmOrvaneDataSheet : public forms::Form,
   // step whose orientations the Rotations tab exports), with the site values, node properties and
   // solutions, then validates its rows.
   void ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bResults, int RotIndex);
-  // The solutions 0..intSolutions into this worksheet's processing worksheet and its solution box.
-  void TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
-                         const std::vector<std::string>& SolutionParameters,
-                         const std::vector<std::string>& SolutionSubsets,
-                         const std::vector<std::string>& SolutionComment,
-                         const std::vector<std::string>& SolutionInitData,
-                         const std::vector<std::string>& SolutionProcessParam) override;
   void SetCommentsColumnWidth(bool bRecompute);
-  void RepositionLoadedFormsOnTop() override;
   // Moves a dropped frame to (x, y) of the window's inner area (the drop point of the target
   // converted by DataSheetLayout::DropPoint).
   void MoveFloatingFrame(forms::Control& source, int x, int y);
@@ -378,14 +370,9 @@ class frmOrvaneDataSheet : public forms::Form,
   void mnuGraphicsOptions_Click();
   void mnuGraphicProperties_Click();
   void fDialog_GraphicOptions_Apply();
-  void fDialog_GraphicOptions_OK() override;
-  void fDialog_GraphicOptions_FormUnloaded() override;
-  void fDialog_GraphicOptions_GraphicProperties() override;
   void fDialog_GraphicProperties_Apply();
   void fDialog_GraphicProperties_FormUnloaded() override;
   void fDialog_GraphicProperties_FormResize() override;
-  // Unloads the options and properties windows when they are loaded.
-  void UnloadNetDialogs() override;
   // The 26 display options of both nets; a whole value replaces them (the drawer is not told).
   const StereoOptionValues& StereoOptions() const override { return nets_.Options(); }
   void StereoOptions(const StereoOptionValues& v) override { nets_.Options(v); }
@@ -399,6 +386,7 @@ class frmOrvaneDataSheet : public forms::Form,
   int intHalfDiederAngleNeof = 0;
 
   bool bNewDataSheet = false;
+  bool bSaveCommandShown = true;
   int lngPreviousCol = 0, lngPreviousRow = 0;
   int intFooterRows = 0;
   bool bShowComments = false;
@@ -469,6 +457,23 @@ class frmOrvaneDataSheet : public forms::Form,
   void UndoRecordAllRows(const std::string& action);
   void StampValidInputs();
 
+  // Asked by the parts only.
+  // The Processing command (menu item and toolbar button) enabled or not; while it is not, its
+  // tool tips say what it waits for.
+  void ProcessingCommandEnabled(bool enabled) override;
+  // The solutions 0..intSolutions into this worksheet's processing worksheet and its solution box.
+  void TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
+                         const std::vector<std::string>& SolutionParameters,
+                         const std::vector<std::string>& SolutionSubsets,
+                         const std::vector<std::string>& SolutionComment,
+                         const std::vector<std::string>& SolutionInitData,
+                         const std::vector<std::string>& SolutionProcessParam) override;
+  void RepositionLoadedFormsOnTop() override;
+  void fDialog_GraphicOptions_OK() override;
+  void fDialog_GraphicOptions_FormUnloaded() override;
+  void fDialog_GraphicOptions_GraphicProperties() override;
+  // Unloads the options and properties windows when they are loaded.
+  void UnloadNetDialogs() override;
   // What the undo record and the Edit commands ask of the worksheet.
   forms::Grid& DataGrid() override;
   forms::TextBox& FormulaBox() override;
@@ -513,7 +518,6 @@ class frmOrvaneDataSheet : public forms::Form,
   int WorksheetWindowState() const override { return WindowState(); }
   void PlaceOver(forms::Form& other) const override;
   void HideWorksheet() override { Hide(); }
-  bool SaveCommandShown() const override;
   std::string SiteProperty(int i) const override;
   void ShowProcessingTabCommands() override;
   // What the file commands ask of the worksheet.
@@ -523,7 +527,6 @@ class frmOrvaneDataSheet : public forms::Form,
   void WorksheetTag(const std::string& tag) override { Tag(tag); }
   void WorksheetCaption(const std::string& caption) override { Caption(caption); }
   void LoadingData(bool v) override { bLoadingData = v; }
-  void ShowSaveCommand(bool shown) override;
   void DeclinationEditable(bool editable) override;
   void DeclinationSpinner(int value) override;
   void StatusText(int panel, const std::string& text) override;

@@ -115,7 +115,6 @@ std::unique_ptr<cDataSheetProcessingLink> frmOrvaneDataSheet::MakeProcessingLink
 
 void frmOrvaneDataSheet::PlaceOver(forms::Form& other) const { other.Move(Left(), Top(), Width(), Height()); }
 
-bool frmOrvaneDataSheet::SaveCommandShown() const { return Mnu("mnuFileSave").Visible(); }
 
 std::string frmOrvaneDataSheet::SiteProperty(int i) const { return txtProperties(i).Text(); }
 
@@ -130,7 +129,10 @@ void frmOrvaneDataSheet::SetSiteProperties(const std::array<std::string, 16>& pr
   for (int i = 0; i < 16; ++i) txtProperties(i).Text(properties[static_cast<std::size_t>(i)]);
 }
 
-void frmOrvaneDataSheet::ShowSaveCommand(bool shown) { Mnu("mnuFileSave").Visible(shown); }
+void frmOrvaneDataSheet::ShowSaveCommand(bool shown) {
+  bSaveCommandShown = shown;
+  Mnu("mnuFileSave").Visible(shown);
+}
 
 void frmOrvaneDataSheet::DeclinationEditable(bool editable) {
   Ctl<VScrollBar>("VScroll1").Enabled(editable);

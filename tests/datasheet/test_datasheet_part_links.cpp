@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "datamodel/GridColumns.h"
 #include "datasheet/cDataSheetClipboard.h"
+#include "datasheet/cDataSheetDataCommands.h"
 #include "datasheet/cDataSheetUndo.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
@@ -95,6 +97,82 @@ class FakeSheet : public cDataSheetUndoLink, public cDataSheetClipboardLink {
     for (int r = kFirst; r <= kLast; ++r) v.push_back(grid.TextMatrix(r, c));
     return v;
   }
+};
+
+// An undo record the answers never use.
+struct NoUndoLink : cDataSheetUndoLink {
+  forms::Grid g;
+  forms::TextBox t;
+  forms::Grid& DataGrid() override { return g; }
+  int LastDataRow() const override { return 0; }
+  forms::TextBox& FormulaBox() override { return t; }
+  forms::TextBox& EditorBox() override { return t; }
+  forms::TextBox& PropertyBox(int) override { return t; }
+  bool GridHasFocus() const override { return false; }
+  bool FormulaHasFocus() const override { return false; }
+  bool EditorHasFocus() const override { return false; }
+  bool PropertyHasFocus(int) const override { return false; }
+  void ShowUndoCommand(bool) override {}
+  void ToggleUndoCaption() override {}
+  void RowRestored(int) override {}
+  void RowsRewritten() override {}
+  void ForgetValidity() override {}
+  void DeleteCurrentRow() override {}
+};
+
+// What the compiler's answers ask of a worksheet, with no grid controller (the question is about
+// the current row).
+class FakeQuestionSheet : public cDataSheetDataCommandsLink {
+ public:
+  forms::Grid grid;
+  forms::TextBox formula, editor, message;
+  std::array<forms::TextBox, 16> properties;
+  std::vector<std::string> log;
+  bool selectionEventsHeld = false;
+  cDataSheetDataCommands commands{*this};
+
+  FakeQuestionSheet() {
+    grid.Cols(49);
+    grid.Rows(kLast + 1 + kFooterRows);
+    grid.FixedRows(3);
+    grid.FixedCols(1);
+    for (int r = kFirst; r <= kLast; ++r)
+      for (int c = 0; c < grid.Cols(); ++c) grid.TextMatrix(r, c, "v");
+  }
+
+  forms::Grid& DataGrid() override { return grid; }
+  int LastDataRow() const override { return kLast; }
+  cFlexGridInterface* GridController() const override { return nullptr; }
+  forms::TextBox& FormulaBox() override { return formula; }
+  forms::TextBox& EditorBox() override { return editor; }
+  forms::TextBox& PropertyBox(int i) override { return properties.at(static_cast<std::size_t>(i)); }
+  forms::TextBox& MessageLine() override { return message; }
+  frmDialog_DataFormatConversion* FormatConversionDialog() const override { return nullptr; }
+  const std::string& DefaultValues(int) const override { return none_; }
+  cDataSheetUndo& UndoRecord() override { return undo_; }
+  void RecordUndoOfAllRows(const std::string& action) override { log.push_back("record " + action); }
+  void ShowUndoCommand(bool) override {}
+  bool RowValidationOn() const override { return true; }
+  void SwitchRowValidationOn() override {}
+  bool ValidateDataRows(int, int) override { return true; }
+  void ForgetValidity() override { log.push_back("forget validity"); }
+  void CancelValidationAt(int row) override { log.push_back("stop at " + std::to_string(row)); }
+  void WithSelectionEventsHeld(const std::function<void()>& what) override {
+    selectionEventsHeld = true;
+    what();
+    selectionEventsHeld = false;
+    log.push_back("painted");
+  }
+  void DescribeCell(const std::string&, const std::string&, int) override {}
+  void ShowCellDescription() override {}
+  void ShowDataFormat(int, int) override {}
+  void RefreshGridDataLabel() override {}
+  void FocusGridIfShown() override {}
+
+ private:
+  std::string none_;
+  NoUndoLink undoLink_;
+  cDataSheetUndo undo_{undoLink_};
 };
 
 class PartLinks : public ::testing::Test {
@@ -244,4 +322,65 @@ TEST_F(PartLinks, PropertiesPasteSpreadsABlock) {
   EXPECT_TRUE(ws.undo.PropertiesPasted());
   EXPECT_EQ(ws.undo.Property(7), "old7");
   EXPECT_EQ(ws.log, (std::vector<std::string>{"show undo"}));
+}
+
+// The user's answer to a compiler question is written into the row being compiled: Cancel stops
+// the validation pass at that row and leaves it not valid, Retype sends the cursor to the cell to
+// type again, Reset paints the cells and empties the row's compiled values.
+TEST_F(PartLinks, QuestionAnswersWriteTheRowAndStopThePass) {
+  struct Case {
+    const char* name;
+    std::function<void(cDataSheetDataCommands&)> answer;
+    std::vector<std::string> log;
+    std::string rowState;
+    int col;
+    std::string slipSense, compiled, message;
+  };
+  auto lineNotInPlane = [](const char* a) {
+    return [a](cDataSheetDataCommands& c) {
+      std::string action = a;
+      float plunge = 10, azimuth = 20;
+      c.LineNotInPlane(action, plunge, azimuth);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"line not in plane, Cancel", lineNotInPlane("Cancel"), {"stop at 5"}, "0", colSlipSense, "v", "v", ""},
+      {"line not in plane, Retype", lineNotInPlane("Retype"), {"forget validity"}, "5", colOr2A, "v", "v", ""},
+      {"line not in plane, Reset", lineNotInPlane("Reset"), {"painted"}, "", colOr2A, "v", "", ""},
+      {"data not orthogonal, Cancel",
+       [](cDataSheetDataCommands& c) {
+         std::string action = "Cancel";
+         float a = 0, b = 0, d = 0, e = 0;
+         c.DataNotOrthogonal(action, a, b, d, e);
+       },
+       {"stop at 5"}, "0", colSlipSense, "v", "v", ""},
+      {"slip sense undefined, Cancel",
+       [](cDataSheetDataCommands& c) {
+         std::string action = "Cancel", sense;
+         c.SlipSenseUndefined(action, sense);
+       },
+       {"stop at 5"}, "0", colSlipSense, "X", "v", ""},
+      {"pitch direction, Cancel",
+       [](cDataSheetDataCommands& c) {
+         std::string angle = "30", direction = "Cancel";
+         c.DefinePitch(angle, direction);
+       },
+       {"painted", "stop at 5"}, "0", colOr2A, "v", "v", "Undefined pitch"},
+  };
+  for (const Case& k : cases) {
+    FakeQuestionSheet s;
+    s.grid.Row(5);
+    s.grid.Col(colOr2A);
+    k.answer(s.commands);
+    EXPECT_EQ(s.log, k.log) << k.name;
+    EXPECT_EQ(s.grid.TextMatrix(5, colRowState), k.rowState) << k.name;
+    EXPECT_EQ(s.grid.Row(), 5) << k.name;
+    EXPECT_EQ(s.grid.Col(), k.col) << k.name;
+    EXPECT_EQ(s.grid.TextMatrix(5, colSlipSense), k.slipSense) << k.name;
+    EXPECT_EQ(s.grid.TextMatrix(5, colSet1Slip), k.slipSense == "X" ? "XX" : k.compiled) << k.name;
+    EXPECT_EQ(s.message.Text(), k.message) << k.name;
+    // Only the row asked about changes.
+    EXPECT_EQ(s.grid.TextMatrix(4, colRowState), "v") << k.name;
+    EXPECT_EQ(s.grid.TextMatrix(6, colSet1Slip), "v") << k.name;
+  }
 }
