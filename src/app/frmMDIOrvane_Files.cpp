@@ -127,7 +127,7 @@ void frmMDIOrvane::FileNewSteps() {
   strCurrentFileName = "Datasheet_" + std::to_string(intNewDataSheetCount) + ".ovx";
   sheet.FilePathName(NewFilePath(strCurrentFileName));
   sheet.HasNoFileOfItsOwn(true);
-  sheet.Mnu("mnuFileSave").Visible(false);
+  sheet.ShowSaveCommand(false);
   PushOptions(sheet);
   sheet.DisplayTextSize(DisplayTextSize);
   for (int i = 0; i <= 15; ++i) sheet.DefaultProperties(i, DefaultProperties[i]);
@@ -303,7 +303,7 @@ void frmMDIOrvane::ExportSelectionSteps(frmOrvaneDataSheet* source, bool bResult
   sheet.FilePathName(NewFilePath(oFileName.GetFilePathName(strCurrentFileName) + "_" +
                                  std::to_string(intNewDataSheetCount) + ".ovx"));
   sheet.HasNoFileOfItsOwn(true);
-  sheet.Mnu("mnuFileSave").Visible(false);
+  sheet.ShowSaveCommand(false);
   PushOptions(sheet);
   sheet.Show();
   PushDefaults(sheet);

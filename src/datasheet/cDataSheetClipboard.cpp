@@ -4,15 +4,11 @@
 
 #include "datamodel/mDataModelText.h"
 #include "datasheet/DataGridColumns.h"
+#include "datasheet/cDataSheetUndo.h"
 #include "platform/forms/Grid.h"
 #include <string>
-#include "datasheet/cFlexGridInterface.h"
-#include "datasheet/frmOrvaneDataSheet.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/Menu.h"
-#include "platform/forms/PictureBox.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/Services.h"
@@ -142,85 +138,84 @@ std::string Separated(std::string text) {
 
 namespace {
 // The box named by the clipboard's active control ("Properties n", "Formula", "Edit"); nullptr for another.
-TextBox* NamedBox(frmOrvaneDataSheet& ws, const std::string& name) {
+TextBox* NamedBox(cDataSheetClipboardLink& ws, const std::string& name) {
   static const std::string props = "Properties ";
   if (name.rfind(props, 0) == 0) {
     const std::optional<int> i = mDataModelText::LeadingInteger(name.substr(props.size()));
-    if (i && *i >= 0 && *i <= 15) return &ws.txtProperties(*i);
+    if (i && *i >= 0 && *i <= 15) return &ws.PropertyBox(*i);
     return nullptr;
   }
-  if (name == "Formula") return &ws.txtFormula();
-  if (name == "Edit") return &ws.txtEdit();
+  if (name == "Formula") return &ws.FormulaBox();
+  if (name == "Edit") return &ws.EditorBox();
   return nullptr;
 }
 }  // namespace
 
-void cDataSheetClipboard::Copy(frmOrvaneDataSheet& ws) {
+void cDataSheetClipboard::Copy() {
   Clipboard& clip = Services::clipboard();
   auto putText = [&clip](const std::string& t) {
     clip.Clear();
     clip.SetText(t);
   };
-  if (ws.nets_.HasFocus(1) || ws.nets_.HasFocus(2)) {
+  if (const int net = ws_.NetWithFocus()) {
     clip.Clear();
-    clip.SetImage(ws.Ctl<PictureBox>(ws.nets_.HasFocus(1) ? "pctNet1" : "pctNet2").Surface());
-  } else if (ws.bfgDataHasFocus) {
-    CopySelection(ws);
-  } else if (ws.bTxtFormulaHasFocus) {
-    putText(ws.txtFormula().SelText());
-  } else if (ws.bTxtEditHasFocus) {
-    putText(ws.txtEdit().SelText());
+    clip.SetImage(ws_.NetPicture(net));
+  } else if (ws_.GridHasFocus()) {
+    CopySelection();
+  } else if (ws_.FormulaHasFocus()) {
+    putText(ws_.FormulaBox().SelText());
+  } else if (ws_.EditorHasFocus()) {
+    putText(ws_.EditorBox().SelText());
   } else {
     for (int i = 0; i <= 15; ++i)
-      if (ws.bTxtPropertiesHasFocus[static_cast<size_t>(i)]) {
-        putText(ws.txtProperties(i).SelText());
+      if (ws_.PropertyHasFocus(i)) {
+        putText(ws_.PropertyBox(i).SelText());
         break;
       }
   }
-  ws.mnuEdit_Click();
+  ws_.RefreshPasteCommand();
 }
 
-void cDataSheetClipboard::Cut(frmOrvaneDataSheet& ws) {
+void cDataSheetClipboard::Cut() {
   Clipboard& clip = Services::clipboard();
-  if (ws.nets_.HasFocus(1) || ws.nets_.HasFocus(2)) {
-    clip.SetImage(ws.Ctl<PictureBox>(ws.nets_.HasFocus(1) ? "pctNet1" : "pctNet2").Surface());
-  } else if (ws.bfgDataHasFocus) {
-    CutSelection(ws);
-  } else if (ws.bTxtFormulaHasFocus) {
-    clip.SetText(ws.txtFormula().SelText());
-    ws.txtFormula().SelText("");
+  if (const int net = ws_.NetWithFocus()) {
+    clip.SetImage(ws_.NetPicture(net));
+  } else if (ws_.GridHasFocus()) {
+    CutSelection();
+  } else if (ws_.FormulaHasFocus()) {
+    clip.SetText(ws_.FormulaBox().SelText());
+    ws_.FormulaBox().SelText("");
   } else {
     for (int i = 1; i <= 15; ++i)
-      if (ws.bTxtPropertiesHasFocus[static_cast<size_t>(i)]) {
-        clip.SetText(ws.txtProperties(i).SelText());
-        ws.txtProperties(i).SelText("");
+      if (ws_.PropertyHasFocus(i)) {
+        clip.SetText(ws_.PropertyBox(i).SelText());
+        ws_.PropertyBox(i).SelText("");
         break;
       }
   }
-  ws.mnuEdit_Click();
+  ws_.RefreshPasteCommand();
 }
 
-void cDataSheetClipboard::CopyAllProperties(frmOrvaneDataSheet& ws) {
+void cDataSheetClipboard::CopyAllProperties() {
   std::string text;
-  for (int i = 0; i <= 15; ++i) text += ws.txtProperties(i).Text() + "\r\n";
+  for (int i = 0; i <= 15; ++i) text += ws_.PropertyBox(i).Text() + "\r\n";
   Clipboard& clip = Services::clipboard();
   clip.Clear();
   clip.SetText(text);
 }
 
-void cDataSheetClipboard::CopySelection(frmOrvaneDataSheet& ws) {
+void cDataSheetClipboard::CopySelection() {
   std::string text;
   if (!GridActive()) {
-    if (TextBox* box = NamedBox(ws, ActiveControl())) text = box->SelText();
+    if (TextBox* box = NamedBox(ws_, ActiveControl())) text = box->SelText();
   } else {
-    Grid& grid = ws.fgData();
+    Grid& grid = ws_.DataGrid();
     const int r1 = grid.Row(), c1 = grid.Col(), c2 = grid.ColSel();
     int r2 = grid.RowSel();
     if (r2 == grid.Rows() - 1) {
       // A whole column: the data rows only, and the selection shows it.
-      QuietGuard quiet(ws.bfgDataSelChangeDisabled);
-      grid.RowSel(ws.LastDataRow());
-      r2 = ws.LastDataRow();
+      r2 = ws_.LastDataRow();
+      ws_.ExtendSelectionTo(r2);
     }
     text = cDataSheetClipboard::BlockText(grid, r1, c1, r2, c2);
   }
@@ -229,45 +224,42 @@ void cDataSheetClipboard::CopySelection(frmOrvaneDataSheet& ws) {
   clip.SetText(text);
 }
 
-void cDataSheetClipboard::CutSelection(frmOrvaneDataSheet& ws) {
-  CopySelection(ws);
+void cDataSheetClipboard::CutSelection() {
+  CopySelection();
   if (GridActive()) {
-    ws.ClearGridSelection();
-    ws.oFlexGridInterface->DataModifiedSinceLastSave(true);
-    ws.oFlexGridInterface->DataModifiedSinceLastTransfer(true);
-  } else if (TextBox* box = NamedBox(ws, ActiveControl())) {
+    ws_.ClearGridSelection();
+    ws_.MarkDataModified();
+  } else if (TextBox* box = NamedBox(ws_, ActiveControl())) {
     box->SelText("");
   }
 }
 
-void cDataSheetClipboard::Paste(frmOrvaneDataSheet& ws) {
+void cDataSheetClipboard::Paste() {
   Clipboard& clip = Services::clipboard();
-  if (ws.bfgDataHasFocus) {
-    ws.UndoRecordAllRows("FgData");
-    PasteClipboard(ws);
+  if (ws_.GridHasFocus()) {
+    ws_.RecordUndoOfAllRows("FgData");
+    PasteClipboard();
     return;
   }
-  if (ws.bTxtFormulaHasFocus) {
-    ws.undo_.RecordFormula(ws.txtFormula().Text());
-    ws.Mnu("mnuEditUndo").Visible(true);
-    ws.Mnu("mnuEditSep1").Visible(true);
-    if (clip.HasText()) ws.txtFormula().SelText(clip.GetText());
+  if (ws_.FormulaHasFocus()) {
+    ws_.UndoRecord().RecordFormula(ws_.FormulaBox().Text());
+    ws_.ShowUndoCommand(true);
+    if (clip.HasText()) ws_.FormulaBox().SelText(clip.GetText());
     return;
   }
-  if (ws.bTxtEditHasFocus) {
-    if (clip.HasText()) ws.txtEdit().SelText(clip.GetText());
+  if (ws_.EditorHasFocus()) {
+    if (clip.HasText()) ws_.EditorBox().SelText(clip.GetText());
     return;
   }
   std::array<std::string, 16> properties;
-  for (int i = 0; i <= 15; ++i) properties[static_cast<size_t>(i)] = ws.txtProperties(i).Text();
-  ws.undo_.RecordProperties(properties);
-  ws.Mnu("mnuEditUndo").Visible(true);
-  ws.Mnu("mnuEditSep1").Visible(true);
+  for (int i = 0; i <= 15; ++i) properties[static_cast<size_t>(i)] = ws_.PropertyBox(i).Text();
+  ws_.UndoRecord().RecordProperties(properties);
+  ws_.ShowUndoCommand(true);
   if (!clip.HasText()) return;
   const std::string text = clip.GetText();
   int focused = -1;
   for (int i = 0; i <= 15; ++i)
-    if (ws.bTxtPropertiesHasFocus[static_cast<size_t>(i)]) {
+    if (ws_.PropertyHasFocus(i)) {
       focused = i;
       break;
     }
@@ -276,8 +268,8 @@ void cDataSheetClipboard::Paste(frmOrvaneDataSheet& ws) {
     if (text[k] == '\n' || text[k] == '\t') block = true;
   if (block) {
     int box = focused < 0 ? 0 : focused;
-    std::string value = focused < 0 ? ws.txtProperties(0).Text() : "";
-    auto put = [&] { ws.txtProperties(box).Text(box == 7 || box == 8 ? Separated(value) : value); };
+    std::string value = focused < 0 ? ws_.PropertyBox(0).Text() : "";
+    auto put = [&] { ws_.PropertyBox(box).Text(box == 7 || box == 8 ? Separated(value) : value); };
     for (size_t k = 0; k < text.size(); ++k) {
       const char ch = text[k];
       if (ch == '\r') continue;
@@ -285,7 +277,7 @@ void cDataSheetClipboard::Paste(frmOrvaneDataSheet& ws) {
         put();
         if (box == 15) return;
         ++box;
-        value = k + 1 < text.size() ? std::string() : ws.txtProperties(box).Text();
+        value = k + 1 < text.size() ? std::string() : ws_.PropertyBox(box).Text();
         continue;
       }
       value += ch;
@@ -294,7 +286,7 @@ void cDataSheetClipboard::Paste(frmOrvaneDataSheet& ws) {
     return;
   }
   if (focused < 0) return;
-  TextBox& target = ws.txtProperties(focused);
+  TextBox& target = ws_.PropertyBox(focused);
   target.SelText(text);
   std::string v = target.Text();
   if (!v.empty() && v.back() == '\n') v.pop_back();
@@ -303,33 +295,30 @@ void cDataSheetClipboard::Paste(frmOrvaneDataSheet& ws) {
   target.Text(v);
 }
 
-void cDataSheetClipboard::PasteClipboard(frmOrvaneDataSheet& ws) {
+void cDataSheetClipboard::PasteClipboard() {
   Clipboard& clip = Services::clipboard();
   const std::string raw = clip.HasText() ? clip.GetText() : std::string();
   if (raw.empty()) return;
   const std::string text = cDataSheetClipboard::PasteText(raw);
   if (!GridActive()) {
-    if (TextBox* box = NamedBox(ws, ActiveControl())) box->SelText(text);
+    if (TextBox* box = NamedBox(ws_, ActiveControl())) box->SelText(text);
     return;
   }
-  Grid& grid = ws.fgData();
+  Grid& grid = ws_.DataGrid();
   const int r0 = grid.Row();
   const std::optional<cDataSheetClipboard::PastedRows> pasted =
-      cDataSheetClipboard::PasteIntoGrid(grid, text, ws.LastDataRow());
+      cDataSheetClipboard::PasteIntoGrid(grid, text, ws_.LastDataRow());
   if (!pasted) return;
   const int first = pasted->first, lastRow = pasted->last;
-  ws.oFlexGridInterface->DataModifiedSinceLastSave(true);
-  ws.oFlexGridInterface->DataModifiedSinceLastTransfer(true);
-  if (!ws.bDataValidation) return;
-  ws.bDataValid = false;
-  if (ws.ValidateDataRows(first, lastRow)) {
-    ws.oFlexGridInterface_RefreshNet2();
-    ws.txtMsg().Text("Pasted data validated");
-    ws.RefreshFormula();
-    int row = r0;
-    ws.oFlexGridInterface_RefreshNet1(row);
+  ws_.MarkDataModified();
+  if (!ws_.RowValidationOn()) return;
+  ws_.ForgetValidity();
+  if (ws_.ValidateDataRows(first, lastRow)) {
+    ws_.RefreshGlobalNet();
+    ws_.ShowMessage("Pasted data validated");
+    ws_.RefreshActiveRow(r0);
   } else {
-    ws.txtMsg().Text("Invalid data remaining in the database !");
+    ws_.ShowMessage("Invalid data remaining in the database !");
     Services::MsgBox(
         "Invalid data remaining in the database !\r\nPlease check invalid data (marked in bold red)",
         vb::vbInformation, "Data Validation");

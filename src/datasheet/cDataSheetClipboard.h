@@ -6,13 +6,14 @@
 #include <optional>
 #include <string>
 
-namespace forms {
-class Grid;
-}
-class frmOrvaneDataSheet;
+#include "datasheet/cDataSheetClipboardLink.h"
 
 class cDataSheetClipboard {
  public:
+  explicit cDataSheetClipboard(cDataSheetClipboardLink& ws) : ws_(ws) {}
+  cDataSheetClipboard(const cDataSheetClipboard&) = delete;
+  cDataSheetClipboard& operator=(const cDataSheetClipboard&) = delete;
+
   // The control Cut, Copy and Paste act on while the grid or a box has the focus: "FlexGrid",
   // "Edit" (the cell editor), "Formula" (the value box), "Properties n" (site property box n);
   // empty when none.
@@ -39,18 +40,19 @@ class cDataSheetClipboard {
   // column. Nothing when the current row is not a data row.
   static std::optional<PastedRows> PasteIntoGrid(forms::Grid& grid, const std::string& text, int lastDataRow);
 
-  // The Edit commands on ws, for the control with the focus: a net's picture, the grid block, the
+  // The Edit commands for the control with the focus: a net's picture, the grid block, the
   // selected text of the value box, the cell editor or a site-property box. Paste records the
   // undo step first; a grid paste validates the rows written when validation is on.
-  void Copy(frmOrvaneDataSheet& ws);
-  void Cut(frmOrvaneDataSheet& ws);
-  void CopyAllProperties(frmOrvaneDataSheet& ws);
-  void Paste(frmOrvaneDataSheet& ws);
+  void Copy();
+  void Cut();
+  void CopyAllProperties();
+  void Paste();
   // The same for the active control (ActiveControl): the grid block or a box's selected text.
-  void CopySelection(frmOrvaneDataSheet& ws);
-  void CutSelection(frmOrvaneDataSheet& ws);
-  void PasteClipboard(frmOrvaneDataSheet& ws);
+  void CopySelection();
+  void CutSelection();
+  void PasteClipboard();
 
  private:
+  cDataSheetClipboardLink& ws_;
   std::string activeControl_;
 };

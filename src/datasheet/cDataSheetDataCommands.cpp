@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "datasheet/DataGridColumns.h"
-#include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmDialog_DataFormatConversion.h"
 #include "datasheet/frmDialog_DataIdInitialize.h"
-#include "datasheet/frmOrvaneDataSheet.h"
-#include "platform/forms/ComboBox.h"
+#include "datasheet/cDataSheetUndo.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
@@ -28,12 +25,12 @@ std::string ErrorText(const std::exception& e) { return e.what(); }
 
 // --- Change Format ------------------------------------------------------------------------------
 void cDataSheetDataCommands::FormatConversion() {
-  Grid& grid = ws_.fgData();
-  ws_.UndoRecordAllRows("FormatConversion");
-  if (!ws_.bDataValidation) ws_.mnuEditDataValidation_Click();
-  ws_.oFlexGridInterface->RowNeedsValidation(true);
-  frmDialog_DataFormatConversion& dlg = *ws_.fDialog_DataFormatConversion;
-  dlg.DataFormat = ws_.strDefaultValues[2];
+  Grid& grid = ws_.DataGrid();
+  ws_.RecordUndoOfAllRows("FormatConversion");
+  if (!ws_.RowValidationOn()) ws_.SwitchRowValidationOn();
+  ws_.GridController()->RowNeedsValidation(true);
+  frmDialog_DataFormatConversion& dlg = *ws_.FormatConversionDialog();
+  dlg.DataFormat = ws_.DefaultValues(2);
   dlg.Caption(std::string("Converting data format") +
               (grid.RowSel() == grid.Row() ? " (All data)" : " (Selected data only)"));
   if (dlg.IsLoaded()) dlg.UnloadForm();
@@ -41,7 +38,7 @@ void cDataSheetDataCommands::FormatConversion() {
 }
 
 void cDataSheetDataCommands::ConvertRowsDataFormat(const std::string& strFormat) {
-  Grid& grid = ws_.fgData();
+  Grid& grid = ws_.DataGrid();
   int r = 0;
   try {
     const bool valid = strFormat.size() == 2 && strFormat[0] >= '1' && strFormat[0] <= '4' &&
@@ -56,7 +53,7 @@ void cDataSheetDataCommands::ConvertRowsDataFormat(const std::string& strFormat)
         last = std::min(std::max(grid.Row(), grid.RowSel()), ws_.LastDataRow());
       }
       grid.Redraw(false);
-      cDataConversion& conv = *ws_.oConversion;
+      cDataConversion& conv = conversion_;
       // Rows that the requested format cannot hold are left as they were and named afterwards.
       std::vector<std::string> kept;
       for (r = first; r <= last; ++r) {
@@ -87,36 +84,32 @@ void cDataSheetDataCommands::ConvertRowsDataFormat(const std::string& strFormat)
         grid.TextMatrix(r, colOr2A, conv.Ori2A());
         grid.TextMatrix(r, colOr2B, conv.Ori2B());
         grid.TextMatrix(r, colSlipSense, conv.SenseCell(sense));
-        ws_.oFlexGridInterface->SetBGColor(grid, r);
+        ws_.GridController()->SetBGColor(grid, r);
       }
       grid.Redraw(true);
-      ws_.oValidation->DataFormat(grid.TextMatrix(grid.Row(), colFormat));
-      ws_.oValidation->DataType(grid.TextMatrix(grid.Row(), colType));
-      ws_.oValidation->DataCol(grid.Col());
+      ws_.DescribeCell(grid.TextMatrix(grid.Row(), colFormat), grid.TextMatrix(grid.Row(), colType),
+                       grid.Col());
       if (whole) {
-        ws_.Ctl<ComboBox>("cboPlanes").ListIndex(strFormat[0] - '1');
-        ws_.Ctl<ComboBox>("cboLines").ListIndex(strFormat[1] - '1');
+        ws_.ShowDataFormat(strFormat[0] - '1', strFormat[1] - '1');
       }
       if (kept.empty()) {
-        ws_.txtMsg().Text(whole ? "All data validated and converted" : "Selected data validated and converted");
+        ws_.MessageLine().Text(whole ? "All data validated and converted" : "Selected data validated and converted");
       } else {
         std::string ids;
         for (const std::string& id : kept) ids += (ids.empty() ? "" : ", ") + id;
-        ws_.txtMsg().Text(std::to_string(kept.size()) + " data could not be converted and were left as they were");
+        ws_.MessageLine().Text(std::to_string(kept.size()) + " data could not be converted and were left as they were");
         Services::MsgBox("These data cannot be written in format " + strFormat +
                              " and were left as they were:\n" + ids,
                          vb::vbExclamation, "Conversion of data format");
       }
       // The rows changed: both modification flags.
-      ws_.oFlexGridInterface->DataModifiedSinceLastSave(true);
-      ws_.oFlexGridInterface->DataModifiedSinceLastTransfer(true);
+      ws_.GridController()->DataModifiedSinceLastSave(true);
+      ws_.GridController()->DataModifiedSinceLastTransfer(true);
     }
-    ws_.oFlexGridInitialize->GridDataLabel(grid);
-    ws_.txtFormula().Text(grid.Text());
-    ws_.Ctl<TextBox>("txtDataType").Text(ws_.oValidation->DataTypeDescription());
-    ws_.Ctl<TextBox>("txtDataFormat").Text(ws_.oValidation->DataFormatDescription());
-    ws_.Ctl<TextBox>("txtDataObject").Text(ws_.oValidation->DataObjectDescription());
-    if (ws_.Visible()) grid.SetFocus();
+    ws_.RefreshGridDataLabel();
+    ws_.FormulaBox().Text(grid.Text());
+    ws_.ShowCellDescription();
+    ws_.FocusGridIfShown();
   } catch (const std::exception& e) {
     grid.Redraw(true);
     Services::MsgBox("Error while converting format" + std::to_string(r) + "\nError number 0\nDescription " +
@@ -127,14 +120,13 @@ void cDataSheetDataCommands::ConvertRowsDataFormat(const std::string& strFormat)
 
 // --- Reset Id -----------------------------------------------------------------------------------
 void cDataSheetDataCommands::ResetDataId() {
-  Grid& grid = ws_.fgData();
+  Grid& grid = ws_.DataGrid();
   try {
-    ws_.undo_.RecordIds(grid, grid.FixedRows(), ws_.LastDataRow());
-    ws_.Mnu("mnuEditUndo").Visible(true);
-    ws_.Mnu("mnuEditSep1").Visible(true);
+    ws_.UndoRecord().RecordIds(grid, grid.FixedRows(), ws_.LastDataRow());
+    ws_.ShowUndoCommand(true);
 
     int first = grid.FixedRows(), last = ws_.LastDataRow();
-    std::string prefix = ws_.txtProperties(1).Text();
+    std::string prefix = ws_.PropertyBox(1).Text();
     long start = 1;
     if (!(grid.ColSel() == grid.Col() && grid.RowSel() == grid.Row())) {
       first = std::min(grid.Row(), grid.RowSel());
@@ -147,13 +139,13 @@ void cDataSheetDataCommands::ResetDataId() {
         start = 0;
       } else {
         start = std::atol(id.substr(p, 9).c_str());
-        prefix = p == 0 ? ws_.txtProperties(1).Text() : id.substr(0, p - 1);
+        prefix = p == 0 ? ws_.PropertyBox(1).Text() : id.substr(0, p - 1);
       }
     }
     frmDialog_DataIdInitialize dlg;
     dlg.IdPrefix(prefix);
     dlg.IdIndex(start);
-    dlg.validateData(ws_.bDataValidation);
+    dlg.validateData(ws_.RowValidationOn());
     dlg.Show(vbModal);
     const std::string response = dlg.Response();
     if (response == "ChangeID") {
@@ -178,11 +170,11 @@ void cDataSheetDataCommands::ResetDataId() {
         grid.TextMatrix(r, colId, id);
         grid.TextMatrix(r, colIdSortKey, IdSortKey(id));
       }
-      ws_.oFlexGridInterface->DataModifiedSinceLastSave(true);
-      ws_.oFlexGridInterface->DataModifiedSinceLastTransfer(true);
+      ws_.GridController()->DataModifiedSinceLastSave(true);
+      ws_.GridController()->DataModifiedSinceLastTransfer(true);
     }
     if (dlg.validateData()) {
-      ws_.bDataValid = false;
+      ws_.ForgetValidity();
       ws_.ValidateDataRows(first, last);
     }
   } catch (const std::exception& e) {

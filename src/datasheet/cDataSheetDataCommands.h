@@ -5,11 +5,14 @@
 // decides when they run; its handlers forward here.
 #include <string>
 
-class frmOrvaneDataSheet;
+#include "datamodel/cDataConversion.h"
+#include "datasheet/cDataSheetDataCommandsLink.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
 
 class cDataSheetDataCommands {
  public:
-  explicit cDataSheetDataCommands(frmOrvaneDataSheet& ws) : ws_(ws) {}
+  explicit cDataSheetDataCommands(cDataSheetDataCommandsLink& ws) : ws_(ws) {}
   cDataSheetDataCommands(const cDataSheetDataCommands&) = delete;
   cDataSheetDataCommands& operator=(const cDataSheetDataCommands&) = delete;
 
@@ -38,5 +41,9 @@ class cDataSheetDataCommands {
   void StopValidationAt(int row);
   void EmptyCompiledCells(int row);
 
-  frmOrvaneDataSheet& ws_;
+  cDataSheetDataCommandsLink& ws_;
+  // The row converter and the text helpers the commands and answers compute with.
+  cDataConversion conversion_;
+  cOrvaneFunctions functions_;
+  cOrvaneSub sub_;
 };

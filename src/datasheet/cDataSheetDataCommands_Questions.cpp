@@ -7,9 +7,8 @@
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cFlexGridInterface.h"
-#include "datasheet/frmOrvaneDataSheet.h"
+#include "datasheet/cDataSheetUndo.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
@@ -38,30 +37,30 @@ std::string Degrees(float v, int width, cOrvaneFunctions& f) {
 }  // namespace
 
 int cDataSheetDataCommands::QuestionRow() const {
-  const int row = ws_.oFlexGridInterface ? ws_.oFlexGridInterface->CompilingRow() : -1;
-  return row >= 0 ? row : ws_.fgData().Row();
+  const int row = ws_.GridController() ? ws_.GridController()->CompilingRow() : -1;
+  return row >= 0 ? row : ws_.DataGrid().Row();
 }
 
 void cDataSheetDataCommands::StopValidationAt(int row) {
-  ws_.fgData().TextMatrix(row, colRowState, "0");
-  ws_.lngCancelledRow = row;
-  ws_.bStopValidation = true;
+  ws_.DataGrid().TextMatrix(row, colRowState, "0");
+  ws_.CancelValidationAt(row);
 }
 
 void cDataSheetDataCommands::PaintCells(int row, int c1, int c2, unsigned color) {
-  Grid& grid = ws_.fgData();
-  QuietGuard quiet(ws_.bfgDataSelChangeDisabled);
-  const int fill = grid.FillStyle();
-  grid.Row(row);
-  grid.Col(c1);
-  grid.ColSel(c2);
-  grid.FillStyle(flexFillRepeat);
-  grid.CellBackColor(color);
-  grid.FillStyle(fill);
+  Grid& grid = ws_.DataGrid();
+  ws_.WithSelectionEventsHeld([&] {
+    const int fill = grid.FillStyle();
+    grid.Row(row);
+    grid.Col(c1);
+    grid.ColSel(c2);
+    grid.FillStyle(flexFillRepeat);
+    grid.CellBackColor(color);
+    grid.FillStyle(fill);
+  });
 }
 
 void cDataSheetDataCommands::EmptyCompiledCells(int row) {
-  Grid& grid = ws_.fgData();
+  Grid& grid = ws_.DataGrid();
   for (int c = 15; c <= 19; ++c) grid.TextMatrix(row, c, "");
   for (int c = 22; c <= 26; ++c) grid.TextMatrix(row, c, "");
   for (int c = 29; c <= grid.Cols() - 2; ++c) grid.TextMatrix(row, c, "");
@@ -69,16 +68,16 @@ void cDataSheetDataCommands::EmptyCompiledCells(int row) {
 
 void cDataSheetDataCommands::LineNotInPlane(std::string& action, float& NewPlunge,
                                                            float& NewAzimuth) {
-  Grid& grid = ws_.fgData();
+  Grid& grid = ws_.DataGrid();
   const int row = QuestionRow();
   if (action == "OK") {
     try {
-      cDataConversion& conv = *ws_.oConversion;
+      cDataConversion& conv = conversion_;
       const std::string type = grid.TextMatrix(row, colType);
       float dipDir = static_cast<float>(std::atof(grid.TextMatrix(row, colSet1DipDir).c_str()));
       float azimuth = NewAzimuth;
       if (TakesDeclination(type)) {
-        const int decl = ws_.oSub.MagneticDeclination(ws_.txtProperties(6).Text());
+        const int decl = sub_.MagneticDeclination(ws_.PropertyBox(6).Text());
         dipDir = Wrap(dipDir - static_cast<float>(decl));
         azimuth = Wrap(azimuth - static_cast<float>(decl));
       }
@@ -86,16 +85,16 @@ void cDataSheetDataCommands::LineNotInPlane(std::string& action, float& NewPlung
       conv.OutDataFormat(grid.TextMatrix(row, colFormat));
       conv.DataType(type);
       conv.Ori1A(grid.TextMatrix(row, colSet1Dip));
-      conv.Ori1B(Degrees(dipDir, 3, ws_.oFunctions));
-      conv.Ori2A(Degrees(NewPlunge, 2, ws_.oFunctions));
-      conv.Ori2B(Degrees(azimuth, 3, ws_.oFunctions));
+      conv.Ori1B(Degrees(dipDir, 3, functions_));
+      conv.Ori2A(Degrees(NewPlunge, 2, functions_));
+      conv.Ori2B(Degrees(azimuth, 3, functions_));
       conv.SingleSlip(grid.TextMatrix(row, colSlipSense));
       conv.Convert();
       grid.TextMatrix(row, colOr2A, conv.Ori2A());
       grid.TextMatrix(row, colOr2B, conv.Ori2B());
-      ws_.txtEdit().Text(grid.Text());
-      ws_.txtFormula().Text(grid.Text());
-      ws_.oFlexGridInterface->SetBGColor(grid, row);
+      ws_.EditorBox().Text(grid.Text());
+      ws_.FormulaBox().Text(grid.Text());
+      ws_.GridController()->SetBGColor(grid, row);
       grid.TextMatrix(row, colRowState, RowStateValid);
     } catch (const std::exception& e) {
       Services::MsgBox(std::string("Error while projecting line on plane\nN° 0 : ") + e.what(),
@@ -105,7 +104,7 @@ void cDataSheetDataCommands::LineNotInPlane(std::string& action, float& NewPlung
     grid.Row(row);
     grid.Col(colOr2A);
     grid.TextMatrix(row, colRowState, "5");
-    ws_.bDataValid = false;
+    ws_.ForgetValidity();
   } else if (action == "Reset") {
     PaintCells(row, colOr2A, colOr2B, 0xC0);
     EmptyCompiledCells(row);
@@ -119,33 +118,33 @@ void cDataSheetDataCommands::LineNotInPlane(std::string& action, float& NewPlung
 void cDataSheetDataCommands::DataNotOrthogonal(std::string& action, float& NewDip1,
                                                               float& NewDir1, float& NewDip2,
                                                               float& NewDir2) {
-  Grid& grid = ws_.fgData();
+  Grid& grid = ws_.DataGrid();
   const int row = QuestionRow();
   if (action == "OK") {
-    cDataConversion& conv = *ws_.oConversion;
+    cDataConversion& conv = conversion_;
     const std::string type = grid.TextMatrix(row, colType);
     float dir1 = NewDir1, dir2 = NewDir2;
     if (TakesDeclination(type)) {
-      const int decl = ws_.oSub.MagneticDeclination(ws_.txtProperties(6).Text());
+      const int decl = sub_.MagneticDeclination(ws_.PropertyBox(6).Text());
       dir1 = Wrap(dir1 - static_cast<float>(decl));
       dir2 = Wrap(dir2 - static_cast<float>(decl));
     }
     conv.InDataFormat("11");
     conv.OutDataFormat(grid.TextMatrix(row, colFormat));
     conv.DataType(type);
-    conv.Ori1A(Degrees(NewDip1, 2, ws_.oFunctions));
-    conv.Ori1B(Degrees(dir1, 3, ws_.oFunctions));
-    conv.Ori2A(Degrees(NewDip2, 2, ws_.oFunctions));
-    conv.Ori2B(Degrees(dir2, 3, ws_.oFunctions));
+    conv.Ori1A(Degrees(NewDip1, 2, functions_));
+    conv.Ori1B(Degrees(dir1, 3, functions_));
+    conv.Ori2A(Degrees(NewDip2, 2, functions_));
+    conv.Ori2B(Degrees(dir2, 3, functions_));
     conv.SingleSlip(grid.TextMatrix(row, colSlipSense));
     conv.Convert();
     grid.TextMatrix(row, colOr1A, conv.Ori1A());
     grid.TextMatrix(row, colOr1B, conv.Ori1B());
     grid.TextMatrix(row, colOr2A, conv.Ori2A());
     grid.TextMatrix(row, colOr2B, conv.Ori2B());
-    ws_.txtEdit().Text(grid.Text());
-    ws_.txtFormula().Text(grid.Text());
-    ws_.oFlexGridInterface->SetBGColor(grid, row);
+    ws_.EditorBox().Text(grid.Text());
+    ws_.FormulaBox().Text(grid.Text());
+    ws_.GridController()->SetBGColor(grid, row);
     grid.Row(row);
     grid.Col(colSlipSense);
     grid.TextMatrix(row, colRowState, RowStateValid);
@@ -153,9 +152,9 @@ void cDataSheetDataCommands::DataNotOrthogonal(std::string& action, float& NewDi
     PaintCells(row, colOr1A, colOr2B, 0xFF);
     grid.Col(colOr1A);
     grid.TextMatrix(row, colRowState, "4");
-    ws_.bDataValid = false;
+    ws_.ForgetValidity();
   } else if (action == "Reset") {
-    if (ws_.Visible()) grid.SetFocus();
+    ws_.FocusGridIfShown();
     PaintCells(row, colOr1A, colOr2B, 0xC0);
     EmptyCompiledCells(row);
   } else if (action == "Cancel") {
@@ -167,10 +166,10 @@ void cDataSheetDataCommands::DataNotOrthogonal(std::string& action, float& NewDi
 
 void cDataSheetDataCommands::SlipSenseUndefined(std::string& action,
                                                                std::string& NewSlipSense) {
-  Grid& grid = ws_.fgData();
+  Grid& grid = ws_.DataGrid();
   const int row = QuestionRow();
   if (action == "OK") {
-    cDataConversion& conv = *ws_.oConversion;
+    cDataConversion& conv = conversion_;
     conv.InDataFormat(grid.TextMatrix(row, colFormat));
     conv.OutDataFormat(grid.TextMatrix(row, colFormat));
     conv.DataType(grid.TextMatrix(row, colType));
@@ -182,7 +181,7 @@ void cDataSheetDataCommands::SlipSenseUndefined(std::string& action,
     conv.Convert();
     grid.TextMatrix(row, colSlipSense, NewSlipSense);
     grid.TextMatrix(row, colSet1Slip, conv.FullSlip());
-    ws_.oFlexGridInterface->SetBGColor(grid, row);
+    ws_.GridController()->SetBGColor(grid, row);
     grid.Row(row);
     grid.Col(colSlipSense);
     grid.TextMatrix(row, colRowState, RowStateValid);
@@ -197,25 +196,25 @@ void cDataSheetDataCommands::SlipSenseUndefined(std::string& action,
 
 void cDataSheetDataCommands::DefinePitch(std::string& PitchAngle,
                                                         std::string& NewPitchDirection) {
-  Grid& grid = ws_.fgData();
+  Grid& grid = ws_.DataGrid();
   const int row = QuestionRow();
   if (NewPitchDirection != "Cancel") {
     grid.TextMatrix(row, colOr2A, PitchAngle + NewPitchDirection);
-    ws_.oFlexGridInterface->SetBGColor(grid, row);
+    ws_.GridController()->SetBGColor(grid, row);
     grid.Row(row);
     grid.Col(colOr2A);
-    ws_.txtEdit().Text(grid.Text());
-    ws_.txtFormula().Text(grid.Text());
-    ws_.txtMsg().Text("");
-    ws_.txtMsg().ForeColor(0);
+    ws_.EditorBox().Text(grid.Text());
+    ws_.FormulaBox().Text(grid.Text());
+    ws_.MessageLine().Text("");
+    ws_.MessageLine().ForeColor(0);
     grid.TextMatrix(row, colRowState, RowStateValid);
     int column = colOr2A;
     bool force = true;
-    ws_.oFlexGridInterface->RowIsValid(grid, row, column, ws_.txtMsg(), force);
+    ws_.GridController()->RowIsValid(grid, row, column, ws_.MessageLine(), force);
   } else {
     PaintCells(row, colOr2A, colOr2A, 0xC0);
-    ws_.txtMsg().Text("Undefined pitch");
-    ws_.txtMsg().ForeColor(0xC0);
+    ws_.MessageLine().Text("Undefined pitch");
+    ws_.MessageLine().ForeColor(0xC0);
     StopValidationAt(row);
   }
 }

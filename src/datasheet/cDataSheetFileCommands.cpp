@@ -11,7 +11,8 @@
 #include "datasheet/cDataSheetFrameLink.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmDialog_NonComptaibleDataFormat.h"
-#include "datasheet/frmOrvaneDataSheet.h"
+#include "datasheet/cDataSheetUndo.h"
+#include "fileformats/cOrvaneDataSheetInterface.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
@@ -28,6 +29,13 @@
 
 using namespace forms;
 using namespace DataGridColumns;
+
+cDataSheetFileCommands::cDataSheetFileCommands(cDataSheetFileCommandsLink& ws)
+    : ws_(ws), io_(std::make_unique<cOrvaneDataSheetInterface>()) {}
+
+cDataSheetFileCommands::~cDataSheetFileCommands() = default;
+
+void cDataSheetFileCommands::FooterRows(int n) { io_->FooterRows(n); }
 
 namespace {
 std::string Upper(std::string s) {
@@ -47,7 +55,7 @@ bool IsExchangeFormat(const std::string& upperExt) { return upperExt == ".TSV" |
 }  // namespace
 
 std::string cDataSheetFileCommands::ExchangeLossWarning(const std::string& path) const {
-  const std::string ext = Upper(ws_.oFileName.GetFileExtension(path));
+  const std::string ext = Upper(fileName_.GetFileExtension(path));
   if (!IsExchangeFormat(ext)) return "";
   const bool tsv = ext == ".TSV";
   std::string text = std::string(tsv ? "An Orient TSV file" : "A SG2PS file") +
@@ -68,15 +76,15 @@ std::string cDataSheetFileCommands::ExchangeLossWarning(const std::string& path)
 // --- Save -------------------------------------------------------------------------------------
 bool cDataSheetFileCommands::FileSave() {
   // A worksheet with no file of its own, or whose file has no writer here, saves through Save As.
-  if (ws_.file_.NoFileOfItsOwn() || !HasWriter(ws_.file_.Path())) return FileSaveAs();
-  const std::string written = SaveSteps(ws_.file_.Path());
+  if (ws_.FileState().NoFileOfItsOwn() || !HasWriter(ws_.FileState().Path())) return FileSaveAs();
+  const std::string written = SaveSteps(ws_.FileState().Path());
   if (written.empty()) return false;
-  if (written != ws_.file_.Path()) TakeNewPath(written);
+  if (written != ws_.FileState().Path()) TakeNewPath(written);
   return true;
 }
 
 std::string cDataSheetFileCommands::InputModeOfRows() const {
-  const Grid& grid = ws_.fgData();
+  const Grid& grid = ws_.DataGrid();
   std::map<std::string, int> counts;
   std::string mode;
   int most = 0;
@@ -96,14 +104,14 @@ std::string cDataSheetFileCommands::InputModeOfRows() const {
 
 std::string cDataSheetFileCommands::SaveSteps(const std::string& path, bool dosAccepted) {
   try {
-    Grid& grid = ws_.fgData();
-    if (ws_.txtEdit().Visible()) {
-      grid.Text(ws_.txtEdit().Text());
+    Grid& grid = ws_.DataGrid();
+    if (ws_.EditorBox().Visible()) {
+      grid.Text(ws_.EditorBox().Text());
       grid.SetFocus();
     }
-    if (grid.Rows() > grid.FixedRows() + ws_.intFooterRows + 1) {
+    if (grid.Rows() > grid.FixedRows() + ws_.FooterRows() + 1) {
       if (ws_.ValidateDataRows(grid.FixedRows(), ws_.LastDataRow())) {
-        ws_.txtMsg().Text("All data validated");
+        ws_.MessageLine().Text("All data validated");
       } else {
         int filled = 0;
         for (int c = colOr1A; c <= colOr2B && filled < 2; ++c)
@@ -115,24 +123,24 @@ std::string cDataSheetFileCommands::SaveSteps(const std::string& path, bool dosA
       }
     }
     std::string target = path;
-    if (Upper(ws_.oFileName.GetFileExtension(path)) == ".DAT") {
+    if (Upper(fileName_.GetFileExtension(path)) == ".DAT") {
       // The DOS file holds the rows of one data format, the input mode: a worksheet whose file
       // named none takes the format of its rows.
-      if (ws_.txtProperties(15).Text().empty()) ws_.txtProperties(15).Text(InputModeOfRows());
+      if (ws_.PropertyBox(15).Text().empty()) ws_.PropertyBox(15).Text(InputModeOfRows());
       const int answer = dosAccepted ? vb::vbNo
                                      : Services::MsgBox(
                                            "Saving file in .DAT format will result in the loose of information\n"
                                            "Do you accept to save it into .OVX format?",
                                            vb::vbYesNo, "Converting .DAT file into .OVX");
       if (answer == vb::vbYes) {
-        target = ws_.oFileName.GetFilePathName(path) + ".ovx";
+        target = fileName_.GetFilePathName(path) + ".ovx";
         if (FolderInTheWay({target}, "Saving file As")) return "";
         if (FileExists(target) &&
             Services::MsgBox(target + "  already exists.\nDo you want to replace it?", vb::vbYesNo,
                              "Saving file As") != vb::vbYes)
           return "";
       } else {
-        const std::string format = ws_.txtProperties(15).Text();
+        const std::string format = ws_.PropertyBox(15).Text();
         bool differs = false;
         for (int r = grid.FixedRows(); r <= ws_.LastDataRow() && !differs; ++r)
           if (!IsDeletedRow(grid, r) && grid.TextMatrix(r, colFormat) != format) differs = true;
@@ -140,7 +148,7 @@ std::string cDataSheetFileCommands::SaveSteps(const std::string& path, bool dosA
           frmDialog_NonComptaibleDataFormat dlg;
           dlg.DataFormat = format;
           dlg.Show(vbModal);
-          ws_.txtProperties(15).Text(dlg.DataFormat);
+          ws_.PropertyBox(15).Text(dlg.DataFormat);
           if (dlg.Response == 6) {
             ws_.ConvertRowsDataFormat(dlg.DataFormat);
             return "";
@@ -153,7 +161,7 @@ std::string cDataSheetFileCommands::SaveSteps(const std::string& path, bool dosA
     const std::string loss = ExchangeLossWarning(target);
     if (!loss.empty() &&
         Services::MsgBox(loss, vb::vbOKCancel + vb::vbExclamation,
-                         Upper(ws_.oFileName.GetFileExtension(target)) == ".TSV" ? "Saving data to Orient TSV file"
+                         Upper(fileName_.GetFileExtension(target)) == ".TSV" ? "Saving data to Orient TSV file"
                                                                                  : "Saving data to SG2PS file") != vb::vbOK)
       return "";
     return SaveData(target) ? target : "";
@@ -165,8 +173,8 @@ std::string cDataSheetFileCommands::SaveSteps(const std::string& path, bool dosA
 }
 
 void cDataSheetFileCommands::TakeNewPath(const std::string& path) {
-  const std::string oldTag = ws_.Tag();
-  ws_.Mnu("mnuFileSave").Visible(true);
+  const std::string oldTag = ws_.WorksheetTag();
+  ws_.ShowSaveCommand(true);
   for (Form* f : Application::Forms())
     if (f->Name() == "frmOrvaneProcessingSheet" && f->Tag() == oldTag)
       if (auto* ps = dynamic_cast<frmOrvaneProcessingSheet*>(f)) {
@@ -174,53 +182,52 @@ void cDataSheetFileCommands::TakeNewPath(const std::string& path) {
         ps->Lifecycle().FilePathName(path);
       }
   ws_.FilePathName(path);
-  ws_.file_.NoFileOfItsOwn(false);
-  if (ws_.frame_) {
-    ws_.frame_->CurrentFilePath(ws_.oFileName.GetFilePath(path));
-    ws_.frame_->AddRecentFile(path);
+  ws_.FileState().NoFileOfItsOwn(false);
+  if (ws_.MainFrame()) {
+    ws_.MainFrame()->CurrentFilePath(fileName_.GetFilePath(path));
+    ws_.MainFrame()->AddRecentFile(path);
   }
 }
 
 // --- Save As ------------------------------------------------------------------------------------
 bool cDataSheetFileCommands::FileSaveAs() {
-  if (!ws_.frame_) return false;
-  CommonDialog& cdl = ws_.frame_->cdlOrvane();
-  std::string ext = ws_.oFileName.GetFileExtension(ws_.file_.Path());
-  std::string proposed = ws_.file_.Path();
-  if (ws_.oFileName.GetFileName(ws_.file_.Path()).substr(0, 10) == "Datasheet_" &&
-      !ws_.txtProperties(1).Text().empty() && ws_.txtProperties(1).Text() != ws_.strDefaultOutcropCode)
-    proposed = cDataSheetFile::SafeFileName(ws_.txtProperties(1).Text()) + ext;
-  const std::string folder = ws_.oFileName.GetFilePath(proposed);
-  cdl.InitDir(folder.empty() ? ws_.frame_->DefaultFilePath() : ws_.frame_->CurrentFilePath());
+  if (!ws_.MainFrame()) return false;
+  CommonDialog& cdl = ws_.MainFrame()->cdlOrvane();
+  std::string ext = fileName_.GetFileExtension(ws_.FileState().Path());
+  std::string proposed = ws_.FileState().Path();
+  if (fileName_.GetFileName(ws_.FileState().Path()).substr(0, 10) == "Datasheet_" &&
+      !ws_.PropertyBox(1).Text().empty() && ws_.PropertyBox(1).Text() != ws_.DefaultOutcropCode())
+    proposed = cDataSheetFile::SafeFileName(ws_.PropertyBox(1).Text()) + ext;
+  const std::string folder = fileName_.GetFilePath(proposed);
+  cdl.InitDir(folder.empty() ? ws_.MainFrame()->DefaultFilePath() : ws_.MainFrame()->CurrentFilePath());
   cdl.DialogTitle("Saving Data File As");
   cdl.Filter(cDataSheetFile::SaveAsFilter());
   // A file without a writer here is proposed as the own data file.
   const std::string upper = Upper(ext);
-  if (!HasWriter(ws_.file_.Path()) && upper != ".XLS" && upper != ".TSV" && upper != ".RGF") ext = ".ovx";
+  if (!HasWriter(ws_.FileState().Path()) && upper != ".XLS" && upper != ".TSV" && upper != ".RGF") ext = ".ovx";
   cdl.DefaultExt(ext.empty() ? "" : ext.substr(1));
   if (!proposed.empty()) {
     cdl.FileName(proposed);
     if (const int index = cDataSheetFile::FilterIndexOf(Upper(ext))) cdl.FilterIndex(index);
     const bool rgf = Upper(ext) == ".RGF";
-    ws_.Ctl<VScrollBar>("VScroll1").Enabled(!rgf);
-    ws_.txtProperties(6).Enabled(!rgf);
+    ws_.DeclinationEditable(!rgf);
   }
   cdl.CancelError(false);
-  cdl.FileName(ws_.oFileName.GetFilePathName(cdl.FileName()));
+  cdl.FileName(fileName_.GetFilePathName(cdl.FileName()));
   // The command asks itself before replacing a file (below), about the file it writes.
   cdl.Flags(vb::cdlOFNHideReadOnly);
   if (!cdl.ShowSave()) return false;
   try {
     const int index = cdl.FilterIndex();
     const std::string chosen = index >= 1 && index <= 7
-                                   ? ws_.oFileName.GetFilePathName(cdl.FileName()) + cDataSheetFile::SaveAsExtension(index)
+                                   ? fileName_.GetFilePathName(cdl.FileName()) + cDataSheetFile::SaveAsExtension(index)
                                    : proposed;
     if (FolderInTheWay({chosen}, "Saving file As")) return false;
     if (FileExists(chosen) &&
         Services::MsgBox(chosen + "  already exists.\nDo you want to replace it?", vb::vbYesNo,
                          "Saving file As") != vb::vbYes)
       return false;
-    const bool dosAsked = Upper(ext) != ".DAT" && Upper(ws_.oFileName.GetFileExtension(chosen)) == ".DAT";
+    const bool dosAsked = Upper(ext) != ".DAT" && Upper(fileName_.GetFileExtension(chosen)) == ".DAT";
     if (dosAsked && Services::MsgBox("This might cause some lost in the data\nDo you want to proceed?",
                                      vb::vbYesNo + vb::vbExclamation,
                                      "Saving data in Orvane for DOS format (*.dat)") != vb::vbYes)
@@ -234,17 +241,17 @@ bool cDataSheetFileCommands::FileSaveAs() {
     // The worksheet takes the new name only once the file is written. A file of another
     // program's format is an export: the worksheet stays with its own file (and unsaved, when
     // it was), so that a later Save never writes that format unasked.
-    const bool modified = ws_.oFlexGridInterface && ws_.oFlexGridInterface->DataModifiedSinceLastSave();
+    const bool modified = ws_.GridController() && ws_.GridController()->DataModifiedSinceLastSave();
     const std::string written = SaveSteps(chosen, dosAsked);
     if (written.empty()) return false;
-    if (IsExchangeFormat(Upper(ws_.oFileName.GetFileExtension(written))) && written != ws_.file_.Path()) {
-      if (ws_.oFlexGridInterface) ws_.oFlexGridInterface->DataModifiedSinceLastSave(modified || ws_.file_.NoFileOfItsOwn());
+    if (IsExchangeFormat(Upper(fileName_.GetFileExtension(written))) && written != ws_.FileState().Path()) {
+      if (ws_.GridController()) ws_.GridController()->DataModifiedSinceLastSave(modified || ws_.FileState().NoFileOfItsOwn());
       return true;
     }
     TakeNewPath(written);
     return true;
   } catch (const std::exception& e) {
-    Services::MsgBox("Error while saving file as " + ws_.file_.Path() + "\nError number 0\nDescription " +
+    Services::MsgBox("Error while saving file as " + ws_.FileState().Path() + "\nError number 0\nDescription " +
                          ErrorText(e),
                      vb::vbExclamation, "Menu File SaveAs");
     return false;
@@ -253,11 +260,11 @@ bool cDataSheetFileCommands::FileSaveAs() {
 
 // --- Append or insert ---------------------------------------------------------------------------
 void cDataSheetFileCommands::AppendDataFromFile(int RowStartInsertingFile) {
-  if (!ws_.frame_) return;
+  if (!ws_.MainFrame()) return;
   std::string path;
   try {
-    CommonDialog& cdl = ws_.frame_->cdlOrvane();
-    cdl.InitDir(ws_.frame_->CurrentFilePath() + "/");
+    CommonDialog& cdl = ws_.MainFrame()->cdlOrvane();
+    cdl.InitDir(ws_.MainFrame()->CurrentFilePath() + "/");
     cdl.Filter(cDataSheetFile::AppendFilter());
     cdl.Flags(4100);
     cdl.CancelError(false);
@@ -268,16 +275,16 @@ void cDataSheetFileCommands::AppendDataFromFile(int RowStartInsertingFile) {
     Services::MsgBox("Error while Appending/Inserting file\n" + ErrorText(e));
     return;
   }
-  const std::string name = ws_.oFileName.GetFileName(path) + ws_.oFileName.GetFileExtension(path);
+  const std::string name = fileName_.GetFileName(path) + fileName_.GetFileExtension(path);
   if (!LoadData(path, true, RowStartInsertingFile)) return;
-  ws_.Caption(ws_.Caption() + "[" + name + "]");
-  ws_.file_.Appended(true);
-  ws_.undo_.RecordAppendedFile(ws_.fgData().Row(), ws_.oDataSheetInterface->RowsRead());
-  ws_.Mnu("mnuEditUndo").Visible(true);
-  ws_.oFlexGridInterface->DataAppend(true);
-  ws_.oFlexGridInterface->DataModifiedSinceLastTransfer(true);
-  ws_.oFlexGridInterface->DataModifiedSinceLastSave(true);
-  ws_.Ctl<TextBox>("txtValidData", 1).Text(std::to_string(ws_.DataCount()));
+  ws_.WorksheetCaption(ws_.WorksheetCaption() + "[" + name + "]");
+  ws_.FileState().Appended(true);
+  ws_.UndoRecord().RecordAppendedFile(ws_.DataGrid().Row(), io_->RowsRead());
+  ws_.ShowUndoItem();
+  ws_.GridController()->DataAppend(true);
+  ws_.GridController()->DataModifiedSinceLastTransfer(true);
+  ws_.GridController()->DataModifiedSinceLastSave(true);
+  ws_.ShowValidDataCount();
 }
 
 // --- closing ------------------------------------------------------------------------------------
@@ -289,10 +296,10 @@ void cDataSheetFileCommands::QueryUnload(int& Cancel) {
   if (ps && !ps->IsLoaded()) ps = nullptr;
   const bool processingChanged =
       ps && (ps->IndexChanged() || ps->SubsetTree().SelectionModified() || ps->Solutions().Modified());
-  const bool dataChanged = ws_.oFlexGridInterface && ws_.oFlexGridInterface->DataModifiedSinceLastSave();
+  const bool dataChanged = ws_.GridController() && ws_.GridController()->DataModifiedSinceLastSave();
   if (!dataChanged && !processingChanged) return;
   const int answer = Services::MsgBox("Data has been modified, save file ?",
-                                      vb::vbYesNoCancel + vb::vbExclamation, "Closing " + ws_.Caption());
+                                      vb::vbYesNoCancel + vb::vbExclamation, "Closing " + ws_.WorksheetCaption());
   if (answer == vb::vbCancel) {
     Cancel = 2;
     return;
@@ -300,8 +307,8 @@ void cDataSheetFileCommands::QueryUnload(int& Cancel) {
   // No: the processing worksheet, closed with this one as its owner, asks nothing either.
   if (answer != vb::vbYes) return;
   if (processingChanged) ps->Lifecycle().WriteIndexesToDataSheet();
-  const bool saved = (ws_.file_.NoFileOfItsOwn() || !HasWriter(ws_.file_.Path())) ? FileSaveAs()
-                                                                      : SaveData(ws_.file_.Path());
+  const bool saved = (ws_.FileState().NoFileOfItsOwn() || !HasWriter(ws_.FileState().Path())) ? FileSaveAs()
+                                                                      : SaveData(ws_.FileState().Path());
   // A save that wrote nothing keeps the worksheet open and modified.
   if (!saved) Cancel = 2;
 }

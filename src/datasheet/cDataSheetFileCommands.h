@@ -4,14 +4,20 @@
 // writing of the worksheet to one, and a new worksheet filled from the selection of the
 // processing worksheet. The path and the two file switches stay in the worksheet's
 // cDataSheetFile; the worksheet's handlers forward here.
+#include <memory>
 #include <string>
 #include <vector>
 
-class frmOrvaneDataSheet;
+#include "datasheet/cDataSheetFileCommandsLink.h"
+#include "geometry/cOrvaneFileName.h"
+#include "geometry/cOrvaneSub.h"
+
+class cOrvaneDataSheetInterface;
 
 class cDataSheetFileCommands {
  public:
-  explicit cDataSheetFileCommands(frmOrvaneDataSheet& ws) : ws_(ws) {}
+  explicit cDataSheetFileCommands(cDataSheetFileCommandsLink& ws);
+  ~cDataSheetFileCommands();
   cDataSheetFileCommands(const cDataSheetFileCommands&) = delete;
   cDataSheetFileCommands& operator=(const cDataSheetFileCommands&) = delete;
 
@@ -36,8 +42,11 @@ class cDataSheetFileCommands {
   // format cannot hold; empty for the own formats.
   std::string ExchangeLossWarning(const std::string& path) const;
 
+  // The footer rows the reader and the writer keep below the data rows.
+  void FooterRows(int n);
+
   // Fills the new worksheet eDataSheet from the selected rows of the processing worksheet.
-  void ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bResults, int RotIndex);
+  void ExportSelection(cDataSheetFileCommandsLink& eDataSheet, bool bResults, int RotIndex);
   // The solutions 0..intSolutions into the processing worksheet and its solution box.
   void TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
                          const std::vector<std::string>& SolutionParameters,
@@ -57,7 +66,11 @@ class cDataSheetFileCommands {
   // Takes the new path after a successful write: caption, Tag, processing worksheets, recent list.
   void TakeNewPath(const std::string& path);
 
-  frmOrvaneDataSheet& ws_;
+  cDataSheetFileCommandsLink& ws_;
+  // The reader and writer of the data files, and the path and declination helpers.
+  std::unique_ptr<cOrvaneDataSheetInterface> io_;
+  cOrvaneFileName fileName_;
+  cOrvaneSub sub_;
   bool loadCancelled_ = false;
   // The hand-over arrays of the last export from this worksheet (element 0 never filled).
   std::vector<std::string> strSolutionName{""}, strSolutionParameters{""}, strSolutionSubsets{""},

@@ -11,7 +11,9 @@
 #include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/cStereoDataSheet.h"
-#include "datasheet/frmOrvaneDataSheet.h"
+#include "datasheet/StereoOptionValues.h"
+#include "datasheet/cDataSheetFile.h"
+#include "fileformats/cOrvaneDataSheetInterface.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
@@ -65,12 +67,24 @@ bool IsDataOnlyFormat(const std::string& upperExt) {
   return upperExt == ".RGF" || upperExt == ".TSV" || upperExt == ".BLN" || upperExt == ".DXF" ||
          upperExt == ".KML";
 }
+// The worksheet reads as loading a file while the scope lasts.
+class LoadingScope {
+ public:
+  explicit LoadingScope(cDataSheetFileCommandsLink& ws) : ws_(ws), previous_(ws.LoadingData()) { ws_.LoadingData(true); }
+  ~LoadingScope() { ws_.LoadingData(previous_); }
+  LoadingScope(const LoadingScope&) = delete;
+  LoadingScope& operator=(const LoadingScope&) = delete;
+
+ private:
+  cDataSheetFileCommandsLink& ws_;
+  bool previous_;
+};
 const char* const kInvalidBox =
     "Invalid data remaining in the database !\nPlease check invalid data (marked in bold red)";
 }  // namespace
 
 bool cDataSheetFileCommands::HasWriter(const std::string& path) const {
-  const std::string ext = Upper(ws_.oFileName.GetFileExtension(path));
+  const std::string ext = Upper(fileName_.GetFileExtension(path));
   return ext == ".XLSX" || ext == ".DAT" || ext == ".OVX" || ext == ".TXT" || ext == ".CSV" ||
          ext == ".TSV" || ext == ".RGF";
 }
@@ -80,27 +94,27 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
                                   int RowStartInsertingFile) {
   Hourglass busy;
   loadCancelled_ = false;
-  const bool oldNewDataSheet = ws_.bNewDataSheet;
-  ws_.bNewDataSheet = false;
-  QuietGuard loading(ws_.bLoadingData);
-  Grid& grid = ws_.fgData();
-  const std::string ext = Upper(ws_.oFileName.GetFileExtension(strFileName));
-  const bool oldSaveVisible = ws_.Mnu("mnuFileSave").Visible();
+  const bool oldNewDataSheet = ws_.NewDataSheet();
+  ws_.NewDataSheet(false);
+  LoadingScope loading(ws_);
+  Grid& grid = ws_.DataGrid();
+  const std::string ext = Upper(fileName_.GetFileExtension(strFileName));
+  const bool oldSaveVisible = ws_.SaveCommandShown();
   // In an append the Save item and the declination controls follow the worksheet's own file.
-  if (!bAppend) ws_.Mnu("mnuFileSave").Visible(!(ext == ".BLN" || ext == ".DXF" || ext == ".KML"));
+  if (!bAppend) ws_.ShowSaveCommand(!(ext == ".BLN" || ext == ".DXF" || ext == ".KML"));
   int firstNewRow = grid.FixedRows();
-  const std::string oldPath = ws_.file_.Path(), oldCaption = ws_.Caption(), oldTag = ws_.Tag();
-  const bool oldNoFile = ws_.file_.NoFileOfItsOwn();
+  const std::string oldPath = ws_.FileState().Path(), oldCaption = ws_.WorksheetCaption(), oldTag = ws_.WorksheetTag();
+  const bool oldNoFile = ws_.FileState().NoFileOfItsOwn();
   if (bAppend) {
     firstNewRow = RowStartInsertingFile > grid.FixedRows() ? RowStartInsertingFile
-                                                            : grid.Rows() - ws_.intFooterRows;
-    ws_.oDataSheetInterface->FooterRows(ws_.intFooterRows);
+                                                            : grid.Rows() - ws_.FooterRows();
+    io_->FooterRows(ws_.FooterRows());
   } else {
     ws_.FilePathName(strFileName);
-    ws_.file_.NoFileOfItsOwn(false);
+    ws_.FileState().NoFileOfItsOwn(false);
   }
-  const bool oldLineAdded = ws_.oFlexGridInterface->DataLineAddedSinceLastTransfer();
-  ws_.oFlexGridInterface->DataLineAddedSinceLastTransfer(true);
+  const bool oldLineAdded = ws_.GridController()->DataLineAddedSinceLastTransfer();
+  ws_.GridController()->DataLineAddedSinceLastTransfer(true);
 
   SiteProperties props{};
   bool read = true;
@@ -118,11 +132,11 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     struct ProgressBinding {
       cOrvaneDataSheetInterface& io;
       ~ProgressBinding() { io.OnProgress({}); }
-    } binding{*ws_.oDataSheetInterface};
-    ws_.oDataSheetInterface->OnProgress([&run](double share) { return run.Progress(share); });
+    } binding{*io_};
+    io_->OnProgress([&run](double share) { return run.Progress(share); });
     // The reader reads the file into a value; the worksheet puts it in its grid, then says what
     // the reader found to say.
-    cOrvaneDataSheetInterface& io = *ws_.oDataSheetInterface;
+    cOrvaneDataSheetInterface& io = *io_;
     std::optional<cOrvaneDataSheetInterface::FileRead> file =
         io.ParseFile(ext, {props, bAppend, grid.Cols()}, strFileName);
     if (file) {
@@ -134,45 +148,45 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
   } catch (const cOrvaneDataSheetInterface::ReadCancelled&) {
     // Cancelled: the worksheet stays as it was, bound to its own file.
     if (!bAppend) {
-      ws_.file_.Path(oldPath);
-      ws_.Caption(oldCaption);
-      ws_.Tag(oldTag);
-      ws_.file_.NoFileOfItsOwn(oldNoFile);
+      ws_.FileState().Path(oldPath);
+      ws_.WorksheetCaption(oldCaption);
+      ws_.WorksheetTag(oldTag);
+      ws_.FileState().NoFileOfItsOwn(oldNoFile);
     }
-    ws_.Mnu("mnuFileSave").Visible(oldSaveVisible);
-    ws_.oFlexGridInterface->DataLineAddedSinceLastTransfer(oldLineAdded);
-    ws_.bNewDataSheet = oldNewDataSheet;
+    ws_.ShowSaveCommand(oldSaveVisible);
+    ws_.GridController()->DataLineAddedSinceLastTransfer(oldLineAdded);
+    ws_.NewDataSheet(oldNewDataSheet);
     loadCancelled_ = true;
     return false;
   }
   if (!bAppend) {
     const bool rgf = ext == ".RGF";
-    ws_.Ctl<VScrollBar>("VScroll1").Enabled(!rgf);
-    ws_.txtProperties(6).Enabled(!rgf);
+    ws_.DeclinationEditable(!rgf);
   }
   // A new worksheet from a file of another program that gave no data row is refused as a
   // failed read: the reader's message (or this one, when it gave none) is the only one.
-  const bool nothingRead = !bAppend && read && !ws_.oDataSheetInterface->ErrorWhenReadingFile() &&
-                           ws_.oDataSheetInterface->RowsRead() == 0 && IsDataOnlyFormat(ext);
+  const bool nothingRead = !bAppend && read && !io_->ErrorWhenReadingFile() &&
+                           io_->RowsRead() == 0 && IsDataOnlyFormat(ext);
   if (nothingRead && readerMessages == 0)
     Services::MsgBox("Error while reading data file\r\nNo data in " + strFileName, vb::vbExclamation,
                      "Reading data from file " + strFileName);
-  if (read && (ws_.oDataSheetInterface->ErrorWhenReadingFile() || nothingRead)) {
+  if (read && (io_->ErrorWhenReadingFile() || nothingRead)) {
     // The reader told the user; the worksheet is not bound to the file it could not read.
     if (!bAppend) {
-      ws_.file_.Path(oldPath);
-      ws_.Caption(oldCaption);
-      ws_.Tag(oldTag);
-      ws_.file_.NoFileOfItsOwn(oldNoFile);
+      ws_.FileState().Path(oldPath);
+      ws_.WorksheetCaption(oldCaption);
+      ws_.WorksheetTag(oldTag);
+      ws_.FileState().NoFileOfItsOwn(oldNoFile);
     }
     return false;
   }
 
   // Counts and display.
-  ws_.intDeletedRows = 0;
+  int deleted = 0;
   for (int r = grid.FixedRows(); r <= ws_.LastDataRow(); ++r)
-    if (IsDeletedRow(grid, r)) ++ws_.intDeletedRows;
-  ws_.sbrDataSheet().PanelText(3, "Data:  " + std::to_string(ws_.DataCount()));
+    if (IsDeletedRow(grid, r)) ++deleted;
+  ws_.DeletedRows(deleted);
+  ws_.StatusText(3, "Data:  " + std::to_string(ws_.DataCount()));
   grid.ColWidth(0, grid.Rows() > 9994 ? 600 : grid.Rows() > 994 ? 500 : 400);
   // Above 200 data the global net shows tangent lineations: its drawer is told too, else it
   // would go on drawing a great circle per datum (a thousand of them ink the disc black).
@@ -180,68 +194,63 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     StereoOptionValues options = ws_.StereoOptions();
     options.bGNetTangentLineation = true;
     ws_.StereoOptions(options);
-    if (ws_.nets_.Drawer()) ws_.nets_.Drawer()->GNetTangentLineation(true);
+    ws_.TangentLineationsOnGlobalNet();
   }
 
   if (!bAppend) {
     // Stored solutions and minor subset groups to the processing worksheet (an append keeps the
     // worksheet's own).
-    frmOrvaneProcessingSheet& ps = *ws_.processing_.Sheet();
-    const int n = ws_.oDataSheetInterface->nSolutions();
+    frmOrvaneProcessingSheet& ps = *ws_.ProcessingSheet();
+    const int n = io_->nSolutions();
     ps.Solutions().Count(n);
     for (int i = 0; i <= n; ++i) {
-      ps.Solutions().Name(i, ws_.oDataSheetInterface->SolutionName(i));
-      ps.Solutions().Parameters(i, ws_.oDataSheetInterface->SolutionParameters(i));
-      ps.Solutions().Subsets(i, ws_.oDataSheetInterface->SolutionSubsets(i));
-      ps.Solutions().InitData(i, ws_.oDataSheetInterface->SolutionInitData(i));
-      ps.Solutions().Comment(i, ws_.oDataSheetInterface->SolutionComment(i));
-      ps.Solutions().ProcessParam(i, ws_.oDataSheetInterface->SolutionProcessParam(i));
+      ps.Solutions().Name(i, io_->SolutionName(i));
+      ps.Solutions().Parameters(i, io_->SolutionParameters(i));
+      ps.Solutions().Subsets(i, io_->SolutionSubsets(i));
+      ps.Solutions().InitData(i, io_->SolutionInitData(i));
+      ps.Solutions().Comment(i, io_->SolutionComment(i));
+      ps.Solutions().ProcessParam(i, io_->SolutionProcessParam(i));
     }
-    ws_.sbrDataSheet().PanelText(4, "Solutions: " + std::to_string(n));
+    ws_.StatusText(4, "Solutions: " + std::to_string(n));
     if (n > 0) {
       auto& list = ps.Ctl<ComboBox>("cboSolutions");
       list.Clear();
       list.AddItem("Current solution", 0);
       list.AddItem("Define a new solution", 1);
       for (int i = 1; i <= n; ++i)
-        list.AddItem(std::to_string(i) + " - " + ws_.oDataSheetInterface->SolutionName(i) + " (" +
-                         ws_.oDataSheetInterface->SolutionParameters(i).substr(0, 6) + ")",
+        list.AddItem(std::to_string(i) + " - " + io_->SolutionName(i) + " (" +
+                         io_->SolutionParameters(i).substr(0, 6) + ")",
                      i + 1);
       list.ListIndex(0);
     }
     for (int i = 0; i < 10; ++i) {
-      ps.SubsetTree().SubsetLabel(i, ws_.oDataSheetInterface->SubsetLabel(i));
-      ps.SubsetTree().SubsetSelect(i, ws_.oDataSheetInterface->SubsetSelect(i));
-      ps.SubsetColor(i, static_cast<Color>(ws_.oDataSheetInterface->SubsetColor(i)));
+      ps.SubsetTree().SubsetLabel(i, io_->SubsetLabel(i));
+      ps.SubsetTree().SubsetSelect(i, io_->SubsetSelect(i));
+      ps.SubsetColor(i, static_cast<Color>(io_->SubsetColor(i)));
     }
   }
 
-  ws_.oFlexGridInitialize->ColumnHeaders(ws_);
-  ws_.oFlexGridInitialize->GridDataLabel(grid);
+  ws_.RefreshColumnHeaders();
+  ws_.RefreshGridDataLabel();
 
   if (!bAppend) {
     // A file that names no input mode (an Orient file, a lineament file) gets its rows' format.
     if (props[15].empty()) props[15] = InputModeOfRows();
-    {
-      QuietGuard quiet(ws_.bInitializing);
-      for (int i = 0; i < 16; ++i) ws_.txtProperties(i).Text(props[static_cast<size_t>(i)]);
-    }
+    ws_.SetSiteProperties(props);
     const int row = grid.Row();
     const std::string id = grid.TextMatrix(row, colId);
-    ws_.fraStereonets().Caption(id);
-    ws_.fraFormula().Caption("Data Row " + std::to_string(row - grid.FixedRows() + 1) + " (Id= " + id +
-                         ") / " + grid.TextMatrix(1, grid.Col()) + " " + grid.TextMatrix(2, grid.Col()));
-    ws_.txtFormula().Text(grid.TextMatrix(3, colId));
-    int first = 3;
-    ws_.oFlexGridInterface_RefreshNet1(first);
+    ws_.CaptionFrames(id, "Data Row " + std::to_string(row - grid.FixedRows() + 1) + " (Id= " + id + ") / " +
+                              grid.TextMatrix(1, grid.Col()) + " " + grid.TextMatrix(2, grid.Col()));
+    ws_.FormulaBox().Text(grid.TextMatrix(3, colId));
+    ws_.RefreshRowNet(3);
     // The spinner holds the declination west positive, as its text reads ("5W" is 5).
-    ws_.Ctl<VScrollBar>("VScroll1").Value(-ws_.oSub.MagneticDeclination(ws_.txtProperties(6).Text()));
+    ws_.DeclinationSpinner(-sub_.MagneticDeclination(ws_.PropertyBox(6).Text()));
   }
-  ws_.oFlexGridInterface->RowNeedsValidation(true);
+  ws_.GridController()->RowNeedsValidation(true);
 
   // A DOS-era file whose data format was lost.
-  std::string format = ws_.strDefaultValues[2];
-  if (ext == ".DAT" && ws_.txtProperties(15).Text().empty()) {
+  std::string format = ws_.DefaultValues(2);
+  if (ext == ".DAT" && ws_.PropertyBox(15).Text().empty()) {
     const int answer = Services::MsgBox("Data format is undefined or has been lost !\nUse default data format (" +
                                             format + ") ?",
                                         vb::vbYesNo, "Error during data import");
@@ -260,15 +269,15 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
       }
     }
     if (format.empty()) {
-      ws_.txtMsg().ForeColor(0xFF);
-      ws_.txtMsg().Text("Data formats undefined !");
+      ws_.MessageLine().ForeColor(0xFF);
+      ws_.MessageLine().Text("Data formats undefined !");
     } else {
       for (int r = grid.FixedRows(); r <= ws_.LastDataRow(); ++r) {
         if (grid.TextMatrix(r, colFormat) != "0") continue;
         grid.TextMatrix(r, colFormat, format);
         grid.Row(r);
         bool changed = true;
-        ws_.oFlexGridInterface->DataFormatConversion(grid, r, colFormat, format, format, ws_.txtEdit(), changed);
+        ws_.GridController()->DataFormatConversion(grid, r, colFormat, format, format, ws_.EditorBox(), changed);
       }
     }
   }
@@ -278,44 +287,41 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     if (!IsDeletedRow(grid, r)) grid.TextMatrix(r, colIdSortKey, IdSortKey(grid.TextMatrix(r, colId)));
 
   if (!format.empty()) {
-    ws_.bDataValid = false;
+    ws_.ForgetValidity();
     const bool valid = ws_.ValidateDataRows(firstNewRow, ws_.LastDataRow());
     if (ws_.ValidationCancelled()) {
       // The rows stay as read; the ones not reached are validated when next asked.
-      ws_.txtMsg().Text("Data validation cancelled");
+      ws_.MessageLine().Text("Data validation cancelled");
     } else if (!valid) {
       Services::beep().Sound();
-      ws_.txtMsg().Text(kInvalidRemaining);
+      ws_.MessageLine().Text(kInvalidRemaining);
       Services::MsgBox(kInvalidBox, vb::vbInformation, "Data Validation");
     } else {
-      ws_.txtMsg().Text("All data validated");
+      ws_.MessageLine().Text("All data validated");
     }
     grid.Row(std::min(firstNewRow, ws_.LastDataRow()));
   }
 
   if (!bAppend) {
-    ws_.processing_.NodePropertiesExist(ws_.oDataSheetInterface->NodePropertiesExist());
+    ws_.ProcessingState().NodePropertiesExist(io_->NodePropertiesExist());
     for (int i = 0; i < 100; ++i) {
-      ws_.processing_.PrimaryNodeLabel(i, ws_.oDataSheetInterface->PrimaryNodeLabel(i));
-      ws_.processing_.PrimaryNodeColor(i, ws_.oDataSheetInterface->PrimaryNodeColor(i));
-      ws_.processing_.PrimaryNodeChecked(i, ws_.oDataSheetInterface->PrimaryNodeChecked(i));
-      ws_.processing_.PrimaryNodeStored(i, ws_.oDataSheetInterface->PrimaryNodeStored(i));
+      ws_.ProcessingState().PrimaryNodeLabel(i, io_->PrimaryNodeLabel(i));
+      ws_.ProcessingState().PrimaryNodeColor(i, io_->PrimaryNodeColor(i));
+      ws_.ProcessingState().PrimaryNodeChecked(i, io_->PrimaryNodeChecked(i));
+      ws_.ProcessingState().PrimaryNodeStored(i, io_->PrimaryNodeStored(i));
       for (int j = 0; j < 10; ++j) {
         const int k = i * 10 + j;
-        ws_.processing_.SecondaryNodeLabel(k, ws_.oDataSheetInterface->SecondaryNodeLabel(k));
-        ws_.processing_.SecondaryNodeColor(k, ws_.oDataSheetInterface->SecondaryNodeColor(k));
-        ws_.processing_.SecondaryNodeChecked(k, ws_.oDataSheetInterface->SecondaryNodeChecked(k));
-        ws_.processing_.SecondaryNodeStored(k, ws_.oDataSheetInterface->SecondaryNodeStored(k));
+        ws_.ProcessingState().SecondaryNodeLabel(k, io_->SecondaryNodeLabel(k));
+        ws_.ProcessingState().SecondaryNodeColor(k, io_->SecondaryNodeColor(k));
+        ws_.ProcessingState().SecondaryNodeChecked(k, io_->SecondaryNodeChecked(k));
+        ws_.ProcessingState().SecondaryNodeStored(k, io_->SecondaryNodeStored(k));
       }
     }
   }
 
-  ws_.Mnu("mnuEditUnLockFile").Checked(false);
-  ws_.sbrDataSheet().PanelText(1, "Locked");
-  ws_.tbrDataSheet().ButtonValue(1, tbrUnpressed);
-  ws_.oFlexGridInterface->FileUnlocked(false);
+  ws_.LockFile();
   ws_.ProcessingCommandEnabled(true);
-  ws_.Ctl<TextBox>("txtValidData", 1).Text(std::to_string(ws_.DataCount()));
+  ws_.ShowValidDataCount();
   return true;
 }
 
@@ -323,22 +329,22 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
 bool cDataSheetFileCommands::SaveData(const std::string& strFileName) {
   Hourglass busy;
   SiteProperties props{};
-  for (int i = 0; i < 16; ++i) props[static_cast<size_t>(i)] = ws_.txtProperties(i).Text();
-  cOrvaneDataSheetInterface& io = *ws_.oDataSheetInterface;
+  for (int i = 0; i < 16; ++i) props[static_cast<size_t>(i)] = ws_.PropertyBox(i).Text();
+  cOrvaneDataSheetInterface& io = *io_;
   for (int i = 0; i < 100; ++i) {
-    io.PrimaryNodeLabel(i, ws_.processing_.PrimaryNodeLabel(i));
-    io.PrimaryNodeColor(i, static_cast<int>(ws_.processing_.PrimaryNodeColor(i)));
-    io.PrimaryNodeChecked(i, ws_.processing_.PrimaryNodeChecked(i));
-    io.PrimaryNodeStored(i, ws_.processing_.PrimaryNodeStored(i));
+    io.PrimaryNodeLabel(i, ws_.ProcessingState().PrimaryNodeLabel(i));
+    io.PrimaryNodeColor(i, static_cast<int>(ws_.ProcessingState().PrimaryNodeColor(i)));
+    io.PrimaryNodeChecked(i, ws_.ProcessingState().PrimaryNodeChecked(i));
+    io.PrimaryNodeStored(i, ws_.ProcessingState().PrimaryNodeStored(i));
     for (int j = 0; j < 10; ++j) {
       const int k = i * 10 + j;
-      io.SecondaryNodeLabel(k, ws_.processing_.SecondaryNodeLabel(k));
-      io.SecondaryNodeColor(k, static_cast<int>(ws_.processing_.SecondaryNodeColor(k)));
-      io.SecondaryNodeChecked(k, ws_.processing_.SecondaryNodeChecked(k));
-      io.SecondaryNodeStored(k, ws_.processing_.SecondaryNodeStored(k));
+      io.SecondaryNodeLabel(k, ws_.ProcessingState().SecondaryNodeLabel(k));
+      io.SecondaryNodeColor(k, static_cast<int>(ws_.ProcessingState().SecondaryNodeColor(k)));
+      io.SecondaryNodeChecked(k, ws_.ProcessingState().SecondaryNodeChecked(k));
+      io.SecondaryNodeStored(k, ws_.ProcessingState().SecondaryNodeStored(k));
     }
   }
-  const frmOrvaneProcessingSheet& ps = *ws_.processing_.Sheet();
+  const frmOrvaneProcessingSheet& ps = *ws_.ProcessingSheet();
   const int n = ps.Solutions().Count();
   io.nSolutions(n);
   auto text = [](auto get) {
@@ -361,19 +367,19 @@ bool cDataSheetFileCommands::SaveData(const std::string& strFileName) {
     io.SubsetSelect(i, ps.SubsetTree().SubsetSelect(i));
     io.SubsetColor(i, static_cast<int>(ps.SubsetColor(i)));
   }
-  const std::string ext = Upper(ws_.oFileName.GetFileExtension(strFileName));
+  const std::string ext = Upper(fileName_.GetFileExtension(strFileName));
   bool written = false;
   if (ext == ".XLSX")
-    written = io.SaveToExcelFile(props, ws_.fgData(), strFileName);
+    written = io.SaveToExcelFile(props, ws_.DataGrid(), strFileName);
   else if (ext == ".DAT")
-    written = io.SaveToDatFile(props, ws_.fgData(), strFileName);
+    written = io.SaveToDatFile(props, ws_.DataGrid(), strFileName);
   else if (ext == ".OVX" || ext == ".TXT" || ext == ".CSV")
-    written = io.SaveToTXTCSVFile(props, ws_.fgData(), strFileName);
+    written = io.SaveToTXTCSVFile(props, ws_.DataGrid(), strFileName);
   else if (ext == ".TSV")
-    written = io.SaveToTSVFile(props, ws_.fgData(), strFileName);
+    written = io.SaveToTSVFile(props, ws_.DataGrid(), strFileName);
   else if (ext == ".RGF")
-    written = io.SaveToSG2PSFile(props, ws_.fgData(), strFileName);
-  if (written) ws_.oFlexGridInterface->DataModifiedSinceLastSave(false);
+    written = io.SaveToSG2PSFile(props, ws_.DataGrid(), strFileName);
+  if (written) ws_.GridController()->DataModifiedSinceLastSave(false);
   return written;
 }
 

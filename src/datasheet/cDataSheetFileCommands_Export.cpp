@@ -9,7 +9,6 @@
 #include "datasheet/cDataSheetFileCommands.h"
 #include "datasheet/cDataSheetProcessingState.h"
 #include "datasheet/cFlexGridInterface.h"
-#include "datasheet/frmOrvaneDataSheet.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/ComboBox.h"
@@ -64,11 +63,11 @@ std::string IdWithout(const std::string& id) {
 
 }  // namespace
 
-void cDataSheetFileCommands::ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bResults, int RotIndex) {
+void cDataSheetFileCommands::ExportSelection(cDataSheetFileCommandsLink& eDataSheet, bool bResults, int RotIndex) {
   // 1. Site values (the project code stays the new worksheet's own).
-  for (int i = 1; i <= 15; ++i) eDataSheet.txtProperties(i).Text(ws_.txtProperties(i).Text());
+  for (int i = 1; i <= 15; ++i) eDataSheet.PropertyBox(i).Text(ws_.PropertyBox(i).Text());
 
-  frmOrvaneProcessingSheet& ps = ws_.processing_.Ensure();
+  frmOrvaneProcessingSheet& ps = ws_.ProcessingState().Ensure();
   const Grid& source = ps.Ctl<Grid>("DataNew");
   // 2. The columns exported: as measured, or the results of the shown tab.
   int planeCol = pg::colPlane, lineCol = pg::colLine, senseCol = pg::colSense;
@@ -83,13 +82,13 @@ void cDataSheetFileCommands::ExportSelection(frmOrvaneDataSheet& eDataSheet, boo
     senseCol = 16;
   }
   // 3. The new worksheet's first grid focus keeps its first row's identifier.
-  eDataSheet.bDataExported = true;
+  eDataSheet.MarkExported();
   // 4. The declination of the source's magnetic north (east positive).
-  const std::string& north = ws_.txtProperties(6).Text();
+  const std::string& north = ws_.PropertyBox(6).Text();
   const int declination = north.empty() ? 0 : cOrvaneSub().MagneticDeclination(north);
 
   // 5. The selected rows.
-  Grid& target = eDataSheet.fgData();
+  Grid& target = eDataSheet.DataGrid();
   int t = target.FixedRows() - 1;
   int k = 0;
   std::string lastPair;
@@ -180,7 +179,7 @@ void cDataSheetFileCommands::ExportSelection(frmOrvaneDataSheet& eDataSheet, boo
   }
 
   // 6. Node properties.
-  eDataSheet.processing_.CopyNodeProperties(ws_.processing_);
+  eDataSheet.ProcessingState().CopyNodeProperties(ws_.ProcessingState());
 
   // 7. Solutions 1 to n (the current solution 0 stays empty).
   const int n = ps.Solutions().Count();
@@ -204,7 +203,7 @@ void cDataSheetFileCommands::ExportSelection(frmOrvaneDataSheet& eDataSheet, boo
   // 8. Validation of the new rows; 9. the swap to the processing worksheet.
   target.Row(target.FixedRows());
   target.RowSel(target.FixedRows());
-  eDataSheet.mnuDataValidateData_Click();
+  eDataSheet.ValidateAllData();
   eDataSheet.ProcessingCommandEnabled(true);
 }
 
@@ -214,7 +213,7 @@ void cDataSheetFileCommands::TransferSolutions(int intSolutions, const std::vect
                                            const std::vector<std::string>& SolutionComment,
                                            const std::vector<std::string>& SolutionInitData,
                                            const std::vector<std::string>& SolutionProcessParam) {
-  frmOrvaneProcessingSheet& ps = ws_.processing_.Ensure();
+  frmOrvaneProcessingSheet& ps = ws_.ProcessingState().Ensure();
   ps.Solutions().Count(intSolutions);
   if (intSolutions < 1) return;
   auto at = [](const std::vector<std::string>& a, int i) -> std::string {

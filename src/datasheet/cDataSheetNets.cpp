@@ -14,7 +14,6 @@
 #include "datasheet/cStereoDataSheet.h"
 #include "datasheet/frmDialog_StereoOptions.h"
 #include "datasheet/frmDialog_StereoProperties.h"
-#include "datasheet/frmOrvaneDataSheet.h"
 #include "fileformats/mTextFile.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/CommandButton.h"
@@ -53,14 +52,6 @@ std::string SafeName(const std::string& text) {
 }
 
 // Every open data worksheet, in the order of the list of open windows.
-std::vector<frmOrvaneDataSheet*> OpenDataSheets() {
-  std::vector<frmOrvaneDataSheet*> out;
-  for (Form* f : Application::Forms())
-    if (f->Name() == "frmOrvaneDataSheet")
-      if (auto* ds = dynamic_cast<frmOrvaneDataSheet*>(f)) out.push_back(ds);
-  return out;
-}
-
 // The export switches of a net object, all cleared again whatever path the export takes.
 class ExportSwitchesGuard {
  public:
@@ -78,7 +69,7 @@ using mTextFile::WriteVectorFile;
 
 }  // namespace
 
-cDataSheetNets::cDataSheetNets(frmOrvaneDataSheet& ws) : ws_(ws) {}
+cDataSheetNets::cDataSheetNets(cDataSheetNetsLink& ws) : ws_(ws) {}
 cDataSheetNets::~cDataSheetNets() = default;
 
 cStereoDataSheet& cDataSheetNets::MakeDrawer() {
@@ -106,22 +97,22 @@ void cDataSheetNets::UnloadDialogs() {
 }
 
 void cDataSheetNets::Load() {
-  displayOptions_.Read(Services::settings(), ws_.strProgramTitle);
+  displayOptions_.Read(Services::settings(), ws_.ProgramTitle());
   MakeDrawer();
   MakeOptionsDialog([this](frmDialog_StereoOptions& o) {
     o.Apply = [this] { ApplyOptions(); };
     o.OK = [this] { ws_.fDialog_GraphicOptions_OK(); };
     o.FormUnloaded = [this] { ws_.fDialog_GraphicOptions_FormUnloaded(); };
     o.GraphicProperties = [this] { ws_.fDialog_GraphicOptions_GraphicProperties(); };
-    o.MainInnerWidth = [this] { return ws_.frame_ ? ws_.frame_->InnerWidth() : 0; };
+    o.MainInnerWidth = [this] { return ws_.MainFrame() ? ws_.MainFrame()->InnerWidth() : 0; };
   });
   MakePropertiesDialog([this](frmDialog_StereoProperties& p) {
     p.Apply = [this] { ApplyProperties(); };
     p.FormUnloaded = [this] { ws_.fDialog_GraphicProperties_FormUnloaded(); };
     p.FormResize = [this] { ws_.fDialog_GraphicProperties_FormResize(); };
-    p.MainInnerWidth = [this] { return ws_.frame_ ? ws_.frame_->InnerWidth() : 0; };
+    p.MainInnerWidth = [this] { return ws_.MainFrame() ? ws_.MainFrame()->InnerWidth() : 0; };
   });
-  Drawer()->Declination(ws_.txtProperties(6).Text());
+  Drawer()->Declination(ws_.SiteProperty(6));
   HandOptions(displayOptions_, *Drawer());
   LoadProperties();
 }
@@ -156,7 +147,7 @@ void cDataSheetNets::HandOptions(const StereoOptionValues& v, cStereoDataSheet& 
 }
 
 void cDataSheetNets::LoadProperties() {
-  graphicProperties_.Read(Services::settings(), ws_.strProgramTitle);
+  graphicProperties_.Read(Services::settings(), ws_.ProgramTitle());
   HandProperties();
 }
 
@@ -172,19 +163,19 @@ void cDataSheetNets::HandProperties() {
 }
 
 void cDataSheetNets::RefreshNet1(int& ActiveRow) {
-  if (ws_.bInitializing || ws_.bValidateData) return;
+  if (ws_.Initializing() || ws_.ValidatingData()) return;
   CompilationRefreshNet1(ActiveRow);
 }
 
 void cDataSheetNets::CompilationRefreshNet1(int& ActiveRow) {
   if (!Drawer()) return;
-  Drawer()->Declination(ws_.txtProperties(6).Text());
-  Drawer()->RefreshNet1(ws_.pctNet1(), ws_.fgData(), ActiveRow);
+  Drawer()->Declination(ws_.SiteProperty(6));
+  Drawer()->RefreshNet1(ws_.NetBox(1), ws_.DataGrid(), ActiveRow);
 }
 
 void cDataSheetNets::RefreshNet2() {
-  if (ws_.bInitializing || ws_.bValidateData || !Drawer()) return;
-  Drawer()->Declination(ws_.txtProperties(6).Text());
+  if (ws_.Initializing() || ws_.ValidatingData() || !Drawer()) return;
+  Drawer()->Declination(ws_.SiteProperty(6));
   RefreshGlobal();
 }
 
@@ -193,27 +184,27 @@ void cDataSheetNets::RefreshNet2() {
 void cDataSheetNets::PlotGlobal(int first, int last) {
   GlobalRows(first, last);
   const bool tooMany =
-      (last - first - ws_.intDeletedRows) > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation;
+      (last - first - ws_.DeletedRows()) > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation;
   LastGlobalDrawing(tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted);
   if (!Drawer()) return;
-  Drawer()->pctNet2Initialise(ws_.pctNet2());
+  Drawer()->pctNet2Initialise(ws_.NetBox(2));
   DrawGlobalRows(first, last);
 }
 
 void cDataSheetNets::DrawGlobalRows(int first, int last) {
-  PictureBox& net = ws_.pctNet2();
-  if (last - first - ws_.intDeletedRows > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation) {
+  PictureBox& net = ws_.NetBox(2);
+  if (last - first - ws_.DeletedRows() > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation) {
     Drawer()->Net2TooManyData(net);
     return;
   }
-  Drawer()->Net2ArrowsFor(last - first + 1 - ws_.intDeletedRows);
-  ProgressBar& bar = ws_.pgbDataProgress();
+  Drawer()->Net2ArrowsFor(last - first + 1 - ws_.DeletedRows());
+  ProgressBar& bar = ws_.DataProgress();
   // The range covers the rows drawn now, whatever an earlier drawing set.
   bar.Min(0);
   bar.Max(static_cast<float>(std::max(last, first + 1)));
   bar.Min(static_cast<float>(first));
   bar.Visible(true);
-  const Grid& grid = ws_.fgData();
+  const Grid& grid = ws_.DataGrid();
   for (int r = first; r <= last; ++r) {
     bar.Value(static_cast<float>(r));
     Drawer()->Net2PlotData(net, grid, r);
@@ -223,19 +214,19 @@ void cDataSheetNets::DrawGlobalRows(int first, int last) {
 
 void cDataSheetNets::RefreshGlobal() {
   if (!Drawer()) return;
-  Grid& grid = ws_.fgData();
+  Grid& grid = ws_.DataGrid();
   grid.Redraw(false);
   int first = grid.FixedRows();
-  int last = grid.Rows() - ws_.intFooterRows - 1;
+  int last = grid.Rows() - ws_.FooterRows() - 1;
   if (grid.RowSel() != grid.Row() || grid.ColSel() != grid.Col()) {
     first = std::min(grid.Row(), grid.RowSel());
     last = std::max(grid.Row(), grid.RowSel());
   }
   GlobalRows(first, last);
-  Drawer()->pctNet2Initialise(ws_.pctNet2());
+  Drawer()->pctNet2Initialise(ws_.NetBox(2));
   DrawGlobalRows(first, last);
   const bool tooMany =
-      last - first - ws_.intDeletedRows > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation;
+      last - first - ws_.DeletedRows() > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation;
   LastGlobalDrawing(tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted);
   Drawer()->EPSNet2Terminate();
   grid.Redraw(true);
@@ -244,105 +235,92 @@ void cDataSheetNets::RefreshGlobal() {
 // --- the frame: selection, showing and hiding, zoom --------------------------------------------
 
 void cDataSheetNets::SelectNet(int net, int button) {
-  PictureBox& p = net == 1 ? ws_.pctNet1() : ws_.pctNet2();
+  PictureBox& p = ws_.NetBox(net);
   // Any button selects the net (a right click too, so that the pop-up menu acts on it).
-  if (button != vbLeftButton && p.CanSetFocus() && ws_.ActiveControl() != &p) p.SetFocus();
+  if (button != vbLeftButton) ws_.FocusNetBox(net);
   HasFocus(net, true);
   p.Appearance(vb3D);
   if (button == vbLeftButton) {
     if (OptionsLoaded()) OptionsDialog()->ZOrder(0);
     if (PropertiesLoaded()) PropertiesDialog()->ZOrder(0);
   } else if (button == vbRightButton) {
-    ws_.PopupMenu(ws_.Mnu("mnuGraphicS"), vbPopupMenuLeftAlign);
+    ws_.ShowGraphicsPopup();
   }
   ws_.RepositionLoadedFormsOnTop();
 }
 
 void cDataSheetNets::NetLostFocus(int net) {
   HasFocus(net, false);
-  (net == 1 ? ws_.pctNet1() : ws_.pctNet2()).Appearance(vbFlat);
+  (ws_.NetBox(net)).Appearance(vbFlat);
 }
 
 void cDataSheetNets::ShowOrHideFrame() {
   frameVisible_ = !frameVisible_;
-  Frame& frame = ws_.fraStereonets();
-  const int boxes[] = {2, 3, 9, 10, 11, 12, 13};
-  auto& close = ws_.Ctl<CommandButton>("cmdPropertiesClose");
-  // The toolbar button is the sixth one ("ShowStereonets").
-  int button = 0;
-  for (int i = 1; i <= ws_.tbrDataSheet().ButtonCount(); ++i)
-    if (ws_.tbrDataSheet().Button(i).Key == "ShowStereonets") button = i;
+  Frame& frame = ws_.StereonetFrame();
   if (!frameVisible_) {
-    if (button) ws_.tbrDataSheet().ButtonValue(button, tbrPressed);
-    ws_.Mnu("mnuViewStereonets").Checked(false);
+    ws_.StereonetsCommandChecked(false);
     frame.Visible(false);
     // Docked, the hidden frame goes back to its designed width, which the properties take.
-    if (ws_.bShowSiteProperties) DataSheetLayout::PlaceDockedFrames(ws_);
-    ws_.fraProperties().Width(6015 + frame.Width());
-    for (int i : boxes) ws_.txtProperties(i).Width(4575 + frame.Width());
-    close.Left(5740 + frame.Width());
+    if (ws_.SitePropertiesShown()) ws_.PlaceDockedFrames();
+    ws_.WidenSiteProperties(frame.Width());
     return;
   }
-  if (button) ws_.tbrDataSheet().ButtonValue(button, tbrUnpressed);
-  ws_.Mnu("mnuViewStereonets").Checked(true);
+  ws_.StereonetsCommandChecked(true);
   frame.Width(2535);
-  frame.Top(ws_.bShowSiteProperties ? 480 : ws_.fgData().Top() + 1080);
+  frame.Top(ws_.SitePropertiesShown() ? 480 : ws_.GridTop() + 1080);
   frame.Left(6240);
-  if (frame.Left() + frame.Width() > ws_.Width()) frame.Left(ws_.Width() - frame.Width() - 480);
+  if (frame.Left() + frame.Width() > ws_.WorksheetWidth()) frame.Left(ws_.WorksheetWidth() - frame.Width() - 480);
   frame.Visible(true);
-  ws_.fraProperties().Width(6015);
-  for (int i : boxes) ws_.txtProperties(i).Width(4575);
-  close.Left(5740);
+  ws_.WidenSiteProperties(0);
   if (Zoom() > 1.0f) {
     ZoomSteps(0);
     Zoom(1.0f);
-    ws_.Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
+    ws_.ShowZoomOut(false);
     ResizeFrame(Zoom());
   }
-  if (ws_.bShowSiteProperties) {
-    DataSheetLayout::PlaceDockedFrames(ws_);
+  if (ws_.SitePropertiesShown()) {
+    ws_.PlaceDockedFrames();
     RedrawIfResized();
   }
 }
 
 int cDataSheetNets::FreeHeight() const {
-  return ws_.Height() - ws_.sbrDataSheet().Height() - ws_.tbrDataSheet().Height() - 600;
+  return ws_.FreeHeight();
 }
 
 void cDataSheetNets::ZoomIn() {
   ZoomSteps(ZoomSteps() + 1);
   Zoom(StereonetFrameLayout::Factor(ZoomSteps()));
-  ws_.Ctl<CommandButton>("cmdStereonetZoomOut").Visible(true);
+  ws_.ShowZoomOut(true);
   ResizeFrame(Zoom());
-  if (FreeHeight() <= ws_.fraStereonets().Height())
-    ws_.Ctl<CommandButton>("cmdStereonetZoomIn").Visible(false);
+  if (FreeHeight() <= ws_.StereonetFrame().Height())
+    ws_.ShowZoomIn(false);
 }
 
 void cDataSheetNets::ZoomOut() {
   if (ZoomSteps() > 0) ZoomSteps(ZoomSteps() - 1);
   Zoom(StereonetFrameLayout::Factor(ZoomSteps()));
-  if (ZoomSteps() == 0) ws_.Ctl<CommandButton>("cmdStereonetZoomOut").Visible(false);
+  if (ZoomSteps() == 0) ws_.ShowZoomOut(false);
   ResizeFrame(Zoom());
-  if (FreeHeight() > ws_.fraStereonets().Height())
-    ws_.Ctl<CommandButton>("cmdStereonetZoomIn").Visible(true);
+  if (FreeHeight() > ws_.StereonetFrame().Height())
+    ws_.ShowZoomIn(true);
 }
 
 void cDataSheetNets::ResizeFrame(float factor) {
-  Frame& frame = ws_.fraStereonets();
+  Frame& frame = ws_.StereonetFrame();
   frame.Visible(false);
   const auto g = StereonetFrameLayout::At(factor, frame.Left(), frame.Width());
-  ws_.pctNet1().Move(g.net1.left, g.net1.top, g.net1.width, g.net1.height);
-  ws_.pctNet2().Move(g.net2.left, g.net2.top, g.net2.width, g.net2.height);
+  ws_.NetBox(1).Move(g.net1.left, g.net1.top, g.net1.width, g.net1.height);
+  ws_.NetBox(2).Move(g.net2.left, g.net2.top, g.net2.width, g.net2.height);
   frame.Width(g.frameWidth);
   frame.Left(g.frameLeft);
   frame.Height(g.frameHeight);
-  for (const char* b : {"cmdStereonetClose", "cmdStereonetZoomIn", "cmdStereonetZoomOut"})
-    ws_.Ctl<CommandButton>(b).Left(g.buttonLeft);
+  ws_.PlaceFrameButtons(g.buttonLeft);
   if (Drawer()) {
-    Grid& grid = ws_.fgData();
-    Drawer()->pctNet1Initialise(ws_.pctNet1(), grid);
-    Drawer()->pctNet2Initialise(ws_.pctNet2());
-    Drawer()->RefreshNet1(ws_.pctNet1(), grid, grid.Row());
+    Grid& grid = ws_.DataGrid();
+    Drawer()->pctNet1Initialise(ws_.NetBox(1), grid);
+    Drawer()->pctNet2Initialise(ws_.NetBox(2));
+    Drawer()->RefreshNet1(ws_.NetBox(1), grid, grid.Row());
     RefreshGlobal();
   }
   if (Drawer()) NoteDrawnSizes();
@@ -350,17 +328,17 @@ void cDataSheetNets::ResizeFrame(float factor) {
 }
 
 bool cDataSheetNets::NoteDrawnSizes() {
-  const int sizes[4] = {ws_.pctNet1().Width(), ws_.pctNet1().Height(), ws_.pctNet2().Width(), ws_.pctNet2().Height()};
+  const int sizes[4] = {ws_.NetBox(1).Width(), ws_.NetBox(1).Height(), ws_.NetBox(2).Width(), ws_.NetBox(2).Height()};
   if (std::equal(sizes, sizes + 4, drawnSizes_)) return false;
   std::copy(sizes, sizes + 4, drawnSizes_);
   return true;
 }
 
 void cDataSheetNets::RedrawIfResized() {
-  if (!Drawer() || ws_.bInitializing || !NoteDrawnSizes()) return;
-  Grid& grid = ws_.fgData();
-  Drawer()->pctNet1Initialise(ws_.pctNet1(), grid);
-  Drawer()->RefreshNet1(ws_.pctNet1(), grid, grid.Row());
+  if (!Drawer() || ws_.Initializing() || !NoteDrawnSizes()) return;
+  Grid& grid = ws_.DataGrid();
+  Drawer()->pctNet1Initialise(ws_.NetBox(1), grid);
+  Drawer()->RefreshNet1(ws_.NetBox(1), grid, grid.Row());
   RefreshGlobal();
 }
 
@@ -368,19 +346,19 @@ void cDataSheetNets::RedrawIfResized() {
 
 void cDataSheetNets::Export() {
   if (!Drawer()) return;
-  Grid& grid = ws_.fgData();
+  Grid& grid = ws_.DataGrid();
   const bool net1 = HasFocus(1);
   if (!net1 && !HasFocus(2)) {
     Services::MsgBox("No graphic selected\nSelect first a graphic by clicking on it", vb::vbInformation,
                      "Saving graphic to BMP file");
     return;
   }
-  if (!ws_.frame_) return;
+  if (!ws_.MainFrame()) return;
   const std::string suffix = net1 ? "_" + SafeName(grid.TextMatrix(grid.Row(), 1)) : "_AllData";
-  const std::string path = ws_.frame_->FileNameForGraphicExport(ws_.file_.Path(), suffix, true);
+  const std::string path = ws_.MainFrame()->FileNameForGraphicExport(ws_.FilePathName(), suffix, true);
   if (path.empty()) return;
-  const int filter = ws_.frame_->cdlOrvane().FilterIndex();
-  PictureBox& picture = net1 ? ws_.pctNet1() : ws_.pctNet2();
+  const int filter = ws_.MainFrame()->cdlOrvane().FilterIndex();
+  PictureBox& picture = ws_.NetBox(net1 ? 1 : 2);
   const int i = net1 ? 0 : 1;
   std::string error;
   bool written = false;
@@ -392,8 +370,8 @@ void cDataSheetNets::Export() {
     Drawer()->GraphicFileName(path);
     Drawer()->SetExports(ExportSwitches{.EPS2 = filter == 2, .DXF = filter == 3, .SVG = filter == 4});
     if (net1) {
-      Drawer()->pctNet1Initialise(ws_.pctNet1(), grid);
-      Drawer()->RefreshNet1(ws_.pctNet1(), grid, grid.Row());
+      Drawer()->pctNet1Initialise(ws_.NetBox(1), grid);
+      Drawer()->RefreshNet1(ws_.NetBox(1), grid, grid.Row());
     } else {
       RefreshGlobal();
     }
@@ -407,22 +385,22 @@ void cDataSheetNets::Export() {
   }
   if (!written)
     Services::MsgBox("Error while exporting graphic: " + error, vb::vbExclamation,
-                     GraphicFileTitle(ws_.oFileName.GetFileExtension(path)));
+                     GraphicFileTitle(fileName_.GetFileExtension(path)));
 }
 
 void cDataSheetNets::ExportAll() {
-  if (!Drawer() || !ws_.frame_) return;
-  Grid& grid = ws_.fgData();
+  if (!Drawer() || !ws_.MainFrame()) return;
+  Grid& grid = ws_.DataGrid();
   int first = grid.FixedRows();
-  int last = grid.Rows() - ws_.intFooterRows - 1;
+  int last = grid.Rows() - ws_.FooterRows() - 1;
   if (grid.RowSel() != grid.Row()) {
     first = std::min(grid.Row(), grid.RowSel());
     last = std::max(grid.Row(), grid.RowSel());
   }
-  const std::string path = ws_.frame_->FileNameForGraphicExport(ws_.file_.Path(), "", true, true);
+  const std::string path = ws_.MainFrame()->FileNameForGraphicExport(ws_.FilePathName(), "", true, true);
   if (path.empty()) return;
-  const std::string base = ws_.oFileName.GetFilePath(path) + ws_.oFileName.GetFileName(path);
-  const std::string ext = ws_.oFileName.GetFileExtension(path);
+  const std::string base = fileName_.GetFilePath(path) + fileName_.GetFileName(path);
+  const std::string ext = fileName_.GetFileExtension(path);
   if (ext != ".bmp" && ext != ".svg") return;
   const bool svg = ext == ".svg";
   const std::string title = GraphicFileTitle(ext);
@@ -443,7 +421,7 @@ void cDataSheetNets::ExportAll() {
   };
   auto restore = [&] {
     int row = grid.Row();
-    if (ws_.pctNet1().HasSurface()) ws_.pctNet1().Surface().Cls();
+    if (ws_.NetBox(1).HasSurface()) ws_.NetBox(1).Surface().Cls();
     RefreshNet1(row);
     grid.Redraw(true);
   };
@@ -459,15 +437,15 @@ void cDataSheetNets::ExportAll() {
       if (svg) {
         Drawer()->GraphicFileName(file);
         Drawer()->SetExports(ExportSwitches{.SVG = true});
-        Drawer()->Declination(ws_.txtProperties(6).Text());
-        Drawer()->RefreshNet1(ws_.pctNet1(), grid, r);
+        Drawer()->Declination(ws_.SiteProperty(6));
+        Drawer()->RefreshNet1(ws_.NetBox(1), grid, r);
         switches.Clear();
         ok = WriteVectorFile(file, Drawer()->SVGgraphic(0), true, error);
       } else {
-        ws_.pctNet1().Surface().Cls();
+        ws_.NetBox(1).Surface().Cls();
         int row = r;
         RefreshNet1(row);
-        ok = ws_.pctNet1().Surface().SaveBMP(file);
+        ok = ws_.NetBox(1).Surface().SaveBMP(file);
         if (!ok) error = "the picture could not be written to " + file;
       }
       if (ok) {
@@ -490,7 +468,7 @@ void cDataSheetNets::ExportAll() {
       switches.Clear();
       ok = WriteVectorFile(all, Drawer()->SVGgraphic(1), true, error);
     } else {
-      ok = ws_.pctNet2().Surface().SaveBMP(all);
+      ok = ws_.NetBox(2).Surface().SaveBMP(all);
       if (!ok) error = "the picture could not be written to " + all;
     }
     if (!ok && !goOn(error)) {
@@ -501,13 +479,13 @@ void cDataSheetNets::ExportAll() {
   }
   restore();
   Services::MsgBox(std::to_string(written) + " Graphics saved as " + Upper(ext) + " in folder: \n" +
-                       ws_.oFileName.GetFilePath(base),
+                       fileName_.GetFilePath(base),
                    vb::vbOKOnly, "Saving graphics as " + Upper(ext.substr(1)) + " files");
   if (grid.CanSetFocus()) grid.SetFocus();
 }
 
 void cDataSheetNets::CopyToClipboard() {
-  PictureBox* picture = HasFocus(1) ? &ws_.pctNet1() : HasFocus(2) ? &ws_.pctNet2() : nullptr;
+  PictureBox* picture = HasFocus(1) ? &ws_.NetBox(1) : HasFocus(2) ? &ws_.NetBox(2) : nullptr;
   if (!picture) return;
   Clipboard& clipboard = Services::clipboard();
   clipboard.Clear();
@@ -522,15 +500,15 @@ void cDataSheetNets::CopyToClipboard() {
 // --- options and properties ---------------------------------------------------------------------
 
 std::string cDataSheetNets::FileNameForCaption() const {
-  std::string ext = ws_.oFileName.GetFileExtension(ws_.file_.Path());
-  return ws_.oFileName.GetFileName(ws_.file_.Path()) + ext;
+  std::string ext = fileName_.GetFileExtension(ws_.FilePathName());
+  return fileName_.GetFileName(ws_.FilePathName()) + ext;
 }
 
 void cDataSheetNets::ShowOptions() {
   frmDialog_StereoOptions& dlg = *OptionsDialog();
   dlg.Options(displayOptions_);
   dlg.InitialiseControls();
-  dlg.Tag(ws_.file_.Path());
+  dlg.Tag(ws_.FilePathName());
   dlg.Caption("Graphic Options - [" + FileNameForCaption() + "]");
   dlg.Show(vbModeless);
   dlg.ZOrder(0);
@@ -541,8 +519,8 @@ void cDataSheetNets::ShowOptions() {
 void cDataSheetNets::ApplyOptions() {
   const StereoOptionValues& v = OptionsDialog()->Options();
   displayOptions_ = v;
-  for (frmOrvaneDataSheet* target : OpenDataSheets()) {
-    cDataSheetNets& nets = target->nets_;
+  for (cDataSheetNets* target : ws_.OpenWorksheetNets()) {
+    cDataSheetNets& nets = *target;
     StereoOptionValues& o = nets.displayOptions_;
     o.bProjection = v.bProjection;
     o.bHemisphere = v.bHemisphere;
@@ -551,10 +529,10 @@ void cDataSheetNets::ApplyOptions() {
     // The plot kind goes with them, so that each worksheet's limit test follows what it draws.
     o.bGNetTangentLineation = v.bGNetTangentLineation;
     if (!nets.Drawer()) continue;
-    nets.Drawer()->Declination(target->txtProperties(6).Text());
+    nets.Drawer()->Declination(nets.ws_.SiteProperty(6));
     HandOptions(v, *nets.Drawer());
     nets.Redraw();
-    BringDialogsToFront(target->nets_);
+    BringDialogsToFront(nets);
   }
 }
 
@@ -571,7 +549,7 @@ void cDataSheetNets::ShowProperties() {
   dlg.ZOrder(0);
   PropertiesLoaded(true);
   dlg.InitialiseControls();
-  dlg.Tag(ws_.file_.Path());
+  dlg.Tag(ws_.FilePathName());
   dlg.Caption("Graphic Properties - [" + FileNameForCaption() + "]");
   if (OptionsLoaded()) OptionsDialog()->ZOrder(0);
 }
@@ -582,20 +560,20 @@ void cDataSheetNets::ApplyProperties() {
   for (int i = 0; i < cStereoDataSheet::kSlots; ++i) graphicProperties_.Integers[static_cast<size_t>(i)] = dlg.GraphicIntegers(i);
   for (int i = 0; i < cStereoDataSheet::kSlots; ++i) graphicProperties_.Singles[static_cast<size_t>(i)] = dlg.GraphicSingles(i);
   for (int i = 0; i < cStereoDataSheet::kSlots; ++i) graphicProperties_.Longs[static_cast<size_t>(i)] = dlg.GraphicLongs(i);
-  for (frmOrvaneDataSheet* target : OpenDataSheets()) {
-    cDataSheetNets& nets = target->nets_;
+  for (cDataSheetNets* target : ws_.OpenWorksheetNets()) {
+    cDataSheetNets& nets = *target;
     nets.graphicProperties_ = graphicProperties_;
     if (!nets.Drawer()) continue;
     nets.HandProperties();
     nets.Redraw();
-    BringDialogsToFront(target->nets_);
+    BringDialogsToFront(nets);
   }
 }
 
 void cDataSheetNets::Redraw() {
-  Grid& grid = ws_.fgData();
-  Drawer()->pctNet1Initialise(ws_.pctNet1(), grid);
-  Drawer()->RefreshNet1(ws_.pctNet1(), grid, grid.Row());
+  Grid& grid = ws_.DataGrid();
+  Drawer()->pctNet1Initialise(ws_.NetBox(1), grid);
+  Drawer()->RefreshNet1(ws_.NetBox(1), grid, grid.Row());
   RefreshGlobal();
 }
 

@@ -10,15 +10,16 @@
 
 #include "datasheet/StereoOptionValues.h"
 #include "datasheet/StereoPropertyValues.h"
+#include "datasheet/cDataSheetNetsLink.h"
+#include "geometry/cOrvaneFileName.h"
 
 class cStereoDataSheet;
 class frmDialog_StereoOptions;
 class frmDialog_StereoProperties;
-class frmOrvaneDataSheet;
 
 class cDataSheetNets {
  public:
-  explicit cDataSheetNets(frmOrvaneDataSheet& ws);
+  explicit cDataSheetNets(cDataSheetNetsLink& ws);
   ~cDataSheetNets();
   cDataSheetNets(const cDataSheetNets&) = delete;
   cDataSheetNets& operator=(const cDataSheetNets&) = delete;
@@ -119,7 +120,8 @@ class cDataSheetNets {
   int FreeHeight() const;
   std::string FileNameForCaption() const;
 
-  frmOrvaneDataSheet& ws_;
+  cDataSheetNetsLink& ws_;
+  cOrvaneFileName fileName_;
   bool frameVisible_ = false;
   int drawnSizes_[4] = {};  // the nets' widths and heights when last laid out and drawn
   StereoOptionValues displayOptions_;

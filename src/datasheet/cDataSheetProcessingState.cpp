@@ -8,7 +8,6 @@
 
 #include "datasheet/cDataSheetProcessingLink.h"
 #include "datasheet/cFlexGridInterface.h"
-#include "datasheet/frmOrvaneDataSheet.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/TreeNode.h"
@@ -20,14 +19,14 @@
 
 using namespace forms;
 
-cDataSheetProcessingState::cDataSheetProcessingState(frmOrvaneDataSheet& ws) : ws_(ws) {}
+cDataSheetProcessingState::cDataSheetProcessingState(cDataSheetProcessingStateLink& ws) : ws_(ws) {}
 
 cDataSheetProcessingState::~cDataSheetProcessingState() { Release(); }
 
 void cDataSheetProcessingState::Create() {
-  if (!link_) link_ = std::make_unique<cDataSheetProcessingLink>(ws_);
+  if (!link_) link_ = ws_.MakeProcessingLink();
   // A child window of the same frame, whose menus it shows while it is active.
-  sheet_ = std::make_unique<frmOrvaneProcessingSheet>(ws_.MDIParent());
+  sheet_ = std::make_unique<frmOrvaneProcessingSheet>(ws_.MdiFrame());
   sheet_->Lifecycle().DataSheet(link_.get());
   sheet_->Lifecycle().MirrorRecentFiles();
   // The tree's labels are written from the first transfer on: the option comes first.
@@ -68,19 +67,19 @@ void ForEachProcessingSheet(const std::string& tag, F f) {
 
 void cDataSheetProcessingState::NodeLabelDisplayDataSelected(bool v) {
   bNodeLabelDisplayDataSelected = v;
-  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.SubsetTree().NodeLabelDisplayDataSelected(v); });
+  ForEachProcessingSheet(ws_.WorksheetTag(), [v](frmOrvaneProcessingSheet& ps) { ps.SubsetTree().NodeLabelDisplayDataSelected(v); });
 }
 void cDataSheetProcessingState::AllowFloatingFrames(bool v) {
   bAllowFloatingFrames = v;
-  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowFloatingFrames(v); });
+  ForEachProcessingSheet(ws_.WorksheetTag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowFloatingFrames(v); });
 }
 void cDataSheetProcessingState::AllowWarningMessages(bool v) {
   bAllowWarningMessages = v;
-  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.MethodSettings().AllowWarningMessages(v); });
+  ForEachProcessingSheet(ws_.WorksheetTag(), [v](frmOrvaneProcessingSheet& ps) { ps.MethodSettings().AllowWarningMessages(v); });
 }
 void cDataSheetProcessingState::AllowWarningMessages2(bool v) {
   bAllowWarningMessages2 = v;
-  ForEachProcessingSheet(ws_.Tag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowWarningMessages2(v); });
+  ForEachProcessingSheet(ws_.WorksheetTag(), [v](frmOrvaneProcessingSheet& ps) { ps.AllowWarningMessages2(v); });
 }
 
 // --- node properties ----------------------------------------------------------------------------
@@ -105,11 +104,11 @@ void cDataSheetProcessingState::HandNodePropertiesToProcessingSheet() {
 
 // --- events of the processing worksheet -------------------------------------------------------------
 void cDataSheetProcessingState::IndexModified(bool& bIndexChanged) {
-  if (ws_.oFlexGridInterface) ws_.oFlexGridInterface->DataModifiedSinceLastSave(bIndexChanged);
+  if (cFlexGridInterface* io = ws_.GridController()) io->DataModifiedSinceLastSave(bIndexChanged);
 }
 
 void cDataSheetProcessingState::SubsetpropertiesChanged() {
-  if (ws_.oFlexGridInterface) ws_.oFlexGridInterface->DataModifiedSinceLastSave(true);
+  if (cFlexGridInterface* io = ws_.GridController()) io->DataModifiedSinceLastSave(true);
 }
 
 void cDataSheetProcessingState::UpdateNodeProperties() {

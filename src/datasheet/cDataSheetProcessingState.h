@@ -8,13 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "datasheet/cDataSheetProcessingStateLink.h"
+#include "geometry/cOrvaneFunctions.h"
+
 class cDataSheetProcessingLink;
-class frmOrvaneDataSheet;
 class frmOrvaneProcessingSheet;
 
 class cDataSheetProcessingState {
  public:
-  explicit cDataSheetProcessingState(frmOrvaneDataSheet& ws);
+  explicit cDataSheetProcessingState(cDataSheetProcessingStateLink& ws);
   ~cDataSheetProcessingState();
   cDataSheetProcessingState(const cDataSheetProcessingState&) = delete;
   cDataSheetProcessingState& operator=(const cDataSheetProcessingState&) = delete;
@@ -92,7 +94,8 @@ class cDataSheetProcessingState {
  private:
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
-  frmOrvaneDataSheet& ws_;
+  cDataSheetProcessingStateLink& ws_;
+  cOrvaneFunctions functions_;
   // What the processing worksheet holds as its data worksheet; it outlives the processing
   // worksheet.
   std::unique_ptr<cDataSheetProcessingLink> link_;

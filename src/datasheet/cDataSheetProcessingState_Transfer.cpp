@@ -7,9 +7,9 @@
 #include <string>
 
 #include "datasheet/DataGridColumns.h"
+#include "datasheet/StereoOptionValues.h"
 #include "datasheet/cDataSheetProcessingState.h"
 #include "datasheet/cFlexGridInterface.h"
-#include "datasheet/frmOrvaneDataSheet.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
@@ -72,7 +72,7 @@ bool IsZeroOrEmptyIndex(const std::string& text) { return text.empty() || text =
 }  // namespace
 
 void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred) {
-  Grid& data = ws_.fgData();
+  Grid& data = ws_.DataGrid();
   // The nets' option windows belong to the data worksheet and close as the processing one opens.
   ws_.UnloadNetDialogs();
   // Every data row must be valid.
@@ -87,16 +87,16 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
   if (!created_ || !sheet_) Create();
   frmOrvaneProcessingSheet& ps = *sheet_;
   Grid& grid = ps.Ctl<Grid>("DataNew");
-  cFlexGridInterface& io = *ws_.oFlexGridInterface;
+  cFlexGridInterface& io = *ws_.GridController();
 
   // Place: hidden, in the data worksheet's window state (and place once it has been shown).
   Step(ps, [&] {
     ps.Hide();
-    ps.WindowState(ws_.WindowState());
-    if (shown_ && ps.WindowState() == vbNormal) ps.Move(ws_.Left(), ws_.Top(), ws_.Width(), ws_.Height());
+    ps.WindowState(ws_.WorksheetWindowState());
+    if (shown_ && ps.WindowState() == vbNormal) ws_.PlaceOver(ps);
   });
   Step(ps, [&] {
-    ws_.Hide();
+    ws_.HideWorksheet();
     ps.ZOrder(0);
   });
 
@@ -105,19 +105,19 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
     Step(ps, [&] {
       ps.AutoRefreshLimit(intAutoRefreshLimit);
       SetPointers(ps, vbHourglass);
-      ps.Lifecycle().FilePathName(ws_.Tag());
-      ps.Tag(ws_.Tag());
-      ps.Ctl<forms::Menu>("mnuFileSave").Visible(ws_.Mnu("mnuFileSave").Visible());
+      ps.Lifecycle().FilePathName(ws_.WorksheetTag());
+      ps.Tag(ws_.WorksheetTag());
+      ps.Ctl<forms::Menu>("mnuFileSave").Visible(ws_.SaveCommandShown());
       ps.Hemisphere(ws_.StereoOptions().bHemisphere);
       ps.PROJECTION(ws_.StereoOptions().bProjection);
-      ps.MethodSettings().MagneticDeclination(ws_.txtProperties(6).Text());
+      ps.MethodSettings().MagneticDeclination(ws_.SiteProperty(6));
       ps.UncertaintiesAfterOptim(bUncertaintiesAfterOptim);
-      ps.ResultsOutput().SiteId(ws_.txtProperties(1).Text());
-      ps.ResultsOutput().SiteLong(ws_.txtProperties(7).Text());
-      ps.ResultsOutput().SiteLat(ws_.txtProperties(8).Text());
-      ps.ResultsOutput().SiteLocation(ws_.txtProperties(2).Text());
-      ps.ResultsOutput().SiteContext(ws_.txtProperties(10).Text());
-      ps.ResultsOutput().SiteStructureFromSite(ws_.txtProperties(12).Text());
+      ps.ResultsOutput().SiteId(ws_.SiteProperty(1));
+      ps.ResultsOutput().SiteLong(ws_.SiteProperty(7));
+      ps.ResultsOutput().SiteLat(ws_.SiteProperty(8));
+      ps.ResultsOutput().SiteLocation(ws_.SiteProperty(2));
+      ps.ResultsOutput().SiteContext(ws_.SiteProperty(10));
+      ps.ResultsOutput().SiteStructureFromSite(ws_.SiteProperty(12));
     });
   }
   const int rememberedRow = grid.Row();
@@ -129,7 +129,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
     Step(ps, [&] {
       if (!io.DataModifiedSinceLastSave()) return;
       const int answer = Services::MsgBox(text, vb::vbYesNo + vb::vbExclamation,
-                                          "Transferring " + ws_.Caption() + " to Processing Worksheet");
+                                          "Transferring " + ws_.WorksheetCaption() + " to Processing Worksheet");
       if (answer == vb::vbYes) ws_.FileSave();
     });
   };
@@ -149,8 +149,8 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
     for (int r = pg::kFirstDataRow; r < grid.Rows() - 1; ++r) {
       const std::string working = grid.TextMatrix(r, pg::colWorkingIndex);
       grid.TextMatrix(r, pg::colUndo, working);
-      if (!ws_.oFunctions.IndexOut(working).empty()) continue;
-      const std::string input = ws_.oFunctions.IndexOut(grid.TextMatrix(r, pg::colInputIndex));
+      if (!functions_.IndexOut(working).empty()) continue;
+      const std::string input = functions_.IndexOut(grid.TextMatrix(r, pg::colInputIndex));
       grid.TextMatrix(r, pg::colWorkingIndex, input.empty() ? zeroIndex : input);
     }
   };
@@ -181,7 +181,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
       Step(ps, [&] { HandNodePropertiesToProcessingSheet(); });
     } else {
       Step(ps, [&] {
-        if (ws_.file_.Appended()) HandNodePropertiesToProcessingSheet();
+        if (ws_.FileAppended()) HandNodePropertiesToProcessingSheet();
         else completeWorkingIndexes();
       });
       Step(ps, [&] {
@@ -238,11 +238,11 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
     }
   };
   step([&] {
-    if (!ws_.bDataValidation) ws_.mnuEditDataValidation_Click();
+    if (!ws_.RowValidationOn()) ws_.SwitchRowValidationOn();
   });
   if (!created_ || !sheet_) Create();
   frmOrvaneProcessingSheet& ps = *sheet_;
-  step([&] { ps.Caption("Processing Worksheet" + ws_.Caption().substr(std::min<std::size_t>(14, ws_.Caption().size()))); });
+  step([&] { ps.Caption("Processing Worksheet" + ws_.WorksheetCaption().substr(std::min<std::size_t>(14, ws_.WorksheetCaption().size()))); });
   bool bTransferred = false;
   TransferDataToProcessingSheet(bTransferred);
   if (bTransferred) {
@@ -260,7 +260,7 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
       ps.MethodSettings().DisplayTextSize(intDisplayTextSize);
     });
     step([&] {
-      if (ps.WindowState() == vbNormal) ps.Move(ws_.Left(), ws_.Top(), ws_.Width(), ws_.Height());
+      if (ps.WindowState() == vbNormal) ws_.PlaceOver(ps);
     });
     step([&] {
       if (ps.ActiveTab() == ProcessingTab::Stereonet) {
@@ -276,7 +276,7 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
     });
     step([&] {
       ps.Show();
-      ws_.Hide();
+      ws_.HideWorksheet();
       shown_ = true;
       Grid& grid = ps.Ctl<Grid>("DataNew");
       if (grid.CanSetFocus()) grid.SetFocus();
@@ -284,9 +284,7 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
     });
   }
   step([&] { ps.FormInitialize(false); });
-  for (const char* item : {"mnuToolsSep0", "mnuToolsStereonet", "mnuToolsRoses", "mnuToolsStat", "mnuToolsPBT",
-                           "mnuToolsRightDieder", "mnuToolsRotationalOptimisation", "mnuToolsRotations"})
-    ws_.Mnu(item).Visible(true);
+  ws_.ShowProcessingTabCommands();
 }
 
 void cDataSheetProcessingState::OpenProcessingTab(int tab, bool bFocusGrid) {

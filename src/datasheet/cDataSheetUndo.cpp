@@ -1,10 +1,7 @@
 #include "datasheet/cDataSheetUndo.h"
 
 #include "datasheet/DataGridColumns.h"
-#include "datasheet/cFlexGridInterface.h"
-#include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
 
 using namespace DataGridColumns;
@@ -74,16 +71,11 @@ bool cDataSheetUndo::DropGridStep() {
 
 using namespace forms;
 
-namespace {
-void ToggleUndoCaption(forms::Menu& undo) { undo.Caption(undo.Caption() == "Undo" ? "Redo" : "Undo"); }
-}  // namespace
-
-void cDataSheetUndo::Undo(frmOrvaneDataSheet& ws) {
-  Grid& grid = ws.fgData();
-  Menu& undo = ws.Mnu("mnuEditUndo");
+void cDataSheetUndo::Undo() {
+  Grid& grid = ws_.DataGrid();
   grid.Redraw(false);
-  if (ws.bfgDataHasFocus) {
-    const int first = grid.FixedRows(), last = ws.LastDataRow();
+  if (ws_.GridHasFocus()) {
+    const int first = grid.FixedRows(), last = ws_.LastDataRow();
     // A copy is restored only onto the rows it was taken from.
     if (CopyFits(grid)) {
       // The recolouring moves the cursor: those moves are not the user's and validate nothing.
@@ -103,52 +95,46 @@ void cDataSheetUndo::Undo(frmOrvaneDataSheet& ws) {
         }
         for (int c = 0; c < grid.Cols() && c < static_cast<int>(saved.size()); ++c)
           grid.TextMatrix(r, c, saved[static_cast<size_t>(c)]);
-        ws.oFlexGridInterface->SetBGColor(grid, r);
+        ws_.RowRestored(r);
       }
       grid.RaiseCellEventsFromCode(codeEvents);
-      ws.oFlexGridInterface->DataModifiedSinceLastSave(true);
-      ws.oFlexGridInterface->DataModifiedSinceLastTransfer(true);
-      ws.bDataValid = false;
+      ws_.RowsRewritten();
     } else if (Action() == "InsertRow") {
       const int row = InsertedRow(), count = InsertedCount();
       if (row >= first && row <= last) {
         grid.Row(row);
-        for (int k = 0; k < count; ++k) ws.mnuEditDeleteRow_Click();
+        for (int k = 0; k < count; ++k) ws_.DeleteCurrentRow();
       }
       ClearInsertedRow();
-      ws.bDataValid = false;
+      ws_.ForgetValidity();
     }
-    undo.Visible(false);
-    ws.Mnu("mnuEditSep1").Visible(false);
+    ws_.ShowUndoCommand(false);
     ClearGridStep();
-  } else if (ws.bTxtFormulaHasFocus) {
-    TextBox& box = ws.txtFormula();
+  } else if (ws_.FormulaHasFocus()) {
+    TextBox& box = ws_.FormulaBox();
     if (!Formula().empty()) {
       box.Text(Formula());
-      undo.Visible(false);
-      ws.Mnu("mnuEditSep1").Visible(false);
+      ws_.ShowUndoCommand(false);
       ClearFormula();
     } else {
       box.Undo();
     }
     if (grid.Col() <= colComments && grid.Row() >= grid.FixedRows())
       grid.TextMatrix(grid.Row(), grid.Col(), box.Text());
-    ToggleUndoCaption(undo);
-  } else if (ws.bTxtEditHasFocus) {
-    ws.txtEdit().Text(grid.Text());
+    ws_.ToggleUndoCaption();
+  } else if (ws_.EditorHasFocus()) {
+    ws_.EditorBox().Text(grid.Text());
     ClearPropertiesPaste();
-    undo.Visible(false);
-    ws.Mnu("mnuEditSep1").Visible(false);
+    ws_.ShowUndoCommand(false);
   } else if (PropertiesPasted()) {
-    for (int i = 0; i <= 15; ++i) ws.txtProperties(i).Text(Property(i));
+    for (int i = 0; i <= 15; ++i) ws_.PropertyBox(i).Text(Property(i));
     ClearPropertiesPaste();
-    undo.Visible(false);
-    ws.Mnu("mnuEditSep1").Visible(false);
+    ws_.ShowUndoCommand(false);
   } else {
     for (int i = 1; i <= 15; ++i)
-      if (ws.bTxtPropertiesHasFocus[static_cast<size_t>(i)]) {
-        ws.txtProperties(i).Undo();
-        ToggleUndoCaption(undo);
+      if (ws_.PropertyHasFocus(i)) {
+        ws_.PropertyBox(i).Undo();
+        ws_.ToggleUndoCaption();
         break;
       }
   }

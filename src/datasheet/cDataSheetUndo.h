@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-namespace forms {
-class Grid;
-}
-class frmOrvaneDataSheet;
+#include "datasheet/cDataSheetUndoLink.h"
 
 class cDataSheetUndo {
  public:
+  explicit cDataSheetUndo(cDataSheetUndoLink& ws) : ws_(ws) {}
+  cDataSheetUndo(const cDataSheetUndo&) = delete;
+  cDataSheetUndo& operator=(const cDataSheetUndo&) = delete;
+
   // The command the record undoes: "" (none), "FgData", "DataValidation", "FormatConversion"
   // (every column of the data rows copied), "ResetId" (identifier and sort key copied),
   // "InsertRow" (rows inserted), "AllProperties" (site properties pasted).
@@ -46,10 +47,10 @@ class cDataSheetUndo {
   const std::string& Formula() const { return formula_; }
   const std::string& Property(int i) const { return properties_.at(static_cast<std::size_t>(i)); }
 
-  // Edit > Undo on ws: the last recorded grid step when the grid has the focus (a copy only onto
+  // Edit > Undo: the last recorded grid step when the grid has the focus (a copy only onto
   // the rows it was taken from; inserted rows deleted), else the value box, the cell editor, the
   // pasted site properties or the site-property box with the focus.
-  void Undo(frmOrvaneDataSheet& ws);
+  void Undo();
 
   // After a grid Undo: nothing is left to undo.
   void ClearGridStep();
@@ -60,6 +61,7 @@ class cDataSheetUndo {
   bool DropGridStep();
 
  private:
+  cDataSheetUndoLink& ws_;
   std::string action_;
   std::vector<std::vector<std::string>> grid_;
   // Row count of the grid when the copy was taken (-1: no copy).

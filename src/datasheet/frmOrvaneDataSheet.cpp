@@ -151,11 +151,11 @@ void frmOrvaneDataSheet::WireEvents() {
   forward("mnuHelpAboutOrvane", &cDataSheetFrameLink::HelpAbout);
   Mnu("mnuFileNew").Click = [this] {
     if (frame_) frame_->FileNew();
-    Mnu("mnuFileSave").Visible(false);
+    ShowSaveCommand(false);
   };
   Mnu("mnuFileOpen").Click = [this] {
     if (frame_) frame_->FileOpen();
-    Mnu("mnuFileSave").Visible(true);
+    ShowSaveCommand(true);
   };
   Mnu("mnuFileClose").Click = [this] { mnuFileClose_Click(); };
   const std::pair<const char*, int> arrange[] = {{"mnuWindowCascade", vbCascade},
@@ -181,13 +181,11 @@ void frmOrvaneDataSheet::Form_Load() {
   // Placing the form resizes it, and the resize places the grid's header boxes.
   oFlexGridInitialize = std::make_unique<cFlexGridInitialize>();
   PlaceOnLoad();
-  oDataSheetInterface = std::make_unique<cOrvaneDataSheetInterface>();
   oFlexGridInterface = std::make_unique<cFlexGridInterface>();
   oFlexGridInterface->TransferForm(*this);
   WireController();
   WireGridEvents(*oFlexGridInterface);
   oValidation = std::make_unique<cFaultSlipDataValidation>();
-  oConversion = std::make_unique<cDataConversion>();
   if (!fDialog_DataFormatConversion) {
     fDialog_DataFormatConversion = std::make_unique<frmDialog_DataFormatConversion>();
     fDialog_DataFormatConversion->Apply = [this](std::string& format) { ConvertRowsDataFormat(format); };
@@ -198,7 +196,7 @@ void frmOrvaneDataSheet::Form_Load() {
   KeyPreview(true);
   intFooterRows = DataGridColumns::kFooterRows;
   oFlexGridInterface->FooterRows(intFooterRows);
-  oDataSheetInterface->FooterRows(intFooterRows);
+  files_.FooterRows(intFooterRows);
   oFlexGridInitialize->FooterRows(intFooterRows);
   oFlexGridInitialize->MSHFlexGrid_Initialize(grid, bMultiSelect, bShowComments, bInitializing);
   oFlexGridInterface->ShowValidationMessages(true);

@@ -8,6 +8,7 @@
 // constructor); the layout of Resize and of the floating frames is DataSheetLayout's.
 // The worksheet reaches the main frame through cDataSheetFrameLink only.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,13 +20,18 @@
 #include "datasheet/cDataDigitizer.h"
 #include "datasheet/StereoPropertyValues.h"
 #include "datasheet/cDataSheetClipboard.h"
+#include "datasheet/cDataSheetClipboardLink.h"
 #include "datasheet/cDataSheetDataCommands.h"
+#include "datasheet/cDataSheetDataCommandsLink.h"
 #include "datasheet/cDataSheetFile.h"
 #include "datasheet/cDataSheetFileCommands.h"
+#include "datasheet/cDataSheetFileCommandsLink.h"
 #include "datasheet/cDataSheetNets.h"
+#include "datasheet/cDataSheetNetsLink.h"
 #include "datasheet/cDataSheetProcessingState.h"
+#include "datasheet/cDataSheetProcessingStateLink.h"
 #include "datasheet/cDataSheetUndo.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetUndoLink.h"
 #include "geometry/cOrvaneFileName.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -55,7 +61,14 @@ class VScrollBar;
 class Menu;
 }  // namespace forms
 
-class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
+class frmOrvaneDataSheet : public forms::Form,
+                           public cDataDigitizerOpener,
+                           private cDataSheetUndoLink,
+                           private cDataSheetClipboardLink,
+                           private cDataSheetDataCommandsLink,
+                           private cDataSheetProcessingStateLink,
+                           private cDataSheetFileCommandsLink,
+                           private cDataSheetNetsLink {
  public:
   // Creates and loads the worksheet (hidden): every control, then the window's Load. frame may be
   // nullptr (a worksheet without a main frame: no placement, no forwards); mdiFrame, when given,
@@ -82,10 +95,10 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   forms::Menu& Mnu(const std::string& name, int index = -1) const;
 
   // --- properties set by the main frame ------------------------------------------------------
-  const std::string& FilePathName() const { return file_.Path(); }
-  void FilePathName(const std::string& path);
+  const std::string& FilePathName() const override { return file_.Path(); }
+  void FilePathName(const std::string& path) override;
   void DefaultValues(int i, const std::string& v);
-  const std::string& DefaultValues(int i) const { return strDefaultValues.at(i); }
+  const std::string& DefaultValues(int i) const override { return strDefaultValues.at(i); }
   void DefaultProperties(int i, const std::string& v) { strDefaultProperties.at(i) = v; }
   const std::string& DefaultProperties(int i) const { return strDefaultProperties.at(i); }
   void InitialiseProperties();
@@ -96,7 +109,7 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   void AllowWarningMessages(bool v);
   void AllowWarningMessages2(bool v);
   void AutoRefreshLimit(int v) { processing_.AutoRefreshLimit(v < 0 ? 500 : v); }
-  int AutoRefreshLimit() const { return processing_.AutoRefreshLimit(); }
+  int AutoRefreshLimit() const override { return processing_.AutoRefreshLimit(); }
   void HalfDiederAngleNeof(int v);
   int HalfDiederAngleNeof() const { return intHalfDiederAngleNeof; }
   void UncertaintiesAfterOptim(bool v) { processing_.UncertaintiesAfterOptim(v); }
@@ -106,14 +119,18 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   // A worksheet with no file of its own (File > New, an export): saving goes through Save As.
   bool HasNoFileOfItsOwn() const { return file_.NoFileOfItsOwn(); }
   void HasNoFileOfItsOwn(bool v) { file_.NoFileOfItsOwn(v); }
+  // The File > Save command shown (a file the worksheet can write in its own format); the
+  // worksheet keeps what it last showed.
+  bool SaveCommandShown() const override { return bSaveCommandShown; }
+  void ShowSaveCommand(bool shown) override;
   // A file was appended or inserted since the load.
-  bool FileAppended() const { return file_.Appended(); }
+  bool FileAppended() const override { return file_.Appended(); }
 
   // The processing worksheet (made, hidden, with the worksheet) and what this worksheet holds for
   // it: the node properties of the subset tree, the options it reads.
-  frmOrvaneProcessingSheet* ProcessingSheet() const { return processing_.Sheet(); }
+  frmOrvaneProcessingSheet* ProcessingSheet() const override { return processing_.Sheet(); }
   const cDataSheetProcessingState& ProcessingState() const { return processing_; }
-  cDataSheetProcessingState& ProcessingState() { return processing_; }
+  cDataSheetProcessingState& ProcessingState() override { return processing_; }
 
   // --- loading, saving, validation -----------------------------------------------------------
   // Reads a data file into the worksheet (bAppend False: as its document; True: its rows added
@@ -125,9 +142,7 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   // Writes the worksheet to strFileName; true only after a real write (the modification flag
   // is cleared then only). A path with no writer writes nothing and returns false.
   bool SaveData(const std::string& strFileName);
-  // Whether the worksheet has a writer for a path's extension.
-  bool HasWriter(const std::string& path) const;
-  bool ValidateDataRows(int firstRow, int lastRow);
+  bool ValidateDataRows(int firstRow, int lastRow) override;
   // Whether the data are known valid: a pass over every data row found them valid and no input
   // cell has changed since.
   bool DataKnownValid() const;
@@ -136,7 +151,7 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   void mnuFileSave_Click() { FileSave(); }
   void mnuFileSaveAs_Click() { FileSaveAs(); }
   // The Save and Save As commands; true when the file was written.
-  bool FileSave();
+  bool FileSave() override;
   bool FileSaveAs();
   void mnuFileClose_Click();
   // Prints the worksheet window through the printer dialog (the item is hidden at design).
@@ -147,7 +162,7 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   void mnuDataValidateData_Click();
   void mnuDataFormatConversion_Click();
   void mnuDataResetDataId_Click();
-  void ConvertRowsDataFormat(const std::string& strFormat);
+  void ConvertRowsDataFormat(const std::string& strFormat) override;
   void mnuEditDataValidation_Click();
   void mnuViewSiteProperties_Click();
   void mnuViewComments_Click();
@@ -156,9 +171,7 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   // Tools menu: the processing worksheet filled from the data and shown; the direct tab commands
   // (shown once the Processing Worksheet command has run) open it on one method tab.
   void mnuToolsProcessingWorksheet_Click();
-  // The Processing command (menu item and toolbar button) enabled or not; while it is not, its
-  // tool tips say what it waits for.
-  void ProcessingCommandEnabled(bool enabled);
+  // While the Processing command is disabled its tool tips say what it waits for.
   static constexpr const char* kProcessingWaitsForData =
       "Click the grid and type a datum first: a new worksheet has no data to process.";
   void mnuToolsStereonet_Click();
@@ -177,15 +190,7 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   // step whose orientations the Rotations tab exports), with the site values, node properties and
   // solutions, then validates its rows.
   void ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bResults, int RotIndex);
-  // The solutions 0..intSolutions into this worksheet's processing worksheet and its solution box.
-  void TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
-                         const std::vector<std::string>& SolutionParameters,
-                         const std::vector<std::string>& SolutionSubsets,
-                         const std::vector<std::string>& SolutionComment,
-                         const std::vector<std::string>& SolutionInitData,
-                         const std::vector<std::string>& SolutionProcessParam);
   void SetCommentsColumnWidth(bool bRecompute);
-  void RepositionLoadedFormsOnTop();
   // Moves a dropped frame to (x, y) of the window's inner area (the drop point of the target
   // converted by DataSheetLayout::DropPoint).
   void MoveFloatingFrame(forms::Control& source, int x, int y);
@@ -198,8 +203,8 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   bool FormulaFrameFloating() const { return bFramesFloating; }
 
   // Data count: rows less footer, header and deleted rows.
-  int DataCount() const;
-  int LastDataRow() const;
+  int DataCount() const override;
+  int LastDataRow() const override;
 
   // Handlers of the grid controller's events.
   void oFlexGridInterface_RefreshNet1(int& ActiveRow);
@@ -219,14 +224,16 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   // --- state (the fields are private below) ---------------------------------------------------
   // The grid controller (none before the load) and the Change Format dialog.
   cFlexGridInterface* FlexGridInterface() const { return oFlexGridInterface.get(); }
-  frmDialog_DataFormatConversion* FormatConversionDialog() const { return fDialog_DataFormatConversion.get(); }
+  frmDialog_DataFormatConversion* FormatConversionDialog() const override {
+    return fDialog_DataFormatConversion.get();
+  }
   // A new worksheet that holds no data read from a file yet.
-  bool NewDataSheet() const { return bNewDataSheet; }
-  void NewDataSheet(bool v) { bNewDataSheet = v; }
-  int FooterRows() const { return intFooterRows; }
+  bool NewDataSheet() const override { return bNewDataSheet; }
+  void NewDataSheet(bool v) override { bNewDataSheet = v; }
+  int FooterRows() const override { return intFooterRows; }
   void FooterRows(int v) { intFooterRows = v; }
-  int DeletedRows() const { return intDeletedRows; }
-  void DeletedRows(int v) { intDeletedRows = v; }
+  int DeletedRows() const override { return intDeletedRows; }
+  void DeletedRows(int v) override { intDeletedRows = v; }
   bool ShowComments() const { return bShowComments; }
   // Row validation is on (Edit > Data Validation).
   bool DataValidation() const { return bDataValidation; }
@@ -239,21 +246,21 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   bool DataDigitizeLoaded() const { return bDataDigitizeLoaded; }
   void DataDigitizeLoaded(bool v) { bDataDigitizeLoaded = v; }
   // A file is being read; a validation pass is running; the grid's selection events are held.
-  bool LoadingData() const { return bLoadingData; }
-  bool ValidatingData() const { return bValidateData; }
+  bool LoadingData() const override { return bLoadingData; }
+  bool ValidatingData() const override { return bValidateData; }
   bool SelChangeDisabled() const { return bfgDataSelChangeDisabled; }
   // A compiler question was cancelled: the running pass stops (at the row given).
   bool StopValidation() const { return bStopValidation; }
   void StopValidation(bool v) { bStopValidation = v; }
   int CancelledRow() const { return lngCancelledRow; }
   // The last validation pass was cancelled from its progress window.
-  bool ValidationCancelled() const { return bValidationCancelled; }
+  bool ValidationCancelled() const override { return bValidationCancelled; }
   // The global net has been drawn by a validation pass.
   bool GlobalNetDrawn() const { return bGlobalNetDrawn; }
   bool TxtEditHasFocus() const { return bTxtEditHasFocus; }
   // The one-level undo record.
   const cDataSheetUndo& UndoRecord() const { return undo_; }
-  cDataSheetUndo& UndoRecord() { return undo_; }
+  cDataSheetUndo& UndoRecord() override { return undo_; }
 
 
   // --- the grid, the cell editor, the value box and the focus traps ------------------------
@@ -323,7 +330,7 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   void CopySelectionToClipboard();
   void CutSelectionToClipboard();
   void PasteClipboardText();
-  void ClearGridSelection();
+  void ClearGridSelection() override;
   void mnuEditUndo_Click();
   void mnuEditUnLockFile_Click();
   void mnuEditHideCol_Click();
@@ -339,7 +346,7 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   // Undo never writes rows to other places.
   void DropGridUndo();
 
-  cDataSheetFrameLink* MainFrame() const { return frame_; }
+  cDataSheetFrameLink* MainFrame() const override { return frame_; }
   // The grid's initialiser (header captions and boxes); it exists from the start of the load on.
   const cFlexGridInitialize* GridInitializer() const { return oFlexGridInitialize.get(); }
 
@@ -363,17 +370,12 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   void mnuGraphicsOptions_Click();
   void mnuGraphicProperties_Click();
   void fDialog_GraphicOptions_Apply();
-  void fDialog_GraphicOptions_OK();
-  void fDialog_GraphicOptions_FormUnloaded();
-  void fDialog_GraphicOptions_GraphicProperties();
   void fDialog_GraphicProperties_Apply();
-  void fDialog_GraphicProperties_FormUnloaded();
-  void fDialog_GraphicProperties_FormResize();
-  // Unloads the options and properties windows when they are loaded.
-  void UnloadNetDialogs();
+  void fDialog_GraphicProperties_FormUnloaded() override;
+  void fDialog_GraphicProperties_FormResize() override;
   // The 26 display options of both nets; a whole value replaces them (the drawer is not told).
-  const StereoOptionValues& StereoOptions() const { return nets_.Options(); }
-  void StereoOptions(const StereoOptionValues& v) { nets_.Options(v); }
+  const StereoOptionValues& StereoOptions() const override { return nets_.Options(); }
+  void StereoOptions(const StereoOptionValues& v) override { nets_.Options(v); }
 
  private:
   std::string strProgramTitle = "Orvane";
@@ -384,6 +386,7 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   int intHalfDiederAngleNeof = 0;
 
   bool bNewDataSheet = false;
+  bool bSaveCommandShown = true;
   int lngPreviousCol = 0, lngPreviousRow = 0;
   int intFooterRows = 0;
   bool bShowComments = false;
@@ -421,9 +424,7 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   cOrvaneFunctions oFunctions;
   cOrvaneSub oSub;
   cOrvaneFileName oFileName;
-  std::unique_ptr<cOrvaneDataSheetInterface> oDataSheetInterface;
   std::unique_ptr<cFaultSlipDataValidation> oValidation;
-  std::unique_ptr<cDataConversion> oConversion;
   std::unique_ptr<cDefaults> oDefaults;
   std::unique_ptr<cFlexGridInterface> oFlexGridInterface;
   std::unique_ptr<cFlexGridInitialize> oFlexGridInitialize;
@@ -440,12 +441,6 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   int lngEditTopRow = 0;
   std::vector<int> intSelTypes, intSelFormats;
 
-  friend class cDataSheetNets;
-  friend class cDataSheetUndo;
-  friend class cDataSheetClipboard;
-  friend class cDataSheetFileCommands;
-  friend class cDataSheetProcessingState;
-  friend class cDataSheetDataCommands;
   void WireNets();
 
   void WireEvents();
@@ -462,9 +457,111 @@ class frmOrvaneDataSheet : public forms::Form, public cDataDigitizerOpener {
   void UndoRecordAllRows(const std::string& action);
   void StampValidInputs();
 
+  // Asked by the parts only.
+  // The Processing command (menu item and toolbar button) enabled or not; while it is not, its
+  // tool tips say what it waits for.
+  void ProcessingCommandEnabled(bool enabled) override;
+  // The solutions 0..intSolutions into this worksheet's processing worksheet and its solution box.
+  void TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
+                         const std::vector<std::string>& SolutionParameters,
+                         const std::vector<std::string>& SolutionSubsets,
+                         const std::vector<std::string>& SolutionComment,
+                         const std::vector<std::string>& SolutionInitData,
+                         const std::vector<std::string>& SolutionProcessParam) override;
+  void RepositionLoadedFormsOnTop() override;
+  void fDialog_GraphicOptions_OK() override;
+  void fDialog_GraphicOptions_FormUnloaded() override;
+  void fDialog_GraphicOptions_GraphicProperties() override;
+  // Unloads the options and properties windows when they are loaded.
+  void UnloadNetDialogs() override;
+  // What the undo record and the Edit commands ask of the worksheet.
+  forms::Grid& DataGrid() override;
+  forms::TextBox& FormulaBox() override;
+  forms::TextBox& EditorBox() override;
+  forms::TextBox& PropertyBox(int i) override;
+  bool GridHasFocus() const override { return bfgDataHasFocus; }
+  bool FormulaHasFocus() const override { return bTxtFormulaHasFocus; }
+  bool EditorHasFocus() const override { return bTxtEditHasFocus; }
+  bool PropertyHasFocus(int i) const override;
+  int NetWithFocus() const override;
+  Picture& NetPicture(int net) override;
+  void ShowUndoCommand(bool visible) override;
+  void ToggleUndoCaption() override;
+  void RowRestored(int r) override;
+  void RowsRewritten() override;
+  void ForgetValidity() override { bDataValid = false; }
+  void DeleteCurrentRow() override { mnuEditDeleteRow_Click(); }
+  void ExtendSelectionTo(int row) override;
+  void RefreshPasteCommand() override { mnuEdit_Click(); }
+  void RecordUndoOfAllRows(const std::string& action) override { UndoRecordAllRows(action); }
+  void MarkDataModified() override;
+  bool RowValidationOn() const override { return bDataValidation; }
+  void ShowMessage(const std::string& text) override;
+  void RefreshGlobalNet() override { oFlexGridInterface_RefreshNet2(); }
+  void RefreshActiveRow(int row) override;
+  // What the Data commands and the compiler's answers ask of the worksheet.
+  cFlexGridInterface* GridController() const override { return oFlexGridInterface.get(); }
+  forms::TextBox& MessageLine() override;
+  void SwitchRowValidationOn() override { mnuEditDataValidation_Click(); }
+  void CancelValidationAt(int row) override;
+  void WithSelectionEventsHeld(const std::function<void()>& what) override;
+  void DescribeCell(const std::string& format, const std::string& type, int col) override;
+  void ShowCellDescription() override;
+  void ShowDataFormat(int planeIndex, int lineIndex) override;
+  void RefreshGridDataLabel() override;
+  void FocusGridIfShown() override;
+  // What the processing side asks of the worksheet.
+  std::unique_ptr<cDataSheetProcessingLink> MakeProcessingLink() override;
+  forms::Form* MdiFrame() const override { return MDIParent(); }
+  const std::string& WorksheetTag() const override { return Tag(); }
+  const std::string& WorksheetCaption() const override { return Caption(); }
+  int WorksheetWindowState() const override { return WindowState(); }
+  void PlaceOver(forms::Form& other) const override;
+  void HideWorksheet() override { Hide(); }
+  std::string SiteProperty(int i) const override;
+  void ShowProcessingTabCommands() override;
+  // What the file commands ask of the worksheet.
+  void SetSiteProperties(const std::array<std::string, 16>& properties) override;
+  const std::string& DefaultOutcropCode() const override { return strDefaultOutcropCode; }
+  cDataSheetFile& FileState() override { return file_; }
+  void WorksheetTag(const std::string& tag) override { Tag(tag); }
+  void WorksheetCaption(const std::string& caption) override { Caption(caption); }
+  void LoadingData(bool v) override { bLoadingData = v; }
+  void DeclinationEditable(bool editable) override;
+  void DeclinationSpinner(int value) override;
+  void StatusText(int panel, const std::string& text) override;
+  void ShowValidDataCount() override;
+  void LockFile() override;
+  void CaptionFrames(const std::string& stereonets, const std::string& formula) override;
+  void RefreshColumnHeaders() override;
+  void TangentLineationsOnGlobalNet() override;
+  void RefreshRowNet(int row) override { oFlexGridInterface_RefreshNet1(row); }
+  void ValidateAllData() override { mnuDataValidateData_Click(); }
+  void ShowUndoItem() override;
+  void MarkExported() override { bDataExported = true; }
+  // What the two stereonets ask of the worksheet.
+  bool Initializing() const override { return bInitializing; }
+  forms::PictureBox& NetBox(int net) override { return net == 1 ? pctNet1() : pctNet2(); }
+  forms::Frame& StereonetFrame() override { return fraStereonets(); }
+  forms::ProgressBar& DataProgress() override { return pgbDataProgress(); }
+  void FocusNetBox(int net) override;
+  void ShowGraphicsPopup() override;
+  void StereonetsCommandChecked(bool checked) override;
+  bool SitePropertiesShown() const override { return bShowSiteProperties; }
+  void PlaceDockedFrames() override;
+  void WidenSiteProperties(int extra) override;
+  int WorksheetWidth() const override { return Width(); }
+  int GridTop() const override;
+  int FreeHeight() const override;
+  void ShowZoomIn(bool shown) override;
+  void ShowZoomOut(bool shown) override;
+  void PlaceFrameButtons(int left) override;
+  const std::string& ProgramTitle() const override { return strProgramTitle; }
+  std::vector<cDataSheetNets*> OpenWorksheetNets() override;
+
   std::vector<unsigned long long> validStamp_;
-  cDataSheetUndo undo_;
-  cDataSheetClipboard clipboard_;
+  cDataSheetUndo undo_{*this};
+  cDataSheetClipboard clipboard_{*this};
   cDataSheetNets nets_{*this};
   cDataSheetFile file_;
   cDataSheetFileCommands files_{*this};

@@ -25,7 +25,6 @@ bool frmOrvaneDataSheet::LoadData(const std::string& strFileName, bool bAppend, 
 
 bool frmOrvaneDataSheet::LoadCancelled() const { return files_.LoadCancelled(); }
 bool frmOrvaneDataSheet::SaveData(const std::string& strFileName) { return files_.SaveData(strFileName); }
-bool frmOrvaneDataSheet::HasWriter(const std::string& path) const { return files_.HasWriter(path); }
 void frmOrvaneDataSheet::ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bResults, int RotIndex) {
   files_.ExportSelection(eDataSheet, bResults, RotIndex);
 }

@@ -1,0 +1,61 @@
+#pragma once
+// What the data worksheet's Edit commands (Cut, Copy, Paste, Copy All Properties) ask of their
+// worksheet: the grid and the boxes they act on, which control has the focus, the undo record a
+// paste fills first, and what follows a change of the rows (validation, the nets, the message
+// line). The worksheet implements it; tests hand a fake.
+#include <string>
+
+class Picture;
+class cDataSheetUndo;
+namespace forms {
+class Grid;
+class TextBox;
+}  // namespace forms
+
+class cDataSheetClipboardLink {
+ public:
+  virtual ~cDataSheetClipboardLink() = default;
+
+  virtual forms::Grid& DataGrid() = 0;
+  virtual int LastDataRow() const = 0;
+  virtual forms::TextBox& FormulaBox() = 0;
+  virtual forms::TextBox& EditorBox() = 0;
+  virtual forms::TextBox& PropertyBox(int i) = 0;
+
+  // Which control has the focus: a net (1, 2; 0 when neither), the grid, the value box, the cell
+  // editor, site-property box i.
+  virtual int NetWithFocus() const = 0;
+  virtual bool GridHasFocus() const = 0;
+  virtual bool FormulaHasFocus() const = 0;
+  virtual bool EditorHasFocus() const = 0;
+  virtual bool PropertyHasFocus(int i) const = 0;
+  // The picture of net 1 or 2.
+  virtual Picture& NetPicture(int net) = 0;
+
+  // The grid's selection extended down to row (the selection events held).
+  virtual void ExtendSelectionTo(int row) = 0;
+  // Empties the input cells of the grid's selection.
+  virtual void ClearGridSelection() = 0;
+  // The Paste command enabled when the clipboard holds a text.
+  virtual void RefreshPasteCommand() = 0;
+
+  // The undo record, and the Undo command (with its separator) shown or hidden.
+  virtual cDataSheetUndo& UndoRecord() = 0;
+  virtual void ShowUndoCommand(bool visible) = 0;
+  // Every data row copied into the undo record for action, the Undo command shown.
+  virtual void RecordUndoOfAllRows(const std::string& action) = 0;
+
+  // The data rows changed: unsaved and not transferred to the processing worksheet.
+  virtual void MarkDataModified() = 0;
+  // Row validation is on (Edit > Data Validation); the rows' validity is no longer known.
+  virtual bool RowValidationOn() const = 0;
+  virtual void ForgetValidity() = 0;
+  // Validates rows first..last; true when all are valid.
+  virtual bool ValidateDataRows(int first, int last) = 0;
+  // The worksheet's message line.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // The global net redrawn from the rows; the Active Cell frame and the row's net redrawn for
+  // row.
+  virtual void RefreshGlobalNet() = 0;
+  virtual void RefreshActiveRow(int row) = 0;
+};

@@ -1,0 +1,105 @@
+#pragma once
+// What the data worksheet's file commands (Save, Save As, Append, the closing question, the
+// reading and writing of a data file, the export of a processing selection into a new worksheet)
+// ask of a worksheet: its rows and the boxes that show them, its file state and window, the
+// status line and the lock, the nets' options, the undo record an append fills, and its
+// processing side. The worksheet implements it; tests hand a fake.
+#include <array>
+#include <string>
+#include <vector>
+
+struct StereoOptionValues;
+class cDataSheetFile;
+class cDataSheetFrameLink;
+class cDataSheetProcessingState;
+class cDataSheetUndo;
+class cFlexGridInterface;
+class frmOrvaneProcessingSheet;
+namespace forms {
+class Grid;
+class TextBox;
+}  // namespace forms
+
+class cDataSheetFileCommandsLink {
+ public:
+  virtual ~cDataSheetFileCommandsLink() = default;
+
+  // --- the rows and the boxes that show them ------------------------------------------------
+  virtual forms::Grid& DataGrid() = 0;
+  virtual int LastDataRow() const = 0;
+  virtual int DataCount() const = 0;
+  virtual int FooterRows() const = 0;
+  virtual void DeletedRows(int n) = 0;
+  virtual cFlexGridInterface* GridController() const = 0;
+  virtual forms::TextBox& FormulaBox() = 0;
+  virtual forms::TextBox& EditorBox() = 0;
+  virtual forms::TextBox& PropertyBox(int i) = 0;
+  virtual forms::TextBox& MessageLine() = 0;
+  // Every site property box set (the boxes' change events held as during the load).
+  virtual void SetSiteProperties(const std::array<std::string, 16>& properties) = 0;
+  // The default value i (2: the data format) and the project code of a new worksheet.
+  virtual const std::string& DefaultValues(int i) const = 0;
+  virtual const std::string& DefaultOutcropCode() const = 0;
+
+  // --- the file and the window ----------------------------------------------------------------
+  virtual cDataSheetFile& FileState() = 0;
+  // Binds the worksheet to path (its caption and tag follow).
+  virtual void FilePathName(const std::string& path) = 0;
+  virtual const std::string& WorksheetTag() const = 0;
+  virtual void WorksheetTag(const std::string& tag) = 0;
+  virtual const std::string& WorksheetCaption() const = 0;
+  virtual void WorksheetCaption(const std::string& caption) = 0;
+  virtual cDataSheetFrameLink* MainFrame() const = 0;
+  virtual bool NewDataSheet() const = 0;
+  virtual void NewDataSheet(bool v) = 0;
+  virtual bool LoadingData() const = 0;
+  virtual void LoadingData(bool v) = 0;
+  // The File > Save command shown or not.
+  virtual bool SaveCommandShown() const = 0;
+  virtual void ShowSaveCommand(bool shown) = 0;
+  // The declination box and spinner editable; the spinner's value.
+  virtual void DeclinationEditable(bool editable) = 0;
+  virtual void DeclinationSpinner(int value) = 0;
+  // Status bar panel text; the valid data count box shows DataCount.
+  virtual void StatusText(int panel, const std::string& text) = 0;
+  virtual void ShowValidDataCount() = 0;
+  // The file locked (menu, status bar, toolbar and grid controller).
+  virtual void LockFile() = 0;
+  virtual void ProcessingCommandEnabled(bool enabled) = 0;
+  // The captions of the stereonet frame and of the Active Cell frame.
+  virtual void CaptionFrames(const std::string& stereonets, const std::string& formula) = 0;
+  // The grid's column header boxes and data label redrawn.
+  virtual void RefreshColumnHeaders() = 0;
+  virtual void RefreshGridDataLabel() = 0;
+
+  // --- the nets -------------------------------------------------------------------------------
+  virtual const StereoOptionValues& StereoOptions() const = 0;
+  virtual void StereoOptions(const StereoOptionValues& v) = 0;
+  // The global net draws tangent lineations (a large file).
+  virtual void TangentLineationsOnGlobalNet() = 0;
+  // The row net redrawn for row.
+  virtual void RefreshRowNet(int row) = 0;
+
+  // --- validation, conversion, undo -----------------------------------------------------------
+  virtual bool ValidateDataRows(int first, int last) = 0;
+  virtual void ForgetValidity() = 0;
+  virtual bool ValidationCancelled() const = 0;
+  // Data > Validate Data on the whole worksheet.
+  virtual void ValidateAllData() = 0;
+  virtual void ConvertRowsDataFormat(const std::string& format) = 0;
+  virtual cDataSheetUndo& UndoRecord() = 0;
+  // The Undo item shown (its separator left as it is).
+  virtual void ShowUndoItem() = 0;
+
+  // --- the processing side --------------------------------------------------------------------
+  virtual frmOrvaneProcessingSheet* ProcessingSheet() const = 0;
+  virtual cDataSheetProcessingState& ProcessingState() = 0;
+  // The worksheet was filled by an export from a processing selection.
+  virtual void MarkExported() = 0;
+  virtual void TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
+                                 const std::vector<std::string>& SolutionParameters,
+                                 const std::vector<std::string>& SolutionSubsets,
+                                 const std::vector<std::string>& SolutionComment,
+                                 const std::vector<std::string>& SolutionInitData,
+                                 const std::vector<std::string>& SolutionProcessParam) = 0;
+};

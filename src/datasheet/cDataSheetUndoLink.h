@@ -1,0 +1,40 @@
+#pragma once
+// What the data worksheet's undo record asks of its worksheet when Edit > Undo runs: the grid
+// and the boxes it puts texts back into, which of them has the focus, and the worksheet's answers
+// to a restored or removed row. The worksheet implements it; tests hand a fake.
+namespace forms {
+class Grid;
+class TextBox;
+}  // namespace forms
+
+class cDataSheetUndoLink {
+ public:
+  virtual ~cDataSheetUndoLink() = default;
+
+  virtual forms::Grid& DataGrid() = 0;
+  virtual int LastDataRow() const = 0;
+  // The value box, the cell editor and site-property box i (0..15).
+  virtual forms::TextBox& FormulaBox() = 0;
+  virtual forms::TextBox& EditorBox() = 0;
+  virtual forms::TextBox& PropertyBox(int i) = 0;
+
+  // Which control has the focus (as the worksheet's focus events left it).
+  virtual bool GridHasFocus() const = 0;
+  virtual bool FormulaHasFocus() const = 0;
+  virtual bool EditorHasFocus() const = 0;
+  virtual bool PropertyHasFocus(int i) const = 0;
+
+  // The Edit menu's Undo command (and its separator) shown or hidden; its caption switched
+  // between "Undo" and "Redo".
+  virtual void ShowUndoCommand(bool visible) = 0;
+  virtual void ToggleUndoCaption() = 0;
+
+  // Row r of the grid was written back from the copy: its colours follow its state.
+  virtual void RowRestored(int r) = 0;
+  // The data rows were changed by Undo: unsaved, not transferred, no longer known valid.
+  virtual void RowsRewritten() = 0;
+  // The rows' validity is no longer known.
+  virtual void ForgetValidity() = 0;
+  // Deletes the grid's current row as Edit > Delete Row does.
+  virtual void DeleteCurrentRow() = 0;
+};

@@ -1,0 +1,212 @@
+// What the worksheet's parts ask of it, answered from its controls and state.
+#include "datasheet/frmOrvaneDataSheet.h"
+
+#include <cstddef>
+
+#include "datasheet/cDataSheetProcessingLink.h"
+#include "datasheet/DataSheetLayout.h"
+#include "datasheet/cFlexGridInitialize.h"
+#include "datasheet/cStereoDataSheet.h"
+#include "datasheet/cFlexGridInterface.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Toolbar.h"
+#include "platform/forms/VScrollBar.h"
+
+using namespace forms;
+
+Grid& frmOrvaneDataSheet::DataGrid() { return fgData(); }
+TextBox& frmOrvaneDataSheet::FormulaBox() { return txtFormula(); }
+TextBox& frmOrvaneDataSheet::EditorBox() { return txtEdit(); }
+TextBox& frmOrvaneDataSheet::PropertyBox(int i) { return txtProperties(i); }
+
+bool frmOrvaneDataSheet::PropertyHasFocus(int i) const {
+  return bTxtPropertiesHasFocus.at(static_cast<std::size_t>(i));
+}
+
+int frmOrvaneDataSheet::NetWithFocus() const {
+  if (nets_.HasFocus(1)) return 1;
+  return nets_.HasFocus(2) ? 2 : 0;
+}
+
+Picture& frmOrvaneDataSheet::NetPicture(int net) { return (net == 1 ? pctNet1() : pctNet2()).Surface(); }
+
+void frmOrvaneDataSheet::ShowUndoCommand(bool visible) {
+  Mnu("mnuEditUndo").Visible(visible);
+  Mnu("mnuEditSep1").Visible(visible);
+}
+
+void frmOrvaneDataSheet::ToggleUndoCaption() {
+  Menu& undo = Mnu("mnuEditUndo");
+  undo.Caption(undo.Caption() == "Undo" ? "Redo" : "Undo");
+}
+
+void frmOrvaneDataSheet::RowRestored(int r) { oFlexGridInterface->SetBGColor(fgData(), r); }
+
+void frmOrvaneDataSheet::MarkDataModified() {
+  oFlexGridInterface->DataModifiedSinceLastSave(true);
+  oFlexGridInterface->DataModifiedSinceLastTransfer(true);
+}
+
+void frmOrvaneDataSheet::RowsRewritten() {
+  MarkDataModified();
+  bDataValid = false;
+}
+
+void frmOrvaneDataSheet::ExtendSelectionTo(int row) {
+  QuietGuard quiet(bfgDataSelChangeDisabled);
+  fgData().RowSel(row);
+}
+
+void frmOrvaneDataSheet::ShowMessage(const std::string& text) { txtMsg().Text(text); }
+
+void frmOrvaneDataSheet::RefreshActiveRow(int row) {
+  RefreshFormula();
+  oFlexGridInterface_RefreshNet1(row);
+}
+
+TextBox& frmOrvaneDataSheet::MessageLine() { return txtMsg(); }
+
+void frmOrvaneDataSheet::CancelValidationAt(int row) {
+  lngCancelledRow = row;
+  bStopValidation = true;
+}
+
+void frmOrvaneDataSheet::WithSelectionEventsHeld(const std::function<void()>& what) {
+  QuietGuard quiet(bfgDataSelChangeDisabled);
+  what();
+}
+
+void frmOrvaneDataSheet::DescribeCell(const std::string& format, const std::string& type, int col) {
+  oValidation->DataFormat(format);
+  oValidation->DataType(type);
+  oValidation->DataCol(col);
+}
+
+void frmOrvaneDataSheet::ShowCellDescription() {
+  Ctl<TextBox>("txtDataType").Text(oValidation->DataTypeDescription());
+  Ctl<TextBox>("txtDataFormat").Text(oValidation->DataFormatDescription());
+  Ctl<TextBox>("txtDataObject").Text(oValidation->DataObjectDescription());
+}
+
+void frmOrvaneDataSheet::ShowDataFormat(int planeIndex, int lineIndex) {
+  Ctl<ComboBox>("cboPlanes").ListIndex(planeIndex);
+  Ctl<ComboBox>("cboLines").ListIndex(lineIndex);
+}
+
+void frmOrvaneDataSheet::RefreshGridDataLabel() { oFlexGridInitialize->GridDataLabel(fgData()); }
+
+void frmOrvaneDataSheet::FocusGridIfShown() {
+  if (Visible()) fgData().SetFocus();
+}
+
+std::unique_ptr<cDataSheetProcessingLink> frmOrvaneDataSheet::MakeProcessingLink() {
+  return std::make_unique<cDataSheetProcessingLink>(*this);
+}
+
+void frmOrvaneDataSheet::PlaceOver(forms::Form& other) const { other.Move(Left(), Top(), Width(), Height()); }
+
+
+std::string frmOrvaneDataSheet::SiteProperty(int i) const { return txtProperties(i).Text(); }
+
+void frmOrvaneDataSheet::ShowProcessingTabCommands() {
+  for (const char* item : {"mnuToolsSep0", "mnuToolsStereonet", "mnuToolsRoses", "mnuToolsStat", "mnuToolsPBT",
+                           "mnuToolsRightDieder", "mnuToolsRotationalOptimisation", "mnuToolsRotations"})
+    Mnu(item).Visible(true);
+}
+
+void frmOrvaneDataSheet::SetSiteProperties(const std::array<std::string, 16>& properties) {
+  QuietGuard quiet(bInitializing);
+  for (int i = 0; i < 16; ++i) txtProperties(i).Text(properties[static_cast<std::size_t>(i)]);
+}
+
+void frmOrvaneDataSheet::ShowSaveCommand(bool shown) {
+  bSaveCommandShown = shown;
+  Mnu("mnuFileSave").Visible(shown);
+}
+
+void frmOrvaneDataSheet::DeclinationEditable(bool editable) {
+  Ctl<VScrollBar>("VScroll1").Enabled(editable);
+  txtProperties(6).Enabled(editable);
+}
+
+void frmOrvaneDataSheet::DeclinationSpinner(int value) { Ctl<VScrollBar>("VScroll1").Value(value); }
+
+void frmOrvaneDataSheet::StatusText(int panel, const std::string& text) { sbrDataSheet().PanelText(panel, text); }
+
+void frmOrvaneDataSheet::ShowValidDataCount() { Ctl<TextBox>("txtValidData", 1).Text(std::to_string(DataCount())); }
+
+void frmOrvaneDataSheet::LockFile() {
+  Mnu("mnuEditUnLockFile").Checked(false);
+  sbrDataSheet().PanelText(1, "Locked");
+  tbrDataSheet().ButtonValue(1, tbrUnpressed);
+  oFlexGridInterface->FileUnlocked(false);
+}
+
+void frmOrvaneDataSheet::CaptionFrames(const std::string& stereonets, const std::string& formula) {
+  fraStereonets().Caption(stereonets);
+  fraFormula().Caption(formula);
+}
+
+void frmOrvaneDataSheet::RefreshColumnHeaders() { oFlexGridInitialize->ColumnHeaders(*this); }
+
+void frmOrvaneDataSheet::TangentLineationsOnGlobalNet() {
+  if (nets_.Drawer()) nets_.Drawer()->GNetTangentLineation(true);
+}
+
+void frmOrvaneDataSheet::ShowUndoItem() { Mnu("mnuEditUndo").Visible(true); }
+
+void frmOrvaneDataSheet::FocusNetBox(int net) {
+  PictureBox& p = NetBox(net);
+  if (p.CanSetFocus() && ActiveControl() != &p) p.SetFocus();
+}
+
+void frmOrvaneDataSheet::ShowGraphicsPopup() { PopupMenu(Mnu("mnuGraphicS"), vbPopupMenuLeftAlign); }
+
+void frmOrvaneDataSheet::StereonetsCommandChecked(bool checked) {
+  // The toolbar button is the sixth one ("ShowStereonets"): up while the frame shows.
+  int button = 0;
+  for (int i = 1; i <= tbrDataSheet().ButtonCount(); ++i)
+    if (tbrDataSheet().Button(i).Key == "ShowStereonets") button = i;
+  if (button) tbrDataSheet().ButtonValue(button, checked ? tbrUnpressed : tbrPressed);
+  Mnu("mnuViewStereonets").Checked(checked);
+}
+
+void frmOrvaneDataSheet::PlaceDockedFrames() { DataSheetLayout::PlaceDockedFrames(*this); }
+
+void frmOrvaneDataSheet::WidenSiteProperties(int extra) {
+  fraProperties().Width(6015 + extra);
+  for (int i : {2, 3, 9, 10, 11, 12, 13}) txtProperties(i).Width(4575 + extra);
+  Ctl<CommandButton>("cmdPropertiesClose").Left(5740 + extra);
+}
+
+int frmOrvaneDataSheet::GridTop() const { return fgData().Top(); }
+
+int frmOrvaneDataSheet::FreeHeight() const {
+  return Height() - sbrDataSheet().Height() - tbrDataSheet().Height() - 600;
+}
+
+void frmOrvaneDataSheet::ShowZoomIn(bool shown) { Ctl<CommandButton>("cmdStereonetZoomIn").Visible(shown); }
+void frmOrvaneDataSheet::ShowZoomOut(bool shown) { Ctl<CommandButton>("cmdStereonetZoomOut").Visible(shown); }
+
+void frmOrvaneDataSheet::PlaceFrameButtons(int left) {
+  for (const char* b : {"cmdStereonetClose", "cmdStereonetZoomIn", "cmdStereonetZoomOut"})
+    Ctl<CommandButton>(b).Left(left);
+}
+
+std::vector<cDataSheetNets*> frmOrvaneDataSheet::OpenWorksheetNets() {
+  std::vector<cDataSheetNets*> out;
+  for (Form* f : Application::Forms())
+    if (f->Name() == "frmOrvaneDataSheet")
+      if (auto* ds = dynamic_cast<frmOrvaneDataSheet*>(f)) out.push_back(&ds->nets_);
+  return out;
+}
