@@ -156,7 +156,7 @@ public:
     // the outputs then hold only the pairs before that index (the caller drops them). Any may be
     // empty. Above CellsAbove usable data (and with no Accepted) the pairs are summed by cells,
     // as IntersectionMean says.
-    static constexpr int kIntersectionCellsAbove = 20000;
+    static constexpr int kIntersectionCellsAbove = 5000;
     struct IntersectionVisit {
         std::function<void(int)> Progress;
         std::function<void(const DirectionCosines&)> Accepted;

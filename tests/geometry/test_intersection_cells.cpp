@@ -36,11 +36,10 @@ Vec Uniform(Lcg& g) {
   return {s * std::cos(phi), s * std::sin(phi), z};
 }
 
-// Sets of about 30,000 axes: spread evenly, one cluster, two clusters at right angles (as the P
-// and T axes of conjugate faults) and a girdle.
-std::vector<Lines> Sets() {
-  constexpr int n = 30000;
-  Lcg g(76);
+// Sets of n axes: spread evenly, one cluster, two clusters at right angles (as the P and T axes
+// of conjugate faults) and a girdle.
+std::vector<Lines> Sets(int n) {
+  Lcg g(static_cast<unsigned>(76 + n));
   std::vector<Lines> sets(4);
   sets[0].name = "uniform";
   sets[1].name = "one cluster, kappa 15";
@@ -78,7 +77,10 @@ float Round2(float v) { return std::round(v * 100.0f) / 100.0f; }
 
 TEST(IntersectionByCells, GivesTheCountOfEveryPairAndTheirMeanWithinATenthOfADegree) {
   double worstAngle = 0, worstRatio = 0;
-  for (const Lines& s : Sets()) {
+  // Sets just above the threshold (a few axes a cell) and well above it.
+  std::vector<Lines> sets = Sets(cOrvaneSub::kIntersectionCellsAbove + 1000);
+  for (Lines& s : Sets(30000)) sets.push_back(std::move(s));
+  for (const Lines& s : sets) {
     cOrvaneSub sub;
     DirectionCosines axis{};
     float rm = 0, ka = 0, cone = 0;
@@ -89,7 +91,9 @@ TEST(IntersectionByCells, GivesTheCountOfEveryPairAndTheirMeanWithinATenthOfADeg
     if (s.name == "uniform" || s.name == "one cluster, kappa 15") limits.push_back(30.0f);
     for (const float limit : limits) {
       SCOPED_TRACE(s.name + ", limit " + std::to_string(limit));
-      const Intersection exact = Compute(s, limit, INT_MAX), cells = Compute(s, limit, 20000);
+      SCOPED_TRACE(std::to_string(s.n()) + " axes");
+      const Intersection exact = Compute(s, limit, INT_MAX);
+      const Intersection cells = Compute(s, limit, cOrvaneSub::kIntersectionCellsAbove);
       EXPECT_EQ(cells.pairs, exact.pairs);
       const double angle = AngleBetweenAxes(cells.mean, exact.mean);
       EXPECT_LT(angle, 0.1);
