@@ -1,4 +1,5 @@
 #include "platform/forms/CellTexts.h"
+#include "platform/forms/MoveElement.h"
 
 #include <algorithm>
 #include <cstring>
@@ -162,15 +163,7 @@ void CellTexts::ClearAll() {
   live_ = garbage_ = 0;
 }
 
-void CellTexts::MoveColumn(std::size_t from, std::size_t to) {
-  if (from == to) return;
-  const auto f = cols_.begin() + static_cast<std::ptrdiff_t>(from);
-  const auto t = cols_.begin() + static_cast<std::ptrdiff_t>(to);
-  if (from < to)
-    std::rotate(f, f + 1, t + 1);
-  else
-    std::rotate(t, f, f + 1);
-}
+void CellTexts::MoveColumn(std::size_t from, std::size_t to) { MoveElement(cols_, from, to); }
 
 void CellTexts::Collect() {
   if (garbage_ <= live_ || garbage_ < kBlock) return;

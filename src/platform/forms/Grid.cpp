@@ -354,16 +354,15 @@ void Grid::TextMatrix(int r, int c, const std::string& v) {
   CellsChanged(r, c, r, c);
 }
 
+Grid::CellRange Grid::TargetCells() const {
+  if (fillStyle_ != flexFillRepeat) return {row_, col_, row_, col_};
+  return {std::min(row_, rowSel_), std::min(col_, colSel_), std::max(row_, rowSel_), std::max(col_, colSel_)};
+}
+
 template <class F>
 void Grid::ApplyToTarget(F&& f) {
   if (rows_ == 0 || cols_ == 0) return;
-  int r1 = row_, r2 = row_, c1 = col_, c2 = col_;
-  if (fillStyle_ == flexFillRepeat) {
-    r1 = std::min(row_, rowSel_);
-    r2 = std::max(row_, rowSel_);
-    c1 = std::min(col_, colSel_);
-    c2 = std::max(col_, colSel_);
-  }
+  const auto [r1, c1, r2, c2] = TargetCells();
   for (int r = r1; r <= r2; ++r)
     for (int c = c1; c <= c2; ++c) f(r, c);
   CellsChanged(r1, c1, r2, c2);
@@ -623,13 +622,7 @@ std::uint32_t Grid::PaletteIndex(const CellFormat& f) {
 template <class F>
 void Grid::ModifyTargetFormats(F&& modify) {
   if (rows_ == 0 || cols_ == 0) return;
-  int r1 = row_, r2 = row_, c1 = col_, c2 = col_;
-  if (fillStyle_ == flexFillRepeat) {
-    r1 = std::min(row_, rowSel_);
-    r2 = std::max(row_, rowSel_);
-    c1 = std::min(col_, colSel_);
-    c2 = std::max(col_, colSel_);
-  }
+  const auto [r1, c1, r2, c2] = TargetCells();
   // Cells of one format all change to one new format: the palette is looked up once for them.
   std::uint32_t from = UINT32_MAX, to = 0;
   auto map = [&](std::uint32_t index) {

@@ -268,6 +268,11 @@ private:
   std::uint32_t PaletteIndex(const CellFormat& f);
   template <class F>
   void ApplyToTarget(F&& f);  // current cell or selection per FillStyle
+  // The cells a change applies to: the current cell, or the selection when FillStyle repeats.
+  struct CellRange {
+    int r1, c1, r2, c2;
+  };
+  CellRange TargetCells() const;
   void MoveCurrent(int r, int c, int rSel, int cSel, bool fromCode, bool scroll = true);
   void EnsureVisible(int r, int c);
   void SetTop(int topRow, int leftCol, bool raise);

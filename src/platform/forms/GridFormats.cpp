@@ -1,4 +1,5 @@
 #include "platform/forms/GridFormats.h"
+#include "platform/forms/MoveElement.h"
 
 namespace forms {
 
@@ -41,15 +42,7 @@ void GridFormats::ClearAll() {
   for (Column& column : cols_) Column().swap(column);
 }
 
-void GridFormats::MoveColumn(std::size_t from, std::size_t to) {
-  if (from == to) return;
-  const auto f = cols_.begin() + static_cast<std::ptrdiff_t>(from);
-  const auto t = cols_.begin() + static_cast<std::ptrdiff_t>(to);
-  if (from < to)
-    std::rotate(f, f + 1, t + 1);
-  else
-    std::rotate(t, f, f + 1);
-}
+void GridFormats::MoveColumn(std::size_t from, std::size_t to) { MoveElement(cols_, from, to); }
 
 std::size_t GridFormats::BytesHeld() const {
   std::size_t bytes = cols_.capacity() * sizeof(Column);
