@@ -174,6 +174,16 @@ TEST(RasterPicture, CircleRadiusIsInHorizontalUnitsAndStaysRound) {
 // Small whole circles are copied from a stamp painted once: the pixels must be those of painting
 // each circle, on both layers, at whole and fractional centres, over earlier marks and at the
 // edges (where the painter clips the outline itself).
+
+// A picture at a net's scale (y upward, the origin in the middle, units that are not whole
+// pixels), drawing kept, with a blue mark one pixel wide that what is drawn next covers.
+void NetWithAMark(RasterPicture& p) {
+  p.Scale(-1.13f, 0.79f, 1.13f, -0.79f);
+  p.AutoRedraw(true);
+  p.DrawWidth(1);
+  p.Line(-1, -0.5f, 1, 0.5f, kBlue);
+}
+
 TEST(RasterPicture, StampedCirclesPaintTheSamePixelsAsPaintingEach) {
   struct Case {
     const char* name;
@@ -197,10 +207,7 @@ TEST(RasterPicture, StampedCirclesPaintTheSamePixelsAsPaintingEach) {
     RasterPicture stamped(181, 127), painted(181, 127);
     painted.CircleStamps(false);
     for (RasterPicture* p : {&stamped, &painted}) {
-      // A net's scale: y upward, the origin in the middle, units that are not whole pixels.
-      p->Scale(-1.13f, 0.79f, 1.13f, -0.79f);
-      p->AutoRedraw(true);
-      p->Line(-1, -0.5f, 1, 0.5f, kBlue);  // an earlier mark the circles cover
+      NetWithAMark(*p);  // the circles cover the mark
       p->AutoRedraw(c.autoRedraw);
       p->DrawWidth(c.drawWidth);
       p->FillStyle(c.fillStyle);
@@ -253,11 +260,7 @@ TEST(RasterPicture, StampedLinesPaintTheSamePixelsAsPaintingEach) {
     RasterPicture stamped(181, 127), painted(181, 127);
     painted.LineStamps(false);
     for (RasterPicture* p : {&stamped, &painted}) {
-      // A net's scale: y upward, the origin in the middle, units that are not whole pixels.
-      p->Scale(-1.13f, 0.79f, 1.13f, -0.79f);
-      p->AutoRedraw(true);
-      p->DrawWidth(1);
-      p->Line(-1, -0.5f, 1, 0.5f, kBlue);  // an earlier mark the lines cover
+      NetWithAMark(*p);  // the lines cover the mark
       p->AutoRedraw(c.autoRedraw);
       p->DrawWidth(c.drawWidth);
       p->DrawStyle(c.drawStyle);
