@@ -171,10 +171,6 @@ TEST(RasterPicture, CircleRadiusIsInHorizontalUnitsAndStaysRound) {
   EXPECT_EQ(raster->PixelAt(100, 90), kBlack);
 }
 
-// Small whole circles are copied from a stamp painted once: the pixels must be those of painting
-// each circle, on both layers, at whole and fractional centres, over earlier marks and at the
-// edges (where the painter clips the outline itself).
-
 // A picture at a net's scale (y upward, the origin in the middle, units that are not whole
 // pixels), drawing kept, with a blue mark one pixel wide that what is drawn next covers.
 void NetWithAMark(RasterPicture& p) {
@@ -184,6 +180,9 @@ void NetWithAMark(RasterPicture& p) {
   p.Line(-1, -0.5f, 1, 0.5f, kBlue);
 }
 
+// Small whole circles are copied from a stamp painted once: the pixels must be those of painting
+// each circle, on both layers, at whole and fractional centres, over earlier marks and at the
+// edges (where the painter clips the outline itself).
 TEST(RasterPicture, StampedCirclesPaintTheSamePixelsAsPaintingEach) {
   struct Case {
     const char* name;
