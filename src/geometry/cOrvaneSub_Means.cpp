@@ -422,6 +422,22 @@ bool AllAtLeast(const std::array<float, 3>& a, float limit) {
   return a[0] >= limit && a[1] >= limit && a[2] >= limit;
 }
 
+// What making three axes orthogonal does: axes all within 45° of each other give way to the
+// vertical, north and east axes; axes already orthogonal (to a tenth of a degree) stay; others
+// are made orthogonal in the order of priority opt (none for an opt out of 1 to 6).
+enum class Orthogonalised { Defaults, Unchanged, Made };
+Orthogonalised Orthogonalise(cOrvaneSub& sub, std::array<DirectionCosines, 4>& A, int opt) {
+  const std::array<float, 3> angles = FoldedAngles(sub, A[1], A[2], A[3]);
+  if (AllAtMost(angles, 45.0f)) return Orthogonalised::Defaults;
+  if (AllAtLeast(angles, 89.9f)) return Orthogonalised::Unchanged;
+  if (opt >= 1 && opt <= 6) {
+    const Priority& p = kPriorities[opt];
+    sub.vec(A[p.kept], A[p.moved], A[p.derived]);
+    sub.vec(A[p.kept], A[p.derived], A[p.moved]);
+  }
+  return Orthogonalised::Made;
+}
+
 }  // namespace
 
 void cOrvaneSub::AxisOrthog(std::span<const std::string> AxIn, std::span<std::string> AxOut,
@@ -438,22 +454,17 @@ void cOrvaneSub::AxisOrthog(std::span<const std::string> AxIn, std::span<std::st
     StdOrient(in[i], pl, az);
     cart(pl, az, A[i]);
   }
-  const std::array<float, 3> angles = FoldedAngles(*this, A[1], A[2], A[3]);
-  if (AllAtMost(angles, 45.0f)) {
+  const Orthogonalised done = Orthogonalise(*this, A, opt);
+  if (done == Orthogonalised::Defaults) {
     const bool dot = mOrvaneMain::DecimalSeparator == ".";
     write(1, dot ? "90.0/000.0" : "90,0/000,0");
     write(2, dot ? "00.0/000.0" : "00,0/000,0");
     write(3, dot ? "00.0/090.0" : "00,0/090,0");
     return;
   }
-  if (AllAtLeast(angles, 89.9f)) {
+  if (done == Orthogonalised::Unchanged) {
     for (std::size_t i = 1; i <= 3; ++i) write(i, in[i]);
     return;
-  }
-  if (opt >= 1 && opt <= 6) {
-    const Priority& p = kPriorities[opt];
-    vec(A[p.kept], A[p.moved], A[p.derived]);
-    vec(A[p.kept], A[p.derived], A[p.moved]);
   }
   for (std::size_t i = 1; i <= 3; ++i) {
     float pl = 0.0f, az = 0.0f;
@@ -466,17 +477,12 @@ bool cOrvaneSub::AxisOrthog(std::array<StressAxis, 3>& axes, int opt) {
   std::array<DirectionCosines, 4> A{};
   for (std::size_t i = 1; i <= 3; ++i) cart(axes[i - 1].StdPlunge(), axes[i - 1].StdAzimuth(), A[i]);
   auto axis = StressAxis::Written;
-  const std::array<float, 3> angles = FoldedAngles(*this, A[1], A[2], A[3]);
-  if (AllAtMost(angles, 45.0f)) {
+  const Orthogonalised done = Orthogonalise(*this, A, opt);
+  if (done == Orthogonalised::Defaults) {
     axes = {axis(90.0f, 0.0f, 1), axis(0.0f, 0.0f, 1), axis(0.0f, 90.0f, 1)};
     return true;
   }
-  if (AllAtLeast(angles, 89.9f)) return false;
-  if (opt >= 1 && opt <= 6) {
-    const Priority& p = kPriorities[opt];
-    vec(A[p.kept], A[p.moved], A[p.derived]);
-    vec(A[p.kept], A[p.derived], A[p.moved]);
-  }
+  if (done == Orthogonalised::Unchanged) return false;
   for (std::size_t i = 1; i <= 3; ++i) {
     float pl = 0.0f, az = 0.0f;
     circ(A[i], pl, az);
