@@ -69,9 +69,9 @@ frmDialog_DiederOptimisationSeparation* cProcessingDiederCommands::DiederOptimis
 
 void cProcessingDiederCommands::vscCDTreshold_Change() {
   if (!flags_.bDiedervscTreshold_ChangeDesactivate) {
-    const auto& bar = ws.Ctl<forms::VScrollBar>("vscCDTreshold");
+    const auto& bar = views_.dieder.vscCDTreshold();
     const double t = static_cast<double>(bar.Max()) / 10.0 - static_cast<double>(bar.Value()) / 10.0;
-    ws.Ctl<forms::TextBox>("txtCDTreshold").Text(Shown(t, 1));
+    views_.dieder.txtCDTreshold().Text(Shown(t, 1));
     engines_.oProcessingDiederInterface->DiederCountSeparateData(false, false);
   }
   ws.RepositionLoadedFormsInFront();
@@ -83,11 +83,11 @@ int cProcessingDiederCommands::DiederNonCompatibleCount() const {
 
 void cProcessingDiederCommands::lblDiederNonCompatibleData_Change() {
   const bool any = DiederNonCompatibleCount() > 0;
-  ws.Ctl<forms::CommandButton>("cmdDiederNextSeparation").Enabled(any);
-  ws.Ctl<forms::Menu>("mnuNext").Enabled(any);
+  views_.dieder.cmdDiederNextSeparation().Enabled(any);
+  views_.sheet.mnuNext().Enabled(any);
   if (!any) {
-    ws.Ctl<forms::CommandButton>("cmdDiederAutomaticSeparation").Enabled(false);
-    ws.Ctl<forms::Menu>("mnuReject").Enabled(false);
+    views_.dieder.cmdDiederAutomaticSeparation().Enabled(false);
+    views_.sheet.mnuReject().Enabled(false);
   }
 }
 
@@ -114,7 +114,7 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
     // the same.
     flags_.bDiedervscTreshold_ChangeDesactivate = false;
     pointers(forms::vbDefault);
-    ws.Ctl<forms::Grid>("DataNew").Redraw(true);
+    views_.sheet.DataNew().Redraw(true);
     Services::MsgBox("Error when processing separation\r\nError N\xc2\xb0 " + std::to_string(ErrorNumber(e)) +
                          ":  " + e.what(),
                      vb::vbExclamation, title);
@@ -130,9 +130,9 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
 void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {
   RunDiederSeparation("Dieder Next Separation ", [this] {
     cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
-    auto& bar = ws.Ctl<forms::VScrollBar>("vscCDTreshold");
+    auto& bar = views_.dieder.vscCDTreshold();
     // A pending subset selection is applied first, without drawing.
-    if (!flags_.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) {
+    if (!flags_.bAutoUpdate && views_.sheet.cmdUpdate().Enabled()) {
       e.DesactivateDiederProcessPlot(true);
       struct Plot {
         cProcessingDiederInterface& e;
@@ -172,7 +172,7 @@ void cProcessingDiederCommands::cmdDiederPreviousSeparation_Click() {
 }
 
 void cProcessingDiederCommands::cmdDiederAutomaticSeparation_Click() {
-  if (ws.Ctl<forms::CheckBox>("chkSmoothing", 5).Value() == forms::vbChecked &&
+  if (views_.sheet.chkSmoothing(5).Value() == forms::vbChecked &&
       engines_.oProcessingDiederInterface->ValidCount() > switches_.intAutoRefreshLimit) {
     const int answer = Services::MsgBox(
         "Large number of data and Removal 1 by 1 checked : This will be a (very) long process\r\n"
@@ -182,8 +182,8 @@ void cProcessingDiederCommands::cmdDiederAutomaticSeparation_Click() {
   }
   RunDiederSeparation("Dieder Automatic Separation ", [this] {
     cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
-    auto& grid = ws.Ctl<forms::Grid>("DataNew");
-    auto& bar = ws.Ctl<forms::VScrollBar>("vscCDTreshold");
+    auto& grid = views_.sheet.DataNew();
+    auto& bar = views_.dieder.vscCDTreshold();
     indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
     // Every way out, a failure included, gives the grid and the engine back their drawing.
     struct Quiet {
@@ -222,8 +222,8 @@ void cProcessingDiederCommands::cmdDiederAutomaticSeparation_Click() {
     e.DiederCountSeparateData(false, true);
     ws.ShowNonSelectedSubsets();
     ws.HighlightSelectedSubsets();
-    ws.Ctl<forms::CommandButton>("cmdDiederAutomaticSeparation").Enabled(false);
-    ws.Ctl<forms::Menu>("mnuReject").Enabled(false);
+    views_.dieder.cmdDiederAutomaticSeparation().Enabled(false);
+    views_.sheet.mnuReject().Enabled(false);
     e.SaveTensor();
   });
 }
@@ -235,7 +235,7 @@ void cProcessingDiederCommands::txtDiederDataInitialSubsetValue_KeyPress(int& Ke
   KeyAscii = sub.ManageKeyAsciiForSingles(KeyAscii);
   if (KeyAscii == 13) {
     KeyAscii = 0;
-    auto& box = ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue");
+    auto& box = views_.dieder.txtDiederDataInitialSubsetValue();
     // A count that is no number, or not above 0, gives no ratio: it is refused.
     if (!mOrvaneMain::IsNumericText(box.Text()) || IntegerOf(box.Text()) <= 0) {
       Services::MsgBox("The initial data count must be a whole number above 0.", vb::vbExclamation,
@@ -247,7 +247,7 @@ void cProcessingDiederCommands::txtDiederDataInitialSubsetValue_KeyPress(int& Ke
     const int after = engines_.oProcessingDiederInterface->DataCount();
     if (IntegerOf(box.Text()) < after) box.Text(std::to_string(after));
     const int initial = IntegerOf(box.Text());
-    ws.Ctl<forms::Label>("lblDiederUsedDataRatio")
+    views_.dieder.lblDiederUsedDataRatio()
         .Caption(Shown(static_cast<double>(after) / initial * 100.0, 1) + " %");
     if (after > 0) {
       cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
@@ -264,8 +264,8 @@ void cProcessingDiederCommands::txtDiederDataInitialSubsetValue_KeyPress(int& Ke
 
 void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
   if (flags_.bDesactivatechkSmoothing_Click) return;
-  auto check = [this](int i) -> forms::CheckBox& { return ws.Ctl<forms::CheckBox>("chkSmoothing", i); };
-  auto& stereogram = ws.Ctl<forms::Frame>("fraProcessing", 8);
+  auto check = [this](int i) -> forms::CheckBox& { return views_.sheet.chkSmoothing(i); };
+  auto& stereogram = views_.sheet.fraProcessing(8);
   switch (Index) {
     case 0:
     case 1:
@@ -306,8 +306,8 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
     default:
       return;
   }
-  for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
-  auto& net = ws.Ctl<forms::PictureBox>("pctShearStereonet", 0);
+  for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(true);
+  auto& net = views_.shear.pctShearStereonet(0);
   net.AutoRedraw(true);
   engines_.oProcessingShearInterface->DrawStressArrowsOnNet();
   net.AutoRedraw(false);
@@ -320,8 +320,8 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
 void cProcessingDiederCommands::pctDiederStereonet_MouseDown(int Index, int Button, float, float) {
   focus_.bDiederStereonetHasFocus.at(static_cast<std::size_t>(Index)) = true;
   engines_.oProcessingDiederInterface->DiederStereonetHasFocus(Index, true);
-  ws.Ctl<forms::PictureBox>("pctDiederStereonet", Index).Appearance(forms::vb3D);
-  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  views_.dieder.pctDiederStereonet(Index).Appearance(forms::vb3D);
+  auto& copy = views_.sheet.mnuEditCopy();
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
   focus_.bDiederStereonetMouseDown = true;
@@ -329,29 +329,29 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseDown(int Index, int Butt
     DataDetailLabel(ws, ProcessingTab::RightDihedron).Visible(false);
     ShowCoordReadout(ws, ProcessingTab::RightDihedron, true);
   } else if (Button == forms::vbRightButton) {
-    ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(pointer_.ClosestDataRow() != 0);
-    auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(pointer_.ClosestDataRow() != 0);
+    auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
     results.Visible(true);
-    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+    ws.PopupMenu(views_.sheet.mnuGraphics());
     results.Visible(false);
   }
 }
 
 void cProcessingDiederCommands::pctDiederStereonet_MouseMove(int Index, int, float X, float Y) {
-  if (Index == 0) ws.Pointer().DisplayCursorPosition(ws.Ctl<forms::PictureBox>("pctDiederStereonet", 0), 0, X, Y);
+  if (Index == 0) ws.Pointer().DisplayCursorPosition(views_.dieder.pctDiederStereonet(0), 0, X, Y);
 }
 
 void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button, float, float) {
   focus_.bDiederStereonetMouseDown = false;
   // What the read-out drew over the net goes; the net stays.
-  auto& resultNet = ws.Ctl<forms::PictureBox>("pctDiederStereonet", 0);
+  auto& resultNet = views_.dieder.pctDiederStereonet(0);
   resultNet.AutoRedraw(false);
   resultNet.Surface().Cls();
-  ws.Ctl<forms::PictureBox>("pctDiederStereonet", Index).Appearance(forms::vbFlat);
+  views_.dieder.pctDiederStereonet(Index).Appearance(forms::vbFlat);
   if (Button != forms::vbLeftButton) return;
   ws.RepositionLoadedFormsInFront();
   ShowCoordReadout(ws, ProcessingTab::RightDihedron, false);
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const int closest = pointer_.ClosestDataRow();
   if (closest > 0 && closest < grid.Rows()) grid.Row(closest);
   const int r = grid.Row();
@@ -366,7 +366,7 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button
 void cProcessingDiederCommands::pctDiederStereonet_LostFocus(int Index) {
   focus_.bDiederStereonetHasFocus.at(static_cast<std::size_t>(Index)) = false;
   engines_.oProcessingDiederInterface->DiederStereonetHasFocus(Index, false);
-  auto& net = ws.Ctl<forms::PictureBox>("pctDiederStereonet", Index);
+  auto& net = views_.dieder.pctDiederStereonet(Index);
   net.Appearance(forms::vbFlat);
   net.Refresh();
   ShowCoordReadout(ws, ProcessingTab::RightDihedron, false);
@@ -376,14 +376,14 @@ void cProcessingDiederCommands::pctDiederStereonet_LostFocus(int Index) {
 void cProcessingDiederCommands::pctDiederSelNet_MouseDown(int Index, int Button) {
   focus_.bDiederSelNetHasFocus.at(static_cast<std::size_t>(Index)) = true;
   engines_.oProcessingDiederInterface->DiederSelNetHasFocus(Index, true);
-  ws.Ctl<forms::PictureBox>("pctDiederSelNet", Index).Appearance(forms::vb3D);
-  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  views_.dieder.pctDiederSelNet(Index).Appearance(forms::vb3D);
+  auto& copy = views_.sheet.mnuEditCopy();
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
   if (Button == forms::vbRightButton) {
-    auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+    auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
     results.Visible(true);
-    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+    ws.PopupMenu(views_.sheet.mnuGraphics());
     results.Visible(false);
   }
 }
@@ -395,7 +395,7 @@ void cProcessingDiederCommands::pctDiederSelNet_MouseUp(int, int Button) {
 void cProcessingDiederCommands::pctDiederSelNet_LostFocus(int Index) {
   focus_.bDiederSelNetHasFocus.at(static_cast<std::size_t>(Index)) = false;
   engines_.oProcessingDiederInterface->DiederSelNetHasFocus(Index, false);
-  auto& net = ws.Ctl<forms::PictureBox>("pctDiederSelNet", Index);
+  auto& net = views_.dieder.pctDiederSelNet(Index);
   net.Appearance(forms::vbFlat);
   net.Refresh();
 }

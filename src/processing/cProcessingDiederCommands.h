@@ -7,6 +7,7 @@
 // The worksheet owns one and wires the tab's controls to it; the worksheet's other parts and the
 // floating box reach it through cProcessingDiederCommandsLink. The part reaches the worksheet's
 // controls by their names and is handed the engines, settings and parts it drives.
+#include "processing/ProcessingSheetViews.h"
 #include <functional>
 
 #include "processing/cProcessingDiederCommandsLink.h"
@@ -66,6 +67,8 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   int DiederNonCompatibleCount() const;
 
   frmOrvaneProcessingSheet& ws;
+
+  const ProcessingSheetViews& views_ = ViewsOf(ws);
 
   ProcessingEngines& engines_;
 

@@ -289,11 +289,11 @@ void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptio
   }
   // The stress-symbol inserts; the P-B-T one stays as the separation arrangement left it.
   if (!ws.LayoutSteps().State().bPBTModeSeparate)
-    ws.Ctl<forms::PictureBox>("pctPBT", 4).Visible(display_.Stress.DrawStressInsert);
-  ws.Ctl<forms::PictureBox>("pctDiederStereonet", 1).Visible(display_.Stress.DrawStressInsert);
-  ws.Ctl<forms::PictureBox>("pctShearStereonet", 1).Visible(display_.Stress.DrawStressInsert);
-  ws.Ctl<forms::PictureBox>("PctRotation", 2).Visible(display_.Stress.DrawStressInsert);
-  ws.Ctl<forms::PictureBox>("PctRotation", 3).Visible(display_.Stress.DrawStressInsert);
+    views_.pbt.pctPBT(4).Visible(display_.Stress.DrawStressInsert);
+  views_.dieder.pctDiederStereonet(1).Visible(display_.Stress.DrawStressInsert);
+  views_.shear.pctShearStereonet(1).Visible(display_.Stress.DrawStressInsert);
+  views_.rotation.PctRotation(2).Visible(display_.Stress.DrawStressInsert);
+  views_.rotation.PctRotation(3).Visible(display_.Stress.DrawStressInsert);
   ws.LayoutSteps().ResizeTabInterior(false);
   RedrawForGraphicChange(-6);
   flags_.bControlInitializing = false;

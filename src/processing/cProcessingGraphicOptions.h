@@ -6,6 +6,7 @@
 // worksheet) and the loading of both from the settings store. The worksheet owns one and wires its
 // dialogs and menus here; the other parts reach it through cProcessingGraphicOptionsLink. The part
 // reaches the worksheet's controls by their names.
+#include "processing/ProcessingSheetViews.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ class cProcessingGraphicOptions final : public cProcessingGraphicOptionsLink {
   static const OptionField& FieldNamed(const std::string& name);
 
   frmOrvaneProcessingSheet& ws;
+
+  const ProcessingSheetViews& views_ = ViewsOf(ws);
 
   EngineSettings& display_;
   ProcessingOptionValues& options_;

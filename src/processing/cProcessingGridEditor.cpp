@@ -27,7 +27,7 @@ namespace pg = ProcessingGridColumns;
 
 void cProcessingGridEditor::FgHighlightRowNew() {
   if (bColHeaderZone) return;
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
   const int r = grid.Row(), c = grid.Col();
@@ -47,7 +47,7 @@ void cProcessingGridEditor::FgHighlightRowNew() {
 
 void cProcessingGridEditor::FgUnhighlightRow(int row) {
   if (bColHeaderZone) return;
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (row < grid.FixedRows() || row >= grid.Rows()) return;
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
@@ -60,7 +60,7 @@ void cProcessingGridEditor::FgUnhighlightRow(int row) {
   grid.ColSel(pg::colUndo);
   const bool highlighted =
       grid.TextMatrix(row, pg::colSelected) == "True" &&
-      sheet_.Ctl<forms::Menu>("mnuViewHighlightSelectedSubsets").Checked();
+      views_.sheet.mnuViewHighlightSelectedSubsets().Checked();
   grid.CellBackColor(highlighted ? pg::kSelectedBackColor : pg::kGreyBackColor);
   grid.FillStyle(fill);
   if (grid.TextMatrix(row, pg::colSelected) != pg::Footer && lngEditCol >= 0 && lngEditCol < grid.Cols()) {
@@ -81,7 +81,7 @@ void cProcessingGridEditor::FgUnhighlightRow(int row) {
 }
 
 bool cProcessingGridEditor::DataColSort(int dataCol) {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const int k = dataCol == pg::colId ? pg::colIdSortKey : dataCol;
   if (k < 0 || k >= static_cast<int>(bColSortAscending.size())) return false;
   const int col = grid.Col();
@@ -178,7 +178,7 @@ void cProcessingGridEditor::SortResultsColumn() {
 }
 
 void cProcessingGridEditor::FrohlichColor() {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   cOrvaneFunctions functions;
   const int first = grid.FixedRows(), last = grid.Rows() - 2;
   const int row = grid.Row(), col = grid.Col();
@@ -260,7 +260,7 @@ std::vector<std::string> ShorterTitles(const std::string& title) {
 
 void cProcessingGridEditor::ColumnHeaders() {
   if (run_.strActiveTitle.empty()) run_.strActiveTitle = "Results";
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
   struct Group {
@@ -280,7 +280,7 @@ void cProcessingGridEditor::ColumnHeaders() {
   const int right = grid.Width() - (allRows ? 0 : 260);
   forms::TextMeasure measure;
   for (int g = 0; g < 7; ++g) {
-    auto& box = sheet_.Ctl<forms::TextBox>("txtFGHeader", g);
+    auto& box = views_.sheet.txtFGHeader(g);
     box.Locked(true);
     const std::string whole = groups[g].caption ? groups[g].caption : run_.strActiveTitle;
     // The group's columns as the grid shows them now (scrolled, and cut at its right edge).

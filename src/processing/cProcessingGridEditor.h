@@ -9,6 +9,7 @@
 // the editor's and the menus' handlers to it; the worksheet's other parts reach it through
 // cProcessingGridEditorLink. The part reaches the grid, the editor, the menus and the engines
 // through the worksheet, by their names.
+#include "processing/ProcessingSheetViews.h"
 #include <array>
 #include <string>
 #include <utility>
@@ -119,6 +120,8 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
   void WriteEditorTextToEditRow();
 
   frmOrvaneProcessingSheet& sheet_;
+
+  const ProcessingSheetViews& views_ = ViewsOf(sheet_);
 
   ProcessingEngines& engines_;
 

@@ -23,7 +23,7 @@
 namespace pg = ProcessingGridColumns;
 
 cProcessingGridEditor::MohrPointValues cProcessingGridEditor::MohrValuesOfRow(int row) const {
-  const auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  const auto& grid = views_.sheet.DataNew();
   auto number = [&](int c) { return mOrvaneMain::SingleFromString(grid.TextMatrix(row, c)); };
   MohrPointValues v;
   v.Fsense = grid.TextMatrix(row, pg::colSense);
@@ -45,7 +45,7 @@ cProcessingGridEditor::MohrPointValues cProcessingGridEditor::MohrValuesOfRow(in
 }
 
 void cProcessingGridEditor::HighlightDataOnGraphs() {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const int row = grid.Row();
   const bool selected = grid.TextMatrix(row, pg::colSelected) == "True";
   // Clearing with persistence off removes only what was drawn over the engine's graph.
@@ -59,13 +59,13 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
       clear("pctStereonet", 0);
       clear("pctStereonet", 2);
       if (selected)
-        engines_.oProcessingStereoInterface->NetHighlightData(sheet_.Ctl<forms::PictureBox>("pctStereonet", 0), row);
+        engines_.oProcessingStereoInterface->NetHighlightData(views_.stereonet.pctStereonet(0), row);
       break;
     case ProcessingTab::Statistics:
       for (int i = 0; i <= 1; ++i) {
         clear("pctStat", i);
         if (selected)
-          engines_.oProcessingStatInterface->NetHighlightData(i, sheet_.Ctl<forms::PictureBox>("pctStat", i), row);
+          engines_.oProcessingStatInterface->NetHighlightData(i, views_.stat.pctStat(i), row);
       }
       break;
     case ProcessingTab::PbtAxes:
@@ -75,15 +75,15 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
       }
       break;
     case ProcessingTab::RightDihedron: {
-      auto& net = sheet_.Ctl<forms::PictureBox>("pctDiederStereonet", 0);
+      auto& net = views_.dieder.pctDiederStereonet(0);
       clear("pctDiederStereonet", 0);
       if (selected) {
         engines_.oProcessingDiederInterface->NetHighlightData(net, row);
         engines_.oProcessingDiederInterface->pctDiederCurrentCountingNet(row);
       } else {
-        sheet_.Ctl<forms::Frame>("fraProcessing", 5).Caption("Click a datum");
+        views_.sheet.fraProcessing(5).Caption("Click a datum");
         for (int i = 0; i <= 1; ++i) {
-          auto& p = sheet_.Ctl<forms::PictureBox>("pctDiederSelNet", i);
+          auto& p = views_.dieder.pctDiederSelNet(i);
           p.AutoRedraw(true);
           p.Surface().Cls();
         }
@@ -94,7 +94,7 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
     case ProcessingTab::MohrCircle: {
       clear("pctShearStereonet", 0);
       if (selected)
-        engines_.oProcessingShearInterface->NetHighlightData(sheet_.Ctl<forms::PictureBox>("pctShearStereonet", 0), row);
+        engines_.oProcessingShearInterface->NetHighlightData(views_.shear.pctShearStereonet(0), row);
       const bool mohrTab = sheet_.ActiveTab() == ProcessingTab::MohrCircle;
       const char* diagramName = mohrTab ? "pctMohr" : "pctRegression";
       const int diagramIndex = mohrTab ? -1 : 4;
@@ -109,7 +109,7 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
       if (mohrTab) {
         clear("pctShearStereonet", 2);
         if (selected)
-          engines_.oProcessingMohrInterface->NetHighlightData(&sheet_.Ctl<forms::PictureBox>("pctShearStereonet", 2), row);
+          engines_.oProcessingMohrInterface->NetHighlightData(&views_.shear.pctShearStereonet(2), row);
       }
       break;
     }

@@ -39,11 +39,11 @@ std::vector<std::string> Characters(const std::string& text) {
 
 void cProcessingGridEditor::SetEditorTextQuietly(const std::string& text) {
   forms::QuietGuard quiet(bTxtEditSetByCode);
-  sheet_.Ctl<forms::TextBox>("TxtEdit").Text(text);
+  views_.sheet.TxtEdit().Text(text);
 }
 
 void cProcessingGridEditor::SetEditorLook() {
-  auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
+  auto& editor = views_.sheet.TxtEdit();
   editor.BackColor(0xFF0000);
   editor.ForeColor(0xFFFFFF);
   editor.FontBold(true);
@@ -66,7 +66,7 @@ void cProcessingGridEditor::SaveIndexUndo() {
 
 void cProcessingGridEditor::AfterIndexChange(bool changed) {
   if (!changed) return;
-  sheet_.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
+  views_.sheet.cmdUpdate().Enabled(true);
   if (!flags_.bAutoUpdate) return;
   sheet_.SubsetTree().Update();
   sheet_.MarkSelectedData(false);
@@ -78,8 +78,8 @@ void cProcessingGridEditor::AfterIndexChange(bool changed) {
 }
 
 void cProcessingGridEditor::WriteEditorTextToEditRow() {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
-  const std::string& text = sheet_.Ctl<forms::TextBox>("TxtEdit").Text();
+  auto& grid = views_.sheet.DataNew();
+  const std::string& text = views_.sheet.TxtEdit().Text();
   const std::string formatted = text.empty() ? text : mOrvaneMain::FormatSubsetIndex(text);
   const bool dataRow = lngEditRow >= grid.FixedRows() && lngEditRow <= grid.Rows() - 2;
   if (!dataRow || !IndexTextAcceptable(formatted)) {
@@ -93,12 +93,12 @@ void cProcessingGridEditor::WriteEditorTextToEditRow() {
 // ---- Keys of the editor -------------------------------------------------------------------------------
 
 void cProcessingGridEditor::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
-  auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
+  auto& grid = views_.sheet.DataNew();
+  auto& editor = views_.sheet.TxtEdit();
   const int top = std::min(grid.Row(), grid.RowSel());
   const int bottom = std::max(grid.Row(), grid.RowSel());
   const int first = grid.FixedRows(), last = grid.Rows() - 2;
-  const bool showAll = sheet_.Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Checked();
+  const bool showAll = views_.sheet.mnuViewShowNonSelectedSubsets().Checked();
   auto focusGrid = [&] {
     if (grid.CanSetFocus()) grid.SetFocus();
   };
@@ -158,7 +158,7 @@ void cProcessingGridEditor::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
 }
 
 void cProcessingGridEditor::TxtEdit_KeyPress(int& KeyAscii) {
-  auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
+  auto& editor = views_.sheet.TxtEdit();
   if (KeyAscii == vbKeyReturn) {
     KeyAscii = 0;  // committed on key-down; the editor is closed
     return;
@@ -201,8 +201,8 @@ void cProcessingGridEditor::TxtEdit_Change() {
 // ---- Commit ---------------------------------------------------------------------------------------
 
 void cProcessingGridEditor::ApplyEditedIndex() {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
-  auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
+  auto& grid = views_.sheet.DataNew();
+  auto& editor = views_.sheet.TxtEdit();
   if (grid.CanSetFocus()) grid.SetFocus();  // hides the editor
   editor.Visible(false);
   SetEditorLook();

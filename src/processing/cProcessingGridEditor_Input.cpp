@@ -37,7 +37,7 @@ constexpr int vbKeyShift = 16, vbKeyDelete = 46, vbKeyReturn = 13;
 
 void cProcessingGridEditor::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
   if (KeyCode == vbKeyShift) return;
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (grid.Col() > kLastHandledCol) return;
   {
     if (grid.Col() != pg::colWorkingIndex) grid.Col(pg::colWorkingIndex);
@@ -46,7 +46,7 @@ void cProcessingGridEditor::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
     if (grid.Row() <= grid.Rows() - 2) return;
     // Off the footer row, onto a data row.
     int target = -1;
-    if (sheet_.Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Checked()) {
+    if (views_.sheet.mnuViewShowNonSelectedSubsets().Checked()) {
       target = grid.Row() - 1;
     } else {
       for (int r = grid.Rows() - 2; r >= grid.FixedRows() && target < 0; --r)
@@ -83,14 +83,14 @@ void cProcessingGridEditor::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
 }
 
 void cProcessingGridEditor::DataNew_KeyPress(int& KeyAscii) {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (grid.Col() > kLastHandledCol || grid.Col() != lngEditCol) return;
   const int key = AzertyDigit(KeyAscii);
   const char digit = key >= '0' && key <= '9' ? static_cast<char>(key) : 0;
   // Only a digit opens the editor; the grid itself takes no character.
   KeyAscii = 0;
   if (!digit) return;
-  auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
+  auto& editor = views_.sheet.TxtEdit();
   {
     SetEditorTextQuietly(std::string(1, digit));
     switches_.bIndexChanged = true;  // typed
@@ -108,33 +108,33 @@ void cProcessingGridEditor::DataNew_KeyPress(int& KeyAscii) {
 // ---- Focus -----------------------------------------------------------------------------------------
 
 void cProcessingGridEditor::DataNew_GotFocus() {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (grid.Col() > kLastHandledCol) return;
   bGridHasFocus = true;
-  sheet_.Ctl<forms::Menu>("mnuDataCopyData").Visible(true);
-  sheet_.Ctl<forms::TextBox>("TxtEdit").Visible(false);
+  views_.sheet.mnuDataCopyData().Visible(true);
+  views_.sheet.TxtEdit().Visible(false);
   SetEditMenuForGrid();
   ShowDataDetail();
 }
 
 void cProcessingGridEditor::DataNew_LostFocus() {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (grid.Col() > kLastHandledCol) return;
   bGridHasFocus = false;
-  sheet_.Ctl<forms::Menu>("mnuDataCopyData").Visible(false);
+  views_.sheet.mnuDataCopyData().Visible(false);
   for (int i = 1; i <= kDataDetailLines; ++i) {
-    auto& line = sheet_.Ctl<forms::Label>("lblDataDetail", i);
+    auto& line = views_.sheet.lblDataDetail(i);
     if (!ShowsNothingTickedHint(line)) line.Visible(false);
   }
   if (bColHeaderZone) return;
   lngEditRow = grid.Row();
-  sheet_.Ctl<forms::Menu>("mnuEditPaste").Visible(false);
+  views_.sheet.mnuEditPaste().Visible(false);
 }
 
 void cProcessingGridEditor::SetEditMenuForGrid() {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
-  auto& copy = sheet_.Ctl<forms::Menu>("mnuEditCopy");
-  auto& paste = sheet_.Ctl<forms::Menu>("mnuEditPaste");
+  auto& grid = views_.sheet.DataNew();
+  auto& copy = views_.sheet.mnuEditCopy();
+  auto& paste = views_.sheet.mnuEditPaste();
   if (grid.Col() == pg::colWorkingIndex) {
     copy.Enabled(true);
     copy.Caption("Copy Working Indexes");
@@ -153,18 +153,18 @@ void cProcessingGridEditor::ShowDataDetail() {
 // ---- Current cell ----------------------------------------------------------------------------------
 
 void cProcessingGridEditor::DataNew_LeaveCell() {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (grid.Col() > kLastHandledCol) return;
   intPreviousRow = grid.Row();
   lngEditRow = grid.Row();
-  auto& editor = sheet_.Ctl<forms::TextBox>("TxtEdit");
+  auto& editor = views_.sheet.TxtEdit();
   if (!editor.Visible()) return;
   WriteEditorTextToEditRow();
   editor.Visible(false);
 }
 
 void cProcessingGridEditor::DataNew_EnterCell() {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (grid.Col() > kLastHandledCol) return;
   [&] {
     if (grid.Rows() != grid.Row() + 1 || grid.Rows() - 2 < grid.FixedRows()) return;
@@ -183,7 +183,7 @@ void cProcessingGridEditor::DataNew_EnterCell() {
 }
 
 void cProcessingGridEditor::DataNew_RowColChange() {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (grid.Col() > kLastHandledCol) return;
   if (!bColHeaderZone) lngEditRow = grid.Row();
   SetEditorTextQuietly(grid.TextMatrix(grid.Row(), pg::colTempIndex));
@@ -215,18 +215,18 @@ void cProcessingGridEditor::DataNew_MouseDown(int Button, int /*Shift*/, float X
   sheet_.ColumnHeaders();
   HighlightDataOnGraphs();
   if (Button == forms::vbRightButton) {
-    sheet_.Ctl<forms::Menu>("mnuDataSeparator2").Visible(true);
-    sheet_.Ctl<forms::Menu>("mnuDataCopyData").Visible(true);
+    views_.sheet.mnuDataSeparator2().Visible(true);
+    views_.sheet.mnuDataCopyData().Visible(true);
     bColHeaderZone = false;
-    auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
-    sheet_.PopupMenu(sheet_.Ctl<forms::Menu>("mnuData"), 0, grid.Left() + X, grid.Top() + Y);
+    auto& grid = views_.sheet.DataNew();
+    sheet_.PopupMenu(views_.sheet.mnuData(), 0, grid.Left() + X, grid.Top() + Y);
   } else {
     bColHeaderZone = Y < kHeaderBandTwips;
   }
 }
 
 void cProcessingGridEditor::DataNew_DblClick() {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (grid.Col() > kLastHandledCol || !bColHeaderZone) return;
   sheet_.DataColSort(grid.ColSel());
   switches_.bIndexChanged = true;
@@ -235,10 +235,10 @@ void cProcessingGridEditor::DataNew_DblClick() {
 // ---- View menu: results sort ------------------------------------------------------------------------
 
 void cProcessingGridEditor::munViewSortResults_Click() {
-  auto& item = sheet_.Ctl<forms::Menu>("munViewSortResults");
+  auto& item = views_.sheet.munViewSortResults();
   item.Checked(!item.Checked());
   bSortResults = item.Checked();
-  auto& ascending = sheet_.Ctl<forms::Menu>("mnuViewSortResultsAscending");
+  auto& ascending = views_.sheet.mnuViewSortResultsAscending();
   if (bSortResults) {
     SortResultsColumn();
     ascending.Visible(true);
@@ -248,7 +248,7 @@ void cProcessingGridEditor::munViewSortResults_Click() {
 }
 
 void cProcessingGridEditor::mnuViewSortResultsAscending_Click() {
-  auto& item = sheet_.Ctl<forms::Menu>("mnuViewSortResultsAscending");
+  auto& item = views_.sheet.mnuViewSortResultsAscending();
   item.Checked(!item.Checked());
   bSortResultsAscending = item.Checked();
   SortResultsColumn();

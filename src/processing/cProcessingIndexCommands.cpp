@@ -54,7 +54,7 @@ cProcessingIndexCommands::~cProcessingIndexCommands() = default;
 // ---- The frame --------------------------------------------------------------------------------
 
 Rules::Range cProcessingIndexCommands::IndexChangeRange(int intApplyTo) {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   return Rules::RowsOf(intApplyTo, grid.Row(), grid.RowSel(), pg::kFirstDataRow, pg::LastDataRow(grid));
 }
 
@@ -88,7 +88,7 @@ void cProcessingIndexCommands::ApplyCriterionSeparation(int intApplyTo, const st
     return;
   }
   TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   {
     RedrawOff off(grid);
     for (int r = range.first; r <= range.last; ++r) {
@@ -110,7 +110,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyKinematicSeparatio
                                                                                 const std::vector<int>& PlaneIndex,
                                                                                 const std::vector<int>& FaultIndex,
                                                                                 const std::vector<int>& LineIndex) {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   ApplyCriterionSeparation(intApplyTo, [&](int r) {
     const Rules::KinematicClass k = Rules::KinematicOf(grid.TextMatrix(r, pg::colRegimeCode));
     switch (k.array) {
@@ -124,7 +124,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyKinematicSeparatio
 
 void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplySlipSenseSeparation(int intApplyTo,
                                                                                 const std::vector<int>& SlipSenseIndex) {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   ApplyCriterionSeparation(intApplyTo, [&](int r) {
     const int k = Rules::SlipSenseOf(grid.TextMatrix(r, pg::colSense));
     return k > 0 ? Rules::Choice(SlipSenseIndex, k) : -1;
@@ -133,7 +133,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplySlipSenseSeparatio
 
 void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(
     int intApplyTo, const std::vector<int>& ConfidenceLevelIndex) {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   ApplyCriterionSeparation(intApplyTo, [&](int r) {
     const int k = Rules::ConfidenceLevelOf(grid.TextMatrix(r, pg::colConfidence));
     return k > 0 ? Rules::Choice(ConfidenceLevelIndex, k) : -1;
@@ -142,7 +142,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyConfidenceLevelSep
 
 void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyWeightSeparation(int intApplyTo,
                                                                              const std::vector<int>& WeightIndex) {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   ApplyCriterionSeparation(intApplyTo, [&](int r) {
     return Rules::Choice(WeightIndex, Rules::WeightOf(grid.TextMatrix(r, pg::colWeight)));
   });
@@ -150,7 +150,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyWeightSeparation(i
 
 void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(
     int intApplyTo, const std::vector<int>& ActivationTypeIndex) {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   ApplyCriterionSeparation(intApplyTo, [&](int r) {
     return Rules::Choice(ActivationTypeIndex, Rules::CodeValueOf(grid.TextMatrix(r, pg::colActivation)));
   });
@@ -158,7 +158,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyActivationTypeSepa
 
 void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(
     int intApplyTo, const std::vector<int>& StriaeIntensityIndex) {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   ApplyCriterionSeparation(intApplyTo, [&](int r) {
     return Rules::Choice(StriaeIntensityIndex, Rules::CodeValueOf(grid.TextMatrix(r, pg::colStriae)));
   });
@@ -178,7 +178,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyQuerySeparation(in
   const Rules::Query query = Rules::MakeQuery(intQueryObject, strQueryText, bMatchCase);
   const int column = intQueryTarget == 0 ? pg::colId : pg::colComments;
   TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   try {
     RedrawOff off(grid);
     for (int r = range.first; r <= range.last; ++r) {
@@ -210,8 +210,8 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
                      kChangingTitle);
     return;
   }
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
-  auto& tree = sheet_.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& grid = views_.sheet.DataNew();
+  auto& tree = views_.sheet.tvwSubsetManager();
   TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
   const Rules::Range range = IndexChangeRange(intApplyTo);
   const bool wide = intApplyTo == Rules::SelectedSubsets || intApplyTo == Rules::AllData;

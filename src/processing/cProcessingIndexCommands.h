@@ -9,6 +9,7 @@
 // state. The worksheet owns one and its handlers forward here; the part reaches the grid, the
 // tree, the menus and the worksheet's refresh steps through the worksheet, and reads each row's
 // class through cSubsetIndexRules.
+#include "processing/ProcessingSheetViews.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -100,6 +101,8 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
   void MoveSubsetChecks(int action, const std::string& OldIndex, const std::string& NewIndex);
 
   frmOrvaneProcessingSheet& sheet_;
+
+  const ProcessingSheetViews& views_ = ViewsOf(sheet_);
 
   ProcessingOptionValues& options_;
 

@@ -72,11 +72,11 @@ frmDialog_SubsetIndexChange& cProcessingIndexCommands::SubsetIndexChangeDialog()
 }
 
 void cProcessingIndexCommands::mnuDataChangeSubsetIndex_Click() {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   int applyTo = Rules::SelectedSubsets;
   if (grid.RowSel() - grid.Row() > 0)
     applyTo = Rules::SelectedData;
-  else if (sheet_.Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Checked())
+  else if (views_.sheet.mnuViewShowNonSelectedSubsets().Checked())
     applyTo = Rules::AllData;
   frmDialog_SubsetIndexChange& d = SubsetIndexChangeDialog();
   if (!d.IsLoaded()) d.LoadForm();
@@ -94,7 +94,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_FormUnloaded() {
 
 void cProcessingIndexCommands::mnuEditPaste_Click() {
   TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Paste");
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   Clipboard& clipboard = Services::clipboard();
   const std::string text = clipboard.HasText() ? clipboard.GetText() : std::string();
   const std::vector<std::string> lines = Rules::PastedIndexes(text);
@@ -125,7 +125,7 @@ void cProcessingIndexCommands::mnuEditPaste_Click() {
   sheet_.HighlightSelectedSubsets();
   sheet_.TransferData(false);
   const int lngEditRow = gridEditor_.EditRow(), lngEditCol = gridEditor_.EditCol();
-  if (sheet_.Ctl<forms::TextBox>("TxtEdit").Visible() && lngEditRow >= pg::kFirstDataRow && lngEditRow <= last)
+  if (views_.sheet.TxtEdit().Visible() && lngEditRow >= pg::kFirstDataRow && lngEditRow <= last)
     sheet_.GridEditor().SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
   switches_.bIndexChanged = true;
 }
@@ -142,7 +142,7 @@ frmDialog_SubsetIndexTransfer& cProcessingIndexCommands::SubsetIndexTransferDial
 }
 
 void cProcessingIndexCommands::mnuDataTransferSubsetIndex_Click() {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   frmDialog_SubsetIndexTransfer& d = SubsetIndexTransferDialog();
   if (!d.IsLoaded()) d.LoadForm();
   d.ApplyTo(grid.RowSel() > grid.Row() ? 1 : 0);
@@ -156,13 +156,13 @@ void cProcessingIndexCommands::mnuData_Click() { gridEditor_.DataNew_LeaveCell()
 void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
   const int r = options_.IndexRejectedData;
   const std::string digit = std::to_string(r);
-  auto& tree = sheet_.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   for (forms::TreeNode* n : tree.Nodes()) {
     const std::string& key = n->Key();
     if (key.rfind("Subset", 0) == 0 && !key.empty() && key.back() == digit[0]) n->Checked(false);
   }
   TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Minor Index change");
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const Rules::Range range = Rules::RowsOf(Rules::SelectedData, grid.Row(), grid.RowSel(), pg::kFirstDataRow,
                                            pg::LastDataRow(grid));
   for (int row = range.first; row <= range.last; ++row) {
@@ -183,7 +183,7 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
   sheet_.HighlightSelectedSubsets();
   sheet_.TransferData(false);
   const int lngEditRow = gridEditor_.EditRow(), lngEditCol = gridEditor_.EditCol();
-  if (sheet_.Ctl<forms::TextBox>("TxtEdit").Visible() && lngEditRow >= pg::kFirstDataRow &&
+  if (views_.sheet.TxtEdit().Visible() && lngEditRow >= pg::kFirstDataRow &&
       lngEditRow <= pg::LastDataRow(grid))
     sheet_.GridEditor().SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
   sheet_.RepositionLoadedFormsInFront();
@@ -216,21 +216,21 @@ void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
 // ---- The undo copy, the transfer between index columns, the undo ---------------------------------
 
 void cProcessingIndexCommands::TakeIndexUndoCopy(int column, const std::string& caption) {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r)
     grid.TextMatrix(r, pg::colUndo, grid.TextMatrix(r, column));
   bUndoTmpIndexes = column == pg::colTempIndex;
   solutions_.ForgetSubsetBackup();
   tree_.DropChecksUndo();
-  sheet_.Ctl<forms::Menu>("mnuEditUndo").Caption(caption);
-  sheet_.Ctl<forms::Menu>("mnuEditUndo").Visible(true);
-  sheet_.Ctl<forms::Menu>("mnuEditSep0").Visible(true);
+  views_.sheet.mnuEditUndo().Caption(caption);
+  views_.sheet.mnuEditUndo().Visible(true);
+  views_.sheet.mnuEditSep0().Visible(true);
   bIndexUndoAvailable = true;
   switches_.bIndexChanged = true;
 }
 
 void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int mode, bool bSelectedOnly) {
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const int firstData = pg::kFirstDataRow, lastData = pg::LastDataRow(grid);
   int first = firstData, last = lastData;
   if (bSelectedOnly) {
@@ -275,13 +275,13 @@ void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
 }
 
 void cProcessingIndexCommands::mnuEditUndo_Click() {
-  auto& undo = sheet_.Ctl<forms::Menu>("mnuEditUndo");
+  auto& undo = views_.sheet.mnuEditUndo();
   // The undo of an applied solution belongs to the solution commands.
   if (undo.Caption() == "Undo Solution") {
     solutions_.Undo();
     return;
   }
-  auto& grid = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const int target = bUndoTmpIndexes ? pg::colTempIndex : pg::colWorkingIndex;
   for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r) {
     const std::string& copy = grid.TextMatrix(r, pg::colUndo);
@@ -301,8 +301,8 @@ void cProcessingIndexCommands::mnuEditUndo_Click() {
   sheet_.TransferData(false);
   undo.Caption("Undo");
   undo.Visible(false);
-  sheet_.Ctl<forms::Menu>("mnuEditSep0").Visible(false);
+  views_.sheet.mnuEditSep0().Visible(false);
   bIndexUndoAvailable = false;
-  if (sheet_.Ctl<forms::Menu>("mnuDataSeparateFocalPlanes").Visible())
-    sheet_.Ctl<forms::TextBox>("txtShear", 0).Text(std::to_string(sheet_.CountInitialData(true)));
+  if (views_.sheet.mnuDataSeparateFocalPlanes().Visible())
+    views_.shear.txtShear(0).Text(std::to_string(sheet_.CountInitialData(true)));
 }

@@ -88,7 +88,7 @@ L::Options cProcessingLayoutSteps::LayoutOptions() const {
 void cProcessingLayoutSteps::ShowRoseView(::RoseView v) {
   shownRoseView_ = v;
   forms::QuietGuard quiet(flags_.bControlInitializing);
-  auto& list = ws.Ctl<forms::ComboBox>("cmbRosesView");
+  auto& list = views_.rose.cmbRosesView();
   if (RoseViewCode(v) < list.ListCount()) list.ListIndex(RoseViewCode(v));
 }
 
@@ -113,8 +113,8 @@ void cProcessingLayoutSteps::Form_Resize() {
     L::PanesAfterTabs(g);
     g.Apply();
     if (tabs) {
-      auto& dip = ws.Ctl<forms::HScrollBar>("hscPlaneSection", 0);
-      auto& strike = ws.Ctl<forms::HScrollBar>("hscPlaneSection", 1);
+      auto& dip = views_.rose.hscPlaneSection(0);
+      auto& strike = views_.rose.hscPlaneSection(1);
       dip.Min(0);
       dip.Max(90);
       dip.Value(90);
@@ -145,8 +145,8 @@ void cProcessingLayoutSteps::ResizeTabInterior(bool bRedraw) {
       f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Info(static_cast<L::Box>(b)).slot];
     pass = L::TabInterior(g, LayoutState, LayoutOptions(), ws.CurrentTab(), ShownRoseView(), bRedraw, LayoutWindow(), f);
     g.Apply();
-    auto& dip = ws.Ctl<forms::HScrollBar>("hscPlaneSection", 0);
-    auto& strike = ws.Ctl<forms::HScrollBar>("hscPlaneSection", 1);
+    auto& dip = views_.rose.hscPlaneSection(0);
+    auto& strike = views_.rose.hscPlaneSection(1);
     dip.Min(0);
     dip.Max(90);
     dip.Value(90);
@@ -257,7 +257,7 @@ void cProcessingLayoutSteps::RepositionOptionForm() {
 
 void cProcessingLayoutSteps::fDialog_ProcessingGraphicOptions_ChangeTab(int index) {
   if (bIgnoreGraphicOptionsChangeTab) return;
-  auto& sst = ws.Ctl<forms::TabStrip>("sstProcessing");
+  auto& sst = views_.sheet.sstProcessing();
   if (index >= 0 && index <= 5) sst.Tab(index + 1);
   else if (index == 6 || index == 7) sst.Tab(index + 2);
 }
@@ -280,7 +280,7 @@ void cProcessingLayoutSteps::mnuGraphicAsCustomSize_Click() {
 void cProcessingLayoutSteps::fDialog_GraphicSize_Apply(int intGraphicSize) {
   L::GraphicSize size{};
   if (L::GraphicSizePreset(intGraphicSize, size)) {
-    ws.Ctl<forms::Frame>("fraData").Top(size.dataTop);
+    views_.sheet.fraData().Top(size.dataTop);
     LayoutState.intDataTopGrowth = 0;  // the size is chosen for a window of design height
     for (int i = 1; i <= 9; ++i) LayoutState.intGraphicMargin[static_cast<std::size_t>(i)] = size.margin;
   }
@@ -297,7 +297,7 @@ void cProcessingLayoutSteps::mnuEditHideCol_Click() {
   // The selected columns go to width 0 and the selection collapses onto a neighbour column, as
   // the data grid's editor does it (the editor's library lies below this one in the program's
   // link order, which the benchmarks keep).
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const int col = grid.Col(), end = grid.ColSel();
   int newCol = col <= 1 ? end + 1 : col - 1;
   if (newCol >= grid.Cols()) newCol = 0;
@@ -309,7 +309,7 @@ void cProcessingLayoutSteps::mnuEditHideCol_Click() {
 }
 
 void cProcessingLayoutSteps::mnuEditUnhideCols_Click() {
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const auto widths = L::UnhiddenColumnWidths(ws.CurrentTab());
   for (int c = 0; c < 36 && c < grid.Cols(); ++c) grid.ColWidth(c, widths[static_cast<std::size_t>(c)]);
   run_.strActiveTitle = "Results";
@@ -321,8 +321,8 @@ void cProcessingLayoutSteps::mnuEditUnhideCols_Click() {
 void cProcessingLayoutSteps::cmdPBTMode_Click() {
   bool& separate = LayoutState.bPBTModeSeparate;
   separate = !separate;
-  auto& mode = ws.Ctl<forms::CommandButton>("cmdPBTMode");
-  auto& frame = ws.Ctl<forms::Frame>("fraProcessing", 4);
+  auto& mode = views_.pbt.cmdPBTMode();
+  auto& frame = views_.sheet.fraProcessing(4);
   if (!separate) {
     mode.Caption("Separation Mode");
     frame.Left(intPBTFrameLeft);
@@ -344,8 +344,8 @@ void cProcessingLayoutSteps::cmdPBTMode_Click() {
 void cProcessingLayoutSteps::mnuEditSwapNodeLabel_Click() {
   tree_.LongNodeLabel(!tree_.LongNodeLabel());
   const int width = tree_.LongNodeLabel() ? 3200 : 2700;
-  ws.Ctl<forms::Frame>("fraSubsetManager").Width(width);
-  auto& line = ws.Ctl<forms::Line>("LnLine", 1);
+  views_.sheet.fraSubsetManager().Width(width);
+  auto& line = views_.sheet.LnLine(1);
   line.X1(width - 35);
   line.X2(width - 35);
   Form_Resize();

@@ -7,6 +7,7 @@
 // boxes and the graphic size dialog. The worksheet owns one and wires its controls here; the other
 // parts reach it through cProcessingLayoutStepsLink. The part reaches the worksheet's controls by
 // their names.
+#include "processing/ProcessingSheetViews.h"
 #include <functional>
 #include <array>
 #include <memory>
@@ -102,6 +103,8 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
   void OpenFloatingBox(ProcessingSheetLayout::Box box);
 
   frmOrvaneProcessingSheet& ws;
+
+  const ProcessingSheetViews& views_ = ViewsOf(ws);
 
   ProcessingEngines& engines_;
 

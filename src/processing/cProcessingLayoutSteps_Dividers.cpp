@@ -18,7 +18,7 @@ void ShowLine(forms::Form& f, const char* name, int index, bool v) {
 void cProcessingLayoutSteps::fraData_MouseDown() { bDragDataBorder = true; }
 
 void cProcessingLayoutSteps::fraData_MouseMove(float X, float Y) {
-  auto& data = ws.Ctl<forms::Frame>("fraData");
+  auto& data = views_.sheet.fraData();
   if (!bDragDataBorder) {
     const L::Hover h = L::DetectFrameBorder({"fraData"}, data.Width(), X, Y);
     intFrameBorder = h.border;
@@ -56,7 +56,7 @@ void cProcessingLayoutSteps::fraData_MouseUp() {
 void cProcessingLayoutSteps::fraSubsetManager_MouseDown() { bDragSubsetManagerBorder = true; }
 
 void cProcessingLayoutSteps::fraSubsetManager_MouseMove(float X, float Y) {
-  auto& subsets = ws.Ctl<forms::Frame>("fraSubsetManager");
+  auto& subsets = views_.sheet.fraSubsetManager();
   if (!bDragSubsetManagerBorder) {
     const L::Hover h = L::DetectFrameBorder({"fraSubsetManager"}, subsets.Width(), X, Y);
     intFrameBorder = h.border;
@@ -95,14 +95,14 @@ void cProcessingLayoutSteps::fraProcessing_MouseDown(int Index) {
   if (Index == 0) return;
   bDragOptionFrameBorder = true;
   intDragMoveCount = 0;
-  intDragStartLeft = ws.Ctl<forms::Frame>("fraProcessing", Index).Left();
+  intDragStartLeft = views_.sheet.fraProcessing(Index).Left();
 }
 
 void cProcessingLayoutSteps::fraProcessing_MouseMove(int Index, float X, float Y) {
   if (Index == 0) return;
   // The count only tells the first two moves after a press from the later ones.
   if (intDragMoveCount < 3) ++intDragMoveCount;
-  auto& frame = ws.Ctl<forms::Frame>("fraProcessing", Index);
+  auto& frame = views_.sheet.fraProcessing(Index);
   if (!bDragOptionFrameBorder) {
     const L::Hover h = L::DetectFrameBorder({"fraProcessing", Index}, frame.Width(), X, Y);
     intFrameBorder = h.border;
@@ -133,5 +133,5 @@ void cProcessingLayoutSteps::fraProcessing_MouseUp(int Index) {
   ws.MousePointer(forms::vbDefault);
   bDragOptionFrameBorder = false;
   ShowLine(ws, "ProcessingVLine", Index, false);
-  if (ws.Ctl<forms::Frame>("fraProcessing", Index).Left() != intDragStartLeft) ResizeTabInterior(true);
+  if (views_.sheet.fraProcessing(Index).Left() != intDragStartLeft) ResizeTabInterior(true);
 }

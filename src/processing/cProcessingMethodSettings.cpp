@@ -77,8 +77,8 @@ void cProcessingMethodSettings::TakeIndexRejectedData(int r) {
   const std::string text = std::to_string(r);
   const std::string caption = "&Reject current data (->" + text + ")";
   options_.IndexRejectedData = r;
-  ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(caption);
-  ws.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(caption);
+  views_.sheet.mnuGraphicsSetMinorIndexTo9().Caption(caption);
+  views_.sheet.mnuDataSetMinorIndexTo9().Caption(caption);
   if (engines_.oProcessingDiederInterface) {
     DiederOptions dieder = engines_.oProcessingDiederInterface->Options();
     dieder.IndexRejectedData = text;
@@ -89,7 +89,7 @@ void cProcessingMethodSettings::TakeIndexRejectedData(int r) {
   IndexRejectedDataToOptionsDialog();
   Services::settings().SaveSetting("Orvane", "ProcessingOptions", "IndexRejectedData", text);
   // Subset nodes of the rejected minor index: unchecked and red; every other subset white.
-  for (forms::TreeNode* node : ws.Ctl<forms::TreeView>("tvwSubsetManager").Nodes()) {
+  for (forms::TreeNode* node : views_.sheet.tvwSubsetManager().Nodes()) {
     const std::string& key = node->Key();
     if (key.rfind("Subset", 0) != 0) continue;
     const bool rejected = !key.empty() && key.back() == text.back();
@@ -160,7 +160,7 @@ void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
 
 void cProcessingMethodSettings::fDialog_ProcessingOptions_ChangeTab(int ActiveTab) {
   if (ActiveTab < 0 || ActiveTab > 4) return;
-  ws.Ctl<forms::TabStrip>("sstProcessing").Tab(ActiveTab + 2);
+  views_.sheet.sstProcessing().Tab(ActiveTab + 2);
 }
 
 void cProcessingMethodSettings::fDialog_ProcessingOptions_FormUnloaded() {
@@ -200,14 +200,14 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
     const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(display_.Stat.LimitAngle));
     for (int i = 0; i <= 1; ++i) SetBarQuietly("VscLimitConeAngle", i, angle);
     for (int i = 0; i <= 1; ++i)
-      ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Text(Number(display_.Stat.LimitAngle));
+      views_.sheet.txtStatLimitingConeAngle(i).Text(Number(display_.Stat.LimitAngle));
   }
   {
     forms::QuietGuard quiet(flags_.bControlInitializing);
-    for (int i = 0; i <= 1; ++i) ws.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", i).Value(display_.Stat.AutoLimitAngle ? 1 : 0);
-    ws.Ctl<forms::CheckBox>("chkWeighting", 2).Value(options_.Weighting ? 1 : 0);
-    const int state = ws.Ctl<forms::CheckBox>("chkWeighting", 2).Value();
-    for (int i : {1, 3, 4, 5, 6}) ws.Ctl<forms::CheckBox>("chkWeighting", i).Value(state);
+    for (int i = 0; i <= 1; ++i) views_.sheet.chkAutoLimitConeAngle(i).Value(display_.Stat.AutoLimitAngle ? 1 : 0);
+    views_.sheet.chkWeighting(2).Value(options_.Weighting ? 1 : 0);
+    const int state = views_.sheet.chkWeighting(2).Value();
+    for (int i : {1, 3, 4, 5, 6}) views_.sheet.chkWeighting(i).Value(state);
   }
   const ProcessingTab tab = ws.ActiveTab();
   if (tab == ProcessingTab::Statistics || tab == ProcessingTab::PbtAxes) {
@@ -229,8 +229,8 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
     options_.OptimFct = v.OptimFct;
     {
       forms::QuietGuard quiet(flags_.bControlInitializing);
-      ws.Ctl<forms::TextBox>("txtShear", 1).Text(Number(options_.ShearIFA));
-      ws.Ctl<forms::TextBox>("txtShear", 2).Text(Number(options_.ShearCOH));
+      views_.shear.txtShear(1).Text(Number(options_.ShearIFA));
+      views_.shear.txtShear(2).Text(Number(options_.ShearCOH));
     }
     // The bars follow quietly: the applied friction stays as it is (16.7 is not taken as 17).
     SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
@@ -260,7 +260,7 @@ void cProcessingMethodSettings::SetProcessingOptionsStrings() {
     run_.strProcessingOptionsDieder = run_.strCommonOptions + "\t" + Flag(options_.Smoothing) + "\t\t" + Flag(options_.FaultsAsMJoint) + "\t" +
                                  std::to_string(options_.DiederConeAngle);
   } else if (IsOptimisationTab(tab)) {
-    const int symmetry = ws.Ctl<forms::CheckBox>("chkSymmetry").Value();
+    const int symmetry = views_.shear.chkSymmetry().Value();
     run_.strProcessingOptionsOptim = run_.strCommonOptions;
     for (const std::string& f :
          {Flag(options_.Smoothing), Flag(options_.FaultsAsNISDJoint), Flag(options_.FaultsAsMJoint), Number(options_.ShearIFA), Number(options_.ShearCOH),
@@ -339,8 +339,8 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   options_.ShearCOH = options.ShearCOH;
   // Friction and cohesion: the boxes show the values read; the bars are set quietly, so a value
   // between whole degrees (25.5) is kept.
-  ws.Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(options_.ShearIFA));
-  ws.Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(options_.ShearCOH));
+  views_.shear.txtShear(1).Text(mOrvaneMain::SingleToLocaleString(options_.ShearIFA));
+  views_.shear.txtShear(2).Text(mOrvaneMain::SingleToLocaleString(options_.ShearCOH));
   SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
   SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
   options_.ShearFctMax = options.ShearFctMax;
@@ -351,20 +351,20 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   ReadBoolean(Get("ProcessingOptions", "DilationTendency", "False"), display_.Method.DilationTendency, false);
   {
     forms::QuietGuard smoothing(flags_.bDesactivatechkSmoothing_Click);
-    ws.Ctl<forms::CheckBox>("chkSmoothing", 0).Value(mOrvaneMain::BooleanToCheckValue(display_.Method.SlipTendency));
-    ws.Ctl<forms::CheckBox>("chkSmoothing", 1).Value(mOrvaneMain::BooleanToCheckValue(display_.Method.SlipTendency));
-    ws.Ctl<forms::Frame>("fraProcessing", 8)
+    views_.sheet.chkSmoothing(0).Value(mOrvaneMain::BooleanToCheckValue(display_.Method.SlipTendency));
+    views_.sheet.chkSmoothing(1).Value(mOrvaneMain::BooleanToCheckValue(display_.Method.SlipTendency));
+    views_.sheet.fraProcessing(8)
         .Caption(display_.Method.SlipTendency ? "Slip Tendency" : display_.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
   }
-  ws.Ctl<forms::CheckBox>("chkRose", 2).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.NetRoseBG));
+  views_.sheet.chkRose(2).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.NetRoseBG));
   ReadBoolean(Get("ProcessingOptions", "RoseProjection", "True"), display_.Rose.RoseProjection, true);
-  ws.Ctl<forms::OptionButton>("optRose", display_.Rose.RoseProjection ? 1 : 0).Value(true);
-  ws.Ctl<forms::OptionButton>("optRose", display_.Rose.RoseProjection ? 5 : 4).Value(true);
+  views_.rose.optRose(display_.Rose.RoseProjection ? 1 : 0).Value(true);
+  views_.rose.optRose(display_.Rose.RoseProjection ? 5 : 4).Value(true);
   ReadBoolean(Get("ProcessingOptions", "RoseType", "False"), display_.Rose.RoseType, false);
   ApplyRoseType();
   ReadBoolean(Get("ProcessingOptions", "RoseMovingAverageWeighting", "False"), display_.Rose.RoseMovingAverageWeighting, false);
-  ws.Ctl<forms::CheckBox>("chkRose", 0).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
-  ws.Ctl<forms::CheckBox>("chkRose", 1).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
+  views_.sheet.chkRose(0).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
+  views_.sheet.chkRose(1).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
   for (const char* name : {"txtRose", "vscRoseStep"})
     for (int i : {1, 3}) ws.Find(name, i)->Enabled(display_.Rose.RoseMovingAverageWeighting);
   ReadInteger(Get("ProcessingOptions", "RoseAperture", "5"), display_.Rose.RoseAperture, 5, 1, 35);
@@ -375,20 +375,20 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   SetBarQuietly("vscRoseStep", 4, 4 - display_.Rose.RoseBinSize);
   // The boxes beside the bars show the values read, also where a bar kept its position.
   for (int bar : {0, 1, 4}) vscRoseStep_Change(bar);
-  ws.Ctl<forms::CheckBox>("chkRose", 3).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseBySubset));
-  ws.Ctl<forms::CheckBox>("chkRose", 4).Visible(display_.Rose.RoseBySubset);
-  ws.Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible(display_.Rose.RoseBySubset);
-  ws.Ctl<forms::CheckBox>("chkRose", 4).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseOrder));
-  ws.Ctl<forms::CheckBox>("chkRose", 5).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.NetRoseLineament));
-  for (int i : {6, 8, 9, 10, 14, 17}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(display_.Subsets.ColorBySubset));
-  for (int i : {7, 11, 12, 13, 15, 16}) ws.Ctl<forms::CheckBox>("chkRose", i).Value(mOrvaneMain::BooleanToCheckValue(display_.Subsets.ColorByFrohlich));
+  views_.sheet.chkRose(3).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseBySubset));
+  views_.sheet.chkRose(4).Visible(display_.Rose.RoseBySubset);
+  views_.rose.cmdRoses_Section(2).Visible(display_.Rose.RoseBySubset);
+  views_.sheet.chkRose(4).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseOrder));
+  views_.sheet.chkRose(5).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.NetRoseLineament));
+  for (int i : {6, 8, 9, 10, 14, 17}) views_.sheet.chkRose(i).Value(mOrvaneMain::BooleanToCheckValue(display_.Subsets.ColorBySubset));
+  for (int i : {7, 11, 12, 13, 15, 16}) views_.sheet.chkRose(i).Value(mOrvaneMain::BooleanToCheckValue(display_.Subsets.ColorByFrohlich));
   flags_.bControlInitializing = false;
 }
 
 void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) {
   const std::string f = MisfitFunctionName(options_.OptimFct);
   if (gridHeader) {
-    auto& grid = ws.Ctl<forms::Grid>("DataNew");
+    auto& grid = views_.sheet.DataNew();
     if (grid.Rows() > 1 && grid.Cols() > ProcessingGridColumns::colFunctionValue)
       grid.TextMatrix(1, ProcessingGridColumns::colFunctionValue, f);
   }
@@ -398,7 +398,7 @@ void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) 
   title(ShearLabel::SeparationThresholdTitle).Caption("Mean " + f + " +");
   if (!lists) return;
   for (int i = 0; i <= 1; ++i) {
-    auto& box = ws.Ctl<forms::ComboBox>("cboFct", i);
+    auto& box = views_.shear.cboFct(i);
     if (FunctionListIndex(options_.OptimFct) < box.ListCount()) box.ListIndex(FunctionListIndex(options_.OptimFct));
   }
 }
@@ -413,10 +413,10 @@ void cProcessingMethodSettings::SetBarQuietly(const char* name, int index, int v
 }
 
 void cProcessingMethodSettings::ApplyRoseType() {
-  ws.Ctl<forms::OptionButton>("optRose", display_.Rose.RoseType ? 3 : 2).Value(true);
-  ws.Ctl<forms::OptionButton>("optRose", display_.Rose.RoseType ? 7 : 6).Value(true);
-  for (int i : {6, 9}) ws.Ctl<forms::Label>("lblRoses", i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
-  for (int i : {0, 1}) ws.Ctl<forms::CheckBox>("chkRose", i).Enabled(display_.Rose.RoseType);
+  views_.rose.optRose(display_.Rose.RoseType ? 3 : 2).Value(true);
+  views_.rose.optRose(display_.Rose.RoseType ? 7 : 6).Value(true);
+  for (int i : {6, 9}) views_.sheet.lblRoses(i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
+  for (int i : {0, 1}) views_.sheet.chkRose(i).Enabled(display_.Rose.RoseType);
   for (const char* name : {"txtRose", "vscRoseStep"}) {
     for (int i : {0, 2}) ws.Find(name, i)->Visible(display_.Rose.RoseType);
     for (int i : {4, 5}) ws.Find(name, i)->Visible(!display_.Rose.RoseType);

@@ -10,6 +10,7 @@
 // this part keeps the options dialog and the quiet flags of its controls. The worksheet owns one
 // and wires its controls here; the other parts, the data worksheet and the frame reach it through
 // cProcessingMethodSettingsLink. The part reaches the worksheet's controls by their names.
+#include "processing/ProcessingSheetViews.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,6 +124,8 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   void RerunLimitAngleTab(int Index, float headerAngle);
 
   frmOrvaneProcessingSheet& ws;
+
+  const ProcessingSheetViews& views_ = ViewsOf(ws);
 
   ProcessingEngines& engines_;
 

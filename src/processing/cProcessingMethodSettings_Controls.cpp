@@ -30,7 +30,7 @@ using Sheet = frmOrvaneProcessingSheet;
 
 void cProcessingMethodSettings::chkWeighting_Click(int Index) {
   if (flags_.bControlInitializing) return;
-  const int value = ws.Ctl<forms::CheckBox>("chkWeighting", Index).Value();
+  const int value = views_.sheet.chkWeighting(Index).Value();
   options_.Weighting = value == 1;
   const bool on = value != 0;
   if (dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->Weighting(options_.Weighting);
@@ -128,9 +128,9 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
 
 void cProcessingMethodSettings::txtRose_Change(int Index) {
   if (flags_.bControlInitializing || (Index != 1 && Index != 3)) return;
-  auto& box = ws.Ctl<forms::TextBox>("txtRose", Index);
+  auto& box = views_.sheet.txtRose(Index);
   if (box.Text().size() > 4) box.Text(box.Text().substr(0, 4));
-  auto& twin = ws.Ctl<forms::TextBox>("txtRose", Index == 1 ? 3 : 1);
+  auto& twin = views_.sheet.txtRose(Index == 1 ? 3 : 1);
   if (twin.Text() != box.Text()) twin.Text(box.Text());
 }
 
@@ -183,7 +183,7 @@ void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int
   if (KeyAscii > '9') KeyAscii = 0;
   if (KeyAscii != 13) return;
   KeyAscii = 0;
-  auto& box = ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", Index);
+  auto& box = views_.sheet.txtStatLimitingConeAngle(Index);
   if (mOrvaneMain::IsNumericText(box.Text())) {
     const int typed = WholeOf(box.Text());
     if (typed > 89) box.Text("89");
@@ -191,9 +191,9 @@ void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int
     display_.Stat.LimitAngle = static_cast<float>(WholeOf(box.Text()));
     {
       forms::QuietGuard quiet(bLimitAngleQuiet);
-      for (int i = 0; i <= 1; ++i) ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Value(static_cast<int>(display_.Stat.LimitAngle));
+      for (int i = 0; i <= 1; ++i) views_.sheet.VscLimitConeAngle(i).Value(static_cast<int>(display_.Stat.LimitAngle));
     }
-    ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", 1 - Index).Text(mOrvaneMain::SingleToLocaleString(display_.Stat.LimitAngle));
+    views_.sheet.txtStatLimitingConeAngle(1 - Index).Text(mOrvaneMain::SingleToLocaleString(display_.Stat.LimitAngle));
     LimitAngleToEngines();
     RerunLimitAngleTab(Index, -1);
   }
@@ -202,12 +202,12 @@ void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int
 
 void cProcessingMethodSettings::VscLimitConeAngle_Change(int Index) {
   if (flags_.bControlInitializing || bLimitAngleQuiet) return;
-  const std::string value = std::to_string(ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", Index).Value());
-  for (int i = 0; i <= 1; ++i) ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Text(value);
-  display_.Stat.LimitAngle = static_cast<float>(WholeOf(ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", Index).Text()));
+  const std::string value = std::to_string(views_.sheet.VscLimitConeAngle(Index).Value());
+  for (int i = 0; i <= 1; ++i) views_.sheet.txtStatLimitingConeAngle(i).Text(value);
+  display_.Stat.LimitAngle = static_cast<float>(WholeOf(views_.sheet.txtStatLimitingConeAngle(Index).Text()));
   {
     forms::QuietGuard quiet(flags_.bControlInitializing);
-    ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", 1 - Index).Value(static_cast<int>(display_.Stat.LimitAngle));
+    views_.sheet.VscLimitConeAngle(1 - Index).Value(static_cast<int>(display_.Stat.LimitAngle));
   }
   flags_.bControlInitializing = false;
   LimitAngleToEngines();
@@ -217,7 +217,7 @@ void cProcessingMethodSettings::VscLimitConeAngle_Change(int Index) {
 
 void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
   if (bAutoLimitAngleMirror) return;
-  const int state = ws.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", Index).Value();
+  const int state = views_.sheet.chkAutoLimitConeAngle(Index).Value();
   display_.Stat.AutoLimitAngle = state == forms::vbChecked;
   engines_.oProcessingStatInterface->Settings(display_);
   engines_.oProcessingStatInterface->LimitAngle(display_.Stat.LimitAngle);
@@ -226,20 +226,20 @@ void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
   {
     forms::QuietGuard quiet(flags_.bControlInitializing);
     for (int i = 0; i <= 1; ++i) {
-      auto& list = ws.Ctl<forms::ComboBox>("cmbStatSubsets", i);
+      auto& list = views_.sheet.cmbStatSubsets(i);
       if (list.ListCount() > 0) list.ListIndex(0);
     }
     engines_.oProcessingStatInterface->ProcessStatInitial(true);
   }
   flags_.bControlInitializing = false;
   for (int i = 0; i <= 1; ++i) {
-    ws.Ctl<forms::TextBox>("txtStatLimitingConeAngle", i).Enabled(!display_.Stat.AutoLimitAngle);
-    ws.Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Enabled(!display_.Stat.AutoLimitAngle);
+    views_.sheet.txtStatLimitingConeAngle(i).Enabled(!display_.Stat.AutoLimitAngle);
+    views_.sheet.VscLimitConeAngle(i).Enabled(!display_.Stat.AutoLimitAngle);
   }
   SetProcessingOptionsStrings();
   {
     forms::QuietGuard mirror(bAutoLimitAngleMirror);
-    ws.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", 1 - Index).Value(state);
+    views_.sheet.chkAutoLimitConeAngle(1 - Index).Value(state);
   }
   const int set = pointer_.CurrentPBTPicture();
   RerunLimitAngleTab(Index, set >= 1 && set <= 3 ? engines_.oProcessingPBTInterface->ActiveLimitAngle(set) : display_.Stat.LimitAngle);
@@ -248,7 +248,7 @@ void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
 
 void cProcessingMethodSettings::txtStatResults_GotFocus(int Index) {
   focus_.bStatResultsHasFocus.at(static_cast<std::size_t>(Index)) = true;
-  ws.Ctl<forms::Menu>("mnuEditCopy").Caption("Copy Text");
+  views_.sheet.mnuEditCopy().Caption("Copy Text");
 }
 
 void cProcessingMethodSettings::txtStatResults_LostFocus(int Index) {

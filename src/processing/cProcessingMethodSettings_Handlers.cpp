@@ -90,7 +90,7 @@ void cProcessingMethodSettings::vscRoseStep_Change(int Index) {
 
 void cProcessingMethodSettings::optRose_Click(int Index) {
   if (flags_.bControlInitializing) return;
-  auto option = [this](int i) -> forms::OptionButton& { return ws.Ctl<forms::OptionButton>("optRose", i); };
+  auto option = [this](int i) -> forms::OptionButton& { return views_.rose.optRose(i); };
   {
     forms::QuietGuard quiet(flags_.bControlInitializing);
     option(Index < 4 ? Index + 4 : Index - 4).Value(option(Index).Value());
@@ -100,13 +100,13 @@ void cProcessingMethodSettings::optRose_Click(int Index) {
     display_.Rose.RoseProjection = option(1).Value();
   } else {
     display_.Rose.RoseType = option(3).Value();
-    for (int i : {6, 9}) ws.Ctl<forms::Label>("lblRoses", i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
-    for (int i : {0, 1}) ws.Ctl<forms::CheckBox>("chkRose", i).Enabled(display_.Rose.RoseType);
+    for (int i : {6, 9}) views_.sheet.lblRoses(i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
+    for (int i : {0, 1}) views_.sheet.chkRose(i).Enabled(display_.Rose.RoseType);
     for (const char* name : {"txtRose", "vscRoseStep"}) {
       for (int i : {4, 5}) ws.Find(name, i)->Visible(!display_.Rose.RoseType);
       for (int i : {0, 2}) ws.Find(name, i)->Visible(display_.Rose.RoseType);
-      const bool weighting = ws.Ctl<forms::CheckBox>("chkRose", 0).Value() == vb::vbChecked ||
-                             ws.Ctl<forms::CheckBox>("chkRose", 1).Value() == vb::vbChecked;
+      const bool weighting = views_.sheet.chkRose(0).Value() == vb::vbChecked ||
+                             views_.sheet.chkRose(1).Value() == vb::vbChecked;
       if (!display_.Rose.RoseType || weighting)
         for (int i : {1, 3}) ws.Find(name, i)->Enabled(display_.Rose.RoseType);
     }
@@ -120,7 +120,7 @@ void cProcessingMethodSettings::optRose_Click(int Index) {
 
 void cProcessingMethodSettings::chkRose_Click(int Index) {
   if (flags_.bControlInitializing) return;
-  auto box = [this](int i) -> forms::CheckBox& { return ws.Ctl<forms::CheckBox>("chkRose", i); };
+  auto box = [this](int i) -> forms::CheckBox& { return views_.sheet.chkRose(i); };
   const bool ticked = box(Index).Value() == vb::vbChecked;
   auto setBoxes = [&](const int (&list)[6], bool v) {
     for (int i : list) box(i).Value(mOrvaneMain::BooleanToCheckValue(v));
@@ -137,7 +137,7 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
     box(4).Visible(display_.Rose.RoseBySubset);
     // The subset selection button goes with it, as when the worksheet loads (it stayed hidden
     // until the next opening otherwise).
-    ws.Ctl<forms::CommandButton>("cmdRoses_Section", 2).Visible(display_.Rose.RoseBySubset);
+    views_.rose.cmdRoses_Section(2).Visible(display_.Rose.RoseBySubset);
   } else if (Index == 4) {
     display_.Rose.RoseOrder = ticked;
   } else if (Index == 5) {
@@ -192,22 +192,22 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
 void cProcessingMethodSettings::cboFct_Click(int Index) {
   if (bFctListQuiet) return;
   if (!flags_.bControlInitializing) {
-    auto& list = ws.Ctl<forms::ComboBox>("cboFct", Index);
+    auto& list = views_.shear.cboFct(Index);
     if (list.ListIndex() < 0 || list.ListIndex() >= kMisfitFunctionCount) return;
     options_.OptimFct = MisfitFunctionAt(list.ListIndex());
     forms::QuietGuard quiet(bFctListQuiet);
-    ws.Ctl<forms::ComboBox>("cboFct", Index == 1 ? 0 : 1).ListIndex(FunctionListIndex(options_.OptimFct));
+    views_.shear.cboFct(Index == 1 ? 0 : 1).ListIndex(FunctionListIndex(options_.OptimFct));
   }
   ShowMisfitFunction(true, false);
   if (engines_.oProcessingShearInterface) engines_.oProcessingShearInterface->Options(options_);
   const MisfitFunctionInfo& function = FunctionInfo(options_.OptimFct);
   // The slip-sense search applies to the functions of the misfit angle.
-  ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 4).Enabled(function.readsMisfitAngle);
-  ws.Ctl<forms::ComboBox>("cboFct", 0).ToolTipText(function.description);
+  views_.shear.cmdSigmaOptimize(4).Enabled(function.readsMisfitAngle);
+  views_.shear.cboFct(0).ToolTipText(function.description);
   if (flags_.bControlInitializing || !engines_.oProcessingShearInterface) return;
   engines_.oProcessingShearInterface->ProcessShear();
-  const bool curvesOutdated = !ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled() ||
-                              !ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Enabled();
+  const bool curvesOutdated = !views_.shear.cmdShearRegressionCurvesUpdate(0).Enabled() ||
+                              !views_.shear.cmdShearRegressionCurvesUpdate(1).Enabled();
   if (curvesOutdated) engines_.oProcessingShearInterface->OptimCheck(-1, false);
 }
 
@@ -216,10 +216,10 @@ void cProcessingMethodSettings::cboFct_Click(int Index) {
 void cProcessingMethodSettings::cmdAutoUpdate_Click() {
   if (flags_.bControlInitializing) return;
   flags_.bAutoUpdate = !flags_.bAutoUpdate;
-  auto& autoButton = ws.Ctl<forms::CommandButton>("cmdAutoUpdate");
-  auto& update = ws.Ctl<forms::CommandButton>("cmdUpdate");
-  auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
-  const int H = ws.Ctl<forms::Frame>("fraSubsetManager").Height();
+  auto& autoButton = views_.sheet.cmdAutoUpdate();
+  auto& update = views_.sheet.cmdUpdate();
+  auto& tree = views_.sheet.tvwSubsetManager();
+  const int H = views_.sheet.fraSubsetManager().Height();
   auto place = [&](int treeHeight, int buttonsTop) {
     if (H < 300) {
       tree.Height(0);
@@ -251,6 +251,6 @@ void cProcessingMethodSettings::cmdUpdate_Click() {
   flags_.bUpdate = true;
   ws.TransferData(tree_.InitialDataNumberChanged(), true);
   tree_.InitialDataNumberChanged(false);
-  ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(false);
+  views_.sheet.cmdUpdate().Enabled(false);
   ws.RepositionLoadedFormsInFront();
 }

@@ -77,13 +77,13 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
     case ProcessingTab::PbtAxes: textSize(*engines_.oProcessingPBTInterface); break;
     case ProcessingTab::RightDihedron:
       textSize(*engines_.oProcessingDiederInterface);
-      engines_.oProcessingDiederInterface->FormResize(0, ws.Ctl<forms::Grid>("DataNew").Row());
+      engines_.oProcessingDiederInterface->FormResize(0, views_.sheet.DataNew().Row());
       break;
     case ProcessingTab::Optimisation:
     case ProcessingTab::Stability:
       textSize(*engines_.oProcessingMohrInterface);
       textSize(*engines_.oProcessingShearInterface);
-      engines_.oProcessingShearInterface->FormResize(ws.Ctl<forms::Grid>("DataNew").Row());
+      engines_.oProcessingShearInterface->FormResize(views_.sheet.DataNew().Row());
       break;
     case ProcessingTab::MohrCircle:
       textSize(*engines_.oProcessingMohrInterface);

@@ -28,17 +28,17 @@ std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
 
 void cProcessingPointer::GraphicsPopup(forms::PictureBox& picture, int Index, float X, float Y) {
   DisplayCursorPosition(picture, Index, X, Y);
-  ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
-  ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+  views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
+  ws.PopupMenu(views_.sheet.mnuGraphics());
 }
 
 // ---- P-B-T tab ----------------------------------------------------------------------------------
 
 void cProcessingPointer::pctPBT_GotFocus(int Index) {
   intCurrentPBTPicture = Index;
-  auto& caption = ws.Ctl<forms::Label>("lblPBTan", 32);
-  auto& count = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 2);
-  auto& assess = ws.Ctl<forms::CommandButton>("cmdStatSubsets", 2);
+  auto& caption = views_.pbt.lblPBTan(32);
+  auto& count = views_.sheet.cmbStatSubsets(2);
+  auto& assess = views_.sheet.cmdStatSubsets(2);
   if (Index == 0) {
     caption.Visible(false);
     count.Visible(false);
@@ -58,15 +58,15 @@ void cProcessingPointer::pctPBT_GotFocus(int Index) {
 
 void cProcessingPointer::pctPBT_LostFocus(int Index) {
   bPBTHasFocus.at(Slot(Index)) = false;
-  ws.Ctl<forms::PictureBox>("pctPBT", Index).Appearance(forms::vbFlat);
+  views_.pbt.pctPBT(Index).Appearance(forms::vbFlat);
   ShowCoordReadout(ws, ProcessingTab::PbtAxes, false);
   DataDetailLabel(ws, ProcessingTab::PbtAxes).Visible(true);
 }
 
 void cProcessingPointer::pctPBT_MouseDown(int Index, int Button, int, float, float) {
   bPBTHasFocus.at(Slot(Index)) = true;
-  ws.Ctl<forms::PictureBox>("pctPBT", Index).Appearance(forms::vb3D);
-  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  views_.pbt.pctPBT(Index).Appearance(forms::vb3D);
+  auto& copy = views_.sheet.mnuEditCopy();
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
   intPBTLastButton = Button;
@@ -80,10 +80,10 @@ void cProcessingPointer::pctPBT_MouseDown(int Index, int Button, int, float, flo
     DataDetailLabel(ws, ProcessingTab::PbtAxes).Visible(false);
     ShowCoordReadout(ws, ProcessingTab::PbtAxes, true);
   } else if (Button == forms::vbRightButton) {
-    ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
-    auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
+    auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
     results.Visible(true);
-    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+    ws.PopupMenu(views_.sheet.mnuGraphics());
     results.Visible(false);
   }
 }
@@ -94,7 +94,7 @@ void cProcessingPointer::pctPBT_MouseMove(int Index, int, int, float X, float Y)
     tabControls_.PbtNucleusPreview(Index, X, Y);
     return;
   }
-  auto& picture = ws.Ctl<forms::PictureBox>("pctPBT", Index);
+  auto& picture = views_.pbt.pctPBT(Index);
   DisplayCursorPosition(picture, Index, X, Y);
   if (picture.Appearance() == forms::vb3D && bPBTMouseDown.at(Slot(Index))) {
     ShowCoordReadout(ws, ProcessingTab::PbtAxes, true);
@@ -103,17 +103,17 @@ void cProcessingPointer::pctPBT_MouseMove(int Index, int, int, float X, float Y)
 }
 
 void cProcessingPointer::pctPBT_MouseUp(int Index, int Button, int, float, float) {
-  ws.Ctl<forms::PictureBox>("pctPBT", Index).Appearance(forms::vbFlat);
+  views_.pbt.pctPBT(Index).Appearance(forms::vbFlat);
   if (Index == 4) return;
   bPBTMouseDown.at(Slot(Index)) = false;
   for (int i = 0; i <= 3; ++i) {
-    auto& p = ws.Ctl<forms::PictureBox>("pctPBT", i);
+    auto& p = views_.pbt.pctPBT(i);
     p.AutoRedraw(false);
     p.Surface().Cls();
   }
   if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
   ShowCoordReadout(ws, ProcessingTab::PbtAxes, false);
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
   const int r = grid.Row();
   const std::string text =
@@ -129,23 +129,23 @@ void cProcessingPointer::pctPBT_MouseUp(int Index, int Button, int, float, float
 void cProcessingPointer::pctStereonet_DragOver(int Index) {
   Clipboard& clip = Services::clipboard();
   clip.Clear();
-  clip.SetImage(ws.Ctl<forms::PictureBox>("pctStereonet", Index).Surface());
+  clip.SetImage(views_.stereonet.pctStereonet(Index).Surface());
 }
 
 void cProcessingPointer::pctStereonet_LostFocus(int Index) {
   bStereonetHasFocus.at(Slot(Index)) = false;
-  ws.Ctl<forms::PictureBox>("pctStereonet", Index).Appearance(forms::vbFlat);
+  views_.stereonet.pctStereonet(Index).Appearance(forms::vbFlat);
   ShowCoordReadout(ws, ProcessingTab::Stereonet, false);
 }
 
 void cProcessingPointer::pctStereonet_MouseDown(int Index, int Button, int, float X, float Y) {
-  auto& picture = ws.Ctl<forms::PictureBox>("pctStereonet", Index);
+  auto& picture = views_.stereonet.pctStereonet(Index);
   bStereonetHasFocus.at(Slot(Index)) = true;
   picture.Appearance(forms::vb3D);
-  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  auto& copy = views_.sheet.mnuEditCopy();
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
-  auto& legend = ws.Ctl<forms::PictureBox>("pctStereonet", 1);
+  auto& legend = views_.stereonet.pctStereonet(1);
   legend.ZOrder(Index == 1 ? 0 : 1);
   if (Button == forms::vbLeftButton) {
     if (Index == 0) bStereonetMouseDown = true;
@@ -158,7 +158,7 @@ void cProcessingPointer::pctStereonet_MouseDown(int Index, int Button, int, floa
 }
 
 void cProcessingPointer::pctStereonet_MouseMove(int Index, int, int, float X, float Y) {
-  auto& picture = ws.Ctl<forms::PictureBox>("pctStereonet", Index);
+  auto& picture = views_.stereonet.pctStereonet(Index);
   if (Index == 0 || Index == 2) DisplayCursorPosition(picture, Index, X, Y);
   if (picture.Appearance() == forms::vb3D) {
     ShowCoordReadout(ws, ProcessingTab::Stereonet, true);
@@ -170,7 +170,7 @@ void cProcessingPointer::pctStereonet_MouseUp(int Index, int Button, int, float,
   if (Index == 0 || Index == 2) {
     if (Index == 0) bStereonetMouseDown = false;
     if (Index == 2) bFrohlichMouseDown = false;
-    auto& picture = ws.Ctl<forms::PictureBox>("pctStereonet", Index);
+    auto& picture = views_.stereonet.pctStereonet(Index);
     picture.AutoRedraw(false);
     picture.Surface().Cls();
     picture.Appearance(forms::vbFlat);
@@ -186,14 +186,14 @@ void cProcessingPointer::pctStereonet_MouseUp(int Index, int Button, int, float,
 
 void cProcessingPointer::PctRotation_LostFocus(int Index) {
   bRotationHasFocus.at(Slot(Index)) = false;
-  ws.Ctl<forms::PictureBox>("PctRotation", Index).Appearance(forms::vbFlat);
+  views_.rotation.PctRotation(Index).Appearance(forms::vbFlat);
 }
 
 void cProcessingPointer::PctRotation_MouseDown(int Index, int Button, int, float X, float Y) {
-  auto& picture = ws.Ctl<forms::PictureBox>("PctRotation", Index);
+  auto& picture = views_.rotation.PctRotation(Index);
   bRotationHasFocus.at(Slot(Index)) = true;
   picture.Appearance(forms::vb3D);
-  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  auto& copy = views_.sheet.mnuEditCopy();
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
   if (Button == forms::vbLeftButton && Index <= 1) {
@@ -205,20 +205,20 @@ void cProcessingPointer::PctRotation_MouseDown(int Index, int Button, int, float
 }
 
 void cProcessingPointer::PctRotation_MouseMove(int Index, int, int, float X, float Y) {
-  if (Index <= 1) DisplayCursorPosition(ws.Ctl<forms::PictureBox>("PctRotation", Index), Index, X, Y);
+  if (Index <= 1) DisplayCursorPosition(views_.rotation.PctRotation(Index), Index, X, Y);
 }
 
 void cProcessingPointer::PctRotation_MouseUp(int Index, int Button, int, float, float) {
-  for (int i = 0; i <= 1; ++i) ws.Ctl<forms::PictureBox>("PctRotation", i).Appearance(forms::vbFlat);
+  for (int i = 0; i <= 1; ++i) views_.rotation.PctRotation(i).Appearance(forms::vbFlat);
   engines_.oProcessingRotationInterface->DataHighlighted(false);
   if (Index > 1) return;
   bRotationMouseDown.at(Slot(Index)) = false;
-  auto& picture = ws.Ctl<forms::PictureBox>("PctRotation", Index);
+  auto& picture = views_.rotation.PctRotation(Index);
   picture.AutoRedraw(false);
   picture.Surface().Cls();
   if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
   ShowCoordReadout(ws, ProcessingTab::Rotations, false);
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
   ShowDataDetail(ws, ProcessingTab::Rotations);
 }
@@ -227,15 +227,15 @@ void cProcessingPointer::PctRotation_MouseUp(int Index, int Button, int, float, 
 
 void cProcessingPointer::pctStat_LostFocus(int Index) {
   bStatHasFocus.at(Slot(Index)) = false;
-  ws.Ctl<forms::PictureBox>("pctStat", Index).Appearance(forms::vbFlat);
+  views_.stat.pctStat(Index).Appearance(forms::vbFlat);
   ShowCoordReadout(ws, ProcessingTab::Statistics, false);
 }
 
 void cProcessingPointer::pctStat_MouseDown(int Index, int Button, int, float X, float Y) {
   bStatHasFocus.at(Slot(Index)) = true;
-  auto& net = ws.Ctl<forms::PictureBox>("pctStat", Index);
+  auto& net = views_.stat.pctStat(Index);
   net.Appearance(forms::vb3D);
-  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  auto& copy = views_.sheet.mnuEditCopy();
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
   if (tabControls_.StatPicking(Index).bPicking) {
@@ -246,8 +246,8 @@ void cProcessingPointer::pctStat_MouseDown(int Index, int Button, int, float X, 
   ShowCoordReadout(ws, ProcessingTab::Statistics, true);
   if (Button == forms::vbRightButton) {
     DisplayCursorPosition(net, Index, X, Y);
-    ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
-    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
+    ws.PopupMenu(views_.sheet.mnuGraphics());
   }
 }
 
@@ -256,7 +256,7 @@ void cProcessingPointer::pctStat_MouseMove(int Index, int, int, float X, float Y
     tabControls_.StatNucleusPreview(Index, X, Y);
     return;
   }
-  auto& net = ws.Ctl<forms::PictureBox>("pctStat", Index);
+  auto& net = views_.stat.pctStat(Index);
   if (net.Enabled()) DisplayCursorPosition(net, Index, X, Y);
   ShowCoordReadout(ws, ProcessingTab::Statistics, true);
 }
@@ -264,11 +264,11 @@ void cProcessingPointer::pctStat_MouseMove(int Index, int, int, float X, float Y
 void cProcessingPointer::pctStat_MouseUp(int Index, int Button, int, float, float) {
   bStatMouseDown.at(Slot(Index)) = false;
   for (int i = 0; i <= 1; ++i) {
-    auto& p = ws.Ctl<forms::PictureBox>("pctStat", i);
+    auto& p = views_.stat.pctStat(i);
     p.AutoRedraw(false);
     p.Surface().Cls();
   }
-  ws.Ctl<forms::PictureBox>("pctStat", Index).Appearance(forms::vbFlat);
+  views_.stat.pctStat(Index).Appearance(forms::vbFlat);
   if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
   ShowCoordReadout(ws, ProcessingTab::Statistics, false);
 }
@@ -277,14 +277,14 @@ void cProcessingPointer::pctStat_MouseUp(int Index, int Button, int, float, floa
 
 void cProcessingPointer::pctRose_MouseDown(int Index, int Button) {
   bRoseHasFocus.at(Slot(Index)) = true;
-  ws.Ctl<forms::PictureBox>("pctRose", Index).Appearance(forms::vb3D);
-  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  views_.rose.pctRose(Index).Appearance(forms::vb3D);
+  auto& copy = views_.sheet.mnuEditCopy();
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
-  if (Button == forms::vbRightButton) ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+  if (Button == forms::vbRightButton) ws.PopupMenu(views_.sheet.mnuGraphics());
 }
 
 void cProcessingPointer::pctRose_LostFocus(int Index) {
   bRoseHasFocus.at(Slot(Index)) = false;
-  ws.Ctl<forms::PictureBox>("pctRose", Index).Appearance(forms::vbFlat);
+  views_.rose.pctRose(Index).Appearance(forms::vbFlat);
 }

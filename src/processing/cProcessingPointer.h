@@ -5,6 +5,7 @@
 // the optimisation net. The worksheet owns one and wires the pictures' handlers to it; the
 // worksheet's other parts reach it through cProcessingPointerLink. The part reaches the pictures,
 // labels and grid through the worksheet's control model, by their names.
+#include "processing/ProcessingSheetViews.h"
 #include <array>
 #include <string>
 
@@ -113,6 +114,8 @@ class cProcessingPointer : public cProcessingPointerLink {
   void MakeReadoutRowCurrent();
 
   frmOrvaneProcessingSheet& ws;
+
+  const ProcessingSheetViews& views_ = ViewsOf(ws);
 
   ProcessingEngines& engines_;
 

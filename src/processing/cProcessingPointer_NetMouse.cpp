@@ -51,7 +51,7 @@ void cProcessingPointer::pctShearStereonet_GotFocus(int Index) {
   if (Index < 0 || Index > 2) return;
   bShearStereonetHasFocus[static_cast<std::size_t>(Index)] = true;
   RaisePicture("pctShearStereonet", Index, true);
-  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  auto& copy = views_.sheet.mnuEditCopy();
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
 }
@@ -60,11 +60,11 @@ void cProcessingPointer::pctShearStereonet_LostFocus(int Index) {
   if (Index < 0 || Index > 2) return;
   bShearStereonetHasFocus[static_cast<std::size_t>(Index)] = false;
   RaisePicture("pctShearStereonet", Index, false);
-  auto& picture = ws.Ctl<forms::PictureBox>("pctShearStereonet", Index);
+  auto& picture = views_.shear.pctShearStereonet(Index);
   picture.Refresh();
   if (Index != 0) return;
   // The grid's current datum is marked again (and on the Mohr diagrams).
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   engines_.oProcessingShearInterface->NetHighlightData(picture, grid.Row());
   ShowCoordReadout(ws, ProcessingTab::Optimisation, false);
   DataDetailLabel(ws, ProcessingTab::Optimisation).Visible(true);
@@ -84,10 +84,10 @@ void cProcessingPointer::pctShearStereonet_MouseDown(int Index, int Button, int,
     if (forms::Control* detail = ws.Find("lblDataDetail", DataDetailIndex(ws.ActiveTab()))) detail->Visible(false);
     ShowCoordReadout(ws, ProcessingTab::MohrCircle, true);
   } else if (Button == forms::vbRightButton) {
-    ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
-    auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
+    auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
     results.Visible(true);
-    ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+    ws.PopupMenu(views_.sheet.mnuGraphics());
     results.Visible(false);
   }
 }
@@ -95,7 +95,7 @@ void cProcessingPointer::pctShearStereonet_MouseDown(int Index, int Button, int,
 void cProcessingPointer::pctShearStereonet_MouseMove(int Index, int, int, float X, float Y) {
   // Over the stress insert nothing is shown.
   if (Index == kInsert) return;
-  DisplayCursorPosition(ws.Ctl<forms::PictureBox>("pctShearStereonet", Index), Index == 0 ? 0 : 2, X, Y);
+  DisplayCursorPosition(views_.shear.pctShearStereonet(Index), Index == 0 ? 0 : 2, X, Y);
 }
 
 void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, float, float) {
@@ -104,7 +104,7 @@ void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, f
   if (intAxisToRotate > 0 && intRotationAxis > 0 && intRotationAxis <= 3 && sngRotationAngle > -90.0f &&
       sngRotationAngle < 90.0f) {
     const int axis = intRotationAxis;
-    auto& bar = ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", axis);
+    auto& bar = views_.shear.hscShearAxisRotationAngle(axis);
     {
       forms::QuietGuard quiet(flags_.bDesactivatehscShearAxisRotationAngle_Change);
       bar.Value(static_cast<int>(mOrvaneMain::RoundHalfEven(sngRotationAngle)));
@@ -115,23 +115,23 @@ void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, f
     stressControls_.Mirror();
     intAxisToRotate = 0;
     sngRotationAngle = 0;
-    for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
+    for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(true);
     e.DrawStressArrowsOnNet();
   }
   RaisePicture("pctShearStereonet", Index, false);
   if (Index == kInsert) return;
   if (Index == 0) {
     bShearStereonetMouseDown = false;
-    ClearMarks(ws.Ctl<forms::PictureBox>("pctShearStereonet", 0));
+    ClearMarks(views_.shear.pctShearStereonet(0));
   } else if (Index == 2) {
     bMohrStereonetMouseDown = false;
-    ClearMarks(ws.Ctl<forms::PictureBox>("pctMohr"));
-    ClearMarks(ws.Ctl<forms::PictureBox>("pctShearStereonet", 2));
+    ClearMarks(views_.shear.pctMohr());
+    ClearMarks(views_.shear.pctShearStereonet(2));
   }
   if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
   ShowCoordReadout(ws, ProcessingTab::Optimisation, false);
   ShowCoordReadout(ws, ProcessingTab::MohrCircle, false);
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
   ShowDataDetail(ws, Index == 0 ? ProcessingTab::Optimisation : ProcessingTab::MohrCircle);
 }
@@ -141,31 +141,31 @@ void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, f
 void cProcessingPointer::pctMohr_MouseDown(int Button, int, float, float) {
   bMohrHasFocus = true;
   RaisePicture("pctMohr", -1, true);
-  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  auto& copy = views_.sheet.mnuEditCopy();
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
   bMohrMouseDown = true;
   if (forms::Control* detail = ws.Find("lblDataDetail", DataDetailIndex(ws.ActiveTab()))) detail->Visible(false);
   ShowCoordReadout(ws, ProcessingTab::MohrCircle, true);
   if (Button != forms::vbRightButton) return;
-  ws.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Enabled(IntClosestDataRow != 0);
-  auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+  views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
+  auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
   results.Visible(true);
-  ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+  ws.PopupMenu(views_.sheet.mnuGraphics());
   results.Visible(false);
 }
 
 void cProcessingPointer::pctMohr_MouseMove(int, int, float X, float Y) {
-  DisplayCursorPosition(ws.Ctl<forms::PictureBox>("pctMohr"), 0, X, Y);
+  DisplayCursorPosition(views_.shear.pctMohr(), 0, X, Y);
 }
 
 void cProcessingPointer::pctMohr_MouseUp(int Button, int, float, float) {
   bMohrMouseDown = false;
-  ClearMarks(ws.Ctl<forms::PictureBox>("pctMohr"));
-  ClearMarks(ws.Ctl<forms::PictureBox>("pctShearStereonet", 2));
+  ClearMarks(views_.shear.pctMohr());
+  ClearMarks(views_.shear.pctShearStereonet(2));
   RaisePicture("pctMohr", -1, false);
   if (Button != forms::vbLeftButton) return;
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) {
     ws.GridEditor().FgUnhighlightRow(grid.Row());
     grid.Row(IntClosestDataRow);
@@ -178,12 +178,12 @@ void cProcessingPointer::pctMohr_MouseUp(int Button, int, float, float) {
 }
 
 void cProcessingPointer::pctMohr_LostFocus() {
-  auto& mohr = ws.Ctl<forms::PictureBox>("pctMohr");
+  auto& mohr = views_.shear.pctMohr();
   ClearMarks(mohr);
   bMohrHasFocus = false;
   RaisePicture("pctMohr", -1, false);
-  ws.Ctl<forms::PictureBox>("pctShearStereonet", 0).Refresh();
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  views_.shear.pctShearStereonet(0).Refresh();
+  auto& grid = views_.sheet.DataNew();
   const MohrPointValues v = ws.GridEditor().MohrValuesOfRow(grid.Row());
   ShowCoordReadout(ws, ProcessingTab::MohrCircle, true);
   engines_.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, false, 0, 0);

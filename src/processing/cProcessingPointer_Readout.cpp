@@ -106,7 +106,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
                          stat = *CoordReadoutOf(ProcessingTab::Statistics),
                          pbt = *CoordReadoutOf(ProcessingTab::PbtAxes),
                          rotation = *CoordReadoutOf(ProcessingTab::Rotations);
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   auto cell = [&grid](int row, int col) -> std::string {
     return row > 0 && row < grid.Rows() && col < grid.Cols() ? grid.TextMatrix(row, col) : std::string();
   };
@@ -134,8 +134,8 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   cOrvaneFunctions functions;
   if (tab == ProcessingTab::MohrCircle) {
     const float TsMax = engines_.oProcessingMohrInterface->MohrTsMax();
-    const float s1 = mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearSigmaMag", 1).Text());
-    const float s3 = mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearSigmaMag", 3).Text());
+    const float s1 = mOrvaneMain::SingleFromString(views_.shear.txtShearSigmaMag(1).Text());
+    const float s3 = mOrvaneMain::SingleFromString(views_.shear.txtShearSigmaMag(3).Text());
     if (bMohrMouseDown) {
       const MohrPointReading reading = mMohr::ReadPoint(s1, s3, TsMax, N, T);
       Tlim = reading.Tlim;
@@ -263,9 +263,9 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
                          " by " + mOrvaneMain::RoundedToLocaleString(sngRotationAngle, 2) + "°");
         if (intRotationAxis >= 1 && intRotationAxis <= 3) {
           forms::QuietGuard quiet(flags_.bDesactivatehscShearAxisRotationAngle_Change);
-          ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", intRotationAxis).Value(Whole(sngRotationAngle));
+          views_.shear.hscShearAxisRotationAngle(intRotationAxis).Value(Whole(sngRotationAngle));
           forms::QuietGuard mirroring(stressControls_.MirroringFlag());
-          ws.Ctl<forms::TextBox>("txtShearSigmaRotAngle", intRotationAxis)
+          views_.shear.txtShearSigmaRotAngle(intRotationAxis)
               .Text(mOrvaneMain::RoundedToLocaleString(sngRotationAngle, 2));
         }
         e.DrawStressArrowsOnNet();
@@ -367,7 +367,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
 }
 
 void cProcessingPointer::MakeReadoutRowCurrent() {
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (IntClosestDataRow <= 0 || IntClosestDataRow >= grid.Rows()) return;
   gridEditor_.ColHeaderZone(false);
   gridEditor_.FgUnhighlightRow(grid.Row());

@@ -79,7 +79,7 @@ cProcessingReports::cProcessingReports(frmOrvaneProcessingSheet& sheet, Processi
 
 void cProcessingReports::RunTab(int tab) {
   frmOrvaneProcessingSheet& ws = sheet_;
-  auto& sst = ws.Ctl<forms::TabStrip>("sstProcessing");
+  auto& sst = views_.sheet.sstProcessing();
   const int previous = ws.CurrentTab();
   if (!tabRunDouble_) {
     if (previous == tab)
@@ -155,8 +155,8 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
   // The reports already there are replaced only when the user says so, before the replay.
   if (!ConfirmReplacing(ReportFilesOf(base, extension, true), "Reporting all solutions")) return;
 
-  auto& progress = ws.Ctl<forms::ProgressBar>("PgbSolutionProcessing");
-  auto& progressText = ws.Ctl<forms::TextBox>("txtSolutionProcessing");
+  auto& progress = views_.sheet.PgbSolutionProcessing();
+  auto& progressText = views_.sheet.txtSolutionProcessing();
   progress.Min(0);
   progress.Max(static_cast<float>(solutions.Count()));
   progress.Value(0);
@@ -251,7 +251,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
   const std::string extension = GraphicExtensionOf(chosen);
   if (!ConfirmReplacing(ReportFilesOf(name, extension, false), "Reporting solution")) return;
 
-  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  auto& list = views_.sheet.cboSolutions();
   const int entry = k == 0 ? 0 : k + 1;
   if (entry >= 0 && entry < list.ListCount()) list.ListIndex(entry);
 
@@ -359,7 +359,7 @@ void cProcessingReports::SolutionToHTML(const std::string& BasePath, int Solutio
 void cProcessingReports::AllSolutionsToHTML(const std::string& BasePath, int FirstSolution, int LastSolution) {
   if (BasePath.empty()) return;
   const ReportInputs in = GatherReportInputs(sheet_, results_, SolutionEntries());
-  auto& progress = sheet_.Ctl<forms::ProgressBar>("PgbSolutionProcessing");
+  auto& progress = views_.sheet.PgbSolutionProcessing();
   const std::string page =
       sr::AllSolutionsHtmlPage(in.context, FirstSolution, LastSolution, solutions_.Count(), in.solutions,
                                BasePath, [&progress](int k) { progress.Value(static_cast<float>(k)); });
@@ -401,7 +401,7 @@ void cProcessingReports::SolutionToWord(const std::string& BasePath, int Solutio
 void cProcessingReports::AllSolutionsToWord(const std::string& BasePath, int FirstSolution, int LastSolution) {
   if (BasePath.empty()) return;
   const ReportInputs in = GatherReportInputs(sheet_, results_, SolutionEntries());
-  auto& progress = sheet_.Ctl<forms::ProgressBar>("PgbSolutionProcessing");
+  auto& progress = views_.sheet.PgbSolutionProcessing();
   WriteWordReport(BasePath + "_AllSolutions_Report.odt",
                   sr::AllSolutionsWordDocument(in.context, FirstSolution, LastSolution, solutions_.Count(),
                                                in.solutions, BasePath,

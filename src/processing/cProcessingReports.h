@@ -4,6 +4,7 @@
 // methods, and the writers of the text, HTML and word-processor reports. The texts and documents
 // come from SolutionReports, built from values; this part gathers those values, asks the file
 // name, runs the tabs and writes. The worksheet owns one and its handlers forward here.
+#include "processing/ProcessingSheetViews.h"
 #include <functional>
 #include <string>
 #include <utility>
@@ -66,6 +67,8 @@ class cProcessingReports final : public cProcessingReportsLink {
   std::vector<SolutionReports::SolutionEntry> SolutionEntries() const;
 
   frmOrvaneProcessingSheet& sheet_;
+
+  const ProcessingSheetViews& views_ = ViewsOf(sheet_);
 
   ProcessingDialogState& dialogs_;
 

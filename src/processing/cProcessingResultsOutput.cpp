@@ -53,7 +53,7 @@ void cProcessingResultsOutput::CreateDialogs() {
 std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
   frmOrvaneProcessingSheet& ws = sheet_;
   // The stability check of the optimised tensor first, when it is out of date.
-  if (ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled())
+  if (views_.shear.cmdShearRegressionCurvesUpdate(0).Enabled())
     ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   // A longitude or latitude that holds only its unit is blanked for good.
   if (strSiteLong == "°E") strSiteLong.clear();
@@ -225,9 +225,9 @@ void cProcessingResultsOutput::CopyResultsWithoutHeader() {
 
 void cProcessingResultsOutput::CopyData() {
   frmOrvaneProcessingSheet& ws = sheet_;
-  auto& g = ws.Ctl<forms::Grid>("DataNew");
+  auto& g = views_.sheet.DataNew();
   const bool data = g.ColSel() != g.Col() || g.RowSel() != g.Row();
-  const bool subsets = !ws.Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Checked();
+  const bool subsets = !views_.sheet.mnuViewShowNonSelectedSubsets().Checked();
   if (bShowDialogCopyDataToClipboard) {
     frmDialog_CopyDataToClipboard& d = *fDialog_CopyDataToClipboard;
     d.ApplyToDataSelection(data);
@@ -240,7 +240,7 @@ void cProcessingResultsOutput::CopyData() {
 }
 
 void cProcessingResultsOutput::ApplyCopyData(bool bApplyToDataSelection, bool bApplyToSubsetSelection) {
-  auto& g = sheet_.Ctl<forms::Grid>("DataNew");
+  auto& g = views_.sheet.DataNew();
   int firstCol = g.Col(), firstRow = g.Row(), lastCol = g.ColSel(), lastRow = g.RowSel();
   std::string text;
   if (!bApplyToDataSelection || (lastCol == firstCol && lastRow == firstRow)) {

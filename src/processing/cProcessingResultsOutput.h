@@ -5,6 +5,7 @@
 // file beside the data file, printing and the results window. The worksheet owns one and its
 // handlers forward here; the part reaches the worksheet's controls, engines and steps by their
 // names.
+#include "processing/ProcessingSheetViews.h"
 #include <memory>
 #include <string>
 
@@ -107,6 +108,8 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
   bool CopyMarkedGraphics(ProcessingTab tab);
 
   frmOrvaneProcessingSheet& sheet_;
+
+  const ProcessingSheetViews& views_ = ViewsOf(sheet_);
 
   ProcessingOptionValues& options_;
 

@@ -227,11 +227,11 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     diederMark(true);
     SwitchesOff dieder_off([&] { diederMark(false); });
     ProcessingGraphs::SuffixContext ctx;
-    ctx.StatSubsets[0] = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex() != 0;
-    ctx.StatSubsets[1] = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 1).ListIndex() != 0;
+    ctx.StatSubsets[0] = views_.sheet.cmbStatSubsets(0).ListIndex() != 0;
+    ctx.StatSubsets[1] = views_.sheet.cmbStatSubsets(1).ListIndex() != 0;
     ctx.PBTSeparation = ws.PBTEngine().PlotSeparation();
     ctx.RoseTag = picture.Tag();
-    auto& grid = ws.Ctl<forms::Grid>("DataNew");
+    auto& grid = views_.sheet.DataNew();
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
     ctx.Function = MisfitFunctionName(options_.OptimFct);
     std::string path;
@@ -258,7 +258,7 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
       if (!ok) Services::MsgBox("Error while saving file" + error, vb::vbExclamation, "Exporting Graphic");
     }
   }
-  if (tab == ProcessingTab::Statistics) ws.Ctl<forms::ProgressBar>("pgbProgress", 3).Value(100);
+  if (tab == ProcessingTab::Statistics) views_.sheet.pgbProgress(3).Value(100);
   if (tab == ProcessingTab::Statistics || tab == ProcessingTab::PbtAxes || tab == ProcessingTab::RightDihedron ||
       tab == ProcessingTab::Optimisation || tab == ProcessingTab::MohrCircle || !marked)
     ws.RepositionLoadedFormsInFront();
@@ -314,7 +314,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
       case ProcessingTab::RoseDiagram: ws.RosesEngine().FormResize(-1); break;
       case ProcessingTab::Statistics: ws.StatEngine().FormResize(); break;
       case ProcessingTab::PbtAxes: ws.PBTEngine().FormResize(-1); break;
-      case ProcessingTab::RightDihedron: ws.DiederEngine().FormResize(-1, ws.Ctl<forms::Grid>("DataNew").Row()); break;
+      case ProcessingTab::RightDihedron: ws.DiederEngine().FormResize(-1, views_.sheet.DataNew().Row()); break;
       case ProcessingTab::Rotations: ws.RotationEngine().FormResize(); break;
       default:
         ws.ShearEngine().DrawGraphic(-1, true);
@@ -330,17 +330,17 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
         break;
     }
   }
-  if (IsOptimisationTab(tab) && ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled()) {
+  if (IsOptimisationTab(tab) && views_.shear.cmdShearRegressionCurvesUpdate(0).Enabled()) {
     if (Services::MsgBox("Regression curves are not in stability mode !\nDo you want to perform stability check before ?",
                          vb::vbYesNo, " Copying all graphics to Clipboard") == vb::vbYes)
       ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   }
   if (!strBasePath.empty() && (switches.Any() || strExtension == ".bmp")) {
     ProcessingGraphs::SuffixContext ctx;
-    ctx.StatSubsets[0] = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex() != 0;
-    ctx.StatSubsets[1] = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 1).ListIndex() != 0;
+    ctx.StatSubsets[0] = views_.sheet.cmbStatSubsets(0).ListIndex() != 0;
+    ctx.StatSubsets[1] = views_.sheet.cmbStatSubsets(1).ListIndex() != 0;
     ctx.PBTSeparation = ws.PBTEngine().PlotSeparation();
-    auto& grid = ws.Ctl<forms::Grid>("DataNew");
+    auto& grid = views_.sheet.DataNew();
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
     ctx.Function = MisfitFunctionName(options_.OptimFct);
     // The files in the table's order; vector texts are written to temporary files side by side,
@@ -429,7 +429,7 @@ void cProcessingResultsOutput::ExportGraphicResults() {
 
 void cProcessingResultsOutput::RejectCurrentData() {
   // The Data menu's Reject Current Data.
-  auto& item = sheet_.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9");
+  auto& item = views_.sheet.mnuDataSetMinorIndexTo9();
   if (item.Click) item.Click();
 }
 
@@ -450,7 +450,7 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(ProcessingTab tab) {
         if (pointer_.StatHasFocus().at(k))
           ok = copy("pctStat", i) && ok;
         else if (focus_.bStatResultsHasFocus.at(k))
-          ok = clip.SetText(ws.Ctl<forms::TextBox>("txtStatResults", i).Text()) && ok;
+          ok = clip.SetText(views_.sheet.txtStatResults(i).Text()) && ok;
       }
       return ok;
     case ProcessingTab::RightDihedron:
@@ -462,7 +462,7 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(ProcessingTab tab) {
       }
       return true;
     case ProcessingTab::MohrCircle:
-      return clip.SetImage(ws.Ctl<forms::PictureBox>("pctMohr").Surface());
+      return clip.SetImage(views_.shear.pctMohr().Surface());
     default:
       break;
   }
@@ -484,7 +484,7 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(ProcessingTab tab) {
 void cProcessingResultsOutput::Copy() {
   frmOrvaneProcessingSheet& ws = sheet_;
   if (gridEditor_.GridHasFocus()) {
-    auto& g = ws.Ctl<forms::Grid>("DataNew");
+    auto& g = views_.sheet.DataNew();
     if (g.Col() != pg::colWorkingIndex) return;
     int footers = 0;
     for (int r = g.Rows() - 1; r >= g.FixedRows() && g.TextMatrix(r, pg::colSelected) == "Footer"; --r) ++footers;

@@ -74,7 +74,7 @@ void cProcessingResultsOutput::SaveResultsAndGraphics() {
   frmOrvaneProcessingSheet& ws = sheet_;
   if (ws.ActiveTab() == ProcessingTab::Optimisation) {
     ws.ShearEngine().OptimCheck(-1, false);
-    for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
+    for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(false);
   }
   ShowResultComments("Save Tensor parameters & Graphics");
   if (!bResultCommentsAccepted) return;

@@ -74,7 +74,7 @@ void ClearDeviationLabels(frmOrvaneProcessingSheet& ws) {
 // the optimisation was cancelled (the list stays then).
 bool cProcessingShearCommands::RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData) {
   if (!e.AutoOptim(object, mode)) return false;
-  auto& modes = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode");
+  auto& modes = views_.shear.cmbAutoOptimMode();
   {
     forms::QuietGuard quiet(bSettingModes_);
     if (modes.ListIndex() == 2) {
@@ -90,7 +90,7 @@ bool cProcessingShearCommands::RunAutoOptim(cProcessingShearInterface& e, int ob
 }
 
 unsigned long long cProcessingShearCommands::DataRevision() const {
-  return mEngineCommon::IntakeRevision(ws.Ctl<forms::Grid>("DataNew"));
+  return mEngineCommon::IntakeRevision(views_.sheet.DataNew());
 }
 
 // A change of the data since the list moved on (ticks, indexes, edits, an undone rejection,
@@ -98,7 +98,7 @@ unsigned long long cProcessingShearCommands::DataRevision() const {
 // selected, not a tensor refined from that of other data.
 void cProcessingShearCommands::FullSearchAfterDataChange() {
   if (!bModesMovedOn_ || DataRevision() == movedOnRevision_) return;
-  auto& modes = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode");
+  auto& modes = views_.shear.cmbAutoOptimMode();
   {
     forms::QuietGuard quiet(bSettingModes_);
     if (modes.ListIndex() == 6 || modes.ListIndex() == 9) modes.ListIndex(2);
@@ -147,7 +147,7 @@ void cProcessingShearCommands::ResetShearAxisRotation(int Object) {
 }
 
 void cProcessingShearCommands::ApplyPendingAxisEdit() {
-  if (!ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible()) return;
+  if (!views_.shear.cmdRotOptim_ApplyTensor().Visible()) return;
   if (stressControls_.MirroringFlag() || flags_.bControlInitializing) return;
   stressControls_.Capture();
   int kept = 3;
@@ -156,9 +156,9 @@ void cProcessingShearCommands::ApplyPendingAxisEdit() {
 }
 
 void cProcessingShearCommands::LiftUncertainties(bool lifted) {
-  auto& button = ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 5);
-  auto& frame = ws.Ctl<forms::Frame>("fraUncertainties");
-  const int H = ws.Ctl<forms::Frame>("fraRotationalOptimisation").Height();
+  auto& button = views_.shear.cmdSigmaOptimize(5);
+  auto& frame = views_.shear.fraUncertainties();
+  const int H = views_.shear.fraRotationalOptimisation().Height();
   // Where the tab holds the rows under the separation frame there is nothing to lift.
   if (ProcessingSheetLayout::UncertaintiesFit(H, frame.Height())) lifted = false;
   button.Caption(lifted ? "Bottom" : "Top");
@@ -169,14 +169,14 @@ void cProcessingShearCommands::LiftUncertainties(bool lifted) {
 void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (Index == 5) {
     // The uncertainty table is lifted over the separation frame and lowered back.
-    LiftUncertainties(ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", 5).Caption() == "Top");
+    LiftUncertainties(views_.shear.cmdSigmaOptimize(5).Caption() == "Top");
     return;
   }
   if (Index >= 12 && Index <= 21) {
     const int j = Index - 12;
     tree_.SubsetSelect(j, !tree_.SubsetSelect(j));
     ws.SubsetWindows().PushSubsetSelectToWindow(j);
-    ws.Ctl<forms::CommandButton>("cmdSigmaOptimize", Index)
+    views_.shear.cmdSigmaOptimize(Index)
         .BackColor(tree_.SubsetSelect(j) ? ws.SubsetColor(j) : static_cast<forms::Color>(0x80000000u));
     ApplyMinorSubsetButtons();
     ws.SubsetWindows().fDialog_SubsetSelection_TransferData();
@@ -190,11 +190,11 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (object < 0 || object > 4) return;
 
   ResetShearAxisRotation(object);
-  if (!flags_.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled())
+  if (!flags_.bAutoUpdate && views_.sheet.cmdUpdate().Enabled())
     ws.MethodSettings().cmdUpdate_Click();
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   FullSearchAfterDataChange();
-  const int mode = ws.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex();
+  const int mode = views_.shear.cmbAutoOptimMode().ListIndex();
   tabDriver_.Trace("Shear.AutoOptim");
   const bool finished = RunAutoOptim(e, object, mode < 0 ? 2 : mode, true);
   ws.RepositionLoadedFormsInFront();
@@ -203,12 +203,12 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   ws.Solutions().RecordStep();
   ClearDeviationLabels(ws);
   e.ClearUncertainties();
-  ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
+  views_.sheet.mnuEditCopyResults().Visible(true);
   if (object == 0 && switches_.bUncertaintiesAfterOptim) {
     cmdShearRegressionCurvesUpdate_Click(0);
   } else {
-    for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(true);
-    auto& net = ws.Ctl<forms::PictureBox>("pctShearStereonet", 0);
+    for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(true);
+    auto& net = views_.shear.pctShearStereonet(0);
     net.AutoRedraw(true);
     e.DrawStressArrowsOnNet();
     net.AutoRedraw(false);
@@ -242,7 +242,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
     // for a tensor that was never computed.
     LongRun run(title, false);
     try {
-      if (pendingUpdate && !flags_.bAutoUpdate && ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) {
+      if (pendingUpdate && !flags_.bAutoUpdate && views_.sheet.cmdUpdate().Enabled()) {
         struct Plot {
           cProcessingShearInterface& engine;
           ~Plot() { engine.DesactivateShearProcessPlot(false); }
@@ -265,7 +265,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
   ClearDeviationLabels(ws);
   e.ClearUncertainties();
   if (nextOrPrevious) {
-    ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
+    views_.sheet.mnuEditCopyResults().Visible(true);
     if (frmDialog_Uncertainties* box = UncertaintiesBox()) box->TransferForm(ws);
   }
   ws.RepositionLoadedFormsInFront();
@@ -298,7 +298,7 @@ void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
     RunAutoOptim(e, 0, 6, true);
     tabDriver_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
-    for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
+    for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(false);
     e.ShearCountSeparateData(false, true);
   });
 }
@@ -317,7 +317,7 @@ void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
     RunAutoOptim(e, 0, 6, false);
     tabDriver_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
-    for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
+    for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(false);
     e.ShearCountSeparateData(false, true);
   });
 }
@@ -327,16 +327,16 @@ void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
 void cProcessingShearCommands::vscFunctionStep_Change(int Index) {
   if (ws.FormInitialize()) return;
   if (Index == 0 && !flags_.bShearvscTreshold_ChangeDesactivate) {
-    auto& bar = ws.Ctl<forms::ScrollBar>("vscFunctionStep", 0);
+    auto& bar = views_.shear.vscFunctionStep(0);
     const double step = mOrvaneMain::RoundHalfEven((bar.Max() - bar.Value()) / 10.0, 1);
-    ws.Ctl<forms::TextBox>("txtFunctionStep", 0).Text(mOrvaneMain::SingleToLocaleString(static_cast<float>(step)));
+    views_.shear.txtFunctionStep(0).Text(mOrvaneMain::SingleToLocaleString(static_cast<float>(step)));
     engines_.oProcessingShearInterface->SeparationStepFactor(static_cast<float>(step));
     engines_.oProcessingShearInterface->ShearCountSeparateData(false, false);
     if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
       forms::QuietGuard loading(box->bLoading);
       box->CopyStepBar(bar.Min(), bar.Max(), bar.Value());
-      box->lblFunctionTreshold.Caption(ws.Ctl<forms::Label>("lblFunctionTreshold").Caption());
-      box->txtFunctionStep.Text(ws.Ctl<forms::TextBox>("txtFunctionStep", 0).Text());
+      box->lblFunctionTreshold.Caption(views_.shear.lblFunctionTreshold().Caption());
+      box->txtFunctionStep.Text(views_.shear.txtFunctionStep(0).Text());
     }
   }
   ws.RepositionLoadedFormsInFront();
@@ -346,9 +346,9 @@ void cProcessingShearCommands::txtFunctionStep_Change(int Index) {
   if (Index != 0) return;
   if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
     forms::QuietGuard loading(box->bLoading);
-    box->txtFunctionStep.Text(ws.Ctl<forms::TextBox>("txtFunctionStep", 0).Text());
+    box->txtFunctionStep.Text(views_.shear.txtFunctionStep(0).Text());
     // The engine resets the bar's range with the text: the box's bar keeps the same range.
-    const auto& bar = ws.Ctl<forms::ScrollBar>("vscFunctionStep", 0);
+    const auto& bar = views_.shear.vscFunctionStep(0);
     box->CopyStepBar(bar.Min(), bar.Max(), bar.Value());
   }
 }
@@ -367,7 +367,7 @@ void cProcessingShearCommands::cmbAutoOptimMode_Click() {
   ws.LayoutSteps().RepositionOptionForm();
   if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
     forms::QuietGuard loading(box->bLoading);
-    box->cmbAutoOptimMode.ListIndex(ws.Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex());
+    box->cmbAutoOptimMode.ListIndex(views_.shear.cmbAutoOptimMode().ListIndex());
   }
   ws.RepositionLoadedFormsInFront();
 }

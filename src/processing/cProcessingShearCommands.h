@@ -10,6 +10,7 @@
 // worksheet's other parts and the optimisation box reach it through cProcessingShearCommandsLink.
 // The part reaches the worksheet's controls by their names and is handed the engines, settings
 // and parts it drives.
+#include "processing/ProcessingSheetViews.h"
 #include <functional>
 
 #include "processing/cProcessingShearCommandsLink.h"
@@ -115,6 +116,8 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   void PressForMenu(const char* name, int index, const std::function<void()>& click);
 
   frmOrvaneProcessingSheet& ws;
+
+  const ProcessingSheetViews& views_ = ViewsOf(ws);
 
   ProcessingEngines& engines_;
 

@@ -35,19 +35,19 @@ void cProcessingShearCommands::oProcessingShearInterface_DrawMohr() {
   // frame holds.
   for (int i = 1; i <= 3; ++i) run_.CurrentStressParameters[static_cast<std::size_t>(i)] = shear.StressParameter(i);
   const auto magnitude = [&](int i) {
-    return mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearSigmaMag", i).Text());
+    return mOrvaneMain::SingleFromString(views_.shear.txtShearSigmaMag(i).Text());
   };
   mohr.Tensor(tabDriver_.CurrentMohrTensor(magnitude(1), magnitude(2), magnitude(3)));
   mohr.Options(options_);
   mohr.TransferData(shear.LastRun());
-  mohr.InitialiseMohrPicture("OptimTab", ws.Ctl<forms::PictureBox>("pctRegression", 4));
+  mohr.InitialiseMohrPicture("OptimTab", views_.shear.pctRegression(4));
   mohr.MohrDrawDiagram();
   // The Mohr tab's diagram and net, hidden on the other tabs, are drawn as that tab comes up.
   bMohrTabBehind_ = ws.ActiveTab() != ProcessingTab::MohrCircle;
   if (bMohrTabBehind_) return;
-  mohr.InitialiseMohrPicture("MohrTab", ws.Ctl<forms::PictureBox>("pctMohr"));
+  mohr.InitialiseMohrPicture("MohrTab", views_.shear.pctMohr());
   mohr.MohrDrawDiagram();
-  mohr.InitialiseStereoPicture(ws.Ctl<forms::PictureBox>("pctShearStereonet", 2));
+  mohr.InitialiseStereoPicture(views_.shear.pctShearStereonet(2));
   mohr.MohrDrawStereonet();
 }
 
@@ -57,20 +57,20 @@ void cProcessingShearCommands::DrawMohrTabIfBehind() {
 
 void cProcessingShearCommands::oProcessingShearInterface_RefreshMohr(int) {
   cProcessingMohrInterface& mohr = *engines_.oProcessingMohrInterface;
-  mohr.InitialiseMohrPicture("MohrTab", ws.Ctl<forms::PictureBox>("pctMohr"));
+  mohr.InitialiseMohrPicture("MohrTab", views_.shear.pctMohr());
   mohr.MohrDrawDiagram();
 }
 
 void cProcessingShearCommands::oProcessingShearInterface_HighlightDataOnMohrCircle() {
   // The grid's current datum, whichever datum the net marked.
-  const auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  const auto& grid = views_.sheet.DataNew();
   const int r = grid.Row();
   const MohrPointValues v = ws.GridEditor().MohrValuesOfRow(r);
   const bool selected = grid.TextMatrix(r, pg::colSelected) == "True";
   cProcessingMohrInterface& mohr = *engines_.oProcessingMohrInterface;
   for (auto [layout, picture] :
-       {std::pair<const char*, forms::PictureBox*>{"OptimTab", &ws.Ctl<forms::PictureBox>("pctRegression", 4)},
-        std::pair<const char*, forms::PictureBox*>{"MohrTab", &ws.Ctl<forms::PictureBox>("pctMohr")}}) {
+       {std::pair<const char*, forms::PictureBox*>{"OptimTab", &views_.shear.pctRegression(4)},
+        std::pair<const char*, forms::PictureBox*>{"MohrTab", &views_.shear.pctMohr()}}) {
     ClearMarks(*picture);
     mohr.InitialiseMohrPicture(layout, *picture);
     if (selected) mohr.PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, true, v.Nfailure, v.Tfailure);
@@ -78,8 +78,8 @@ void cProcessingShearCommands::oProcessingShearInterface_HighlightDataOnMohrCirc
 }
 
 void cProcessingShearCommands::oProcessingMohrInterface_HighlightDataOnShearNet() {
-  auto& net = ws.Ctl<forms::PictureBox>("pctShearStereonet", 0);
+  auto& net = views_.shear.pctShearStereonet(0);
   ClearMarks(net);
-  const auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  const auto& grid = views_.sheet.DataNew();
   if (grid.TextMatrix(grid.Row(), pg::colSelected) == "True") engines_.oProcessingShearInterface->NetHighlightData(net, grid.Row());
 }

@@ -41,8 +41,8 @@ void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
       e.ProcessUncertainties();
     }
   }
-  for (int i = 0; i <= 2; ++i) ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i).Enabled(false);
-  ws.Ctl<forms::Label>("lblStabilityHint").Visible(false);
+  for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(false);
+  views_.shear.lblStabilityHint().Visible(false);
   // The table of the new uncertainties shows its rows, lifted where the tab is short.
   LiftUncertainties(true);
   if (frmDialog_Uncertainties* box = UncertaintiesBox()) box->TransferForm(ws);
@@ -50,7 +50,7 @@ void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
 }
 
 void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
-  auto& list = ws.Ctl<forms::ListBox>("lstOptimResults");
+  auto& list = views_.shear.lstOptimResults();
   const int index = list.ListIndex();
   if (index <= 0) return;
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
@@ -83,19 +83,19 @@ void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
 void cProcessingShearCommands::pctRegressionCurve_MouseDown(int Index, int Button) {
   if (Index < 0 || Index > 3) return;
   focus_.bRegressionCurveHasFocus[static_cast<std::size_t>(Index)] = true;
-  ws.Ctl<forms::PictureBox>("pctRegressionCurve", Index).Appearance(1);
-  auto& copy = ws.Ctl<forms::Menu>("mnuEditCopy");
+  views_.shear.pctRegressionCurve(Index).Appearance(1);
+  auto& copy = views_.sheet.mnuEditCopy();
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
   if (Button != forms::vbRightButton) return;
-  auto& results = ws.Ctl<forms::Menu>("mnuGraphicsCopyResultsNoHeader");
+  auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
   results.Visible(true);
-  ws.PopupMenu(ws.Ctl<forms::Menu>("mnuGraphics"));
+  ws.PopupMenu(views_.sheet.mnuGraphics());
   results.Visible(false);
 }
 
 void cProcessingShearCommands::pctRegressionCurve_LostFocus(int Index) {
   if (Index < 0 || Index > 3) return;
   focus_.bRegressionCurveHasFocus[static_cast<std::size_t>(Index)] = false;
-  ws.Ctl<forms::PictureBox>("pctRegressionCurve", Index).Appearance(0);
+  views_.shear.pctRegressionCurve(Index).Appearance(0);
 }

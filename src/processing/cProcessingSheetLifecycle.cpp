@@ -40,18 +40,18 @@ void cProcessingSheetLifecycle::MirrorRecentFiles() {
     WireRecentFile(i);
   }
   for (int i = 0; i < static_cast<int>(recent.size()); ++i) {
-    auto& m = ws.Ctl<forms::Menu>("mnuRecentFiles", i);
+    auto& m = views_.sheet.mnuRecentFiles(i);
     m.Caption(recent[static_cast<size_t>(i)].first);
     m.Tag(recent[static_cast<size_t>(i)].second);
   }
   const bool any = !recent[0].first.empty();
-  ws.Ctl<forms::Menu>("mnuFileSep4").Visible(any);
+  views_.sheet.mnuFileSep4().Visible(any);
   for (int i = 0; i <= ws.UBound("mnuRecentFiles"); ++i)
-    ws.Ctl<forms::Menu>("mnuRecentFiles", i).Visible(any && i < static_cast<int>(recent.size()));
+    views_.sheet.mnuRecentFiles(i).Visible(any && i < static_cast<int>(recent.size()));
 }
 
 void cProcessingSheetLifecycle::WireRecentFile(int index) {
-  ws.Ctl<forms::Menu>("mnuRecentFiles", index).Click = [this, index] {
+  views_.sheet.mnuRecentFiles(index).Click = [this, index] {
     if (dataSheet_) dataSheet_->RecentFileClick(index);
   };
 }
@@ -63,7 +63,7 @@ void cProcessingSheetLifecycle::mnuWindowsAdjust_Click() {
 
 void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
   if (!dataSheet_) return;
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   cOrvaneFunctions functions;
   {
     forms::Grid& data = dataSheet_->DataGrid();

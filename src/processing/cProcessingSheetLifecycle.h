@@ -4,6 +4,7 @@
 // the window's fit to the main frame, the write-back of the working indexes, Save and Save As, the
 // close (the "save?" question, the tool dialogs unloaded, the data worksheet closed) and the end
 // of the worksheet. The worksheet owns one and its handlers forward here.
+#include "processing/ProcessingSheetViews.h"
 #include <string>
 
 #include "processing/cProcessingSheetLifecycleLink.h"
@@ -68,6 +69,8 @@ class cProcessingSheetLifecycle final : public cProcessingSheetLifecycleLink {
   void UnloadFirstFormTagged(const std::string& name, const std::string& tag);
 
   frmOrvaneProcessingSheet& ws;
+
+  const ProcessingSheetViews& views_ = ViewsOf(ws);
 
   EngineSettings& display_;
 

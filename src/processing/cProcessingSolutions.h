@@ -6,6 +6,7 @@
 // management window and the optimisation tab's list of stored tensors). The worksheet owns one
 // and its handlers forward here; the part reaches the worksheet's controls by their names. Made
 // without a worksheet, it keeps the records alone.
+#include "processing/ProcessingSheetViews.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -193,6 +194,8 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   std::vector<std::vector<std::string>*> Arrays();
 
   frmOrvaneProcessingSheet* sheet_ = nullptr;
+
+  const ProcessingSheetViews& views_ = ViewsOf(*sheet_);
   ProcessingEngines* engines_ = nullptr;
   EngineSettings* display_ = nullptr;
   ProcessingOptionValues* options_ = nullptr;

@@ -108,14 +108,14 @@ std::string WithoutSuffix(std::string item) {
 void cProcessingSolutions::ListClick() {
   frmOrvaneProcessingSheet& ws = *sheet_;
   if (flags_->bControlInitializing) return;
-  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  auto& list = views_.sheet.cboSolutions();
   const int entry = list.ListIndex();
   if (entry == 1) {
     DefineNew();
     return;
   }
-  auto button = [&ws](int i) -> forms::CommandButton& { return ws.Ctl<forms::CommandButton>("cmdSolution", i); };
-  auto& frame = ws.Ctl<forms::Frame>("fraSolutionManager");
+  auto button = [this](int i) -> forms::CommandButton& { return views_.sheet.cmdSolution(i); };
+  auto& frame = views_.sheet.fraSolutionManager();
   if (entry == 0) {
     SelectCurrent();
     for (int i = 0; i <= 2; ++i) button(i).Visible(false);
@@ -142,21 +142,21 @@ void cProcessingSolutions::LayoutBelow() {
   frmOrvaneProcessingSheet& ws = *sheet_;
   // The subset manager hangs below the solution frame, with the numbers of the layout pass: the
   // tree leaves room for the Update button in manual mode and for the minor-subset buttons.
-  auto& subsets = ws.Ctl<forms::Frame>("fraSubsetManager");
-  const int top = ws.Ctl<forms::Frame>("fraSolutionManager").Height() - 15;
+  auto& subsets = views_.sheet.fraSubsetManager();
+  const int top = views_.sheet.fraSolutionManager().Height() - 15;
   subsets.Top(top);
-  const int H = std::max(0, ws.Ctl<forms::Frame>("fraData").Top() - subsets.Top() - 255);
+  const int H = std::max(0, views_.sheet.fraData().Top() - subsets.Top() - 255);
   subsets.Height(H);
-  ws.Ctl<forms::Line>("LnLine", 0).X2(static_cast<float>(ws.Ctl<forms::Frame>("fraData").Width()));
-  auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
+  views_.sheet.LnLine(0).X2(static_cast<float>(views_.sheet.fraData().Width()));
+  auto& tree = views_.sheet.tvwSubsetManager();
   if (H < 300) {
     tree.Height(0);
     return;
   }
   const bool automatic = flags_->bAutoUpdate;
   tree.Height(H - (automatic ? 930 : 1215));
-  ws.Ctl<forms::CommandButton>("cmdUpdate").Top(H - 675);
-  ws.Ctl<forms::CommandButton>("cmdAutoUpdate").Top(H - 365);
+  views_.sheet.cmdUpdate().Top(H - 675);
+  views_.sheet.cmdAutoUpdate().Top(H - 365);
   for (int j = 12; j <= 21; ++j)
     if (auto* b = dynamic_cast<forms::CommandButton*>(ws.Find("cmdSigmaOptimize", j)))
       b->Top(H - (automatic ? 620 : 930));
@@ -165,7 +165,7 @@ void cProcessingSolutions::LayoutBelow() {
 void cProcessingSolutions::DefineNew() {
   frmOrvaneProcessingSheet& ws = *sheet_;
   Modified(true);
-  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  auto& list = views_.sheet.cboSolutions();
   std::string name;
   for (;;) {
     name = Services::InputBox("Name for this new solution ?", "Definition of a new solution",
@@ -187,14 +187,14 @@ void cProcessingSolutions::DefineNew() {
     }
     // No: another name is asked for; the user ends with Cancel.
   }
-  ws.Ctl<forms::Frame>("fraSolutionManager").Height(975);
+  views_.sheet.fraSolutionManager().Height(975);
   const int n = Add();
   // Entries beyond the named solutions (never expected) do not shift the new one's position.
   while (list.ListCount() > n + 1) list.RemoveItem(list.ListCount() - 1);
   while (list.ListCount() < n + 1) list.AddItem(std::to_string(list.ListCount() - 1) + " - " + NameAt(list.ListCount() - 1));
   list.AddItem(std::to_string(n) + " - " + name, n + 1);
   list.ListIndex(n + 1);
-  ws.Ctl<forms::CommandButton>("cmdSolution", 2).Enabled(false);
+  views_.sheet.cmdSolution(2).Enabled(false);
   ButtonClick(0);
   Name(n, name);
   RecordStep();
@@ -204,7 +204,7 @@ void cProcessingSolutions::DefineNew() {
 
 void cProcessingSolutions::RecordStep() {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  auto& list = views_.sheet.cboSolutions();
   if (list.ListIndex() == 0) Recording(true);
   if (!Recording()) return;
   const int k = Selected();
@@ -220,21 +220,21 @@ void cProcessingSolutions::RecordStep() {
     suffix = " (PBT)   ";
     tensor = engines_->oProcessingPBTInterface->Solution();
     processParam = &run_->strProcessingOptionsPBT;
-    initData = ws.Ctl<forms::TextBox>("TxtPBT", 1).Text();
+    initData = views_.pbt.TxtPBT(1).Text();
     hasInitData = true;
   } else if (tab == ProcessingTab::RightDihedron && engines_->oProcessingDiederInterface) {
     tag = "Dieder";
     suffix = " (Dieder)";
     tensor = engines_->oProcessingDiederInterface->Solution();
     processParam = &run_->strProcessingOptionsDieder;
-    initData = ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text();
+    initData = views_.dieder.txtDiederDataInitialSubsetValue().Text();
     hasInitData = true;
   } else if (IsOptimisationTab(tab) && engines_->oProcessingShearInterface) {
     tag = "ROptim";
     suffix = " (ROptim)";
     tensor = engines_->oProcessingShearInterface->RecordedTensor();
     processParam = &run_->strProcessingOptionsOptim;
-    initData = ws.Ctl<forms::TextBox>("txtShear", 0).Text();
+    initData = views_.shear.txtShear(0).Text();
     hasInitData = true;
   } else if (tab == ProcessingTab::Stereonet) {
     tag = "Stereo";
@@ -264,7 +264,7 @@ void cProcessingSolutions::RecordStep() {
   }
   // The record is written in place: the solutions above it stay.
   Write(k, text, ws.SubsetUsed(false), processParam, hasInitData ? &initData : nullptr);
-  auto& apply = ws.Ctl<forms::CommandButton>("cmdSolution", 2);
+  auto& apply = views_.sheet.cmdSolution(2);
   apply.Visible(true);
   apply.Enabled(true);
   // The windows that show the current solution follow it.
@@ -275,7 +275,7 @@ void cProcessingSolutions::RecordStep() {
 
 void cProcessingSolutions::ButtonClick(int Index) {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  auto button = [&ws](int i) -> forms::CommandButton& { return ws.Ctl<forms::CommandButton>("cmdSolution", i); };
+  auto button = [this](int i) -> forms::CommandButton& { return views_.sheet.cmdSolution(i); };
   // The buttons go by the recording state: the layout may have shortened their captions.
   if (Index == 0) {
     button(0).Visible(true);
@@ -307,7 +307,6 @@ void cProcessingSolutions::ButtonClick(int Index) {
 }
 
 void cProcessingSolutions::CheckSubsetsOf(int index) {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   const std::string text = SubsetsAt(index);
   if (text.empty()) return;
   // Pieces cut at "/", blanks dropped; "." and "," read alike in subset indexes.
@@ -316,7 +315,7 @@ void cProcessingSolutions::CheckSubsetsOf(int index) {
     if (c == '/') pieces.emplace_back();
     else if (c != ' ') pieces.back() += c == '.' ? ',' : c;
   }
-  auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   bool setFound = false;
   const std::vector<forms::TreeNode*> nodes = tree.Nodes();
   for (std::size_t i = 1; i < nodes.size(); ++i) {
@@ -342,7 +341,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
   const std::vector<std::string> f = Fields(ProcessParam(k));
   // Field 1, the rejected-data index, is never restored; an unreadable field leaves its option.
   if (tag == "PBT   ") {
-    ws.Ctl<forms::TextBox>("TxtPBT", 1).Text(InitDataAt(k));
+    views_.pbt.TxtPBT(1).Text(InitDataAt(k));
     run_->strProcessingOptionsPBT = ProcessParam(k);
     Flag(f, 2, options_->Weighting);
     Whole(f, 3, options_->WeightingMode, 0, 2);
@@ -357,7 +356,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
       d.AutoLimitConeAngle(display_->Stat.AutoLimitAngle);
     }
   } else if (tag == "Dieder") {
-    ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text(InitDataAt(k));
+    views_.dieder.txtDiederDataInitialSubsetValue().Text(InitDataAt(k));
     run_->strProcessingOptionsDieder = ProcessParam(k);
     Flag(f, 2, options_->Weighting);
     Whole(f, 3, options_->WeightingMode, 0, 2);
@@ -380,7 +379,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
     for (int i = 1; i <= 3; ++i)
       engines_->oProcessingMohrInterface->StressParameter(i, run_->CurrentStressParameters[static_cast<std::size_t>(i)]);
-    ws.Ctl<forms::TextBox>("txtShear", 0).Text(InitDataAt(k));
+    views_.shear.txtShear(0).Text(InitDataAt(k));
     run_->strProcessingOptionsOptim = ProcessParam(k);
     Flag(f, 2, options_->Weighting);
     Whole(f, 3, options_->WeightingMode, 0, 2);
@@ -406,7 +405,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
         if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i))) box->Value(options_->Weighting ? 1 : 0);
       float symmetry = 0;
       if (Number(f, 18, symmetry)) {
-        ws.Ctl<forms::CheckBox>("chkSymmetry").Value(symmetry != 0.0f ? 1 : 0);
+        views_.shear.chkSymmetry().Value(symmetry != 0.0f ? 1 : 0);
         e.Symmetry(symmetry != 0.0f);
       }
     }
@@ -440,7 +439,7 @@ void cProcessingSolutions::ShowCopyToCurrent(int k) {
   else if (tab == ProcessingTab::RightDihedron) inFront = &run_->strProcessingOptionsDieder;
   else if (IsOptimisationTab(tab)) inFront = &run_->strProcessingOptionsOptim;
   CopyToCurrent(k, inFront);
-  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  auto& list = views_.sheet.cboSolutions();
   if (list.ListCount() > 0) list.List(0, WithoutSuffix(list.List(0)) + " (" + Tag(k) + ")");
 }
 
@@ -448,8 +447,8 @@ void cProcessingSolutions::ApplySelected() {
   frmOrvaneProcessingSheet& ws = *sheet_;
   const int k = Selected();
   const std::string tag = Tag(k);
-  auto& sst = ws.Ctl<forms::TabStrip>("sstProcessing");
-  ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
+  auto& sst = views_.sheet.sstProcessing();
+  views_.sheet.mnuEditCopyResults().Visible(true);
   if (k > 0 && ParametersAt(k).size() > 10) {
     const int tab = TabOfTag(tag);
     if (tab && sst.Tab() != tab) {
@@ -460,10 +459,10 @@ void cProcessingSolutions::ApplySelected() {
   RestoreOptions(k, tag);
   CheckSubsetsOf(k);
   if (k > 0) {
-    auto& undo = ws.Ctl<forms::Menu>("mnuEditUndo");
+    auto& undo = views_.sheet.mnuEditUndo();
     undo.Caption("Undo Solution");
     undo.Visible(true);
-    ws.Ctl<forms::Menu>("mnuEditSep0").Visible(true);
+    views_.sheet.mnuEditSep0().Visible(true);
   }
   ws.MethodSettings().ApplyIndexRejectedData();
   ws.SubsetTree().Update();
@@ -486,10 +485,10 @@ void cProcessingSolutions::ApplySelected() {
   flags_->bAutoUpdate = remembered;
   flags_->bControlInitializing = false;
   tree_->InitialDataNumberChanged(false);
-  ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(false);
+  views_.sheet.cmdUpdate().Enabled(false);
   ws.RepositionLoadedFormsInFront();
   ShowCopyToCurrent(k);
-  ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(true);
+  views_.sheet.mnuEditCopyResults().Visible(true);
 }
 
 void cProcessingSolutions::Undo() {
@@ -498,25 +497,25 @@ void cProcessingSolutions::Undo() {
   ButtonClick(2);
   {
     forms::QuietGuard quiet(flags_->bControlInitializing);
-    auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+    auto& list = views_.sheet.cboSolutions();
     const int entry = Selected() == 0 ? 0 : Selected() + 1;
     if (entry < list.ListCount()) list.ListIndex(entry);
   }
-  auto& undo = ws.Ctl<forms::Menu>("mnuEditUndo");
+  auto& undo = views_.sheet.mnuEditUndo();
   if (indexCommands_->IndexUndoAvailable()) {
     undo.Caption("Undo last separation");
   } else {
     undo.Caption("Undo");
     undo.Visible(false);
-    ws.Ctl<forms::Menu>("mnuEditSep0").Visible(false);
+    views_.sheet.mnuEditSep0().Visible(false);
   }
-  if (ws.Ctl<forms::Menu>("mnuDataSeparateFocalPlanes").Visible())
-    ws.Ctl<forms::TextBox>("txtShear", 0).Text(std::to_string(ws.CountInitialData(true)));
+  if (views_.sheet.mnuDataSeparateFocalPlanes().Visible())
+    views_.shear.txtShear(0).Text(std::to_string(ws.CountInitialData(true)));
 }
 
 void cProcessingSolutions::UpdateFromSeparation(int index) {
   frmOrvaneProcessingSheet& ws = *sheet_;
-  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  auto& list = views_.sheet.cboSolutions();
   const int entry = index == 0 ? 0 : index + 1;
   if (entry < list.ListCount()) list.ListIndex(entry);
   ButtonClick(1);

@@ -95,8 +95,7 @@ void cProcessingSolutions::RefreshManagement() {
 }
 
 void cProcessingSolutions::RebuildList() {
-  frmOrvaneProcessingSheet& ws = *sheet_;
-  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  auto& list = views_.sheet.cboSolutions();
   list.Clear();
   list.AddItem("Current solution (" + Tag(0) + ")");
   list.AddItem("Define a new solution");
@@ -109,7 +108,7 @@ void cProcessingSolutions::TakeBackFromManagement() {
   frmDialog_SolutionManagement& d = ManagementWindow();
   const int n = std::max(0, d.nSolutions());
   // The solution an "Undo Solution" would go back to: kept only while it stays where it was.
-  const bool undoPending = ws.Ctl<forms::Menu>("mnuEditUndo").Caption() == "Undo Solution";
+  const bool undoPending = views_.sheet.mnuEditUndo().Caption() == "Undo Solution";
   const int previous = PreviousSelected();
   const std::string undoRecord = RecordLine(previous);
 
@@ -119,29 +118,29 @@ void cProcessingSolutions::TakeBackFromManagement() {
   });
 
   if (undoPending && previous > 0 && (previous > n || RecordLine(previous) != undoRecord)) {
-    auto& undo = ws.Ctl<forms::Menu>("mnuEditUndo");
+    auto& undo = views_.sheet.mnuEditUndo();
     if (indexCommands_->IndexUndoAvailable()) {
       undo.Caption("Undo last separation");
     } else {
       undo.Caption("Undo");
       undo.Visible(false);
-      ws.Ctl<forms::Menu>("mnuEditSep0").Visible(false);
+      views_.sheet.mnuEditSep0().Visible(false);
     }
   }
   RebuildList();
-  ws.Ctl<forms::ComboBox>("cboSolutions").ListIndex(0);
+  views_.sheet.cboSolutions().ListIndex(0);
   ws.RepositionLoadedFormsInFront();
 }
 
 void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdate) {
   frmOrvaneProcessingSheet& ws = *sheet_;
   dialogs_->bApplyingSolution = true;
-  auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+  auto& list = views_.sheet.cboSolutions();
   const int entry = SelectedSolution == 0 ? 0 : SelectedSolution + 1;
   if (entry >= 0 && entry < list.ListCount()) list.ListIndex(entry);
   if (bUpdate) {
-    ws.Ctl<forms::CommandButton>("cmdSolution", 0).Enabled(false);
-    auto& stop = ws.Ctl<forms::CommandButton>("cmdSolution", 1);
+    views_.sheet.cmdSolution(0).Enabled(false);
+    auto& stop = views_.sheet.cmdSolution(1);
     stop.Caption("Stop");
     stop.ToolTipText("Stop recording");
   }
@@ -154,10 +153,10 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
   const std::string& initData = InitDataAt(SelectedSolution);
   if (tag == "PBT   ") {
     reports_->RunTab(4);
-    ws.Ctl<forms::TextBox>("TxtPBT", 1).Text(initData);
+    views_.pbt.TxtPBT(1).Text(initData);
   } else if (tag == "Dieder") {
     reports_->RunTab(5);
-    ws.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text(initData);
+    views_.dieder.txtDiederDataInitialSubsetValue().Text(initData);
   } else if (tag == "ROptim") {
     const std::string& params = ParametersAt(SelectedSolution);
     ws.SubsetWindows().ApplyCurrentTensor(stress_text::ParseSolutionPart(
@@ -168,7 +167,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
       forms::QuietGuard keep(KeepTensorOnTabChangeFlag());
       reports_->RunTab(6);
     }
-    ws.Ctl<forms::TextBox>("txtShear", 0).Text(initData);
+    views_.shear.txtShear(0).Text(initData);
   }
   ShowCopyToCurrent(Selected());
   if (bUpdate) Recording(true);

@@ -61,28 +61,28 @@ void cProcessingStressControls::Capture() {
   cStressTensorEditor& ed = *oStressEditor;
   for (int i = 1; i <= 3; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    auto& orient = ws.Ctl<forms::TextBox>("txtShearSigmaOrient", i);
+    auto& orient = views_.shear.txtShearSigmaOrient(i);
     ed.Orient[s] = orient.Text();
     ed.OrientTag[s] = orient.Tag();
-    ed.RotationBar[s] = ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", i).Value();
-    auto& angle = ws.Ctl<forms::TextBox>("txtShearSigmaRotAngle", i);
+    ed.RotationBar[s] = views_.shear.hscShearAxisRotationAngle(i).Value();
+    auto& angle = views_.shear.txtShearSigmaRotAngle(i);
     ed.RotationText[s] = angle.Text();
     ed.RotationTag[s] = angle.Tag().empty() ? "0" : angle.Tag();
-    ed.Magnitude[s] = ws.Ctl<forms::TextBox>("txtShearSigmaMag", i).Text();
+    ed.Magnitude[s] = views_.shear.txtShearSigmaMag(i).Text();
   }
-  ed.RText = ws.Ctl<forms::TextBox>("txtShearRvalue").Text();
-  ed.RPrimeText = ws.Ctl<forms::TextBox>("txtShearRPrimeValue").Text();
-  ed.RBar = ws.Ctl<forms::ScrollBar>("hscShearR").Value();
-  ed.RPrimeBar = ws.Ctl<forms::ScrollBar>("hscShearRPrime").Value();
-  for (int i = 0; i <= 1; ++i) ed.PhiText[static_cast<std::size_t>(i)] = ws.Ctl<forms::TextBox>("txtShearPhiValue", i).Text();
-  for (int i = 0; i <= 3; ++i) ed.PhiBar[static_cast<std::size_t>(i)] = ws.Ctl<forms::ScrollBar>("hscShearPhi", i).Value();
-  ed.InitialDataText = ws.Ctl<forms::TextBox>("txtShear", 0).Text();
-  ed.FrictionText = ws.Ctl<forms::TextBox>("txtShear", 1).Text();
-  ed.CohesionText = ws.Ctl<forms::TextBox>("txtShear", 2).Text();
-  ed.DataLeftText = ws.Ctl<forms::Label>("lblShearDataAfterSeparationValue").Caption();
+  ed.RText = views_.shear.txtShearRvalue().Text();
+  ed.RPrimeText = views_.shear.txtShearRPrimeValue().Text();
+  ed.RBar = views_.shear.hscShearR().Value();
+  ed.RPrimeBar = views_.shear.hscShearRPrime().Value();
+  for (int i = 0; i <= 1; ++i) ed.PhiText[static_cast<std::size_t>(i)] = views_.shear.txtShearPhiValue(i).Text();
+  for (int i = 0; i <= 3; ++i) ed.PhiBar[static_cast<std::size_t>(i)] = views_.shear.hscShearPhi(i).Value();
+  ed.InitialDataText = views_.shear.txtShear(0).Text();
+  ed.FrictionText = views_.shear.txtShear(1).Text();
+  ed.CohesionText = views_.shear.txtShear(2).Text();
+  ed.DataLeftText = views_.shear.lblShearDataAfterSeparationValue().Caption();
   for (ShearUsedDataLabel l : kShearUsedDataLabels)
     ed.UsedDataRatio[static_cast<std::size_t>(LabelIndex(l))] = ws.Ctl<forms::Label>(LabelName(l), LabelIndex(l)).Caption();
-  ed.ApplyVisible = ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible();
+  ed.ApplyVisible = views_.shear.cmdRotOptim_ApplyTensor().Visible();
   ed.sngShearIFA = options_.ShearIFA;
   ed.sngShearCOH = options_.ShearCOH;
   ed.bDrawAxisLegend = display_.Stress.DrawAxisLegend;
@@ -94,28 +94,28 @@ void cProcessingStressControls::Mirror() {
   cStressTensorEditor& ed = *oStressEditor;
   for (int i = 1; i <= 3; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    auto& orient = ws.Ctl<forms::TextBox>("txtShearSigmaOrient", i);
+    auto& orient = views_.shear.txtShearSigmaOrient(i);
     SetIfDifferent(orient, ed.Orient[s]);
     orient.Tag(ed.OrientTag[s]);
-    SetValue(ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", i), ed.RotationBar[s]);
-    auto& angle = ws.Ctl<forms::TextBox>("txtShearSigmaRotAngle", i);
+    SetValue(views_.shear.hscShearAxisRotationAngle(i), ed.RotationBar[s]);
+    auto& angle = views_.shear.txtShearSigmaRotAngle(i);
     SetIfDifferent(angle, ed.RotationText[s]);
     angle.Tag(ed.RotationTag[s]);
-    SetIfDifferent(ws.Ctl<forms::TextBox>("txtShearSigmaMag", i), ed.Magnitude[s]);
+    SetIfDifferent(views_.shear.txtShearSigmaMag(i), ed.Magnitude[s]);
   }
-  SetIfDifferent(ws.Ctl<forms::TextBox>("txtShearRvalue"), ed.RText);
-  SetIfDifferent(ws.Ctl<forms::TextBox>("txtShearRPrimeValue"), ed.RPrimeText);
-  SetValue(ws.Ctl<forms::ScrollBar>("hscShearR"), ed.RBar);
-  SetValue(ws.Ctl<forms::ScrollBar>("hscShearRPrime"), ed.RPrimeBar);
+  SetIfDifferent(views_.shear.txtShearRvalue(), ed.RText);
+  SetIfDifferent(views_.shear.txtShearRPrimeValue(), ed.RPrimeText);
+  SetValue(views_.shear.hscShearR(), ed.RBar);
+  SetValue(views_.shear.hscShearRPrime(), ed.RPrimeBar);
   for (int i = 0; i <= 1; ++i)
-    SetIfDifferent(ws.Ctl<forms::TextBox>("txtShearPhiValue", i), ed.PhiText[static_cast<std::size_t>(i)]);
-  for (int i = 0; i <= 3; ++i) SetValue(ws.Ctl<forms::ScrollBar>("hscShearPhi", i), ed.PhiBar[static_cast<std::size_t>(i)]);
-  SetIfDifferent(ws.Ctl<forms::TextBox>("txtShear", 0), ed.InitialDataText);
-  SetIfDifferent(ws.Ctl<forms::TextBox>("txtShear", 1), ed.FrictionText);
-  SetIfDifferent(ws.Ctl<forms::TextBox>("txtShear", 2), ed.CohesionText);
+    SetIfDifferent(views_.shear.txtShearPhiValue(i), ed.PhiText[static_cast<std::size_t>(i)]);
+  for (int i = 0; i <= 3; ++i) SetValue(views_.shear.hscShearPhi(i), ed.PhiBar[static_cast<std::size_t>(i)]);
+  SetIfDifferent(views_.shear.txtShear(0), ed.InitialDataText);
+  SetIfDifferent(views_.shear.txtShear(1), ed.FrictionText);
+  SetIfDifferent(views_.shear.txtShear(2), ed.CohesionText);
   for (ShearUsedDataLabel l : kShearUsedDataLabels)
     ws.Ctl<forms::Label>(LabelName(l), LabelIndex(l)).Caption(ed.UsedDataRatio[static_cast<std::size_t>(LabelIndex(l))]);
-  ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible(ed.ApplyVisible);
+  views_.shear.cmdRotOptim_ApplyTensor().Visible(ed.ApplyVisible);
   options_.ShearIFA = ed.sngShearIFA;
   options_.ShearCOH = ed.sngShearCOH;
 }
@@ -128,7 +128,7 @@ void cProcessingStressControls::Wire() {
   };
   hooks.Run = [this](cStressTensorEditor::Step step, int arg) { RunStep(static_cast<int>(step), arg); };
   hooks.AutoUpdate = [this] { return flags_.bAutoUpdate; };
-  hooks.UpdatePending = [this] { return ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(); };
+  hooks.UpdatePending = [this] { return views_.sheet.cmdUpdate().Enabled(); };
   hooks.Message = [](const std::string& title, const std::string& text) {
     Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, title);
   };
@@ -145,7 +145,7 @@ void cProcessingStressControls::Wire() {
     ws.RepositionLoadedFormsInFront();
   };
   auto applyPending = [this, act](int kept) {
-    if (!ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible()) return;
+    if (!views_.shear.cmdRotOptim_ApplyTensor().Visible()) return;
     act([kept](cStressTensorEditor& ed) {
       int k = kept;
       ed.ApplySigmaOrientations(k);
@@ -157,7 +157,7 @@ void cProcessingStressControls::Wire() {
   };
 
   for (int i = 1; i <= 3; ++i) {
-    auto& orient = ws.Ctl<forms::TextBox>("txtShearSigmaOrient", i);
+    auto& orient = views_.shear.txtShearSigmaOrient(i);
     orient.KeyPress = [this, act, i](int& key) {
       if (bStressMirroring || flags_.bControlInitializing) return;
       act([&key, i](cStressTensorEditor& ed) { key = ed.OrientKeyPress(i, key); });
@@ -165,11 +165,11 @@ void cProcessingStressControls::Wire() {
     orient.GotFocus = [this, &orient, selectAll, i] {
       selectAll(orient);
       const std::string clip = Services::clipboard().GetText();
-      ws.Ctl<forms::Menu>("mnuEditPasteStressParameters").Visible(i == 1 && clip.size() > 1);
+      views_.sheet.mnuEditPasteStressParameters().Visible(i == 1 && clip.size() > 1);
     };
-    orient.LostFocus = [this] { ws.Ctl<forms::Menu>("mnuEditPasteStressParameters").Visible(false); };
+    orient.LostFocus = [this] { views_.sheet.mnuEditPasteStressParameters().Visible(false); };
 
-    auto& bar = ws.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", i);
+    auto& bar = views_.shear.hscShearAxisRotationAngle(i);
     bar.Change = [this, act, i] {
       if (flags_.bDesactivatehscShearAxisRotationAngle_Change) return;
       act([i](cStressTensorEditor& ed) { ed.RotationStep(i); });
@@ -184,7 +184,7 @@ void cProcessingStressControls::Wire() {
     };
     bar.GotFocus = [applyPending, i] { applyPending(i); };
 
-    auto& angle = ws.Ctl<forms::TextBox>("txtShearSigmaRotAngle", i);
+    auto& angle = views_.shear.txtShearSigmaRotAngle(i);
     angle.GotFocus = [&angle, selectAll] { selectAll(angle); };
     angle.KeyPress = [this, act, i](int& key) {
       if (key == 13 && flags_.bDesactivateApplyRotationAngle) {
@@ -194,25 +194,25 @@ void cProcessingStressControls::Wire() {
       act([&key, i](cStressTensorEditor& ed) { key = ed.RotationAngleKeyPress(i, key); });
     };
 
-    auto& magnitude = ws.Ctl<forms::TextBox>("txtShearSigmaMag", i);
+    auto& magnitude = views_.shear.txtShearSigmaMag(i);
     magnitude.GotFocus = [&magnitude, selectAll] { selectAll(magnitude); };
     magnitude.KeyPress = [act, i](int& key) {
       act([&key, i](cStressTensorEditor& ed) { key = ed.MagnitudeKeyPress(i, key); });
     };
   }
 
-  auto& r = ws.Ctl<forms::TextBox>("txtShearRvalue");
+  auto& r = views_.shear.txtShearRvalue();
   r.Change = [act, &r] {
     const std::string text = r.Text();
     act([&text](cStressTensorEditor& ed) { ed.SetRText(text); });
   };
   r.KeyPress = [act](int& key) { act([&key](cStressTensorEditor& ed) { key = ed.RatioKeyPress(0, key); }); };
   r.GotFocus = [&r, selectAll] { selectAll(r); };
-  auto& rPrime = ws.Ctl<forms::TextBox>("txtShearRPrimeValue");
+  auto& rPrime = views_.shear.txtShearRPrimeValue();
   rPrime.KeyPress = [act](int& key) { act([&key](cStressTensorEditor& ed) { key = ed.RatioKeyPress(1, key); }); };
   rPrime.GotFocus = [&rPrime, selectAll] { selectAll(rPrime); };
   for (int i = 0; i <= 1; ++i) {
-    auto& phi = ws.Ctl<forms::TextBox>("txtShearPhiValue", i);
+    auto& phi = views_.shear.txtShearPhiValue(i);
     phi.KeyPress = [act, i](int& key) {
       act([&key, i](cStressTensorEditor& ed) { key = ed.RatioKeyPress(2 + i, key); });
     };
@@ -220,7 +220,7 @@ void cProcessingStressControls::Wire() {
     phi.GotFocus = [&phi, selectAll] { selectAll(phi); };
   }
 
-  auto& rBar = ws.Ctl<forms::ScrollBar>("hscShearR");
+  auto& rBar = views_.shear.hscShearR();
   rBar.Change = [this, act] {
     if (flags_.bDesactivatehscShearR_Change) return;
     act([](cStressTensorEditor& ed) { ed.RBarChanged(); });
@@ -232,7 +232,7 @@ void cProcessingStressControls::Wire() {
   };
   rBar.GotFocus = [applyPending] { applyPending(3); };
   rBar.LostFocus = [act] { act([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
-  auto& rPrimeBar = ws.Ctl<forms::ScrollBar>("hscShearRPrime");
+  auto& rPrimeBar = views_.shear.hscShearRPrime();
   rPrimeBar.Change = [this, act] {
     if (flags_.bDesactivatehscShearRPrime_Change) return;
     act([](cStressTensorEditor& ed) { ed.RPrimeBarChanged(); });
@@ -243,7 +243,7 @@ void cProcessingStressControls::Wire() {
     act([v](cStressTensorEditor& ed) { ed.RPrimeBarScroll(v); });
   };
   for (int i = 0; i <= 3; ++i) {
-    auto& bar = ws.Ctl<forms::ScrollBar>("hscShearPhi", i);
+    auto& bar = views_.shear.hscShearPhi(i);
     bar.Change = [act, i] { act([i](cStressTensorEditor& ed) { ed.PhiBarChanged(i); }); };
     bar.Scroll = [act, i, &bar] {
       const int v = bar.Value();
@@ -254,7 +254,7 @@ void cProcessingStressControls::Wire() {
   }
 
   for (int i = 0; i <= 2; ++i) {
-    auto& box = ws.Ctl<forms::TextBox>("txtShear", i);
+    auto& box = views_.shear.txtShear(i);
     box.GotFocus = [&box, selectAll] { selectAll(box); };
     box.KeyPress = [act, i](int& key) {
       key = cOrvaneSub().ManageKeyAsciiForSingles(key);
@@ -267,16 +267,16 @@ void cProcessingStressControls::Wire() {
       });
     };
   }
-  auto& initial = ws.Ctl<forms::TextBox>("txtShear", 0);
+  auto& initial = views_.shear.txtShear(0);
   initial.Change = [this, &initial] {
-    ws.Ctl<forms::Label>("lblMohrInitialDataValue").Caption(initial.Text());
+    views_.shear.lblMohrInitialDataValue().Caption(initial.Text());
     if (frmDialog_ShearOptimisationSeparation* box = ws.ShearCommands().ShearOptimisationBox()) {
       forms::QuietGuard loading(box->bLoading);
       box->txtShearDataInitialSubsetValue.Text(initial.Text());
     }
   };
 
-  ws.Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Click = [this, act] {
+  views_.shear.cmdRotOptim_ApplyTensor().Click = [this, act] {
     act([this](cStressTensorEditor& ed) {
       int kept = ed.intEditedSigmaAxis;
       ed.ApplySigmaOrientations(kept);
@@ -285,11 +285,11 @@ void cProcessingStressControls::Wire() {
     if (dialogs_.bDialogLoaded[Sheet::dlgShearOptimisationSeparation] && dialogs_.fDialogs[Sheet::dlgShearOptimisationSeparation])
       dialogs_.fDialogs[Sheet::dlgShearOptimisationSeparation]->ZOrder(0);
   };
-  ws.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").Click = [this] { MarkTensor(); };
-  ws.Ctl<forms::CheckBox>("chkSymmetry").Click = [this] {
+  views_.shear.cmdRotOptim_MarkTensor().Click = [this] { MarkTensor(); };
+  views_.shear.chkSymmetry().Click = [this] {
     if (flags_.bControlInitializing) return;
     cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
-    e.Symmetry(ws.Ctl<forms::CheckBox>("chkSymmetry").Value() == 1);
+    e.Symmetry(views_.shear.chkSymmetry().Value() == 1);
     ws.MethodSettings().SetProcessingOptionsStrings();
     RunStep(static_cast<int>(cStressTensorEditor::Step::Process), 0);
     RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
@@ -367,7 +367,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::DrawArrows: tabDriver_.Trace("Shear.DrawStressArrowsOnNet"); e.DrawStressArrowsOnNet(); break;
     case Step::DrawFrohlich: tabDriver_.Trace("Shear.DrawFrohlich"); e.DrawFrohlich(); break;
     case Step::PlotUncertainties: tabDriver_.Trace("Shear.ShearPlotUncertainties"); e.ShearPlotUncertainties(); break;
-    case Step::EnableUpdate: ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true); break;
+    case Step::EnableUpdate: views_.sheet.cmdUpdate().Enabled(true); break;
     case Step::RunUpdate:
       ws.MethodSettings().cmdUpdate_Click();
       break;
@@ -455,10 +455,10 @@ void cProcessingStressControls::PasteStressParameters() {
   for (std::size_t f = 0; f < fields.size() && f < 6; f += 2) {
     std::string axis = fields[f];
     if (f + 1 < fields.size()) axis += "/" + fields[f + 1];
-    ws.Ctl<forms::TextBox>("txtShearSigmaOrient", static_cast<int>(f / 2) + 1).Text(axis);
+    views_.shear.txtShearSigmaOrient(static_cast<int>(f / 2) + 1).Text(axis);
   }
   // The R box's own change handling keeps R within 0 and 1.
-  if (fields.size() == 7) ws.Ctl<forms::TextBox>("txtShearRvalue").Text(fields[6]);
+  if (fields.size() == 7) views_.shear.txtShearRvalue().Text(fields[6]);
 
   Capture();
   int kept = 1;

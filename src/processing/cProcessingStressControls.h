@@ -8,6 +8,7 @@
 // The worksheet owns one and wires the stress controls to it; the worksheet's other parts reach it
 // through cProcessingStressControlsLink. The part reaches the worksheet's controls by their names
 // and the optimisation engine as the worksheet's part.
+#include "processing/ProcessingSheetViews.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
 
  private:
   frmOrvaneProcessingSheet& ws;
+  const ProcessingSheetViews& views_ = ViewsOf(ws);
   ProcessingEngines& engines_;
   EngineSettings& display_;
   ProcessingOptionValues& options_;

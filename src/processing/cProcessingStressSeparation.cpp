@@ -92,7 +92,7 @@ void cProcessingStressSeparation::mnuDataSeparateFSD_Click() {
   d.FctVariabilityPercent(options_.FctVariabilityPercent);
   d.ZOrder(0);
   for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, ws.UseSlipSense(i));
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   d.ApplyToSelection(grid.RowSel() > grid.Row());
   d.nSolutions(solutions_.Count());
   for (int i = 0; i <= solutions_.Count(); ++i) fDialog_SeparateFSD_RefreshSolution(i);
@@ -118,8 +118,8 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_Apply(bool bMohr) {
   options_.ShearIFA = d.ShearIFA();
   options_.FctVariabilityPercent = d.FctVariabilityPercent();
   {
-    ws.Ctl<forms::TextBox>("txtShear", 1).Text(mOrvaneMain::SingleToLocaleString(options_.ShearIFA));
-    ws.Ctl<forms::TextBox>("txtShear", 2).Text(mOrvaneMain::SingleToLocaleString(options_.ShearCOH));
+    views_.shear.txtShear(1).Text(mOrvaneMain::SingleToLocaleString(options_.ShearIFA));
+    views_.shear.txtShear(2).Text(mOrvaneMain::SingleToLocaleString(options_.ShearCOH));
     methodSettings_.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
     methodSettings_.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
   }
@@ -194,7 +194,7 @@ void cProcessingStressSeparation::AssessDataRows(const ShearResult& result,
                                               const std::function<bool(int row)>& rowTaken,
                                               const std::function<int(const ShearDatumResult& datum)>& minorOf) {
   indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo separate into subsets");
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const int last = pg::LastDataRow(grid);
   RedrawOff off(grid);
   for (std::size_t d = 1; d < result.Data.size(); ++d) {
@@ -219,7 +219,7 @@ void cProcessingStressSeparation::RefreshAfterAssessment() {
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_AssessIndexes(int /*Subsets*/, const std::vector<int>& subsetIndex) {
   if (!ShearResultShown(kSeparationTitle, true)) return;
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   AssessDataRows(engines_.oProcessingShearInterface->LastResult(),
                  [&](int r) { return grid.TextMatrix(r, pg::colSelected) == "True"; },
                  [&](const ShearDatumResult& d) { return Rules::BestTensorMinor(d.BestTensor, subsetIndex); });
@@ -233,7 +233,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessFractureType(bool bA
                                                                      bool bApplyToDataSelection,
                                                                      const std::vector<int>& FractureTypeIndex) {
   if (!ShearResultShown(kSeparationTitle, false)) return;
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),
                                            grid.RowSel(), pg::kFirstDataRow, pg::LastDataRow(grid));
   AssessDataRows(
@@ -275,7 +275,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessMisfitResolvedStress
     }
   };
   const bool known = intSeparationParameter >= 0 && intSeparationParameter <= 4;
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),
                                            grid.RowSel(), pg::kFirstDataRow, pg::LastDataRow(grid));
   AssessDataRows(
@@ -305,7 +305,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyCurrentTensor(
   // "X" leaves the subset checks as they are.
   const int minor = Rules::Choice(subsetIndex, Index);
   if (minor >= 0) {
-    auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
+    auto& tree = views_.sheet.tvwSubsetManager();
     for (forms::TreeNode* n : tree.Nodes()) {
       const std::string& key = n->Key();
       if (key.rfind("Set", 0) != 0) continue;
@@ -315,7 +315,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyCurrentTensor(
     }
   }
   {
-    auto& list = ws.Ctl<forms::ComboBox>("cboSolutions");
+    auto& list = views_.sheet.cboSolutions();
     const int entry = intSelectedSolution != 0 ? intSelectedSolution + 1 : 0;
     if (entry < list.ListCount()) list.ListIndex(entry);
   }
@@ -360,7 +360,7 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
   try {
     indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separate focal mechanisms");
     ws.SubsetTree().RecordChecksForUndo();
-    auto& grid = ws.Ctl<forms::Grid>("DataNew");
+    auto& grid = views_.sheet.DataNew();
     const int first = pg::kFirstDataRow, last = pg::LastDataRow(grid);
     const cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
     // The optimisation's values of each row (none for a row it did not use, whose cells are empty).
@@ -424,7 +424,7 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
       sets[static_cast<std::size_t>(major)] = true;
     }
     [&] {
-      auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
+      auto& tree = views_.sheet.tvwSubsetManager();
       for (int major = 0; major <= 99; ++major) {
         if (!sets[static_cast<std::size_t>(major)] || !tree.Node("Set" + std::to_string(major))) continue;
         auto check = [&](int minor, bool on) {
@@ -440,7 +440,7 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
     ws.ShowNonSelectedSubsets();
     ws.HighlightSelectedSubsets();
     ws.TransferData(false);
-    ws.Ctl<forms::TextBox>("txtShear", 0).Text(std::to_string(ws.CountInitialData(true)));
+    views_.shear.txtShear(0).Text(std::to_string(ws.CountInitialData(true)));
   } catch (const std::exception& e) {
     Services::MsgBox(std::string("Error when defining focal planes\r\n") + e.what(), vb::vbExclamation,
                      "Procedure: mnuDataSeparateFocalPlanes");

@@ -7,6 +7,7 @@
 // The worksheet owns one and its handlers forward here; the part keeps the separation dialog,
 // reaches the worksheet's controls by their names and is handed the engines, options and parts
 // it uses.
+#include "processing/ProcessingSheetViews.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -80,6 +81,8 @@ class cProcessingStressSeparation {
   void RefreshAfterAssessment();
 
   frmOrvaneProcessingSheet& ws;
+
+  const ProcessingSheetViews& views_ = ViewsOf(ws);
 
   ProcessingEngines& engines_;
 

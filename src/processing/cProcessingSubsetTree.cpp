@@ -30,7 +30,7 @@ int cProcessingSubsetTree::SubsetNodeNumber(const std::string& key) {
 }
 
 void cProcessingSubsetTree::UsedNodes(std::array<bool, 100>& sets, std::vector<bool>& nodes) const {
-  auto& grid = sheet.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   sets.fill(false);
   nodes.assign(1000, false);
   for (int r = grid.FixedRows(); r <= grid.Rows() - 2; ++r) {
@@ -49,7 +49,7 @@ void cProcessingSubsetTree::RejectedBackColor(forms::TreeNode& node) const {
 void cProcessingSubsetTree::SetMinorGroupButtons() {
   const auto& colours = sheet.Settings().Subsets.Colors;
   for (int j = 0; j <= 9; ++j) {
-    auto& b = sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 12 + j);
+    auto& b = views_.shear.cmdSigmaOptimize(12 + j);
     b.BackColor(SubsetSelects[static_cast<std::size_t>(j)] ? colours[static_cast<std::size_t>(j)]
                                                             : static_cast<forms::Color>(0x80000000u));
     b.ToolTipText(SubsetLabels[static_cast<std::size_t>(j)]);
@@ -57,7 +57,7 @@ void cProcessingSubsetTree::SetMinorGroupButtons() {
 }
 
 void cProcessingSubsetTree::Fill() {
-  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   const int rejected = sheet.Options().IndexRejectedData;
   std::array<bool, 100> sets{};
   std::vector<bool> nodes;
@@ -111,7 +111,7 @@ void cProcessingSubsetTree::Fill() {
 }
 
 void cProcessingSubsetTree::HideChecksOfUnselected() {
-  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   forms::TreeNode* root = tree.Node("Root");
   const bool rootChecked = !root || root->Checked();
   for (forms::TreeNode* set : tree.Nodes()) {
@@ -143,7 +143,7 @@ void cProcessingSubsetTree::HideChecksOfUnselected() {
 }
 
 void cProcessingSubsetTree::TickSetWithSubsets(forms::TreeNode& set) {
-  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   const int i = std::atoi(set.Key().c_str() + 3);
   if (i < 0 || i > 99) return;
   const std::size_t si = static_cast<std::size_t>(i);
@@ -168,7 +168,7 @@ void cProcessingSubsetTree::TickSetWithSubsets(forms::TreeNode& set) {
 }
 
 void cProcessingSubsetTree::Update() {
-  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   std::array<bool, 100> sets{};
   std::vector<bool> nodes;
   UsedNodes(sets, nodes);
@@ -209,7 +209,7 @@ void cProcessingSubsetTree::Update() {
 }
 
 std::string cProcessingSubsetTree::Used(bool bForFileName) const {
-  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   std::string out;
   for (forms::TreeNode* n : tree.Nodes()) {
     if (n->Key() == "Root" || !n->Checked() || n->Key().rfind("Subset", 0) != 0) continue;
@@ -228,14 +228,14 @@ std::string cProcessingSubsetTree::Used(bool bForFileName) const {
 void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
   cProcessingSheetFlags& flags = sheet.Flags();
   activeNode = &node;
-  sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
+  views_.sheet.cmdUpdate().Enabled(true);
   flags.bUpdate = false;
   bSubsetSelectionModified = true;
   const std::string& key = node.Key();
   // Every change of the ticks starts a new initial count (a subset's as well as a set's): a count
   // kept from another selection would judge these data by data they no longer are.
   bInitialDataNumberChanged = true;
-  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   if (key.rfind("Root", 0) != 0 && key.rfind("Set", 0) != 0) {
     RejectedBackColor(node);
     // A subset ticked under a set that was off (none of its subsets selected anything) turns
@@ -280,7 +280,7 @@ void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
     sheet.Solutions().RecordStep();
     sheet.GridEditor().FrohlichColor();
   }
-  sheet.Ctl<forms::Grid>("DataNew").SetFocus();
+  views_.sheet.DataNew().SetFocus();
 }
 
 void cProcessingSubsetTree::DblClick() {
@@ -307,8 +307,8 @@ void cProcessingSubsetTree::DblClick() {
 
 void cProcessingSubsetTree::NodeClick(forms::TreeNode& node) {
   activeNode = &node;
-  auto& sep = sheet.Ctl<forms::Menu>("mnuEditSep2");
-  auto& item = sheet.Ctl<forms::Menu>("mnuEdittvwNode");
+  auto& sep = views_.sheet.mnuEditSep2();
+  auto& item = views_.sheet.mnuEdittvwNode();
   if (node.Key() == "Root") {
     sep.Visible(false);
     item.Visible(false);
@@ -317,7 +317,7 @@ void cProcessingSubsetTree::NodeClick(forms::TreeNode& node) {
   } else {
     sep.Visible(true);
     item.Visible(true);
-    sheet.Ctl<forms::TreeView>("tvwSubsetManager").LabelEdit(1);
+    views_.sheet.tvwSubsetManager().LabelEdit(1);
     item.Caption(node.Key().rfind("Set", 0) == 0 ? "Primary Subset Properties" : "Secondary Subset Color");
   }
   bTreeRightButton = false;
@@ -337,13 +337,13 @@ void cProcessingSubsetTree::EditNodeProperties(forms::TreeNode& node) {
   if (sheet.Flags().bAutoUpdate) {
     sheet.UpdateChain(true);
   } else {
-    sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
+    views_.sheet.cmdUpdate().Enabled(true);
     bInitialDataNumberChanged = true;
   }
 }
 
 void cProcessingSubsetTree::mnuEdittvwNode_Click() {
-  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   forms::TreeNode* selected = tree.SelectedItem();
   if (selected && tree.Count() > 0 && selected != tree.Node(1)) EditNodeProperties(*selected);
   sheet.MarkSelectedData(false);
@@ -352,7 +352,7 @@ void cProcessingSubsetTree::mnuEdittvwNode_Click() {
 // ---- Set nodes and the checks an index change moves ---------------------------------------------
 
 forms::TreeNode* cProcessingSubsetTree::AddSetNodeInOrder(int major) {
-  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   if (major < 0 || major > 99 || tree.Count() == 0) return nullptr;
   const std::string key = "Set" + std::to_string(major);
   if (forms::TreeNode* existing = tree.Node(key)) return existing;
@@ -385,7 +385,7 @@ forms::TreeNode* cProcessingSubsetTree::AddSetNodeInOrder(int major) {
 
 void cProcessingSubsetTree::MoveChecks(int action, const std::string& OldIndex, const std::string& NewIndex,
                                        const std::vector<std::string>& usedBefore) {
-  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   const int newMajor = Rules::NumberOf(NewIndex);
   if (action == 0 || action == 1 || action == 2) AddSetNodeInOrder(newMajor);
   auto subset = [&](int major, const std::string& minor) {
@@ -465,13 +465,13 @@ void cProcessingSubsetTree::MoveChecks(int action, const std::string& OldIndex, 
 
 void cProcessingSubsetTree::RecordChecksForUndo() {
   UndoNodeChecks.clear();
-  for (forms::TreeNode* n : sheet.Ctl<forms::TreeView>("tvwSubsetManager").Nodes()) UndoNodeChecks.emplace_back(n->Key(), n->Checked());
+  for (forms::TreeNode* n : views_.sheet.tvwSubsetManager().Nodes()) UndoNodeChecks.emplace_back(n->Key(), n->Checked());
   bUndoNodeChecks = true;
 }
 
 void cProcessingSubsetTree::RestoreChecksOfUndo() {
   if (!bUndoNodeChecks) return;
-  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   // Nodes made by the command after the record carry no mark.
   for (forms::TreeNode* n : tree.Nodes()) {
     const auto it = std::find_if(UndoNodeChecks.begin(), UndoNodeChecks.end(),

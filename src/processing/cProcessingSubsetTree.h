@@ -8,6 +8,7 @@
 // used subsets and draws the subset legend. It reaches the tree, the grid, the menus and the
 // buttons through its worksheet's control model, by their names, and leaves the rest of a
 // selection change (engines re-read, solution recording) to the worksheet.
+#include "processing/ProcessingSheetViews.h"
 #include <array>
 #include <functional>
 #include <string>
@@ -141,6 +142,8 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   void RejectedBackColor(forms::TreeNode& node) const;
 
   frmOrvaneProcessingSheet& sheet;
+
+  const ProcessingSheetViews& views_ = ViewsOf(sheet);
 
   std::array<std::string, 100> PrimaryNodeLabels{};
   std::array<forms::Color, 100> PrimaryNodeColors{};

@@ -33,8 +33,8 @@ void cProcessingSubsetTree::Mark(bool bUpdate) {
   HideChecksOfUnselected();
   intPrimarySubsetSelectedDataNumber.fill(0);
   intSecondarySubsetSelectedDataNumber.fill(0);
-  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
-  auto& grid = sheet.Ctl<forms::Grid>("DataNew");
+  auto& tree = views_.sheet.tvwSubsetManager();
+  auto& grid = views_.sheet.DataNew();
 
   // The tree's check marks and colours by set and node number; absent nodes count as unchecked.
   std::array<bool, 100> setChecked{};
@@ -143,8 +143,8 @@ void cProcessingSubsetTree::Mark(bool bUpdate) {
 }
 
 int cProcessingSubsetTree::CountInitialData() const {
-  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
-  auto& grid = sheet.Ctl<forms::Grid>("DataNew");
+  auto& tree = views_.sheet.tvwSubsetManager();
+  auto& grid = views_.sheet.DataNew();
   std::array<bool, 100> setChecked{};
   for (forms::TreeNode* n : tree.Nodes()) {
     const std::string& key = n->Key();
@@ -152,7 +152,7 @@ int cProcessingSubsetTree::CountInitialData() const {
     const int i = std::atoi(key.c_str() + 3);
     if (i >= 0 && i <= 99) setChecked[static_cast<std::size_t>(i)] = n->Checked();
   }
-  const int tab = sheet.Ctl<forms::TabStrip>("sstProcessing").Tab();
+  const int tab = views_.sheet.sstProcessing().Tab();
   int count = 0;
   for (int r = grid.FixedRows(); r <= grid.Rows() - 2; ++r) {
     if (grid.TextMatrix(r, pg::colSelected).empty()) continue;
@@ -179,10 +179,10 @@ int cProcessingSubsetTree::CountInitialData() const {
 
 void cProcessingSubsetTree::DrawLegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) const {
   ::Picture& p = pctLegend.Surface();
-  auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   const float u = p.ScaleHeight() / 100.0f;
   const float factor = (static_cast<float>(pctLegend.Height()) - p.ScaleHeight() > 100.0f) ? 15.0f : 1.0f;
-  if (ProcessingTabOf(sheet.Ctl<forms::TabStrip>("sstProcessing").Tab()) == ProcessingTab::Stereonet) p.Cls();
+  if (ProcessingTabOf(views_.sheet.sstProcessing().Tab()) == ProcessingTab::Stereonet) p.Cls();
   p.FillStyle(vb::vbFSSolid);
   p.FontName("arial");
   p.FontBold(true);

@@ -52,19 +52,19 @@ void cProcessingSubsetWindows::Create() {
 // ---- Statistical subsets -------------------------------------------------------------------------
 
 void cProcessingSubsetWindows::cmdStatSubsets_Click(int Index) {
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   frmDialog_StatAssessIndexes& d = *fDialog_StatAssessIndexes;
   intStatAssessIndex = Index;
   d.IndexRejectedData(std::to_string(options_.IndexRejectedData));
   if (!d.IsLoaded()) d.LoadForm();
   d.Index(Index);
-  d.Subsets(ws.Ctl<forms::ComboBox>("cmbStatSubsets", Index).ListIndex() + 1);
+  d.Subsets(views_.sheet.cmbStatSubsets(Index).ListIndex() + 1);
   d.ApplyToSelection(grid.RowSel() - grid.Row() > 0);
   d.Show(forms::vbModeless);
   dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgStatAssessIndexes] = true;
   switches_.bIndexChanged = true;
-  ws.Ctl<forms::CommandButton>("cmdStatSubsets", 2).Visible(false);
-  ws.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex(0);
+  views_.sheet.cmdStatSubsets(2).Visible(false);
+  views_.sheet.cmbStatSubsets(2).ListIndex(0);
 }
 
 std::vector<cSubsetIndexRules::StatAssignment> cProcessingSubsetWindows::StatAssignments() const {
@@ -94,7 +94,7 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_ApplySeparation(bool bA
     return;
   }
   indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separation");
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const int lastData = pg::LastDataRow(grid);
   const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),
                                            grid.RowSel(), pg::kFirstDataRow, lastData);
@@ -121,7 +121,7 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_ApplySeparation(bool bA
 void cProcessingSubsetWindows::fDialog_StatAssessIndexes_UseSelectedSubset(int Index, int subsetIndex) {
   // "X" names no minor subset: the checks stay as they are and nothing is processed again.
   if (subsetIndex < 0 || subsetIndex > 9) return;
-  auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   for (forms::TreeNode* n : tree.Nodes()) {
     const std::string& key = n->Key();
     if (key.rfind("Set", 0) != 0) continue;
@@ -136,8 +136,8 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_UseSelectedSubset(int I
   ws.TransferData(true);
   if (Index == 0 || Index == 1) {
     forms::QuietGuard quiet(flags_.bControlInitializing);
-    ws.Ctl<forms::ComboBox>("cmbStatSubsets", 0).ListIndex(0);
-    ws.Ctl<forms::ComboBox>("cmbStatSubsets", 1).ListIndex(0);
+    views_.sheet.cmbStatSubsets(0).ListIndex(0);
+    views_.sheet.cmbStatSubsets(1).ListIndex(0);
     engines_.oProcessingStatInterface->ProcessStatInitial(true);
   }
 }

@@ -4,6 +4,7 @@
 // subset selection window (Data > Select Subsets, or the right button on an optimisation-tab
 // button). Both are made when the worksheet wires its controls and kept for its life. The
 // worksheet owns the part and its handlers forward here.
+#include "processing/ProcessingSheetViews.h"
 #include <array>
 #include <memory>
 #include <string>
@@ -80,6 +81,8 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
   void PushSubsetColoursToEngines();
 
   frmOrvaneProcessingSheet& ws;
+
+  const ProcessingSheetViews& views_ = ViewsOf(ws);
 
   ProcessingEngines& engines_;
 

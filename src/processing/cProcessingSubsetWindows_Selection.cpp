@@ -47,7 +47,7 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTens
   // The axes as they stand before an edit, then the editor takes the boxes the engine wrote.
   cOrvaneFunctions functions;
   for (int i = 1; i <= 3; ++i)
-    ws.Ctl<forms::TextBox>("txtShearSigmaOrient", i)
+    views_.shear.txtShearSigmaOrient(i)
         .Tag(functions.StringFormatORD(run_.CurrentStressParameters[static_cast<std::size_t>(i)], 3));
   stressControls_.Capture();
   const std::string& rPrime = run_.CurrentStressParameters[11];
@@ -86,7 +86,7 @@ void cProcessingSubsetWindows::PushSubsetColoursToEngines() {
 void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplySubsetSelection(
     bool bApplyToSubsetSelection, const std::array<std::string, 10>& /*Label*/, const std::array<bool, 10>& Select,
     const std::array<forms::Color, 10>& /*Color*/, bool bCheckMajorSubsetsAfterApply) {
-  auto& tree = ws.Ctl<forms::TreeView>("tvwSubsetManager");
+  auto& tree = views_.sheet.tvwSubsetManager();
   // Checks set from code do not run the tree's own check handler.
   for (forms::TreeNode* n : tree.Nodes()) {
     const std::string& key = n->Key();
@@ -122,8 +122,8 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferSubsetParameters(
     ws.GraphicOptions().OptionsDialog()->Option("ColorBySubset", display_.Subsets.ColorBySubset ? -1 : 0);
   if (display_.Subsets.ColorBySubset) display_.Subsets.ColorByFrohlich = false;
   // Not quiet: a box that changes runs the colour-box handling of the tabs.
-  ws.Ctl<forms::CheckBox>("chkRose", 6).Value(display_.Subsets.ColorBySubset ? vb::vbChecked : vb::vbUnchecked);
-  ws.Ctl<forms::CheckBox>("chkRose", 7).Value(display_.Subsets.ColorByFrohlich ? vb::vbChecked : vb::vbUnchecked);
+  views_.sheet.chkRose(6).Value(display_.Subsets.ColorBySubset ? vb::vbChecked : vb::vbUnchecked);
+  views_.sheet.chkRose(7).Value(display_.Subsets.ColorByFrohlich ? vb::vbChecked : vb::vbUnchecked);
 }
 
 void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferData() { ws.TransferData(false); }

@@ -6,6 +6,7 @@
 // The worksheet owns one and wires its controls here; the other parts reach it through
 // cProcessingTabControlsLink. The part reaches the controls through the worksheet's control model,
 // by their names, and the engines through the worksheet.
+#include "processing/ProcessingSheetViews.h"
 #include <array>
 #include <string>
 
@@ -86,6 +87,8 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
   bool SectionBarFromText(int Index);
 
   frmOrvaneProcessingSheet& ws;
+
+  const ProcessingSheetViews& views_ = ViewsOf(ws);
 
   ProcessingEngines& engines_;
 

@@ -45,9 +45,9 @@ int IntegerOf(const std::string& text) {
 
 void cProcessingTabControls::VScPBT_Change() {
   if (!flags_.bPBTvscTreshold_ChangeDesactivate) {
-    const auto& bar = ws.Ctl<forms::VScrollBar>("VScPBT");
+    const auto& bar = views_.pbt.VScPBT();
     const double factor = (bar.Max() - bar.Value()) / 10.0;
-    ws.Ctl<forms::TextBox>("TxtPBT", 0).Text(Shown(factor, 1));
+    views_.pbt.TxtPBT(0).Text(Shown(factor, 1));
     engines_.oProcessingPBTInterface->ThresholdFactor(static_cast<float>(mOrvaneMain::RoundHalfEven(factor, 1)));
     engines_.oProcessingPBTInterface->PBTCountSeparateData(false, false);
   }
@@ -63,18 +63,18 @@ void cProcessingTabControls::lblPBTValue_Change(int) {
   const float mean = PbtMeanDeviationShown();
   if (mean < 0.0f) return;
   const bool on = mOrvaneMain::RoundHalfEven(mean) >= sngPBTMinMeanDeviation;
-  ws.Ctl<forms::CommandButton>("CmdPbt", 0).Enabled(on);
-  ws.Ctl<forms::Menu>("mnuReject").Enabled(on);
+  views_.pbt.CmdPbt(0).Enabled(on);
+  views_.sheet.mnuReject().Enabled(on);
 }
 
 void cProcessingTabControls::lblPBTValue_Click(int Index) {
   if (Index != LabelIndex(PbtValueLabel::AtOrAboveThreshold)) return;
   const bool any = engines_.oProcessingPBTInterface->NonCompatibleCount() > 0;
-  ws.Ctl<forms::CommandButton>("CmdPbt", 2).Enabled(any);
-  ws.Ctl<forms::Menu>("mnuNext").Enabled(any);
+  views_.pbt.CmdPbt(2).Enabled(any);
+  views_.sheet.mnuNext().Enabled(any);
   if (!any) {
-    ws.Ctl<forms::CommandButton>("CmdPbt", 0).Enabled(false);
-    ws.Ctl<forms::Menu>("mnuReject").Enabled(false);
+    views_.pbt.CmdPbt(0).Enabled(false);
+    views_.sheet.mnuReject().Enabled(false);
   }
 }
 
@@ -87,7 +87,7 @@ void cProcessingTabControls::TxtPBT_KeyPress(int Index, int& KeyAscii) {
     if (KeyAscii == 13) {
       KeyAscii = 0;
       cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
-      auto& box = ws.Ctl<forms::TextBox>("TxtPBT", 1);
+      auto& box = views_.pbt.TxtPBT(1);
       const int count = e.DataCount();
       // A text that is no number, or no count on either side, gives no ratio: nothing changes.
       if (mOrvaneMain::IsNumericText(box.Text()) && !(count == 0 && IntegerOf(box.Text()) == 0)) {
@@ -110,7 +110,7 @@ void cProcessingTabControls::TxtPBT_KeyPress(int Index, int& KeyAscii) {
 // ---- Separation commands ------------------------------------------------------------------------
 
 void cProcessingTabControls::PbtApplyPendingUpdate() {
-  if (flags_.bAutoUpdate || !ws.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) return;
+  if (flags_.bAutoUpdate || !views_.sheet.cmdUpdate().Enabled()) return;
   cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
   e.DesactivatePBTProcessPlot(true);
   struct Plot {
@@ -124,7 +124,7 @@ void cProcessingTabControls::PbtApplyPendingUpdate() {
 }
 
 bool cProcessingTabControls::PbtScanForNonCompatible() {
-  auto& bar = ws.Ctl<forms::VScrollBar>("VScPBT");
+  auto& bar = views_.pbt.VScPBT();
   // The first position from the top that leaves a datum above the threshold. While the guard is
   // set the bar does not recount, so the count shown decides.
   for (int p = 0; p <= 15; ++p) {
@@ -137,7 +137,7 @@ bool cProcessingTabControls::PbtScanForNonCompatible() {
 
 void cProcessingTabControls::CmdPbt_Click(int Index) {
   cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
-  if (Index == 0 && ws.Ctl<forms::CheckBox>("chkSmoothing", 7).Value() == forms::vbChecked &&
+  if (Index == 0 && views_.sheet.chkSmoothing(7).Value() == forms::vbChecked &&
       e.ShownValidCount() > switches_.intAutoRefreshLimit) {
     const int answer = Services::MsgBox(
         "Large number of data and Removal 1 by 1 checked: This will be a (very) long process\r\n"
@@ -178,7 +178,7 @@ void cProcessingTabControls::CmdPbt_Click(int Index) {
       case 0: {
         indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
         PbtApplyPendingUpdate();
-        auto& grid = ws.Ctl<forms::Grid>("DataNew");
+        auto& grid = views_.sheet.DataNew();
         struct Quiet {
           cProcessingPBTInterface& e;
           forms::Grid& grid;
@@ -207,8 +207,8 @@ void cProcessingTabControls::CmdPbt_Click(int Index) {
           ws.ShowNonSelectedSubsets();
           ws.HighlightSelectedSubsets();
         }
-        ws.Ctl<forms::CommandButton>("CmdPbt", 0).Enabled(false);
-        ws.Ctl<forms::Menu>("mnuReject").Enabled(false);
+        views_.pbt.CmdPbt(0).Enabled(false);
+        views_.sheet.mnuReject().Enabled(false);
         break;
       }
       default:
@@ -226,10 +226,10 @@ void cProcessingTabControls::cmbStatSubsets_Click(int Index) {
     return;
   }
   cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
-  const int item = ws.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex();
+  const int item = views_.sheet.cmbStatSubsets(2).ListIndex();
   const int set = pointer_.CurrentPBTPicture();
-  auto& results = ws.Ctl<forms::TextBox>("txtStatResults", 2);
-  auto& caption = ws.Ctl<forms::TextBox>("txtPBTLimAngle");
+  auto& results = views_.sheet.txtStatResults(2);
+  auto& caption = views_.pbt.txtPBTLimAngle();
   if (item <= 0) {
     caption.Text("Limit. intersect. angle");
     if (set >= 1 && set <= 3) PBTPickings[static_cast<std::size_t>(set)].bPicking = false;
@@ -247,7 +247,7 @@ void cProcessingTabControls::cmbStatSubsets_Click(int Index) {
       strStatSeparationText[0] = kHeaders[set] + mOrvaneMain::SingleToLocaleString(e.ActiveLimitAngle(set)) + "\xc2\xb0";
     }
     caption.Text("Limiting cone angle");
-    auto& net = ws.Ctl<forms::PictureBox>("pctPBT", set);
+    auto& net = views_.pbt.pctPBT(set);
     // The drawn net stays as the background; the picking draws over it and is wiped at each move.
     {
       net.Surface().SetPictureToImage();
@@ -264,7 +264,7 @@ void cProcessingTabControls::cmbStatSubsets_Click(int Index) {
   } else if (set == 4) {
     results.Text("");
     caption.Text("Limiting cone angle");
-    if (auto& net4 = ws.Ctl<forms::PictureBox>("pctPBT", 4); net4.CanSetFocus()) net4.SetFocus();
+    if (auto& net4 = views_.pbt.pctPBT(4); net4.CanSetFocus()) net4.SetFocus();
   }
 }
 
@@ -285,14 +285,14 @@ void cProcessingTabControls::PbtNucleusPreview(int set, float X, float Y) {
   e.NetCoordinates(set, X, Y, pl, az);
   picking.Pl[c] = pl;
   picking.Az[c] = az;
-  auto& net = ws.Ctl<forms::PictureBox>("pctPBT", set);
+  auto& net = views_.pbt.pctPBT(set);
   Picture& p = net.Surface();
   net.AutoRedraw(false);
   p.Cls();
   p.DrawWidth(1);
   p.Line(p.ScaleLeft(), Y, p.ScaleLeft() + p.ScaleWidth(), Y, 0xFFFF);
   p.Line(X, p.ScaleTop(), X, p.ScaleTop() + p.ScaleHeight(), 0xFFFF);
-  ws.Ctl<forms::TextBox>("txtStatResults", 2)
+  views_.sheet.txtStatResults(2)
       .Text(strStatSeparationText[0] + "\r\n" + NucleusLine(picking.intCount, pl, az));
   p.DrawWidth(2);
   p.DrawStyle(vb::vbDot);
@@ -308,13 +308,13 @@ void cProcessingTabControls::PbtNucleusPick(int set) {
   const auto k = static_cast<std::size_t>(c);
   e.Subsets(set, c);
   e.PBTPlotNucleus(set, c, picking.Pl[k], picking.Az[k]);
-  strStatSeparationText[0] = ws.Ctl<forms::TextBox>("txtStatResults", 2).Text();
-  if (c < ws.Ctl<forms::ComboBox>("cmbStatSubsets", 2).ListIndex() + 1) {
+  strStatSeparationText[0] = views_.sheet.txtStatResults(2).Text();
+  if (c < views_.sheet.cmbStatSubsets(2).ListIndex() + 1) {
     ++picking.intCount;
     return;
   }
   picking.bPicking = false;
   e.ProcessSeparation(set);
   switches_.bPBTNucleiSeparationDone = true;
-  ws.Ctl<forms::CommandButton>("cmdStatSubsets", 2).Visible(true);
+  views_.sheet.cmdStatSubsets(2).Visible(true);
 }

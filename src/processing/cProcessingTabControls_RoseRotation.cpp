@@ -44,20 +44,20 @@ void cProcessingTabControls::SelectAll(forms::TextBox& box) {
 
 void cProcessingTabControls::cmbRosesView_Click() {
   // The view the list was set to is kept even while the controls are being set.
-  if (const auto view = RoseViewOf(ws.Ctl<forms::ComboBox>("cmbRosesView").ListIndex()))
+  if (const auto view = RoseViewOf(views_.rose.cmbRosesView().ListIndex()))
     ws.LayoutSteps().TakeRoseView(*view);
   if (flags_.bControlInitializing) return;
   cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
   e.RoseView = ws.LayoutSteps().ShownRoseView();
   ws.LayoutSteps().ResizeTabInterior(false);
   e.ProcessRoses(false, true, -1);
-  ws.Ctl<forms::ProgressBar>("pgbProgress", 2).Visible(false);
+  views_.sheet.pgbProgress(2).Visible(false);
   ws.RepositionLoadedFormsInFront();
 }
 
 bool cProcessingTabControls::SectionBarFromText(int Index) {
-  const std::string text = ws.Ctl<forms::TextBox>("txtRosesPlaneSection", Index).Text();
-  auto& bar = ws.Ctl<forms::HScrollBar>("hscPlaneSection", Index);
+  const std::string text = views_.rose.txtRosesPlaneSection(Index).Text();
+  auto& bar = views_.rose.hscPlaneSection(Index);
   if (!mOrvaneMain::IsNumericText(text)) return false;
   const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text));
   if (v < bar.Min() || v > bar.Max()) return false;
@@ -80,8 +80,8 @@ void cProcessingTabControls::txtRosesPlaneSection_KeyPress(int Index, int& KeyAs
 
 void cProcessingTabControls::hscPlaneSection_Change(int Index) {
   if (flags_.bControlInitializing) return;
-  ws.Ctl<forms::TextBox>("txtRosesPlaneSection", Index)
-      .Text(std::to_string(ws.Ctl<forms::HScrollBar>("hscPlaneSection", Index).Value()));
+  views_.rose.txtRosesPlaneSection(Index)
+      .Text(std::to_string(views_.rose.hscPlaneSection(Index).Value()));
   cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
   e.RoseView = RoseView::ApparentDip;
   e.ProcessRoses(false, true, -1);
@@ -117,15 +117,15 @@ void cProcessingTabControls::txtRotationAxis_KeyPress(int Index, int& KeyAscii) 
   KeyAscii = AzertyDigit(KeyAscii);
   if (KeyAscii == kEnter) {
     KeyAscii = 0;
-    auto& box = ws.Ctl<forms::TextBox>("txtRotationAxis", Index);
+    auto& box = views_.rotation.txtRotationAxis(Index);
     float pl = 0, az = 0;
     cOrvaneSub().StdOrient(box.Text(), pl, az);
     box.Text(FormattedOrientation(pl, az));
     cProcessingRotationInterface& e = *engines_.oProcessingRotationInterface;
     if (Index == 2) {
-      e.RotationDrawPlot(0, 0, ws.Ctl<forms::PictureBox>("PctRotation", 0), false);
+      e.RotationDrawPlot(0, 0, views_.rotation.PctRotation(0), false);
       e.ProcessRotation(0, true);
-      if (WholeNumber(ws.Ctl<forms::TextBox>("txtRotationAngle", 1).Text()) != 0) e.ProcessRotation(1, true);
+      if (WholeNumber(views_.rotation.txtRotationAngle(1).Text()) != 0) e.ProcessRotation(1, true);
     } else {
       hscRotationAngle_Change(Index);
     }
@@ -143,8 +143,8 @@ void cProcessingTabControls::txtRotationAngle_KeyPress(int Index, int& KeyAscii)
   KeyAscii = AzertyDigit(KeyAscii);
   if (KeyAscii == kEnter) {
     KeyAscii = 0;
-    auto& box = ws.Ctl<forms::TextBox>("txtRotationAngle", Index);
-    auto& bar = ws.Ctl<forms::HScrollBar>("hscRotationAngle", Index);
+    auto& box = views_.rotation.txtRotationAngle(Index);
+    auto& bar = views_.rotation.hscRotationAngle(Index);
     if (!mOrvaneMain::IsNumericText(box.Text())) return;
     const int angle = WholeNumber(box.Text());
     if (angle >= bar.Min() && angle <= bar.Max()) {
@@ -161,7 +161,7 @@ void cProcessingTabControls::txtRotationAngle_KeyPress(int Index, int& KeyAscii)
 }
 
 void cProcessingTabControls::txtRotationAngle_GotFocus(int Index) {
-  SelectAll(ws.Ctl<forms::TextBox>("txtRotationAngle", Index));
+  SelectAll(views_.rotation.txtRotationAngle(Index));
   hscRotationAngle_Change(Index);
 }
 
@@ -169,10 +169,10 @@ void cProcessingTabControls::hscRotationAngle_Change(int Index) {
   if (flags_.bDesactivateAxisRotationAngleChange) return;
   engines_.oProcessingRotationInterface->ProcessRotation(Index, true);
   if (Index != 0) return;
-  auto& second = ws.Ctl<forms::TextBox>("txtRotationAngle", 1);
+  auto& second = views_.rotation.txtRotationAngle(1);
   if (WholeNumber(second.Text()) == 0) return;
   // A new first rotation starts the second one again from 0, without running it.
   forms::QuietGuard quiet(flags_.bDesactivateAxisRotationAngleChange);
-  ws.Ctl<forms::HScrollBar>("hscRotationAngle", 1).Value(0);
+  views_.rotation.hscRotationAngle(1).Value(0);
   second.Text("0");
 }

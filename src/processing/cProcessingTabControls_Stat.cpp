@@ -25,12 +25,12 @@ std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
 void cProcessingTabControls::cmbStatSubsets_PaneClick(int Index) {
   if (Index < 0 || Index > 1) return;
   cProcessingStatInterface& e = *engines_.oProcessingStatInterface;
-  auto& caption = ws.Ctl<forms::Label>("lblStat", 2);
-  auto& nucleus = ws.Ctl<forms::Label>("lblStatNucleus", Index);
-  auto& assess = ws.Ctl<forms::CommandButton>("cmdStatSubsets", Index);
+  auto& caption = views_.stat.lblStat(2);
+  auto& nucleus = views_.stat.lblStatNucleus(Index);
+  auto& assess = views_.sheet.cmdStatSubsets(Index);
   auto& picking = StatPickings[Slot(Index)];
-  if (ws.Ctl<forms::ComboBox>("cmbStatSubsets", Index).ListIndex() <= 0) {
-    if (Index == 1) ws.Ctl<forms::CheckBox>("chkStat", 0).Visible(true);
+  if (views_.sheet.cmbStatSubsets(Index).ListIndex() <= 0) {
+    if (Index == 1) views_.stat.chkStat(0).Visible(true);
     {
       caption.Caption("Lim. intersect. angle");
       caption.ToolTipText("Limiting intersection angle");
@@ -46,13 +46,13 @@ void cProcessingTabControls::cmbStatSubsets_PaneClick(int Index) {
     if (ws.ActiveTab() == ProcessingTab::Statistics) e.ProcessStat(Index, true);
     return;
   }
-  if (Index == 1) ws.Ctl<forms::CheckBox>("chkStat", 0).Visible(false);
+  if (Index == 1) views_.stat.chkStat(0).Visible(false);
   strStatSeparationText[Slot(Index)] = "Data separation into Subsets";
   {
     caption.Caption("Limiting cone angle");
     caption.ToolTipText("Limiting intersection angle");
   }
-  auto& net = ws.Ctl<forms::PictureBox>("pctStat", Index);
+  auto& net = views_.stat.pctStat(Index);
   {
     net.Surface().ClearPicture();
     net.AutoRedraw(true);
@@ -77,7 +77,7 @@ void cProcessingTabControls::cmbStatSubsets_PaneClick(int Index) {
 // ---- Nucleus picking --------------------------------------------------------------------------
 
 bool cProcessingTabControls::StatPaneOfPlanes(int Index) {
-  return Index == 0 && ws.Ctl<forms::CheckBox>("chkStat", 1).Value() != forms::vbChecked;
+  return Index == 0 && views_.stat.chkStat(1).Value() != forms::vbChecked;
 }
 
 void cProcessingTabControls::StatNucleusPreview(int Index, float X, float Y) {
@@ -96,14 +96,14 @@ void cProcessingTabControls::StatNucleusPreview(int Index, float X, float Y) {
   }
   picking.Pl[c] = nucleusPl;
   picking.Az[c] = nucleusAz;
-  auto& net = ws.Ctl<forms::PictureBox>("pctStat", Index);
+  auto& net = views_.stat.pctStat(Index);
   Picture& p = net.Surface();
   net.AutoRedraw(false);
   p.Cls();
   p.DrawWidth(1);
   p.Line(p.ScaleLeft(), Y, p.ScaleLeft() + p.ScaleWidth(), Y, 0xFFFF);
   p.Line(X, p.ScaleTop(), X, p.ScaleTop() + p.ScaleHeight(), 0xFFFF);
-  ws.Ctl<forms::TextBox>("txtStatResults", Index)
+  views_.sheet.txtStatResults(Index)
       .Text(strStatSeparationText[Slot(Index)] + "\r\n" + NucleusLine(picking.intCount, nucleusPl, nucleusAz));
   p.DrawWidth(2);
   p.DrawStyle(vb::vbDot);
@@ -118,13 +118,13 @@ void cProcessingTabControls::StatNucleusPick(int Index) {
   if (c < 1 || c > 5) return;
   e.Subsets(Index, c);
   e.StatPlotNucleus(Index, c, picking.Pl[Slot(c)], picking.Az[Slot(c)]);
-  strStatSeparationText[Slot(Index)] = ws.Ctl<forms::TextBox>("txtStatResults", Index).Text();
-  if (c < ws.Ctl<forms::ComboBox>("cmbStatSubsets", Index).ListIndex() + 1) {
+  strStatSeparationText[Slot(Index)] = views_.sheet.txtStatResults(Index).Text();
+  if (c < views_.sheet.cmbStatSubsets(Index).ListIndex() + 1) {
     ++picking.intCount;
     return;
   }
   picking.bPicking = false;
-  ws.Ctl<forms::Label>("lblStatNucleus", Index).Enabled(false);
+  views_.stat.lblStatNucleus(Index).Enabled(false);
   e.ProcessSeparation(Index);
 }
 
@@ -136,7 +136,7 @@ void cProcessingTabControls::chkStat_Click(int Index) {
     e.ProcessStat(1, true);
   } else if (Index == 1) {
     e.ProcessDistribution(0);
-    ws.Ctl<forms::ComboBox>("cmbStatSubsets", 0)
-        .Enabled(ws.Ctl<forms::CheckBox>("chkStat", 1).Value() == forms::vbChecked);
+    views_.sheet.cmbStatSubsets(0)
+        .Enabled(views_.stat.chkStat(1).Value() == forms::vbChecked);
   }
 }

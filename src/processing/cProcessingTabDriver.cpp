@@ -95,15 +95,15 @@ void cProcessingTabDriver::SetTabMenus(ProcessingTab tab, int code) {
       case K: break;
     }
   }
-  auto& reject = ws.Ctl<forms::Menu>("mnuReject");
-  auto& exportResults = ws.Ctl<forms::Menu>("mnuFileExportResults");
+  auto& reject = views_.sheet.mnuReject();
+  auto& exportResults = views_.sheet.mnuFileExportResults();
   if (tab == ProcessingTab::PbtAxes || tab == ProcessingTab::RightDihedron) reject.Caption("AutoReject");
   if (IsOptimisationTab(tab)) {
     reject.Caption("Reject");
     exportResults.Caption("Export Resolved Shear");
     if (code == 4 || code == 5) {
-      ws.Ctl<forms::Menu>("mnuEditDisplayResults").Visible(false);
-      ws.Ctl<forms::Menu>("mnuEditCopyResults").Visible(false);
+      views_.sheet.mnuEditDisplayResults().Visible(false);
+      views_.sheet.mnuEditCopyResults().Visible(false);
     }
   }
   if (tab == ProcessingTab::Rotations) exportResults.Caption("Export Rotated Data");
@@ -118,7 +118,7 @@ void cProcessingTabDriver::WipePicture(const char* name, int index) {
 }
 
 void cProcessingTabDriver::BuildRowIndexTable(bool keep) {
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const std::size_t size = static_cast<std::size_t>(grid.Rows()) + 1;
   if (keep)
     lngGridRowIndex.resize(size);
@@ -197,7 +197,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
   }
   ApplyLeavingStep(PreviousTab);
 
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   if (grid.Rows() > grid.FixedRows()) {
     if (grid.Row() == 0) grid.Row(2);
     if (lngCurrentDataRow == 0) lngCurrentDataRow = 2;
@@ -217,7 +217,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
     ReturnToDataSheet();
     {
       forms::QuietGuard quiet(switches_.bSstProcessingTabDesactivate);
-      auto& sst = ws.Ctl<forms::TabStrip>("sstProcessing");
+      auto& sst = views_.sheet.sstProcessing();
       if (PreviousTab >= 0 && PreviousTab < sst.Tabs()) sst.Tab(PreviousTab);
     }
   } else {
@@ -271,5 +271,5 @@ void cProcessingTabDriver::ReturnToDataSheet() {
 
 void cProcessingTabDriver::ChooseTab(int Index) {
   // The tab control raises its click (and the driver runs) only when the tab changes.
-  ws.Ctl<forms::TabStrip>("sstProcessing").Tab(Index);
+  views_.sheet.sstProcessing().Tab(Index);
 }

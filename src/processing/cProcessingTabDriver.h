@@ -11,6 +11,7 @@
 // The worksheet owns one and wires the tab control and the tab commands to it; the worksheet's
 // other parts and the data worksheet reach it through cProcessingTabDriverLink. The driver reaches
 // the worksheet's controls by their names and its settings and engines as the worksheet's part.
+#include "processing/ProcessingSheetViews.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,6 +115,8 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   void SizeResultNet(const char* picture, int index);
 
   frmOrvaneProcessingSheet& ws;
+
+  const ProcessingSheetViews& views_ = ViewsOf(ws);
 
   ProcessingEngines& engines_;
 

@@ -98,7 +98,7 @@ void cProcessingTabDriver::RefreshDataRowIndexOfEngines() {
 }
 
 void cProcessingTabDriver::WriteDataRows(int firstRow, int lastRow, const std::function<std::string(int r, int c)>& cell) {
-  auto& grid = ws.Ctl<forms::Grid>("DataNew");
+  auto& grid = views_.sheet.DataNew();
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
   if (grid.Cols() != pg::kCols || grid.FixedRows() != pg::kFixedRows) pg::ApplyLayout(grid);

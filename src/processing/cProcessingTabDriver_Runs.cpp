@@ -198,8 +198,8 @@ void cProcessingTabDriver::RunRotationTab(int code) {
     // A redraw: both nets as they show, from the data and the rotation last drawn, the grid not
     // read.
     Trace("Rotation.RotationDrawPlot");
-    e.RotationDrawPlot(0, 0, ws.Ctl<forms::PictureBox>("PctRotation", 0), false);
-    e.RotationDrawPlot(1, e.ShownRotationIndex(), ws.Ctl<forms::PictureBox>("PctRotation", 1), false);
+    e.RotationDrawPlot(0, 0, views_.rotation.PctRotation(0), false);
+    e.RotationDrawPlot(1, e.ShownRotationIndex(), views_.rotation.PctRotation(1), false);
     return;
   }
   Trace("Rotation.TransferForm");
@@ -230,7 +230,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   if (auto* ratio = FindGroupLabel(&ws, PbtValueLabel::DataRatio)) ratio->Caption("100 %");
   e.ResetInitialDataNumber(0);
   if (forms::Control* previous = ws.Find("CmdPbt", 1)) previous->Enabled(false);
-  ws.Ctl<forms::Menu>("mnuPrevious").Enabled(false);
+  views_.sheet.mnuPrevious().Enabled(false);
 
   Trace("PBT.Weighting");
   e.Options(options_);
@@ -283,7 +283,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
   if (forms::Control* frame = ws.Find("fraProcessing", 5)) frame->Visible(true);
   for (int i = 0; i <= 1; ++i)
     if (forms::Control* p = ws.Find("pctDiederSelNet", i)) p->Visible(true);
-  ws.Ctl<forms::Menu>("mnuFileExportResults").Visible(false);
+  views_.sheet.mnuFileExportResults().Visible(false);
   SizeResultNet("pctDiederStereonet", 0);
 
   HandOver(e, RunContext(true), options_, display_);
@@ -293,14 +293,14 @@ void cProcessingTabDriver::RunDiederTab(int code) {
   if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find("lblDiederUsedDataRatio"))) ratio->Caption("100 %");
   e.ResetInitialDataNumber(0);
   if (forms::Control* previous = ws.Find("cmdDiederPreviousSeparation")) previous->Enabled(false);
-  ws.Ctl<forms::Menu>("mnuPrevious").Enabled(false);
+  views_.sheet.mnuPrevious().Enabled(false);
 
   if (code == -1) {
     Trace("Dieder.Weighting");
     e.Weighting(options_.WeightingMode, options_.Weighting);
     Trace("Dieder.DiederDrawPlot");
     e.DiederDrawPlot();
-    auto& grid = ws.Ctl<forms::Grid>("DataNew");
+    auto& grid = views_.sheet.DataNew();
     const int row = grid.Row();
     if (row >= grid.FixedRows() && row < grid.Rows() &&
         grid.TextMatrix(row, ProcessingGridColumns::colSelected) == "True") {

@@ -122,7 +122,7 @@ void cProcessingTabDriver::RedrawAtNewSize(int tab) {
       break;
     case ProcessingTab::RightDihedron:
       Trace("Dieder.FormResize");
-      engines_.oProcessingDiederInterface->FormResize(-1, ws.Ctl<forms::Grid>("DataNew").Row());
+      engines_.oProcessingDiederInterface->FormResize(-1, views_.sheet.DataNew().Row());
       break;
     case ProcessingTab::Optimisation:
     case ProcessingTab::Stability:
@@ -156,8 +156,8 @@ void cProcessingTabDriver::RunShearTab(int code) {
   PushMohrSettings();
 
   auto stabilityCheck = [&](bool always) {
-    const bool pending = !ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled() ||
-                         !ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Enabled();
+    const bool pending = !views_.shear.cmdShearRegressionCurvesUpdate(0).Enabled() ||
+                         !views_.shear.cmdShearRegressionCurvesUpdate(1).Enabled();
     if (always || pending) {
       Trace("Shear.OptimCheck");
       e.OptimCheck(-1, false);
@@ -254,7 +254,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   }
 
   stressControls_.Editor().sngCurrentRPrime =
-      mOrvaneMain::SingleFromString(ws.Ctl<forms::TextBox>("txtShearRPrimeValue").Text());
+      mOrvaneMain::SingleFromString(views_.shear.txtShearRPrimeValue().Text());
 
   auto show = [this](const char* name, int index, bool v) {
     if (forms::Control* c = ws.Find(name, index)) c->Visible(v);
@@ -263,7 +263,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
     show("chkSmoothing", 0, true);
     show("chkSmoothing", 2, true);
     show("cmdShearRegressionCurvesUpdate", 0, true);
-    show("cmdShearRegressionCurvesUpdate", 1, ws.Ctl<forms::Frame>("fraProcessing", 6).Left() >= 8900);
+    show("cmdShearRegressionCurvesUpdate", 1, views_.sheet.fraProcessing(6).Left() >= 8900);
     show("chkSmoothing", 1, false);
     show("chkSmoothing", 3, false);
     show("cmdShearRegressionCurvesUpdate", 2, false);
@@ -279,7 +279,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   // The stability tab computes its curves on arrival when the optimisation's result of the data
   // taken in is current and they are not drawn yet (the "Uncertainties" command still enabled);
   // without such a result a hint says what to press.
-  auto& curvesCommand = ws.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0);
+  auto& curvesCommand = views_.shear.cmdShearRegressionCurvesUpdate(0);
   if (tab == ProcessingTab::Stability && curvesCommand.Enabled() && e.Data().ne > 0 && e.LastRun().Kind == ShearResultKind::Optimisation) {
     ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   }
@@ -299,11 +299,11 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
   e.InitialDataReset(0);
   for (int i = 0; i <= 1; ++i)
     if (forms::Control* previous = ws.Find("cmdShearPreviousSeparation", i)) previous->Enabled(false);
-  ws.Ctl<forms::Menu>("mnuPrevious").Enabled(false);
+  views_.sheet.mnuPrevious().Enabled(false);
 
   SizeResultNet("pctShearStereonet", 0);
-  auto& net = ws.Ctl<forms::PictureBox>("pctShearStereonet", 0);
-  ws.Ctl<forms::Frame>("fraProcessing", 6).Left(net.Left() + net.Width() + 60);
+  auto& net = views_.shear.pctShearStereonet(0);
+  views_.sheet.fraProcessing(6).Left(net.Left() + net.Width() + 60);
 
   if (code >= 0) {
     TransferStressTensor();
@@ -315,7 +315,7 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
   }
   cOrvaneFunctions functions;
   for (int i = 1; i <= 3; ++i)
-    ws.Ctl<forms::TextBox>("txtShearSigmaOrient", i)
+    views_.shear.txtShearSigmaOrient(i)
         .Tag(functions.StringFormatORD(run_.CurrentStressParameters[static_cast<std::size_t>(i)], 3));
   const std::string& rPrime = run_.CurrentStressParameters[11];
   if (rPrime.empty() || !mOrvaneMain::IsNumericText(rPrime)) return;

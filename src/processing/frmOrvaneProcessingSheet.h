@@ -24,6 +24,7 @@
 #include "processing/ProcessingPictureFocus.h"
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetSwitches.h"
+#include "processing/ProcessingSheetViews.h"
 
 
 enum class ProcessingTab : int;
@@ -98,6 +99,8 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The parts the worksheet owns, made with it and reached through the references declared with
   // their blocks below. Their headers stay out of this one: a change to a part recompiles the part,
   // the worksheet file that makes them and the files that use that part.
+  // The controls as the parts find them, one view a tab; made before the parts.
+  ProcessingSheetViews views_{*this};
   struct Parts;
   std::unique_ptr<Parts> parts_;
 
@@ -105,6 +108,9 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // mdiFrame: the frame it is a child window of (none in tests that show it alone).
   explicit frmOrvaneProcessingSheet(forms::Form* mdiFrame = nullptr);
   ~frmOrvaneProcessingSheet() override;
+
+  // The worksheet's controls by tab, where its parts look them up.
+  const ProcessingSheetViews& Views() const { return views_; }
 
   // ---- Property interface -------------------------------------------------------------------
   bool FormInitialize() const { return switches_.bFormInitialize; }

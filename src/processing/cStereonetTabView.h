@@ -1,0 +1,19 @@
+#pragma once
+// The stereonet tab's controls.
+//
+// The one place where the worksheet's parts find these controls by their names. A view holds
+// nothing but the worksheet it looks in; the controls are found when asked for.
+#include "platform/forms/Form.h"
+#include "platform/forms/PictureBox.h"
+
+class cStereonetTabView {
+ public:
+  explicit cStereonetTabView(forms::Form& sheet) : sheet_(sheet) {}
+
+  forms::PictureBox& pctStereonet(int i = -1) const {
+    return sheet_.Ctl<forms::PictureBox>("pctStereonet", i);
+  }
+
+ private:
+  forms::Form& sheet_;
+};
