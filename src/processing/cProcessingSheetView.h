@@ -24,6 +24,12 @@ class cProcessingSheetView {
  public:
   explicit cProcessingSheetView(forms::Form& sheet) : sheet_(sheet) {}
 
+  // The worksheet's window: its pointer, a pop-up menu over it, a repaint.
+  int MousePointer() const { return sheet_.MousePointer(); }
+  void MousePointer(int pointer) const { sheet_.MousePointer(pointer); }
+  void PopupMenu(forms::Menu& menu) const { sheet_.PopupMenu(menu); }
+  void Repaint() const { sheet_.forms::Form::Refresh(); }
+
   forms::ComboBox& cboSolutions() const { return sheet_.Ctl<forms::ComboBox>("cboSolutions"); }
   forms::CheckBox& chkAutoLimitConeAngle(int i = -1) const {
     return sheet_.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", i);

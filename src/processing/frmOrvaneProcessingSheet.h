@@ -25,6 +25,7 @@
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingWorksheetLink.h"
 
 
 enum class ProcessingTab : int;
@@ -95,7 +96,9 @@ class PictureBox;
 class TreeNode;
 }
 
-class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink {
+class frmOrvaneProcessingSheet : public forms::Form,
+                                 public cProcessingSheetLink,
+                                 public cProcessingWorksheetLink {
   // The parts the worksheet owns, made with it and reached through the references declared with
   // their blocks below. Their headers stay out of this one: a change to a part recompiles the part,
   // the worksheet file that makes them and the files that use that part.
@@ -182,12 +185,12 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
 
   // ---- Tab processing ----------------------------------------------------------------------------
   // The tab shown: the tab control's index, 0 to 9, and the same as a tab.
-  int CurrentTab() const;
-  ProcessingTab ActiveTab() const;
+  int CurrentTab() const override;
+  ProcessingTab ActiveTab() const override;
   // Makes the engine of the current tab re-read the grid. With bOnlyChangedData an engine whose
   // data are unchanged since its last intake is not made to read them again; it only processes
   // them as the re-read would have.
-  bool TransferData(bool bUpdateInitialDataNumber, bool bOnlyChangedData = false);
+  bool TransferData(bool bUpdateInitialDataNumber, bool bOnlyChangedData = false) override;
 
   // ---- Tab driver and tab runs (cProcessingTabDriver) ----------------------------------
   // The tab driver part: the tab runs, the return to the data worksheet, the choice of tab. The
@@ -201,7 +204,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   // The one entry that shows and recomputes a tab: PreviousTab is the tab left (1 to 9) or a
   // ProcessingTabCommand (0 first display, -1 redraw, -2 grid refilled, -3 quick re-run, -4
   // processing options, -5 rose/colour/tendency option, -6 graphic options).
-  void sstProcessing_Click(int PreviousTab);
+  void sstProcessing_Click(int PreviousTab) override;
   const std::string& GraphicFileName() const { return run_.strGraphicFileName; }
   // The optimisation tab's stress controls part: the tensor editor, Mark and paste.
   cProcessingStressControls& StressControls() { return stressControls_; }
@@ -257,7 +260,7 @@ class frmOrvaneProcessingSheet : public forms::Form, public cProcessingSheetLink
   void Form_Resize();
   // Raises every loaded dialog of the worksheet in a fixed order (nothing while a solution is
   // applied); turns the option dialogs to the current tab's page.
-  void RepositionLoadedFormsInFront();
+  void RepositionLoadedFormsInFront() override;
   // True once a separation around picked nuclei has been completed in this worksheet.
   bool PBTNucleiSeparationDone() const { return switches_.bPBTNucleiSeparationDone; }
   void PBTNucleiSeparationDone(bool v) { switches_.bPBTNucleiSeparationDone = v; }
