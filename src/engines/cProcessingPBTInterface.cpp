@@ -86,6 +86,12 @@ PbtShownTexts PbtShownResults::Texts() const
     return t;
 }
 
+void cProcessingPBTInterface::ShowStatisticsReport(const std::string& text)
+{
+    mStatisticsReport = text;
+    Caption("txtStatResults", 2, text);
+}
+
 void cProcessingPBTInterface::Caption(const char* name, int index, const std::string& text) const
 {
     auto* c = Ctl<forms::Control>(name, index);

@@ -158,6 +158,10 @@ public:
     // changes: the count of data before any separation (nt), as typed or set ("-1" none yet).
     void InitialCountBox(const std::string& text) { mInitialCountBox = text; }
     const std::string& InitialCountBox() const { return mInitialCountBox; }
+    // The statistics report the tab shows (txtStatResults(2)), as the run, the separation or a
+    // nucleus picking wrote it last; the results file and the clipboard take it from here.
+    const std::string& StatisticsReport() const { return mStatisticsReport; }
+    void ShowStatisticsReport(const std::string& text);
     // Whether data are rejected one by one (the tab's "1 by 1" check, handed over as it changes):
     // the largest factor then puts the threshold just below the largest deviation.
     void SeparateOneByOne(bool v) { mSeparateOneByOne = v; }
@@ -387,6 +391,7 @@ private:
     int intNonCompatibleCount = 0;
     float sngThresholdFactor = 1;  // as TxtPBT(0) first shows it
     std::string mInitialCountBox = "-1";  // as TxtPBT(1) first shows it
+    std::string mStatisticsReport;
     bool mSeparateOneByOne = false;       // as chkSmoothing(7) first shows it
     int mAxisSubsets = 1;                 // 1 to 5, as cmbStatSubsets(2) first shows it
     // Sets the initial-data box and the copy of it the engine computes with.

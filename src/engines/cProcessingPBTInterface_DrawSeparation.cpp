@@ -120,7 +120,7 @@ void cProcessingPBTInterface::ProcessSeparation(int Index)
         report += nl + line;
     }
     report += nl + "(.)  0 :      " + Plain(SepCount[0]) + "        Non-attributed data";
-    Caption("txtStatResults", 2, report);
+    ShowStatisticsReport(report);
 
     bPlotSeparation = true;
     intSeparationNet = Index;

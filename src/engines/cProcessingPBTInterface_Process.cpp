@@ -27,7 +27,7 @@ void cProcessingPBTInterface::ProcessPBT()
 {
     mRunCancelled = false;
     if (nd <= 0) {
-        Caption("txtStatResults", 2, "");
+        ShowStatisticsReport("");
         return;
     }
     // The pair loops of the sets' cluster tests report to the progress window: each set a third.

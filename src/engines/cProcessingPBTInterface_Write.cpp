@@ -62,7 +62,7 @@ void cProcessingPBTInterface::WriteResult(const PbtInput& in, const PbtResult& r
 {
     for (int p = 0; p <= 3; ++p)
         if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) pct->Visible(true);
-    Caption("txtStatResults", 2, StatisticsText(in, r, mSettings.Stat.LimitAngle, mSettings.Stat.AutoLimitAngle));
+    ShowStatisticsReport(StatisticsText(in, r, mSettings.Stat.LimitAngle, mSettings.Stat.AutoLimitAngle));
 
     // What the tab shows of this run, kept as numbers: the labels below are its texts.
     for (std::size_t k = 0; k < 3; ++k) {

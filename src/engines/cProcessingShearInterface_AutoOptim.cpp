@@ -1,6 +1,7 @@
 // Automatic optimisation: the tensor rotated about each principal axis and its ratio searched,
 // level by level, with the run log on the worksheet and the optimised tensor applied at the end.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/PendingWork.h"
 #include "engines/mEngineControls.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
@@ -383,9 +384,7 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   mState.SkipNextStabilityRefresh = true;
   if (OptimObject == 0) ProcessShear();
 
-  for (int i = 0; i <= 1; ++i)
-    if (auto* b = Reach<forms::CommandButton>(mState.Sheet, "cmdShearRegressionCurvesUpdate", i))
-      b->Enabled(true);
+  ShowUncertaintiesOutOfDate(mState.Link, mState.Sheet, true);
   if (auto* frame = Reach<forms::Frame>(mState.Sheet, "fraProcessing", 6))
     frame->Caption("Rotation Curves");
   ShearDrawPlot();

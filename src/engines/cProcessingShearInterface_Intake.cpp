@@ -1,6 +1,7 @@
 // Data intake: the selected rows of the processing grid become the engine's data; the counts,
 // commands and menus of the optimisation tab follow them.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/PendingWork.h"
 #include "engines/ShearLabels.h"
 #include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
@@ -455,12 +456,13 @@ void cProcessingShearInterface::ProcessByUpdateMode() {
       DrawFrohlich();
     }
     if (mState.ne > mState.AutoRefreshLimit) {
-      Enable(mState.Sheet, "cmdShearRegressionCurvesUpdate", 0, true);
-      Enable(mState.Sheet, "cmdShearRegressionCurvesUpdate", 1, true);
+      ShowUncertaintiesOutOfDate(mState.Link, mState.Sheet, true);
     } else {
       RefreshStabilityCurves();
     }
     flags->bUpdate = false;
+  } else if (flags) {
+    ShowUpdatePending(*flags, Reach<forms::CommandButton>(mState.Sheet, "cmdUpdate"), true);
   } else {
     Enable(mState.Sheet, "cmdUpdate", -1, true);
   }

@@ -1,6 +1,7 @@
 // The engine and its processing worksheet: keeping the worksheet, the result columns of the
 // grid, the redraw after a size change and the redraw for a graphic export.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/PendingWork.h"
 #include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
@@ -86,10 +87,7 @@ void cProcessingShearInterface::FormResize(int currentRow) {
   OptimCheck(-1, true);
   DrawMohr();
   pointer(forms::vbDefault);
-  for (int i = 0; i <= 1; ++i)
-    if (auto* b = mEngineControls::Reach<forms::CommandButton>(mState.Sheet,
-                                                               "cmdShearRegressionCurvesUpdate", i))
-      b->Enabled(false);
+  ShowUncertaintiesOutOfDate(mState.Link, mState.Sheet, false);
 }
 
 void cProcessingShearInterface::DrawGraphic(int Gr, bool bAll) {

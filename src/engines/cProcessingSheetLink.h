@@ -30,6 +30,11 @@ struct cProcessingSheetFlags {
   // The pending subset selection has been applied; an engine's intake sets it back to False
   // after processing.
   bool bUpdate = true;
+  // A change of the subset selection waits for the Update button (engines/PendingWork.h).
+  bool bUpdatePending = false;
+  // The optimisation's stability curves and uncertainties are not those of its current tensor
+  // (engines/PendingWork.h). The buttons that offer them start enabled.
+  bool bUncertaintiesOutOfDate = true;
 
   // Quiet flags. While set, the worksheet's handler of the named control does nothing.
   bool bControlInitializing = false;                  // every control handler of the worksheet

@@ -86,6 +86,7 @@ const StatList& cProcessingStatInterface::PaneData(int pane) const {
 }
 
 void cProcessingStatInterface::SetResults(int pane, const std::string& text) {
+  mResultsTexts.at(static_cast<std::size_t>(pane)) = text;
   if (!fProcessingSheet) return;
   if (auto* box = dynamic_cast<forms::TextBox*>(fProcessingSheet->Find("txtStatResults", pane))) box->Text(text);
 }

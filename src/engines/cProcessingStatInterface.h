@@ -128,6 +128,10 @@ class cProcessingStatInterface : public cTabEngineSettings {
   // The lists of the last intake and what was computed from them.
   const StatInput& Data() const { return mData; }
   const StatResult& Result() const { return mResult; }
+  // The report pane 0 or 1 shows under its net (txtStatResults), as the engine or a nucleus
+  // picking wrote it last; the results file and the clipboard take it from here.
+  const std::string& ResultsText(int pane) const { return mResultsTexts.at(static_cast<std::size_t>(pane)); }
+  void SetResults(int pane, const std::string& text);
   // The list pane 0 or 1 works on (pane 0: the planes, or the lineaments while they are shown);
   // each datum carries its subset of the pane's last separation and its grid row.
   const StatList& PaneData(int pane) const;
@@ -151,7 +155,6 @@ class cProcessingStatInterface : public cTabEngineSettings {
   int DataColour(const StatDatum& d) const;
   void SetLimitControls(bool enabled);
   void SetPaneEnabled(int pane, bool enabled);
-  void SetResults(int pane, const std::string& text);
   void WriteAngularDistances(int index);
   void WriteCells(const std::vector<StatCell>& cells);
   void ShowProgress(float max);
@@ -185,6 +188,7 @@ class cProcessingStatInterface : public cTabEngineSettings {
   StatTabChoices mTab;
   StatInput mData;
   StatResult mResult;
+  std::array<std::string, 2> mResultsTexts;
   // The data counts the intake showed (planes, lines, lineaments), as the nets' legends print them;
   // empty until the first intake.
   std::array<std::string, 3> mShownCounts{};

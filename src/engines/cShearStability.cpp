@@ -1,6 +1,7 @@
 // Stability of the optimum: the range of a stability scan within which F stays near its best
 // value, and the four stability curves of the current tensor.
 #include "engines/cShearStability.h"
+#include "engines/PendingWork.h"
 #include "engines/mEngineControls.h"
 #include "engines/cShearCurveDisplay.h"
 #include "geometry/mOrvaneMain.h"
@@ -163,12 +164,7 @@ void cShearStability::OptimCheck(int Gr, bool bAll) {
   mSearch.RatioSearch(S[1], S[2], S[3], R, Phi, 0, value, ratio, bAll);
 
   if (mTabInFront != ShearTabInFront::Optimisation && mTabInFront != ShearTabInFront::MohrCircle) return;
-  auto buttons = [this](bool enabled) {
-    for (int i = 0; i <= 1; ++i)
-      if (auto* b = mEngineControls::Reach<forms::CommandButton>(
-              mState.Sheet, "cmdShearRegressionCurvesUpdate", i))
-        b->Enabled(enabled);
-  };
+  auto buttons = [this](bool outOfDate) { ShowUncertaintiesOutOfDate(mState.Link, mState.Sheet, outOfDate); };
   if (mState.bUncertaintiesAfterOptim) {
     ProcessUncertainties();
     buttons(false);

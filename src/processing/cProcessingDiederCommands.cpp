@@ -2,6 +2,7 @@
 // non-compatible data, the separation commands Next, Previous and Auto Reject, the initial data
 // count, the shared one-by-one and tendency switches, the nets and the floating box.
 #include "processing/cProcessingDiederCommands.h"
+#include "engines/PendingWork.h"
 
 #include <array>
 #include <functional>
@@ -132,7 +133,7 @@ void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {
     cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
     auto& bar = views_.dieder.vscCDTreshold();
     // A pending subset selection is applied first, without drawing.
-    if (!flags_.bAutoUpdate && views_.sheet.cmdUpdate().Enabled()) {
+    if (!flags_.bAutoUpdate && flags_.bUpdatePending) {
       e.DesactivateDiederProcessPlot(true);
       struct Plot {
         cProcessingDiederInterface& e;
@@ -306,7 +307,7 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
     default:
       return;
   }
-  for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(true);
+  ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, true);
   auto& net = views_.shear.pctShearStereonet(0);
   net.AutoRedraw(true);
   engines_.oProcessingShearInterface->DrawStressArrowsOnNet();

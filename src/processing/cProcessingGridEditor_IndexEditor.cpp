@@ -1,6 +1,7 @@
 // The in-place editor TxtEdit of working indexes: its keys, the filter of typed characters with
 // the automatic separator, and the commit into the visible rows of the grid's selection.
 #include "processing/cProcessingGridEditor.h"
+#include "engines/PendingWork.h"
 
 #include <algorithm>
 #include <exception>
@@ -66,7 +67,7 @@ void cProcessingGridEditor::SaveIndexUndo() {
 
 void cProcessingGridEditor::AfterIndexChange(bool changed) {
   if (!changed) return;
-  views_.sheet.cmdUpdate().Enabled(true);
+  ShowUpdatePending(flags_, &views_.sheet.cmdUpdate(), true);
   if (!flags_.bAutoUpdate) return;
   sheet_.SubsetTree().Update();
   sheet_.MarkSelectedData(false);

@@ -1,6 +1,7 @@
 // The handlers of the rose parameters and options, the misfit-function lists and the update
 // buttons.
 #include "processing/cProcessingMethodSettings.h"
+#include "engines/PendingWork.h"
 
 #include <functional>
 #include <string>
@@ -206,9 +207,8 @@ void cProcessingMethodSettings::cboFct_Click(int Index) {
   views_.shear.cboFct(0).ToolTipText(function.description);
   if (flags_.bControlInitializing || !engines_.oProcessingShearInterface) return;
   engines_.oProcessingShearInterface->ProcessShear();
-  const bool curvesOutdated = !views_.shear.cmdShearRegressionCurvesUpdate(0).Enabled() ||
-                              !views_.shear.cmdShearRegressionCurvesUpdate(1).Enabled();
-  if (curvesOutdated) engines_.oProcessingShearInterface->OptimCheck(-1, false);
+  // The curves shown are those of the tensor: they follow the new function.
+  if (!flags_.bUncertaintiesOutOfDate) engines_.oProcessingShearInterface->OptimCheck(-1, false);
 }
 
 // ---- Update buttons -------------------------------------------------------------------------
@@ -251,6 +251,6 @@ void cProcessingMethodSettings::cmdUpdate_Click() {
   flags_.bUpdate = true;
   ws.TransferData(tree_.InitialDataNumberChanged(), true);
   tree_.InitialDataNumberChanged(false);
-  views_.sheet.cmdUpdate().Enabled(false);
+  ShowUpdatePending(flags_, &views_.sheet.cmdUpdate(), false);
   ws.RepositionLoadedFormsInFront();
 }

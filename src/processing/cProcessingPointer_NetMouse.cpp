@@ -4,6 +4,7 @@
 // axis grabs it, further moves turn the tensor about one of the other two axes, and the release
 // commits the rotation through the axis's rotation bar and EndAxisRotation.
 #include "processing/cProcessingPointer.h"
+#include "engines/PendingWork.h"
 
 #include <cmath>
 #include <string>
@@ -115,7 +116,7 @@ void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, f
     stressControls_.Mirror();
     intAxisToRotate = 0;
     sngRotationAngle = 0;
-    for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(true);
+    ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, true);
     e.DrawStressArrowsOnNet();
   }
   RaisePicture("pctShearStereonet", Index, false);

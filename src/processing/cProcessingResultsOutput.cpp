@@ -53,7 +53,7 @@ void cProcessingResultsOutput::CreateDialogs() {
 std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
   frmOrvaneProcessingSheet& ws = sheet_;
   // The stability check of the optimised tensor first, when it is out of date.
-  if (views_.shear.cmdShearRegressionCurvesUpdate(0).Enabled())
+  if (sheet_.Flags().bUncertaintiesOutOfDate)
     ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   // A longitude or latitude that holds only its unit is blanked for good.
   if (strSiteLong == "°E") strSiteLong.clear();
@@ -150,14 +150,14 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       t.RotatedRegimeWords = r.RegimeWords;
       cOrvaneSub sub;
       float pl = 0, az = 0;
-      sub.StdOrient(text("txtRotationAxis", 0), pl, az);
+      sub.StdOrient(e.AxisBox(0), pl, az);
       t.R1Plunge = mOrvaneMain::SingleToLocaleString(pl);
       t.R1Azimuth = mOrvaneMain::SingleToLocaleString(az);
-      t.R1Angle = text("txtRotationAngle", 0);
-      sub.StdOrient(text("txtRotationAxis", 1), pl, az);
+      t.R1Angle = e.AngleBox(0);
+      sub.StdOrient(e.AxisBox(1), pl, az);
       t.R2Plunge = mOrvaneMain::SingleToLocaleString(pl);
       t.R2Azimuth = mOrvaneMain::SingleToLocaleString(az);
-      t.R2Angle = text("txtRotationAngle", 1);
+      t.R2Angle = e.AngleBox(1);
       break;
     }
     default:

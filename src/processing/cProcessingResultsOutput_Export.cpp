@@ -330,7 +330,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
         break;
     }
   }
-  if (IsOptimisationTab(tab) && views_.shear.cmdShearRegressionCurvesUpdate(0).Enabled()) {
+  if (IsOptimisationTab(tab) && ws.Flags().bUncertaintiesOutOfDate) {
     if (Services::MsgBox("Regression curves are not in stability mode !\nDo you want to perform stability check before ?",
                          vb::vbYesNo, " Copying all graphics to Clipboard") == vb::vbYes)
       ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
@@ -450,7 +450,7 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(ProcessingTab tab) {
         if (pointer_.StatHasFocus().at(k))
           ok = copy("pctStat", i) && ok;
         else if (focus_.bStatResultsHasFocus.at(k))
-          ok = clip.SetText(views_.sheet.txtStatResults(i).Text()) && ok;
+          ok = clip.SetText(ws.StatEngine().ResultsText(i)) && ok;
       }
       return ok;
     case ProcessingTab::RightDihedron:

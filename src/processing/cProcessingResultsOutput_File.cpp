@@ -1,11 +1,13 @@
 // The results text file beside the data file, the printing of the worksheet and the results
 // window of the processing worksheet.
 #include <filesystem>
+#include "engines/PendingWork.h"
 
 #include "engines/MisfitFunction.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/cOrvaneFileName.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -74,7 +76,7 @@ void cProcessingResultsOutput::SaveResultsAndGraphics() {
   frmOrvaneProcessingSheet& ws = sheet_;
   if (ws.ActiveTab() == ProcessingTab::Optimisation) {
     ws.ShearEngine().OptimCheck(-1, false);
-    for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(false);
+    ShowUncertaintiesOutOfDate(ws.Flags(), {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);
   }
   ShowResultComments("Save Tensor parameters & Graphics");
   if (!bResultCommentsAccepted) return;
@@ -175,12 +177,12 @@ void cProcessingResultsOutput::FillResultsWindow() {
     return b;
   };
   if (tab == ProcessingTab::Statistics) {
-    method = text("txtStatResults", 0) + nl + nl;
-    quality = text("txtStatResults", 1);
+    method = ws.StatEngine().ResultsText(0) + nl + nl;
+    quality = ws.StatEngine().ResultsText(1);
   } else if (tab == ProcessingTab::PbtAxes) {
     const PbtShownTexts r = ws.PBTEngine().ShownResults().Texts();
     method = line({"Distribution parameters of kinematic axes ", "\t"}) + line({std::string(24, '-')}) +
-             line({text("txtStatResults", 2)}) + nl + line({"Stress Tensor parameters", "\t\t", "PBT method"}) +
+             line({ws.PBTEngine().StatisticsReport()}) + nl + line({"Stress Tensor parameters", "\t\t", "PBT method"}) +
              line({std::string(24, '-')}) + line({" Sigma1 (plunge/azimuth)    ", "\t\t", r.Sigma[0]}) +
              line({" Sigma2 (plunge/azimuth)    ", "\t\t", r.Sigma[1]}) +
              line({" Sigma3 (plunge/azimuth)    ", "\t\t", r.Sigma[2]}) +

@@ -3,6 +3,7 @@
 // into the floating separation box, and the menu-bar commands that stand for these buttons on
 // every inversion tab.
 #include "processing/cProcessingShearCommands.h"
+#include "engines/PendingWork.h"
 
 #include <exception>
 #include <memory>
@@ -190,7 +191,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (object < 0 || object > 4) return;
 
   ResetShearAxisRotation(object);
-  if (!flags_.bAutoUpdate && views_.sheet.cmdUpdate().Enabled())
+  if (!flags_.bAutoUpdate && flags_.bUpdatePending)
     ws.MethodSettings().cmdUpdate_Click();
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   FullSearchAfterDataChange();
@@ -207,7 +208,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (object == 0 && switches_.bUncertaintiesAfterOptim) {
     cmdShearRegressionCurvesUpdate_Click(0);
   } else {
-    for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(true);
+    ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, true);
     auto& net = views_.shear.pctShearStereonet(0);
     net.AutoRedraw(true);
     e.DrawStressArrowsOnNet();
@@ -242,7 +243,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
     // for a tensor that was never computed.
     LongRun run(title, false);
     try {
-      if (pendingUpdate && !flags_.bAutoUpdate && views_.sheet.cmdUpdate().Enabled()) {
+      if (pendingUpdate && !flags_.bAutoUpdate && flags_.bUpdatePending) {
         struct Plot {
           cProcessingShearInterface& engine;
           ~Plot() { engine.DesactivateShearProcessPlot(false); }
@@ -298,7 +299,7 @@ void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
     RunAutoOptim(e, 0, 6, true);
     tabDriver_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
-    for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(false);
+    ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);
     e.ShearCountSeparateData(false, true);
   });
 }
@@ -317,7 +318,7 @@ void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
     RunAutoOptim(e, 0, 6, false);
     tabDriver_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
-    for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(false);
+    ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);
     e.ShearCountSeparateData(false, true);
   });
 }

@@ -2,6 +2,7 @@
 // application of a tensor picked from the list of optimisation steps, and the selection look of
 // the curve pictures.
 #include <algorithm>
+#include "engines/PendingWork.h"
 #include <string>
 
 #include "engines/cProcessingShearInterface.h"
@@ -41,7 +42,7 @@ void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
       e.ProcessUncertainties();
     }
   }
-  for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(false);
+  ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);
   views_.shear.lblStabilityHint().Visible(false);
   // The table of the new uncertainties shows its rows, lifted where the tab is short.
   LiftUncertainties(true);

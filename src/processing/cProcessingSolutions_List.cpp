@@ -2,6 +2,7 @@
 // Record, Update and Apply buttons, the re-check of the subset tree from a solution, applying a
 // solution (options, subsets, tensor, tab) and its undo. The worksheet's handlers forward here.
 #include <algorithm>
+#include "engines/PendingWork.h"
 #include <cmath>
 
 #include "engines/cProcessingDiederInterface.h"
@@ -485,7 +486,7 @@ void cProcessingSolutions::ApplySelected() {
   flags_->bAutoUpdate = remembered;
   flags_->bControlInitializing = false;
   tree_->InitialDataNumberChanged(false);
-  views_.sheet.cmdUpdate().Enabled(false);
+  ShowUpdatePending(*flags_, &views_.sheet.cmdUpdate(), false);
   ws.RepositionLoadedFormsInFront();
   ShowCopyToCurrent(k);
   views_.sheet.mnuEditCopyResults().Visible(true);

@@ -3,6 +3,7 @@
 // with the handlers kept quiet; the steps the editor asks for, the Edit menu's paste of stress
 // parameters and the tensor label dialog of Mark.
 #include <string>
+#include "engines/PendingWork.h"
 #include <vector>
 
 #include "engines/ShearLabels.h"
@@ -128,7 +129,7 @@ void cProcessingStressControls::Wire() {
   };
   hooks.Run = [this](cStressTensorEditor::Step step, int arg) { RunStep(static_cast<int>(step), arg); };
   hooks.AutoUpdate = [this] { return flags_.bAutoUpdate; };
-  hooks.UpdatePending = [this] { return views_.sheet.cmdUpdate().Enabled(); };
+  hooks.UpdatePending = [this] { return flags_.bUpdatePending; };
   hooks.Message = [](const std::string& title, const std::string& text) {
     Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, title);
   };
@@ -367,7 +368,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::DrawArrows: tabDriver_.Trace("Shear.DrawStressArrowsOnNet"); e.DrawStressArrowsOnNet(); break;
     case Step::DrawFrohlich: tabDriver_.Trace("Shear.DrawFrohlich"); e.DrawFrohlich(); break;
     case Step::PlotUncertainties: tabDriver_.Trace("Shear.ShearPlotUncertainties"); e.ShearPlotUncertainties(); break;
-    case Step::EnableUpdate: views_.sheet.cmdUpdate().Enabled(true); break;
+    case Step::EnableUpdate: ShowUpdatePending(flags_, &views_.sheet.cmdUpdate(), true); break;
     case Step::RunUpdate:
       ws.MethodSettings().cmdUpdate_Click();
       break;

@@ -1,6 +1,7 @@
 // The subset tree: its keys, its building and growth, its events, the text of the checked
 // subsets, and the moves and undo of its checks.
 #include "processing/cProcessingSubsetTree.h"
+#include "engines/PendingWork.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,7 +229,7 @@ std::string cProcessingSubsetTree::Used(bool bForFileName) const {
 void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
   cProcessingSheetFlags& flags = sheet.Flags();
   activeNode = &node;
-  views_.sheet.cmdUpdate().Enabled(true);
+  ShowUpdatePending(flags, &views_.sheet.cmdUpdate(), true);
   flags.bUpdate = false;
   bSubsetSelectionModified = true;
   const std::string& key = node.Key();
@@ -337,7 +338,7 @@ void cProcessingSubsetTree::EditNodeProperties(forms::TreeNode& node) {
   if (sheet.Flags().bAutoUpdate) {
     sheet.UpdateChain(true);
   } else {
-    views_.sheet.cmdUpdate().Enabled(true);
+    ShowUpdatePending(sheet.Flags(), &views_.sheet.cmdUpdate(), true);
     bInitialDataNumberChanged = true;
   }
 }

@@ -110,7 +110,7 @@ void cProcessingTabControls::TxtPBT_KeyPress(int Index, int& KeyAscii) {
 // ---- Separation commands ------------------------------------------------------------------------
 
 void cProcessingTabControls::PbtApplyPendingUpdate() {
-  if (flags_.bAutoUpdate || !views_.sheet.cmdUpdate().Enabled()) return;
+  if (flags_.bAutoUpdate || !flags_.bUpdatePending) return;
   cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
   e.DesactivatePBTProcessPlot(true);
   struct Plot {
@@ -228,21 +228,20 @@ void cProcessingTabControls::cmbStatSubsets_Click(int Index) {
   cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
   const int item = views_.sheet.cmbStatSubsets(2).ListIndex();
   const int set = pointer_.CurrentPBTPicture();
-  auto& results = views_.sheet.txtStatResults(2);
   auto& caption = views_.pbt.txtPBTLimAngle();
   if (item <= 0) {
     caption.Text("Limit. intersect. angle");
     if (set >= 1 && set <= 3) PBTPickings[static_cast<std::size_t>(set)].bPicking = false;
     e.PlotSeparation(false);
     e.PBTDrawPBT(-1);
-    results.Text("");
+    e.ShowStatisticsReport("");
     return;
   }
   if (set >= 1 && set <= 3) {
     static const char* const kHeaders[] = {"", "Separation of p axes, limiting angle : ",
                                            "Separation of b axes, limiting angle : ",
                                            "Separation of t axes, limiting angle : "};
-    results.Text("");
+    e.ShowStatisticsReport("");
     {
       strStatSeparationText[0] = kHeaders[set] + mOrvaneMain::SingleToLocaleString(e.ActiveLimitAngle(set)) + "\xc2\xb0";
     }
@@ -262,7 +261,7 @@ void cProcessingTabControls::cmbStatSubsets_Click(int Index) {
     net.Surface().DrawWidth(1);
     net.Surface().DrawStyle(vb::vbDot);
   } else if (set == 4) {
-    results.Text("");
+    e.ShowStatisticsReport("");
     caption.Text("Limiting cone angle");
     if (auto& net4 = views_.pbt.pctPBT(4); net4.CanSetFocus()) net4.SetFocus();
   }
@@ -292,8 +291,7 @@ void cProcessingTabControls::PbtNucleusPreview(int set, float X, float Y) {
   p.DrawWidth(1);
   p.Line(p.ScaleLeft(), Y, p.ScaleLeft() + p.ScaleWidth(), Y, 0xFFFF);
   p.Line(X, p.ScaleTop(), X, p.ScaleTop() + p.ScaleHeight(), 0xFFFF);
-  views_.sheet.txtStatResults(2)
-      .Text(strStatSeparationText[0] + "\r\n" + NucleusLine(picking.intCount, pl, az));
+  e.ShowStatisticsReport(strStatSeparationText[0] + "\r\n" + NucleusLine(picking.intCount, pl, az));
   p.DrawWidth(2);
   p.DrawStyle(vb::vbDot);
   e.DrawLimitingCone(set, "L", pl, az, 0xFF0000);
@@ -308,7 +306,7 @@ void cProcessingTabControls::PbtNucleusPick(int set) {
   const auto k = static_cast<std::size_t>(c);
   e.Subsets(set, c);
   e.PBTPlotNucleus(set, c, picking.Pl[k], picking.Az[k]);
-  strStatSeparationText[0] = views_.sheet.txtStatResults(2).Text();
+  strStatSeparationText[0] = e.StatisticsReport();
   if (c < views_.sheet.cmbStatSubsets(2).ListIndex() + 1) {
     ++picking.intCount;
     return;

@@ -103,8 +103,7 @@ void cProcessingTabControls::StatNucleusPreview(int Index, float X, float Y) {
   p.DrawWidth(1);
   p.Line(p.ScaleLeft(), Y, p.ScaleLeft() + p.ScaleWidth(), Y, 0xFFFF);
   p.Line(X, p.ScaleTop(), X, p.ScaleTop() + p.ScaleHeight(), 0xFFFF);
-  views_.sheet.txtStatResults(Index)
-      .Text(strStatSeparationText[Slot(Index)] + "\r\n" + NucleusLine(picking.intCount, nucleusPl, nucleusAz));
+  e.SetResults(Index, strStatSeparationText[Slot(Index)] + "\r\n" + NucleusLine(picking.intCount, nucleusPl, nucleusAz));
   p.DrawWidth(2);
   p.DrawStyle(vb::vbDot);
   e.DrawLimitingCone(Index, "L", pl, az, 0xFF0000);
@@ -118,7 +117,7 @@ void cProcessingTabControls::StatNucleusPick(int Index) {
   if (c < 1 || c > 5) return;
   e.Subsets(Index, c);
   e.StatPlotNucleus(Index, c, picking.Pl[Slot(c)], picking.Az[Slot(c)]);
-  strStatSeparationText[Slot(Index)] = views_.sheet.txtStatResults(Index).Text();
+  strStatSeparationText[Slot(Index)] = e.ResultsText(Index);
   if (c < views_.sheet.cmbStatSubsets(Index).ListIndex() + 1) {
     ++picking.intCount;
     return;

@@ -156,9 +156,8 @@ void cProcessingTabDriver::RunShearTab(int code) {
   PushMohrSettings();
 
   auto stabilityCheck = [&](bool always) {
-    const bool pending = !views_.shear.cmdShearRegressionCurvesUpdate(0).Enabled() ||
-                         !views_.shear.cmdShearRegressionCurvesUpdate(1).Enabled();
-    if (always || pending) {
+    // Curves shown for the tensor are computed again for it.
+    if (always || !flags_.bUncertaintiesOutOfDate) {
       Trace("Shear.OptimCheck");
       e.OptimCheck(-1, false);
     }
@@ -279,11 +278,10 @@ void cProcessingTabDriver::RunShearTab(int code) {
   // The stability tab computes its curves on arrival when the optimisation's result of the data
   // taken in is current and they are not drawn yet (the "Uncertainties" command still enabled);
   // without such a result a hint says what to press.
-  auto& curvesCommand = views_.shear.cmdShearRegressionCurvesUpdate(0);
-  if (tab == ProcessingTab::Stability && curvesCommand.Enabled() && e.Data().ne > 0 && e.LastRun().Kind == ShearResultKind::Optimisation) {
+  if (tab == ProcessingTab::Stability && flags_.bUncertaintiesOutOfDate && e.Data().ne > 0 && e.LastRun().Kind == ShearResultKind::Optimisation) {
     ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
   }
-  show("lblStabilityHint", -1, curvesCommand.Enabled());
+  show("lblStabilityHint", -1, flags_.bUncertaintiesOutOfDate);
 }
 
 void cProcessingTabDriver::TransferShearSettings(int code) {

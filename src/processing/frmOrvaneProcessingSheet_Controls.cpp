@@ -751,6 +751,8 @@ void CreateProcessingSheetControls(forms::Form& f) {
   for (int i = 0; i <= 2; ++i) {
     auto& report = f.Ctl<forms::TextBox>("txtStatResults", i);
     report.MultiLine(true);
+    // What the engines report; the results file and the clipboard take their own copy of it.
+    report.Locked(true);
     report.FontName("Courier New");
     report.FontSize(7.5f);
   }

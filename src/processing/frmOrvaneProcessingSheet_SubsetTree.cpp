@@ -1,6 +1,7 @@
 // The worksheet's entries into its subset tree: the checked subsets for the engines, and the
 // update chain that runs the worksheet's steps after a change of selection.
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/PendingWork.h"
 #include "platform/forms/CommandButton.h"
 #include "processing/cProcessingSubsetTree.h"
 
@@ -24,5 +25,5 @@ void frmOrvaneProcessingSheet::ShowIndexChangeInTree() {
   MarkSelectedData(false);
   ShowNonSelectedSubsets();
   HighlightSelectedSubsets();
-  Ctl<forms::CommandButton>("cmdUpdate").Enabled(true);
+  ShowUpdatePending(flags, &Ctl<forms::CommandButton>("cmdUpdate"), true);
 }

@@ -180,6 +180,10 @@ TEST_F(Handlers, AutomaticUpdateSwitchPlacesTheTreeAndAppliesAPendingChange) {
   ASSERT_FALSE(sheet.Flags().bAutoUpdate);
   tree.UserToggleCheck(*tree.Node("Subset1,1"));
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "True") << "manual update: the change waits";
+  EXPECT_TRUE(sheet.Flags().bUpdatePending);
+  EXPECT_TRUE(update.Enabled()) << "the Update button shows the waiting change";
+  // The button greyed behind the program's back: the change still waits, and is still applied.
+  update.Enabled(false);
 
   autoButton.UserClick();
   EXPECT_TRUE(sheet.Flags().bAutoUpdate);
@@ -190,6 +194,7 @@ TEST_F(Handlers, AutomaticUpdateSwitchPlacesTheTreeAndAppliesAPendingChange) {
   EXPECT_EQ(autoButton.Top(), 4000 - 365);
   EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "False") << "the pending change is applied";
   EXPECT_FALSE(update.Enabled());
+  EXPECT_FALSE(sheet.Flags().bUpdatePending);
 
   autoButton.UserClick();
   EXPECT_FALSE(sheet.Flags().bAutoUpdate);

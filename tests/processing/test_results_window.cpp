@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "fileformats/mTextFile.h"
 #include "graphics/ViewerChecks.h"
@@ -242,6 +244,38 @@ TEST_F(ResultsWindow, ResultsWindowCountsTheDataUsedAsTheTabDoes) {
   EXPECT_EQ(n, std::to_string(e.Data().ne));
   EXPECT_EQ(n, ps->Ctl<forms::Label>("lblShearValidDataValue").Caption());
   static_cast<cProcessingResultsOutput&>(ps->ResultsOutput()).ResultsDialog().cmdExit.UserClick();
+}
+
+// The statistics and P-B-T reports come from the engines that made them; the boxes that show them
+// take no edits, and a text written into a box by anything else is not what the results report.
+TEST_F(ResultsWindow, TheStatisticsReportsAreTheEnginesNotTheBoxes) {
+  OpenSampleInProcessing();
+  struct Case {
+    int tab, box;
+    std::function<std::string()> made;
+  } const cases[] = {{3, 0, [this] { return ps->StatEngine().ResultsText(0); }},
+                     {3, 1, [this] { return ps->StatEngine().ResultsText(1); }},
+                     {4, 2, [this] { return ps->PBTEngine().StatisticsReport(); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    Tab(c.tab);
+    auto& box = ps->Ctl<forms::TextBox>("txtStatResults", c.box);
+    EXPECT_TRUE(box.Locked());
+    const std::string made = c.made();
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(box.Text(), made);
+    box.Text("written over");
+    {
+      forms::Application::ScopedModalLoop loop(SiteDialog("", true));
+      Menu("mnuEditDisplayResults").UserClick();
+    }
+    auto& dialog = static_cast<cProcessingResultsOutput&>(ps->ResultsOutput()).ResultsDialog();
+    const std::string report = dialog.txtResults.Text();
+    EXPECT_EQ(report.find("written over"), std::string::npos);
+    std::string firstLine = made.substr(0, made.find("\r\n"));
+    EXPECT_NE(report.find(firstLine), std::string::npos) << firstLine;
+    dialog.cmdExit.UserClick();
+  }
 }
 
 // The optimisation tab's report shows the current tensor as the tab holds it: axes in whole

@@ -17,6 +17,7 @@
 #include "engines/ShearSearchSupport.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingSheetLink.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -47,6 +48,7 @@
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/cProcessingResultsOutputLink.h"
 #include "platform/forms/OptionButton.h"
 
 // Qt last: its macros must not reach the headers above.
@@ -543,6 +545,41 @@ TEST(ShearStability, UncertaintiesCommandDisablesItsButtons) {
   EXPECT_EQ(t.Calls("Shear.OptimCheck"), 1);
   EXPECT_TRUE(t.UncertaintiesDisabled());
   EXPECT_EQ(t.sheet.MousePointer(), 0);
+}
+
+// Whether the curves and uncertainties are those of the tensor is kept as the worksheet's flag;
+// the three Uncertainties buttons show it after every command that changes it, and the commands
+// that ask (copying the results, the stability tab, a change of misfit function) read the flag.
+TEST(ShearStability, OutOfDateUncertaintiesAreAFlagTheButtonsShow) {
+  Tab6 t;
+  cProcessingSheetFlags& flags = t.sheet.Flags();
+  auto shows = [&](bool outOfDate, const char* after) {
+    EXPECT_EQ(flags.bUncertaintiesOutOfDate, outOfDate) << after;
+    EXPECT_EQ(outOfDate ? t.UncertaintiesEnabled() : t.UncertaintiesDisabled(), true) << after;
+  };
+  t.sheet.UncertaintiesAfterOptim(false);
+  t.sheet.Ctl<forms::Control>("cmdSigmaOptimize", 0).Click();
+  shows(true, "Optimize without the uncertainties");
+  t.Button("cmdShearRegressionCurvesUpdate", 0).UserClick();
+  shows(false, "Uncertainties");
+  t.sheet.UncertaintiesAfterOptim(true);
+  t.sheet.Ctl<forms::Control>("cmdSigmaOptimize", 0).Click();
+  shows(false, "Optimize with the uncertainties");
+
+  // A button greyed or enabled behind the program's back decides nothing: copying the results
+  // checks the stability only when the flag says the curves are out of date.
+  struct Case {
+    bool flag, button;
+    int checks;
+  } const cases[] = {{false, true, 0}, {true, false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flag " << c.flag << ", button " << c.button);
+    flags.bUncertaintiesOutOfDate = c.flag;
+    for (int i = 0; i <= 2; ++i) t.Button("cmdShearRegressionCurvesUpdate", i).Enabled(c.button);
+    t.trace.clear();
+    (void)t.sheet.ResultsOutput().ResultsClipData(false);
+    EXPECT_EQ(t.Calls("Shear.OptimCheck"), c.checks);
+  }
 }
 
 TEST(ShearStability, UncertaintiesTakeTheDeviationsAndSHmaxFromTheRunNotTheCaptions) {

@@ -108,6 +108,8 @@ struct Driver : processing_test::ProcessingSheetFixture {
   void UncertaintiesEnabled(bool b0, bool b1) {
     sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled(b0);
     sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 1).Enabled(b1);
+    // The worksheet keeps what the buttons show as its flag: out of date while both offer it.
+    sheet.Flags().bUncertaintiesOutOfDate = b0 && b1;
   }
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+// Two kinds of work the user is left to ask for. Each is kept as a flag of the worksheet, which
+// the commands read, and shown by buttons, which follow the flag and are never read back:
+// - the Update button waits to process a change of the subset selection made while the
+//   automatic update is off;
+// - the Uncertainties buttons of the optimisation, Stability and Mohr tabs offer the stability
+//   curves and uncertainties of a tensor they do not show yet.
+#include <initializer_list>
+
+#include "engines/cProcessingSheetLink.h"
+#include "engines/mEngineControls.h"
+#include "platform/forms/CommandButton.h"
+
+inline void ShowUpdatePending(cProcessingSheetFlags& flags, forms::CommandButton* update, bool pending) {
+  flags.bUpdatePending = pending;
+  if (update) update->Enabled(pending);
+}
+
+inline void ShowUncertaintiesOutOfDate(cProcessingSheetFlags& flags,
+                                       std::initializer_list<forms::CommandButton*> buttons, bool outOfDate) {
+  flags.bUncertaintiesOutOfDate = outOfDate;
+  for (forms::CommandButton* b : buttons)
+    if (b) b->Enabled(outOfDate);
+}
+
+// The same from the optimisation engine, which reaches the flags through its link (none in tests
+// that run it without a worksheet) and the first two Uncertainties buttons by name.
+inline void ShowUncertaintiesOutOfDate(cProcessingSheetLink* link, forms::Form* sheet, bool outOfDate) {
+  cProcessingSheetFlags unlinked;
+  auto button = [sheet](int i) {
+    return mEngineControls::Reach<forms::CommandButton>(sheet, "cmdShearRegressionCurvesUpdate", i);
+  };
+  ShowUncertaintiesOutOfDate(link ? link->Flags() : unlinked, {button(0), button(1)}, outOfDate);
+}
