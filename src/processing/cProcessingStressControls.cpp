@@ -132,7 +132,7 @@ void cProcessingStressControls::Wire() {
   hooks.Message = [](const std::string& title, const std::string& text) {
     Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, title);
   };
-  oStressEditor = std::make_unique<cStressTensorEditor>(run_.CurrentStressParameters, std::move(hooks));
+  oStressEditor = std::make_unique<cStressTensorEditor>(run_.CurrentTensor, std::move(hooks));
 
   // Every handler: nothing while the controls are set from code; otherwise the controls into
   // the editor, the action, the editor back into the controls.
@@ -300,12 +300,12 @@ void cProcessingStressControls::Wire() {
 }
 
 void cProcessingStressControls::ConnectEngineEvents() {
-  engines_.oProcessingShearInterface->UpdateStresses = [this](const std::string& s1, const std::string& s2,
-                                                    const std::string& s3, const std::string& rValue,
-                                                    float rRatio) {
+  engines_.oProcessingShearInterface->UpdateStresses = [this](const GivenStressTensor& optimised, float rRatio) {
     if (bStressMirroring) return;
+    // A copy: the engine's own tensor changes as the editor hands fields back to it.
+    const GivenStressTensor tensor = optimised;
     Capture();
-    oStressEditor->UpdateStresses(s1, s2, s3, rValue, rRatio);
+    oStressEditor->UpdateStresses(tensor, rRatio);
     Mirror();
   };
 }

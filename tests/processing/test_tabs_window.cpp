@@ -101,8 +101,8 @@ TEST_F(TabsWindow, WalkingTheTabsAndBackToTheDataWorksheet) {
     }
     if (tab == 6) {
       // The right dihedron's tensor was handed on and reached the engine and the controls.
-      EXPECT_EQ(ps->CurrentTensor()[1], ps->DiederEngine().StressParameter(1));
-      EXPECT_EQ(Box("txtShearSigmaOrient", 1).Tag().substr(0, 2), ps->CurrentTensor()[1].substr(0, 2));
+      EXPECT_EQ(ps->CurrentTensor().FieldText(1), ps->DiederEngine().StressParameter(1));
+      EXPECT_EQ(Box("txtShearSigmaOrient", 1).Tag().substr(0, 2), ps->CurrentTensor().FieldText(1).substr(0, 2));
       EXPECT_TRUE(ps->Ctl<forms::Menu>("mnuFileExportResults").Visible());
     }
   }
