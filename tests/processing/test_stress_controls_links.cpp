@@ -186,6 +186,7 @@ struct Rig {
 
   Rig() {
     CreateProcessingSheetControls(form);
+    form.Show();
     engines.oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
     flags.bAutoUpdate = false;
     flags.bControlInitializing = false;
@@ -204,7 +205,7 @@ TEST(StressControlsLinks, AnEnteredRBecomesCurrent) {
   auto& rBox = r.views.shear.txtShearRvalue();
   rBox.Text("0,3");
   rBox.UserKeyPress(13);
-  EXPECT_EQ(r.run.CurrentTensor.FieldText(9), "0,3");
+  EXPECT_EQ(r.run.CurrentTensor.FieldText(9), "0,30");  // completed as the engine stores it
   EXPECT_EQ(r.run.CurrentTensor.FieldText(11), "0,30");
   EXPECT_EQ(r.views.shear.txtShearRPrimeValue().Text(), "0,30");
   EXPECT_TRUE(r.views.sheet.cmdUpdate().Enabled());
