@@ -172,8 +172,14 @@ BENCHMARK(BM_AssessFractureType)->Unit(benchmark::kMillisecond);
 void BM_AssessIndexes(benchmark::State& state) {
   Sheet s;
   std::vector<std::optional<StressTensor>> tensors(6);
-  tensors[1] = TensorOfSlots({"", "80/010", "10/190", "00/100", "", "", "", "", "0.1", "0.5", "", ""});
-  tensors[2] = TensorOfSlots({"", "10/010", "80/190", "00/100", "", "", "", "", "0.3", "0.5", "", ""});
+  auto tensorOf = [](const char* s1, const char* s2, const char* s3, const char* phi) {
+    GivenStressTensor t;
+    for (const auto& [field, text] : {std::pair<int, const char*>{1, s1}, {2, s2}, {3, s3}, {8, phi}, {9, "0.5"}})
+      t.GiveField(field, text);
+    return t.Value();
+  };
+  tensors[1] = tensorOf("80/010", "10/190", "00/100", "0.1");
+  tensors[2] = tensorOf("10/010", "80/190", "00/100", "0.3");
   s.title = "Function values";
   const std::vector<int> idx{0, 1, 2, 3, 4, 5, 9};
   auto apply = [&] {

@@ -134,9 +134,8 @@ class cProcessingShearInterface {
   bool SaveTensor(const ShearResult& run, const std::string& label, const std::string& comment);
 
   // ---- Events ---------------------------------------------------------------------------------
-  forms::Event<const std::string&, const std::string&, const std::string&, const std::string&,
-               float>
-      UpdateStresses;
+  // The optimised tensor (its axes and R) and R as a number.
+  forms::Event<const GivenStressTensor&, float> UpdateStresses;
   forms::Event<> SortResults;
   forms::Event<> DrawMohr;
   forms::Event<int> RefreshMohr;

@@ -360,7 +360,7 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
       box->Text(mOrvaneMain::RoundedToLocaleString(R, 2));
     ProcessShear();
   }
-  UpdateStresses(mState.FieldText(1), mState.FieldText(2), mState.FieldText(3), mState.FieldText(9), R);
+  UpdateStresses(mState, R);
 
   {
     const float s4 = mState.Given.Magnitude[0].value_or(0.0f);

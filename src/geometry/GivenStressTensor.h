@@ -30,4 +30,6 @@ struct GivenStressTensor {
   // text ("" leaves the field none; an axis "" is not given).
   std::string FieldText(int field) const;
   void GiveField(int field, const std::string& text);
+
+  bool operator==(const GivenStressTensor&) const = default;
 };

@@ -4,15 +4,15 @@
 // results' title.
 #include <string>
 
-#include "geometry/StressParameterArray.h"
+#include "geometry/GivenStressTensor.h"
 
 struct ProcessingRunState {
   // The processing-option strings of the P-B-T, right-dihedron and optimisation tabs.
   std::string strProcessingOptionsPBT, strProcessingOptionsDieder, strProcessingOptionsOptim;
   std::string strCommonOptions;  // the options head of the tab runs (the tabs' strings above)
   std::string strGraphicFileName;
-  // The current tensor (texts 1 to 11).
-  StressParameterArray CurrentStressParameters{};
+  // The current tensor, field by field as the tabs, the engines and the solutions gave it.
+  GivenStressTensor CurrentTensor;
   // The stress ratio R' of the current tensor as loaded (dimensionless, 0 to 1).
   float sngRPrime = 0;
   std::string strActiveTitle = "Results";

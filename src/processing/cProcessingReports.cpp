@@ -266,7 +266,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
   // The optimisation starts from the solution's own tensor, not from the right dihedron's.
   const std::string& parameters = solutions.ParametersAt(k);
   ws.SubsetWindows().ApplyCurrentTensor(stress_text::ParseSolutionPart(
-      parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), TensorOfSlots(run_.CurrentStressParameters)));
+      parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), run_.CurrentTensor.Value()));
   {
     forms::QuietGuard keep(solutions.KeepTensorOnTabChangeFlag());
     RunTab(6);

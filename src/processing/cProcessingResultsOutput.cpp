@@ -137,7 +137,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
         t.OriginalAxes[static_cast<std::size_t>(2 * k - 1)] = e.OriginalAz(k);
         t.RotatedAxes[static_cast<std::size_t>(k - 1)] = r.Axes[static_cast<std::size_t>(k - 1)];
       }
-      t.R = run_.CurrentStressParameters[9];
+      t.R = run_.CurrentTensor.FieldText(9);
       t.OriginalSHmax = e.OriginalSHmax();
       t.OriginalShmin = e.OriginalShmin();
       t.OriginalRPrime = e.OriginalRegimeIndex();

@@ -33,7 +33,7 @@ void cProcessingShearCommands::oProcessingShearInterface_DrawMohr() {
   cProcessingMohrInterface& mohr = *engines_.oProcessingMohrInterface;
   // The optimised axes become the worksheet's current tensor, with the magnitudes the tensor
   // frame holds.
-  for (int i = 1; i <= 3; ++i) run_.CurrentStressParameters[static_cast<std::size_t>(i)] = shear.StressParameter(i);
+  for (int i = 1; i <= 3; ++i) run_.CurrentTensor.GiveField(i, shear.StressParameter(i));
   const auto magnitude = [&](int i) {
     return mOrvaneMain::SingleFromString(views_.shear.txtShearSigmaMag(i).Text());
   };

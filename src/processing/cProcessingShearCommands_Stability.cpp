@@ -55,21 +55,21 @@ void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
   const int index = list.ListIndex();
   if (index <= 0) return;
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
-  StressParameterArray& current = run_.CurrentStressParameters;
-  current[8] = e.StressParameter(8);
+  GivenStressTensor& current = run_.CurrentTensor;
+  current.GiveField(8, e.StressParameter(8));
   const std::string line = list.List(index);
   // The step label takes the first 15 characters; the axes follow after blanks.
   std::string text = line.size() > 15 ? line.substr(15) : std::string();
   text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
   if (text.size() > 50) text.resize(50);
-  text += " " + current[8];
-  current = SlotTexts(text.size() > 2 && text[2] == '/' ? stress_text::ParseSolutionPart(text, TensorOfSlots(current))
-                                                         : stress_text::ParseDecimalSolutionPart(text));
+  text += " " + current.FieldText(8);
+  current.GiveTensor(text.size() > 2 && text[2] == '/' ? stress_text::ParseSolutionPart(text, current.Value())
+                                                        : stress_text::ParseDecimalSolutionPart(text));
   {
     // The engine shows each slot in the stress controls; their own handling stays quiet.
     forms::QuietGuard quiet(stressControls_.MirroringFlag());
     for (int i = 1; i <= 11; ++i) {
-      std::string value = current[static_cast<std::size_t>(i)];
+      std::string value = current.FieldText(i);
       e.StressParameter(i, value);
     }
   }

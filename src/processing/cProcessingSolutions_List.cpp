@@ -212,7 +212,7 @@ void cProcessingSolutions::RecordStep() {
   const int entry = k == 0 ? 0 : k + 1;
   const ProcessingTab tab = ws.ActiveTab();
   std::string tag, suffix;
-  std::optional<StressTensor> tensor = TensorOfSlots(run_->CurrentStressParameters);
+  std::optional<StressTensor> tensor = run_->CurrentTensor.Value();
   const std::string* processParam = nullptr;
   std::string initData;
   bool hasInitData = false;
@@ -376,10 +376,10 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
   } else if (tag == "ROptim") {
     const std::string& params = ParametersAt(k);
     ws.SubsetWindows().ApplyCurrentTensor(stress_text::ParseSolutionPart(
-        params.size() > 8 ? params.substr(8, 34) : std::string(), TensorOfSlots(run_->CurrentStressParameters)));
+        params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
     cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
     for (int i = 1; i <= 3; ++i)
-      engines_->oProcessingMohrInterface->StressParameter(i, run_->CurrentStressParameters[static_cast<std::size_t>(i)]);
+      engines_->oProcessingMohrInterface->StressParameter(i, run_->CurrentTensor.FieldText(i));
     views_.shear.txtShear(0).Text(InitDataAt(k));
     run_->strProcessingOptionsOptim = ProcessParam(k);
     Flag(f, 2, options_->Weighting);

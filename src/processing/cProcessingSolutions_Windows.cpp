@@ -160,7 +160,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
   } else if (tag == "ROptim") {
     const std::string& params = ParametersAt(SelectedSolution);
     ws.SubsetWindows().ApplyCurrentTensor(stress_text::ParseSolutionPart(
-        params.size() > 8 ? params.substr(8, 34) : std::string(), TensorOfSlots(run_->CurrentStressParameters)));
+        params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
     if (ws.ActiveTab() == ProcessingTab::Optimisation) {
       reports_->RunTab(6);
     } else {

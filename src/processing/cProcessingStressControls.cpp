@@ -23,13 +23,20 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_InputTensorLabel.h"
-#include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingTabDriverLink.h"
+#include "processing/cProcessingWorksheetLink.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingSheetLink.h"
 
 namespace {
 
@@ -43,17 +50,16 @@ void SetValue(forms::ScrollBar& bar, int v) {
 
 }  // namespace
 
-using Sheet = frmOrvaneProcessingSheet;
-
-cProcessingStressControls::cProcessingStressControls(frmOrvaneProcessingSheet& sheet,
-                                                     ProcessingEngines& engines, EngineSettings& display,
-                                                     ProcessingOptionValues& options,
-                                                     cProcessingSheetFlags& flags,
-                                                     ProcessingDialogState& dialogs,
-                                                     ProcessingSheetSwitches& switches,
-                                                     ProcessingRunState& run, cProcessingTabDriverLink& tabDriver)
-    : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
-      switches_(switches), run_(run), tabDriver_(tabDriver) {}
+cProcessingStressControls::cProcessingStressControls(
+    const ProcessingSheetViews& views, cProcessingWorksheetLink& sheet, ProcessingEngines& engines,
+    EngineSettings& display, ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+    ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
+    cProcessingTabDriverLink& tabDriver, cProcessingSheetLifecycleLink& lifecycle,
+    cProcessingLayoutStepsLink& layout, cProcessingMethodSettingsLink& methodSettings,
+    cProcessingShearCommandsLink& shearCommands, cProcessingSolutionsLink& solutions)
+    : views_(views), sheet_(sheet), engines_(engines), display_(display), options_(options), flags_(flags),
+      dialogs_(dialogs), switches_(switches), run_(run), tabDriver_(tabDriver), lifecycle_(lifecycle),
+      layout_(layout), methodSettings_(methodSettings), shearCommands_(shearCommands), solutions_(solutions) {}
 cProcessingStressControls::~cProcessingStressControls() = default;
 
 float cProcessingStressControls::CurrentRPrime() const { return oStressEditor->sngCurrentRPrime; }
@@ -82,7 +88,7 @@ void cProcessingStressControls::Capture() {
   ed.CohesionText = views_.shear.txtShear(2).Text();
   ed.DataLeftText = views_.shear.lblShearDataAfterSeparationValue().Caption();
   for (ShearUsedDataLabel l : kShearUsedDataLabels)
-    ed.UsedDataRatio[static_cast<std::size_t>(LabelIndex(l))] = ws.Ctl<forms::Label>(LabelName(l), LabelIndex(l)).Caption();
+    ed.UsedDataRatio[static_cast<std::size_t>(LabelIndex(l))] = views_.shear.lblShear(l).Caption();
   ed.ApplyVisible = views_.shear.cmdRotOptim_ApplyTensor().Visible();
   ed.sngShearIFA = options_.ShearIFA;
   ed.sngShearCOH = options_.ShearCOH;
@@ -115,7 +121,7 @@ void cProcessingStressControls::Mirror() {
   SetIfDifferent(views_.shear.txtShear(1), ed.FrictionText);
   SetIfDifferent(views_.shear.txtShear(2), ed.CohesionText);
   for (ShearUsedDataLabel l : kShearUsedDataLabels)
-    ws.Ctl<forms::Label>(LabelName(l), LabelIndex(l)).Caption(ed.UsedDataRatio[static_cast<std::size_t>(LabelIndex(l))]);
+    views_.shear.lblShear(l).Caption(ed.UsedDataRatio[static_cast<std::size_t>(LabelIndex(l))]);
   views_.shear.cmdRotOptim_ApplyTensor().Visible(ed.ApplyVisible);
   options_.ShearIFA = ed.sngShearIFA;
   options_.ShearCOH = ed.sngShearCOH;
@@ -133,7 +139,7 @@ void cProcessingStressControls::Wire() {
   hooks.Message = [](const std::string& title, const std::string& text) {
     Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, title);
   };
-  oStressEditor = std::make_unique<cStressTensorEditor>(run_.CurrentStressParameters, std::move(hooks));
+  oStressEditor = std::make_unique<cStressTensorEditor>(run_.CurrentTensor, std::move(hooks));
 
   // Every handler: nothing while the controls are set from code; otherwise the controls into
   // the editor, the action, the editor back into the controls.
@@ -143,7 +149,7 @@ void cProcessingStressControls::Wire() {
     Capture();
     action(*oStressEditor);
     Mirror();
-    ws.RepositionLoadedFormsInFront();
+    sheet_.RepositionLoadedFormsInFront();
   };
   auto applyPending = [this, act](int kept) {
     if (!views_.shear.cmdRotOptim_ApplyTensor().Visible()) return;
@@ -271,7 +277,7 @@ void cProcessingStressControls::Wire() {
   auto& initial = views_.shear.txtShear(0);
   initial.Change = [this, &initial] {
     views_.shear.lblMohrInitialDataValue().Caption(initial.Text());
-    if (frmDialog_ShearOptimisationSeparation* box = ws.ShearCommands().ShearOptimisationBox()) {
+    if (frmDialog_ShearOptimisationSeparation* box = shearCommands_.ShearOptimisationBox()) {
       forms::QuietGuard loading(box->bLoading);
       box->txtShearDataInitialSubsetValue.Text(initial.Text());
     }
@@ -283,30 +289,30 @@ void cProcessingStressControls::Wire() {
       ed.ApplySigmaOrientations(kept);
       ed.intEditedSigmaAxis = kept;
     });
-    if (dialogs_.bDialogLoaded[Sheet::dlgShearOptimisationSeparation] && dialogs_.fDialogs[Sheet::dlgShearOptimisationSeparation])
-      dialogs_.fDialogs[Sheet::dlgShearOptimisationSeparation]->ZOrder(0);
+    if (dialogs_.bDialogLoaded[dlgShearOptimisationSeparation] && dialogs_.fDialogs[dlgShearOptimisationSeparation])
+      dialogs_.fDialogs[dlgShearOptimisationSeparation]->ZOrder(0);
   };
   views_.shear.cmdRotOptim_MarkTensor().Click = [this] { MarkTensor(); };
   views_.shear.chkSymmetry().Click = [this] {
     if (flags_.bControlInitializing) return;
     cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
     e.Symmetry(views_.shear.chkSymmetry().Value() == 1);
-    ws.MethodSettings().SetProcessingOptionsStrings();
+    methodSettings_.SetProcessingOptionsStrings();
     RunStep(static_cast<int>(cStressTensorEditor::Step::Process), 0);
     RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
     RunStep(static_cast<int>(cStressTensorEditor::Step::DrawPlot), 0);
     RunStep(static_cast<int>(cStressTensorEditor::Step::StabilityCheck), 0);
-    ws.RepositionLoadedFormsInFront();
+    sheet_.RepositionLoadedFormsInFront();
   };
 }
 
 void cProcessingStressControls::ConnectEngineEvents() {
-  engines_.oProcessingShearInterface->UpdateStresses = [this](const std::string& s1, const std::string& s2,
-                                                    const std::string& s3, const std::string& rValue,
-                                                    float rRatio) {
+  engines_.oProcessingShearInterface->UpdateStresses = [this](const GivenStressTensor& optimised, float rRatio) {
     if (bStressMirroring) return;
+    // A copy: the engine's own tensor changes as the editor hands fields back to it.
+    const GivenStressTensor tensor = optimised;
     Capture();
-    oStressEditor->UpdateStresses(s1, s2, s3, rValue, rRatio);
+    oStressEditor->UpdateStresses(tensor, rRatio);
     Mirror();
   };
 }
@@ -324,7 +330,7 @@ bool cProcessingStressControls::InputTensorLabelOK(const std::string& TensorLabe
     return false;
   }
   EngineRunContext context = e.Context();
-  context.FilePathName = ws.Lifecycle().FilePathName();
+  context.FilePathName = lifecycle_.FilePathName();
   e.Context(context);
   return e.SaveTensor("LABEL: " + TensorLabel, Comment);
 }
@@ -343,20 +349,21 @@ void cProcessingStressControls::MarkTensor() {
   fDialog_InputTensorLabel = d;
   LabelDialogs.push_back(std::move(dialog));
   d->Show(forms::vbModeless);
-  ws.LayoutSteps().RepositionOptionForm();
-  ws.RepositionLoadedFormsInFront();
+  layout_.RepositionOptionForm();
+  sheet_.RepositionLoadedFormsInFront();
 }
 
 // What the stress controls ask of the engine and of the worksheet.
 void cProcessingStressControls::RunStep(int step, int arg) {
   using Step = cStressTensorEditor::Step;
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
-  auto white = [this](const char* name, int index) {
-    if (auto* p = dynamic_cast<forms::PictureBox*>(ws.Find(name, index))) p->BackColor(0xFFFFFF);
+  // The stability curve and its regression of one axis (0 to 2) or of R (3) blanked.
+  auto white = [this](int index) {
+    views_.shear.pctRegressionCurve(index).BackColor(0xFFFFFF);
+    views_.shear.pctRegression(index).BackColor(0xFFFFFF);
   };
   auto uncertainties = [this](bool enabled) {
-    for (int i = 0; i <= 2; ++i)
-      if (forms::Control* c = ws.Find("cmdShearRegressionCurvesUpdate", i)) c->Enabled(enabled);
+    for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(enabled);
   };
   switch (static_cast<Step>(step)) {
     case Step::Process: tabDriver_.Trace("Shear.ProcessShear"); e.ProcessShear(); break;
@@ -370,27 +377,23 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::PlotUncertainties: tabDriver_.Trace("Shear.ShearPlotUncertainties"); e.ShearPlotUncertainties(); break;
     case Step::EnableUpdate: ShowUpdatePending(flags_, &views_.sheet.cmdUpdate(), true); break;
     case Step::RunUpdate:
-      ws.MethodSettings().cmdUpdate_Click();
+      methodSettings_.cmdUpdate_Click();
       break;
     case Step::EnableUncertainties: uncertainties(true); break;
     case Step::StabilityCheck:
       // The Uncertainties command: the four stability curves, then the buttons wait for the
       // next change of the tensor.
-      ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
+      shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
       break;
     case Step::ClearAxisStability:
-      white("pctRegressionCurve", arg - 1);
-      white("pctRegression", arg - 1);
+      if (arg >= 1 && arg <= 3) white(arg - 1);
       break;
     case Step::ClearRStability:
-      white("pctRegressionCurve", 3);
-      white("pctRegression", 3);
+      white(3);
       break;
-    case Step::SolutionRecording: ws.Solutions().RecordStep(); break;
+    case Step::SolutionRecording: solutions_.RecordStep(); break;
     case Step::ClearDeviationLabels: {
-      auto clear = [this](auto label) {
-        if (auto* l = dynamic_cast<forms::Label*>(ws.Find(LabelName(label), LabelIndex(label)))) l->Caption("");
-      };
+      auto clear = [this](auto label) { views_.shear.lblShear(label).Caption(""); };
       clear(ShearLabel::RPrimeDeviation);
       clear(ShearSHmaxLabel::Deviation);
       e.ClearUncertainties();
@@ -399,18 +402,18 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::FrictionSettings:
       options_.ShearIFA = oStressEditor->sngShearIFA;
       options_.ShearCOH = oStressEditor->sngShearCOH;
-      ws.MethodSettings().FrictionCohesionChanged();
+      methodSettings_.FrictionCohesionChanged();
       break;
     case Step::DrawMohr: tabDriver_.Trace("Shear.DrawMohr"); e.DrawMohr(); break;
     case Step::RotationEnded:
       // With the uncertainties processed after every rotation, the four curves are drawn anew
       // for the tensor the rotation left.
-      if (switches_.bUncertaintiesAfterOptim && e.Data().ne > 0) ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
+      if (switches_.bUncertaintiesAfterOptim && e.Data().ne > 0) shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
       break;
     case Step::Refresh: {
       const bool autoUpdate = flags_.bAutoUpdate;
       flags_.bAutoUpdate = true;
-      ws.sstProcessing_Click(-3);
+      sheet_.sstProcessing_Click(-3);
       flags_.bAutoUpdate = autoUpdate;
       flags_.bControlInitializing = false;
       break;
@@ -474,5 +477,5 @@ void cProcessingStressControls::PasteStressParameters() {
     if (applied && flags_.bAutoUpdate) RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
   }
   Mirror();
-  ws.RepositionLoadedFormsInFront();
+  sheet_.RepositionLoadedFormsInFront();
 }

@@ -6,8 +6,9 @@
 // parameters and the tensor label dialog of Mark.
 //
 // The worksheet owns one and wires the stress controls to it; the worksheet's other parts reach it
-// through cProcessingStressControlsLink. The part reaches the worksheet's controls by their names
-// and the optimisation engine as the worksheet's part.
+// through cProcessingStressControlsLink. The part finds the controls through the tab views, the
+// optimisation engine among the engines, and asks the worksheet and its other parts through their
+// links.
 #include "processing/ProcessingSheetViews.h"
 #include <memory>
 #include <string>
@@ -17,7 +18,12 @@
 
 class cStressTensorEditor;
 class frmDialog_InputTensorLabel;
-class frmOrvaneProcessingSheet;
+class cProcessingWorksheetLink;
+class cProcessingSheetLifecycleLink;
+class cProcessingLayoutStepsLink;
+class cProcessingMethodSettingsLink;
+class cProcessingShearCommandsLink;
+class cProcessingSolutionsLink;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -29,11 +35,16 @@ class cProcessingTabDriverLink;
 
 class cProcessingStressControls : public cProcessingStressControlsLink {
  public:
-  cProcessingStressControls(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
-                            EngineSettings& display, ProcessingOptionValues& options,
-                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
-                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                            cProcessingTabDriverLink& tabDriver);
+  // The links are the worksheet's and its other parts'; they are only called once the worksheet
+  // is made.
+  cProcessingStressControls(const ProcessingSheetViews& views, cProcessingWorksheetLink& sheet,
+                            ProcessingEngines& engines, EngineSettings& display,
+                            ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+                            ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
+                            ProcessingRunState& run, cProcessingTabDriverLink& tabDriver,
+                            cProcessingSheetLifecycleLink& lifecycle, cProcessingLayoutStepsLink& layout,
+                            cProcessingMethodSettingsLink& methodSettings,
+                            cProcessingShearCommandsLink& shearCommands, cProcessingSolutionsLink& solutions);
   ~cProcessingStressControls();
   cProcessingStressControls(const cProcessingStressControls&) = delete;
   cProcessingStressControls& operator=(const cProcessingStressControls&) = delete;
@@ -68,8 +79,8 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   frmDialog_InputTensorLabel* InputTensorLabelDialog() const { return fDialog_InputTensorLabel; }
 
  private:
-  frmOrvaneProcessingSheet& ws;
-  const ProcessingSheetViews& views_ = ViewsOf(ws);
+  const ProcessingSheetViews& views_;
+  cProcessingWorksheetLink& sheet_;
   ProcessingEngines& engines_;
   EngineSettings& display_;
   ProcessingOptionValues& options_;
@@ -78,6 +89,11 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   ProcessingSheetSwitches& switches_;
   ProcessingRunState& run_;
   cProcessingTabDriverLink& tabDriver_;
+  cProcessingSheetLifecycleLink& lifecycle_;
+  cProcessingLayoutStepsLink& layout_;
+  cProcessingMethodSettingsLink& methodSettings_;
+  cProcessingShearCommandsLink& shearCommands_;
+  cProcessingSolutionsLink& solutions_;
   std::unique_ptr<cStressTensorEditor> oStressEditor;
   bool bStressMirroring = false;  // the stress controls are being set from the editor
   frmDialog_InputTensorLabel* fDialog_InputTensorLabel = nullptr;

@@ -30,17 +30,17 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTens
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   // R' follows from the axes and R as the stress controls derive it: a stored or pasted tensor
   // carries only its regime's fixed index, which holds for one R alone.
-  StressParameterArray tensor = SlotTexts(given);
-  if (mOrvaneMain::IsNumericText(tensor[9]) && !tensor[1].empty() && !tensor[2].empty() && !tensor[3].empty())
-    tensor[11] = cStressTensorEditor::RPrimeOf(tensor[1], tensor[2], tensor[3], tensor[9]);
+  GivenStressTensor tensor;
+  tensor.GiveTensor(given);
+  if (given && mOrvaneMain::IsNumericText(tensor.FieldText(9)))
+    tensor.GiveField(11, cStressTensorEditor::RPrimeOf(tensor));
   {
     // The engine shows each slot in the stress controls; their own handling stays quiet. Slot
     // order matters: the engine holds S2 and S3 under the S1 it was handed just before.
     forms::QuietGuard quiet(stressControls_.MirroringFlag());
+    run_.CurrentTensor = tensor;
     for (int k = 1; k <= 11; ++k) {
-      const auto s = static_cast<std::size_t>(k);
-      run_.CurrentStressParameters[s] = tensor[s];
-      std::string text = tensor[s];
+      std::string text = tensor.FieldText(k);
       e.StressParameter(k, text);
     }
   }
@@ -48,9 +48,9 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTens
   cOrvaneFunctions functions;
   for (int i = 1; i <= 3; ++i)
     views_.shear.txtShearSigmaOrient(i)
-        .Tag(functions.StringFormatORD(run_.CurrentStressParameters[static_cast<std::size_t>(i)], 3));
+        .Tag(functions.StringFormatORD(run_.CurrentTensor.FieldText(i), 3));
   stressControls_.Capture();
-  const std::string& rPrime = run_.CurrentStressParameters[11];
+  const std::string rPrime = run_.CurrentTensor.FieldText(11);
   if (!rPrime.empty() && mOrvaneMain::IsNumericText(rPrime))
     stressControls_.Editor().sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
   stressControls_.Mirror();

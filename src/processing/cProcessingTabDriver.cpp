@@ -140,9 +140,10 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
     for (int i = 0; i <= 4; ++i) WipePicture("pctRegression", i);
     for (int i = 0; i <= 3; ++i) WipePicture("pctRegressionCurve", i);
   };
-  auto handOn = [this](auto&& slot) {
-    if (dialogs_.bApplyingSolution || solutions_.KeepTensorOnTabChange() || slot(1).empty()) return;
-    for (int i : {1, 2, 3, 9, 11}) run_.CurrentStressParameters[static_cast<std::size_t>(i)] = slot(i);
+  // A method's solution hands on its axes, R and R' as its labels show them.
+  auto handOn = [this](const std::optional<StressTensor>& solution) {
+    if (dialogs_.bApplyingSolution || solutions_.KeepTensorOnTabChange() || !solution) return;
+    for (int i : {1, 2, 3, 9, 11}) run_.CurrentTensor.GiveField(i, stress_text::Field(*solution, i));
   };
   const std::optional<ProcessingTab> left = ProcessingTabOf(PreviousTab);
   if (!left) return;
@@ -150,14 +151,14 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
     case ProcessingTab::DataSheet: {
       // The tensor of the current solution: the axes, R and Phi behind the method tag.
       if (solutions_.ParametersAt(0).size() < 9) break;
-      StressParameterArray& t = run_.CurrentStressParameters;
-      t = SlotTexts(stress_text::ParseSolutionPart(solutions_.ParametersAt(0).substr(8, 34), TensorOfSlots(t)));
-      if (mOrvaneMain::IsNumericText(t[9])) t[11] = cStressTensorEditor::RPrimeOf(t[1], t[2], t[3], t[9]);
+      GivenStressTensor& t = run_.CurrentTensor;
+      t.GiveTensor(stress_text::ParseSolutionPart(solutions_.ParametersAt(0).substr(8, 34), t.Value()));
+      if (mOrvaneMain::IsNumericText(t.FieldText(9))) t.GiveField(11, cStressTensorEditor::RPrimeOf(t));
       break;
     }
     case ProcessingTab::PbtAxes:
       clearOptimisationPictures();
-      handOn([solution = SlotTexts(engines_.oProcessingPBTInterface->Solution())](int i) { return solution[static_cast<std::size_t>(i)]; });
+      handOn(engines_.oProcessingPBTInterface->Solution());
       for (const auto& [name, index] : {std::pair<const char*, int>{"txtPBTLimAngle", -1},
                                         {"VscLimitConeAngle", 1},
                                         {"txtStatLimitingConeAngle", 1},
@@ -166,13 +167,13 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
       break;
     case ProcessingTab::RightDihedron:
       clearOptimisationPictures();
-      handOn([solution = SlotTexts(engines_.oProcessingDiederInterface->Solution())](int i) { return solution[static_cast<std::size_t>(i)]; });
+      handOn(engines_.oProcessingDiederInterface->Solution());
       if (dialogs_.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder);
       break;
     case ProcessingTab::Optimisation:
       if (!dialogs_.bApplyingSolution && !solutions_.KeepTensorOnTabChange() && !engines_.oProcessingShearInterface->StressParameter(1).empty())
         for (int i = 1; i <= 11; ++i)
-          run_.CurrentStressParameters[static_cast<std::size_t>(i)] = engines_.oProcessingShearInterface->StressParameter(i);
+          run_.CurrentTensor.GiveField(i, engines_.oProcessingShearInterface->StressParameter(i));
       break;
     default: break;
   }

@@ -188,7 +188,7 @@ void cProcessingTabDriver::RunRotationTab(int code) {
   // The stress to rotate: the axes first, since the ratio derives the regime from them.
   TransferStressTensor();
   // A tensor without R leaves the regime description as it was.
-  e.TensorToRotate(TensorOfSlots(run_.CurrentStressParameters));
+  e.TensorToRotate(run_.CurrentTensor.Value());
 
   const bool inserts = display_.Stress.InsertStressSymbol <= 5 && display_.Stress.DrawStressInsert;
   for (int i = 2; i <= 3; ++i)

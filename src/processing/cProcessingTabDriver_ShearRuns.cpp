@@ -64,18 +64,18 @@ void cProcessingTabDriver::PushMohrSettings() {
   m.Options(options_);
   m.TransferForm(ws, ws);
   if (auto* mohr = dynamic_cast<forms::PictureBox*>(ws.Find("pctMohr"))) m.InitialiseMohrPicture("MohrTab", *mohr);
-  m.Tensor(CurrentMohrTensor(mOrvaneMain::SingleFromString(run_.CurrentStressParameters[4]),
-                             mOrvaneMain::SingleFromString(run_.CurrentStressParameters[5]),
-                             mOrvaneMain::SingleFromString(run_.CurrentStressParameters[6])));
+  m.Tensor(CurrentMohrTensor(mOrvaneMain::SingleFromString(run_.CurrentTensor.FieldText(4)),
+                             mOrvaneMain::SingleFromString(run_.CurrentTensor.FieldText(5)),
+                             mOrvaneMain::SingleFromString(run_.CurrentTensor.FieldText(6))));
 }
 
 MohrTensor cProcessingTabDriver::CurrentMohrTensor(float s1, float s2, float s3) const {
   MohrTensor t;
-  for (int i = 1; i <= 3; ++i) t.Axes[static_cast<std::size_t>(i)] = run_.CurrentStressParameters[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= 3; ++i) t.Axes[static_cast<std::size_t>(i)] = run_.CurrentTensor.FieldText(i);
   t.Sigma1Mag = s1;
   t.Sigma2Mag = s2;
   t.Sigma3Mag = s3;
-  t.Ratio = run_.CurrentStressParameters[9];
+  t.Ratio = run_.CurrentTensor.FieldText(9);
   return t;
 }
 
@@ -307,15 +307,15 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
     TransferStressTensor();
     forms::QuietGuard quiet(stressControls_.MirroringFlag());
     for (int i = 1; i <= 11; ++i) {
-      std::string copy = run_.CurrentStressParameters[static_cast<std::size_t>(i)];
+      std::string copy = run_.CurrentTensor.FieldText(i);
       e.StressParameter(i, copy);
     }
   }
   cOrvaneFunctions functions;
   for (int i = 1; i <= 3; ++i)
     views_.shear.txtShearSigmaOrient(i)
-        .Tag(functions.StringFormatORD(run_.CurrentStressParameters[static_cast<std::size_t>(i)], 3));
-  const std::string& rPrime = run_.CurrentStressParameters[11];
+        .Tag(functions.StringFormatORD(run_.CurrentTensor.FieldText(i), 3));
+  const std::string rPrime = run_.CurrentTensor.FieldText(11);
   if (rPrime.empty() || !mOrvaneMain::IsNumericText(rPrime)) return;
   stressControls_.Editor().sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
   e.TensorNoChange(true);
@@ -323,17 +323,17 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
 
 void cProcessingTabDriver::TransferStressTensor() {
   bool incomplete = false;
-  for (int i = 1; i <= 9; ++i) incomplete = incomplete || run_.CurrentStressParameters[static_cast<std::size_t>(i)].empty();
+  for (int i = 1; i <= 9; ++i) incomplete = incomplete || run_.CurrentTensor.FieldText(i).empty();
   if (!incomplete) return;
   StressTensor loaded;
   const std::string path = SolutionFilePath();
   if (!path.empty() && mOrvaneSolutionFile::LastTensor(path, loaded)) {
-    run_.CurrentStressParameters = SlotTexts(loaded);
+    run_.CurrentTensor.GiveTensor(loaded);
     return;
   }
   // No stored tensor: the worksheet's default tensor, all eleven slots.
   const bool dot = mOrvaneMain::DecimalSeparator == ".";
   const char* const dotted[] = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "100", "60.4", "10", "0", "0.10", "0.50", "0.50", "0.50"};
   const char* const comma[] = {"", "90,0/000,0", "00,0/000,0", "00,0/090,0", "100", "60,4", "10", "0", "0,10", "0,50", "0,50", "0,50"};
-  for (std::size_t i = 1; i <= 11; ++i) run_.CurrentStressParameters[i] = dot ? dotted[i] : comma[i];
+  for (int i = 1; i <= 11; ++i) run_.CurrentTensor.GiveField(i, dot ? dotted[i] : comma[i]);
 }

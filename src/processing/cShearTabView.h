@@ -3,6 +3,7 @@
 //
 // The one place where the worksheet's parts find these controls by their names. A view holds
 // nothing but the worksheet it looks in; the controls are found when asked for.
+#include "engines/ShearLabels.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -46,6 +47,11 @@ class cShearTabView {
   forms::Label& lblFunctionTreshold() const { return sheet_.Ctl<forms::Label>("lblFunctionTreshold"); }
   forms::Label& lblMohrInitialDataValue() const {
     return sheet_.Ctl<forms::Label>("lblMohrInitialDataValue");
+  }
+  // A label of the optimisation's results by the label it is (engines/ShearLabels.h).
+  template <class ShearLabelKind>
+  forms::Label& lblShear(ShearLabelKind label) const {
+    return sheet_.Ctl<forms::Label>(LabelName(label), LabelIndex(label));
   }
   forms::Label& lblShearDataAfterSeparationValue() const {
     return sheet_.Ctl<forms::Label>("lblShearDataAfterSeparationValue");

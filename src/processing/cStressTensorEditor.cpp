@@ -59,8 +59,8 @@ int MapKey(int key) { return key == ':' ? '/' : AzertyDigit(key); }
 
 }  // namespace
 
-cStressTensorEditor::cStressTensorEditor(StressParameterArray& current, Hooks h)
-    : Slot(current), hooks(std::move(h)) {
+cStressTensorEditor::cStressTensorEditor(GivenStressTensor& current, Hooks h)
+    : Tensor(current), hooks(std::move(h)) {
   RText = "0" + Sep() + "50";
   RPrimeText = "1" + Sep() + "50";
   PhiText = {"0" + Sep() + "1", "0" + Sep() + "1"};
@@ -70,8 +70,12 @@ void cStressTensorEditor::Run(Step step, int arg) {
   if (hooks.Run) hooks.Run(step, arg);
 }
 
-void cStressTensorEditor::Push(int slot) {
-  std::string text = Slot[static_cast<std::size_t>(slot)];
+void cStressTensorEditor::Give(int field, const std::string& text) {
+  Tensor.GiveField(field, text);
+  Push(field, text);
+}
+
+void cStressTensorEditor::Push(int slot, std::string text) {
   if (hooks.Push) hooks.Push(slot, text);
   // The engine writes what it stored back into the box of the slot.
   switch (slot) {
@@ -126,12 +130,16 @@ std::string cStressTensorEditor::RPrimeOf(const std::string& a1, const std::stri
   return Complete(rp);
 }
 
+std::string cStressTensorEditor::RPrimeOf(const GivenStressTensor& t) {
+  return RPrimeOf(t.FieldText(1), t.FieldText(2), t.FieldText(3), t.FieldText(9));
+}
+
 void cStressTensorEditor::SetRPrimeFromAxes(const std::string& a1, const std::string& a2,
                                             const std::string& a3) {
   RPrimeText = RPrimeOf(a1, a2, a3);
-  Slot[11] = RPrimeText;
+  Tensor.GiveField(11, RPrimeText);
   sngCurrentRPrime = Num(RPrimeText);
-  Push(11);
+  Push(11, RPrimeText);
   // The engine's echo has put the bar there already.
   SetRPrimeBar(Position(RPrimeText), true);
 }
@@ -147,9 +155,10 @@ void cStressTensorEditor::ShowAxis(int axis, const std::string& text, bool push)
 }
 
 void cStressTensorEditor::Orthogonalise(int axis) {
-  cOrvaneSub().AxisOrthog(Slot, Slot, OrthogMode(axis));
+  std::array<StressAxis, 3> axes = Tensor.Axes();
+  if (cOrvaneSub().AxisOrthog(axes, OrthogMode(axis))) Tensor.GiveAxes(axes);
   for (int a = 1; a <= 3; ++a)
-    if (a != axis) ShowAxis(a, Slot[static_cast<std::size_t>(a)], true);
+    if (a != axis) ShowAxis(a, Field(a), true);
 }
 
 bool cStressTensorEditor::ApplySigmaOrientations(int& kept, bool saveTensor) {
@@ -199,13 +208,12 @@ bool cStressTensorEditor::ApplySigmaOrientations(int& kept, bool saveTensor) {
 
   for (std::size_t a = 1; a <= 3; ++a) {
     Orient[a] = typed[a];
-    Slot[a] = typed[a];
-    Push(static_cast<int>(a));
+    Give(static_cast<int>(a), typed[a]);
   }
   kept = k;
   if (OrthogMode(k) != 0) {
     Orthogonalise(k);
-    SetRPrimeFromAxes(Slot[1], Slot[2], Slot[3]);
+    SetRPrimeFromAxes(Field(1), Field(2), Field(3));
   }
   if (!AutoUpdate() && hooks.UpdatePending && hooks.UpdatePending()) Run(Step::RunUpdate);
   if (AutoUpdate()) {
@@ -225,7 +233,7 @@ void cStressTensorEditor::RotationStep(int index) {
   const auto i = static_cast<std::size_t>(index);
   if (index != intLastRotationAxis) {
     Orthogonalise(index);
-    SetRPrimeFromAxes(Slot[1], Slot[2], Slot[3]);
+    SetRPrimeFromAxes(Field(1), Field(2), Field(3));
   }
   intLastRotationAxis = index;
   // The increment from the angle last applied (the remembered angle when the box holds no
@@ -233,15 +241,16 @@ void cStressTensorEditor::RotationStep(int index) {
   const std::string& from = mOrvaneMain::IsNumericText(RotationText[i]) ? RotationText[i] : RotationTag[i];
   const int d = WholeNumber(static_cast<float>(RotationBar[i]) - Num(from));
   RotationText[i] = std::to_string(RotationBar[i]);
-  StressParameterArray result{};
-  cOrvaneSub().AxisRotation_Orthog(Slot, index, d, result);
+  const std::array<std::string, 4> axes{"", Field(1), Field(2), Field(3)};
+  std::array<std::string, 4> result{};
+  cOrvaneSub().AxisRotation_Orthog(axes, index, d, result);
   RotationTag[i] = RotationText[i];
   for (int a = 1; a <= 3; ++a) {
     if (a == index) continue;
     const auto s = static_cast<std::size_t>(a);
     ShowAxis(a, result[s], true);
     // The next step turns the tensor this step left, also when nothing is processed.
-    Slot[s] = result[s];
+    Tensor.GiveField(a, result[s]);
   }
   SetRPrimeFromAxes(result[1], result[2], result[3]);
   Run(Step::EnableUpdate);
@@ -283,7 +292,7 @@ void cStressTensorEditor::ApplyRotationAngle(int axis) {
 void cStressTensorEditor::EndAxisRotation(int axis) {
   if (axis < 1 || axis > 3) return;
   for (std::size_t a = 1; a <= 3; ++a)
-    if (!OrientTag[a].empty()) Slot[a] = OrientTag[a];
+    if (!OrientTag[a].empty()) Tensor.GiveField(static_cast<int>(a), OrientTag[a]);
   Run(Step::EnableUpdate);
   const auto i = static_cast<std::size_t>(axis);
   RotationBar[i] = 0;
@@ -322,9 +331,8 @@ int cStressTensorEditor::RotationAngleKeyPress(int axis, int key) {
 
 void cStressTensorEditor::S2FromR() {
   const float s1 = Num(Magnitude[1]), s3 = Num(Magnitude[3]);
-  Slot[5] = Text(s3 + (s1 - s3) * Num(RText));
-  Magnitude[2] = Slot[5];
-  Push(5);
+  Magnitude[2] = Text(s3 + (s1 - s3) * Num(RText));
+  Give(5, Magnitude[2]);
 }
 
 void cStressTensorEditor::ApplySigmaMagnitude(int index) {
@@ -342,24 +350,18 @@ void cStressTensorEditor::ApplySigmaMagnitude(int index) {
     Magnitude[3] = Magnitude[2];
     s3Ordered = index != 3;
   }
-  Slot[3 + i] = Magnitude[i];
-  Push(3 + index);
+  Give(3 + index, Magnitude[i]);
   // S3 lowered to the typed S2 is stored too, so the engine never holds S2 below S3.
-  if (index == 2 && s3Ordered) {
-    Slot[6] = Magnitude[3];
-    Push(6);
-  }
+  if (index == 2 && s3Ordered) Give(6, Magnitude[3]);
 
   switch (index) {
     case 1: {
-      const float s1 = Num(Slot[4]);
-      const float s3 = s1 * Num(Slot[8]);
-      Slot[6] = Text(s3);
-      Push(6);
+      const float s1 = Num(Field(4));
+      const float s3 = s1 * Num(Field(8));
+      Give(6, Text(s3));
       Magnitude[3] = Rounded(s3);
-      const float s2 = Num(Slot[6]) + (s1 - Num(Slot[6])) * Num(Slot[9]);
-      Slot[5] = Text(s2);
-      Push(5);
+      const float s2 = Num(Field(6)) + (s1 - Num(Field(6))) * Num(Field(9));
+      Give(5, Text(s2));
       Magnitude[2] = Rounded(s2);
       break;
     }
@@ -367,8 +369,7 @@ void cStressTensorEditor::ApplySigmaMagnitude(int index) {
       const float s1 = Num(Magnitude[1]), s2 = Num(Magnitude[2]), s3 = Num(Magnitude[3]);
       if (s1 != s3) {
         const float r = (s2 - s3) / (s1 - s3);
-        Slot[9] = LeadingZero(Text(r));
-        Push(9);
+        Give(9, LeadingZero(Text(r)));
         SetRText(LeadingZero(Rounded(r)));
       }
       break;
@@ -377,8 +378,7 @@ void cStressTensorEditor::ApplySigmaMagnitude(int index) {
       const float s1 = Num(Magnitude[1]);
       if (s1 != 0.0f) {
         const float phi = Num(Magnitude[3]) / s1;
-        Slot[8] = LeadingZero(Text(phi));
-        Push(8);
+        Give(8, LeadingZero(Text(phi)));
         PhiText[0] = LeadingZero(Rounded(phi));
         PhiText[1] = PhiText[0];
       }
@@ -416,14 +416,14 @@ void cStressTensorEditor::SetRText(const std::string& text) {
     RText = "1" + Sep() + "00";
   else if (r < 0.0f)
     RText = "0" + Sep() + "00";
-  Slot[9] = RText;
+  Tensor.GiveField(9, RText);
 }
 
 void cStressTensorEditor::ApplyRValue() {
-  RPrimeText = RPrimeOf(Slot[1], Slot[2], Slot[3]);
-  Slot[11] = RPrimeText;
+  RPrimeText = RPrimeOf(Field(1), Field(2), Field(3));
+  Tensor.GiveField(11, RPrimeText);
   sngCurrentRPrime = Num(RPrimeText);
-  Push(11);
+  Push(11, RPrimeText);
   SetRPrimeBar(Position(RPrimeText), false);
   Push(9);
   SetRBar(Position(RText), false);
@@ -431,22 +431,24 @@ void cStressTensorEditor::ApplyRValue() {
   Run(Step::EnableUpdate);
   if (AutoUpdate()) {
     Run(Step::Process);
-    Slot[11] = RPrimeText;
+    Tensor.GiveField(11, RPrimeText);
     sngCurrentRPrime = Num(RPrimeText);
-    Push(11);
+    Push(11, RPrimeText);
     Run(Step::DrawPlot);
     Run(Step::DrawFrohlich);
   }
 }
 
 void cStressTensorEditor::ExchangeAxes(int a, int b) {
-  std::swap(Slot[static_cast<std::size_t>(a)], Slot[static_cast<std::size_t>(b)]);
-  ShowAxis(b, Slot[static_cast<std::size_t>(b)], false);
-  ShowAxis(a, Slot[static_cast<std::size_t>(a)], false);
-  Push(a);
-  OrientTag[static_cast<std::size_t>(a)] = Slot[static_cast<std::size_t>(a)];
-  Push(b);
-  OrientTag[static_cast<std::size_t>(b)] = Slot[static_cast<std::size_t>(b)];
+  const std::string toA = Field(b), toB = Field(a);
+  Tensor.GiveField(a, toA);
+  Tensor.GiveField(b, toB);
+  ShowAxis(b, toB, false);
+  ShowAxis(a, toA, false);
+  Push(a, toA);
+  OrientTag[static_cast<std::size_t>(a)] = toA;
+  Push(b, toB);
+  OrientTag[static_cast<std::size_t>(b)] = toB;
 }
 
 void cStressTensorEditor::ApplyRPrimeValue() {
@@ -462,8 +464,7 @@ void cStressTensorEditor::ApplyRPrimeValue() {
     SetRPrimeBar(0, false);
   }
   RPrimeText = Complete(RPrimeText);
-  Slot[11] = RPrimeText;
-  Push(11);
+  Give(11, RPrimeText);
   SetRPrimeBar(WholeNumber(rp * 100.0f), false);
 
   if (rp > 2.0f)
@@ -501,12 +502,8 @@ void cStressTensorEditor::ApplyPhiValue(int index) {
   Push(8);
   const float phi = Num(PhiText[static_cast<std::size_t>(index)]);
   const float s1 = Num(Magnitude[1]);
-  if (phi >= 1.0f)
-    Slot[6] = DoubleText(double(s1) * 0.99);
-  else
-    Slot[6] = Text(s1 * phi);
-  Magnitude[3] = Slot[6];
-  Push(6);
+  Magnitude[3] = phi >= 1.0f ? DoubleText(double(s1) * 0.99) : Text(s1 * phi);
+  Give(6, Magnitude[3]);
   S2FromR();
   Run(Step::EnableUpdate);
   if (AutoUpdate()) {
@@ -554,7 +551,7 @@ void cStressTensorEditor::PhiBoxLeave(int index) {
   PhiText[i] = LeadingZero(Complete(PhiText[i]));
   SetRText(Complete(RText));
   SetPhiBar(index, Position(PhiText[i]), false);
-  Slot[8] = PhiText[i];
+  Tensor.GiveField(8, PhiText[i]);
   ApplyPhiValue(index);
   Run(Step::SolutionRecording);
 }
@@ -611,7 +608,7 @@ void cStressTensorEditor::PhiBarChange(int index) {
   const auto i = static_cast<std::size_t>(index);
   SetPhiBar(1 - index, PhiBar[i], false);
   PhiText[i] = FromPosition(PhiBar[0]);
-  Slot[8] = PhiText[i];
+  Tensor.GiveField(8, PhiText[i]);
   ApplyPhiValue(index);
   Run(Step::DrawArrows);
   if (!bScrollInProgress) Run(Step::SaveTensor);
@@ -718,18 +715,18 @@ void cStressTensorEditor::InitialDataEnter() {
 
 // ---- UpdateStresses ---------------------------------------------------------------------------
 
-void cStressTensorEditor::UpdateStresses(const std::string& sigma1, const std::string& sigma2,
-                                         const std::string& sigma3, const std::string& rValue,
-                                         float& rRatio) {
-  Slot[1] = sigma1;
-  Slot[2] = sigma2;
-  Slot[3] = sigma3;
-  Slot[9] = rValue;
-  for (int a = 1; a <= 3; ++a) ShowAxis(a, Slot[static_cast<std::size_t>(a)], false);
-  SetRText(rValue);
+void cStressTensorEditor::UpdateStresses(const GivenStressTensor& optimised, float& rRatio) {
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (optimised.AxisGiven[k])
+      Tensor.GiveAxis(k, optimised.Given.Axes[k], optimised.Given.AxisDecimals);
+    else
+      Tensor.GiveField(static_cast<int>(k) + 1, "");
+  }
+  for (int a = 1; a <= 3; ++a) ShowAxis(a, Field(a), false);
+  SetRText(optimised.FieldText(9));
   if (rRatio > 1.0f) rRatio = 1.0f;
   if (rRatio < 0.0f) rRatio = 0.0f;
   SetRBar(WholeNumber(rRatio * 100.0f), true);
-  PhiText[0] = PhiText[1] = Slot[8];
+  PhiText[0] = PhiText[1] = Field(8);
   ApplyPhiValue(0);
 }

@@ -1,17 +1,18 @@
 #pragma once
 // The stress tensor controls of the optimisation tab (and their twins on the Mohr tab) as plain
-// data: the eleven texts of the current tensor, the texts of the axis, rotation, magnitude, R, R'
+// data: the current tensor, the texts of the axis, rotation, magnitude, R, R'
 // and Phi boxes, the positions of their scroll bars, the friction and cohesion settings and the
 // initial data count. Each member is one user action or one control's change handling; the
 // nested change handlings that setting a control from code runs are calls made in their place,
 // so the order of every update stands in the code. Pushing a slot into the optimisation engine
 // and the engine's processing and drawing go through hooks; the worksheet wires them to the
-// engine and mirrors the state into its controls.
+// engine and mirrors the state into its controls. The boxes keep the texts being typed; a text
+// applied is given to the tensor as the field it edits.
 #include <array>
 #include <functional>
 #include <string>
 
-#include "geometry/StressParameterArray.h"
+#include "geometry/GivenStressTensor.h"
 
 class cStressTensorEditor {
  public:
@@ -38,7 +39,7 @@ class cStressTensorEditor {
   };
 
   struct Hooks {
-    // The engine's StressParameter(slot) = text; the engine may limit the text it stores and
+    // The engine's StressParameter(field) = text; the engine may limit the text it stores and
     // hands the stored text back through the reference.
     std::function<void(int slot, std::string& text)> Push;
     std::function<void(Step step, int arg)> Run;
@@ -48,8 +49,8 @@ class cStressTensorEditor {
     std::function<void(const std::string& title, const std::string& text)> Message;
   };
 
-  // The current tensor is the worksheet's; the editor works on it in place.
-  cStressTensorEditor(StressParameterArray& current, Hooks hooks);
+  // The current tensor is the worksheet's; the editor gives it the fields it applies.
+  cStressTensorEditor(GivenStressTensor& current, Hooks hooks);
 
   // ---- Control state (index 0 of the 1-3 arrays unused) --------------------------------------
   std::array<std::string, 4> Orient{"", "00/000", "90/000", "00/090"};  // txtShearSigmaOrient
@@ -126,29 +127,37 @@ class cStressTensorEditor {
   void InitialDataEnter();
 
   // ---- The engine's UpdateStresses event ---------------------------------------------------------
-  void UpdateStresses(const std::string& sigma1, const std::string& sigma2,
-                      const std::string& sigma3, const std::string& rValue, float& rRatio);
+  // The optimised tensor's axes and R become current; rRatio is R as a number, held to 0..1.
+  void UpdateStresses(const GivenStressTensor& optimised, float& rRatio);
 
   // The R' of three axes and the R box (ties go to Sigma 1, then Sigma 2), completed.
   std::string RPrimeOf(const std::string& a1, const std::string& a2, const std::string& a3) const;
   // The same for a given R text: the R' every tensor made current carries, whatever its source.
   static std::string RPrimeOf(const std::string& a1, const std::string& a2, const std::string& a3,
                               const std::string& rText);
+  // The same for the axes and R of a tensor.
+  static std::string RPrimeOf(const GivenStressTensor& t);
 
-  StressParameterArray& Slot;
+  GivenStressTensor& Tensor;
 
  private:
   Hooks hooks;
-  void Push(int slot);                  // slot text to the engine, with its echo into the boxes
+  std::string Field(int field) const { return Tensor.FieldText(field); }
+  // A field's text to the engine, with its echo into the boxes: the text given, else the
+  // field's text as the tensor holds it.
+  void Push(int field, std::string text);
+  void Push(int field) { Push(field, Field(field)); }
+  // Gives the tensor a field as text and hands that text to the engine.
+  void Give(int field, const std::string& text);
   void Run(Step step, int arg = 0);
   bool AutoUpdate() const { return hooks.AutoUpdate && hooks.AutoUpdate(); }
   void SetRPrimeFromAxes(const std::string& a1, const std::string& a2, const std::string& a3);
-  void Orthogonalise(int axis);         // slots 1-3 about an axis, the other two boxes rewritten
+  void Orthogonalise(int axis);         // the axes about one, the other two boxes rewritten
   void ShowAxis(int axis, const std::string& text, bool push);
   void RBarChange();
   void RPrimeBarChange();
   void PhiBarChange(int index);
   void FrictionBarChange(int index);
-  void S2FromR();                       // slot 5 from boxes 1, 3 and the R box
+  void S2FromR();                       // S2 from boxes 1, 3 and the R box
   void ExchangeAxes(int a, int b);
 };

@@ -16,7 +16,7 @@
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingSheetLink.h"
-#include "geometry/StressParameterArray.h"
+#include "geometry/GivenStressTensor.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
 #include "processing/ProcessingDialogState.h"
@@ -338,9 +338,9 @@ class frmOrvaneProcessingSheet : public forms::Form,
   // The indexes changed since the last save (closing then asks to save).
   bool IndexChanged() const { return switches_.bIndexChanged; }
   void IndexChanged(bool v) { switches_.bIndexChanged = v; }
-  // The current tensor (texts 1 to 11); setting one slot changes nothing else.
-  const StressParameterArray& CurrentTensor() const { return run_.CurrentStressParameters; }
-  void CurrentTensor(int k, const std::string& v) { run_.CurrentStressParameters.at(Index(k, 11)) = v; }
+  // The current tensor; giving one field as its text (1 to 11) changes nothing else.
+  const GivenStressTensor& CurrentTensor() const { return run_.CurrentTensor; }
+  void CurrentTensor(int k, const std::string& v) { run_.CurrentTensor.GiveField(static_cast<int>(Index(k, 11)), v); }
   // The stress ratio R' of the current tensor as loaded.
   float RPrime() const { return run_.sngRPrime; }
   // The subset tree as the other parts, the data worksheet and the frame see it; the part itself

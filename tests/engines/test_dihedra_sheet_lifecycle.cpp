@@ -223,9 +223,9 @@ TEST(DihedraLifecycle, SaveTensorAppendsTheSolutionLineBesideTheDataFile)
     EXPECT_NE(line.find("> " + s.Caption("lblDiederCDmean").substr(0, 2)), std::string::npos) << line;
     EXPECT_EQ(line.substr(96), s.Caption("lblDiederQRValue", 4) + "  " + s.Caption("lblDiederQRValue", 7) + "  6 # 1,0");
     // The tensor read back from the line is the solution's, in whole degrees.
-    const StressParameterArray back = SlotTexts(mOrvaneSolutionFile::ReadTensor(line));
+    const StressTensor back = mOrvaneSolutionFile::ReadTensor(line);
     for (int a = 1; a <= 3; ++a) {
-        const std::string shown = s.engine.StressParameter(a), read = back[static_cast<std::size_t>(a)];
+        const std::string shown = s.engine.StressParameter(a), read = stress_text::Field(back, a);
         ASSERT_EQ(read.size(), 6u) << read;
         const auto slash = shown.find('/');
         ASSERT_NE(slash, std::string::npos) << shown;

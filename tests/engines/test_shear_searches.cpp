@@ -62,9 +62,8 @@ TEST(ShearAutoOptim, FindsTheTensorTheDataWereMadeFrom) {
     ASSERT_GT(LineAngle(s.Axis(1), c.truth.axis[0]), 10.0);
 
     std::vector<Update> updates;
-    s.engine.UpdateStresses = [&](const std::string& a, const std::string& b,
-                                  const std::string& d, const std::string& r, float R) {
-      updates.push_back({a, b, d, r, R});
+    s.engine.UpdateStresses = [&](const GivenStressTensor& t, float R) {
+      updates.push_back({t.FieldText(1), t.FieldText(2), t.FieldText(3), t.FieldText(9), R});
     };
     s.engine.TensorNoChange(false);
     s.engine.AutoOptim(0, 3);

@@ -21,9 +21,12 @@ namespace sf = mOrvaneSolutionFile;
 
 namespace {
 
-StressParameterArray Slots(const std::string& s1, const std::string& s2, const std::string& s3,
-                           const std::string& R, const std::string& Phi) {
-  StressParameterArray sp{};
+// The tab's texts of a tensor, fields 1 to 11 (0 unused).
+using Texts = std::array<std::string, 12>;
+
+Texts Slots(const std::string& s1, const std::string& s2, const std::string& s3,
+            const std::string& R, const std::string& Phi) {
+  Texts sp{};
   sp[1] = s1;
   sp[2] = s2;
   sp[3] = s3;
@@ -32,7 +35,17 @@ StressParameterArray Slots(const std::string& s1, const std::string& s2, const s
   return sp;
 }
 
-StressTensor Of(const StressParameterArray& slots) { return TensorOfSlots(slots).value_or(StressTensor{}); }
+StressTensor Of(const Texts& slots) {
+  GivenStressTensor t;
+  for (int k = 1; k <= 11; ++k) t.GiveField(k, slots[static_cast<std::size_t>(k)]);
+  return t.Value().value_or(StressTensor{});
+}
+
+Texts TextsOf(const StressTensor& t) {
+  Texts texts{};
+  for (int k = 1; k <= 11; ++k) texts[static_cast<std::size_t>(k)] = stress_text::Field(t, k);
+  return texts;
+}
 
 StressTensor Tensor(const std::string& s1, const std::string& s2, const std::string& s3,
                     const std::string& R, const std::string& Phi) {
@@ -158,8 +171,8 @@ TEST(SolutionFileLines, EmptyRatiosBecomeZero) {
     ScopedDecimalSeparator guard(sep);
     StressTensor sp = Tensor("90/000", "00/090", "00/000", "", "");
     sf::FillEmptyRatios(sp);
-    EXPECT_EQ(SlotTexts(sp)[9], std::string("0") + sep + "00");
-    EXPECT_EQ(SlotTexts(sp)[8], std::string("0") + sep + "00");
+    EXPECT_EQ(TextsOf(sp)[9], std::string("0") + sep + "00");
+    EXPECT_EQ(TextsOf(sp)[8], std::string("0") + sep + "00");
   }
 }
 
@@ -192,7 +205,7 @@ TEST(SolutionFileLines, OlderFormsAreUpgraded) {
 }
 
 TEST(SolutionFileLines, StoredTensorsComeBackUnchanged) {
-  const StressParameterArray tensors[] = {
+  const Texts tensors[] = {
       Slots("80/120", "05/010", "09/280", "0.50", "0.20"),
       Slots("00/000", "00/090", "90/000", "1.00", "0.00"),
       Slots("45/359", "30/120", "30/240", "0.05", "0.99"),
@@ -200,7 +213,7 @@ TEST(SolutionFileLines, StoredTensorsComeBackUnchanged) {
   };
   for (const char* sep : {".", ","}) {
     ScopedDecimalSeparator guard(sep);
-    for (StressParameterArray sp : tensors) {
+    for (Texts sp : tensors) {
       sp[9] = mOrvaneMain::ToLocaleDecimal(sp[9]);
       sp[8] = mOrvaneMain::ToLocaleDecimal(sp[8]);
       const sf::DeviationResults dev{1.5f, 0.5f, "A", "A", "10", "0,0"};
@@ -209,7 +222,7 @@ TEST(SolutionFileLines, StoredTensorsComeBackUnchanged) {
           sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::ShearStressMin, "LABEL: x"), 10, Of(sp), {}),
           sf::DiederLine(10, Of(sp), dev), sf::PBTLine(10, Of(sp), dev)};
       for (const std::string& line : lines) {
-        const StressParameterArray back = SlotTexts(sf::ReadTensor(line));
+        const Texts back = TextsOf(sf::ReadTensor(line));
         for (int slot : {1, 2, 3, 8, 9})
           EXPECT_EQ(back[static_cast<size_t>(slot)], sp[static_cast<size_t>(slot)])
               << sep << " slot " << slot << " of " << line;
@@ -220,8 +233,8 @@ TEST(SolutionFileLines, StoredTensorsComeBackUnchanged) {
 
 TEST(SolutionFileLines, DecimalAxesOfOlderLinesAreRead) {
   ScopedDecimalSeparator dot(".");
-  const StressParameterArray sp =
-      SlotTexts(sf::ReadTensor("Optimisation F1 : n=25   <45.6/120.4  05.0/010.0  44.4/300.0  0.40  0.10>"));
+  const Texts sp =
+      TextsOf(sf::ReadTensor("Optimisation F1 : n=25   <45.6/120.4  05.0/010.0  44.4/300.0  0.40  0.10>"));
   EXPECT_EQ(sp[1], "46/120");
   EXPECT_EQ(sp[2], "05/010");
   EXPECT_EQ(sp[9], "0.40");
@@ -336,7 +349,7 @@ TEST(SolutionFile, LastAndPreviousTensor) {
   ScopedDecimalSeparator comma(",");
   StressTensor t;
   EXPECT_FALSE(sf::LastTensor(path, t));
-  StressParameterArray sp = SlotTexts(t);
+  Texts sp = TextsOf(t);
   EXPECT_EQ(sp[1], "90/000");
   EXPECT_EQ(sp[2], "00/090");
   EXPECT_EQ(sp[3], "00/000");
@@ -350,11 +363,11 @@ TEST(SolutionFile, LastAndPreviousTensor) {
   ASSERT_TRUE(sf::AppendLine(
       path, sf::DiederLine(9, Tensor("10/020", "70/200", "17/113", "0,3", "0,1"), {}), "d", error));
   EXPECT_TRUE(sf::LastTensor(path, t));
-  sp = SlotTexts(t);
+  sp = TextsOf(t);
   EXPECT_EQ(sp[1], "10/020");
   EXPECT_EQ(sp[9], "0,30");
   EXPECT_TRUE(sf::LastTensor(path, t, true));
-  sp = SlotTexts(t);
+  sp = TextsOf(t);
   EXPECT_EQ(sp[1], "80/120");
   EXPECT_EQ(sp[8], "0,20");
 }
@@ -469,7 +482,7 @@ TEST(SolutionFile, DiederAndPBTWritersSkipUndeterminedTensors) {
   // No R is written as 0.00.
   StressTensor filled = sp;
   sf::FillEmptyRatios(filled);
-  EXPECT_EQ(SlotTexts(filled)[9], "0.00");
+  EXPECT_EQ(TextsOf(filled)[9], "0.00");
   std::vector<std::string> lines;
   ASSERT_TRUE(sf::ReadLines(tmp / "site.ovs", lines));
   ASSERT_EQ(lines.size(), 4u);

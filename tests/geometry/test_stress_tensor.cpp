@@ -4,7 +4,6 @@
 #include <string>
 
 #include "SeparatorTest.h"
-#include "geometry/StressParameterArray.h"
 #include "geometry/StressTensor.h"
 #include "geometry/GivenStressTensor.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -246,11 +245,27 @@ TEST(Vec3, ConvertsWithDirectionCosines) {
 
 namespace {
 
-class StressSlotTexts : public SeparatorTest {};
+class StressFieldTexts : public SeparatorTest {};
+
+// The tab's texts of a tensor, fields 1 to 11 (0 unused), as its labels show them and as the
+// tensor takes them field by field.
+using Texts = std::array<std::string, 12>;
+
+Texts TextsOf(const std::optional<StressTensor>& t) {
+  Texts texts{};
+  for (int k = 1; k <= 11; ++k) texts[static_cast<std::size_t>(k)] = stress_text::Field(t, k);
+  return texts;
+}
+
+std::optional<StressTensor> TensorOfTexts(const Texts& texts) {
+  GivenStressTensor given;
+  for (int k = 1; k <= 11; ++k) given.GiveField(k, texts[static_cast<std::size_t>(k)]);
+  return given.Value();
+}
 
 // The texts of a tensor read back give the same texts: an engine's axes keep their decimals, the
 // ratios theirs, R' its kind.
-TEST_P(StressSlotTexts, RoundTrip) {
+TEST_P(StressFieldTexts, RoundTrip) {
   StressTensor computed;
   computed.Axes = {StressAxis::FromAngles(79.5f, 120.25f), StressAxis::FromAngles(4.5f, 9.625f),
                    StressAxis::FromAngles(9.0f, 279.5f)};
@@ -262,45 +277,45 @@ TEST_P(StressSlotTexts, RoundTrip) {
   computed.RPrime = RegimeIndexValue::FromR(1.5263158f);
   for (const StressTensor& t : {computed, stress_text::ParseSolutionPart(kStored),
                                 stress_text::ParseSolutionPart("10/120  80/010  05/280  0.50  0.20")}) {
-    const StressParameterArray texts = SlotTexts(t);
-    const std::optional<StressTensor> back = TensorOfSlots(texts);
+    const Texts texts = TextsOf(t);
+    const std::optional<StressTensor> back = TensorOfTexts(texts);
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(SlotTexts(*back), texts) << texts[1];
+    EXPECT_EQ(TextsOf(*back), texts) << texts[1];
   }
-  const StressParameterArray texts = SlotTexts(computed);
+  const Texts texts = TextsOf(computed);
   EXPECT_EQ(texts[1], Local("79,500/120,250"));
   EXPECT_EQ(texts[8], Local("0,0"));
   EXPECT_EQ(texts[9], Local("0,4736842"));
   EXPECT_EQ(texts[10], "");
   EXPECT_EQ(texts[11], Local("1,526316"));
   // R' of a regime code keeps its one decimal.
-  EXPECT_EQ(SlotTexts(stress_text::ParseSolutionPart("10/120  80/010  05/280  0.50  0.20"))[11],
+  EXPECT_EQ(TextsOf(stress_text::ParseSolutionPart("10/120  80/010  05/280  0.50  0.20"))[11],
             Local("1,5"));
 }
 
-TEST_P(StressSlotTexts, NoTensor) {
-  EXPECT_EQ(SlotTexts(std::optional<StressTensor>{}), StressParameterArray{});
-  EXPECT_FALSE(TensorOfSlots(StressParameterArray{}).has_value());
+TEST_P(StressFieldTexts, NoTensor) {
+  EXPECT_EQ(TextsOf(std::optional<StressTensor>{}), Texts{});
+  EXPECT_FALSE(TensorOfTexts(Texts{}).has_value());
 }
 
 // Reading a part over a tensor keeps Sigma 2 and 3 of whole-degree axes when it holds Sigma 1 alone.
-TEST_P(StressSlotTexts, ReadSolutionPartOverATensor) {
+TEST_P(StressFieldTexts, ReadSolutionPartOverATensor) {
   const std::optional<StressTensor> base = stress_text::ParseSolutionPart(kStored);
-  const StressParameterArray texts = SlotTexts(stress_text::ParseSolutionPart("30/200", base));
+  const Texts texts = TextsOf(stress_text::ParseSolutionPart("30/200", base));
   EXPECT_EQ(texts[1], "30/200");
   EXPECT_EQ(texts[2], "05/010");
   EXPECT_EQ(texts[3], "09/280");
   const std::optional<StressTensor> none;
-  EXPECT_EQ(SlotTexts(stress_text::ParseSolutionPart("30/200", none))[1], "90/000");
-  const StressParameterArray fresh =
-      SlotTexts(stress_text::ParseDecimalSolutionPart("45.6/120.4  05.0/010.5  44.4/279.5  0.50  0.20"));
+  EXPECT_EQ(TextsOf(stress_text::ParseSolutionPart("30/200", none))[1], "90/000");
+  const Texts fresh =
+      TextsOf(stress_text::ParseDecimalSolutionPart("45.6/120.4  05.0/010.5  44.4/279.5  0.50  0.20"));
   EXPECT_EQ(fresh[1], "46/120");
   EXPECT_EQ(fresh[9], Local("0,50"));
 }
 
 // A label's text read back gives the same text: an axis keeps its decimals (the most either
 // angle has), a ratio the decimals it was typed with.
-TEST_P(StressSlotTexts, FieldTextsRoundTrip) {
+TEST_P(StressFieldTexts, FieldTextsRoundTrip) {
   const struct {
     const char* text;
     int decimals;
@@ -335,7 +350,7 @@ TEST_P(StressSlotTexts, FieldTextsRoundTrip) {
 
   // Every field of a tensor comes back from its text.
   const StressTensor t = stress_text::ParseSolutionPart(kStored);
-  const StressParameterArray texts = SlotTexts(t);
+  const Texts texts = TextsOf(t);
   for (int k = 0; k <= 11; ++k) {
     EXPECT_EQ(stress_text::Field(t, k), texts[static_cast<std::size_t>(k)]) << k;
     EXPECT_EQ(stress_text::Field(std::optional<StressTensor>{}, k), "") << k;
@@ -356,7 +371,7 @@ TEST_P(StressSlotTexts, FieldTextsRoundTrip) {
 // Every text the tab's boxes and the engines write into the current tensor comes back from the
 // value byte for byte: axes in their own decimals, ratios and R' in the decimals they were typed
 // or completed with, magnitudes as the locale writes them.
-TEST_P(StressSlotTexts, WrittenTextsComeBackFromTheValue) {
+TEST_P(StressFieldTexts, WrittenTextsComeBackFromTheValue) {
   const std::array<std::array<const char*, 12>, 5> rows{{
       {"", "80,4/030", "80/010", "00/100", "100", "50", "0", "50", "0,10", "0,50", "", "0,50"},
       {"", "79,500/120,250", "04,500/009,625", "09,000/279,500", "100", "47,36842", "0", "49,12281",
@@ -366,11 +381,11 @@ TEST_P(StressSlotTexts, WrittenTextsComeBackFromTheValue) {
       {"", "00,0/090,0", "90,0/000,0", "00,0/000,0", "", "", "", "", "", "0,3", "", "1,7"},
   }};
   for (const auto& row : rows) {
-    StressParameterArray texts{};
+    Texts texts{};
     for (std::size_t k = 0; k < 12; ++k) texts[k] = Local(row[k]);
-    const std::optional<StressTensor> t = TensorOfSlots(texts);
+    const std::optional<StressTensor> t = TensorOfTexts(texts);
     ASSERT_TRUE(t.has_value());
-    EXPECT_EQ(SlotTexts(*t), texts) << texts[1];
+    EXPECT_EQ(TextsOf(*t), texts) << texts[1];
   }
   // R' kinds: a regime code's one decimal, a value from R, one completed to two decimals.
   EXPECT_EQ(stress_text::ParseRegimeIndex(Local("1,5")).How, RegimeIndexValue::Kind::Fixed);
@@ -382,7 +397,7 @@ TEST_P(StressSlotTexts, WrittenTextsComeBackFromTheValue) {
 
 // Axes of a tensor given in different decimals (typed, rotated, computed) come back from the
 // tensor's labels as they were given, and the stored line takes them as before.
-TEST_P(StressSlotTexts, AxesInTheirOwnDecimals) {
+TEST_P(StressFieldTexts, AxesInTheirOwnDecimals) {
   const struct {
     std::array<const char*, 3> axes;
     int most;
@@ -416,7 +431,7 @@ TEST_P(StressSlotTexts, AxesInTheirOwnDecimals) {
 
 // The axes orthogonalised as values are what the same axes as texts give: the texts written
 // come back from the values, and the engines compute with the same angles.
-TEST_P(StressSlotTexts, OrthogonalAxesAsValuesAndAsTexts) {
+TEST_P(StressFieldTexts, OrthogonalAxesAsValuesAndAsTexts) {
   const std::array<const char*, 3> cases[] = {
       {"80/010", "78/012", "81/008"},                      // near-parallel: the defaults
       {"90/000", "00/090", "00/000"},                      // orthogonal: left as given
@@ -453,7 +468,7 @@ TEST_P(StressSlotTexts, OrthogonalAxesAsValuesAndAsTexts) {
 }
 
 // Axes each given in its own decimals settle to the tensor the same texts read together give.
-TEST_P(StressSlotTexts, AxesGivenOneByOneSettle) {
+TEST_P(StressFieldTexts, AxesGivenOneByOneSettle) {
   const std::array<const char*, 3> cases[] = {
       {"80,4/030", "80/010", "00/100"},
       {"79,500/120,250", "05/010", "09,0/280,00"},
@@ -475,7 +490,7 @@ TEST_P(StressSlotTexts, AxesGivenOneByOneSettle) {
   }
 }
 
-ORVANE_BOTH_SEPARATORS(StressSlotTexts);
+ORVANE_BOTH_SEPARATORS(StressFieldTexts);
 
 }  // namespace
 

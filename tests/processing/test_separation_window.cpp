@@ -244,7 +244,7 @@ TEST_F(SeparationWindow, OnAnotherResultTheSeparationsSayWhyAndChangeNothing) {
   // The applied tensors' function values are shown: the fracture type, the limit and the focal
   // planes have nothing to read.
   std::vector<std::optional<StressTensor>> tensors(2);
-  tensors[1] = TensorOfSlots(ps->CurrentTensor());
+  tensors[1] = ps->CurrentTensor().Value();
   ps->StressSeparation().fDialog_SeparateFSD_ApplyTensors(1, tensors);
   ASSERT_EQ(ps->ActiveTitle(), "Function values");
   ps->StressSeparation().fDialog_SeparateFSD_AssessFractureType(false, false, {0, 1, 2, 3, 4, 5, 0});

@@ -654,7 +654,7 @@ TEST(ShearStability, ApplyTensorTakesTheStepLineAndStoresOnce) {
   t.sheet.Ctl<forms::Control>("cmdSigmaOptimize", 0).Click();
   auto& list = t.sheet.Ctl<forms::ListBox>("lstOptimResults");
   ASSERT_GT(list.ListCount(), 1);
-  const StressParameterArray before = t.sheet.CurrentTensor();
+  const GivenStressTensor before = t.sheet.CurrentTensor();
   const int lines = t.SolutionLines();
   // The heading or no line: nothing.
   for (int index : {-1, 0}) {
@@ -679,7 +679,7 @@ TEST(ShearStability, ApplyTensorTakesTheStepLineAndStoresOnce) {
   EXPECT_EQ(t.SolutionLines(), lines + 1);
   for (int k = 1; k <= 3; ++k) {
     EXPECT_LT(AngleBetween(t.Engine().StressParameter(k), fields[static_cast<std::size_t>(k - 1)]), 0.6f) << line;
-    EXPECT_EQ(t.sheet.CurrentTensor()[static_cast<std::size_t>(k)], t.Engine().StressParameter(k));
+    EXPECT_EQ(t.sheet.CurrentTensor().FieldText(k), t.Engine().StressParameter(k));
   }
   EXPECT_EQ(t.Engine().StressParameter(9), fields[3]);
 }
@@ -869,7 +869,7 @@ TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
   NetMouse t;
   cProcessingShearInterface& e = t.Engine();
   const std::string s1 = e.StressParameter(1);
-  const StressParameterArray before = t.sheet.CurrentTensor();
+  const GivenStressTensor before = t.sheet.CurrentTensor();
   t.Button("cmdUpdate").Enabled(false);
   for (int i = 0; i <= 2; ++i) t.Button("cmdShearRegressionCurvesUpdate", i).Enabled(false);
   const auto [x0, y0] = At(e, e.Tensor().SigmaPlunge[1] > 2 ? e.Tensor().SigmaPlunge[1] - 1.5f : e.Tensor().SigmaPlunge[1] + 1.5f, e.Tensor().SigmaAzimuth[1]);
@@ -898,8 +898,8 @@ TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
   EXPECT_TRUE(t.UncertaintiesEnabled());
   // The rotated tensor stays: in the engine, in the axis boxes and in the worksheet's tensor.
   EXPECT_LT(AngleBetween(e.StressParameter(1), dragged), 1.0f);
-  EXPECT_LT(AngleBetween(t.sheet.CurrentTensor()[1], dragged), 1.0f);
-  EXPECT_NE(t.sheet.CurrentTensor()[1], before[1]);
+  EXPECT_LT(AngleBetween(t.sheet.CurrentTensor().FieldText(1), dragged), 1.0f);
+  EXPECT_NE(t.sheet.CurrentTensor().FieldText(1), before.FieldText(1));
 }
 
 TEST(ShearNetMouse, WithLateralProjectionMovesOnlyPick) {

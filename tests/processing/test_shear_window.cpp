@@ -80,7 +80,7 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
   EXPECT_EQ(list.List(0).rfind("Rotation    <Sigma1 Sigma2 Sigma3 R> Fct F", 0), 0u);
   EXPECT_EQ(SolutionLines(), lines + 1);
   EXPECT_TRUE(ps->Ctl<forms::Menu>("mnuEditCopyResults").Visible());
-  for (int k = 1; k <= 3; ++k) EXPECT_EQ(ps->CurrentTensor()[static_cast<std::size_t>(k)], e.StressParameter(k));
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(ps->CurrentTensor().FieldText(k), e.StressParameter(k));
 
   // The step bar down to the mean, then Reject: the data shown as non-compatible go to minor
   // index 9, whose subset node is unticked, and leave the selection.
@@ -136,7 +136,7 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
   EXPECT_EQ(ps->Ctl<forms::TextBox>("txtShearSigmaOrient", 3).Text(), "00/030");
   EXPECT_FLOAT_EQ(mOrvaneMain::SingleFromString(ps->Ctl<forms::TextBox>("txtShearRvalue").Text()), 0.4f);
   EXPECT_EQ(e.StressParameter(1).substr(0, 2), "30");
-  EXPECT_EQ(ps->CurrentTensor()[1], e.StressParameter(1));
+  EXPECT_EQ(ps->CurrentTensor().FieldText(1), e.StressParameter(1));
   EXPECT_GE(SolutionLines(), lines);
 
   // Sigma 1 grabbed on the result net and dragged 10 degrees.
@@ -161,7 +161,7 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
   EXPECT_EQ(ps->Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", axis).Value(), 0);
   EXPECT_TRUE(Button("cmdUpdate").Enabled());
   EXPECT_EQ(e.StressParameter(1), dragged);
-  EXPECT_EQ(ps->CurrentTensor()[1], dragged);
+  EXPECT_EQ(ps->CurrentTensor().FieldText(1), dragged);
   ps->UnloadForm();
 }
 

@@ -203,7 +203,7 @@ TEST_F(SolutionsWindow, AppliedRecordCarriesTheRPrimeOfItsR) {
     ASSERT_EQ(Tabs().Tab(), 6);
     EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->Ctl<forms::TextBox>("txtShearRPrimeValue").Text()), c.rPrime, 1e-4);
     EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->ShearEngine().Tensor().FieldText(11)), c.rPrime, 1e-4);
-    EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->CurrentTensor()[11]), c.rPrime, 1e-4);
+    EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->CurrentTensor().FieldText(11)), c.rPrime, 1e-4);
   }
 }
 
@@ -222,7 +222,7 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
   list->cmdApply.UserClick();
   const std::string applied = list->TensorParameter(1);
   cOrvaneFunctions functions;
-  EXPECT_EQ(functions.StringFormatORD(ps->CurrentTensor()[1], 0), functions.StringFormatORD(applied, 0));
+  EXPECT_EQ(functions.StringFormatORD(ps->CurrentTensor().FieldText(1), 0), functions.StringFormatORD(applied, 0));
   // Mark it: the label dialog's OK stores a labelled line, which the labelled filter lists.
   ps->Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
   ASSERT_NE(ps->StressControls().InputTensorLabelDialog(), nullptr);

@@ -57,6 +57,13 @@ class SubsetSelection : public ::testing::Test {
 
 // A table of ten tensors that differ in every slot: minor subset i has Sigma 1 horizontal towards
 // 10 (i + 1), Sigma 2 vertical, Sigma 3 horizontal across.
+// The tensor the tab's texts give field by field.
+std::optional<StressTensor> TensorOfTexts(const std::array<std::string, 12>& texts) {
+  GivenStressTensor t;
+  for (int k = 1; k <= 11; ++k) t.GiveField(k, texts[static_cast<std::size_t>(k)]);
+  return t.Value();
+}
+
 frmOrvaneProcessingSheet::SubsetTensorTable TensorTable() {
   frmOrvaneProcessingSheet::SubsetTensorTable t{};
   auto az = [](int a) {
@@ -65,7 +72,7 @@ frmOrvaneProcessingSheet::SubsetTensorTable TensorTable() {
   };
   for (int i = 0; i <= 9; ++i) {
     const std::string d = std::to_string(i);
-    t[static_cast<std::size_t>(i)] = TensorOfSlots({"",       "00/" + az(10 * (i + 1)), "90/000",  "00/" + az(10 * (i + 1) + 90),
+    t[static_cast<std::size_t>(i)] = TensorOfTexts({"",       "00/" + az(10 * (i + 1)), "90/000",  "00/" + az(10 * (i + 1) + 90),
                                       "10" + d, "6" + d,                  "1" + d,   "4" + d,
                                       "0.3" + d, "0.5" + d,               "0",       "1." + std::to_string(50 - i)});
   }
@@ -79,7 +86,7 @@ TEST_F(SubsetSelection, ATensorBecomesCurrentInSlotOrder) {
   // S1 shown below the S2 to come: handed over in slot order, S2 is held under the new S1 (103),
   // not under the S1 shown before.
   {
-    std::optional<StressTensor> low = TensorOfSlots(sheet.CurrentTensor());
+    std::optional<StressTensor> low = sheet.CurrentTensor().Value();
     ASSERT_TRUE(low.has_value());
     low->Magnitude[0] = 40.0f;
     sheet.SubsetWindows().ApplyCurrentTensor(low);
@@ -88,7 +95,7 @@ TEST_F(SubsetSelection, ATensorBecomesCurrentInSlotOrder) {
   const auto table = TensorTable();
   trace.clear();
   sheet.SubsetWindows().ApplyCurrentTensor(table[3]);
-  EXPECT_EQ(sheet.CurrentTensor(), SlotTexts(table[3]));
+  for (int k = 1; k <= 11; ++k) EXPECT_EQ(sheet.CurrentTensor().FieldText(k), stress_text::Field(table[3], k)) << k;
   cProcessingShearInterface& e = sheet.ShearEngine();
   for (int k = 1; k <= 11; ++k) {
     // The spare slot 10 is no field of the tensor: the engine keeps nothing there.
@@ -120,8 +127,8 @@ TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
   // the stability check with this tensor.
   EXPECT_EQ(e.Settings().Net.Declination, 7);
   EXPECT_NE(std::find(trace.begin(), trace.end(), "Shear.OptimCheck"), trace.end());
-  EXPECT_EQ(sheet.CurrentTensor()[4], stress_text::Field(table[7], StressField::S1));
-  EXPECT_EQ(mOrvaneMain::SingleFromString(sheet.CurrentTensor()[1].substr(sheet.CurrentTensor()[1].find('/') + 1)),
+  EXPECT_EQ(sheet.CurrentTensor().FieldText(4), stress_text::Field(table[7], StressField::S1));
+  EXPECT_EQ(mOrvaneMain::SingleFromString(sheet.CurrentTensor().FieldText(1).substr(sheet.CurrentTensor().FieldText(1).find('/') + 1)),
             80.0f);
   EXPECT_EQ(box.Count(), 0);
 }

@@ -491,16 +491,18 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   w.cmdExpand(0).UserClick();
   EXPECT_EQ(w.fraSelectDeselect.Width(), frmDialog_SubsetSelection::kExpanded);
   w.cmdUpdateTensor(3).UserClick();
-  const StressParameterArray tensor = SlotTexts(w.RowTensors()[3]);
-  ASSERT_FALSE(tensor[1].empty());
+  const std::optional<StressTensor> tensor = w.RowTensors()[3];
+  ASSERT_TRUE(tensor.has_value());
   w.cmdApplyTensor(3).UserClick();
   const std::vector<std::string> checked = CheckedSubsets();
   ASSERT_FALSE(checked.empty());
   for (const std::string& key : checked) EXPECT_EQ(key.back(), '3') << key;
-  for (int k = 1; k <= 10; ++k) EXPECT_EQ(ps->CurrentTensor()[static_cast<std::size_t>(k)], tensor[static_cast<std::size_t>(k)]) << k;
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(ps->CurrentTensor().FieldText(k), stress_text::Field(tensor, k)) << k;
   // R' follows from the row's R and its regime, whatever the stored text held.
-  EXPECT_EQ(ps->CurrentTensor()[11], cStressTensorEditor::RPrimeOf(tensor[1], tensor[2], tensor[3], tensor[9]));
-  EXPECT_FALSE(ps->CurrentTensor()[11].empty());
+  EXPECT_EQ(ps->CurrentTensor().FieldText(11),
+            cStressTensorEditor::RPrimeOf(stress_text::Field(tensor, 1), stress_text::Field(tensor, 2),
+                                          stress_text::Field(tensor, 3), stress_text::Field(tensor, 9)));
+  EXPECT_FALSE(ps->CurrentTensor().FieldText(11).empty());
   for (int i = 0; i <= 9; ++i) EXPECT_EQ(ps->SubsetTree().SubsetSelect(i), i == 3) << i;
 
   // The rose tab's colour-by-subset box shows in the open window.

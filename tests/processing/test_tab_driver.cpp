@@ -124,7 +124,7 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 TEST(TabDriver, GuardChangesNothing) {
   Driver d;
   d.Show(5);
-  const StressParameterArray before = d.sheet.CurrentTensor();
+  const GivenStressTensor before = d.sheet.CurrentTensor();
   const bool visible = d.sheet.Ctl<forms::Menu>("mnuOptimize").Visible();
   d.sheet.sstProcessingTabDesactivate(true);
   EXPECT_TRUE(d.Run(0).empty());
@@ -180,8 +180,8 @@ TEST(TabDriver, LeavingAnInversionTabHandsItsTensorOn) {
     d.Run(1);
     auto& dieder = d.sheet.DiederEngine();
     if (!c.result) dieder.PresentResult(DiederResult{});  // a run that gave no solution
-    StressParameterArray before = d.sheet.CurrentTensor();
-    before[4] = "77";
+    GivenStressTensor before = d.sheet.CurrentTensor();
+    before.GiveField(4, "77");
     d.sheet.CurrentTensor(4, "77");
     d.sheet.ApplyingSolution(c.applying);
     auto& pct = d.sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
@@ -193,12 +193,12 @@ TEST(TabDriver, LeavingAnInversionTabHandsItsTensorOn) {
     for (int i = 1; i <= 11; ++i) {
       const bool copied = c.handed && (i <= 3 || i == 9 || i == 11);
       if (copied) {
-        EXPECT_EQ(d.sheet.CurrentTensor()[static_cast<std::size_t>(i)], dieder.StressParameter(i)) << i;
+        EXPECT_EQ(d.sheet.CurrentTensor().FieldText(i), dieder.StressParameter(i)) << i;
       }
     }
-    EXPECT_EQ(d.sheet.CurrentTensor()[4], "77");  // the other slots keep their values
+    EXPECT_EQ(d.sheet.CurrentTensor().FieldText(4), "77");  // the other slots keep their values
     if (!c.handed) {
-      EXPECT_EQ(d.sheet.CurrentTensor()[1], before[1]);
+      EXPECT_EQ(d.sheet.CurrentTensor().FieldText(1), before.FieldText(1));
     }
   }
 }
@@ -214,11 +214,11 @@ TEST(TabDriver, LeavingTheOptimisationTabHandsAllElevenSlotsOnTheOthersNothing) 
     const std::array<std::string, 12> given{"", "80.4/030", "80/010", "00/100", "99", "51", "2", "50",
                                             "0.10", "0.473684", "", "1.50"};
     for (int i = 1; i <= 11; ++i) e.Tensor().GiveField(i, given[static_cast<std::size_t>(i)]);
-    const StressParameterArray before = d.sheet.CurrentTensor();
+    const GivenStressTensor before = d.sheet.CurrentTensor();
     d.Tabs().UserSelectTab(left == 6 ? 7 : 6);
     for (int i = 1; i <= 11; ++i)
-      EXPECT_EQ(d.sheet.CurrentTensor()[static_cast<std::size_t>(i)],
-                left == 6 ? given[static_cast<std::size_t>(i)] : before[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(d.sheet.CurrentTensor().FieldText(i),
+                left == 6 ? given[static_cast<std::size_t>(i)] : before.FieldText(i));
   }
 }
 
@@ -427,7 +427,7 @@ TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) 
   EXPECT_TRUE(m.Settings().Method.DisplayMohrDomains);
   EXPECT_EQ(m.MohrBackColor(), 0x123456);
   EXPECT_EQ(m.Context().FilePathName, d.DataFile());
-  EXPECT_EQ(m.StressParameter(1), d.sheet.CurrentTensor()[1]);
+  EXPECT_EQ(m.StressParameter(1), d.sheet.CurrentTensor().FieldText(1));
   EXPECT_FLOAT_EQ(m.StressRatio(), 0.5f);
   EXPECT_EQ(m.MohrPicture(), &d.sheet.Ctl<forms::PictureBox>("pctMohr"));
   EXPECT_EQ(m.DisplayTab(), "MohrTab");
@@ -787,9 +787,10 @@ TEST(TabDriver, AnIncompleteTensorIsReplaced) {
   // No stored tensor: the default tensor, all eleven slots.
   d.sheet.CurrentTensor(5, "");
   d.sheet.TabDriverPart().TransferStressTensor();
-  const StressParameterArray defaults = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "100", "60.4", "10",
-                                         "0", "0.10", "0.50", "0.50", "0.50"};
-  EXPECT_EQ(d.sheet.CurrentTensor(), defaults);
+  // (The spare field 10 is kept by none.)
+  const std::array<std::string, 12> defaults = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "100", "60.4", "10",
+                                                "0", "0.10", "0.50", "", "0.50"};
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(d.sheet.CurrentTensor().FieldText(i), defaults[static_cast<std::size_t>(i)]) << i;
   // A stored tensor: the last line of the file.
   d.FillFaults();
   d.Show(6);
@@ -798,14 +799,15 @@ TEST(TabDriver, AnIncompleteTensorIsReplaced) {
   ASSERT_EQ(d.SolutionLines(), 1);
   StressTensor last;
   mOrvaneSolutionFile::LastTensor(mOrvaneSolutionFile::SolutionFilePath(d.DataFile()), last);
-  const StressParameterArray stored = SlotTexts(last);
+  GivenStressTensor stored;
+  stored.GiveTensor(last);
   d.sheet.CurrentTensor(9, "");
   d.sheet.TabDriverPart().TransferStressTensor();
   EXPECT_EQ(d.sheet.CurrentTensor(), stored);
   // Slots 10 and 11 alone do not count.
   d.sheet.CurrentTensor(11, "");
   d.sheet.TabDriverPart().TransferStressTensor();
-  EXPECT_TRUE(d.sheet.CurrentTensor()[11].empty());
+  EXPECT_TRUE(d.sheet.CurrentTensor().FieldText(11).empty());
 }
 
 TEST(TabDriver, RotationInsertsFollowTheStressSymbol) {

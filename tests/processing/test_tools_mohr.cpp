@@ -129,7 +129,7 @@ TEST_F(Sheet, PastedStressParametersFillTheAxesAndR) {
     sheet.Ctl<forms::Menu>("mnuEditPasteStressParameters").UserClick();
     EXPECT_EQ(box.Count(), 0);
     EXPECT_EQ(Box("txtShearSigmaOrient", 1).Text(), c.s1);
-    EXPECT_EQ(sheet.CurrentTensor()[1].substr(0, 2), std::string(c.s1).substr(0, 2));
+    EXPECT_EQ(sheet.CurrentTensor().FieldText(1).substr(0, 2), std::string(c.s1).substr(0, 2));
     if (c.s2) {
       EXPECT_EQ(Box("txtShearSigmaOrient", 2).Text(), c.s2);
     }
@@ -137,7 +137,7 @@ TEST_F(Sheet, PastedStressParametersFillTheAxesAndR) {
       EXPECT_EQ(Box("txtShearSigmaOrient", 3).Text(), c.s3);
     }
     EXPECT_EQ(Box("txtShearRvalue").Text(), c.r ? c.r : r);
-    EXPECT_EQ(sheet.CurrentTensor()[9], c.r ? c.r : r);
+    EXPECT_EQ(sheet.CurrentTensor().FieldText(9), c.r ? c.r : r);
   }
 }
 
@@ -158,7 +158,7 @@ TEST_F(Sheet, APastedRIsAppliedAsATypedOne) {
     Box("txtShearRvalue").Text(r);
     Box("txtShearRvalue").UserKeyPress(13);
     const std::string typedS2 = Box("txtShearSigmaMag", 2).Text();
-    const StressParameterArray typed = sheet.CurrentTensor();
+    const GivenStressTensor typed = sheet.CurrentTensor();
     const std::string typedEngine = sheet.ShearEngine().StressParameter(5);
 
     Box("txtShearRvalue").Text("0,50");
@@ -167,9 +167,9 @@ TEST_F(Sheet, APastedRIsAppliedAsATypedOne) {
     clipboard.SetText(std::string("90\t000\t00\t090\t00\t000\t") + r);
     sheet.Ctl<forms::Menu>("mnuEditPasteStressParameters").Click();
     EXPECT_EQ(Box("txtShearSigmaMag", 2).Text(), typedS2);
-    EXPECT_EQ(sheet.CurrentTensor()[5], typed[5]);
-    EXPECT_EQ(sheet.CurrentTensor()[9], typed[9]);
-    EXPECT_EQ(sheet.CurrentTensor()[11], typed[11]);
+    EXPECT_EQ(sheet.CurrentTensor().FieldText(5), typed.FieldText(5));
+    EXPECT_EQ(sheet.CurrentTensor().FieldText(9), typed.FieldText(9));
+    EXPECT_EQ(sheet.CurrentTensor().FieldText(11), typed.FieldText(11));
     EXPECT_EQ(sheet.ShearEngine().StressParameter(5), typedEngine);
   }
 }
@@ -193,7 +193,7 @@ TEST_F(Sheet, AClipboardThatHoldsNoStressParametersChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip);
     box.Reset();
-    const StressParameterArray before = sheet.CurrentTensor();
+    const GivenStressTensor before = sheet.CurrentTensor();
     std::vector<std::string> boxes;
     for (int i = 1; i <= 3; ++i) boxes.push_back(Box("txtShearSigmaOrient", i).Text());
     boxes.push_back(Box("txtShearRvalue").Text());
@@ -237,7 +237,7 @@ TEST_F(Sheet, EveryOptimisationLeavesItsAxesInTheCurrentTensorAndTheMohrTabDrawn
   cProcessingMohrInterface& m = sheet.MohrEngine();
   sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(sheet.CurrentTensor()[static_cast<std::size_t>(i)], e.StressParameter(i)) << i;
+    EXPECT_EQ(sheet.CurrentTensor().FieldText(i), e.StressParameter(i)) << i;
     EXPECT_EQ(m.StressParameter(i), e.StressParameter(i)) << i;
   }
   auto& mohr = sheet.Ctl<forms::PictureBox>("pctMohr");

@@ -1,0 +1,260 @@
+// The stress tensor controls driven without a worksheet: a plain form with the worksheet's
+// controls, the optimisation engine alone, and a fake of every link the part asks through, which
+// logs what it is asked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
+#include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "engines/cProcessingSheetLink.h"
+#include "geometry/GivenStressTensor.h"
+#include "geometry/ScopedDecimalSeparator.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TextBox.h"
+#include "platform/services/FakeMessageBox.h"
+#include "platform/services/Services.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/ProcessingSheetControls.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingLayoutStepsLink.h"
+#include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cProcessingShearCommandsLink.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/cProcessingSolutionsLink.h"
+#include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingTabDriverLink.h"
+#include "processing/cProcessingWorksheetLink.h"
+#include "processing/cStressTensorEditor.h"
+
+namespace {
+
+using Step = cStressTensorEditor::Step;
+
+// Every link of the part: what the part may ask is logged (with the automatic update flag the
+// worksheet would see), anything else fails the test.
+class FakeLinks : public cProcessingWorksheetLink,
+                  public cProcessingTabDriverLink,
+                  public cProcessingSheetLifecycleLink,
+                  public cProcessingLayoutStepsLink,
+                  public cProcessingMethodSettingsLink,
+                  public cProcessingShearCommandsLink,
+                  public cProcessingSolutionsLink {
+ public:
+  explicit FakeLinks(const cProcessingSheetFlags& flags) : flags_(flags) {}
+  std::vector<std::string> log;
+  std::string solutionFile, dataFile;
+
+  void RepositionLoadedFormsInFront() override { log.push_back("front"); }
+  void sstProcessing_Click(int previousTab) override {
+    log.push_back("tab " + std::to_string(previousTab) + (flags_.bAutoUpdate ? " auto" : ""));
+  }
+  void Trace(const char* call) override { log.push_back(call); }
+  std::string SolutionFilePath() const override { return solutionFile; }
+  void FilePathName(const std::string& path) override { dataFile = path; }
+  const std::string& FilePathName() const override { return dataFile; }
+  void RepositionOptionForm() override { log.push_back("option form"); }
+  void FrictionCohesionChanged() override { log.push_back("friction"); }
+  void SetProcessingOptionsStrings() override { log.push_back("option strings"); }
+  void cmdUpdate_Click() override { log.push_back("update"); }
+  frmDialog_ShearOptimisationSeparation* ShearOptimisationBox() const override { return nullptr; }
+  void cmdShearRegressionCurvesUpdate_Click(int index) override { log.push_back("curves " + std::to_string(index)); }
+  void RecordStep() override { log.push_back("record"); }
+
+  int CurrentTab() const override { Unexpected("CurrentTab"); }
+  ProcessingTab ActiveTab() const override { Unexpected("ActiveTab"); }
+  bool TransferData(bool, bool) override { Unexpected("TransferData"); }
+  MohrTensor CurrentMohrTensor(float, float, float) const override { Unexpected("CurrentMohrTensor"); }
+  void RefreshDataRowIndexOfEngines() override { Unexpected("RefreshDataRowIndexOfEngines"); }
+  void WriteDataRows(int, int, const std::function<std::string(int r, int c)>&) override { Unexpected("WriteDataRows"); }
+  void DrawStereoSubsetLegend() override { Unexpected("DrawStereoSubsetLegend"); }
+  void RedrawAtNewSize(int) override { Unexpected("RedrawAtNewSize"); }
+  cProcessingDataSheet* DataSheet() const override { Unexpected("DataSheet"); }
+  void DataSheet(cProcessingDataSheet*) override { Unexpected("DataSheet"); }
+  void MirrorRecentFiles() override { Unexpected("MirrorRecentFiles"); }
+  void WriteIndexesToDataSheet() override { Unexpected("WriteIndexesToDataSheet"); }
+  const ProcessingSheetLayout::State& State() const override { Unexpected("State"); }
+  ::RoseView ShownRoseView() const override { Unexpected("ShownRoseView"); }
+  void ShowRoseView(::RoseView) override { Unexpected("ShowRoseView"); }
+  void TakeRoseView(::RoseView) override { Unexpected("TakeRoseView"); }
+  void ResizeTabInterior(bool) override { Unexpected("ResizeTabInterior"); }
+  void CloseFloatingBox(ProcessingSheetLayout::Box) override { Unexpected("CloseFloatingBox"); }
+  const cProcessingLayoutStepsLink::BoxMaker& FloatingBoxMaker() const override { Unexpected("FloatingBoxMaker"); }
+  void FloatingBoxMaker(cProcessingLayoutStepsLink::BoxMaker) override { Unexpected("FloatingBoxMaker"); }
+  frmDialog_ProcessingOptions& ProcessingOptionsDialog() override { Unexpected("ProcessingOptionsDialog"); }
+  void ApplyIndexRejectedData() override { Unexpected("ApplyIndexRejectedData"); }
+  void SetBarQuietly(const char*, int, int) override { Unexpected("SetBarQuietly"); }
+  void ShowMisfitFunction(bool, bool) override { Unexpected("ShowMisfitFunction"); }
+  void AllowWarningMessages(bool) override { Unexpected("AllowWarningMessages"); }
+  void DisplayTextSize(int) override { Unexpected("DisplayTextSize"); }
+  void MagneticDeclination(const std::string&) override { Unexpected("MagneticDeclination"); }
+  void AutoUpdate(bool) override { Unexpected("AutoUpdate"); }
+  void WeightingMode(int) override { Unexpected("WeightingMode"); }
+  void FctExp(int) override { Unexpected("FctExp"); }
+  void FctMax(float) override { Unexpected("FctMax"); }
+  void FctRatio(float) override { Unexpected("FctRatio"); }
+  void cmdSigmaOptimize_Click(int) override { Unexpected("cmdSigmaOptimize_Click"); }
+  void cmdShearSeparate_Click() override { Unexpected("cmdShearSeparate_Click"); }
+  void cmdShearNextSeparation_Click(int) override { Unexpected("cmdShearNextSeparation_Click"); }
+  void cmdShearPreviousSeparation_Click(int) override { Unexpected("cmdShearPreviousSeparation_Click"); }
+  void cmbAutoOptimMode_Click() override { Unexpected("cmbAutoOptimMode_Click"); }
+  void oProcessingShearInterface_DrawMohr() override { Unexpected("oProcessingShearInterface_DrawMohr"); }
+  void DrawMohrTabIfBehind() override { Unexpected("DrawMohrTabIfBehind"); }
+  int Count() const override { Unexpected("Count"); }
+  void Count(int) override { Unexpected("Count"); }
+  void Name(int, const std::string&) override { Unexpected("Name"); }
+  const std::string& Name(int) const override { Unexpected("Name"); }
+  void Parameters(int, const std::string&) override { Unexpected("Parameters"); }
+  const std::string& Parameters(int) const override { Unexpected("Parameters"); }
+  void Subsets(int, const std::string&) override { Unexpected("Subsets"); }
+  const std::string& Subsets(int) const override { Unexpected("Subsets"); }
+  void InitData(int, const std::string&) override { Unexpected("InitData"); }
+  const std::string& InitData(int) const override { Unexpected("InitData"); }
+  void Comment(int, const std::string&) override { Unexpected("Comment"); }
+  const std::string& Comment(int) const override { Unexpected("Comment"); }
+  void ProcessParam(int, const std::string&) override { Unexpected("ProcessParam"); }
+  std::string ProcessParam(int) const override { Unexpected("ProcessParam"); }
+  void ValidData(int, const std::string&) override { Unexpected("ValidData"); }
+  const std::string& NameAt(int) const override { Unexpected("NameAt"); }
+  const std::string& ParametersAt(int) const override { Unexpected("ParametersAt"); }
+  const std::string& SubsetsAt(int) const override { Unexpected("SubsetsAt"); }
+  const std::string& InitDataAt(int) const override { Unexpected("InitDataAt"); }
+  const std::string& CommentAt(int) const override { Unexpected("CommentAt"); }
+  const std::string& ValidDataAt(int) const override { Unexpected("ValidDataAt"); }
+  int NameCount() const override { Unexpected("NameCount"); }
+  void EnsureCurrent() override { Unexpected("EnsureCurrent"); }
+  void Current(const std::string&) override { Unexpected("Current"); }
+  void BackUpSubsets() override { Unexpected("BackUpSubsets"); }
+  bool SubsetsBackedUp() const override { Unexpected("SubsetsBackedUp"); }
+  void ForgetSubsetBackup() override { Unexpected("ForgetSubsetBackup"); }
+  void RestoreSubsetBackup() override { Unexpected("RestoreSubsetBackup"); }
+  void RewriteSubsets(int, const std::function<std::string(const std::string&)>&) override { Unexpected("RewriteSubsets"); }
+  void RewriteProcessParam(int, const std::function<std::string(const std::string&)>&) override { Unexpected("RewriteProcessParam"); }
+  int Selected() const override { Unexpected("Selected"); }
+  bool Modified() const override { Unexpected("Modified"); }
+  void Modified(bool) override { Unexpected("Modified"); }
+  bool KeepTensorOnTabChange() const override { Unexpected("KeepTensorOnTabChange"); }
+  bool& KeepTensorOnTabChangeFlag() override { Unexpected("KeepTensorOnTabChangeFlag"); }
+  void Undo() override { Unexpected("Undo"); }
+  void UpdateFromSeparation(int) override { Unexpected("UpdateFromSeparation"); }
+  frmDialog_SolutionManagement& ManagementWindow() override { Unexpected("ManagementWindow"); }
+  void ApplyFromManagement(int, bool) override { Unexpected("ApplyFromManagement"); }
+  void PushSubsetsToManagement(int) override { Unexpected("PushSubsetsToManagement"); }
+
+ private:
+  [[noreturn]] static void Unexpected(const char* call) {
+    throw std::logic_error(std::string("the stress controls asked for ") + call);
+  }
+  const cProcessingSheetFlags& flags_;
+};
+
+struct Rig {
+  ScopedDecimalSeparator comma{","};
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxGuard{box};
+  forms::Form form{"frmStressControls"};
+  ProcessingSheetViews views{form};
+  ProcessingEngines engines;
+  EngineSettings display;
+  ProcessingOptionValues options;
+  cProcessingSheetFlags flags;
+  ProcessingDialogState dialogs;
+  ProcessingSheetSwitches switches;
+  ProcessingRunState run;
+  FakeLinks links{flags};
+  cProcessingStressControls part{views, links, engines, display, options, flags, dialogs, switches, run,
+                                 links, links, links, links, links, links};
+
+  Rig() {
+    CreateProcessingSheetControls(form);
+    form.Show();
+    engines.oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
+    flags.bAutoUpdate = false;
+    flags.bControlInitializing = false;
+    part.Wire();
+    part.ConnectEngineEvents();
+  }
+  bool Logged(const std::string& entry) const {
+    return std::find(links.log.begin(), links.log.end(), entry) != links.log.end();
+  }
+};
+
+// R typed and entered becomes the current tensor's R, with R' of the axes, and the part asks the
+// worksheet and the shear commands for what follows through its links.
+TEST(StressControlsLinks, AnEnteredRBecomesCurrent) {
+  Rig r;
+  auto& rBox = r.views.shear.txtShearRvalue();
+  rBox.Text("0,3");
+  rBox.UserKeyPress(13);
+  EXPECT_EQ(r.run.CurrentTensor.FieldText(9), "0,30");  // completed as the engine stores it
+  EXPECT_EQ(r.run.CurrentTensor.FieldText(11), "0,30");
+  EXPECT_EQ(r.views.shear.txtShearRPrimeValue().Text(), "0,30");
+  EXPECT_TRUE(r.views.sheet.cmdUpdate().Enabled());
+  EXPECT_TRUE(r.Logged("curves 0"));
+  EXPECT_TRUE(r.Logged("front"));
+}
+
+// The stability pictures of the axis asked for (and of R) are blanked, no others; the recording
+// goes to the solutions and a refresh to the worksheet's tab entry with the update forced on.
+TEST(StressControlsLinks, StepsReachTheirPicturesAndLinks) {
+  Rig r;
+  for (int i = 0; i <= 3; ++i) {
+    r.views.shear.pctRegressionCurve(i).BackColor(0x123456);
+    r.views.shear.pctRegression(i).BackColor(0x123456);
+  }
+  r.part.RunStep(static_cast<int>(Step::ClearAxisStability), 2);
+  r.part.RunStep(static_cast<int>(Step::ClearRStability), 0);
+  for (int i = 0; i <= 3; ++i) {
+    const forms::Color expected = i == 1 || i == 3 ? 0xFFFFFFu : 0x123456u;
+    EXPECT_EQ(r.views.shear.pctRegressionCurve(i).BackColor(), expected) << i;
+    EXPECT_EQ(r.views.shear.pctRegression(i).BackColor(), expected) << i;
+  }
+  r.part.RunStep(static_cast<int>(Step::SolutionRecording), 0);
+  r.part.RunStep(static_cast<int>(Step::Refresh), 0);
+  EXPECT_EQ(r.links.log, (std::vector<std::string>{"record", "tab -3 auto"}));
+  EXPECT_FALSE(r.flags.bAutoUpdate) << "the update flag is given back";
+}
+
+// The optimisation engine's optimised tensor reaches the current tensor as a value and the boxes
+// show it.
+TEST(StressControlsLinks, TheOptimisedTensorBecomesCurrent) {
+  Rig r;
+  GivenStressTensor optimised;
+  for (const auto& [field, text] : {std::pair<int, const char*>{1, "10,000/020,000"},
+                                    {2, "80,000/200,000"}, {3, "00,000/110,000"}, {9, "0,4"}})
+    optimised.GiveField(field, text);
+  r.engines.oProcessingShearInterface->UpdateStresses(optimised, 0.4f);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(r.run.CurrentTensor.FieldText(k), optimised.FieldText(k)) << k;
+  EXPECT_EQ(r.run.CurrentTensor.FieldText(9), "0,4");
+  EXPECT_EQ(r.views.shear.txtShearSigmaOrient(1).Text(), "10/020");
+  EXPECT_EQ(r.views.shear.hscShearR().Value(), 40);
+}
+
+// Mark with no file of its own is refused with the reason.
+TEST(StressControlsLinks, MarkingWithoutASolutionFileIsRefused) {
+  Rig r;
+  EXPECT_FALSE(r.part.InputTensorLabelOK("label", ""));
+  ASSERT_EQ(r.box.Count(), 1);
+  EXPECT_NE(r.box.Calls()[0].prompt.find("Save the data file first"), std::string::npos);
+}
+
+}  // namespace
