@@ -14,7 +14,13 @@
 
 #include "engines/EngineSettings.h"
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "engines/cProcessingStereoInterface.h"
 #include "engines/cProcessingSheetLink.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
@@ -489,6 +495,7 @@ TEST_F(DiederCommandsPartLinks, FailedSeparationReportsAndGivesEverythingBack) {
 TEST_F(DiederCommandsPartLinks, ResultNetPressShowsTheReadoutAndReleaseTheNearestDatum) {
   namespace pg = ProcessingGridColumns;
   auto& grid = views.sheet.DataNew();
+  grid.Cols(pg::colComments + 1);
   grid.Rows(pg::kFirstDataRow + 3);
   const int near = pg::kFirstDataRow + 1;
   grid.TextMatrix(near, pg::colRowKey, "7");
