@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -31,7 +32,14 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/EngineSettings.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingPictureFocus.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingPointerLink.h"
@@ -61,9 +69,9 @@ int IntegerOf(const std::string& text) {
 }  // namespace
 
 frmDialog_DiederOptimisationSeparation* cProcessingDiederCommands::DiederOptimisationBox() const {
-  if (!dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgDiederOptimisationSeparation]) return nullptr;
+  if (!dialogs_.bDialogLoaded[ProcessingDialogInFront::dlgDiederOptimisationSeparation]) return nullptr;
   return dynamic_cast<frmDialog_DiederOptimisationSeparation*>(
-      dialogs_.fDialogs[frmOrvaneProcessingSheet::dlgDiederOptimisationSeparation]);
+      dialogs_.fDialogs[ProcessingDialogInFront::dlgDiederOptimisationSeparation]);
 }
 
 // ---- Threshold and enabling -------------------------------------------------------------------
@@ -75,7 +83,7 @@ void cProcessingDiederCommands::vscCDTreshold_Change() {
     views_.dieder.txtCDTreshold().Text(Shown(t, 1));
     engines_.oProcessingDiederInterface->DiederCountSeparateData(false, false);
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 int cProcessingDiederCommands::DiederNonCompatibleCount() const {
@@ -94,15 +102,21 @@ void cProcessingDiederCommands::lblDiederNonCompatibleData_Change() {
 
 // ---- The three separation commands --------------------------------------------------------------
 
+void cProcessingDiederCommands::BusyPointers(int pointer) {
+  views_.sheet.MousePointer(pointer);
+  views_.sheet.sstProcessing().MousePointer(pointer);
+  views_.sheet.DataNew().MousePointer(pointer);
+  views_.sheet.tvwSubsetManager().MousePointer(pointer);
+}
+
+void cProcessingDiederCommands::ShowCoordReadout(bool visible) {
+  if (const std::optional<CoordReadout> block = CoordReadoutOf(ProcessingTab::RightDihedron))
+    for (int i = block->First; i <= block->Last; ++i) views_.sheet.lblCoord(i).Visible(visible);
+}
+
 void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std::function<void()>& command) {
-  static const char* const kBusy[] = {"sstProcessing", "DataNew", "tvwSubsetManager"};
-  auto pointers = [this](int pointer) {
-    ws.MousePointer(pointer);
-    for (const char* name : kBusy)
-      if (forms::Control* c = ws.Find(name)) c->MousePointer(pointer);
-  };
-  ws.forms::Form::Refresh();
-  pointers(forms::vbHourglass);
+  views_.sheet.Repaint();
+  BusyPointers(forms::vbHourglass);
   flags_.bDiedervscTreshold_ChangeDesactivate = true;
   try {
     // The countings of a separation report to one progress window without Cancel: a separation
@@ -114,18 +128,18 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
     // The command ends here; the pointers, the guard and the grid's drawing are given back all
     // the same.
     flags_.bDiedervscTreshold_ChangeDesactivate = false;
-    pointers(forms::vbDefault);
+    BusyPointers(forms::vbDefault);
     views_.sheet.DataNew().Redraw(true);
     Services::MsgBox("Error when processing separation\r\nError N\xc2\xb0 " + std::to_string(ErrorNumber(e)) +
                          ":  " + e.what(),
                      vb::vbExclamation, title);
     return;
   }
-  ws.forms::Form::Refresh();
-  pointers(forms::vbDefault);
+  views_.sheet.Repaint();
+  BusyPointers(forms::vbDefault);
   flags_.bDiedervscTreshold_ChangeDesactivate = false;
   switches_.bIndexChanged = true;
-  ws.Solutions().RecordStep();
+  solutions_.RecordStep();
 }
 
 void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {
@@ -139,7 +153,7 @@ void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {
         cProcessingDiederInterface& e;
         ~Plot() { e.DesactivateDiederProcessPlot(false); }
       } plot{e};
-      ws.MethodSettings().cmdUpdate_Click();
+      methodSettings_.cmdUpdate_Click();
     }
     // The first position from the top that leaves a datum above the threshold. While the guard
     // is still set the bar does not recount, so the count shown when the command began decides.
@@ -221,8 +235,8 @@ void cProcessingDiederCommands::cmdDiederAutomaticSeparation_Click() {
     }
     e.DiederDrawPlot();
     e.DiederCountSeparateData(false, true);
-    ws.ShowNonSelectedSubsets();
-    ws.HighlightSelectedSubsets();
+    sheetLink_.ShowNonSelectedSubsets();
+    sheetLink_.HighlightSelectedSubsets();
     views_.dieder.cmdDiederAutomaticSeparation().Enabled(false);
     views_.sheet.mnuReject().Enabled(false);
     e.SaveTensor();
@@ -241,7 +255,7 @@ void cProcessingDiederCommands::txtDiederDataInitialSubsetValue_KeyPress(int& Ke
     if (!mOrvaneMain::IsNumericText(box.Text()) || IntegerOf(box.Text()) <= 0) {
       Services::MsgBox("The initial data count must be a whole number above 0.", vb::vbExclamation,
                        "Initial data");
-      ws.RepositionLoadedFormsInFront();
+      worksheet_.RepositionLoadedFormsInFront();
       return;
     }
     // The data left after the separations (the count the tab shows).
@@ -258,7 +272,7 @@ void cProcessingDiederCommands::txtDiederDataInitialSubsetValue_KeyPress(int& Ke
       e.SaveTensor();
     }
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 // ---- The shared switches ------------------------------------------------------------------------
@@ -284,7 +298,7 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
         for (int i : slip ? std::array<int, 2>{2, 3} : std::array<int, 2>{0, 1}) check(i).Value(forms::vbUnchecked);
         forms::QuietGuard initializing(flags_.bControlInitializing);
         for (int i = 8; i <= 17; ++i)
-          if (auto* rose = dynamic_cast<forms::CheckBox*>(ws.Find("chkRose", i))) rose->Value(forms::vbUnchecked);
+          if (forms::CheckBox* rose = views_.sheet.chkRoseIfPresent(i)) rose->Value(forms::vbUnchecked);
       }
       other = false;
       stereogram.Caption(own ? (slip ? "Slip Tendency" : "Dilation Tendency") : "Stereogram");
@@ -298,8 +312,8 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
       break;
     case 6:
       engines_.oProcessingShearInterface->ShearCountSeparateData(false, true);
-      if (auto* box = ws.ShearCommands().ShearOptimisationBox()) box->RefreshScaleFromSheet();
-      ws.RepositionLoadedFormsInFront();
+      if (auto* box = shearCommands_.ShearOptimisationBox()) box->RefreshScaleFromSheet();
+      worksheet_.RepositionLoadedFormsInFront();
       break;
     case 7:
       engines_.oProcessingPBTInterface->PBTCountSeparateData(false, true);
@@ -313,7 +327,7 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
   engines_.oProcessingShearInterface->DrawStressArrowsOnNet();
   net.AutoRedraw(false);
   stereogram.Caption(display_.Method.SlipTendency ? "Slip Tendency" : display_.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 // ---- Nets -----------------------------------------------------------------------------------------
@@ -327,19 +341,19 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseDown(int Index, int Butt
   copy.Caption("Copy Graphic");
   focus_.bDiederStereonetMouseDown = true;
   if (Button == forms::vbLeftButton && Index == 0) {
-    DataDetailLabel(ws, ProcessingTab::RightDihedron).Visible(false);
-    ShowCoordReadout(ws, ProcessingTab::RightDihedron, true);
+    views_.sheet.lblDataDetail(DataDetailIndex(ProcessingTab::RightDihedron)).Visible(false);
+    ShowCoordReadout(true);
   } else if (Button == forms::vbRightButton) {
     views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(pointer_.ClosestDataRow() != 0);
     auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
     results.Visible(true);
-    ws.PopupMenu(views_.sheet.mnuGraphics());
+    views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
     results.Visible(false);
   }
 }
 
 void cProcessingDiederCommands::pctDiederStereonet_MouseMove(int Index, int, float X, float Y) {
-  if (Index == 0) ws.Pointer().DisplayCursorPosition(views_.dieder.pctDiederStereonet(0), 0, X, Y);
+  if (Index == 0) pointer_.DisplayCursorPosition(views_.dieder.pctDiederStereonet(0), 0, X, Y);
 }
 
 void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button, float, float) {
@@ -350,15 +364,15 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button
   resultNet.Surface().Cls();
   views_.dieder.pctDiederStereonet(Index).Appearance(forms::vbFlat);
   if (Button != forms::vbLeftButton) return;
-  ws.RepositionLoadedFormsInFront();
-  ShowCoordReadout(ws, ProcessingTab::RightDihedron, false);
+  worksheet_.RepositionLoadedFormsInFront();
+  ShowCoordReadout(false);
   auto& grid = views_.sheet.DataNew();
   const int closest = pointer_.ClosestDataRow();
   if (closest > 0 && closest < grid.Rows()) grid.Row(closest);
   const int r = grid.Row();
   const std::string detail =
       grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
-  auto& line = DataDetailLabel(ws, ProcessingTab::RightDihedron);
+  auto& line = views_.sheet.lblDataDetail(DataDetailIndex(ProcessingTab::RightDihedron));
   line.Caption(detail);
   line.ToolTipText(detail);
   line.Visible(true);
@@ -370,8 +384,8 @@ void cProcessingDiederCommands::pctDiederStereonet_LostFocus(int Index) {
   auto& net = views_.dieder.pctDiederStereonet(Index);
   net.Appearance(forms::vbFlat);
   net.Refresh();
-  ShowCoordReadout(ws, ProcessingTab::RightDihedron, false);
-  DataDetailLabel(ws, ProcessingTab::RightDihedron).Visible(true);
+  ShowCoordReadout(false);
+  views_.sheet.lblDataDetail(DataDetailIndex(ProcessingTab::RightDihedron)).Visible(true);
 }
 
 void cProcessingDiederCommands::pctDiederSelNet_MouseDown(int Index, int Button) {
@@ -384,13 +398,13 @@ void cProcessingDiederCommands::pctDiederSelNet_MouseDown(int Index, int Button)
   if (Button == forms::vbRightButton) {
     auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
     results.Visible(true);
-    ws.PopupMenu(views_.sheet.mnuGraphics());
+    views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
     results.Visible(false);
   }
 }
 
 void cProcessingDiederCommands::pctDiederSelNet_MouseUp(int, int Button) {
-  if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
+  if (Button == forms::vbLeftButton) worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingDiederCommands::pctDiederSelNet_LostFocus(int Index) {

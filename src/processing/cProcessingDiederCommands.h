@@ -5,35 +5,49 @@
 // result and selection nets, and the floating right dihedron box.
 //
 // The worksheet owns one and wires the tab's controls to it; the worksheet's other parts and the
-// floating box reach it through cProcessingDiederCommandsLink. The part reaches the worksheet's
-// controls by their names and is handed the engines, settings and parts it drives.
-#include "processing/ProcessingSheetViews.h"
+// floating box reach it through cProcessingDiederCommandsLink. The part reaches the controls
+// through the worksheet's views, the worksheet through its links, and is handed the engines,
+// settings and parts it drives.
 #include <functional>
 
 #include "processing/cProcessingDiederCommandsLink.h"
 
-class frmOrvaneProcessingSheet;
+struct ProcessingSheetViews;
 struct ProcessingEngines;
 struct EngineSettings;
 struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingPictureFocus;
+class cProcessingWorksheetLink;
+class cProcessingSheetLink;
 class cProcessingIndexCommandsLink;
 class cProcessingPointerLink;
+class cProcessingSolutionsLink;
+class cProcessingMethodSettingsLink;
+class cProcessingShearCommandsLink;
 class frmDialog_DiederOptimisationSeparation;
 
 class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
  public:
-  cProcessingDiederCommands(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
+  // The sibling parts the commands call, each through its link.
+  struct Parts {
+    cProcessingIndexCommandsLink& indexCommands;
+    cProcessingPointerLink& pointer;
+    cProcessingSolutionsLink& solutions;
+    cProcessingMethodSettingsLink& methodSettings;
+    cProcessingShearCommandsLink& shearCommands;
+  };
+  cProcessingDiederCommands(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                            cProcessingSheetLink& sheetLink, ProcessingEngines& engines,
                             EngineSettings& display, cProcessingSheetFlags& flags,
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                            ProcessingPictureFocus& focus, cProcessingIndexCommandsLink& indexCommands,
-                            cProcessingPointerLink& pointer,
+                            ProcessingPictureFocus& focus, const Parts& parts,
                             std::function<void(int command)> runTabCommand)
-      : ws(sheet), engines_(engines), display_(display), flags_(flags), dialogs_(dialogs),
-        switches_(switches), focus_(focus), indexCommands_(indexCommands), pointer_(pointer),
-        runTabCommand_(std::move(runTabCommand)) {}
+      : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
+        flags_(flags), dialogs_(dialogs), switches_(switches), focus_(focus), indexCommands_(parts.indexCommands),
+        pointer_(parts.pointer), solutions_(parts.solutions), methodSettings_(parts.methodSettings),
+        shearCommands_(parts.shearCommands), runTabCommand_(std::move(runTabCommand)) {}
   cProcessingDiederCommands(const cProcessingDiederCommands&) = delete;
   cProcessingDiederCommands& operator=(const cProcessingDiederCommands&) = delete;
 
@@ -65,26 +79,24 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
 
  private:
   int DiederNonCompatibleCount() const;
+  // The pointer on the worksheet, its tab control, grid and subset tree.
+  void BusyPointers(int pointer);
+  // The tab's read-out block under the result net shown or hidden.
+  void ShowCoordReadout(bool visible);
 
-  frmOrvaneProcessingSheet& ws;
-
-  const ProcessingSheetViews& views_ = ViewsOf(ws);
-
+  const ProcessingSheetViews& views_;
+  cProcessingWorksheetLink& worksheet_;
+  cProcessingSheetLink& sheetLink_;
   ProcessingEngines& engines_;
-
   EngineSettings& display_;
-
   cProcessingSheetFlags& flags_;
-
   ProcessingDialogState& dialogs_;
-
   ProcessingSheetSwitches& switches_;
-
   ProcessingPictureFocus& focus_;
-
   cProcessingIndexCommandsLink& indexCommands_;
-
   cProcessingPointerLink& pointer_;
-
+  cProcessingSolutionsLink& solutions_;
+  cProcessingMethodSettingsLink& methodSettings_;
+  cProcessingShearCommandsLink& shearCommands_;
   std::function<void(int command)> runTabCommand_;
 };

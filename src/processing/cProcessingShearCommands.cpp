@@ -33,7 +33,15 @@
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_Uncertainties.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingShearCommandsSheetLink.h"
+#include "processing/cProcessingWorksheetLink.h"
+#include "engines/EngineSettings.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutStepsLink.h"
@@ -59,15 +67,12 @@ int ErrorNumber(const std::exception& e) {
   return 5;
 }
 
-// The deviations of R' and SHmax shown for the tensor are emptied: they are not those of the new one.
-void ClearDeviationLabels(frmOrvaneProcessingSheet& ws) {
-  constexpr ShearLabel rPrime = ShearLabel::RPrimeDeviation;
-  constexpr ShearSHmaxLabel shMax = ShearSHmaxLabel::Deviation;
-  GroupLabel(&ws, rPrime)->Caption("");
-  GroupLabel(&ws, shMax)->Caption("");
-}
-
 }  // namespace
+
+void cProcessingShearCommands::ClearDeviationLabels() {
+  views_.shear.lblShear(LabelIndex(ShearLabel::RPrimeDeviation)).Caption("");
+  views_.shear.lblShearSHmaxValue(LabelIndex(ShearSHmaxLabel::Deviation)).Caption("");
+}
 
 // An automatic optimisation that ran to its end moves the mode list on to a finer search: the
 // third entry to the seventh, the seventh to the last; any other entry stays. The list remembers
@@ -110,24 +115,25 @@ void cProcessingShearCommands::FullSearchAfterDataChange() {
 // ---- Floating boxes ------------------------------------------------------------------------------
 
 frmDialog_ShearOptimisationSeparation* cProcessingShearCommands::ShearOptimisationBox() const {
-  if (!dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgShearOptimisationSeparation]) return nullptr;
+  if (!dialogs_.bDialogLoaded[ProcessingDialogInFront::dlgShearOptimisationSeparation]) return nullptr;
   return dynamic_cast<frmDialog_ShearOptimisationSeparation*>(
-      dialogs_.fDialogs[frmOrvaneProcessingSheet::dlgShearOptimisationSeparation]);
+      dialogs_.fDialogs[ProcessingDialogInFront::dlgShearOptimisationSeparation]);
 }
 
 frmDialog_Uncertainties* cProcessingShearCommands::UncertaintiesBox() const {
-  if (!dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgUncertainties]) return nullptr;
-  return dynamic_cast<frmDialog_Uncertainties*>(dialogs_.fDialogs[frmOrvaneProcessingSheet::dlgUncertainties]);
+  if (!dialogs_.bDialogLoaded[ProcessingDialogInFront::dlgUncertainties]) return nullptr;
+  return dynamic_cast<frmDialog_Uncertainties*>(dialogs_.fDialogs[ProcessingDialogInFront::dlgUncertainties]);
 }
 
 // ---- Hourglass -------------------------------------------------------------------------------------
 
-cProcessingShearCommands::BusyPointers::BusyPointers(frmOrvaneProcessingSheet& sheet) : s(sheet) { Set(kHourglass); }
+cProcessingShearCommands::BusyPointers::BusyPointers(const cProcessingSheetView& sheet) : s(sheet) { Set(kHourglass); }
 cProcessingShearCommands::BusyPointers::~BusyPointers() { Set(0); }
 void cProcessingShearCommands::BusyPointers::Set(int pointer) {
   s.MousePointer(pointer);
-  for (const char* name : {"sstProcessing", "DataNew", "tvwSubsetManager"})
-    if (forms::Control* c = s.Find(name)) c->MousePointer(pointer);
+  s.sstProcessing().MousePointer(pointer);
+  s.DataNew().MousePointer(pointer);
+  s.tvwSubsetManager().MousePointer(pointer);
 }
 
 // ---- Optimise ----------------------------------------------------------------------------------------
@@ -176,12 +182,13 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (Index >= 12 && Index <= 21) {
     const int j = Index - 12;
     tree_.SubsetSelect(j, !tree_.SubsetSelect(j));
-    ws.SubsetWindows().PushSubsetSelectToWindow(j);
-    views_.shear.cmdSigmaOptimize(Index)
-        .BackColor(tree_.SubsetSelect(j) ? ws.SubsetColor(j) : static_cast<forms::Color>(0x80000000u));
+    subsetWindows_.PushSubsetSelectToWindow(j);
+    views_.shear.cmdSigmaOptimize(Index).BackColor(tree_.SubsetSelect(j)
+                                                       ? display_.Subsets.Colors.at(static_cast<std::size_t>(j))
+                                                       : static_cast<forms::Color>(0x80000000u));
     ApplyMinorSubsetButtons();
-    ws.SubsetWindows().fDialog_SubsetSelection_TransferData();
-    ws.RepositionLoadedFormsInFront();
+    subsetWindows_.fDialog_SubsetSelection_TransferData();
+    worksheet_.RepositionLoadedFormsInFront();
     return;
   }
   int object = Index;
@@ -192,17 +199,17 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
 
   ResetShearAxisRotation(object);
   if (!flags_.bAutoUpdate && flags_.bUpdatePending)
-    ws.MethodSettings().cmdUpdate_Click();
+    methodSettings_.cmdUpdate_Click();
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   FullSearchAfterDataChange();
   const int mode = views_.shear.cmbAutoOptimMode().ListIndex();
   tabDriver_.Trace("Shear.AutoOptim");
   const bool finished = RunAutoOptim(e, object, mode < 0 ? 2 : mode, true);
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
   // A cancelled optimisation leaves the tensor, its results and its uncertainties as they were.
   if (!finished) return;
-  ws.Solutions().RecordStep();
-  ClearDeviationLabels(ws);
+  solutions_.RecordStep();
+  ClearDeviationLabels();
   e.ClearUncertainties();
   views_.sheet.mnuEditCopyResults().Visible(true);
   if (object == 0 && switches_.bUncertaintiesAfterOptim) {
@@ -221,8 +228,8 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
 // follow.
 void cProcessingShearCommands::ApplyMinorSubsetButtons() {
   // The worksheet's own selection applied as the subset-selection dialog applies one.
-  ws.SubsetWindows().fDialog_SubsetSelection_ApplySubsetSelection(true, tree_.SubsetLabelArray(),
-                                                                  tree_.SubsetSelectArray(), display_.Subsets.Colors, true);
+  subsetWindows_.fDialog_SubsetSelection_ApplySubsetSelection(true, tree_.SubsetLabelArray(), tree_.SubsetSelectArray(),
+                                                              display_.Subsets.Colors, true);
 }
 
 // ---- Reject, Next, Previous -----
@@ -237,7 +244,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   bool done = true;
   {
-    BusyPointers busy(ws);
+    BusyPointers busy(views_.sheet);
     // The optimisations of a separation report to one progress window without Cancel: a
     // separation stopped between its rejection and its optimisation would leave data rejected
     // for a tensor that was never computed.
@@ -249,7 +256,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
           ~Plot() { engine.DesactivateShearProcessPlot(false); }
         } plot{e};
         e.DesactivateShearProcessPlot(true);
-        ws.MethodSettings().cmdUpdate_Click();
+        methodSettings_.cmdUpdate_Click();
       }
       steps();
     } catch (const std::exception& x) {
@@ -261,15 +268,15 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
     }
   }
   if (!done) return false;
-  ws.Solutions().RecordStep();
+  solutions_.RecordStep();
   switches_.bIndexChanged = true;
-  ClearDeviationLabels(ws);
+  ClearDeviationLabels();
   e.ClearUncertainties();
   if (nextOrPrevious) {
     views_.sheet.mnuEditCopyResults().Visible(true);
-    if (frmDialog_Uncertainties* box = UncertaintiesBox()) box->TransferForm(ws);
+    if (frmDialog_Uncertainties* box = UncertaintiesBox()) sheet_.RefillUncertaintiesBox(*box);
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
   return true;
 }
 
@@ -326,21 +333,24 @@ void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
 // ---- Step bar and text ---------------------------------------------------------------------------------
 
 void cProcessingShearCommands::vscFunctionStep_Change(int Index) {
-  if (ws.FormInitialize()) return;
+  if (switches_.bFormInitialize) return;
   if (Index == 0 && !flags_.bShearvscTreshold_ChangeDesactivate) {
     auto& bar = views_.shear.vscFunctionStep(0);
     const double step = mOrvaneMain::RoundHalfEven((bar.Max() - bar.Value()) / 10.0, 1);
-    views_.shear.txtFunctionStep(0).Text(mOrvaneMain::SingleToLocaleString(static_cast<float>(step)));
-    engines_.oProcessingShearInterface->SeparationStepFactor(static_cast<float>(step));
-    engines_.oProcessingShearInterface->ShearCountSeparateData(false, false);
+    const std::string stepText = mOrvaneMain::SingleToLocaleString(static_cast<float>(step));
+    views_.shear.txtFunctionStep(0).Text(stepText);
+    cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+    e.SeparationStepFactor(static_cast<float>(step));
+    e.ShearCountSeparateData(false, false);
     if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
       forms::QuietGuard loading(box->bLoading);
       box->CopyStepBar(bar.Min(), bar.Max(), bar.Value());
-      box->lblFunctionTreshold.Caption(views_.shear.lblFunctionTreshold().Caption());
-      box->txtFunctionStep.Text(views_.shear.txtFunctionStep(0).Text());
+      // The threshold the count just took, as the tab's label shows it.
+      box->lblFunctionTreshold.Caption(mOrvaneMain::SingleToLocaleString(e.SeparationThreshold()));
+      box->txtFunctionStep.Text(stepText);
     }
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingShearCommands::txtFunctionStep_Change(int Index) {
@@ -365,66 +375,63 @@ void cProcessingShearCommands::txtFunctionStep_KeyPress(int, int& KeyAscii) {
 void cProcessingShearCommands::cmbAutoOptimMode_Click() {
   // An entry the user picks is the user's: no change of data sends it back.
   if (!bSettingModes_) bModesMovedOn_ = false;
-  ws.LayoutSteps().RepositionOptionForm();
+  layout_.RepositionOptionForm();
   if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
     forms::QuietGuard loading(box->bLoading);
     box->cmbAutoOptimMode.ListIndex(views_.shear.cmbAutoOptimMode().ListIndex());
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
-void cProcessingShearCommands::MirrorShearLabel(const char* name, int index) {
+void cProcessingShearCommands::MirrorShearLabel(const forms::Label& source, const char* name) {
   frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox();
   if (!box) return;
-  auto* source = dynamic_cast<forms::Label*>(ws.Find(name, index));
   auto* target = dynamic_cast<forms::Label*>(box->Find(name));
-  if (!source || !target) return;
+  if (!target) return;
   forms::QuietGuard loading(box->bLoading);
-  target->Caption(source->Caption());
+  target->Caption(source.Caption());
 }
 
 // ---- Menu-bar commands -------------------------------------------------------------------------------------
 
-void cProcessingShearCommands::PressForMenu(const char* name, int index, const std::function<void()>& click) {
-  forms::Control* button = ws.Find(name, index);
-  if (!button) return;
-  if (button->CanSetFocus()) button->SetFocus();
+void cProcessingShearCommands::PressForMenu(forms::CommandButton& button, const std::function<void()>& click) {
+  if (button.CanSetFocus()) button.SetFocus();
   if (click)
     click();
   else
-    button->Click();
+    button.Click();
 }
 
 void cProcessingShearCommands::mnuOptimize_Click() {
-  const ProcessingTab tab = ws.ActiveTab();
-  if (IsOptimisationTab(tab)) PressForMenu("cmdSigmaOptimize", 0, [this] { cmdSigmaOptimize_Click(0); });
+  const ProcessingTab tab = worksheet_.ActiveTab();
+  if (IsOptimisationTab(tab)) PressForMenu(views_.shear.cmdSigmaOptimize(0), [this] { cmdSigmaOptimize_Click(0); });
 }
 
 void cProcessingShearCommands::mnuReject_Click() {
-  const ProcessingTab tab = ws.ActiveTab();
-  if (tab == ProcessingTab::PbtAxes) PressForMenu("CmdPbt", 0, {});
+  const ProcessingTab tab = worksheet_.ActiveTab();
+  if (tab == ProcessingTab::PbtAxes) PressForMenu(views_.pbt.CmdPbt(0), {});
   else if (tab == ProcessingTab::RightDihedron)
-    PressForMenu("cmdDiederAutomaticSeparation", -1,
-                 [this] { ws.DiederCommands().cmdDiederAutomaticSeparation_Click(); });
+    PressForMenu(views_.dieder.cmdDiederAutomaticSeparation(),
+                 [this] { diederCommands_.cmdDiederAutomaticSeparation_Click(); });
   else if (IsOptimisationTab(tab))
-    PressForMenu("cmdShearSeparate", -1, [this] { cmdShearSeparate_Click(); });
+    PressForMenu(views_.shear.cmdShearSeparate(), [this] { cmdShearSeparate_Click(); });
 }
 
 void cProcessingShearCommands::mnuPrevious_Click() {
-  const ProcessingTab tab = ws.ActiveTab();
-  if (tab == ProcessingTab::PbtAxes) PressForMenu("CmdPbt", 1, {});
+  const ProcessingTab tab = worksheet_.ActiveTab();
+  if (tab == ProcessingTab::PbtAxes) PressForMenu(views_.pbt.CmdPbt(1), {});
   else if (tab == ProcessingTab::RightDihedron)
-    PressForMenu("cmdDiederPreviousSeparation", -1,
-                 [this] { ws.DiederCommands().cmdDiederPreviousSeparation_Click(); });
+    PressForMenu(views_.dieder.cmdDiederPreviousSeparation(),
+                 [this] { diederCommands_.cmdDiederPreviousSeparation_Click(); });
   else if (IsOptimisationTab(tab))
-    PressForMenu("cmdShearPreviousSeparation", 0, [this] { cmdShearPreviousSeparation_Click(0); });
+    PressForMenu(views_.shear.cmdShearPreviousSeparation(0), [this] { cmdShearPreviousSeparation_Click(0); });
 }
 
 void cProcessingShearCommands::mnuNext_Click() {
-  const ProcessingTab tab = ws.ActiveTab();
-  if (tab == ProcessingTab::PbtAxes) PressForMenu("CmdPbt", 2, {});
+  const ProcessingTab tab = worksheet_.ActiveTab();
+  if (tab == ProcessingTab::PbtAxes) PressForMenu(views_.pbt.CmdPbt(2), {});
   else if (tab == ProcessingTab::RightDihedron)
-    PressForMenu("cmdDiederNextSeparation", -1, [this] { ws.DiederCommands().cmdDiederNextSeparation_Click(); });
+    PressForMenu(views_.dieder.cmdDiederNextSeparation(), [this] { diederCommands_.cmdDiederNextSeparation_Click(); });
   else if (IsOptimisationTab(tab))
-    PressForMenu("cmdShearNextSeparation", 0, [this] { cmdShearNextSeparation_Click(0); });
+    PressForMenu(views_.shear.cmdShearNextSeparation(0), [this] { cmdShearNextSeparation_Click(0); });
 }

@@ -8,14 +8,13 @@
 //
 // The worksheet owns one and wires the tab's controls and the engines' events to it; the
 // worksheet's other parts and the optimisation box reach it through cProcessingShearCommandsLink.
-// The part reaches the worksheet's controls by their names and is handed the engines, settings
-// and parts it drives.
-#include "processing/ProcessingSheetViews.h"
+// The part reaches the controls through the worksheet's views, the worksheet through its links,
+// and is handed the engines, settings and parts it drives.
 #include <functional>
 
 #include "processing/cProcessingShearCommandsLink.h"
 
-class frmOrvaneProcessingSheet;
+struct ProcessingSheetViews;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -24,26 +23,54 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
+class cProcessingWorksheetLink;
+class cProcessingShearCommandsSheetLink;
 class cProcessingSubsetTreeLink;
 class cProcessingIndexCommandsLink;
 class cProcessingTabDriverLink;
 class cProcessingStressControlsLink;
+class cProcessingSubsetWindowsLink;
+class cProcessingMethodSettingsLink;
+class cProcessingSolutionsLink;
+class cProcessingLayoutStepsLink;
+class cProcessingDiederCommandsLink;
+class cProcessingGridEditorLink;
 class frmDialog_ShearOptimisationSeparation;
 class frmDialog_Uncertainties;
 class cProcessingShearInterface;
+class cProcessingSheetView;
+namespace forms {
+class CommandButton;
+class Label;
+}  // namespace forms
 
 class cProcessingShearCommands : public cProcessingShearCommandsLink {
  public:
-  cProcessingShearCommands(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
+  // The sibling parts the commands call, each through its link.
+  struct Parts {
+    cProcessingSubsetTreeLink& tree;
+    cProcessingIndexCommandsLink& indexCommands;
+    cProcessingTabDriverLink& tabDriver;
+    cProcessingStressControlsLink& stressControls;
+    cProcessingSubsetWindowsLink& subsetWindows;
+    cProcessingMethodSettingsLink& methodSettings;
+    cProcessingSolutionsLink& solutions;
+    cProcessingLayoutStepsLink& layout;
+    cProcessingDiederCommandsLink& diederCommands;
+    cProcessingGridEditorLink& gridEditor;
+  };
+  cProcessingShearCommands(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                           cProcessingShearCommandsSheetLink& sheet, ProcessingEngines& engines,
                            EngineSettings& display, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                           ProcessingPictureFocus& focus, cProcessingSubsetTreeLink& tree,
-                           cProcessingIndexCommandsLink& indexCommands, cProcessingTabDriverLink& tabDriver,
-                           cProcessingStressControlsLink& stressControls)
-      : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
-        switches_(switches), run_(run), focus_(focus), tree_(tree), indexCommands_(indexCommands),
-        tabDriver_(tabDriver), stressControls_(stressControls) {}
+                           ProcessingPictureFocus& focus, const Parts& parts)
+      : views_(views), worksheet_(worksheet), sheet_(sheet), engines_(engines), display_(display),
+        options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), focus_(focus),
+        tree_(parts.tree), indexCommands_(parts.indexCommands), tabDriver_(parts.tabDriver),
+        stressControls_(parts.stressControls), subsetWindows_(parts.subsetWindows),
+        methodSettings_(parts.methodSettings), solutions_(parts.solutions), layout_(parts.layout),
+        diederCommands_(parts.diederCommands), gridEditor_(parts.gridEditor) {}
   cProcessingShearCommands(const cProcessingShearCommands&) = delete;
   cProcessingShearCommands& operator=(const cProcessingShearCommands&) = delete;
 
@@ -67,8 +94,8 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   void txtFunctionStep_Change(int Index);
   void txtFunctionStep_KeyPress(int Index, int& KeyAscii);
   void cmbAutoOptimMode_Click() override;
-  // A result label of the tab copied into the floating separation box.
-  void MirrorShearLabel(const char* name, int index);
+  // A result label of the tab copied into the label of the floating separation box named name.
+  void MirrorShearLabel(const forms::Label& source, const char* name);
   // The menu bar's Optimize, Reject, Previous and Next: the focus to the button they stand for on
   // the shown tab, then its command; failures are ignored.
   void mnuOptimize_Click();
@@ -92,11 +119,13 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
  private:
   // The hourglass on the worksheet, its tab control, grid and subset tree for a scope.
   struct BusyPointers {
-    explicit BusyPointers(frmOrvaneProcessingSheet& sheet);
+    explicit BusyPointers(const cProcessingSheetView& sheet);
     ~BusyPointers();
     void Set(int pointer);
-    frmOrvaneProcessingSheet& s;
+    const cProcessingSheetView& s;
   };
+  // The deviations of R' and SHmax shown for the tensor are emptied: they are not those of the new one.
+  void ClearDeviationLabels();
   void ResetShearAxisRotation(int Object);
   // Runs the automatic optimisation and moves the mode list on; sameData: the run refines the
   // tensor of the data the list moved on for (an optimisation, a rejection), not of data brought
@@ -111,37 +140,31 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   // trap with the message titled title, then the common end; false when a step failed.
   bool RunShearSeparation(const char* title, bool pendingUpdate, bool nextOrPrevious,
                           const std::function<void()>& steps);
-  // A menu-bar command pressing a tab button: nothing when the button does not exist, else the
-  // button takes the focus and `click` runs (the button's own Click when `click` is empty).
-  void PressForMenu(const char* name, int index, const std::function<void()>& click);
+  // A menu-bar command pressing a tab button: the button takes the focus and `click` runs (the
+  // button's own Click when `click` is empty).
+  void PressForMenu(forms::CommandButton& button, const std::function<void()>& click);
 
-  frmOrvaneProcessingSheet& ws;
-
-  const ProcessingSheetViews& views_ = ViewsOf(ws);
-
+  const ProcessingSheetViews& views_;
+  cProcessingWorksheetLink& worksheet_;
+  cProcessingShearCommandsSheetLink& sheet_;
   ProcessingEngines& engines_;
-
   EngineSettings& display_;
-
   ProcessingOptionValues& options_;
-
   cProcessingSheetFlags& flags_;
-
   ProcessingDialogState& dialogs_;
-
   ProcessingSheetSwitches& switches_;
-
   ProcessingRunState& run_;
-
   ProcessingPictureFocus& focus_;
-
   cProcessingSubsetTreeLink& tree_;
-
   cProcessingIndexCommandsLink& indexCommands_;
-
   cProcessingTabDriverLink& tabDriver_;
-
   cProcessingStressControlsLink& stressControls_;
+  cProcessingSubsetWindowsLink& subsetWindows_;
+  cProcessingMethodSettingsLink& methodSettings_;
+  cProcessingSolutionsLink& solutions_;
+  cProcessingLayoutStepsLink& layout_;
+  cProcessingDiederCommandsLink& diederCommands_;
+  cProcessingGridEditorLink& gridEditor_;
 
   // The mode list was moved on by a run (not chosen by the user), for the data of that revision.
   bool bModesMovedOn_ = false;

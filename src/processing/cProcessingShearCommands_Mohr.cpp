@@ -12,7 +12,10 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingShearCommands.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingTabDriverLink.h"
 
@@ -43,7 +46,7 @@ void cProcessingShearCommands::oProcessingShearInterface_DrawMohr() {
   mohr.InitialiseMohrPicture("OptimTab", views_.shear.pctRegression(4));
   mohr.MohrDrawDiagram();
   // The Mohr tab's diagram and net, hidden on the other tabs, are drawn as that tab comes up.
-  bMohrTabBehind_ = ws.ActiveTab() != ProcessingTab::MohrCircle;
+  bMohrTabBehind_ = worksheet_.ActiveTab() != ProcessingTab::MohrCircle;
   if (bMohrTabBehind_) return;
   mohr.InitialiseMohrPicture("MohrTab", views_.shear.pctMohr());
   mohr.MohrDrawDiagram();
@@ -52,7 +55,7 @@ void cProcessingShearCommands::oProcessingShearInterface_DrawMohr() {
 }
 
 void cProcessingShearCommands::DrawMohrTabIfBehind() {
-  if (bMohrTabBehind_ && ws.ActiveTab() == ProcessingTab::MohrCircle) oProcessingShearInterface_DrawMohr();
+  if (bMohrTabBehind_ && worksheet_.ActiveTab() == ProcessingTab::MohrCircle) oProcessingShearInterface_DrawMohr();
 }
 
 void cProcessingShearCommands::oProcessingShearInterface_RefreshMohr(int) {
@@ -65,7 +68,7 @@ void cProcessingShearCommands::oProcessingShearInterface_HighlightDataOnMohrCirc
   // The grid's current datum, whichever datum the net marked.
   const auto& grid = views_.sheet.DataNew();
   const int r = grid.Row();
-  const MohrPointValues v = ws.GridEditor().MohrValuesOfRow(r);
+  const MohrPointValues v = gridEditor_.MohrValuesOfRow(r);
   const bool selected = grid.TextMatrix(r, pg::colSelected) == "True";
   cProcessingMohrInterface& mohr = *engines_.oProcessingMohrInterface;
   for (auto [layout, picture] :

@@ -15,7 +15,13 @@
 #include "platform/forms/QuietGuard.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/frmDialog_Uncertainties.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingPictureFocus.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingShearCommandsSheetLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingStressControlsLink.h"
 
@@ -23,14 +29,14 @@ void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
   {
     // The hourglass on the worksheet and its tab control while the curves are computed.
     struct Pointers {
-      frmOrvaneProcessingSheet& s;
-      explicit Pointers(frmOrvaneProcessingSheet& sheet) : s(sheet) { Set(11); }
+      const cProcessingSheetView& s;
+      explicit Pointers(const cProcessingSheetView& sheet) : s(sheet) { Set(11); }
       ~Pointers() { Set(0); }
       void Set(int p) {
         s.MousePointer(p);
-        if (forms::Control* c = s.Find("sstProcessing")) c->MousePointer(p);
+        s.sstProcessing().MousePointer(p);
       }
-    } busy(ws);
+    } busy(views_.sheet);
     tabDriver_.Trace("Shear.OptimCheck");
     cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
     e.OptimCheck(-1, false);
@@ -46,8 +52,8 @@ void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
   views_.shear.lblStabilityHint().Visible(false);
   // The table of the new uncertainties shows its rows, lifted where the tab is short.
   LiftUncertainties(true);
-  if (frmDialog_Uncertainties* box = UncertaintiesBox()) box->TransferForm(ws);
-  ws.RepositionLoadedFormsInFront();
+  if (frmDialog_Uncertainties* box = UncertaintiesBox()) sheet_.RefillUncertaintiesBox(*box);
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
@@ -91,7 +97,7 @@ void cProcessingShearCommands::pctRegressionCurve_MouseDown(int Index, int Butto
   if (Button != forms::vbRightButton) return;
   auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
   results.Visible(true);
-  ws.PopupMenu(views_.sheet.mnuGraphics());
+  views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
   results.Visible(false);
 }
 

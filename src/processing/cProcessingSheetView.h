@@ -35,6 +35,10 @@ class cProcessingSheetView {
     return sheet_.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", i);
   }
   forms::CheckBox& chkRose(int i = -1) const { return sheet_.Ctl<forms::CheckBox>("chkRose", i); }
+  // The check boxes of the array that the worksheet has (the array has gaps); nullptr elsewhere.
+  forms::CheckBox* chkRoseIfPresent(int i) const {
+    return dynamic_cast<forms::CheckBox*>(sheet_.Find("chkRose", i));
+  }
   forms::CheckBox& chkSmoothing(int i = -1) const { return sheet_.Ctl<forms::CheckBox>("chkSmoothing", i); }
   forms::CheckBox& chkWeighting(int i = -1) const { return sheet_.Ctl<forms::CheckBox>("chkWeighting", i); }
   forms::ComboBox& cmbStatSubsets(int i = -1) const {
@@ -53,6 +57,7 @@ class cProcessingSheetView {
   forms::Frame& fraProcessing(int i = -1) const { return sheet_.Ctl<forms::Frame>("fraProcessing", i); }
   forms::Frame& fraSolutionManager() const { return sheet_.Ctl<forms::Frame>("fraSolutionManager"); }
   forms::Frame& fraSubsetManager() const { return sheet_.Ctl<forms::Frame>("fraSubsetManager"); }
+  forms::Label& lblCoord(int i = -1) const { return sheet_.Ctl<forms::Label>("lblCoord", i); }
   forms::Label& lblDataDetail(int i = -1) const { return sheet_.Ctl<forms::Label>("lblDataDetail", i); }
   forms::Label& lblRoses(int i = -1) const { return sheet_.Ctl<forms::Label>("lblRoses", i); }
   forms::Line& LnLine(int i = -1) const { return sheet_.Ctl<forms::Line>("LnLine", i); }

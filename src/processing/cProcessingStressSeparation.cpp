@@ -26,7 +26,15 @@
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmDialog_FocalPlanes.h"
 #include "processing/frmDialog_SeparateFSD.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingStressSeparationSheetLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingIndexCommandsLink.h"
@@ -61,23 +69,25 @@ float Shown(float v, int decimals) {
 
 // ---- The dialog -------------------------------------------------------------------------------------
 
-cProcessingStressSeparation::cProcessingStressSeparation(frmOrvaneProcessingSheet& sheet,
+cProcessingStressSeparation::cProcessingStressSeparation(const ProcessingSheetViews& views,
+                                                         cProcessingWorksheetLink& worksheet,
+                                                         cProcessingSheetLink& sheetLink,
+                                                         cProcessingStressSeparationSheetLink& sheet,
                                                          ProcessingEngines& engines,
                                                          ProcessingOptionValues& options,
                                                          cProcessingSheetFlags& flags,
                                                          ProcessingDialogState& dialogs,
                                                          ProcessingSheetSwitches& switches,
-                                                         ProcessingRunState& run,
-                                                         cProcessingSolutionsLink& solutions,
-                                                         cProcessingIndexCommandsLink& indexCommands,
-                                                         cProcessingMethodSettingsLink& methodSettings)
-    : ws(sheet), engines_(engines), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches),
-      run_(run), solutions_(solutions), indexCommands_(indexCommands), methodSettings_(methodSettings) {}
+                                                         ProcessingRunState& run, const Parts& parts)
+    : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), sheet_(sheet), engines_(engines),
+      options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
+      solutions_(parts.solutions), indexCommands_(parts.indexCommands), methodSettings_(parts.methodSettings),
+      lifecycle_(parts.lifecycle), tree_(parts.tree), subsetWindows_(parts.subsetWindows) {}
 cProcessingStressSeparation::~cProcessingStressSeparation() = default;
 
 frmDialog_SeparateFSD& cProcessingStressSeparation::MakeDialog() {
   dialog_ = std::make_unique<frmDialog_SeparateFSD>();
-  dialogs_.fDialogs[frmOrvaneProcessingSheet::dlgSeparateFSD] = dialog_.get();
+  dialogs_.fDialogs[ProcessingDialogInFront::dlgSeparateFSD] = dialog_.get();
   return *dialog_;
 }
 
@@ -88,28 +98,30 @@ void cProcessingStressSeparation::mnuDataSeparateFSD_Click() {
   d.shearFctMax(options_.ShearFctMax);
   d.ShearIFA(options_.ShearIFA);
   d.IndexRejectedData(std::to_string(options_.IndexRejectedData));
-  d.FilePathName(ws.Lifecycle().FilePathName());
+  d.FilePathName(lifecycle_.FilePathName());
   d.FctVariabilityPercent(options_.FctVariabilityPercent);
   d.ZOrder(0);
-  for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, ws.UseSlipSense(i));
+  for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, options_.UseSlipSense.at(static_cast<std::size_t>(i)));
   auto& grid = views_.sheet.DataNew();
   d.ApplyToSelection(grid.RowSel() > grid.Row());
   d.nSolutions(solutions_.Count());
   for (int i = 0; i <= solutions_.Count(); ++i) fDialog_SeparateFSD_RefreshSolution(i);
   d.LoadSolutionCombo();
   d.Show(forms::vbModeless);
-  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSeparateFSD] = true;
-  ws.RepositionLoadedFormsInFront();
+  dialogs_.bDialogLoaded[ProcessingDialogInFront::dlgSeparateFSD] = true;
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
-void cProcessingStressSeparation::fDialog_SeparateFSD_FormUnloaded() { dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSeparateFSD] = false; }
+void cProcessingStressSeparation::fDialog_SeparateFSD_FormUnloaded() {
+  dialogs_.bDialogLoaded[ProcessingDialogInFront::dlgSeparateFSD] = false;
+}
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_Apply(bool bMohr) {
   frmDialog_SeparateFSD& d = *dialog_;
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   {
     for (int i = 0; i <= 3; ++i) {
-      ws.UseSlipSense(i, d.UseSlipSense(i));
+      options_.UseSlipSense.at(static_cast<std::size_t>(i)) = d.UseSlipSense(i);
       e.SetUseSlipSense(i, d.UseSlipSense(i));
     }
   }
@@ -127,19 +139,19 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_Apply(bool bMohr) {
     auto flag = [](bool v) { return std::string(v ? "True" : "False"); };
     const std::string section = "ShearOptions";
     Services::settings().SaveSettings(
-        "Orvane", {{section, "UseSlipSense", flag(ws.UseSlipSense(0))},
-                   {section, "UseSlipSenseForC", flag(ws.UseSlipSense(1))},
-                   {section, "UseSlipSenseForP", flag(ws.UseSlipSense(2))},
-                   {section, "UseSlipSenseForS", flag(ws.UseSlipSense(3))},
+        "Orvane", {{section, "UseSlipSense", flag(options_.UseSlipSense.at(0))},
+                   {section, "UseSlipSenseForC", flag(options_.UseSlipSense.at(1))},
+                   {section, "UseSlipSenseForP", flag(options_.UseSlipSense.at(2))},
+                   {section, "UseSlipSenseForS", flag(options_.UseSlipSense.at(3))},
                    {section, "ShearCOH", mOrvaneMain::SingleToLocaleString(options_.ShearCOH)},
                    {section, "ShearIFA", mOrvaneMain::SingleToLocaleString(options_.ShearIFA)},
                    {section, "ShearFctMax", mOrvaneMain::SingleToLocaleString(options_.ShearFctMax)},
                    {section, "FctVariabilityPercent", std::to_string(options_.FctVariabilityPercent)}});
   }();
-  ws.RepositionLoadedFormsInFront();
-  ws.sstProcessing_Click(bMohr ? -3 : 1);
+  worksheet_.RepositionLoadedFormsInFront();
+  worksheet_.sstProcessing_Click(bMohr ? -3 : 1);
   switches_.bIndexChanged = true;
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyTensors(int Subsets,
@@ -161,13 +173,13 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_RefreshSolution(int Soluti
 }
 
 void cProcessingStressSeparation::CurrentSolutionChanged() {
-  if (!dialog_ || !dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSeparateFSD]) return;
+  if (!dialog_ || !dialogs_.bDialogLoaded[ProcessingDialogInFront::dlgSeparateFSD]) return;
   fDialog_SeparateFSD_RefreshSolution(0);
   dialog_->CurrentSolutionChanged();
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_SelectSubset() {
-  ws.SubsetWindows().mnuToolsSelectMinorSubsets_Click();
+  subsetWindows_.mnuToolsSelectMinorSubsets_Click();
 }
 
 // ---- Assessments ------------------------------------------------------------------------------------
@@ -175,7 +187,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_SelectSubset() {
 bool cProcessingStressSeparation::ShearResultShown(const char* title, bool appliedTensors) {
   const cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   const std::string wanted = appliedTensors ? kAppliedTensorsTitle : kOptimisationTitle;
-  const ProcessingTab tab = ws.ActiveTab();
+  const ProcessingTab tab = worksheet_.ActiveTab();
   const ShearResult& result = appliedTensors ? e.LastResult() : e.LastRun();
   const ShearResultKind kind = appliedTensors ? ShearResultKind::AppliedTensors : ShearResultKind::Optimisation;
   if (IsOptimisationTab(tab) && run_.strActiveTitle == wanted && e.Data().ne > 0 && result.Kind == kind &&
@@ -210,11 +222,11 @@ void cProcessingStressSeparation::AssessDataRows(const ShearResult& result,
 }
 
 void cProcessingStressSeparation::RefreshAfterAssessment() {
-  ws.SubsetTree().Update();
-  ws.MarkSelectedData(false);
-  ws.ShowNonSelectedSubsets();
-  ws.HighlightSelectedSubsets();
-  ws.TransferData(false);
+  tree_.Update();
+  sheetLink_.MarkSelectedData(false);
+  sheetLink_.ShowNonSelectedSubsets();
+  sheetLink_.HighlightSelectedSubsets();
+  worksheet_.TransferData(false);
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_AssessIndexes(int /*Subsets*/, const std::vector<int>& subsetIndex) {
@@ -226,7 +238,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessIndexes(int /*Subset
   // The tree shows the new subsets and counts at once; without the automatic update the data
   // are processed again by "Update".
   if (flags_.bAutoUpdate) RefreshAfterAssessment();
-  else ws.ShowIndexChangeInTree();
+  else sheet_.ShowIndexChangeInTree();
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_AssessFractureType(bool bApplyToSubsetSelection,
@@ -301,7 +313,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyCurrentTensor(
     int Index, const std::vector<std::optional<StressTensor>>& SubsetStressPar, const std::vector<int>& subsetIndex,
     int intSelectedSolution) {
   if (Index < 1 || static_cast<std::size_t>(Index) >= SubsetStressPar.size()) return;
-  ws.SubsetWindows().ApplyCurrentTensor(SubsetStressPar[static_cast<std::size_t>(Index)]);
+  subsetWindows_.ApplyCurrentTensor(SubsetStressPar[static_cast<std::size_t>(Index)]);
   // "X" leaves the subset checks as they are.
   const int minor = Rules::Choice(subsetIndex, Index);
   if (minor >= 0) {
@@ -359,7 +371,7 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
   bool failed = false;
   try {
     indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separate focal mechanisms");
-    ws.SubsetTree().RecordChecksForUndo();
+    tree_.RecordChecksForUndo();
     auto& grid = views_.sheet.DataNew();
     const int first = pg::kFirstDataRow, last = pg::LastDataRow(grid);
     const cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
@@ -436,11 +448,11 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
         check(aux, false);
       }
     }();
-    ws.MarkSelectedData(false);
-    ws.ShowNonSelectedSubsets();
-    ws.HighlightSelectedSubsets();
-    ws.TransferData(false);
-    views_.shear.txtShear(0).Text(std::to_string(ws.CountInitialData(true)));
+    sheetLink_.MarkSelectedData(false);
+    sheetLink_.ShowNonSelectedSubsets();
+    sheetLink_.HighlightSelectedSubsets();
+    worksheet_.TransferData(false);
+    views_.shear.txtShear(0).Text(std::to_string(sheetLink_.CountInitialData(true)));
   } catch (const std::exception& e) {
     Services::MsgBox(std::string("Error when defining focal planes\r\n") + e.what(), vb::vbExclamation,
                      "Procedure: mnuDataSeparateFocalPlanes");

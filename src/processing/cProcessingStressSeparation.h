@@ -5,9 +5,8 @@
 // took in, never the grid's result columns.
 //
 // The worksheet owns one and its handlers forward here; the part keeps the separation dialog,
-// reaches the worksheet's controls by their names and is handed the engines, options and parts
-// it uses.
-#include "processing/ProcessingSheetViews.h"
+// reaches the controls through the worksheet's views, the worksheet through its links, and is
+// handed the engines, options and parts it uses.
 #include <array>
 #include <functional>
 #include <memory>
@@ -17,28 +16,42 @@
 
 #include "geometry/StressTensor.h"
 
-class frmOrvaneProcessingSheet;
+struct ProcessingSheetViews;
 struct ProcessingEngines;
 struct ProcessingOptionValues;
 struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
+class cProcessingWorksheetLink;
+class cProcessingSheetLink;
+class cProcessingStressSeparationSheetLink;
 class cProcessingSolutionsLink;
 class cProcessingIndexCommandsLink;
 class cProcessingMethodSettingsLink;
+class cProcessingSheetLifecycleLink;
+class cProcessingSubsetTreeLink;
+class cProcessingSubsetWindowsLink;
 class frmDialog_SeparateFSD;
 struct ShearResult;
 struct ShearDatumResult;
 
 class cProcessingStressSeparation {
  public:
-  cProcessingStressSeparation(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
-                              ProcessingOptionValues& options, cProcessingSheetFlags& flags,
-                              ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                              ProcessingRunState& run, cProcessingSolutionsLink& solutions,
-                              cProcessingIndexCommandsLink& indexCommands,
-                              cProcessingMethodSettingsLink& methodSettings);
+  // The sibling parts the separation calls, each through its link.
+  struct Parts {
+    cProcessingSolutionsLink& solutions;
+    cProcessingIndexCommandsLink& indexCommands;
+    cProcessingMethodSettingsLink& methodSettings;
+    cProcessingSheetLifecycleLink& lifecycle;
+    cProcessingSubsetTreeLink& tree;
+    cProcessingSubsetWindowsLink& subsetWindows;
+  };
+  cProcessingStressSeparation(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                              cProcessingSheetLink& sheetLink, cProcessingStressSeparationSheetLink& sheet,
+                              ProcessingEngines& engines, ProcessingOptionValues& options,
+                              cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
+                              ProcessingSheetSwitches& switches, ProcessingRunState& run, const Parts& parts);
   ~cProcessingStressSeparation();
   cProcessingStressSeparation(const cProcessingStressSeparation&) = delete;
   cProcessingStressSeparation& operator=(const cProcessingStressSeparation&) = delete;
@@ -80,26 +93,21 @@ class cProcessingStressSeparation {
                       const std::function<int(const ShearDatumResult& datum)>& minorOf);
   void RefreshAfterAssessment();
 
-  frmOrvaneProcessingSheet& ws;
-
-  const ProcessingSheetViews& views_ = ViewsOf(ws);
-
+  const ProcessingSheetViews& views_;
+  cProcessingWorksheetLink& worksheet_;
+  cProcessingSheetLink& sheetLink_;
+  cProcessingStressSeparationSheetLink& sheet_;
   ProcessingEngines& engines_;
-
   ProcessingOptionValues& options_;
-
   cProcessingSheetFlags& flags_;
-
   ProcessingDialogState& dialogs_;
-
   ProcessingSheetSwitches& switches_;
-
   ProcessingRunState& run_;
-
   cProcessingSolutionsLink& solutions_;
-
   cProcessingIndexCommandsLink& indexCommands_;
-
   cProcessingMethodSettingsLink& methodSettings_;
+  cProcessingSheetLifecycleLink& lifecycle_;
+  cProcessingSubsetTreeLink& tree_;
+  cProcessingSubsetWindowsLink& subsetWindows_;
   std::unique_ptr<frmDialog_SeparateFSD> dialog_;
 };

@@ -4,21 +4,25 @@
 // an axis net), the statistics tab (the panes' subset counts, the picking of nuclei, its switches),
 // the rose tab (view list, section plane) and the rotation tab (axes, reference plane, angles).
 // The worksheet owns one and wires its controls here; the other parts reach it through
-// cProcessingTabControlsLink. The part reaches the controls through the worksheet's control model,
-// by their names, and the engines through the worksheet.
-#include "processing/ProcessingSheetViews.h"
+// cProcessingTabControlsLink. The part reaches the controls through the worksheet's views, the
+// worksheet through its links, and is handed the engines, flags and parts it drives.
 #include <array>
 #include <string>
 
 #include "processing/cProcessingTabControlsLink.h"
 
-class frmOrvaneProcessingSheet;
+struct ProcessingSheetViews;
 struct ProcessingEngines;
 struct cProcessingSheetFlags;
 struct ProcessingSheetSwitches;
+class cProcessingWorksheetLink;
+class cProcessingSheetLink;
 class cProcessingIndexCommandsLink;
 class cProcessingDiederCommandsLink;
 class cProcessingPointerLink;
+class cProcessingMethodSettingsLink;
+class cProcessingLayoutStepsLink;
+class cProcessingSubsetWindowsLink;
 
 namespace forms {
 class TextBox;
@@ -26,12 +30,22 @@ class TextBox;
 
 class cProcessingTabControls final : public cProcessingTabControlsLink {
  public:
-  cProcessingTabControls(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
-                         cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
-                         cProcessingIndexCommandsLink& indexCommands, cProcessingDiederCommandsLink& diederCommands,
-                         cProcessingPointerLink& pointer)
-      : ws(sheet), engines_(engines), flags_(flags), switches_(switches), indexCommands_(indexCommands),
-        diederCommands_(diederCommands), pointer_(pointer) {}
+  // The sibling parts the controls call, each through its link.
+  struct Parts {
+    cProcessingIndexCommandsLink& indexCommands;
+    cProcessingDiederCommandsLink& diederCommands;
+    cProcessingPointerLink& pointer;
+    cProcessingMethodSettingsLink& methodSettings;
+    cProcessingLayoutStepsLink& layout;
+    cProcessingSubsetWindowsLink& subsetWindows;
+  };
+  cProcessingTabControls(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                         cProcessingSheetLink& sheetLink, ProcessingEngines& engines, cProcessingSheetFlags& flags,
+                         ProcessingSheetSwitches& switches, const Parts& parts)
+      : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), flags_(flags),
+        switches_(switches), indexCommands_(parts.indexCommands), diederCommands_(parts.diederCommands),
+        pointer_(parts.pointer), methodSettings_(parts.methodSettings), layout_(parts.layout),
+        subsetWindows_(parts.subsetWindows) {}
   cProcessingTabControls(const cProcessingTabControls&) = delete;
   cProcessingTabControls& operator=(const cProcessingTabControls&) = delete;
 
@@ -86,21 +100,18 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
   // outside the bar's range.
   bool SectionBarFromText(int Index);
 
-  frmOrvaneProcessingSheet& ws;
-
-  const ProcessingSheetViews& views_ = ViewsOf(ws);
-
+  const ProcessingSheetViews& views_;
+  cProcessingWorksheetLink& worksheet_;
+  cProcessingSheetLink& sheetLink_;
   ProcessingEngines& engines_;
-
   cProcessingSheetFlags& flags_;
-
   ProcessingSheetSwitches& switches_;
-
   cProcessingIndexCommandsLink& indexCommands_;
-
   cProcessingDiederCommandsLink& diederCommands_;
-
   cProcessingPointerLink& pointer_;
+  cProcessingMethodSettingsLink& methodSettings_;
+  cProcessingLayoutStepsLink& layout_;
+  cProcessingSubsetWindowsLink& subsetWindows_;
   std::array<NucleusPicking, 4> PBTPickings{};  // axis sets 1 (p), 2 (b), 3 (t)
   std::array<NucleusPicking, 2> StatPickings{};  // statistics panes 0 and 1
   std::array<std::string, 2> strStatSeparationText;

@@ -22,7 +22,11 @@
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingDiederCommandsLink.h"
 #include "processing/cProcessingPointerLink.h"
@@ -51,7 +55,7 @@ void cProcessingTabControls::VScPBT_Change() {
     engines_.oProcessingPBTInterface->ThresholdFactor(static_cast<float>(mOrvaneMain::RoundHalfEven(factor, 1)));
     engines_.oProcessingPBTInterface->PBTCountSeparateData(false, false);
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 float cProcessingTabControls::PbtMeanDeviationShown() const {
@@ -93,7 +97,8 @@ void cProcessingTabControls::TxtPBT_KeyPress(int Index, int& KeyAscii) {
       if (mOrvaneMain::IsNumericText(box.Text()) && !(count == 0 && IntegerOf(box.Text()) == 0)) {
         if (IntegerOf(box.Text()) < count) box.Text(std::to_string(count));
         const int initial = IntegerOf(box.Text());
-        GroupLabel(&ws, PbtValueLabel::DataRatio)->Caption(Shown(static_cast<double>(count) / initial * 100.0, 1) + " %");
+        views_.pbt.lblPBTValue(LabelIndex(PbtValueLabel::DataRatio))
+            .Caption(Shown(static_cast<double>(count) / initial * 100.0, 1) + " %");
         if (count > 0) {
           e.ResetInitialDataNumber(initial);
           e.ProcessPBT();
@@ -104,7 +109,7 @@ void cProcessingTabControls::TxtPBT_KeyPress(int Index, int& KeyAscii) {
       }
     }
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 // ---- Separation commands ------------------------------------------------------------------------
@@ -117,7 +122,7 @@ void cProcessingTabControls::PbtApplyPendingUpdate() {
     cProcessingPBTInterface& e;
     ~Plot() { e.DesactivatePBTProcessPlot(false); }
   } plot{e};
-  ws.MethodSettings().cmdUpdate_Click();
+  methodSettings_.cmdUpdate_Click();
   // The processing the update ran ended with the engine's threshold update, which leaves the bar
   // counting again.
   flags_.bPBTvscTreshold_ChangeDesactivate = false;
@@ -204,8 +209,8 @@ void cProcessingTabControls::CmdPbt_Click(int Index) {
           }
           redrawAndSave();
           e.PBTCountSeparateData(false, true);
-          ws.ShowNonSelectedSubsets();
-          ws.HighlightSelectedSubsets();
+          sheetLink_.ShowNonSelectedSubsets();
+          sheetLink_.HighlightSelectedSubsets();
         }
         views_.pbt.CmdPbt(0).Enabled(false);
         views_.sheet.mnuReject().Enabled(false);

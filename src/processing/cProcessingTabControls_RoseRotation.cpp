@@ -17,7 +17,10 @@
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
 
@@ -45,14 +48,14 @@ void cProcessingTabControls::SelectAll(forms::TextBox& box) {
 void cProcessingTabControls::cmbRosesView_Click() {
   // The view the list was set to is kept even while the controls are being set.
   if (const auto view = RoseViewOf(views_.rose.cmbRosesView().ListIndex()))
-    ws.LayoutSteps().TakeRoseView(*view);
+    layout_.TakeRoseView(*view);
   if (flags_.bControlInitializing) return;
   cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
-  e.RoseView = ws.LayoutSteps().ShownRoseView();
-  ws.LayoutSteps().ResizeTabInterior(false);
+  e.RoseView = layout_.ShownRoseView();
+  layout_.ResizeTabInterior(false);
   e.ProcessRoses(false, true, -1);
   views_.sheet.pgbProgress(2).Visible(false);
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 bool cProcessingTabControls::SectionBarFromText(int Index) {
@@ -104,7 +107,7 @@ void cProcessingTabControls::cmdRoses_Section_Click(int Index) {
       break;
     }
     case 2:
-      ws.SubsetWindows().mnuToolsSelectMinorSubsets_Click();
+      subsetWindows_.mnuToolsSelectMinorSubsets_Click();
       break;
     default:
       break;

@@ -14,7 +14,9 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingTab.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingWorksheetLink.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ void cProcessingTabControls::cmbStatSubsets_PaneClick(int Index) {
     // The pane is processed where it is shown: a reset made from another tab (a change of the
     // selection marks) leaves that tab's grid columns alone; the statistics tab processes both
     // panes when it is shown again.
-    if (ws.ActiveTab() == ProcessingTab::Statistics) e.ProcessStat(Index, true);
+    if (worksheet_.ActiveTab() == ProcessingTab::Statistics) e.ProcessStat(Index, true);
     return;
   }
   if (Index == 1) views_.stat.chkStat(0).Visible(false);

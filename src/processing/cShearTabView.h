@@ -28,9 +28,16 @@ class cShearTabView {
   forms::CommandButton& cmdRotOptim_MarkTensor() const {
     return sheet_.Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor");
   }
+  forms::CommandButton& cmdShearNextSeparation(int i = -1) const {
+    return sheet_.Ctl<forms::CommandButton>("cmdShearNextSeparation", i);
+  }
+  forms::CommandButton& cmdShearPreviousSeparation(int i = -1) const {
+    return sheet_.Ctl<forms::CommandButton>("cmdShearPreviousSeparation", i);
+  }
   forms::CommandButton& cmdShearRegressionCurvesUpdate(int i = -1) const {
     return sheet_.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i);
   }
+  forms::CommandButton& cmdShearSeparate() const { return sheet_.Ctl<forms::CommandButton>("cmdShearSeparate"); }
   forms::CommandButton& cmdSigmaOptimize(int i = -1) const {
     return sheet_.Ctl<forms::CommandButton>("cmdSigmaOptimize", i);
   }
@@ -53,9 +60,11 @@ class cShearTabView {
   forms::Label& lblShear(ShearLabelKind label) const {
     return sheet_.Ctl<forms::Label>(LabelName(label), LabelIndex(label));
   }
+  forms::Label& lblShear(int i = -1) const { return sheet_.Ctl<forms::Label>("lblShear", i); }
   forms::Label& lblShearDataAfterSeparationValue() const {
     return sheet_.Ctl<forms::Label>("lblShearDataAfterSeparationValue");
   }
+  forms::Label& lblShearSHmaxValue(int i = -1) const { return sheet_.Ctl<forms::Label>("lblShearSHmaxValue", i); }
   forms::Label& lblStabilityHint() const { return sheet_.Ctl<forms::Label>("lblStabilityHint"); }
   forms::ListBox& lstOptimResults() const { return sheet_.Ctl<forms::ListBox>("lstOptimResults"); }
   forms::PictureBox& pctMohr() const { return sheet_.Ctl<forms::PictureBox>("pctMohr"); }

@@ -25,6 +25,8 @@
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingShearCommandsSheetLink.h"
+#include "processing/cProcessingStressSeparationSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 
@@ -98,7 +100,9 @@ class TreeNode;
 
 class frmOrvaneProcessingSheet : public forms::Form,
                                  public cProcessingSheetLink,
-                                 public cProcessingWorksheetLink {
+                                 public cProcessingWorksheetLink,
+                                 private cProcessingShearCommandsSheetLink,
+                                 private cProcessingStressSeparationSheetLink {
   // The parts the worksheet owns, made with it and reached through the references declared with
   // their blocks below. Their headers stay out of this one: a change to a part recompiles the part,
   // the worksheet file that makes them and the files that use that part.
@@ -169,7 +173,7 @@ class frmOrvaneProcessingSheet : public forms::Form,
   void UpdateChain(bool bInitialDataNumber);
   // After a change of working indexes with the automatic update off: the tree gets the nodes of
   // new sets, the selection marks and the counts at once, and "Update" waits to process them.
-  void ShowIndexChangeInTree();
+  void ShowIndexChangeInTree() override;
 
   // ---- Grid interaction, index editor, sorting commands, graph highlight ------------------------
 
@@ -403,6 +407,8 @@ class frmOrvaneProcessingSheet : public forms::Form,
   void WireShearCommands();
   // The optimisation engine's SortResults (each engine made).
   void ConnectShearCommandEvents();
+  // What the shear commands ask of the worksheet (frmOrvaneProcessingSheet_ShearCommandsLink.cpp).
+  void RefillUncertaintiesBox(frmDialog_Uncertainties& box) override;
   void WireStabilityControls();
   void WireShearNetMouse();
   void WireDiederControls();

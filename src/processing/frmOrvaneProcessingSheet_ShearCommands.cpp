@@ -87,12 +87,15 @@ void frmOrvaneProcessingSheet::WireShearCommands() {
   };
 
   // The result labels reach the floating box as they change.
-  GroupLabel(this, usedData)->Change = [this] {
-    shearCommands_.MirrorShearLabel(LabelName(usedData), LabelIndex(usedData));
+  forms::Label& usedDataLabel = *GroupLabel(this, usedData);
+  usedDataLabel.Change = [&shearCommands = shearCommands_, &usedDataLabel] {
+    shearCommands.MirrorShearLabel(usedDataLabel, LabelName(usedData));
   };
   for (const char* name : {"lblShearDataAfterSeparationValue", "lblShearCompatibleData", "lblShearNonCompatibleData",
-                           "lblFunctionTreshold"})
-    Ctl<forms::Label>(name).Change = [this, name] { shearCommands_.MirrorShearLabel(name, -1); };
+                           "lblFunctionTreshold"}) {
+    forms::Label& label = Ctl<forms::Label>(name);
+    label.Change = [&shearCommands = shearCommands_, &label, name] { shearCommands.MirrorShearLabel(label, name); };
+  }
 
   Ctl<forms::Menu>("mnuOptimize").Click = [&shearCommands = shearCommands_] { shearCommands.mnuOptimize_Click(); };
   Ctl<forms::Menu>("mnuReject").Click = [&shearCommands = shearCommands_] { shearCommands.mnuReject_Click(); };
