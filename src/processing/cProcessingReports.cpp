@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engines/MisfitFunction.h"
+#include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
@@ -32,7 +33,11 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingResultsOutputLink.h"
 #include "processing/frmDialog_SolutionManagement.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
@@ -69,21 +74,25 @@ std::string ErrorText(int errorNumber, const std::string& error) {
 
 }  // namespace
 
-cProcessingReports::cProcessingReports(frmOrvaneProcessingSheet& sheet, ProcessingDialogState& dialogs,
-                                       ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                                       cProcessingSolutionsLink& solutions, cProcessingResultsOutputLink& results)
-    : sheet_(sheet), dialogs_(dialogs), switches_(switches), run_(run), solutions_(solutions),
-      results_(results) {}
+cProcessingReports::cProcessingReports(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                                       ProcessingEngines& engines, const ProcessingOptionValues& options,
+                                       ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
+                                       ProcessingRunState& run, cProcessingSolutionsLink& solutions,
+                                       cProcessingResultsOutputLink& results, cProcessingSheetLifecycleLink& lifecycle,
+                                       cProcessingSubsetWindowsLink& subsetWindows,
+                                       const cProcessingLayoutStepsLink& layout)
+    : views_(views), worksheet_(worksheet), engines_(engines), options_(options), dialogs_(dialogs),
+      switches_(switches), run_(run), solutions_(solutions), results_(results), lifecycle_(lifecycle),
+      subsetWindows_(subsetWindows), layout_(layout) {}
 
 // ---- Steps the reports take on the worksheet -----------------------------------------------------
 
 void cProcessingReports::RunTab(int tab) {
-  frmOrvaneProcessingSheet& ws = sheet_;
   auto& sst = views_.sheet.sstProcessing();
-  const int previous = ws.CurrentTab();
+  const int previous = worksheet_.CurrentTab();
   if (!tabRunDouble_) {
     if (previous == tab)
-      ws.sstProcessing_Click(1);
+      worksheet_.sstProcessing_Click(1);
     else
       sst.Tab(tab);
     return;
@@ -139,7 +148,6 @@ std::vector<std::string> ReportFilesOf(const std::string& base, const std::strin
 // ---- Replay of a range of solutions ---------------------------------------------------------------
 
 void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, bool bStereogramOnly) {
-  frmOrvaneProcessingSheet& ws = sheet_;
   cProcessingSolutionsLink& solutions = solutions_;
   const std::vector<sr::SolutionEntry> entries = SolutionEntries();
   const std::string header = sr::AllSolutionsHeader(sr::MarksOfRange(entries, StartSolution, EndSolution));
@@ -147,8 +155,8 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
   clipboard.Clear();
   clipboard.SetText(header);
 
-  cProcessingDataSheet* owner = ws.Lifecycle().DataSheet();
-  const std::string chosen = owner ? owner->FileNameForGraphicExport(ws.Lifecycle().FilePathName(), "", true, true) : "";
+  cProcessingDataSheet* owner = lifecycle_.DataSheet();
+  const std::string chosen = owner ? owner->FileNameForGraphicExport(lifecycle_.FilePathName(), "", true, true) : "";
   if (chosen.empty()) return;
   const std::string base = cOrvaneFileName().GetFilePathName(chosen);
   const std::string extension = GraphicExtensionOf(chosen);
@@ -163,7 +171,7 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
   progress.Visible(true);
   progressText.Visible(true);
   frmDialog_SolutionManagement* window =
-      dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &solutions.ManagementWindow() : nullptr;
+      dialogs_.bDialogLoaded[dlgSolutionManagement] ? &solutions.ManagementWindow() : nullptr;
   auto showWindow = [window](bool v) {
     if (window && window->IsLoaded()) window->Visible(v);
   };
@@ -191,10 +199,10 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
           results_.SiteComment(solutions.CommentAt(i));
           std::string valid;
           bool counted = true;
-          switch (ws.ActiveTab()) {
-            case ProcessingTab::PbtAxes: valid = ws.PBTEngine().ShownResults().Texts().n; break;
-            case ProcessingTab::RightDihedron: valid = ws.DiederEngine().ShownResults().Texts().ValidData; break;
-            case ProcessingTab::Optimisation: valid = ws.ShearEngine().ShownTexts().ValidCount; break;
+          switch (worksheet_.ActiveTab()) {
+            case ProcessingTab::PbtAxes: valid = engines_.oProcessingPBTInterface->ShownResults().Texts().n; break;
+            case ProcessingTab::RightDihedron: valid = engines_.oProcessingDiederInterface->ShownResults().Texts().ValidData; break;
+            case ProcessingTab::Optimisation: valid = engines_.oProcessingShearInterface->ShownTexts().ValidCount; break;
             default: counted = false; break;
           }
           // A solution whose subsets hold no valid datum now is reported as having none: its
@@ -233,17 +241,16 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
     window->Visible(true);
     window->Show(forms::vbModeless);
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 // ---- Report of one solution ------------------------------------------------------------------------
 
 void cProcessingReports::ReportToWord(int SelectedSolution) {
-  frmOrvaneProcessingSheet& ws = sheet_;
   cProcessingSolutionsLink& solutions = solutions_;
   const int k = SelectedSolution;
-  cProcessingDataSheet* owner = ws.Lifecycle().DataSheet();
-  const std::string chosen = owner ? owner->FileNameForGraphicExport(ws.Lifecycle().FilePathName(), "", true, true) : "";
+  cProcessingDataSheet* owner = lifecycle_.DataSheet();
+  const std::string chosen = owner ? owner->FileNameForGraphicExport(lifecycle_.FilePathName(), "", true, true) : "";
   if (chosen.empty()) return;
   const std::string base = cOrvaneFileName().GetFilePathName(chosen);
   const std::string name =
@@ -265,7 +272,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
 
   // The optimisation starts from the solution's own tensor, not from the right dihedron's.
   const std::string& parameters = solutions.ParametersAt(k);
-  ws.SubsetWindows().ApplyCurrentTensor(stress_text::ParseSolutionPart(
+  subsetWindows_.ApplyCurrentTensor(stress_text::ParseSolutionPart(
       parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), run_.CurrentTensor.Value()));
   {
     forms::QuietGuard keep(solutions.KeepTensorOnTabChangeFlag());
@@ -276,7 +283,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
 
   const std::string text = sr::OneSolutionText(pbt, dieder, optim);
   frmDialog_SolutionManagement* window =
-      dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] ? &solutions.ManagementWindow() : nullptr;
+      dialogs_.bDialogLoaded[dlgSolutionManagement] ? &solutions.ManagementWindow() : nullptr;
   const bool windowShown = window && window->IsLoaded() && window->Visible();
   if (windowShown) window->Visible(false);
   if (extension == ".svg")
@@ -304,7 +311,7 @@ void cProcessingReports::SolutionsToText(const std::string& FilePath, const std:
   const cProcessingSolutionsLink& solutions = solutions_;
   if (FilePath.empty()) return;
   sr::TextReportInput in;
-  in.DataFileName = cOrvaneFileName().GetFileNameExtension(sheet_.Lifecycle().FilePathName());
+  in.DataFileName = cOrvaneFileName().GetFileNameExtension(lifecycle_.FilePathName());
   const DateTime now = Services::clock().Now();
   in.Date = ShortDateText(now.year, now.month, now.day);
   in.Site = SiteOf(results_);
@@ -318,30 +325,24 @@ void cProcessingReports::SolutionsToText(const std::string& FilePath, const std:
                      "Writing solution(s) to Text file");
 }
 
-namespace {
-
-struct ReportInputs {
+struct cProcessingReports::ReportInputs {
   sr::ReportContext context;
   std::vector<sr::SolutionEntry> solutions;
 };
 
-}  // namespace
-
-// The values every HTML page and word-processor document prints.
-static ReportInputs GatherReportInputs(const frmOrvaneProcessingSheet& ps, const cProcessingResultsOutputLink& site,
-                                       std::vector<sr::SolutionEntry> solutions) {
+cProcessingReports::ReportInputs cProcessingReports::GatherReportInputs() const {
   ReportInputs r;
-  r.context.DataFileName = cOrvaneFileName().GetFileNameExtension(ps.Lifecycle().FilePathName());
-  r.context.Site = SiteOf(site);
-  r.context.FunctionLabel = MisfitFunctionName(ps.Options().OptimFct);
-  r.context.WideNets = ps.LayoutSteps().State().bGraphicSidePanel;
-  r.solutions = std::move(solutions);
+  r.context.DataFileName = cOrvaneFileName().GetFileNameExtension(lifecycle_.FilePathName());
+  r.context.Site = SiteOf(results_);
+  r.context.FunctionLabel = MisfitFunctionName(options_.OptimFct);
+  r.context.WideNets = layout_.State().bGraphicSidePanel;
+  r.solutions = SolutionEntries();
   return r;
 }
 
 void cProcessingReports::SolutionToHTML(const std::string& BasePath, int Solution) {
   if (BasePath.empty()) return;
-  const ReportInputs in = GatherReportInputs(sheet_, results_, SolutionEntries());
+  const ReportInputs in = GatherReportInputs();
   const sr::SolutionEntry entry =
       Solution >= 0 && static_cast<std::size_t>(Solution) < in.solutions.size() ? in.solutions[static_cast<std::size_t>(Solution)]
                                                                                : sr::SolutionEntry{};
@@ -358,7 +359,7 @@ void cProcessingReports::SolutionToHTML(const std::string& BasePath, int Solutio
 
 void cProcessingReports::AllSolutionsToHTML(const std::string& BasePath, int FirstSolution, int LastSolution) {
   if (BasePath.empty()) return;
-  const ReportInputs in = GatherReportInputs(sheet_, results_, SolutionEntries());
+  const ReportInputs in = GatherReportInputs();
   auto& progress = views_.sheet.PgbSolutionProcessing();
   const std::string page =
       sr::AllSolutionsHtmlPage(in.context, FirstSolution, LastSolution, solutions_.Count(), in.solutions,
@@ -391,7 +392,7 @@ void WriteWordReport(const std::string& path, const OdtWriter::Document& doc) {
 
 void cProcessingReports::SolutionToWord(const std::string& BasePath, int Solution) {
   if (BasePath.empty()) return;
-  const ReportInputs in = GatherReportInputs(sheet_, results_, SolutionEntries());
+  const ReportInputs in = GatherReportInputs();
   const sr::SolutionEntry entry =
       Solution >= 0 && static_cast<std::size_t>(Solution) < in.solutions.size() ? in.solutions[static_cast<std::size_t>(Solution)]
                                                                                : sr::SolutionEntry{};
@@ -400,7 +401,7 @@ void cProcessingReports::SolutionToWord(const std::string& BasePath, int Solutio
 
 void cProcessingReports::AllSolutionsToWord(const std::string& BasePath, int FirstSolution, int LastSolution) {
   if (BasePath.empty()) return;
-  const ReportInputs in = GatherReportInputs(sheet_, results_, SolutionEntries());
+  const ReportInputs in = GatherReportInputs();
   auto& progress = views_.sheet.PgbSolutionProcessing();
   WriteWordReport(BasePath + "_AllSolutions_Report.odt",
                   sr::AllSolutionsWordDocument(in.context, FirstSolution, LastSolution, solutions_.Count(),

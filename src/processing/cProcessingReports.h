@@ -3,7 +3,9 @@
 // graphics, database text and report, the report of one solution under the three inversion
 // methods, and the writers of the text, HTML and word-processor reports. The texts and documents
 // come from SolutionReports, built from values; this part gathers those values, asks the file
-// name, runs the tabs and writes. The worksheet owns one and its handlers forward here.
+// name, runs the tabs and writes. The worksheet owns one and its handlers forward here; the part
+// finds the worksheet's controls through their views and is handed the engines, the state and the
+// other parts' links it uses.
 #include "processing/ProcessingSheetViews.h"
 #include <functional>
 #include <string>
@@ -12,12 +14,17 @@
 
 #include "processing/cProcessingReportsLink.h"
 
-class frmOrvaneProcessingSheet;
+class cProcessingWorksheetLink;
+struct ProcessingEngines;
+struct ProcessingOptionValues;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSolutionsLink;
 class cProcessingResultsOutputLink;
+class cProcessingSheetLifecycleLink;
+class cProcessingSubsetWindowsLink;
+class cProcessingLayoutStepsLink;
 
 namespace SolutionReports {
 struct SolutionEntry;
@@ -30,9 +37,12 @@ class cProcessingReports final : public cProcessingReportsLink {
   using GraphicsExport =
       std::function<void(const std::string& BasePath, const std::string& Extension, bool bStereogramOnly)>;
 
-  cProcessingReports(frmOrvaneProcessingSheet& sheet, ProcessingDialogState& dialogs,
-                     ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                     cProcessingSolutionsLink& solutions, cProcessingResultsOutputLink& results);
+  cProcessingReports(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                     ProcessingEngines& engines, const ProcessingOptionValues& options,
+                     ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
+                     cProcessingSolutionsLink& solutions, cProcessingResultsOutputLink& results,
+                     cProcessingSheetLifecycleLink& lifecycle, cProcessingSubsetWindowsLink& subsetWindows,
+                     const cProcessingLayoutStepsLink& layout);
   cProcessingReports(const cProcessingReports&) = delete;
   cProcessingReports& operator=(const cProcessingReports&) = delete;
 
@@ -66,9 +76,17 @@ class cProcessingReports final : public cProcessingReportsLink {
   // Solutions 0 to nSolutions as the reports print them.
   std::vector<SolutionReports::SolutionEntry> SolutionEntries() const;
 
-  frmOrvaneProcessingSheet& sheet_;
+  // The values every HTML page and word-processor document prints.
+  struct ReportInputs;
+  ReportInputs GatherReportInputs() const;
 
-  const ProcessingSheetViews& views_ = ViewsOf(sheet_);
+  const ProcessingSheetViews& views_;
+
+  cProcessingWorksheetLink& worksheet_;
+
+  ProcessingEngines& engines_;
+
+  const ProcessingOptionValues& options_;
 
   ProcessingDialogState& dialogs_;
 
@@ -79,6 +97,12 @@ class cProcessingReports final : public cProcessingReportsLink {
   cProcessingSolutionsLink& solutions_;
 
   cProcessingResultsOutputLink& results_;
+
+  cProcessingSheetLifecycleLink& lifecycle_;
+
+  cProcessingSubsetWindowsLink& subsetWindows_;
+
+  const cProcessingLayoutStepsLink& layout_;
   TabRun tabRunDouble_;
   SolutionApply applySolutionDouble_;
   GraphicsExport exportAllGraphicsDouble_;

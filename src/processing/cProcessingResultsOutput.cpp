@@ -9,6 +9,7 @@
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingSheetLink.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
@@ -20,26 +21,32 @@
 #include "platform/services/Clipboard.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingPictureFocus.h"
+#include "processing/ProcessingRunState.h"
+#include "engines/ProcessingOptionValues.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ResultsLine.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/frmDialog_CopyDataToClipboard.h"
 #include "processing/frmDialog_ResultComments.h"
 #include "processing/frmDialog_Results.h"
-#include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 
 namespace pg = ProcessingGridColumns;
 
-cProcessingResultsOutput::cProcessingResultsOutput(frmOrvaneProcessingSheet& sheet,
-                                                   ProcessingOptionValues& options, ProcessingRunState& run,
-                                                   ProcessingPictureFocus& focus,
-                                                   cProcessingSolutionsLink& solutions,
-                                                   cProcessingGridEditorLink& gridEditor,
-                                                   cProcessingPointerLink& pointer)
-    : sheet_(sheet), options_(options), run_(run), focus_(focus), solutions_(solutions),
-      gridEditor_(gridEditor), pointer_(pointer) {}
+cProcessingResultsOutput::cProcessingResultsOutput(
+    const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet, cProcessingSheetLink& sheet,
+    cProcessingResultsOutputSheetLink& window, ProcessingEngines& engines, ProcessingOptionValues& options,
+    ProcessingRunState& run, ProcessingPictureFocus& focus, cProcessingSolutionsLink& solutions,
+    cProcessingGridEditorLink& gridEditor, cProcessingPointerLink& pointer,
+    cProcessingShearCommandsLink& shearCommands, cProcessingSheetLifecycleLink& lifecycle,
+    cProcessingTabDriverLink& tabDriver)
+    : views_(views), worksheet_(worksheet), sheet_(sheet), window_(window), engines_(engines), options_(options),
+      run_(run), focus_(focus), solutions_(solutions), gridEditor_(gridEditor), pointer_(pointer),
+      shearCommands_(shearCommands), lifecycle_(lifecycle), tabDriver_(tabDriver) {}
 cProcessingResultsOutput::~cProcessingResultsOutput() = default;
 
 void cProcessingResultsOutput::CreateDialogs() {
@@ -51,23 +58,21 @@ void cProcessingResultsOutput::CreateDialogs() {
 // ---- Results text ---------------------------------------------------------------------------------
 
 std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
-  frmOrvaneProcessingSheet& ws = sheet_;
   // The stability check of the optimised tensor first, when it is out of date.
   if (sheet_.Flags().bUncertaintiesOutOfDate)
-    ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
+    shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
   // A longitude or latitude that holds only its unit is blanked for good.
   if (strSiteLong == "°E") strSiteLong.clear();
   if (strSiteLat == "°N") strSiteLat.clear();
 
   ResultsLine::Values v;
-  v.Tab = ws.ActiveTab();
+  v.Tab = worksheet_.ActiveTab();
   std::string solution;
   solution = solutions_.NameAt(solutions_.Selected());
   v.site = {strSiteId,        strSiteLong,    strSiteLat, strSiteLocation, strSiteContext,
-            strSiteStructure, strSiteComment, solution,   ws.SubsetUsed(false)};
+            strSiteStructure, strSiteComment, solution,   sheet_.SubsetUsed(false)};
 
   ResultsLine::Inversion& m = v.inversion;
-  auto text = [&ws](const char* name, int index = -1) { return ws.Ctl<forms::TextBox>(name, index).Text(); };
   // The tensor and its regime as the P-B-T and right dihedron engines show them.
   auto TakeTensor = [](ResultsLine::Inversion& m, const auto& r) {
     m.Axes = {r.Sigma[0], r.Sigma[1], r.Sigma[2]};
@@ -83,9 +88,9 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
   };
   switch (v.Tab) {
     case ProcessingTab::PbtAxes: {
-      const PbtShownTexts r = ws.PBTEngine().ShownResults().Texts();
+      const PbtShownTexts r = engines_.oProcessingPBTInterface->ShownResults().Texts();
       m.n = r.n;
-      m.nt = text("TxtPBT", 1);
+      m.nt = views_.pbt.TxtPBT(1).Text();
       TakeTensor(m, r);
       m.Statistics = {r.DevMean, r.DevSD, r.DevMax};
       for (std::size_t k = 0; k < 7; ++k) m.Quality[k] = r.Quality[k];
@@ -93,9 +98,9 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       break;
     }
     case ProcessingTab::RightDihedron: {
-      const DiederShownTexts r = ws.DiederEngine().ShownResults().Texts();
+      const DiederShownTexts r = engines_.oProcessingDiederInterface->ShownResults().Texts();
       m.n = r.ValidData;
-      m.nt = text("txtDiederDataInitialSubsetValue");
+      m.nt = views_.dieder.txtDiederDataInitialSubsetValue().Text();
       TakeTensor(m, r);
       m.Statistics = {r.CDmean, r.CDSD, r.CDmax, "", r.NbrPoints[0] + " x " + r.CV[0], r.NbrPoints[2] + " x " + r.CV[2]};
       for (std::size_t k = 0; k < 7; ++k) m.Quality[k] = r.Quality[k];
@@ -103,11 +108,11 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       break;
     }
     case ProcessingTab::Optimisation: {
-      cProcessingShearInterface& e = ws.ShearEngine();
+      cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
       const ShearResultTexts& r = e.ShownTexts();
       cOrvaneFunctions f;
       m.n = r.ValidCount;
-      m.nt = text("txtShear", 0);
+      m.nt = views_.shear.txtShear(0).Text();
       const std::optional<StressTensor> tensor = e.Tensor().Value();
       for (int k = 1; k <= 3; ++k)
         m.Axes[static_cast<std::size_t>(k - 1)] = f.StringFormatORD(stress_text::Field(tensor, k), 0);
@@ -128,7 +133,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       break;
     }
     case ProcessingTab::Rotations: {
-      cProcessingRotationInterface& e = ws.RotationEngine();
+      cProcessingRotationInterface& e = *engines_.oProcessingRotationInterface;
       const RotationResultTexts r = RotationTexts(e.ShownResult());
       ResultsLine::Rotation& t = v.rotation;
       t.Count = r.Count;
@@ -224,7 +229,6 @@ void cProcessingResultsOutput::CopyResultsWithoutHeader() {
 // ---- Copy of data -------------------------------------------------------------------------------
 
 void cProcessingResultsOutput::CopyData() {
-  frmOrvaneProcessingSheet& ws = sheet_;
   auto& g = views_.sheet.DataNew();
   const bool data = g.ColSel() != g.Col() || g.RowSel() != g.Row();
   const bool subsets = !views_.sheet.mnuViewShowNonSelectedSubsets().Checked();
@@ -236,7 +240,7 @@ void cProcessingResultsOutput::CopyData() {
   } else {
     ApplyCopyData(data, subsets);
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingResultsOutput::ApplyCopyData(bool bApplyToDataSelection, bool bApplyToSubsetSelection) {

@@ -3,8 +3,8 @@
 // results text of the shown tab with its dialog of site and subset, the copies of results, data
 // and graphics to the clipboard, the export of one or every graph of the tab, the results text
 // file beside the data file, printing and the results window. The worksheet owns one and its
-// handlers forward here; the part reaches the worksheet's controls, engines and steps by their
-// names.
+// handlers forward here; the part finds the worksheet's controls through their views and is handed
+// the engines, the state and the other parts' links it uses.
 #include "processing/ProcessingSheetViews.h"
 #include <memory>
 #include <string>
@@ -15,20 +15,29 @@
 class frmDialog_CopyDataToClipboard;
 class frmDialog_ResultComments;
 class frmDialog_Results;
-class frmOrvaneProcessingSheet;
+class cProcessingResultsOutputSheetLink;
+class cProcessingSheetLink;
+class cProcessingWorksheetLink;
+struct ProcessingEngines;
 struct ProcessingOptionValues;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
 class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
 class cProcessingPointerLink;
+class cProcessingShearCommandsLink;
+class cProcessingSheetLifecycleLink;
+class cProcessingTabDriverLink;
 
 class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
  public:
-  cProcessingResultsOutput(frmOrvaneProcessingSheet& sheet, ProcessingOptionValues& options,
-                           ProcessingRunState& run, ProcessingPictureFocus& focus,
-                           cProcessingSolutionsLink& solutions, cProcessingGridEditorLink& gridEditor,
-                           cProcessingPointerLink& pointer);
+  cProcessingResultsOutput(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                           cProcessingSheetLink& sheet, cProcessingResultsOutputSheetLink& window,
+                           ProcessingEngines& engines, ProcessingOptionValues& options, ProcessingRunState& run,
+                           ProcessingPictureFocus& focus, cProcessingSolutionsLink& solutions,
+                           cProcessingGridEditorLink& gridEditor, cProcessingPointerLink& pointer,
+                           cProcessingShearCommandsLink& shearCommands, cProcessingSheetLifecycleLink& lifecycle,
+                           cProcessingTabDriverLink& tabDriver);
   ~cProcessingResultsOutput();
   cProcessingResultsOutput(const cProcessingResultsOutput&) = delete;
   cProcessingResultsOutput& operator=(const cProcessingResultsOutput&) = delete;
@@ -107,9 +116,15 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
   // The marked graphs of a tab to the clipboard; false when the clipboard was busy.
   bool CopyMarkedGraphics(ProcessingTab tab);
 
-  frmOrvaneProcessingSheet& sheet_;
+  const ProcessingSheetViews& views_;
 
-  const ProcessingSheetViews& views_ = ViewsOf(sheet_);
+  cProcessingWorksheetLink& worksheet_;
+
+  cProcessingSheetLink& sheet_;
+
+  cProcessingResultsOutputSheetLink& window_;
+
+  ProcessingEngines& engines_;
 
   ProcessingOptionValues& options_;
 
@@ -122,6 +137,12 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
   cProcessingGridEditorLink& gridEditor_;
 
   cProcessingPointerLink& pointer_;
+
+  cProcessingShearCommandsLink& shearCommands_;
+
+  cProcessingSheetLifecycleLink& lifecycle_;
+
+  cProcessingTabDriverLink& tabDriver_;
   std::string strSiteId, strSiteLocation, strSiteLong, strSiteLat, strSiteContext;
   std::string strSiteStructure, strSiteComment;
   std::string strSiteStructureOfSite;

@@ -12,6 +12,7 @@
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRosesInterface_Data.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingStatInterface.h"
@@ -31,17 +32,23 @@
 #include "platform/services/MessageBox.h"
 #include "platform/services/FileDialog.h"
 #include "platform/services/Services.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingPictureFocus.h"
+#include "processing/ProcessingRunState.h"
+#include "engines/ProcessingOptionValues.h"
 #include "processing/ProcessingGraphs.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingResultsOutput.h"
-#include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingPointerLink.h"
+#include "processing/cProcessingResultsOutputSheetLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
+#include "processing/cProcessingWorksheetLink.h"
+#include "engines/cProcessingSheetLink.h"
 
 namespace pg = ProcessingGridColumns;
 using ProcessingGraphs::Engine;
@@ -68,18 +75,20 @@ class SwitchesOff {
 namespace {
 
 struct EngineAccess {
-  frmOrvaneProcessingSheet& s;
+  ProcessingEngines& s;
+  cProcessingTabDriverLink& tabDriver;
+  const ProcessingSheetViews& views;
 
   void Switches(Engine e, const ExportSwitches& sw) {
     switch (e) {
-      case Engine::Stereo: s.StereoEngine().SetExports(sw); break;
-      case Engine::Roses: s.RosesEngine().SetExports(sw); break;
-      case Engine::Stat: s.StatEngine().SetExports(sw); break;
-      case Engine::PBT: s.PBTEngine().SetExports(sw); break;
-      case Engine::Dieder: s.DiederEngine().SetExports(sw); break;
-      case Engine::Shear: s.ShearEngine().SetExports(sw); break;
-      case Engine::Mohr: s.MohrEngine().SetExports(sw); break;
-      case Engine::Rotation: s.RotationEngine().SetExports(sw); break;
+      case Engine::Stereo: s.oProcessingStereoInterface->SetExports(sw); break;
+      case Engine::Roses: s.oProcessingRosesInterface->SetExports(sw); break;
+      case Engine::Stat: s.oProcessingStatInterface->SetExports(sw); break;
+      case Engine::PBT: s.oProcessingPBTInterface->SetExports(sw); break;
+      case Engine::Dieder: s.oProcessingDiederInterface->SetExports(sw); break;
+      case Engine::Shear: s.oProcessingShearInterface->SetExports(sw); break;
+      case Engine::Mohr: s.oProcessingMohrInterface->SetExports(sw); break;
+      case Engine::Rotation: s.oProcessingRotationInterface->SetExports(sw); break;
     }
   }
   // The base name of an engine's graphic exports, changed in the run context it holds.
@@ -91,14 +100,14 @@ struct EngineAccess {
   }
   void FileName(Engine e, const std::string& name) {
     switch (e) {
-      case Engine::Stereo: GraphicName(s.StereoEngine(), name); break;
-      case Engine::Roses: GraphicName(s.RosesEngine(), name); break;
-      case Engine::Stat: GraphicName(s.StatEngine(), name); break;
-      case Engine::PBT: GraphicName(s.PBTEngine(), name); break;
-      case Engine::Dieder: GraphicName(s.DiederEngine(), name); break;
-      case Engine::Shear: GraphicName(s.ShearEngine(), name); break;
-      case Engine::Mohr: GraphicName(s.MohrEngine(), name); break;
-      case Engine::Rotation: GraphicName(s.RotationEngine(), name); break;
+      case Engine::Stereo: GraphicName(*s.oProcessingStereoInterface, name); break;
+      case Engine::Roses: GraphicName(*s.oProcessingRosesInterface, name); break;
+      case Engine::Stat: GraphicName(*s.oProcessingStatInterface, name); break;
+      case Engine::PBT: GraphicName(*s.oProcessingPBTInterface, name); break;
+      case Engine::Dieder: GraphicName(*s.oProcessingDiederInterface, name); break;
+      case Engine::Shear: GraphicName(*s.oProcessingShearInterface, name); break;
+      case Engine::Mohr: GraphicName(*s.oProcessingMohrInterface, name); break;
+      case Engine::Rotation: GraphicName(*s.oProcessingRotationInterface, name); break;
     }
   }
   // kind: 1 EPS, 2 DXF, 3 SVG.
@@ -121,31 +130,37 @@ struct EngineAccess {
       return kind == 1 ? keep(engine.EPSgraphic(i)) : kind == 2 ? keep(engine.DXFgraphic(i)) : keep(engine.SVGgraphic(i));
     };
     switch (e) {
-      case Engine::Stereo: return pick(s.StereoEngine());
-      case Engine::Roses: return pick(s.RosesEngine());
-      case Engine::Stat: return pick(s.StatEngine());
-      case Engine::PBT: return pick(s.PBTEngine());
-      case Engine::Dieder: return pick(s.DiederEngine());
-      case Engine::Shear: return pick(s.ShearEngine());
-      case Engine::Mohr: return pick(s.MohrEngine());
-      case Engine::Rotation: return pick(s.RotationEngine());
+      case Engine::Stereo: return pick(*s.oProcessingStereoInterface);
+      case Engine::Roses: return pick(*s.oProcessingRosesInterface);
+      case Engine::Stat: return pick(*s.oProcessingStatInterface);
+      case Engine::PBT: return pick(*s.oProcessingPBTInterface);
+      case Engine::Dieder: return pick(*s.oProcessingDiederInterface);
+      case Engine::Shear: return pick(*s.oProcessingShearInterface);
+      case Engine::Mohr: return pick(*s.oProcessingMohrInterface);
+      case Engine::Rotation: return pick(*s.oProcessingRotationInterface);
     }
     return {};
+  }
+  // The tag the rose engine gave a rose picture at its last drawing ("Unused" for a slot its view
+  // leaves empty, "" before any drawing); "" for every other graph.
+  std::string RoseTag(const Graph& g) const {
+    if (g.Owner != Engine::Roses || !s.oProcessingRosesInterface || g.Index < 0) return {};
+    return s.oProcessingRosesInterface->Result().Pictures.at(static_cast<std::size_t>(g.Index)).Tag;
   }
   void Draw(const Graph& g) {
     using ProcessingGraphs::Draw;
     switch (g.Member) {
-      case Draw::StereoPlot: s.StereoEngine().StereoDrawPlot(); break;
-      case Draw::StereoLegend: s.TabDriver().DrawStereoSubsetLegend(); break;
-      case Draw::StereoFrohlich: s.StereoEngine().DrawFrohlich(); break;
-      case Draw::RosesAll: s.RosesEngine().FormResize(-1); break;
-      case Draw::StatAll: s.StatEngine().FormResize(); break;
-      case Draw::PBT: s.PBTEngine().FormResize(g.Arg); break;
-      case Draw::Dieder: s.DiederEngine().FormResize(g.Arg, s.Ctl<forms::Grid>("DataNew").Row()); break;
-      case Draw::ShearGraphic: s.ShearEngine().DrawGraphic(g.Arg, false); break;
-      case Draw::MohrDiagram: s.MohrEngine().MohrDrawDiagram(); break;
-      case Draw::MohrStereonet: s.MohrEngine().MohrDrawStereonet(); break;
-      case Draw::Rotation: s.RotationEngine().FormResize(); break;
+      case Draw::StereoPlot: s.oProcessingStereoInterface->StereoDrawPlot(); break;
+      case Draw::StereoLegend: tabDriver.DrawStereoSubsetLegend(); break;
+      case Draw::StereoFrohlich: s.oProcessingStereoInterface->DrawFrohlich(); break;
+      case Draw::RosesAll: s.oProcessingRosesInterface->FormResize(-1); break;
+      case Draw::StatAll: s.oProcessingStatInterface->FormResize(); break;
+      case Draw::PBT: s.oProcessingPBTInterface->FormResize(g.Arg); break;
+      case Draw::Dieder: s.oProcessingDiederInterface->FormResize(g.Arg, views.sheet.DataNew().Row()); break;
+      case Draw::ShearGraphic: s.oProcessingShearInterface->DrawGraphic(g.Arg, false); break;
+      case Draw::MohrDiagram: s.oProcessingMohrInterface->MohrDrawDiagram(); break;
+      case Draw::MohrStereonet: s.oProcessingMohrInterface->MohrDrawStereonet(); break;
+      case Draw::Rotation: s.oProcessingRotationInterface->FormResize(); break;
     }
   }
 };
@@ -155,15 +170,14 @@ struct EngineAccess {
 // ---- Export of the shown graphic ------------------------------------------------------------------
 
 bool cProcessingResultsOutput::ExportShownGraphic() {
-  frmOrvaneProcessingSheet& ws = sheet_;
-  const ProcessingTab tab = ws.ActiveTab();
+  const ProcessingTab tab = worksheet_.ActiveTab();
   if (tab == ProcessingTab::DataSheet) {
     Services::MsgBox("No graphic selected\nSelect first a graphic by clicking on it", vb::vbInformation,
                      "Exporting graphic");
-    ws.RepositionLoadedFormsInFront();
+    worksheet_.RepositionLoadedFormsInFront();
     return true;
   }
-  const std::string namePart = "_Subset" + ws.SubsetUsed(true);
+  const std::string namePart = "_Subset" + sheet_.SubsetUsed(true);
   auto flagOf = [this](const Graph& g) -> bool* {
     const std::string p = g.Picture;
     const auto i = static_cast<std::size_t>(g.Index < 0 ? 0 : g.Index);
@@ -188,14 +202,14 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
   // the user is told what to do.
   if (!marked)
     for (const Graph* g : ProcessingGraphs::OfTab(TabIndex(tab)))
-      if (ws.Ctl<forms::PictureBox>(g->Picture, g->Index).Visible()) {
+      if (views_.sheet.GraphPicture(g->Picture, g->Index).Visible()) {
         marked = g;
         break;
       }
   if (!marked) {
     Services::MsgBox("No graphic selected\nSelect first a graphic by clicking on it", vb::vbInformation,
                      "Exporting graphic");
-    ws.RepositionLoadedFormsInFront();
+    worksheet_.RepositionLoadedFormsInFront();
     return true;
   }
   if (tab == ProcessingTab::Statistics) {
@@ -208,9 +222,9 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
   }
   bool ok = true;
   if (marked) {
-    EngineAccess engines{ws};
+    EngineAccess engines{engines_, tabDriver_, views_};
     const Graph& g = *marked;
-    auto& picture = ws.Ctl<forms::PictureBox>(g.Picture, g.Index);
+    auto& picture = views_.sheet.GraphPicture(g.Picture, g.Index);
     picture.Appearance(0);
     *flagOf(g) = false;
     // The right dihedron's switches telling its drawing which net is exported are off again on
@@ -220,26 +234,26 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     auto diederMark = [&](bool v) {
       if (!dieder) return;
       if (selNet)
-        ws.DiederEngine().DiederSelNetHasFocus(g.Index, v);
+        engines_.oProcessingDiederInterface->DiederSelNetHasFocus(g.Index, v);
       else
-        ws.DiederEngine().DiederStereonetHasFocus(g.Index, v);
+        engines_.oProcessingDiederInterface->DiederStereonetHasFocus(g.Index, v);
     };
     diederMark(true);
     SwitchesOff dieder_off([&] { diederMark(false); });
     ProcessingGraphs::SuffixContext ctx;
     ctx.StatSubsets[0] = views_.sheet.cmbStatSubsets(0).ListIndex() != 0;
     ctx.StatSubsets[1] = views_.sheet.cmbStatSubsets(1).ListIndex() != 0;
-    ctx.PBTSeparation = ws.PBTEngine().PlotSeparation();
-    ctx.RoseTag = picture.Tag();
+    ctx.PBTSeparation = engines_.oProcessingPBTInterface->PlotSeparation();
+    ctx.RoseTag = engines.RoseTag(g);
     auto& grid = views_.sheet.DataNew();
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
     ctx.Function = MisfitFunctionName(options_.OptimFct);
     std::string path;
-    if (ws.Lifecycle().DataSheet())
-      path = ws.Lifecycle().DataSheet()->FileNameForGraphicExport(ws.Lifecycle().FilePathName(), namePart + Suffix(g, false, ctx), true);
+    if (lifecycle_.DataSheet())
+      path = lifecycle_.DataSheet()->FileNameForGraphicExport(lifecycle_.FilePathName(), namePart + Suffix(g, false, ctx), true);
     run_.strGraphicFileName = path;
     if (!path.empty()) {
-      const int type = ws.Lifecycle().DataSheet() && ws.Lifecycle().DataSheet()->cdlOrvane() ? ws.Lifecycle().DataSheet()->cdlOrvane()->FilterIndex() : 0;
+      const int type = lifecycle_.DataSheet() && lifecycle_.DataSheet()->cdlOrvane() ? lifecycle_.DataSheet()->cdlOrvane()->FilterIndex() : 0;
       std::string error;
       if (type == 1) {
         if (!picture.Surface().SaveBMP(path)) {
@@ -261,35 +275,33 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
   if (tab == ProcessingTab::Statistics) views_.sheet.pgbProgress(3).Value(100);
   if (tab == ProcessingTab::Statistics || tab == ProcessingTab::PbtAxes || tab == ProcessingTab::RightDihedron ||
       tab == ProcessingTab::Optimisation || tab == ProcessingTab::MohrCircle || !marked)
-    ws.RepositionLoadedFormsInFront();
+    worksheet_.RepositionLoadedFormsInFront();
   return ok;
 }
 
 // ---- Export of all graphics -------------------------------------------------------------------------
 
 void cProcessingResultsOutput::ExportAll() {
-  frmOrvaneProcessingSheet& ws = sheet_;
-  const std::string namePart = "_Subset" + ws.SubsetUsed(true);
-  if (!ws.Lifecycle().DataSheet()) return;
-  const std::string path = ws.Lifecycle().DataSheet()->FileNameForGraphicExport(ws.Lifecycle().FilePathName(), namePart, true, true);
+  const std::string namePart = "_Subset" + sheet_.SubsetUsed(true);
+  if (!lifecycle_.DataSheet()) return;
+  const std::string path = lifecycle_.DataSheet()->FileNameForGraphicExport(lifecycle_.FilePathName(), namePart, true, true);
   cOrvaneFileName names;
   const std::string extension = names.GetFileExtension(path);
   if (path.empty()) return;
   ExportAllGraphics(names.GetFilePath(path) + names.GetFileName(path), extension, false);
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath, const std::string& strExtension,
                                                  bool bStereogramOnly) {
-  frmOrvaneProcessingSheet& ws = sheet_;
   const ExportSwitches switches{.EPS2 = strExtension == ".eps", .DXF = strExtension == ".dxf",
                                 .SVG = strExtension == ".svg"};
-  const ProcessingTab tab = ws.ActiveTab();
+  const ProcessingTab tab = worksheet_.ActiveTab();
   if (tab == ProcessingTab::DataSheet) {
-    ws.RepositionLoadedFormsInFront();
+    worksheet_.RepositionLoadedFormsInFront();
     return;
   }
-  EngineAccess engines{ws};
+  EngineAccess engines{engines_, tabDriver_, views_};
   const std::vector<const Graph*> graphs = ProcessingGraphs::ForExportAll(TabIndex(tab), bStereogramOnly);
   // The engines the drawing uses, their names and switches; every switch is off at the end.
   std::vector<Engine> used;
@@ -307,39 +319,39 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
     }
     switch (tab) {
       case ProcessingTab::Stereonet:
-        if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
-        ws.StereoEngine().FormResize();
-        ws.TabDriver().DrawStereoSubsetLegend();
+        window_.ShowWorksheet();  // a stereonet redraw shows a hidden worksheet
+        engines_.oProcessingStereoInterface->FormResize();
+        tabDriver_.DrawStereoSubsetLegend();
         break;
-      case ProcessingTab::RoseDiagram: ws.RosesEngine().FormResize(-1); break;
-      case ProcessingTab::Statistics: ws.StatEngine().FormResize(); break;
-      case ProcessingTab::PbtAxes: ws.PBTEngine().FormResize(-1); break;
-      case ProcessingTab::RightDihedron: ws.DiederEngine().FormResize(-1, views_.sheet.DataNew().Row()); break;
-      case ProcessingTab::Rotations: ws.RotationEngine().FormResize(); break;
+      case ProcessingTab::RoseDiagram: engines_.oProcessingRosesInterface->FormResize(-1); break;
+      case ProcessingTab::Statistics: engines_.oProcessingStatInterface->FormResize(); break;
+      case ProcessingTab::PbtAxes: engines_.oProcessingPBTInterface->FormResize(-1); break;
+      case ProcessingTab::RightDihedron: engines_.oProcessingDiederInterface->FormResize(-1, views_.sheet.DataNew().Row()); break;
+      case ProcessingTab::Rotations: engines_.oProcessingRotationInterface->FormResize(); break;
       default:
-        ws.ShearEngine().DrawGraphic(-1, true);
+        engines_.oProcessingShearInterface->DrawGraphic(-1, true);
         // What the tab's own redraw leaves out is drawn too, so that no file holds an earlier
         // drawing: the net and its stress symbol off tab 6, the curves on tab 8, the Mohr
         // diagram off tab 8.
         if (tab != ProcessingTab::Optimisation) {
-          ws.ShearEngine().ShearDrawPlot();
-          ws.ShearEngine().ShearPlotUncertainties();
+          engines_.oProcessingShearInterface->ShearDrawPlot();
+          engines_.oProcessingShearInterface->ShearPlotUncertainties();
         }
-        if (tab == ProcessingTab::MohrCircle && !bStereogramOnly) ws.ShearEngine().OptimCheck(-1, true);
-        if (tab != ProcessingTab::MohrCircle && !bStereogramOnly) ws.MohrEngine().MohrDrawDiagram();
+        if (tab == ProcessingTab::MohrCircle && !bStereogramOnly) engines_.oProcessingShearInterface->OptimCheck(-1, true);
+        if (tab != ProcessingTab::MohrCircle && !bStereogramOnly) engines_.oProcessingMohrInterface->MohrDrawDiagram();
         break;
     }
   }
   if (IsOptimisationTab(tab) && ws.Flags().bUncertaintiesOutOfDate) {
     if (Services::MsgBox("Regression curves are not in stability mode !\nDo you want to perform stability check before ?",
                          vb::vbYesNo, " Copying all graphics to Clipboard") == vb::vbYes)
-      ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
+      shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
   }
   if (!strBasePath.empty() && (switches.Any() || strExtension == ".bmp")) {
     ProcessingGraphs::SuffixContext ctx;
     ctx.StatSubsets[0] = views_.sheet.cmbStatSubsets(0).ListIndex() != 0;
     ctx.StatSubsets[1] = views_.sheet.cmbStatSubsets(1).ListIndex() != 0;
-    ctx.PBTSeparation = ws.PBTEngine().PlotSeparation();
+    ctx.PBTSeparation = engines_.oProcessingPBTInterface->PlotSeparation();
     auto& grid = views_.sheet.DataNew();
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
     ctx.Function = MisfitFunctionName(options_.OptimFct);
@@ -355,9 +367,9 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
     };
     std::vector<File> files;
     for (const Graph* g : graphs) {
-      auto& picture = ws.Ctl<forms::PictureBox>(g->Picture, g->Index);
-      if (g->Owner == Engine::Roses && picture.Tag() == "Unused") continue;
-      ctx.RoseTag = picture.Tag();
+      auto& picture = views_.sheet.GraphPicture(g->Picture, g->Index);
+      ctx.RoseTag = engines.RoseTag(*g);
+      if (g->Owner == Engine::Roses && ctx.RoseTag == "Unused") continue;
       File f;
       f.path = strBasePath + Suffix(*g, true, ctx) + strExtension;
       f.picture = &picture;
@@ -380,7 +392,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
       for (const File& f : files) targets.push_back(f.path);
       std::set<std::string> kept;
       if (!ConfirmReplacingSeries(targets, title, kept)) {
-        ws.RepositionLoadedFormsInFront();
+        worksheet_.RepositionLoadedFormsInFront();
         return;
       }
       std::erase_if(files, [&kept](const File& f) { return kept.count(f.path) > 0; });
@@ -416,7 +428,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
       }
     }
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingResultsOutput::ExportGraphicResults() {
@@ -424,7 +436,7 @@ void cProcessingResultsOutput::ExportGraphicResults() {
   Services::clipboard().Clear();
   Services::clipboard().SetText(ResultsClipData(false));
   ExportShownGraphic();
-  sheet_.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingResultsOutput::RejectCurrentData() {
@@ -436,11 +448,10 @@ void cProcessingResultsOutput::RejectCurrentData() {
 // ---- Copy of the shown graphic ----------------------------------------------------------------------
 
 bool cProcessingResultsOutput::CopyMarkedGraphics(ProcessingTab tab) {
-  frmOrvaneProcessingSheet& ws = sheet_;
   // false when the clipboard was busy.
   Clipboard& clip = Services::clipboard();
   auto copy = [&](const char* name, int index) {
-    return clip.SetImage(ws.Ctl<forms::PictureBox>(name, index).Surface());
+    return clip.SetImage(views_.sheet.GraphPicture(name, index).Surface());
   };
   bool ok = true;
   switch (tab) {
@@ -482,7 +493,6 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(ProcessingTab tab) {
 }
 
 void cProcessingResultsOutput::Copy() {
-  frmOrvaneProcessingSheet& ws = sheet_;
   if (gridEditor_.GridHasFocus()) {
     auto& g = views_.sheet.DataNew();
     if (g.Col() != pg::colWorkingIndex) return;
@@ -492,7 +502,7 @@ void cProcessingResultsOutput::Copy() {
     ApplyCopyData(true, false);
     return;
   }
-  const ProcessingTab tab = ws.ActiveTab();
+  const ProcessingTab tab = worksheet_.ActiveTab();
   if (tab == ProcessingTab::DataSheet) return;
   Services::clipboard().Clear();
   // A busy clipboard is asked about again at each failing Retry.
@@ -503,5 +513,5 @@ void cProcessingResultsOutput::Copy() {
 
 void cProcessingResultsOutput::CopyGraphicsToClipboard() {
   Copy();
-  sheet_.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }

@@ -20,12 +20,17 @@
 #include "platform/services/Clock.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageBox.h"
-#include "platform/services/Printer.h"
 #include "platform/services/Services.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingResultsOutput.h"
 #include "processing/frmDialog_Results.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingPictureFocus.h"
+#include "processing/ProcessingRunState.h"
+#include "engines/ProcessingOptionValues.h"
+#include "processing/cProcessingResultsOutputSheetLink.h"
+#include "processing/cProcessingWorksheetLink.h"
+#include "engines/cProcessingSheetLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
 
@@ -45,7 +50,7 @@ void cProcessingResultsOutput::SaveResults() {
 }
 
 void cProcessingResultsOutput::SaveResultsToFile() {
-  const std::string& strFilePathName = sheet_.Lifecycle().FilePathName();
+  const std::string& strFilePathName = lifecycle_.FilePathName();
   if (!bResultCommentsAccepted) return;
   cOrvaneFileName names;
   const std::string folder = names.GetFilePath(strFilePathName) + names.GetFileName(strFilePathName) + "/";
@@ -73,10 +78,9 @@ void cProcessingResultsOutput::SaveResultsToFile() {
 }
 
 void cProcessingResultsOutput::SaveResultsAndGraphics() {
-  frmOrvaneProcessingSheet& ws = sheet_;
-  if (ws.ActiveTab() == ProcessingTab::Optimisation) {
-    ws.ShearEngine().OptimCheck(-1, false);
-    ShowUncertaintiesOutOfDate(ws.Flags(), {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);
+  if (worksheet_.ActiveTab() == ProcessingTab::Optimisation) {
+    engines_.oProcessingShearInterface->OptimCheck(-1, false);
+    ShowUncertaintiesOutOfDate(sheet_.Flags(), {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);
   }
   ShowResultComments("Save Tensor parameters & Graphics");
   if (!bResultCommentsAccepted) return;
@@ -88,11 +92,11 @@ void cProcessingResultsOutput::SaveResultsAndGraphics() {
 
 void cProcessingResultsOutput::SaveOrvaneGraphics() {
   SaveResultsAndGraphics();
-  sheet_.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingResultsOutput::Print() {
-  CommonDialog* cdl = sheet_.Lifecycle().DataSheet() ? sheet_.Lifecycle().DataSheet()->cdlOrvane() : nullptr;
+  CommonDialog* cdl = lifecycle_.DataSheet() ? lifecycle_.DataSheet()->cdlOrvane() : nullptr;
   if (!cdl) return;
   try {
     cdl->Flags(vb::cdlPDReturnDC);
@@ -107,14 +111,13 @@ void cProcessingResultsOutput::Print() {
     return;
   }
   // One job with the copies and orientation of the printer dialog; a failure is ignored.
-  Services::printer().PrintForm(sheet_);
+  window_.PrintWorksheet();
 }
 
 // ---- Results window -------------------------------------------------------------------------------
 
 void cProcessingResultsOutput::DisplayResults() {
-  frmOrvaneProcessingSheet& ws = sheet_;
-  const std::string& strFilePathName = ws.Lifecycle().FilePathName();
+  const std::string& strFilePathName = lifecycle_.FilePathName();
   ShowResultComments("Display Tensor parameters");
   frmDialog_Results& w = *fDialog_Results;
   w.LoadForm();
@@ -123,17 +126,16 @@ void cProcessingResultsOutput::DisplayResults() {
   // maximum), so that no line breaks.
   w.Move(w.Left(), w.Top(), 7200, 10000);
   w.Tag(strFilePathName);
-  w.cdlOrvane = ws.Lifecycle().DataSheet() ? ws.Lifecycle().DataSheet()->cdlOrvane() : nullptr;
+  w.cdlOrvane = lifecycle_.DataSheet() ? lifecycle_.DataSheet()->cdlOrvane() : nullptr;
   FillResultsWindow();
   cOrvaneFileName names;
   w.Caption("Results of " + names.GetFileNameExtension(strFilePathName));
-  w.fraResults.Caption(TabInfo(ws.ActiveTab()).caption);
+  w.fraResults.Caption(TabInfo(worksheet_.ActiveTab()).caption);
   w.FilePathName(strFilePathName);
   w.Show();
 }
 
 void cProcessingResultsOutput::FillResultsWindow() {
-  frmOrvaneProcessingSheet& ws = sheet_;
   const std::string nl = "\r\n";
   std::string site = "Site identification and characterisation" + nl + std::string(40, '-') + nl;
   site += "SiteID            \t" + strSiteId + nl;
@@ -142,11 +144,10 @@ void cProcessingResultsOutput::FillResultsWindow() {
   site += "Context           \t" + strSiteContext + nl;
   site += "Structure         \t" + strSiteStructure + nl;
   site += "Timing           \t" + strSiteComment + nl;
-  site += "Subset used        \t" + ws.SubsetUsed(false) + nl;
+  site += "Subset used        \t" + sheet_.SubsetUsed(false) + nl;
   site += nl;
 
-  const ProcessingTab tab = ws.ActiveTab();
-  auto text = [&ws](const char* name, int index = -1) { return ws.Ctl<forms::TextBox>(name, index).Text(); };
+  const ProcessingTab tab = worksheet_.ActiveTab();
   auto line = [&nl](std::initializer_list<std::string> parts) {
     std::string s;
     for (const std::string& p : parts) s += p;
@@ -177,12 +178,12 @@ void cProcessingResultsOutput::FillResultsWindow() {
     return b;
   };
   if (tab == ProcessingTab::Statistics) {
-    method = ws.StatEngine().ResultsText(0) + nl + nl;
-    quality = ws.StatEngine().ResultsText(1);
+    method = engines_.oProcessingStatInterface->ResultsText(0) + nl + nl;
+    quality = engines_.oProcessingStatInterface->ResultsText(1);
   } else if (tab == ProcessingTab::PbtAxes) {
-    const PbtShownTexts r = ws.PBTEngine().ShownResults().Texts();
+    const PbtShownTexts r = engines_.oProcessingPBTInterface->ShownResults().Texts();
     method = line({"Distribution parameters of kinematic axes ", "\t"}) + line({std::string(24, '-')}) +
-             line({ws.PBTEngine().StatisticsReport()}) + nl + line({"Stress Tensor parameters", "\t\t", "PBT method"}) +
+             line({engines_.oProcessingPBTInterface->StatisticsReport()}) + nl + line({"Stress Tensor parameters", "\t\t", "PBT method"}) +
              line({std::string(24, '-')}) + line({" Sigma1 (plunge/azimuth)    ", "\t\t", r.Sigma[0]}) +
              line({" Sigma2 (plunge/azimuth)    ", "\t\t", r.Sigma[1]}) +
              line({" Sigma3 (plunge/azimuth)    ", "\t\t", r.Sigma[2]}) +
@@ -190,9 +191,9 @@ void cProcessingResultsOutput::FillResultsWindow() {
              line({" Angular deviation: average ", "\t\t", r.DevMean, "\t", "+/- ", r.DevSD, "\t", "max. ", r.DevMax});
     std::string q[7];
     for (std::size_t k = 0; k < 7; ++k) q[k] = r.Quality[k];
-    quality = qualityBlock(r.n, text("TxtPBT", 1), q, r.Regime, r.SHmax, r.Shmin, r.RPrime, r.RegimeWords);
+    quality = qualityBlock(r.n, views_.pbt.TxtPBT(1).Text(), q, r.Regime, r.SHmax, r.Shmin, r.RPrime, r.RegimeWords);
   } else if (tab == ProcessingTab::RightDihedron) {
-    const DiederShownTexts r = ws.DiederEngine().ShownResults().Texts();
+    const DiederShownTexts r = engines_.oProcessingDiederInterface->ShownResults().Texts();
     method = line({"Stress Tensor parameters", "\t\t", "Dieder method"}) + line({std::string(24, '-')}) +
              line({" Sigma1 (plunge/azimuth)    ", "\t\t", r.Sigma[0]}) +
              line({" Sigma2 (plunge/azimuth)    ", "\t\t", r.Sigma[1]}) +
@@ -203,10 +204,10 @@ void cProcessingResultsOutput::FillResultsWindow() {
              line({" Definition of Sigma3 (Nbr x CV)", "\t\t", r.NbrPoints[2], " x ", r.CV[2]});
     std::string q[7];
     for (std::size_t k = 0; k < 7; ++k) q[k] = r.Quality[k];
-    quality = qualityBlock(r.DataAfterSeparation, text("txtDiederDataInitialSubsetValue"), q, r.Regime, r.SHmax,
+    quality = qualityBlock(r.DataAfterSeparation, views_.dieder.txtDiederDataInitialSubsetValue().Text(), q, r.Regime, r.SHmax,
                            r.Shmin, r.RPrime, r.RegimeWords);
   } else if (tab == ProcessingTab::Optimisation) {
-    cProcessingShearInterface& e = ws.ShearEngine();
+    cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
     const ShearResultTexts& r = e.ShownTexts();
     const std::string f = MisfitFunctionName(options_.OptimFct);
     const std::optional<StressTensor> tensor = e.Tensor().Value();
@@ -227,7 +228,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
              line({" Average Mohr distance (MohrDist)", "\t", r.MohrDistanceMean});
     // The data used: the count n/nt, the nets and the copies of the results are made of.
     quality = line({"Quality Ranking"}) + line({" Number of data used (n)    ", "\t\t", r.ValidCount}) +
-              line({" Initial number of data (nt)", "\t\t", text("txtShear", 0)}) +
+              line({" Initial number of data (nt)", "\t\t", views_.shear.txtShear(0).Text()}) +
               line({" Used/initial data (n/nt)   ", "\t\t", r.Quality[1]}) +
               line({" Average Confidence level (CLw) ", "\t", r.Quality[2]}) +
               line({" Average Data Type (DTw)    ", "\t\t", r.Quality[3]}) +

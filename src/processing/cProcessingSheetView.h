@@ -14,6 +14,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Line.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
@@ -41,6 +42,10 @@ class cProcessingSheetView {
   }
   forms::CheckBox& chkSmoothing(int i = -1) const { return sheet_.Ctl<forms::CheckBox>("chkSmoothing", i); }
   forms::CheckBox& chkWeighting(int i = -1) const { return sheet_.Ctl<forms::CheckBox>("chkWeighting", i); }
+  // The check box of that index when the array has one; nullptr otherwise.
+  forms::CheckBox* chkWeightingIfPresent(int i) const {
+    return dynamic_cast<forms::CheckBox*>(sheet_.Find("chkWeighting", i));
+  }
   forms::ComboBox& cmbStatSubsets(int i = -1) const {
     return sheet_.Ctl<forms::ComboBox>("cmbStatSubsets", i);
   }
@@ -58,6 +63,10 @@ class cProcessingSheetView {
   forms::Frame& fraSolutionManager() const { return sheet_.Ctl<forms::Frame>("fraSolutionManager"); }
   forms::Frame& fraSubsetManager() const { return sheet_.Ctl<forms::Frame>("fraSubsetManager"); }
   forms::Label& lblCoord(int i = -1) const { return sheet_.Ctl<forms::Label>("lblCoord", i); }
+  // A graph's picture by the name and index the graphs table (ProcessingGraphs) gives it.
+  forms::PictureBox& GraphPicture(const char* name, int i = -1) const {
+    return sheet_.Ctl<forms::PictureBox>(name, i);
+  }
   forms::Label& lblDataDetail(int i = -1) const { return sheet_.Ctl<forms::Label>("lblDataDetail", i); }
   forms::Label& lblRoses(int i = -1) const { return sheet_.Ctl<forms::Label>("lblRoses", i); }
   forms::Line& LnLine(int i = -1) const { return sheet_.Ctl<forms::Line>("LnLine", i); }

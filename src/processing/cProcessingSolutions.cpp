@@ -7,16 +7,17 @@
 #include "processing/frmLoadTensor.h"
 
 cProcessingSolutions::cProcessingSolutions() = default;
-cProcessingSolutions::cProcessingSolutions(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
-                                           EngineSettings& display, ProcessingOptionValues& options,
-                                           cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
-                                           ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                                           cProcessingSubsetTreeLink& tree, cProcessingReportsLink& reports,
-                                           cProcessingIndexCommandsLink& indexCommands,
-                                           cProcessingMethodSettingsLink& methodSettings)
-    : sheet_(&sheet), engines_(&engines), display_(&display), options_(&options), flags_(&flags),
-      dialogs_(&dialogs), switches_(&switches), run_(&run), tree_(&tree), reports_(&reports),
-      indexCommands_(&indexCommands), methodSettings_(&methodSettings) {}
+cProcessingSolutions::cProcessingSolutions(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                                           cProcessingSheetLink& sheet, cProcessingSolutionsSheetLink& own,
+                                           ProcessingEngines& engines, EngineSettings& display,
+                                           ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+                                           ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
+                                           ProcessingRunState& run, const Links& links)
+    : views_(&views), worksheet_(&worksheet), sheet_(&sheet), own_(&own), engines_(&engines), display_(&display),
+      options_(&options), flags_(&flags), dialogs_(&dialogs), switches_(&switches), run_(&run), tree_(&links.tree),
+      reports_(&links.reports), indexCommands_(&links.indexCommands), methodSettings_(&links.methodSettings),
+      subsetWindows_(&links.subsetWindows), lifecycle_(&links.lifecycle), layout_(&links.layout),
+      tabDriver_(&links.tabDriver), shearCommands_(&links.shearCommands) {}
 cProcessingSolutions::~cProcessingSolutions() = default;
 
 void cProcessingSolutions::Set(std::vector<std::string>& a, int i, const std::string& v) {

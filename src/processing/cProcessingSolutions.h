@@ -4,8 +4,9 @@
 // taken before an index change, the valid-data counts the reports note, which record is selected
 // and whether each processing step writes it, and the two windows that show them (the solution
 // management window and the optimisation tab's list of stored tensors). The worksheet owns one
-// and its handlers forward here; the part reaches the worksheet's controls by their names. Made
-// without a worksheet, it keeps the records alone.
+// and its handlers forward here; the part finds the worksheet's controls through their views and is
+// handed the engines, the state and the other parts' links it uses. Made without a worksheet, it
+// keeps the records alone.
 #include "processing/ProcessingSheetViews.h"
 #include <functional>
 #include <memory>
@@ -16,7 +17,9 @@
 
 class frmDialog_SolutionManagement;
 class frmLoadTensor;
-class frmOrvaneProcessingSheet;
+class cProcessingSheetLink;
+class cProcessingSolutionsSheetLink;
+class cProcessingWorksheetLink;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -28,6 +31,11 @@ class cProcessingSubsetTreeLink;
 class cProcessingReportsLink;
 class cProcessingIndexCommandsLink;
 class cProcessingMethodSettingsLink;
+class cProcessingSubsetWindowsLink;
+class cProcessingSheetLifecycleLink;
+class cProcessingLayoutStepsLink;
+class cProcessingTabDriverLink;
+class cProcessingShearCommandsLink;
 
 class cProcessingSolutions final : public cProcessingSolutionsLink {
  public:
@@ -37,12 +45,23 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   };
 
   cProcessingSolutions();
-  // The worksheet and what of it the records are applied to and taken from.
-  cProcessingSolutions(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
-                       ProcessingOptionValues& options, cProcessingSheetFlags& flags,
-                       ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                       ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingReportsLink& reports,
-                       cProcessingIndexCommandsLink& indexCommands, cProcessingMethodSettingsLink& methodSettings);
+  // The other parts of the worksheet and what of it the records are applied to and taken from.
+  struct Links {
+    cProcessingSubsetTreeLink& tree;
+    cProcessingReportsLink& reports;
+    cProcessingIndexCommandsLink& indexCommands;
+    cProcessingMethodSettingsLink& methodSettings;
+    cProcessingSubsetWindowsLink& subsetWindows;
+    cProcessingSheetLifecycleLink& lifecycle;
+    cProcessingLayoutStepsLink& layout;
+    cProcessingTabDriverLink& tabDriver;
+    cProcessingShearCommandsLink& shearCommands;
+  };
+  cProcessingSolutions(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                       cProcessingSheetLink& sheet, cProcessingSolutionsSheetLink& own, ProcessingEngines& engines,
+                       EngineSettings& display, ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+                       ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
+                       const Links& links);
   ~cProcessingSolutions();
   cProcessingSolutions(const cProcessingSolutions&) = delete;
   cProcessingSolutions& operator=(const cProcessingSolutions&) = delete;
@@ -193,9 +212,10 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   static const std::string& At(const std::vector<std::string>& a, int i);
   std::vector<std::vector<std::string>*> Arrays();
 
-  frmOrvaneProcessingSheet* sheet_ = nullptr;
-
-  const ProcessingSheetViews& views_ = ViewsOf(*sheet_);
+  const ProcessingSheetViews* views_ = nullptr;
+  cProcessingWorksheetLink* worksheet_ = nullptr;
+  cProcessingSheetLink* sheet_ = nullptr;
+  cProcessingSolutionsSheetLink* own_ = nullptr;
   ProcessingEngines* engines_ = nullptr;
   EngineSettings* display_ = nullptr;
   ProcessingOptionValues* options_ = nullptr;
@@ -207,6 +227,11 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   cProcessingReportsLink* reports_ = nullptr;
   cProcessingIndexCommandsLink* indexCommands_ = nullptr;
   cProcessingMethodSettingsLink* methodSettings_ = nullptr;
+  cProcessingSubsetWindowsLink* subsetWindows_ = nullptr;
+  cProcessingSheetLifecycleLink* lifecycle_ = nullptr;
+  cProcessingLayoutStepsLink* layout_ = nullptr;
+  cProcessingTabDriverLink* tabDriver_ = nullptr;
+  cProcessingShearCommandsLink* shearCommands_ = nullptr;
   int count_ = 0;
   std::vector<std::string> names_, parameters_, subsets_, initData_, comments_, processParams_;
   std::vector<std::string> subsetBackup_, validData_;

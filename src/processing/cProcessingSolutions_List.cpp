@@ -29,7 +29,14 @@
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/cProcessingSolutions.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/ProcessingOptionValues.h"
+#include "engines/EngineSettings.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
@@ -107,16 +114,15 @@ std::string WithoutSuffix(std::string item) {
 // ---- Selection -----------------------------------------------------------------------------------
 
 void cProcessingSolutions::ListClick() {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   if (flags_->bControlInitializing) return;
-  auto& list = views_.sheet.cboSolutions();
+  auto& list = views_->sheet.cboSolutions();
   const int entry = list.ListIndex();
   if (entry == 1) {
     DefineNew();
     return;
   }
-  auto button = [this](int i) -> forms::CommandButton& { return views_.sheet.cmdSolution(i); };
-  auto& frame = views_.sheet.fraSolutionManager();
+  auto button = [this](int i) -> forms::CommandButton& { return views_->sheet.cmdSolution(i); };
+  auto& frame = views_->sheet.fraSolutionManager();
   if (entry == 0) {
     SelectCurrent();
     for (int i = 0; i <= 2; ++i) button(i).Visible(false);
@@ -136,37 +142,35 @@ void cProcessingSolutions::ListClick() {
     }
   }
   LayoutBelow();
-  ws.RepositionLoadedFormsInFront();
+  worksheet_->RepositionLoadedFormsInFront();
 }
 
 void cProcessingSolutions::LayoutBelow() {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   // The subset manager hangs below the solution frame, with the numbers of the layout pass: the
   // tree leaves room for the Update button in manual mode and for the minor-subset buttons.
-  auto& subsets = views_.sheet.fraSubsetManager();
-  const int top = views_.sheet.fraSolutionManager().Height() - 15;
+  auto& subsets = views_->sheet.fraSubsetManager();
+  const int top = views_->sheet.fraSolutionManager().Height() - 15;
   subsets.Top(top);
-  const int H = std::max(0, views_.sheet.fraData().Top() - subsets.Top() - 255);
+  const int H = std::max(0, views_->sheet.fraData().Top() - subsets.Top() - 255);
   subsets.Height(H);
-  views_.sheet.LnLine(0).X2(static_cast<float>(views_.sheet.fraData().Width()));
-  auto& tree = views_.sheet.tvwSubsetManager();
+  views_->sheet.LnLine(0).X2(static_cast<float>(views_->sheet.fraData().Width()));
+  auto& tree = views_->sheet.tvwSubsetManager();
   if (H < 300) {
     tree.Height(0);
     return;
   }
   const bool automatic = flags_->bAutoUpdate;
   tree.Height(H - (automatic ? 930 : 1215));
-  views_.sheet.cmdUpdate().Top(H - 675);
-  views_.sheet.cmdAutoUpdate().Top(H - 365);
+  views_->sheet.cmdUpdate().Top(H - 675);
+  views_->sheet.cmdAutoUpdate().Top(H - 365);
   for (int j = 12; j <= 21; ++j)
-    if (auto* b = dynamic_cast<forms::CommandButton*>(ws.Find("cmdSigmaOptimize", j)))
+    if (auto* b = views_->shear.cmdSigmaOptimizeIfPresent(j))
       b->Top(H - (automatic ? 620 : 930));
 }
 
 void cProcessingSolutions::DefineNew() {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   Modified(true);
-  auto& list = views_.sheet.cboSolutions();
+  auto& list = views_->sheet.cboSolutions();
   std::string name;
   for (;;) {
     name = Services::InputBox("Name for this new solution ?", "Definition of a new solution",
@@ -178,7 +182,7 @@ void cProcessingSolutions::DefineNew() {
                                         vb::vbYesNoCancel, "Definition of a new solution");
     if (answer == vb::vbCancel) {
       LayoutBelow();
-      ws.RepositionLoadedFormsInFront();
+      worksheet_->RepositionLoadedFormsInFront();
       return;
     }
     if (answer == vb::vbYes) {
@@ -188,14 +192,14 @@ void cProcessingSolutions::DefineNew() {
     }
     // No: another name is asked for; the user ends with Cancel.
   }
-  views_.sheet.fraSolutionManager().Height(975);
+  views_->sheet.fraSolutionManager().Height(975);
   const int n = Add();
   // Entries beyond the named solutions (never expected) do not shift the new one's position.
   while (list.ListCount() > n + 1) list.RemoveItem(list.ListCount() - 1);
   while (list.ListCount() < n + 1) list.AddItem(std::to_string(list.ListCount() - 1) + " - " + NameAt(list.ListCount() - 1));
   list.AddItem(std::to_string(n) + " - " + name, n + 1);
   list.ListIndex(n + 1);
-  views_.sheet.cmdSolution(2).Enabled(false);
+  views_->sheet.cmdSolution(2).Enabled(false);
   ButtonClick(0);
   Name(n, name);
   RecordStep();
@@ -204,13 +208,12 @@ void cProcessingSolutions::DefineNew() {
 // ---- Recording ---------------------------------------------------------------------------------
 
 void cProcessingSolutions::RecordStep() {
-  frmOrvaneProcessingSheet& ws = *sheet_;
-  auto& list = views_.sheet.cboSolutions();
+  auto& list = views_->sheet.cboSolutions();
   if (list.ListIndex() == 0) Recording(true);
   if (!Recording()) return;
   const int k = Selected();
   const int entry = k == 0 ? 0 : k + 1;
-  const ProcessingTab tab = ws.ActiveTab();
+  const ProcessingTab tab = worksheet_->ActiveTab();
   std::string tag, suffix;
   std::optional<StressTensor> tensor = run_->CurrentTensor.Value();
   const std::string* processParam = nullptr;
@@ -221,21 +224,21 @@ void cProcessingSolutions::RecordStep() {
     suffix = " (PBT)   ";
     tensor = engines_->oProcessingPBTInterface->Solution();
     processParam = &run_->strProcessingOptionsPBT;
-    initData = views_.pbt.TxtPBT(1).Text();
+    initData = views_->pbt.TxtPBT(1).Text();
     hasInitData = true;
   } else if (tab == ProcessingTab::RightDihedron && engines_->oProcessingDiederInterface) {
     tag = "Dieder";
     suffix = " (Dieder)";
     tensor = engines_->oProcessingDiederInterface->Solution();
     processParam = &run_->strProcessingOptionsDieder;
-    initData = views_.dieder.txtDiederDataInitialSubsetValue().Text();
+    initData = views_->dieder.txtDiederDataInitialSubsetValue().Text();
     hasInitData = true;
   } else if (IsOptimisationTab(tab) && engines_->oProcessingShearInterface) {
     tag = "ROptim";
     suffix = " (ROptim)";
     tensor = engines_->oProcessingShearInterface->RecordedTensor();
     processParam = &run_->strProcessingOptionsOptim;
-    initData = views_.shear.txtShear(0).Text();
+    initData = views_->shear.txtShear(0).Text();
     hasInitData = true;
   } else if (tab == ProcessingTab::Stereonet) {
     tag = "Stereo";
@@ -264,8 +267,8 @@ void cProcessingSolutions::RecordStep() {
     list.List(entry, item + suffix);
   }
   // The record is written in place: the solutions above it stay.
-  Write(k, text, ws.SubsetUsed(false), processParam, hasInitData ? &initData : nullptr);
-  auto& apply = views_.sheet.cmdSolution(2);
+  Write(k, text, sheet_->SubsetUsed(false), processParam, hasInitData ? &initData : nullptr);
+  auto& apply = views_->sheet.cmdSolution(2);
   apply.Visible(true);
   apply.Enabled(true);
   // The windows that show the current solution follow it.
@@ -275,8 +278,7 @@ void cProcessingSolutions::RecordStep() {
 // ---- Buttons -------------------------------------------------------------------------------------
 
 void cProcessingSolutions::ButtonClick(int Index) {
-  frmOrvaneProcessingSheet& ws = *sheet_;
-  auto button = [this](int i) -> forms::CommandButton& { return views_.sheet.cmdSolution(i); };
+  auto button = [this](int i) -> forms::CommandButton& { return views_->sheet.cmdSolution(i); };
   // The buttons go by the recording state: the layout may have shortened their captions.
   if (Index == 0) {
     button(0).Visible(true);
@@ -304,7 +306,7 @@ void cProcessingSolutions::ButtonClick(int Index) {
   } else if (Index == 2) {
     ApplySelected();
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_->RepositionLoadedFormsInFront();
 }
 
 void cProcessingSolutions::CheckSubsetsOf(int index) {
@@ -316,7 +318,7 @@ void cProcessingSolutions::CheckSubsetsOf(int index) {
     if (c == '/') pieces.emplace_back();
     else if (c != ' ') pieces.back() += c == '.' ? ',' : c;
   }
-  auto& tree = views_.sheet.tvwSubsetManager();
+  auto& tree = views_->sheet.tvwSubsetManager();
   bool setFound = false;
   const std::vector<forms::TreeNode*> nodes = tree.Nodes();
   for (std::size_t i = 1; i < nodes.size(); ++i) {
@@ -338,18 +340,17 @@ void cProcessingSolutions::CheckSubsetsOf(int index) {
 // ---- Applying ------------------------------------------------------------------------------------
 
 void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   const std::vector<std::string> f = Fields(ProcessParam(k));
   // Field 1, the rejected-data index, is never restored; an unreadable field leaves its option.
   if (tag == "PBT   ") {
-    views_.pbt.TxtPBT(1).Text(InitDataAt(k));
+    views_->pbt.TxtPBT(1).Text(InitDataAt(k));
     run_->strProcessingOptionsPBT = ProcessParam(k);
     Flag(f, 2, options_->Weighting);
     Whole(f, 3, options_->WeightingMode, 0, 2);
     Real(f, 4, display_->Stat.LimitAngle);
     Flag(f, 5, display_->Stat.AutoLimitAngle);
-    if (ws.bDialogProcessingOptionsLoaded()) {
-      frmDialog_ProcessingOptions& d = ws.MethodSettings().ProcessingOptionsDialog();
+    if (dialogs_->bDialogLoaded[dlgProcessingOptions]) {
+      frmDialog_ProcessingOptions& d = methodSettings_->ProcessingOptionsDialog();
       d.IndexRejectedData(options_->IndexRejectedData);
       d.Weighting(options_->Weighting);
       d.WeightingMode(options_->WeightingMode);
@@ -357,15 +358,15 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
       d.AutoLimitConeAngle(display_->Stat.AutoLimitAngle);
     }
   } else if (tag == "Dieder") {
-    views_.dieder.txtDiederDataInitialSubsetValue().Text(InitDataAt(k));
+    views_->dieder.txtDiederDataInitialSubsetValue().Text(InitDataAt(k));
     run_->strProcessingOptionsDieder = ProcessParam(k);
     Flag(f, 2, options_->Weighting);
     Whole(f, 3, options_->WeightingMode, 0, 2);
     Flag(f, 4, options_->Smoothing);
     Flag(f, 6, options_->FaultsAsMJoint);
     Whole(f, 7, options_->DiederConeAngle, -32768, 32767);
-    if (ws.bDialogProcessingOptionsLoaded()) {
-      frmDialog_ProcessingOptions& d = ws.MethodSettings().ProcessingOptionsDialog();
+    if (dialogs_->bDialogLoaded[dlgProcessingOptions]) {
+      frmDialog_ProcessingOptions& d = methodSettings_->ProcessingOptionsDialog();
       d.IndexRejectedData(options_->IndexRejectedData);
       d.Weighting(options_->Weighting);
       d.WeightingMode(options_->WeightingMode);
@@ -375,12 +376,12 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     }
   } else if (tag == "ROptim") {
     const std::string& params = ParametersAt(k);
-    ws.SubsetWindows().ApplyCurrentTensor(stress_text::ParseSolutionPart(
+    subsetWindows_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
         params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
     cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
     for (int i = 1; i <= 3; ++i)
       engines_->oProcessingMohrInterface->StressParameter(i, run_->CurrentTensor.FieldText(i));
-    views_.shear.txtShear(0).Text(InitDataAt(k));
+    views_->shear.txtShear(0).Text(InitDataAt(k));
     run_->strProcessingOptionsOptim = ProcessParam(k);
     Flag(f, 2, options_->Weighting);
     Whole(f, 3, options_->WeightingMode, 0, 2);
@@ -403,16 +404,16 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
       forms::QuietGuard quiet(flags_->bControlInitializing);
       methodSettings_->ShowMisfitFunction(true, true);
       for (int i = 2; i <= 6; ++i)
-        if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i))) box->Value(options_->Weighting ? 1 : 0);
+        if (auto* box = views_->sheet.chkWeightingIfPresent(i)) box->Value(options_->Weighting ? 1 : 0);
       float symmetry = 0;
       if (Number(f, 18, symmetry)) {
-        views_.shear.chkSymmetry().Value(symmetry != 0.0f ? 1 : 0);
+        views_->shear.chkSymmetry().Value(symmetry != 0.0f ? 1 : 0);
         e.Symmetry(symmetry != 0.0f);
       }
     }
     flags_->bControlInitializing = false;
-    if (ws.bDialogProcessingOptionsLoaded()) {
-      frmDialog_ProcessingOptions& d = ws.MethodSettings().ProcessingOptionsDialog();
+    if (dialogs_->bDialogLoaded[dlgProcessingOptions]) {
+      frmDialog_ProcessingOptions& d = methodSettings_->ProcessingOptionsDialog();
       d.IndexRejectedData(options_->IndexRejectedData);
       d.Weighting(options_->Weighting);
       d.WeightingMode(options_->WeightingMode);
@@ -432,24 +433,22 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
 }
 
 void cProcessingSolutions::ShowCopyToCurrent(int k) {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   // The current solution takes the process parameters of the tab in front, when it has any.
-  const ProcessingTab tab = ws.ActiveTab();
+  const ProcessingTab tab = worksheet_->ActiveTab();
   const std::string* inFront = nullptr;
   if (tab == ProcessingTab::PbtAxes) inFront = &run_->strProcessingOptionsPBT;
   else if (tab == ProcessingTab::RightDihedron) inFront = &run_->strProcessingOptionsDieder;
   else if (IsOptimisationTab(tab)) inFront = &run_->strProcessingOptionsOptim;
   CopyToCurrent(k, inFront);
-  auto& list = views_.sheet.cboSolutions();
+  auto& list = views_->sheet.cboSolutions();
   if (list.ListCount() > 0) list.List(0, WithoutSuffix(list.List(0)) + " (" + Tag(k) + ")");
 }
 
 void cProcessingSolutions::ApplySelected() {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   const int k = Selected();
   const std::string tag = Tag(k);
-  auto& sst = views_.sheet.sstProcessing();
-  views_.sheet.mnuEditCopyResults().Visible(true);
+  auto& sst = views_->sheet.sstProcessing();
+  views_->sheet.mnuEditCopyResults().Visible(true);
   if (k > 0 && ParametersAt(k).size() > 10) {
     const int tab = TabOfTag(tag);
     if (tab && sst.Tab() != tab) {
@@ -460,24 +459,24 @@ void cProcessingSolutions::ApplySelected() {
   RestoreOptions(k, tag);
   CheckSubsetsOf(k);
   if (k > 0) {
-    auto& undo = views_.sheet.mnuEditUndo();
+    auto& undo = views_->sheet.mnuEditUndo();
     undo.Caption("Undo Solution");
     undo.Visible(true);
-    views_.sheet.mnuEditSep0().Visible(true);
+    views_->sheet.mnuEditSep0().Visible(true);
   }
-  ws.MethodSettings().ApplyIndexRejectedData();
-  ws.SubsetTree().Update();
-  ws.MarkSelectedData(false);
-  ws.ShowNonSelectedSubsets();
-  ws.HighlightSelectedSubsets();
+  methodSettings_->ApplyIndexRejectedData();
+  tree_->Update();
+  sheet_->MarkSelectedData(false);
+  sheet_->ShowNonSelectedSubsets();
+  sheet_->HighlightSelectedSubsets();
   const bool remembered = flags_->bAutoUpdate;
   flags_->bAutoUpdate = true;
   if (tag != "ROptim") {
-    ws.sstProcessing_Click(-3);
+    worksheet_->sstProcessing_Click(-3);
   } else {
-    const ProcessingTab tab = ws.ActiveTab();
+    const ProcessingTab tab = worksheet_->ActiveTab();
     if (IsOptimisationTab(tab)) {
-      ws.sstProcessing_Click(0);
+      worksheet_->sstProcessing_Click(0);
     } else {
       forms::QuietGuard keep(KeepTensorOnTabChangeFlag());
       sst.Tab(6);
@@ -486,39 +485,37 @@ void cProcessingSolutions::ApplySelected() {
   flags_->bAutoUpdate = remembered;
   flags_->bControlInitializing = false;
   tree_->InitialDataNumberChanged(false);
-  ShowUpdatePending(*flags_, &views_.sheet.cmdUpdate(), false);
-  ws.RepositionLoadedFormsInFront();
+  ShowUpdatePending(*flags_, &views_->sheet.cmdUpdate(), false);
+  worksheet_->RepositionLoadedFormsInFront();
   ShowCopyToCurrent(k);
-  views_.sheet.mnuEditCopyResults().Visible(true);
+  views_->sheet.mnuEditCopyResults().Visible(true);
 }
 
 void cProcessingSolutions::Undo() {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   SelectPrevious();
   ButtonClick(2);
   {
     forms::QuietGuard quiet(flags_->bControlInitializing);
-    auto& list = views_.sheet.cboSolutions();
+    auto& list = views_->sheet.cboSolutions();
     const int entry = Selected() == 0 ? 0 : Selected() + 1;
     if (entry < list.ListCount()) list.ListIndex(entry);
   }
-  auto& undo = views_.sheet.mnuEditUndo();
+  auto& undo = views_->sheet.mnuEditUndo();
   if (indexCommands_->IndexUndoAvailable()) {
     undo.Caption("Undo last separation");
   } else {
     undo.Caption("Undo");
     undo.Visible(false);
-    views_.sheet.mnuEditSep0().Visible(false);
+    views_->sheet.mnuEditSep0().Visible(false);
   }
-  if (views_.sheet.mnuDataSeparateFocalPlanes().Visible())
-    views_.shear.txtShear(0).Text(std::to_string(ws.CountInitialData(true)));
+  if (views_->sheet.mnuDataSeparateFocalPlanes().Visible())
+    views_->shear.txtShear(0).Text(std::to_string(sheet_->CountInitialData(true)));
 }
 
 void cProcessingSolutions::UpdateFromSeparation(int index) {
-  frmOrvaneProcessingSheet& ws = *sheet_;
-  auto& list = views_.sheet.cboSolutions();
+  auto& list = views_->sheet.cboSolutions();
   const int entry = index == 0 ? 0 : index + 1;
   if (entry < list.ListCount()) list.ListIndex(entry);
   ButtonClick(1);
-  ws.RepositionLoadedFormsInFront();
+  worksheet_->RepositionLoadedFormsInFront();
 }

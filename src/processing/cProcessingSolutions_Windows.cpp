@@ -15,7 +15,12 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingStressSeparation.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/cProcessingSolutionsSheetLink.h"
+#include "processing/cProcessingWorksheetLink.h"
+#include "engines/cProcessingSheetLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingLayoutStepsLink.h"
@@ -30,7 +35,7 @@ frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
   if (!management_) {
     management_ = std::make_unique<frmDialog_SolutionManagement>();
     frmDialog_SolutionManagement& d = *management_;
-    dialogs_->fDialogs[frmOrvaneProcessingSheet::dlgSolutionManagement] = &d;
+    dialogs_->fDialogs[dlgSolutionManagement] = &d;
     d.ApplySolution = [this](int solution, bool bUpdate) { ApplyFromManagement(solution, bUpdate); };
     d.GetUpdatedSolutions = [this] { TakeBackFromManagement(); };
     d.RefreshSolutions = [this] { RefreshManagement(); };
@@ -43,20 +48,20 @@ frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
 }
 
 void cProcessingSolutions::PushToManagement() {
-  if (!dialogs_->bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
+  if (!dialogs_->bDialogLoaded[dlgSolutionManagement]) return;
   RefreshManagement();
   ManagementWindow().LoadSolutions();
 }
 
 void cProcessingSolutions::ShowCurrentInWindows() {
-  if (dialogs_->bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement])
+  if (dialogs_->bDialogLoaded[dlgSolutionManagement])
     ManagementWindow().CurrentSolution(NameAt(0), ParametersAt(0), SubsetsAt(0), InitDataAt(0), CommentAt(0),
                                        ProcessParam(0));
-  sheet_->StressSeparation().CurrentSolutionChanged();
+  own_->ShowCurrentSolutionInSeparation();
 }
 
 void cProcessingSolutions::PushSubsetsToManagement(int first) {
-  if (!dialogs_->bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement]) return;
+  if (!dialogs_->bDialogLoaded[dlgSolutionManagement]) return;
   frmDialog_SolutionManagement& d = ManagementWindow();
   // A setter keeps the entries below its index: the entries before `first` are set again as
   // the window holds them.
@@ -66,20 +71,18 @@ void cProcessingSolutions::PushSubsetsToManagement(int first) {
 }
 
 void cProcessingSolutions::OpenManagement() {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   frmDialog_SolutionManagement& d = ManagementWindow();
   if (!d.IsLoaded()) d.LoadForm();
   RefreshManagement();
   d.LoadSolutions();
   d.Show(forms::vbModeless);
-  dialogs_->bDialogLoaded[frmOrvaneProcessingSheet::dlgSolutionManagement] = true;
+  dialogs_->bDialogLoaded[dlgSolutionManagement] = true;
   cOrvaneFileName names;
-  d.Caption("Manage Solutions - [" + names.GetFileName(ws.Lifecycle().FilePathName()) + names.GetFileExtension(ws.Lifecycle().FilePathName()) + "]");
-  ws.RepositionLoadedFormsInFront();
+  d.Caption("Manage Solutions - [" + names.GetFileName(lifecycle_->FilePathName()) + names.GetFileExtension(lifecycle_->FilePathName()) + "]");
+  worksheet_->RepositionLoadedFormsInFront();
 }
 
 void cProcessingSolutions::RefreshManagement() {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   frmDialog_SolutionManagement& d = ManagementWindow();
   d.nSolutions(Count());
   for (int i = 0; i <= Count(); ++i) {
@@ -91,11 +94,11 @@ void cProcessingSolutions::RefreshManagement() {
     d.SolutionProcessParam(i, ProcessParam(i));
   }
   if (d.IsLoaded()) d.Refresh();
-  ws.RepositionLoadedFormsInFront();
+  worksheet_->RepositionLoadedFormsInFront();
 }
 
 void cProcessingSolutions::RebuildList() {
-  auto& list = views_.sheet.cboSolutions();
+  auto& list = views_->sheet.cboSolutions();
   list.Clear();
   list.AddItem("Current solution (" + Tag(0) + ")");
   list.AddItem("Define a new solution");
@@ -104,11 +107,10 @@ void cProcessingSolutions::RebuildList() {
 }
 
 void cProcessingSolutions::TakeBackFromManagement() {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   frmDialog_SolutionManagement& d = ManagementWindow();
   const int n = std::max(0, d.nSolutions());
   // The solution an "Undo Solution" would go back to: kept only while it stays where it was.
-  const bool undoPending = views_.sheet.mnuEditUndo().Caption() == "Undo Solution";
+  const bool undoPending = views_->sheet.mnuEditUndo().Caption() == "Undo Solution";
   const int previous = PreviousSelected();
   const std::string undoRecord = RecordLine(previous);
 
@@ -118,68 +120,66 @@ void cProcessingSolutions::TakeBackFromManagement() {
   });
 
   if (undoPending && previous > 0 && (previous > n || RecordLine(previous) != undoRecord)) {
-    auto& undo = views_.sheet.mnuEditUndo();
+    auto& undo = views_->sheet.mnuEditUndo();
     if (indexCommands_->IndexUndoAvailable()) {
       undo.Caption("Undo last separation");
     } else {
       undo.Caption("Undo");
       undo.Visible(false);
-      views_.sheet.mnuEditSep0().Visible(false);
+      views_->sheet.mnuEditSep0().Visible(false);
     }
   }
   RebuildList();
-  views_.sheet.cboSolutions().ListIndex(0);
-  ws.RepositionLoadedFormsInFront();
+  views_->sheet.cboSolutions().ListIndex(0);
+  worksheet_->RepositionLoadedFormsInFront();
 }
 
 void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdate) {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   dialogs_->bApplyingSolution = true;
-  auto& list = views_.sheet.cboSolutions();
+  auto& list = views_->sheet.cboSolutions();
   const int entry = SelectedSolution == 0 ? 0 : SelectedSolution + 1;
   if (entry >= 0 && entry < list.ListCount()) list.ListIndex(entry);
   if (bUpdate) {
-    views_.sheet.cmdSolution(0).Enabled(false);
-    auto& stop = views_.sheet.cmdSolution(1);
+    views_->sheet.cmdSolution(0).Enabled(false);
+    auto& stop = views_->sheet.cmdSolution(1);
     stop.Caption("Stop");
     stop.ToolTipText("Stop recording");
   }
   CheckSubsetsOf(Selected());
-  ws.SubsetTree().Update();
-  ws.MarkSelectedData(false);
-  ws.ShowNonSelectedSubsets();
-  ws.HighlightSelectedSubsets();
+  tree_->Update();
+  sheet_->MarkSelectedData(false);
+  sheet_->ShowNonSelectedSubsets();
+  sheet_->HighlightSelectedSubsets();
   const std::string tag = Tag(SelectedSolution);
   const std::string& initData = InitDataAt(SelectedSolution);
   if (tag == "PBT   ") {
     reports_->RunTab(4);
-    views_.pbt.TxtPBT(1).Text(initData);
+    views_->pbt.TxtPBT(1).Text(initData);
   } else if (tag == "Dieder") {
     reports_->RunTab(5);
-    views_.dieder.txtDiederDataInitialSubsetValue().Text(initData);
+    views_->dieder.txtDiederDataInitialSubsetValue().Text(initData);
   } else if (tag == "ROptim") {
     const std::string& params = ParametersAt(SelectedSolution);
-    ws.SubsetWindows().ApplyCurrentTensor(stress_text::ParseSolutionPart(
+    subsetWindows_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
         params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
-    if (ws.ActiveTab() == ProcessingTab::Optimisation) {
+    if (worksheet_->ActiveTab() == ProcessingTab::Optimisation) {
       reports_->RunTab(6);
     } else {
       forms::QuietGuard keep(KeepTensorOnTabChangeFlag());
       reports_->RunTab(6);
     }
-    views_.shear.txtShear(0).Text(initData);
+    views_->shear.txtShear(0).Text(initData);
   }
   ShowCopyToCurrent(Selected());
   if (bUpdate) Recording(true);
   dialogs_->bApplyingSolution = false;
-  ws.RepositionLoadedFormsInFront();
+  worksheet_->RepositionLoadedFormsInFront();
 }
 
 // ---- The list of stored tensors ------------------------------------------------------------------
 
 void cProcessingSolutions::ShowStoredTensors() {
-  frmOrvaneProcessingSheet& ws = *sheet_;
-  ws.LayoutSteps().RepositionOptionForm();
+  layout_->RepositionOptionForm();
   if (StoredTensorsLoaded() && StoredTensors()) {
     StoredTensors()->ZOrder(0);
   } else {
@@ -188,23 +188,22 @@ void cProcessingSolutions::ShowStoredTensors() {
     opened.SetToNothing = [this] { StoredTensorsClosed(); };
   }
   frmLoadTensor& list = *StoredTensors();
-  list.FilePathName(ws.TabDriver().SolutionFilePath().empty() ? std::string() : ws.Lifecycle().FilePathName());
-  list.Tag(ws.Lifecycle().FilePathName());
+  list.FilePathName(tabDriver_->SolutionFilePath().empty() ? std::string() : lifecycle_->FilePathName());
+  list.Tag(lifecycle_->FilePathName());
   list.FillTensorList();
   list.Show(forms::vbModeless);
-  ws.RepositionLoadedFormsInFront();
+  worksheet_->RepositionLoadedFormsInFront();
 }
 
 void cProcessingSolutions::ApplyStoredTensor(int) {
-  frmOrvaneProcessingSheet& ws = *sheet_;
   frmLoadTensor* list = StoredTensors();
   if (!list) return;
   cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
-  ws.SubsetWindows().ApplyCurrentTensor(list->Tensor());
+  subsetWindows_->ApplyCurrentTensor(list->Tensor());
   e.ProcessShear();
   e.ShearDrawPlot();
-  ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
-  ws.LayoutSteps().RepositionOptionForm();
+  shearCommands_->cmdShearRegressionCurvesUpdate_Click(0);
+  layout_->RepositionOptionForm();
 }
 
 void cProcessingSolutions::StoredTensorsClosed() {

@@ -41,6 +41,10 @@ class cShearTabView {
   forms::CommandButton& cmdSigmaOptimize(int i = -1) const {
     return sheet_.Ctl<forms::CommandButton>("cmdSigmaOptimize", i);
   }
+  // The button of that index when the array has one; nullptr otherwise.
+  forms::CommandButton* cmdSigmaOptimizeIfPresent(int i) const {
+    return dynamic_cast<forms::CommandButton*>(sheet_.Find("cmdSigmaOptimize", i));
+  }
   forms::Frame& fraRotationalOptimisation() const {
     return sheet_.Ctl<forms::Frame>("fraRotationalOptimisation");
   }

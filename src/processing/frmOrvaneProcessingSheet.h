@@ -27,6 +27,8 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingShearCommandsSheetLink.h"
 #include "processing/cProcessingStressSeparationSheetLink.h"
+#include "processing/cProcessingResultsOutputSheetLink.h"
+#include "processing/cProcessingSolutionsSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 
@@ -102,7 +104,9 @@ class frmOrvaneProcessingSheet : public forms::Form,
                                  public cProcessingSheetLink,
                                  public cProcessingWorksheetLink,
                                  private cProcessingShearCommandsSheetLink,
-                                 private cProcessingStressSeparationSheetLink {
+                                 private cProcessingStressSeparationSheetLink,
+                                 private cProcessingResultsOutputSheetLink,
+                                 private cProcessingSolutionsSheetLink {
   // The parts the worksheet owns, made with it and reached through the references declared with
   // their blocks below. Their headers stay out of this one: a change to a part recompiles the part,
   // the worksheet file that makes them and the files that use that part.
@@ -380,8 +384,10 @@ class frmOrvaneProcessingSheet : public forms::Form,
 
  private:
   void WireSolutions();
-  // The solutions and stored tensors: the part reaches the worksheet's controls; the state it
-  // records and applies is handed to it when it is made.
+  // What the solutions ask of the worksheet (frmOrvaneProcessingSheet_SolutionsLink.cpp).
+  void ShowCurrentSolutionInSeparation() override;
+  // The solutions and stored tensors: the part finds the worksheet's controls through their
+  // views; the state it records and applies is handed to it when it is made.
   cProcessingSolutions& solutions_;
 
   void InitializeState();
@@ -424,6 +430,9 @@ class frmOrvaneProcessingSheet : public forms::Form,
   void ConnectSortResultsEvents();
   // Results output: its dialogs made and wired with the menus.
   void WireResults();
+  // What the results output asks of the window (frmOrvaneProcessingSheet_ResultsOutputLink.cpp).
+  void ShowWorksheet() override;
+  void PrintWorksheet() override;
 
   // ---- Subset windows: statistical assessment, subset selection (_SubsetWindows.cpp) ----------
  public:
