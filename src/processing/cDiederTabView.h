@@ -20,6 +20,9 @@ class cDiederTabView {
   forms::CommandButton& cmdDiederNextSeparation() const {
     return sheet_.Ctl<forms::CommandButton>("cmdDiederNextSeparation");
   }
+  forms::CommandButton& cmdDiederPreviousSeparation() const {
+    return sheet_.Ctl<forms::CommandButton>("cmdDiederPreviousSeparation");
+  }
   forms::Label& lblDiederUsedDataRatio() const { return sheet_.Ctl<forms::Label>("lblDiederUsedDataRatio"); }
   forms::PictureBox& pctDiederSelNet(int i = -1) const {
     return sheet_.Ctl<forms::PictureBox>("pctDiederSelNet", i);

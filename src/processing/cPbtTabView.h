@@ -17,6 +17,7 @@ class cPbtTabView {
   forms::CommandButton& CmdPbt(int i = -1) const { return sheet_.Ctl<forms::CommandButton>("CmdPbt", i); }
   forms::CommandButton& cmdPBTMode() const { return sheet_.Ctl<forms::CommandButton>("cmdPBTMode"); }
   forms::Label& lblPBTan(int i = -1) const { return sheet_.Ctl<forms::Label>("lblPBTan", i); }
+  forms::Label& lblPBTValue(int i = -1) const { return sheet_.Ctl<forms::Label>("lblPBTValue", i); }
   forms::PictureBox& pctPBT(int i = -1) const { return sheet_.Ctl<forms::PictureBox>("pctPBT", i); }
   forms::TextBox& TxtPBT(int i = -1) const { return sheet_.Ctl<forms::TextBox>("TxtPBT", i); }
   forms::TextBox& txtPBTLimAngle() const { return sheet_.Ctl<forms::TextBox>("txtPBTLimAngle"); }

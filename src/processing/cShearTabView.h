@@ -30,6 +30,9 @@ class cShearTabView {
   forms::CommandButton& cmdShearRegressionCurvesUpdate(int i = -1) const {
     return sheet_.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i);
   }
+  forms::CommandButton& cmdShearPreviousSeparation(int i = -1) const {
+    return sheet_.Ctl<forms::CommandButton>("cmdShearPreviousSeparation", i);
+  }
   forms::CommandButton& cmdSigmaOptimize(int i = -1) const {
     return sheet_.Ctl<forms::CommandButton>("cmdSigmaOptimize", i);
   }
@@ -49,6 +52,9 @@ class cShearTabView {
   }
   forms::Label& lblShearDataAfterSeparationValue() const {
     return sheet_.Ctl<forms::Label>("lblShearDataAfterSeparationValue");
+  }
+  forms::Label& lblShearUsedDataRatio(int i = -1) const {
+    return sheet_.Ctl<forms::Label>("lblShearUsedDataRatio", i);
   }
   forms::Label& lblStabilityHint() const { return sheet_.Ctl<forms::Label>("lblStabilityHint"); }
   forms::ListBox& lstOptimResults() const { return sheet_.Ctl<forms::ListBox>("lstOptimResults"); }

@@ -57,15 +57,16 @@ struct frmOrvaneProcessingSheet::Parts {
       : subsetTree(ws),
         solutions(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
                   subsetTree, reports, indexCommands, methodSettings),
-        lifecycle(ws, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
-                  gridEditor),
+        lifecycle(ws.views_, ws, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
+                  gridEditor, layout),
         results(ws, ws.MethodOptions, ws.run_, ws.focus_, solutions, gridEditor, pointer),
         reports(ws, ws.dialogs_, ws.switches_, ws.run_, solutions, results),
         gridEditor(ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands, tabDriver),
         indexCommands(ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree, solutions,
                       gridEditor, stressControls),
-        tabDriver(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
-                  subsetTree, solutions, stressControls, layout, graphics),
+        tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
+                  ws.run_, subsetTree, solutions, stressControls, layout, graphics, lifecycle, methodSettings,
+                  shearCommands),
         stressControls(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
                        ws.run_, tabDriver),
         layout(ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.run_, subsetTree,
@@ -80,11 +81,12 @@ struct frmOrvaneProcessingSheet::Parts {
                        indexCommands, pointer, [&ws](int command) { ws.RunTabCommand(command); }),
         stressSeparation(ws, ws.engines_, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
                          solutions, indexCommands, methodSettings),
-        pointer(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.focus_, gridEditor,
+        pointer(ws.views_, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.focus_, gridEditor,
                 stressControls, tabControls),
         tabControls(ws, ws.engines_, ws.flags, ws.switches_, indexCommands, diederCommands, pointer),
-        subsetWindows(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
-                      ws.run_, subsetTree, solutions, indexCommands, stressControls) {}
+        subsetWindows(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
+                      ws.switches_, ws.run_, subsetTree, solutions, indexCommands, stressControls, lifecycle,
+                      shearCommands, graphics) {}
   cProcessingSubsetTree subsetTree;
   cProcessingSolutions solutions;
   cProcessingSheetLifecycle lifecycle;
