@@ -15,8 +15,13 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/services/Services.h"
+#include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingPictureFocus.h"
 #include "processing/ProcessingGridColumns.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingTabControlsLink.h"
 #include "processing/ReadoutLabels.h"
 
@@ -29,7 +34,7 @@ std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
 void cProcessingPointer::GraphicsPopup(forms::PictureBox& picture, int Index, float X, float Y) {
   DisplayCursorPosition(picture, Index, X, Y);
   views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
-  ws.PopupMenu(views_.sheet.mnuGraphics());
+  views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
 }
 
 // ---- P-B-T tab ----------------------------------------------------------------------------------
@@ -48,7 +53,8 @@ void cProcessingPointer::pctPBT_GotFocus(int Index) {
   if (intPBTLastButton != forms::vbLeftButton) return;
   assess.Visible(true);
   static const char* const kCaptions[] = {"", "p axis subsets", "b axis subsets", "t axis subsets"};
-  if (Index <= 3 && caption.Caption() != kCaptions[Index]) {
+  if (Index <= 3 && intPBTSubsetsCaption != Index) {
+    intPBTSubsetsCaption = Index;
     caption.Caption(kCaptions[Index]);
     if (count.ListCount() > 0) count.ListIndex(0);
   }
@@ -59,8 +65,8 @@ void cProcessingPointer::pctPBT_GotFocus(int Index) {
 void cProcessingPointer::pctPBT_LostFocus(int Index) {
   bPBTHasFocus.at(Slot(Index)) = false;
   views_.pbt.pctPBT(Index).Appearance(forms::vbFlat);
-  ShowCoordReadout(ws, ProcessingTab::PbtAxes, false);
-  DataDetailLabel(ws, ProcessingTab::PbtAxes).Visible(true);
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::PbtAxes, false);
+  DataDetailLabel(views_.sheet.Window(), ProcessingTab::PbtAxes).Visible(true);
 }
 
 void cProcessingPointer::pctPBT_MouseDown(int Index, int Button, int, float, float) {
@@ -77,13 +83,13 @@ void cProcessingPointer::pctPBT_MouseDown(int Index, int Button, int, float, flo
       tabControls_.PbtNucleusPick(Index);
       return;
     }
-    DataDetailLabel(ws, ProcessingTab::PbtAxes).Visible(false);
-    ShowCoordReadout(ws, ProcessingTab::PbtAxes, true);
+    DataDetailLabel(views_.sheet.Window(), ProcessingTab::PbtAxes).Visible(false);
+    ShowCoordReadout(views_.sheet.Window(), ProcessingTab::PbtAxes, true);
   } else if (Button == forms::vbRightButton) {
     views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
     auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
     results.Visible(true);
-    ws.PopupMenu(views_.sheet.mnuGraphics());
+    views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
     results.Visible(false);
   }
 }
@@ -97,8 +103,8 @@ void cProcessingPointer::pctPBT_MouseMove(int Index, int, int, float X, float Y)
   auto& picture = views_.pbt.pctPBT(Index);
   DisplayCursorPosition(picture, Index, X, Y);
   if (picture.Appearance() == forms::vb3D && bPBTMouseDown.at(Slot(Index))) {
-    ShowCoordReadout(ws, ProcessingTab::PbtAxes, true);
-    DataDetailLabel(ws, ProcessingTab::PbtAxes).Visible(false);
+    ShowCoordReadout(views_.sheet.Window(), ProcessingTab::PbtAxes, true);
+    DataDetailLabel(views_.sheet.Window(), ProcessingTab::PbtAxes).Visible(false);
   }
 }
 
@@ -111,14 +117,14 @@ void cProcessingPointer::pctPBT_MouseUp(int Index, int Button, int, float, float
     p.AutoRedraw(false);
     p.Surface().Cls();
   }
-  if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
-  ShowCoordReadout(ws, ProcessingTab::PbtAxes, false);
+  if (Button == forms::vbLeftButton) worksheet_.RepositionLoadedFormsInFront();
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::PbtAxes, false);
   auto& grid = views_.sheet.DataNew();
   if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
   const int r = grid.Row();
   const std::string text =
       grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
-  auto& detail = DataDetailLabel(ws, ProcessingTab::PbtAxes);
+  auto& detail = DataDetailLabel(views_.sheet.Window(), ProcessingTab::PbtAxes);
   detail.Caption(text);
   detail.ToolTipText(text);
   detail.Visible(true);
@@ -135,7 +141,7 @@ void cProcessingPointer::pctStereonet_DragOver(int Index) {
 void cProcessingPointer::pctStereonet_LostFocus(int Index) {
   bStereonetHasFocus.at(Slot(Index)) = false;
   views_.stereonet.pctStereonet(Index).Appearance(forms::vbFlat);
-  ShowCoordReadout(ws, ProcessingTab::Stereonet, false);
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Stereonet, false);
 }
 
 void cProcessingPointer::pctStereonet_MouseDown(int Index, int Button, int, float X, float Y) {
@@ -150,8 +156,8 @@ void cProcessingPointer::pctStereonet_MouseDown(int Index, int Button, int, floa
   if (Button == forms::vbLeftButton) {
     if (Index == 0) bStereonetMouseDown = true;
     if (Index == 2) bFrohlichMouseDown = true;
-    DataDetailLabel(ws, ProcessingTab::Stereonet).Visible(false);
-    ShowCoordReadout(ws, ProcessingTab::Stereonet, true);
+    DataDetailLabel(views_.sheet.Window(), ProcessingTab::Stereonet).Visible(false);
+    ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Stereonet, true);
   } else if (Button == forms::vbRightButton) {
     GraphicsPopup(picture, Index, X, Y);
   }
@@ -161,8 +167,8 @@ void cProcessingPointer::pctStereonet_MouseMove(int Index, int, int, float X, fl
   auto& picture = views_.stereonet.pctStereonet(Index);
   if (Index == 0 || Index == 2) DisplayCursorPosition(picture, Index, X, Y);
   if (picture.Appearance() == forms::vb3D) {
-    ShowCoordReadout(ws, ProcessingTab::Stereonet, true);
-    DataDetailLabel(ws, ProcessingTab::Stereonet).Visible(false);
+    ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Stereonet, true);
+    DataDetailLabel(views_.sheet.Window(), ProcessingTab::Stereonet).Visible(false);
   }
 }
 
@@ -174,12 +180,12 @@ void cProcessingPointer::pctStereonet_MouseUp(int Index, int Button, int, float,
     picture.AutoRedraw(false);
     picture.Surface().Cls();
     picture.Appearance(forms::vbFlat);
-    if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
-    DataDetailLabel(ws, ProcessingTab::Stereonet).Visible(true);
-    ShowCoordReadout(ws, ProcessingTab::Stereonet, false);
+    if (Button == forms::vbLeftButton) worksheet_.RepositionLoadedFormsInFront();
+    DataDetailLabel(views_.sheet.Window(), ProcessingTab::Stereonet).Visible(true);
+    ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Stereonet, false);
   }
-  ShowDataDetail(ws, ProcessingTab::Stereonet);
-  if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
+  ShowDataDetail(views_.sheet.Window(), ProcessingTab::Stereonet);
+  if (Button == forms::vbLeftButton) worksheet_.RepositionLoadedFormsInFront();
 }
 
 // ---- Rotation tab -------------------------------------------------------------------------------
@@ -198,7 +204,7 @@ void cProcessingPointer::PctRotation_MouseDown(int Index, int Button, int, float
   copy.Caption("Copy Graphic");
   if (Button == forms::vbLeftButton && Index <= 1) {
     bRotationMouseDown.at(Slot(Index)) = true;
-    ShowCoordReadout(ws, ProcessingTab::Rotations, true);
+    ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Rotations, true);
   } else if (Button == forms::vbRightButton) {
     GraphicsPopup(picture, Index, X, Y);
   }
@@ -216,11 +222,11 @@ void cProcessingPointer::PctRotation_MouseUp(int Index, int Button, int, float, 
   auto& picture = views_.rotation.PctRotation(Index);
   picture.AutoRedraw(false);
   picture.Surface().Cls();
-  if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
-  ShowCoordReadout(ws, ProcessingTab::Rotations, false);
+  if (Button == forms::vbLeftButton) worksheet_.RepositionLoadedFormsInFront();
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Rotations, false);
   auto& grid = views_.sheet.DataNew();
   if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
-  ShowDataDetail(ws, ProcessingTab::Rotations);
+  ShowDataDetail(views_.sheet.Window(), ProcessingTab::Rotations);
 }
 
 // ---- Statistics tab -----------------------------------------------------------------------------
@@ -228,7 +234,7 @@ void cProcessingPointer::PctRotation_MouseUp(int Index, int Button, int, float, 
 void cProcessingPointer::pctStat_LostFocus(int Index) {
   bStatHasFocus.at(Slot(Index)) = false;
   views_.stat.pctStat(Index).Appearance(forms::vbFlat);
-  ShowCoordReadout(ws, ProcessingTab::Statistics, false);
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Statistics, false);
 }
 
 void cProcessingPointer::pctStat_MouseDown(int Index, int Button, int, float X, float Y) {
@@ -243,11 +249,11 @@ void cProcessingPointer::pctStat_MouseDown(int Index, int Button, int, float X, 
     return;
   }
   bStatMouseDown.at(Slot(Index)) = true;
-  ShowCoordReadout(ws, ProcessingTab::Statistics, true);
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Statistics, true);
   if (Button == forms::vbRightButton) {
     DisplayCursorPosition(net, Index, X, Y);
     views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
-    ws.PopupMenu(views_.sheet.mnuGraphics());
+    views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
   }
 }
 
@@ -258,7 +264,7 @@ void cProcessingPointer::pctStat_MouseMove(int Index, int, int, float X, float Y
   }
   auto& net = views_.stat.pctStat(Index);
   if (net.Enabled()) DisplayCursorPosition(net, Index, X, Y);
-  ShowCoordReadout(ws, ProcessingTab::Statistics, true);
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Statistics, true);
 }
 
 void cProcessingPointer::pctStat_MouseUp(int Index, int Button, int, float, float) {
@@ -269,8 +275,8 @@ void cProcessingPointer::pctStat_MouseUp(int Index, int Button, int, float, floa
     p.Surface().Cls();
   }
   views_.stat.pctStat(Index).Appearance(forms::vbFlat);
-  if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
-  ShowCoordReadout(ws, ProcessingTab::Statistics, false);
+  if (Button == forms::vbLeftButton) worksheet_.RepositionLoadedFormsInFront();
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Statistics, false);
 }
 
 // ---- Rose tab -----------------------------------------------------------------------------------
@@ -281,7 +287,7 @@ void cProcessingPointer::pctRose_MouseDown(int Index, int Button) {
   auto& copy = views_.sheet.mnuEditCopy();
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
-  if (Button == forms::vbRightButton) ws.PopupMenu(views_.sheet.mnuGraphics());
+  if (Button == forms::vbRightButton) views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
 }
 
 void cProcessingPointer::pctRose_LostFocus(int Index) {

@@ -4,14 +4,14 @@
 // lies under the cursor while it is held, the datum picked there, and the drag of a stress axis on
 // the optimisation net. The worksheet owns one and wires the pictures' handlers to it; the
 // worksheet's other parts reach it through cProcessingPointerLink. The part reaches the pictures,
-// labels and grid through the worksheet's control model, by their names.
+// labels and grid through the worksheet's views.
 #include "processing/ProcessingSheetViews.h"
 #include <array>
 #include <string>
 
 #include "processing/cProcessingPointerLink.h"
 
-class frmOrvaneProcessingSheet;
+class cProcessingWorksheetLink;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -32,12 +32,12 @@ void DrawCursorCross(::Picture& p, float X, float Y, int colour);
 
 class cProcessingPointer : public cProcessingPointerLink {
  public:
-  cProcessingPointer(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
-                     ProcessingOptionValues& options, cProcessingSheetFlags& flags,
-                     ProcessingPictureFocus& focus, cProcessingGridEditorLink& gridEditor,
-                     cProcessingStressControlsLink& stressControls,
+  cProcessingPointer(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                     ProcessingEngines& engines, EngineSettings& display, ProcessingOptionValues& options,
+                     cProcessingSheetFlags& flags, ProcessingPictureFocus& focus,
+                     cProcessingGridEditorLink& gridEditor, cProcessingStressControlsLink& stressControls,
                      cProcessingTabControlsLink& tabControls)
-      : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), focus_(focus),
+      : views_(views), worksheet_(worksheet), engines_(engines), display_(display), options_(options), flags_(flags), focus_(focus),
         gridEditor_(gridEditor), stressControls_(stressControls), tabControls_(tabControls) {}
   cProcessingPointer(const cProcessingPointer&) = delete;
   cProcessingPointer& operator=(const cProcessingPointer&) = delete;
@@ -106,16 +106,16 @@ class cProcessingPointer : public cProcessingPointerLink {
   bool MohrHasFocus() const override { return bMohrHasFocus; }
 
  private:
-  void RaisePicture(const char* name, int index, bool raised);
+  static void RaisePicture(forms::PictureBox& picture, bool raised);
   // The data-detail text of the grid's current row: its key, "/ ", identifier, ": ", comments.
   // The read-out at the cursor, the reject command enabled by what it found, the Graphics menu.
   void GraphicsPopup(forms::PictureBox& picture, int Index, float X, float Y);
   // The datum the read-out found becomes the grid's current, highlighted row.
   void MakeReadoutRowCurrent();
 
-  frmOrvaneProcessingSheet& ws;
+  const ProcessingSheetViews& views_;
 
-  const ProcessingSheetViews& views_ = ViewsOf(ws);
+  cProcessingWorksheetLink& worksheet_;
 
   ProcessingEngines& engines_;
 
@@ -154,4 +154,6 @@ class cProcessingPointer : public cProcessingPointerLink {
   std::array<bool, 2> bRotationMouseDown{};
   int intCurrentPBTPicture = 0;
   int intPBTLastButton = 0;
+  // The axis, 1 to 3, whose subsets the P-B-T tab's count caption names (0 before any).
+  int intPBTSubsetsCaption = 0;
 };

@@ -21,9 +21,14 @@
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
+#include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingPictureFocus.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cStressTensorEditor.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/ReadoutLabels.h"
@@ -42,8 +47,8 @@ void ClearMarks(forms::PictureBox& picture) {
 
 }  // namespace
 
-void cProcessingPointer::RaisePicture(const char* name, int index, bool raised) {
-  if (auto* p = dynamic_cast<forms::PictureBox*>(ws.Find(name, index))) p->Appearance(raised ? 1 : 0);
+void cProcessingPointer::RaisePicture(forms::PictureBox& picture, bool raised) {
+  picture.Appearance(raised ? 1 : 0);
 }
 
 // ---- The optimisation pictures ---------------------------------------------------------------------------
@@ -51,7 +56,7 @@ void cProcessingPointer::RaisePicture(const char* name, int index, bool raised) 
 void cProcessingPointer::pctShearStereonet_GotFocus(int Index) {
   if (Index < 0 || Index > 2) return;
   bShearStereonetHasFocus[static_cast<std::size_t>(Index)] = true;
-  RaisePicture("pctShearStereonet", Index, true);
+  RaisePicture(views_.shear.pctShearStereonet(Index), true);
   auto& copy = views_.sheet.mnuEditCopy();
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
@@ -60,35 +65,36 @@ void cProcessingPointer::pctShearStereonet_GotFocus(int Index) {
 void cProcessingPointer::pctShearStereonet_LostFocus(int Index) {
   if (Index < 0 || Index > 2) return;
   bShearStereonetHasFocus[static_cast<std::size_t>(Index)] = false;
-  RaisePicture("pctShearStereonet", Index, false);
+  RaisePicture(views_.shear.pctShearStereonet(Index), false);
   auto& picture = views_.shear.pctShearStereonet(Index);
   picture.Refresh();
   if (Index != 0) return;
   // The grid's current datum is marked again (and on the Mohr diagrams).
   auto& grid = views_.sheet.DataNew();
   engines_.oProcessingShearInterface->NetHighlightData(picture, grid.Row());
-  ShowCoordReadout(ws, ProcessingTab::Optimisation, false);
-  DataDetailLabel(ws, ProcessingTab::Optimisation).Visible(true);
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Optimisation, false);
+  DataDetailLabel(views_.sheet.Window(), ProcessingTab::Optimisation).Visible(true);
 }
 
 void cProcessingPointer::pctShearStereonet_MouseDown(int Index, int Button, int, float, float) {
   if (Index < 0 || Index > 2) return;
   bShearStereonetHasFocus[static_cast<std::size_t>(Index)] = true;
-  RaisePicture("pctShearStereonet", Index, true);
+  RaisePicture(views_.shear.pctShearStereonet(Index), true);
   if (Button == forms::vbLeftButton) {
     if (Index == 0) {
       bShearStereonetMouseDown = true;
-      ShowCoordReadout(ws, ProcessingTab::Optimisation, true);
+      ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Optimisation, true);
     } else if (Index == 2) {
       bMohrStereonetMouseDown = true;
     }
-    if (forms::Control* detail = ws.Find("lblDataDetail", DataDetailIndex(ws.ActiveTab()))) detail->Visible(false);
-    ShowCoordReadout(ws, ProcessingTab::MohrCircle, true);
+    if (forms::Label* detail = views_.sheet.lblDataDetailIfPresent(DataDetailIndex(worksheet_.ActiveTab())))
+      detail->Visible(false);
+    ShowCoordReadout(views_.sheet.Window(), ProcessingTab::MohrCircle, true);
   } else if (Button == forms::vbRightButton) {
     views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
     auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
     results.Visible(true);
-    ws.PopupMenu(views_.sheet.mnuGraphics());
+    views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
     results.Visible(false);
   }
 }
@@ -119,7 +125,7 @@ void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, f
     ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, true);
     e.DrawStressArrowsOnNet();
   }
-  RaisePicture("pctShearStereonet", Index, false);
+  RaisePicture(views_.shear.pctShearStereonet(Index), false);
   if (Index == kInsert) return;
   if (Index == 0) {
     bShearStereonetMouseDown = false;
@@ -129,30 +135,31 @@ void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, f
     ClearMarks(views_.shear.pctMohr());
     ClearMarks(views_.shear.pctShearStereonet(2));
   }
-  if (Button == forms::vbLeftButton) ws.RepositionLoadedFormsInFront();
-  ShowCoordReadout(ws, ProcessingTab::Optimisation, false);
-  ShowCoordReadout(ws, ProcessingTab::MohrCircle, false);
+  if (Button == forms::vbLeftButton) worksheet_.RepositionLoadedFormsInFront();
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Optimisation, false);
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::MohrCircle, false);
   auto& grid = views_.sheet.DataNew();
   if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
-  ShowDataDetail(ws, Index == 0 ? ProcessingTab::Optimisation : ProcessingTab::MohrCircle);
+  ShowDataDetail(views_.sheet.Window(), Index == 0 ? ProcessingTab::Optimisation : ProcessingTab::MohrCircle);
 }
 
 // ---- The Mohr diagram --------------------------------------------------------------------------------------
 
 void cProcessingPointer::pctMohr_MouseDown(int Button, int, float, float) {
   bMohrHasFocus = true;
-  RaisePicture("pctMohr", -1, true);
+  RaisePicture(views_.shear.pctMohr(), true);
   auto& copy = views_.sheet.mnuEditCopy();
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
   bMohrMouseDown = true;
-  if (forms::Control* detail = ws.Find("lblDataDetail", DataDetailIndex(ws.ActiveTab()))) detail->Visible(false);
-  ShowCoordReadout(ws, ProcessingTab::MohrCircle, true);
+  if (forms::Label* detail = views_.sheet.lblDataDetailIfPresent(DataDetailIndex(worksheet_.ActiveTab())))
+    detail->Visible(false);
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::MohrCircle, true);
   if (Button != forms::vbRightButton) return;
   views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
   auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
   results.Visible(true);
-  ws.PopupMenu(views_.sheet.mnuGraphics());
+  views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
   results.Visible(false);
 }
 
@@ -164,28 +171,29 @@ void cProcessingPointer::pctMohr_MouseUp(int Button, int, float, float) {
   bMohrMouseDown = false;
   ClearMarks(views_.shear.pctMohr());
   ClearMarks(views_.shear.pctShearStereonet(2));
-  RaisePicture("pctMohr", -1, false);
+  RaisePicture(views_.shear.pctMohr(), false);
   if (Button != forms::vbLeftButton) return;
   auto& grid = views_.sheet.DataNew();
   if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) {
-    ws.GridEditor().FgUnhighlightRow(grid.Row());
+    gridEditor_.FgUnhighlightRow(grid.Row());
     grid.Row(IntClosestDataRow);
-    ws.GridEditor().FgHighlightRowNew();
+    gridEditor_.FgHighlightRowNew();
     if (grid.CanSetFocus()) grid.SetFocus();
   }
-  if (forms::Control* detail = ws.Find("lblDataDetail", DataDetailIndex(ws.ActiveTab()))) detail->Visible(true);
-  ws.RepositionLoadedFormsInFront();
-  ShowCoordReadout(ws, ProcessingTab::MohrCircle, false);
+  if (forms::Label* detail = views_.sheet.lblDataDetailIfPresent(DataDetailIndex(worksheet_.ActiveTab())))
+    detail->Visible(true);
+  worksheet_.RepositionLoadedFormsInFront();
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::MohrCircle, false);
 }
 
 void cProcessingPointer::pctMohr_LostFocus() {
   auto& mohr = views_.shear.pctMohr();
   ClearMarks(mohr);
   bMohrHasFocus = false;
-  RaisePicture("pctMohr", -1, false);
+  RaisePicture(views_.shear.pctMohr(), false);
   views_.shear.pctShearStereonet(0).Refresh();
   auto& grid = views_.sheet.DataNew();
-  const MohrPointValues v = ws.GridEditor().MohrValuesOfRow(grid.Row());
-  ShowCoordReadout(ws, ProcessingTab::MohrCircle, true);
+  const MohrPointValues v = gridEditor_.MohrValuesOfRow(grid.Row());
+  ShowCoordReadout(views_.sheet.Window(), ProcessingTab::MohrCircle, true);
   engines_.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, false, 0, 0);
 }

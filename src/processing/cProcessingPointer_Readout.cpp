@@ -24,8 +24,13 @@
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
+#include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingPictureFocus.h"
 #include "processing/ProcessingGridColumns.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingStressControlsLink.h"
@@ -84,7 +89,7 @@ void EraseMarks(forms::PictureBox& p) {
 }  // namespace
 
 void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y) {
-  const ProcessingTab tab = ws.ActiveTab();
+  const ProcessingTab tab = worksheet_.ActiveTab();
   // 1. Only while the graph's button is held.
   switch (tab) {
     case ProcessingTab::Stereonet: if (!bStereonetMouseDown && !bFrohlichMouseDown) return; break;
@@ -98,7 +103,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   }
   // 2. Only over the selected graph.
   if (pct.Appearance() != forms::vb3D) return;
-  auto label = [this](int i) -> forms::Label& { return CoordLabel(ws, i); };
+  auto label = [this](int i) -> forms::Label& { return CoordLabel(views_.sheet.Window(), i); };
   constexpr CoordReadout optim = *CoordReadoutOf(ProcessingTab::Optimisation),
                          dieder = *CoordReadoutOf(ProcessingTab::RightDihedron),
                          mohr = *CoordReadoutOf(ProcessingTab::MohrCircle),
@@ -230,10 +235,9 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
 
   // 8. Nearest datum and coordinates.
   const std::string coord = CoordText(Pl, Az);
-  auto eraseOther = [this, Index](const char* name, int from, int to) {
+  auto eraseOther = [Index](auto picture, int from, int to) {
     for (int i = from; i <= to; ++i)
-      if (i != Index)
-        if (auto* p = dynamic_cast<forms::PictureBox*>(ws.Find(name, i))) EraseMarks(*p);
+      if (i != Index) EraseMarks(picture(i));
   };
   switch (tab) {
     case ProcessingTab::Stereonet:
@@ -241,12 +245,12 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
       label(stereo.Coord).Caption(coord);
       break;
     case ProcessingTab::Statistics:
-      eraseOther("pctStat", 0, 1);
+      eraseOther([this](int i) -> forms::PictureBox& { return views_.stat.pctStat(i); }, 0, 1);
       IntClosestDataRow = engines_.oProcessingStatInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(stat.Coord).Caption(coord);
       break;
     case ProcessingTab::PbtAxes:
-      eraseOther("pctPBT", 0, 3);
+      eraseOther([this](int i) -> forms::PictureBox& { return views_.pbt.pctPBT(i); }, 0, 3);
       IntClosestDataRow = engines_.oProcessingPBTInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(pbt.Coord).Caption(coord);
       break;
@@ -298,7 +302,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
       break;
     }
     case ProcessingTab::Rotations:
-      eraseOther("PctRotation", 0, 1);
+      eraseOther([this](int i) -> forms::PictureBox& { return views_.rotation.PctRotation(i); }, 0, 1);
       IntClosestDataRow = engines_.oProcessingRotationInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(rotation.Coord).Caption(coord);
       break;
@@ -342,8 +346,8 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
       label(optim.Datum).Caption(base() + "  " + MisfitFunctionName(options_.OptimFct) + ": " + cell(r, 22) + "  Type: " + cell(r, 23));
       break;
     case ProcessingTab::MohrCircle: {
-      label(optim.Datum).Caption(base());
-      std::string text = label(optim.Datum).Caption();
+      std::string text = base();
+      label(optim.Datum).Caption(text);
       const std::string act = cell(r, 10);
       if (act == "1") text += "  Neof.";
       else if (act == "2") text += "  React.";
@@ -372,5 +376,5 @@ void cProcessingPointer::MakeReadoutRowCurrent() {
   gridEditor_.ColHeaderZone(false);
   gridEditor_.FgUnhighlightRow(grid.Row());
   grid.Row(IntClosestDataRow);
-  ws.GridEditor().FgHighlightRowNew();
+  gridEditor_.FgHighlightRowNew();
 }

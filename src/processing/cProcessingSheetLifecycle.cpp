@@ -13,9 +13,13 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/services/Services.h"
+#include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingSheetLifecycleSheetLink.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingLayoutStepsLink.h"
@@ -28,15 +32,15 @@ namespace dg = DataGridColumns;
 void cProcessingSheetLifecycle::FilePathName(const std::string& path) {
   strFilePathName = path;
   cOrvaneFileName names;
-  ws.Caption("Processing Worksheet - [" + names.GetFileName(path) + names.GetFileExtension(path) + "]");
-  ws.Tag(path);
+  window_.TitleWindow("Processing Worksheet - [" + names.GetFileName(path) + names.GetFileExtension(path) + "]",
+                      path);
 }
 
 void cProcessingSheetLifecycle::MirrorRecentFiles() {
   auto recent = dataSheet_ ? dataSheet_->RecentFiles() : decltype(dataSheet_->RecentFiles()){};
   if (recent.empty()) recent.push_back({"", ""});
-  for (int i = ws.UBound("mnuRecentFiles") + 1; i < static_cast<int>(recent.size()); ++i) {
-    ws.LoadControl<forms::Menu>("mnuRecentFiles", i);
+  for (int i = window_.LastRecentFileItem() + 1; i < static_cast<int>(recent.size()); ++i) {
+    window_.AddRecentFileItem(i);
     WireRecentFile(i);
   }
   for (int i = 0; i < static_cast<int>(recent.size()); ++i) {
@@ -46,7 +50,7 @@ void cProcessingSheetLifecycle::MirrorRecentFiles() {
   }
   const bool any = !recent[0].first.empty();
   views_.sheet.mnuFileSep4().Visible(any);
-  for (int i = 0; i <= ws.UBound("mnuRecentFiles"); ++i)
+  for (int i = 0; i <= window_.LastRecentFileItem(); ++i)
     views_.sheet.mnuRecentFiles(i).Visible(any && i < static_cast<int>(recent.size()));
 }
 
@@ -58,7 +62,7 @@ void cProcessingSheetLifecycle::WireRecentFile(int index) {
 
 void cProcessingSheetLifecycle::mnuWindowsAdjust_Click() {
   if (!dataSheet_) return;
-  ws.Move(0, 0, dataSheet_->FrameInnerWidth(), dataSheet_->FrameInnerHeight());
+  window_.PlaceWindow(0, 0, dataSheet_->FrameInnerWidth(), dataSheet_->FrameInnerHeight());
 }
 
 void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
@@ -121,10 +125,10 @@ void cProcessingSheetLifecycle::mnuFileSaveAs_Click() {
 void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
   if (switches_.bIndexChanged || tree_.SelectionModified() || solutions_.Modified()) {
     const int answer = Services::MsgBox("Data has been modified, save file ?",
-                                        vb::vbYesNoCancel | vb::vbExclamation, "Closing " + ws.Caption());
+                                        vb::vbYesNoCancel | vb::vbExclamation, "Closing " + window_.WindowCaption());
     if (answer == vb::vbCancel) {
       cancel = 2;
-      ws.Visible(true);
+      window_.ShowWindow();
       return;
     }
     if (answer == vb::vbYes) {
@@ -135,7 +139,7 @@ void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
       }
       if (!saved) {  // a failed or cancelled save keeps the worksheet and its flags
         cancel = 2;
-        ws.Visible(true);
+        window_.ShowWindow();
         return;
       }
       switches_.bIndexChanged = false;
@@ -163,15 +167,14 @@ void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
 }
 
 void cProcessingSheetLifecycle::UnloadLoadedDialogs() {
-  using Sheet = frmOrvaneProcessingSheet;
-  for (int i = 0; i < Sheet::kDialogsInFront; ++i) {
+  for (int i = 0; i < kDialogsInFront; ++i) {
     const auto d = static_cast<std::size_t>(i);
     if (!dialogs_.bDialogLoaded[d]) continue;
     switch (i) {
       // The floating boxes go through their own unload handling, which docks their frames again.
-      case Sheet::dlgDiederOptimisationSeparation: ws.LayoutSteps().CloseFloatingBox(ProcessingSheetLayout::Box::Dieder); break;
-      case Sheet::dlgShearOptimisationSeparation: ws.LayoutSteps().CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim); break;
-      case Sheet::dlgUncertainties: ws.LayoutSteps().CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties); break;
+      case dlgDiederOptimisationSeparation: layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder); break;
+      case dlgShearOptimisationSeparation: layout_.CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim); break;
+      case dlgUncertainties: layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties); break;
       default: {
         dialogs_.bDialogLoaded[d] = false;
         if (forms::Form* dialog = dialogs_.fDialogs[d]; dialog && dialog->IsLoaded()) dialog->UnloadForm();
@@ -183,7 +186,7 @@ void cProcessingSheetLifecycle::UnloadLoadedDialogs() {
 
 void cProcessingSheetLifecycle::UnloadFirstFormTagged(const std::string& name, const std::string& tag) {
   for (forms::Form* f : forms::Application::Forms()) {
-    if (f == &ws || f->Name() != name || f->Tag() != tag) continue;
+    if (window_.IsWindow(*f) || f->Name() != name || f->Tag() != tag) continue;
     f->UnloadForm();
     return;
   }

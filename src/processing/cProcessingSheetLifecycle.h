@@ -10,7 +10,7 @@
 #include "processing/cProcessingSheetLifecycleLink.h"
 
 class cProcessingDataSheet;
-class frmOrvaneProcessingSheet;
+class cProcessingSheetLifecycleSheetLink;
 struct EngineSettings;
 struct ProcessingOptionValues;
 struct ProcessingDialogState;
@@ -18,16 +18,17 @@ struct ProcessingSheetSwitches;
 class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
+class cProcessingLayoutStepsLink;
 
 class cProcessingSheetLifecycle final : public cProcessingSheetLifecycleLink {
  public:
-  cProcessingSheetLifecycle(frmOrvaneProcessingSheet& sheet, EngineSettings& display,
-                            ProcessingOptionValues& options, ProcessingDialogState& dialogs,
-                            ProcessingSheetSwitches& switches, cProcessingSubsetTreeLink& tree,
-                            cProcessingSolutionsLink& solutions,
-                            cProcessingGridEditorLink& gridEditor)
-      : ws(sheet), display_(display), options_(options), dialogs_(dialogs), switches_(switches), tree_(tree),
-        solutions_(solutions), gridEditor_(gridEditor) {}
+  cProcessingSheetLifecycle(const ProcessingSheetViews& views, cProcessingSheetLifecycleSheetLink& window,
+                            EngineSettings& display, ProcessingOptionValues& options,
+                            ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
+                            cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
+                            cProcessingGridEditorLink& gridEditor, cProcessingLayoutStepsLink& layout)
+      : views_(views), window_(window), display_(display), options_(options), dialogs_(dialogs),
+        switches_(switches), tree_(tree), solutions_(solutions), gridEditor_(gridEditor), layout_(layout) {}
   cProcessingSheetLifecycle(const cProcessingSheetLifecycle&) = delete;
   cProcessingSheetLifecycle& operator=(const cProcessingSheetLifecycle&) = delete;
 
@@ -68,9 +69,9 @@ class cProcessingSheetLifecycle final : public cProcessingSheetLifecycleLink {
   // Unloads the first loaded form (other than the worksheet) of that name and Tag.
   void UnloadFirstFormTagged(const std::string& name, const std::string& tag);
 
-  frmOrvaneProcessingSheet& ws;
+  const ProcessingSheetViews& views_;
 
-  const ProcessingSheetViews& views_ = ViewsOf(ws);
+  cProcessingSheetLifecycleSheetLink& window_;
 
   EngineSettings& display_;
 
@@ -85,6 +86,8 @@ class cProcessingSheetLifecycle final : public cProcessingSheetLifecycleLink {
   cProcessingSolutionsLink& solutions_;
 
   cProcessingGridEditorLink& gridEditor_;
+
+  cProcessingLayoutStepsLink& layout_;
   cProcessingDataSheet* dataSheet_ = nullptr;
   std::string strFilePathName;
 };

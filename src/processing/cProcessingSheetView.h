@@ -30,6 +30,9 @@ class cProcessingSheetView {
   void MousePointer(int pointer) const { sheet_.MousePointer(pointer); }
   void PopupMenu(forms::Menu& menu) const { sheet_.PopupMenu(menu); }
   void Repaint() const { sheet_.forms::Form::Refresh(); }
+  // The window itself, for the helpers that find their own controls on it: the read-out labels
+  // (ReadoutLabels.h) and the engines' TransferForm.
+  forms::Form& Window() const { return sheet_; }
 
   forms::ComboBox& cboSolutions() const { return sheet_.Ctl<forms::ComboBox>("cboSolutions"); }
   forms::CheckBox& chkAutoLimitConeAngle(int i = -1) const {
@@ -60,6 +63,10 @@ class cProcessingSheetView {
   forms::Grid& DataNew() const { return sheet_.Ctl<forms::Grid>("DataNew"); }
   forms::Frame& fraData() const { return sheet_.Ctl<forms::Frame>("fraData"); }
   forms::Frame& fraProcessing(int i = -1) const { return sheet_.Ctl<forms::Frame>("fraProcessing", i); }
+  // The tab's right-hand frame; none for the statistics tab, which has no such frame.
+  forms::Frame* fraProcessingIfPresent(int i) const {
+    return dynamic_cast<forms::Frame*>(sheet_.Find("fraProcessing", i));
+  }
   forms::Frame& fraSolutionManager() const { return sheet_.Ctl<forms::Frame>("fraSolutionManager"); }
   forms::Frame& fraSubsetManager() const { return sheet_.Ctl<forms::Frame>("fraSubsetManager"); }
   forms::Label& lblCoord(int i = -1) const { return sheet_.Ctl<forms::Label>("lblCoord", i); }
@@ -68,14 +75,21 @@ class cProcessingSheetView {
     return sheet_.Ctl<forms::PictureBox>(name, i);
   }
   forms::Label& lblDataDetail(int i = -1) const { return sheet_.Ctl<forms::Label>("lblDataDetail", i); }
+  // A tab's detail line; none for the data sheet's index 0.
+  forms::Label* lblDataDetailIfPresent(int i) const {
+    return dynamic_cast<forms::Label*>(sheet_.Find("lblDataDetail", i));
+  }
   forms::Label& lblRoses(int i = -1) const { return sheet_.Ctl<forms::Label>("lblRoses", i); }
   forms::Line& LnLine(int i = -1) const { return sheet_.Ctl<forms::Line>("LnLine", i); }
   forms::Menu& mnuData() const { return sheet_.Ctl<forms::Menu>("mnuData"); }
   forms::Menu& mnuDataCopyData() const { return sheet_.Ctl<forms::Menu>("mnuDataCopyData"); }
+  forms::Menu& mnuDataProcessingOptions() const { return sheet_.Ctl<forms::Menu>("mnuDataProcessingOptions"); }
   forms::Menu& mnuDataSeparateFocalPlanes() const {
     return sheet_.Ctl<forms::Menu>("mnuDataSeparateFocalPlanes");
   }
+  forms::Menu& mnuDataSeparateFSD() const { return sheet_.Ctl<forms::Menu>("mnuDataSeparateFSD"); }
   forms::Menu& mnuDataSeparator2() const { return sheet_.Ctl<forms::Menu>("mnuDataSeparator2"); }
+  forms::Menu& mnuDataSeparator5() const { return sheet_.Ctl<forms::Menu>("mnuDataSeparator5"); }
   forms::Menu& mnuDataSetMinorIndexTo9() const { return sheet_.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9"); }
   forms::Menu& mnuEditCopy() const { return sheet_.Ctl<forms::Menu>("mnuEditCopy"); }
   forms::Menu& mnuEditCopyResults() const { return sheet_.Ctl<forms::Menu>("mnuEditCopyResults"); }
@@ -89,6 +103,10 @@ class cProcessingSheetView {
   forms::Menu& mnuEdittvwNode() const { return sheet_.Ctl<forms::Menu>("mnuEdittvwNode"); }
   forms::Menu& mnuEditUndo() const { return sheet_.Ctl<forms::Menu>("mnuEditUndo"); }
   forms::Menu& mnuFileExportResults() const { return sheet_.Ctl<forms::Menu>("mnuFileExportResults"); }
+  forms::Menu& mnuFileSaveResults() const { return sheet_.Ctl<forms::Menu>("mnuFileSaveResults"); }
+  forms::Menu& mnuFileSaveResultsGraphics() const {
+    return sheet_.Ctl<forms::Menu>("mnuFileSaveResultsGraphics");
+  }
   forms::Menu& mnuFileSep4() const { return sheet_.Ctl<forms::Menu>("mnuFileSep4"); }
   forms::Menu& mnuGraphics() const { return sheet_.Ctl<forms::Menu>("mnuGraphics"); }
   forms::Menu& mnuGraphicsCopyResultsNoHeader() const {
@@ -98,6 +116,7 @@ class cProcessingSheetView {
     return sheet_.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9");
   }
   forms::Menu& mnuNext() const { return sheet_.Ctl<forms::Menu>("mnuNext"); }
+  forms::Menu& mnuOptimize() const { return sheet_.Ctl<forms::Menu>("mnuOptimize"); }
   forms::Menu& mnuPrevious() const { return sheet_.Ctl<forms::Menu>("mnuPrevious"); }
   forms::Menu& mnuRecentFiles(int i = -1) const { return sheet_.Ctl<forms::Menu>("mnuRecentFiles", i); }
   forms::Menu& mnuReject() const { return sheet_.Ctl<forms::Menu>("mnuReject"); }

@@ -20,7 +20,14 @@
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmDialog_StatAssessIndexes.h"
 #include "processing/frmDialog_SubsetSelection.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/cProcessingSubsetWindowsSheetLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSolutionsLink.h"
@@ -29,19 +36,18 @@
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
 
-cProcessingSubsetWindows::cProcessingSubsetWindows(frmOrvaneProcessingSheet& sheet,
-                                                   ProcessingEngines& engines, EngineSettings& display,
-                                                   ProcessingOptionValues& options,
-                                                   cProcessingSheetFlags& flags,
-                                                   ProcessingDialogState& dialogs,
-                                                   ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                                                   cProcessingSubsetTreeLink& tree,
-                                                   cProcessingSolutionsLink& solutions,
-                                                   cProcessingIndexCommandsLink& indexCommands,
-                                                   cProcessingStressControlsLink& stressControls)
-    : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
-      switches_(switches), run_(run), tree_(tree), solutions_(solutions), indexCommands_(indexCommands),
-      stressControls_(stressControls) {}
+cProcessingSubsetWindows::cProcessingSubsetWindows(
+    const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet, cProcessingSheetLink& sheetLink,
+    cProcessingSubsetWindowsSheetLink& sheet, ProcessingEngines& engines, EngineSettings& display,
+    ProcessingOptionValues& options, cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
+    ProcessingSheetSwitches& switches, ProcessingRunState& run, cProcessingSubsetTreeLink& tree,
+    cProcessingSolutionsLink& solutions, cProcessingIndexCommandsLink& indexCommands,
+    cProcessingStressControlsLink& stressControls, cProcessingSheetLifecycleLink& lifecycle,
+    cProcessingShearCommandsLink& shearCommands, cProcessingGraphicOptionsLink& graphics)
+    : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), subsetSheet_(sheet), engines_(engines),
+      display_(display), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
+      tree_(tree), solutions_(solutions), indexCommands_(indexCommands), stressControls_(stressControls),
+      lifecycle_(lifecycle), shearCommands_(shearCommands), graphics_(graphics) {}
 cProcessingSubsetWindows::~cProcessingSubsetWindows() = default;
 
 void cProcessingSubsetWindows::Create() {
@@ -61,7 +67,7 @@ void cProcessingSubsetWindows::cmdStatSubsets_Click(int Index) {
   d.Subsets(views_.sheet.cmbStatSubsets(Index).ListIndex() + 1);
   d.ApplyToSelection(grid.RowSel() - grid.Row() > 0);
   d.Show(forms::vbModeless);
-  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgStatAssessIndexes] = true;
+  dialogs_.bDialogLoaded[dlgStatAssessIndexes] = true;
   switches_.bIndexChanged = true;
   views_.sheet.cmdStatSubsets(2).Visible(false);
   views_.sheet.cmbStatSubsets(2).ListIndex(0);
@@ -108,14 +114,14 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_ApplySeparation(bool bA
   }
   grid.Redraw(true);
   if (!flags_.bAutoUpdate) {
-    ws.ShowIndexChangeInTree();
+    subsetSheet_.ShowIndexChangeAwaitingUpdate();
     return;
   }
   tree_.Update();
-  ws.MarkSelectedData(false);
-  ws.ShowNonSelectedSubsets();
-  ws.HighlightSelectedSubsets();
-  ws.TransferData(false);
+  sheetLink_.MarkSelectedData(false);
+  sheetLink_.ShowNonSelectedSubsets();
+  sheetLink_.HighlightSelectedSubsets();
+  worksheet_.TransferData(false);
 }
 
 void cProcessingSubsetWindows::fDialog_StatAssessIndexes_UseSelectedSubset(int Index, int subsetIndex) {
@@ -130,10 +136,10 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_UseSelectedSubset(int I
       if (forms::TreeNode* sub = tree.Node("Subset" + major + "," + std::to_string(i))) sub->Checked(i == subsetIndex);
   }
   tree_.Update();
-  ws.MarkSelectedData(false);
-  ws.ShowNonSelectedSubsets();
-  ws.HighlightSelectedSubsets();
-  ws.TransferData(true);
+  sheetLink_.MarkSelectedData(false);
+  sheetLink_.ShowNonSelectedSubsets();
+  sheetLink_.HighlightSelectedSubsets();
+  worksheet_.TransferData(true);
   if (Index == 0 || Index == 1) {
     forms::QuietGuard quiet(flags_.bControlInitializing);
     views_.sheet.cmbStatSubsets(0).ListIndex(0);
@@ -143,7 +149,7 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_UseSelectedSubset(int I
 }
 
 void cProcessingSubsetWindows::fDialog_StatAssessIndexes_FormUnloaded() {
-  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgStatAssessIndexes] = false;
+  dialogs_.bDialogLoaded[dlgStatAssessIndexes] = false;
 }
 
 // ---- Subset selection window -------------------------------------------------------------------------
@@ -169,9 +175,9 @@ void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
   d.ColorBySubset(display_.Subsets.ColorBySubset);
   d.LoadSolutionCombo();
   d.Show(forms::vbModeless);
-  d.FilePathName(ws.Lifecycle().FilePathName());
-  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = true;
-  ws.RepositionLoadedFormsInFront();
+  d.FilePathName(lifecycle_.FilePathName());
+  dialogs_.bDialogLoaded[dlgSubsetSelection] = true;
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingSubsetWindows::cmdSigmaOptimize_MouseDown(int, int Button) {
@@ -179,11 +185,11 @@ void cProcessingSubsetWindows::cmdSigmaOptimize_MouseDown(int, int Button) {
 }
 
 void cProcessingSubsetWindows::PushSubsetSelectToWindow(int j) {
-  if (!dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] || !fDialog_SubsetSelection) return;
+  if (!dialogs_.bDialogLoaded[dlgSubsetSelection] || !fDialog_SubsetSelection) return;
   fDialog_SubsetSelection->SubsetSelect(j, tree_.SubsetSelect(j));
 }
 
 void cProcessingSubsetWindows::PushColorBySubsetToWindow() {
-  if (!dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] || !fDialog_SubsetSelection) return;
+  if (!dialogs_.bDialogLoaded[dlgSubsetSelection] || !fDialog_SubsetSelection) return;
   fDialog_SubsetSelection->ColorBySubset(display_.Subsets.ColorBySubset);
 }

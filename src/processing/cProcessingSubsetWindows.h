@@ -14,7 +14,9 @@
 #include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cSubsetIndexRules.h"
 
-class frmOrvaneProcessingSheet;
+class cProcessingWorksheetLink;
+class cProcessingSheetLink;
+class cProcessingSubsetWindowsSheetLink;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -26,18 +28,23 @@ class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cProcessingIndexCommandsLink;
 class cProcessingStressControlsLink;
+class cProcessingSheetLifecycleLink;
+class cProcessingShearCommandsLink;
+class cProcessingGraphicOptionsLink;
 class frmDialog_StatAssessIndexes;
 class frmDialog_SubsetSelection;
 
 class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
  public:
-  cProcessingSubsetWindows(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
-                           EngineSettings& display, ProcessingOptionValues& options,
+  cProcessingSubsetWindows(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                           cProcessingSheetLink& sheetLink, cProcessingSubsetWindowsSheetLink& sheet,
+                           ProcessingEngines& engines, EngineSettings& display, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
                            cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
                            cProcessingIndexCommandsLink& indexCommands,
-                           cProcessingStressControlsLink& stressControls);
+                           cProcessingStressControlsLink& stressControls, cProcessingSheetLifecycleLink& lifecycle,
+                           cProcessingShearCommandsLink& shearCommands, cProcessingGraphicOptionsLink& graphics);
   ~cProcessingSubsetWindows() override;
   cProcessingSubsetWindows(const cProcessingSubsetWindows&) = delete;
   cProcessingSubsetWindows& operator=(const cProcessingSubsetWindows&) = delete;
@@ -80,9 +87,13 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
  private:
   void PushSubsetColoursToEngines();
 
-  frmOrvaneProcessingSheet& ws;
+  const ProcessingSheetViews& views_;
 
-  const ProcessingSheetViews& views_ = ViewsOf(ws);
+  cProcessingWorksheetLink& worksheet_;
+
+  cProcessingSheetLink& sheetLink_;
+
+  cProcessingSubsetWindowsSheetLink& subsetSheet_;
 
   ProcessingEngines& engines_;
 
@@ -105,6 +116,12 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
   cProcessingIndexCommandsLink& indexCommands_;
 
   cProcessingStressControlsLink& stressControls_;
+
+  cProcessingSheetLifecycleLink& lifecycle_;
+
+  cProcessingShearCommandsLink& shearCommands_;
+
+  cProcessingGraphicOptionsLink& graphics_;
   std::unique_ptr<frmDialog_StatAssessIndexes> fDialog_StatAssessIndexes;
   std::unique_ptr<frmDialog_SubsetSelection> fDialog_SubsetSelection;
   int intStatAssessIndex = 0;  // the Assess button that opened the assessment window last

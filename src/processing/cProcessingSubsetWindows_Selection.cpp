@@ -20,7 +20,12 @@
 #include "processing/cProcessingGraphicDialogs.h"
 #include "platform/forms/TextBox.h"
 #include "processing/cStressTensorEditor.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/EngineSettings.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
@@ -60,9 +65,9 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplyCurrentTensor(
     int Index, const std::array<std::optional<StressTensor>, 10>& Tensors) {
   if (Index < 0 || Index > 9) return;
   ApplyCurrentTensor(Tensors[static_cast<std::size_t>(Index)]);
-  ws.TransferData(false);
-  ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.TransferData(false);
+  shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 // ---- Selection of minor subsets ---------------------------------------------------------------------
@@ -100,10 +105,10 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplySubsetSelection(
   }
   PushSubsetColoursToEngines();
   tree_.Update();
-  ws.MarkSelectedData(false);
-  ws.ShowNonSelectedSubsets();
-  ws.HighlightSelectedSubsets();
-  ws.RepositionLoadedFormsInFront();
+  sheetLink_.MarkSelectedData(false);
+  sheetLink_.ShowNonSelectedSubsets();
+  sheetLink_.HighlightSelectedSubsets();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferSubsetParameters(
@@ -118,16 +123,16 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferSubsetParameters(
   tree_.SetMinorGroupButtons();
   PushSubsetColoursToEngines();
   display_.Subsets.ColorBySubset = ColorBySubset;
-  if (dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgProcessingGraphicOptions] && ws.GraphicOptions().OptionsDialog())
-    ws.GraphicOptions().OptionsDialog()->Option("ColorBySubset", display_.Subsets.ColorBySubset ? -1 : 0);
+  if (dialogs_.bDialogLoaded[dlgProcessingGraphicOptions] && graphics_.OptionsDialog())
+    graphics_.OptionsDialog()->Option("ColorBySubset", display_.Subsets.ColorBySubset ? -1 : 0);
   if (display_.Subsets.ColorBySubset) display_.Subsets.ColorByFrohlich = false;
   // Not quiet: a box that changes runs the colour-box handling of the tabs.
   views_.sheet.chkRose(6).Value(display_.Subsets.ColorBySubset ? vb::vbChecked : vb::vbUnchecked);
   views_.sheet.chkRose(7).Value(display_.Subsets.ColorByFrohlich ? vb::vbChecked : vb::vbUnchecked);
 }
 
-void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferData() { ws.TransferData(false); }
+void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferData() { worksheet_.TransferData(false); }
 
 void cProcessingSubsetWindows::fDialog_SubsetSelection_FormUnloaded() {
-  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetSelection] = false;
+  dialogs_.bDialogLoaded[dlgSubsetSelection] = false;
 }

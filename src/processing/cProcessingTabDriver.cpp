@@ -2,6 +2,7 @@
 // from the inversion tab left, the pending subset selection applied, the menus of the shown tab
 // and the return to the data worksheet for tab 0; the choice of a tab from the Tools menu.
 #include <cstdlib>
+#include <initializer_list>
 
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
@@ -18,13 +19,20 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/CheckBox.h"
+#include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingTab.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingTabDriver.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cStressTensorEditor.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/ProcessingTab.h"
@@ -39,12 +47,15 @@ enum MenuItem {
   SeparateFSD, Optimize, Reject, Previous, Next, Separator5, ProcessingOptions, ExportResults,
   kMenuItems
 };
-const char* const kMenuNames[kMenuItems] = {
-    "mnuFileSaveResultsGraphics", "mnuFileSaveResults",       "mnuEditDisplayResults",
-    "mnuEditCopyResults",         "mnuDataSeparator2",        "mnuDataSeparateFocalPlanes",
-    "mnuDataSeparateFSD",         "mnuOptimize",              "mnuReject",
-    "mnuPrevious",                "mnuNext",                  "mnuDataSeparator5",
-    "mnuDataProcessingOptions",   "mnuFileExportResults"};
+using MenuOfView = forms::Menu& (cProcessingSheetView::*)() const;
+constexpr MenuOfView kMenus[kMenuItems] = {
+    &cProcessingSheetView::mnuFileSaveResultsGraphics, &cProcessingSheetView::mnuFileSaveResults,
+    &cProcessingSheetView::mnuEditDisplayResults,      &cProcessingSheetView::mnuEditCopyResults,
+    &cProcessingSheetView::mnuDataSeparator2,          &cProcessingSheetView::mnuDataSeparateFocalPlanes,
+    &cProcessingSheetView::mnuDataSeparateFSD,         &cProcessingSheetView::mnuOptimize,
+    &cProcessingSheetView::mnuReject,                  &cProcessingSheetView::mnuPrevious,
+    &cProcessingSheetView::mnuNext,                    &cProcessingSheetView::mnuDataSeparator5,
+    &cProcessingSheetView::mnuDataProcessingOptions,   &cProcessingSheetView::mnuFileExportResults};
 
 // What a run does to one item: H hidden, S shown, E enabled only, D disabled only, SE shown and
 // enabled, SD shown then disabled, K kept.
@@ -74,8 +85,6 @@ ShearTabInFront ShearTabOf(ProcessingTab tab) {
 
 }  // namespace
 
-using Sheet = frmOrvaneProcessingSheet;
-
 void cProcessingTabDriver::Trace(const char* call) {
   if (tabRunTrace_) tabRunTrace_(call);
 }
@@ -83,8 +92,7 @@ void cProcessingTabDriver::Trace(const char* call) {
 void cProcessingTabDriver::SetTabMenus(ProcessingTab tab, int code) {
   if (tab == ProcessingTab::DataSheet) return;
   for (int i = 0; i < kMenuItems; ++i) {
-    forms::Menu* item = dynamic_cast<forms::Menu*>(ws.Find(kMenuNames[i]));
-    if (!item) continue;
+    forms::Menu* item = &(views_.sheet.*kMenus[i])();
     switch (kMenuTable[TabIndex(tab) - 1][i]) {
       case H: item->Visible(false); break;
       case S: item->Visible(true); break;
@@ -109,12 +117,10 @@ void cProcessingTabDriver::SetTabMenus(ProcessingTab tab, int code) {
   if (tab == ProcessingTab::Rotations) exportResults.Caption("Export Rotated Data");
 }
 
-void cProcessingTabDriver::WipePicture(const char* name, int index) {
-  auto* picture = dynamic_cast<forms::PictureBox*>(ws.Find(name, index));
-  if (!picture) return;
-  picture->AutoRedraw(true);
-  picture->BackColor(display_.Graphics.Booleans[0] ? display_.Graphics.Longs[0] : forms::Color{0xFFFFFF});
-  picture->AutoRedraw(false);
+void cProcessingTabDriver::WipePicture(forms::PictureBox& picture) {
+  picture.AutoRedraw(true);
+  picture.BackColor(display_.Graphics.Booleans[0] ? display_.Graphics.Longs[0] : forms::Color{0xFFFFFF});
+  picture.AutoRedraw(false);
 }
 
 void cProcessingTabDriver::BuildRowIndexTable(bool keep) {
@@ -135,10 +141,10 @@ void cProcessingTabDriver::BuildRowIndexTable(bool keep) {
 
 void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
   auto clearOptimisationPictures = [this] {
-    for (int i = 0; i <= 2; ++i) WipePicture("pctShearStereonet", i);
-    WipePicture("pctMohr", -1);
-    for (int i = 0; i <= 4; ++i) WipePicture("pctRegression", i);
-    for (int i = 0; i <= 3; ++i) WipePicture("pctRegressionCurve", i);
+    for (int i = 0; i <= 2; ++i) WipePicture(views_.shear.pctShearStereonet(i));
+    WipePicture(views_.shear.pctMohr());
+    for (int i = 0; i <= 4; ++i) WipePicture(views_.shear.pctRegression(i));
+    for (int i = 0; i <= 3; ++i) WipePicture(views_.shear.pctRegressionCurve(i));
   };
   // A method's solution hands on its axes, R and R' as its labels show them.
   auto handOn = [this](const std::optional<StressTensor>& solution) {
@@ -159,16 +165,15 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
     case ProcessingTab::PbtAxes:
       clearOptimisationPictures();
       handOn(engines_.oProcessingPBTInterface->Solution());
-      for (const auto& [name, index] : {std::pair<const char*, int>{"txtPBTLimAngle", -1},
-                                        {"VscLimitConeAngle", 1},
-                                        {"txtStatLimitingConeAngle", 1},
-                                        {"chkAutoLimitConeAngle", 1}})
-        if (forms::Control* c = ws.Find(name, index)) c->Visible(false);
+      for (forms::Control* c : std::initializer_list<forms::Control*>{
+               &views_.pbt.txtPBTLimAngle(), &views_.sheet.VscLimitConeAngle(1),
+               &views_.sheet.txtStatLimitingConeAngle(1), &views_.sheet.chkAutoLimitConeAngle(1)})
+        c->Visible(false);
       break;
     case ProcessingTab::RightDihedron:
       clearOptimisationPictures();
       handOn(engines_.oProcessingDiederInterface->Solution());
-      if (dialogs_.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder);
+      if (dialogs_.bDialogLoaded[dlgDiederOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder);
       break;
     case ProcessingTab::Optimisation:
       if (!dialogs_.bApplyingSolution && !solutions_.KeepTensorOnTabChange() && !engines_.oProcessingShearInterface->StressParameter(1).empty())
@@ -182,19 +187,19 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
 void cProcessingTabDriver::Run(int PreviousTab) {
   // The optimisation engine draws for the tab in front; it learns of every change of tab, even
   // one made while the driver is held back.
-  if (engines_.oProcessingShearInterface) engines_.oProcessingShearInterface->TabInFront(ShearTabOf(ws.ActiveTab()));
+  if (engines_.oProcessingShearInterface) engines_.oProcessingShearInterface->TabInFront(ShearTabOf(worksheet_.ActiveTab()));
   if (switches_.bSstProcessingTabDesactivate) return;
-  if (dialogs_.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim);
-  if (dialogs_.bDialogLoaded[Sheet::dlgUncertainties]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties);
+  if (dialogs_.bDialogLoaded[dlgShearOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim);
+  if (dialogs_.bDialogLoaded[dlgUncertainties]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties);
 
   if (PreviousTab == TabIndex(ProcessingTab::DataSheet)) BuildRowIndexTable(false);
   if (PreviousTab == -2) {
     BuildRowIndexTable(true);
     tree_.Fill();
     tree_.Update();
-    ws.MarkSelectedData(false);
-    ws.ShowNonSelectedSubsets();
-    ws.HighlightSelectedSubsets();
+    sheetLink_.MarkSelectedData(false);
+    sheetLink_.ShowNonSelectedSubsets();
+    sheetLink_.HighlightSelectedSubsets();
   }
   ApplyLeavingStep(PreviousTab);
 
@@ -204,13 +209,13 @@ void cProcessingTabDriver::Run(int PreviousTab) {
     if (lngCurrentDataRow == 0) lngCurrentDataRow = 2;
   }
 
-  const ProcessingTab tab = ws.ActiveTab();
+  const ProcessingTab tab = worksheet_.ActiveTab();
   if (tab >= ProcessingTab::RoseDiagram && !flags_.bUpdate) {
     if (tab == ProcessingTab::Optimisation) engines_.oProcessingShearInterface->TensorNoChange(true);
     tree_.Update();
-    ws.MarkSelectedData(true);
-    ws.ShowNonSelectedSubsets();
-    ws.HighlightSelectedSubsets();
+    sheetLink_.MarkSelectedData(true);
+    sheetLink_.ShowNonSelectedSubsets();
+    sheetLink_.HighlightSelectedSubsets();
     flags_.bUpdate = true;
   }
 
@@ -222,11 +227,11 @@ void cProcessingTabDriver::Run(int PreviousTab) {
       if (PreviousTab >= 0 && PreviousTab < sst.Tabs()) sst.Tab(PreviousTab);
     }
   } else {
-    if (forms::Control* frame = ws.Find("fraProcessing", TabIndex(tab))) frame->Visible(true);
+    if (forms::Frame* frame = views_.sheet.fraProcessingIfPresent(TabIndex(tab))) frame->Visible(true);
     run_.strCommonOptions = std::to_string(options_.IndexRejectedData) + "\t" + (options_.Weighting ? "-1" : "0") + "\t" +
                        std::to_string(options_.WeightingMode);
     if (tab >= ProcessingTab::RoseDiagram)
-      if (forms::Control* triangle = ws.Find("pctStereonet", 2)) triangle->Visible(false);
+      views_.stereonet.pctStereonet(2).Visible(false);
     switch (tab) {
       case ProcessingTab::Stereonet: RunStereonetTab(PreviousTab); break;
       case ProcessingTab::RoseDiagram: RunRoseTab(PreviousTab); break;
@@ -242,26 +247,26 @@ void cProcessingTabDriver::Run(int PreviousTab) {
     layout_.RepositionOptionForm();
     for (int i = 1; i <= 8; ++i)
       if (i != 3)
-        if (forms::Control* frame = ws.Find("fraProcessing", i)) frame->Visible(TabIndex(tab) == i);
-    if (forms::Control* legend = ws.Find("pctStereonet", 1)) legend->Visible(tab == ProcessingTab::Stereonet);
-    if (forms::Control* net = ws.Find("pctPBT", 0)) net->Visible(tab == ProcessingTab::PbtAxes);
-    if (forms::Control* mode = ws.Find("cmdPBTMode")) mode->Visible(tab == ProcessingTab::PbtAxes);
+        views_.sheet.fraProcessing(i).Visible(TabIndex(tab) == i);
+    views_.stereonet.pctStereonet(1).Visible(tab == ProcessingTab::Stereonet);
+    views_.pbt.pctPBT(0).Visible(tab == ProcessingTab::PbtAxes);
+    views_.pbt.cmdPBTMode().Visible(tab == ProcessingTab::PbtAxes);
   }
   if (grid.CanSetFocus()) grid.SetFocus();
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingTabDriver::ReturnToDataSheet() {
-  ws.Lifecycle().WriteIndexesToDataSheet();
-  if (ws.Lifecycle().DataSheet()) {
-    ws.Lifecycle().DataSheet()->SubsetpropertiesChanged();
-    ws.Lifecycle().DataSheet()->ShowDataSheetInPlaceOf(ws);
+  lifecycle_.WriteIndexesToDataSheet();
+  if (cProcessingDataSheet* owner = lifecycle_.DataSheet()) {
+    owner->SubsetpropertiesChanged();
+    owner->ShowDataSheetInPlaceOf(views_.sheet.Window());
   }
-  ws.Visible(false);
-  if (dialogs_.bDialogLoaded[Sheet::dlgDiederOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder);
-  if (dialogs_.bDialogLoaded[Sheet::dlgShearOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim);
-  if (dialogs_.bDialogLoaded[Sheet::dlgUncertainties]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties);
-  for (Sheet::DialogInFront d : {Sheet::dlgGraphicProperties, Sheet::dlgProcessingGraphicOptions}) {
+  views_.sheet.Window().Visible(false);
+  if (dialogs_.bDialogLoaded[dlgDiederOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder);
+  if (dialogs_.bDialogLoaded[dlgShearOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim);
+  if (dialogs_.bDialogLoaded[dlgUncertainties]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties);
+  for (ProcessingDialogInFront d : {dlgGraphicProperties, dlgProcessingGraphicOptions}) {
     if (!dialogs_.bDialogLoaded[d]) continue;
     forms::Form* dialog = dialogs_.fDialogs[d];
     dialogs_.bDialogLoaded[d] = false;

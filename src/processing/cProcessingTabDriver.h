@@ -10,7 +10,8 @@
 //
 // The worksheet owns one and wires the tab control and the tab commands to it; the worksheet's
 // other parts and the data worksheet reach it through cProcessingTabDriverLink. The driver reaches
-// the worksheet's controls by their names and its settings and engines as the worksheet's part.
+// the worksheet's controls through its views, the worksheet through its two links, the other parts
+// through theirs, and the settings and engines it is handed.
 #include "processing/ProcessingSheetViews.h"
 #include <functional>
 #include <string>
@@ -20,7 +21,8 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingTabDriverLink.h"
 
-class frmOrvaneProcessingSheet;
+class cProcessingWorksheetLink;
+class cProcessingSheetLink;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -33,19 +35,29 @@ class cProcessingSolutionsLink;
 class cProcessingStressControlsLink;
 class cProcessingLayoutStepsLink;
 class cProcessingGraphicOptionsLink;
+class cProcessingSheetLifecycleLink;
+class cProcessingMethodSettingsLink;
+class cProcessingShearCommandsLink;
 struct MohrTensor;
+namespace forms {
+class Menu;
+class PictureBox;
+}  // namespace forms
 
 class cProcessingTabDriver : public cProcessingTabDriverLink {
  public:
-  cProcessingTabDriver(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
+  cProcessingTabDriver(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                       cProcessingSheetLink& sheetLink, ProcessingEngines& engines, EngineSettings& display,
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                        ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
                        cProcessingStressControlsLink& stressControls, cProcessingLayoutStepsLink& layout,
-                       cProcessingGraphicOptionsLink& graphics)
-      : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
-        switches_(switches), run_(run), tree_(tree), solutions_(solutions), stressControls_(stressControls),
-        layout_(layout), graphics_(graphics) {}
+                       cProcessingGraphicOptionsLink& graphics, cProcessingSheetLifecycleLink& lifecycle,
+                       cProcessingMethodSettingsLink& methodSettings, cProcessingShearCommandsLink& shearCommands)
+      : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
+        options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree),
+        solutions_(solutions), stressControls_(stressControls), layout_(layout), graphics_(graphics),
+        lifecycle_(lifecycle), methodSettings_(methodSettings), shearCommands_(shearCommands) {}
   cProcessingTabDriver(const cProcessingTabDriver&) = delete;
   cProcessingTabDriver& operator=(const cProcessingTabDriver&) = delete;
 
@@ -100,7 +112,7 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   void ApplyLeavingStep(int PreviousTab);
   void BuildRowIndexTable(bool keep);
   void SetTabMenus(ProcessingTab tab, int code);
-  void WipePicture(const char* name, int index);
+  void WipePicture(forms::PictureBox& picture);
   void RunStereonetTab(int code);
   void RunRoseTab(int code);
   void RunStatTab(int code);
@@ -112,11 +124,13 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   void PushShearDisplaySettings();
   void PushMohrSettings();
   void RedrawMohrDiagrams();
-  void SizeResultNet(const char* picture, int index);
+  void SizeResultNet(forms::PictureBox& net);
 
-  frmOrvaneProcessingSheet& ws;
+  const ProcessingSheetViews& views_;
 
-  const ProcessingSheetViews& views_ = ViewsOf(ws);
+  cProcessingWorksheetLink& worksheet_;
+
+  cProcessingSheetLink& sheetLink_;
 
   ProcessingEngines& engines_;
 
@@ -141,6 +155,12 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   cProcessingLayoutStepsLink& layout_;
 
   cProcessingGraphicOptionsLink& graphics_;
+
+  cProcessingSheetLifecycleLink& lifecycle_;
+
+  cProcessingMethodSettingsLink& methodSettings_;
+
+  cProcessingShearCommandsLink& shearCommands_;
   std::vector<int> lngGridRowIndex;
   int lngCurrentDataRow = 0;
   bool bShearSettingsTransferred = false;

@@ -17,9 +17,15 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
+#include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingTabDriver.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
 
 namespace pg = ProcessingGridColumns;
@@ -28,7 +34,7 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber, bool bOnl
   // The engine of the shown tab reads the selected rows again and processes them: True takes the
   // count of this run as the new initial data number, False keeps it and hands the declination
   // first.
-  const ProcessingTab tab = ws.ActiveTab();
+  const ProcessingTab tab = worksheet_.ActiveTab();
   const bool b = bUpdateInitialDataNumber;
   auto declination = [this](auto& engine) {
     EngineSettings s = engine.Settings();
@@ -55,7 +61,7 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber, bool bOnl
     if (bOnlyChangedData && !b && e.IntakeCurrent()) {
       // Nothing the intake reads changed: the data held are processed as a re-read would.
       e.ProcessByUpdateMode();
-      ws.RepositionLoadedFormsInFront();
+      worksheet_.RepositionLoadedFormsInFront();
       return true;
     }
     if (b) {
@@ -81,7 +87,7 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber, bool bOnl
     if (!b) declination(*engines_.oProcessingRotationInterface);
     engines_.oProcessingRotationInterface->TransferData(true);
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
   return true;
 }
 

@@ -2,6 +2,7 @@
 // sets its menus and pictures, hands the worksheet's display settings and what is the tab's own to
 // its engine and runs the engine as the command asks; the run context every engine is handed.
 #include <cmath>
+#include <initializer_list>
 
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
@@ -24,11 +25,18 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
+#include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/cProcessingTabDriver.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/PbtLabels.h"
+#include "engines/cProcessingSheetLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
@@ -55,24 +63,22 @@ void HandOver(Engine& e, const EngineRunContext& context, const ProcessingOption
 // The engines store tensors beside the data file; a worksheet without a file of its own stores
 // none (its Tag is only a proposed path).
 std::string cProcessingTabDriver::SolutionFilePath() const {
-  if (ws.Lifecycle().DataSheet() && !ws.Lifecycle().DataSheet()->HasFileOfItsOwn()) return "";
-  return mOrvaneSolutionFile::SolutionFilePath(ws.Lifecycle().FilePathName());
+  if (lifecycle_.DataSheet() && !lifecycle_.DataSheet()->HasFileOfItsOwn()) return "";
+  return mOrvaneSolutionFile::SolutionFilePath(lifecycle_.FilePathName());
 }
 
 EngineRunContext cProcessingTabDriver::RunContext(bool storesTensors) const {
   EngineRunContext c;
-  c.FilePathName = storesTensors && SolutionFilePath().empty() ? std::string() : ws.Lifecycle().FilePathName();
+  c.FilePathName = storesTensors && SolutionFilePath().empty() ? std::string() : lifecycle_.FilePathName();
   c.GraphicFileName = run_.strGraphicFileName;
   c.AutoRefreshLimit = switches_.intAutoRefreshLimit;
   c.AllowWarningMessages = switches_.bAllowWarningMessages;
   return c;
 }
 
-void cProcessingTabDriver::SizeResultNet(const char* name, int index) {
-  auto* net = dynamic_cast<forms::PictureBox*>(ws.Find(name, index));
-  if (!net) return;
+void cProcessingTabDriver::SizeResultNet(forms::PictureBox& net) {
   const bool side = display_.Stress.DrawStressSymbol || display_.Net.DrawSubsetlegend || display_.Stress.DrawAxisLegend || display_.Stress.PlotHistogram;
-  net->Width(side ? static_cast<int>(std::lround(net->Height() * 1.33)) : net->Height());
+  net.Width(side ? static_cast<int>(std::lround(net.Height() * 1.33)) : net.Height());
 }
 
 // ---- Tabs 1 to 3 and 9 --------------------------------------------------------------------------
@@ -82,7 +88,7 @@ void cProcessingTabDriver::SizeResultNet(const char* name, int index) {
 void cProcessingTabDriver::RunStereonetTab(int code) {
   cProcessingStereoInterface& e = *engines_.oProcessingStereoInterface;
   for (int i = 0; i <= 2; ++i)
-    if (forms::Control* p = ws.Find("pctStereonet", i)) p->Visible(true);
+    views_.stereonet.pctStereonet(i).Visible(true);
   SetTabMenus(ProcessingTab::Stereonet, code);
 
   e.FormInitialize(switches_.bFormInitialize);
@@ -97,7 +103,7 @@ void cProcessingTabDriver::RunStereonetTab(int code) {
     return;
   }
   Trace("Stereo.TransferForm");
-  e.TransferForm(ws, ws);
+  e.TransferForm(views_.sheet.Window(), sheetLink_);
   Trace("Stereo.FormatGrid");
   e.FormatGrid();
   Trace("Stereo.TransferData");
@@ -111,16 +117,14 @@ void cProcessingTabDriver::RunStereonetTab(int code) {
 
 void cProcessingTabDriver::DrawStereoSubsetLegend() {
   // The legend lists the subset tree's nodes as they stand now.
-  auto* tree = dynamic_cast<forms::TreeView*>(ws.Find("tvwSubsetManager"));
-  if (auto* legend = dynamic_cast<forms::PictureBox*>(ws.Find("pctStereonet", 1)))
-    engines_.oProcessingStereoInterface->DrawSubsetlegend(
-        *legend, 100, tree ? mSubsetLegend::Rows(tree->Nodes()) : std::vector<SubsetLegendRow>{},
-        tree_.PrimarySelectedCounts(), tree_.SecondarySelectedCounts());
+  engines_.oProcessingStereoInterface->DrawSubsetlegend(
+      views_.stereonet.pctStereonet(1), 100, mSubsetLegend::Rows(views_.sheet.tvwSubsetManager().Nodes()),
+      tree_.PrimarySelectedCounts(), tree_.SecondarySelectedCounts());
 }
 
 void cProcessingTabDriver::RunRoseTab(int code) {
   cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
-  for (int i = 0; i <= 5; ++i) WipePicture("pctRose", i);
+  for (int i = 0; i <= 5; ++i) WipePicture(views_.rose.pctRose(i));
   SetTabMenus(ProcessingTab::RoseDiagram, code);
 
   e.RoseView = layout_.ShownRoseView();
@@ -134,7 +138,7 @@ void cProcessingTabDriver::RunRoseTab(int code) {
     return;
   }
   Trace("Roses.TransferForm");
-  e.TransferForm(ws, ws);
+  e.TransferForm(views_.sheet.Window(), sheetLink_);
   Trace("Roses.FormatGrid");
   e.FormatGrid();
   Trace("Roses.TransferData");
@@ -143,7 +147,7 @@ void cProcessingTabDriver::RunRoseTab(int code) {
 
 void cProcessingTabDriver::RunStatTab(int code) {
   cProcessingStatInterface& e = *engines_.oProcessingStatInterface;
-  for (int i = 0; i <= 1; ++i) WipePicture("pctStat", i);
+  for (int i = 0; i <= 1; ++i) WipePicture(views_.stat.pctStat(i));
   SetTabMenus(ProcessingTab::Statistics, code);
 
   // The weighting handed here is applied below only where the run asks for it.
@@ -169,7 +173,7 @@ void cProcessingTabDriver::RunStatTab(int code) {
   Trace("Stat.ApplyWeighting");
   e.ApplyWeighting();
   Trace("Stat.TransferForm");
-  e.TransferForm(ws, ws);
+  e.TransferForm(views_.sheet.Window(), sheetLink_);
   Trace("Stat.FormatGrid");
   e.FormatGrid();
   Trace("Stat.TransferData");
@@ -178,7 +182,7 @@ void cProcessingTabDriver::RunStatTab(int code) {
 
 void cProcessingTabDriver::RunRotationTab(int code) {
   cProcessingRotationInterface& e = *engines_.oProcessingRotationInterface;
-  for (int i = 0; i <= 3; ++i) WipePicture("PctRotation", i);
+  for (int i = 0; i <= 3; ++i) WipePicture(views_.rotation.PctRotation(i));
   SetTabMenus(ProcessingTab::Rotations, code);
 
   e.PlotRotationAxis = graphics_.PlotRotationAxis();
@@ -192,7 +196,7 @@ void cProcessingTabDriver::RunRotationTab(int code) {
 
   const bool inserts = display_.Stress.InsertStressSymbol <= 5 && display_.Stress.DrawStressInsert;
   for (int i = 2; i <= 3; ++i)
-    if (forms::Control* p = ws.Find("PctRotation", i)) p->Visible(inserts);
+    views_.rotation.PctRotation(i).Visible(inserts);
 
   if (code == -1) {
     // A redraw: both nets as they show, from the data and the rotation last drawn, the grid not
@@ -203,7 +207,7 @@ void cProcessingTabDriver::RunRotationTab(int code) {
     return;
   }
   Trace("Rotation.TransferForm");
-  e.TransferForm(ws, ws);
+  e.TransferForm(views_.sheet.Window(), sheetLink_);
   Trace("Rotation.FormatGrid");
   e.FormatGrid();
   Trace("Rotation.TransferData");
@@ -214,22 +218,20 @@ void cProcessingTabDriver::RunRotationTab(int code) {
 
 void cProcessingTabDriver::RunPBTTab(int code) {
   cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
-  for (int i = 0; i <= 4; ++i) WipePicture("pctPBT", i);
-  for (int i = 0; i <= 3; ++i)
-    if (forms::Control* p = ws.Find("pctPBT", i)) p->Visible(true);
-  if (!layout_.State().bPBTModeSeparate)
-    if (forms::Control* p = ws.Find("pctPBT", 4)) p->Visible(display_.Stress.DrawStressInsert);
+  for (int i = 0; i <= 4; ++i) WipePicture(views_.pbt.pctPBT(i));
+  for (int i = 0; i <= 3; ++i) views_.pbt.pctPBT(i).Visible(true);
+  if (!layout_.State().bPBTModeSeparate) views_.pbt.pctPBT(4).Visible(display_.Stress.DrawStressInsert);
   SetTabMenus(ProcessingTab::PbtAxes, code);
 
   e.Settings(display_);
   e.Options(options_);
   e.Context(RunContext(true));
 
-  ws.MethodSettings().SetProcessingOptionsStrings();
+  methodSettings_.SetProcessingOptionsStrings();
 
-  if (auto* ratio = FindGroupLabel(&ws, PbtValueLabel::DataRatio)) ratio->Caption("100 %");
+  views_.pbt.lblPBTValue(LabelIndex(PbtValueLabel::DataRatio)).Caption("100 %");
   e.ResetInitialDataNumber(0);
-  if (forms::Control* previous = ws.Find("CmdPbt", 1)) previous->Enabled(false);
+  views_.pbt.CmdPbt(1).Enabled(false);
   views_.sheet.mnuPrevious().Enabled(false);
 
   Trace("PBT.Weighting");
@@ -241,7 +243,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   }
   // A refilled grid is read again, so rows appended to the data worksheet are processed.
   Trace("PBT.TransferForm");
-  e.TransferForm(ws, ws);
+  e.TransferForm(views_.sheet.Window(), sheetLink_);
   Trace("PBT.FormatGrid");
   e.FormatGrid();
   Trace("PBT.TransferData");
@@ -260,15 +262,13 @@ void cProcessingTabDriver::RunPBTTab(int code) {
     Trace("PBT.SaveTensor");
     e.SaveTensor();
     Trace("SolutionRecording");
-    ws.Solutions().RecordStep();
+    solutions_.RecordStep();
   }
-  for (const auto& [name, index] : {std::pair<const char*, int>{"txtPBTLimAngle", -1},
-                                    {"VscLimitConeAngle", 1},
-                                    {"txtStatLimitingConeAngle", 1},
-                                    {"chkAutoLimitConeAngle", 1}})
-    if (forms::Control* c = ws.Find(name, index)) c->Visible(true);
-  for (int i = 0; i <= 3; ++i)
-    if (forms::Control* p = ws.Find("pctPBT", i)) p->Visible(true);
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &views_.pbt.txtPBTLimAngle(), &views_.sheet.VscLimitConeAngle(1),
+           &views_.sheet.txtStatLimitingConeAngle(1), &views_.sheet.chkAutoLimitConeAngle(1)})
+    c->Visible(true);
+  for (int i = 0; i <= 3; ++i) views_.pbt.pctPBT(i).Visible(true);
 }
 
 // ---- Tab 5 ------------------------------------------------------------------------------------
@@ -276,23 +276,22 @@ void cProcessingTabDriver::RunPBTTab(int code) {
 void cProcessingTabDriver::RunDiederTab(int code) {
   cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
   for (int i = 0; i <= 1; ++i) {
-    WipePicture("pctDiederStereonet", i);
-    WipePicture("pctDiederSelNet", i);
+    WipePicture(views_.dieder.pctDiederStereonet(i));
+    WipePicture(views_.dieder.pctDiederSelNet(i));
   }
   SetTabMenus(ProcessingTab::RightDihedron, code);
-  if (forms::Control* frame = ws.Find("fraProcessing", 5)) frame->Visible(true);
-  for (int i = 0; i <= 1; ++i)
-    if (forms::Control* p = ws.Find("pctDiederSelNet", i)) p->Visible(true);
+  views_.sheet.fraProcessing(5).Visible(true);
+  for (int i = 0; i <= 1; ++i) views_.dieder.pctDiederSelNet(i).Visible(true);
   views_.sheet.mnuFileExportResults().Visible(false);
-  SizeResultNet("pctDiederStereonet", 0);
+  SizeResultNet(views_.dieder.pctDiederStereonet(0));
 
   HandOver(e, RunContext(true), options_, display_);
 
-  ws.MethodSettings().SetProcessingOptionsStrings();
+  methodSettings_.SetProcessingOptionsStrings();
 
-  if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find("lblDiederUsedDataRatio"))) ratio->Caption("100 %");
+  views_.dieder.lblDiederUsedDataRatio().Caption("100 %");
   e.ResetInitialDataNumber(0);
-  if (forms::Control* previous = ws.Find("cmdDiederPreviousSeparation")) previous->Enabled(false);
+  views_.dieder.cmdDiederPreviousSeparation().Enabled(false);
   views_.sheet.mnuPrevious().Enabled(false);
 
   if (code == -1) {
@@ -311,7 +310,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
   }
   // A refilled grid is read again, so rows appended to the data worksheet are processed.
   Trace("Dieder.TransferForm");
-  e.TransferForm(ws, ws);
+  e.TransferForm(views_.sheet.Window(), sheetLink_);
   Trace("Dieder.FormatGrid");
   e.FormatGrid();
   Trace("Dieder.TransferData");
@@ -329,7 +328,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
     Trace("Dieder.SaveTensor");
     e.SaveTensor();
     Trace("SolutionRecording");
-    ws.Solutions().RecordStep();
+    solutions_.RecordStep();
   }
   Trace("Dieder.DiederCountSeparateData");
   e.DiederCountSeparateData(false, true);

@@ -25,11 +25,18 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
+#include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/cProcessingTabDriver.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingStressControlsLink.h"
@@ -62,8 +69,8 @@ void cProcessingTabDriver::PushMohrSettings() {
   m.Context(RunContext(true));
   m.Settings(display_);
   m.Options(options_);
-  m.TransferForm(ws, ws);
-  if (auto* mohr = dynamic_cast<forms::PictureBox*>(ws.Find("pctMohr"))) m.InitialiseMohrPicture("MohrTab", *mohr);
+  m.TransferForm(views_.sheet.Window(), sheetLink_);
+  m.InitialiseMohrPicture("MohrTab", views_.shear.pctMohr());
   m.Tensor(CurrentMohrTensor(mOrvaneMain::SingleFromString(run_.CurrentTensor.FieldText(4)),
                              mOrvaneMain::SingleFromString(run_.CurrentTensor.FieldText(5)),
                              mOrvaneMain::SingleFromString(run_.CurrentTensor.FieldText(6))));
@@ -83,17 +90,13 @@ MohrTensor cProcessingTabDriver::CurrentMohrTensor(float s1, float s2, float s3)
 // companion net, from the data the Mohr engine holds.
 void cProcessingTabDriver::RedrawMohrDiagrams() {
   cProcessingMohrInterface& m = *engines_.oProcessingMohrInterface;
-  if (auto* small = dynamic_cast<forms::PictureBox*>(ws.Find("pctRegression", 4))) {
-    Trace("Mohr.InitialiseMohrPicture(OptimTab)");
-    m.InitialiseMohrPicture("OptimTab", *small);
-  }
+  Trace("Mohr.InitialiseMohrPicture(OptimTab)");
+  m.InitialiseMohrPicture("OptimTab", views_.shear.pctRegression(4));
   m.Settings(display_);
   Trace("Mohr.MohrDrawDiagram");
   m.MohrDrawDiagram();
-  if (auto* mohr = dynamic_cast<forms::PictureBox*>(ws.Find("pctMohr"))) {
-    Trace("Mohr.InitialiseMohrPicture(MohrTab)");
-    m.InitialiseMohrPicture("MohrTab", *mohr);
-  }
+  Trace("Mohr.InitialiseMohrPicture(MohrTab)");
+  m.InitialiseMohrPicture("MohrTab", views_.shear.pctMohr());
   Trace("Mohr.MohrDrawDiagram");
   m.MohrDrawDiagram();
   Trace("Mohr.MohrDrawStereonet");
@@ -103,7 +106,8 @@ void cProcessingTabDriver::RedrawMohrDiagrams() {
 void cProcessingTabDriver::RedrawAtNewSize(int tab) {
   switch (ProcessingTabOf(tab).value_or(ProcessingTab::DataSheet)) {
     case ProcessingTab::Stereonet:
-      if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
+      // A stereonet redraw shows a hidden worksheet.
+      if (forms::Form& window = views_.sheet.Window(); !window.Visible()) window.Visible(true);
       Trace("Stereo.FormResize");
       engines_.oProcessingStereoInterface->FormResize();
       DrawStereoSubsetLegend();
@@ -142,16 +146,16 @@ void cProcessingTabDriver::RedrawAtNewSize(int tab) {
 
 void cProcessingTabDriver::RunShearTab(int code) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
-  const ProcessingTab tab = ws.ActiveTab();
+  const ProcessingTab tab = worksheet_.ActiveTab();
   SetTabMenus(tab, code);
-  e.TransferForm(ws, ws);
+  e.TransferForm(views_.sheet.Window(), sheetLink_);
   if (code != 0 && (code < 6 || !bShearSettingsTransferred)) {
     Trace("TransferShearSettings");
     TransferShearSettings(code);
   }
   PushShearDisplaySettings();
 
-  ws.MethodSettings().SetProcessingOptionsStrings();
+  methodSettings_.SetProcessingOptionsStrings();
 
   PushMohrSettings();
 
@@ -199,7 +203,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
       process();
       // The new axes and magnitudes into both Mohr diagrams and the companion net.
       Trace("Shear.DrawMohr");
-      ws.ShearCommands().oProcessingShearInterface_DrawMohr();
+      shearCommands_.oProcessingShearInterface_DrawMohr();
       break;
     case -4:
       weighting();
@@ -214,7 +218,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
     case 7:
     case 8:
       count();
-      ws.ShearCommands().DrawMohrTabIfBehind();
+      shearCommands_.DrawMohrTabIfBehind();
       break;
     default:
       if (tab == ProcessingTab::MohrCircle) {
@@ -245,9 +249,9 @@ void cProcessingTabDriver::RunShearTab(int code) {
       count();
       // The current solution follows the tensor the tab now shows (a named one is written
       // only by its own commands).
-      if (e.Data().ne > 0 && ws.Solutions().Selected() == 0) {
+      if (e.Data().ne > 0 && solutions_.Selected() == 0) {
         Trace("SolutionRecording");
-        ws.Solutions().RecordStep();
+        solutions_.RecordStep();
       }
       break;
   }
@@ -255,33 +259,34 @@ void cProcessingTabDriver::RunShearTab(int code) {
   stressControls_.Editor().sngCurrentRPrime =
       mOrvaneMain::SingleFromString(views_.shear.txtShearRPrimeValue().Text());
 
-  auto show = [this](const char* name, int index, bool v) {
-    if (forms::Control* c = ws.Find(name, index)) c->Visible(v);
+  auto smoothing = [this](int index) -> forms::CheckBox& { return views_.sheet.chkSmoothing(index); };
+  auto curves = [this](int index) -> forms::CommandButton& {
+    return views_.shear.cmdShearRegressionCurvesUpdate(index);
   };
   if (tab == ProcessingTab::Optimisation) {
-    show("chkSmoothing", 0, true);
-    show("chkSmoothing", 2, true);
-    show("cmdShearRegressionCurvesUpdate", 0, true);
-    show("cmdShearRegressionCurvesUpdate", 1, views_.sheet.fraProcessing(6).Left() >= 8900);
-    show("chkSmoothing", 1, false);
-    show("chkSmoothing", 3, false);
-    show("cmdShearRegressionCurvesUpdate", 2, false);
+    smoothing(0).Visible(true);
+    smoothing(2).Visible(true);
+    curves(0).Visible(true);
+    curves(1).Visible(views_.sheet.fraProcessing(6).Left() >= 8900);
+    smoothing(1).Visible(false);
+    smoothing(3).Visible(false);
+    curves(2).Visible(false);
   } else if (tab == ProcessingTab::MohrCircle) {
-    show("chkSmoothing", 0, false);
-    show("chkSmoothing", 2, false);
-    show("cmdShearRegressionCurvesUpdate", 0, false);
-    show("cmdShearRegressionCurvesUpdate", 1, false);
-    show("chkSmoothing", 1, true);
-    show("chkSmoothing", 3, true);
-    show("cmdShearRegressionCurvesUpdate", 2, true);
+    smoothing(0).Visible(false);
+    smoothing(2).Visible(false);
+    curves(0).Visible(false);
+    curves(1).Visible(false);
+    smoothing(1).Visible(true);
+    smoothing(3).Visible(true);
+    curves(2).Visible(true);
   }
   // The stability tab computes its curves on arrival when the optimisation's result of the data
   // taken in is current and they are not drawn yet (the "Uncertainties" command still enabled);
   // without such a result a hint says what to press.
   if (tab == ProcessingTab::Stability && flags_.bUncertaintiesOutOfDate && e.Data().ne > 0 && e.LastRun().Kind == ShearResultKind::Optimisation) {
-    ws.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
+    shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
   }
-  show("lblStabilityHint", -1, flags_.bUncertaintiesOutOfDate);
+  views_.shear.lblStabilityHint().Visible(flags_.bUncertaintiesOutOfDate);
 }
 
 void cProcessingTabDriver::TransferShearSettings(int code) {
@@ -293,13 +298,13 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
   e.Options(options_);
 
   for (ShearUsedDataLabel l : kShearUsedDataLabels)
-    if (auto* ratio = dynamic_cast<forms::Label*>(ws.Find(LabelName(l), LabelIndex(l)))) ratio->Caption("100 %");
+    views_.shear.lblShearUsedDataRatio(LabelIndex(l)).Caption("100 %");
   e.InitialDataReset(0);
   for (int i = 0; i <= 1; ++i)
-    if (forms::Control* previous = ws.Find("cmdShearPreviousSeparation", i)) previous->Enabled(false);
+    views_.shear.cmdShearPreviousSeparation(i).Enabled(false);
   views_.sheet.mnuPrevious().Enabled(false);
 
-  SizeResultNet("pctShearStereonet", 0);
+  SizeResultNet(views_.shear.pctShearStereonet(0));
   auto& net = views_.shear.pctShearStereonet(0);
   views_.sheet.fraProcessing(6).Left(net.Left() + net.Width() + 60);
 

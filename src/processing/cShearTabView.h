@@ -38,6 +38,9 @@ class cShearTabView {
     return sheet_.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i);
   }
   forms::CommandButton& cmdShearSeparate() const { return sheet_.Ctl<forms::CommandButton>("cmdShearSeparate"); }
+  forms::CommandButton& cmdShearPreviousSeparation(int i = -1) const {
+    return sheet_.Ctl<forms::CommandButton>("cmdShearPreviousSeparation", i);
+  }
   forms::CommandButton& cmdSigmaOptimize(int i = -1) const {
     return sheet_.Ctl<forms::CommandButton>("cmdSigmaOptimize", i);
   }
@@ -69,6 +72,9 @@ class cShearTabView {
     return sheet_.Ctl<forms::Label>("lblShearDataAfterSeparationValue");
   }
   forms::Label& lblShearSHmaxValue(int i = -1) const { return sheet_.Ctl<forms::Label>("lblShearSHmaxValue", i); }
+  forms::Label& lblShearUsedDataRatio(int i = -1) const {
+    return sheet_.Ctl<forms::Label>("lblShearUsedDataRatio", i);
+  }
   forms::Label& lblStabilityHint() const { return sheet_.Ctl<forms::Label>("lblStabilityHint"); }
   forms::ListBox& lstOptimResults() const { return sheet_.Ctl<forms::ListBox>("lstOptimResults"); }
   forms::PictureBox& pctMohr() const { return sheet_.Ctl<forms::PictureBox>("pctMohr"); }

@@ -59,8 +59,8 @@ struct frmOrvaneProcessingSheet::Parts {
                   ws.switches_, ws.run_,
                   {subsetTree, reports, indexCommands, methodSettings, subsetWindows, lifecycle, layout, tabDriver,
                    shearCommands}),
-        lifecycle(ws, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
-                  gridEditor),
+        lifecycle(ws.views_, ws, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
+                  gridEditor, layout),
         results(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.run_, ws.focus_, solutions, gridEditor,
                 pointer, shearCommands, lifecycle, tabDriver),
         reports(ws.views_, ws, ws.engines_, ws.MethodOptions, ws.dialogs_, ws.switches_, ws.run_, solutions,
@@ -68,8 +68,9 @@ struct frmOrvaneProcessingSheet::Parts {
         gridEditor(ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands, tabDriver),
         indexCommands(ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree, solutions,
                       gridEditor, stressControls),
-        tabDriver(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
-                  subsetTree, solutions, stressControls, layout, graphics),
+        tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
+                  ws.run_, subsetTree, solutions, stressControls, layout, graphics, lifecycle, methodSettings,
+                  shearCommands),
         stressControls(ws.Views(), ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                        ws.switches_, ws.run_, tabDriver, lifecycle, layout, methodSettings, shearCommands,
                        solutions),
@@ -93,13 +94,14 @@ struct frmOrvaneProcessingSheet::Parts {
                          ws.switches_, ws.run_,
                          {.solutions = solutions, .indexCommands = indexCommands, .methodSettings = methodSettings,
                           .lifecycle = lifecycle, .tree = subsetTree, .subsetWindows = subsetWindows}),
-        pointer(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.focus_, gridEditor,
+        pointer(ws.views_, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.focus_, gridEditor,
                 stressControls, tabControls),
         tabControls(ws.views_, ws, ws, ws.engines_, ws.flags, ws.switches_,
                     {.indexCommands = indexCommands, .diederCommands = diederCommands, .pointer = pointer,
                      .methodSettings = methodSettings, .layout = layout, .subsetWindows = subsetWindows}),
-        subsetWindows(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
-                      ws.run_, subsetTree, solutions, indexCommands, stressControls) {}
+        subsetWindows(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
+                      ws.switches_, ws.run_, subsetTree, solutions, indexCommands, stressControls, lifecycle,
+                      shearCommands, graphics) {}
   cProcessingSubsetTree subsetTree;
   cProcessingSolutions solutions;
   cProcessingSheetLifecycle lifecycle;

@@ -29,6 +29,8 @@
 #include "processing/cProcessingStressSeparationSheetLink.h"
 #include "processing/cProcessingResultsOutputSheetLink.h"
 #include "processing/cProcessingSolutionsSheetLink.h"
+#include "processing/cProcessingSheetLifecycleSheetLink.h"
+#include "processing/cProcessingSubsetWindowsSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 
@@ -106,7 +108,9 @@ class frmOrvaneProcessingSheet : public forms::Form,
                                  private cProcessingShearCommandsSheetLink,
                                  private cProcessingStressSeparationSheetLink,
                                  private cProcessingResultsOutputSheetLink,
-                                 private cProcessingSolutionsSheetLink {
+                                 private cProcessingSolutionsSheetLink,
+                                 private cProcessingSheetLifecycleSheetLink,
+                                 private cProcessingSubsetWindowsSheetLink {
   // The parts the worksheet owns, made with it and reached through the references declared with
   // their blocks below. Their headers stay out of this one: a change to a part recompiles the part,
   // the worksheet file that makes them and the files that use that part.
@@ -179,6 +183,12 @@ class frmOrvaneProcessingSheet : public forms::Form,
   // new sets, the selection marks and the counts at once, and "Update" waits to process them.
   void ShowIndexChangeInTree() override;
 
+ private:
+  // The subset tool windows' link (frmOrvaneProcessingSheet_SubsetWindowsLink.cpp).
+  void ShowIndexChangeAwaitingUpdate() override;
+
+ public:
+
   // ---- Grid interaction, index editor, sorting commands, graph highlight ------------------------
 
   // ---- Graphic options and graphic properties dialogs ----------------------------------------
@@ -242,6 +252,18 @@ class frmOrvaneProcessingSheet : public forms::Form,
   const cProcessingSheetLifecycleLink& Lifecycle() const;
   // The pointer over the worksheet's own surface brings its tool dialogs back in front.
   void Form_MouseMove() { RepositionLoadedFormsInFront(); }
+
+ private:
+  // The window as the lifecycle part asks for it (frmOrvaneProcessingSheet_LifecycleLink.cpp).
+  void TitleWindow(const std::string& caption, const std::string& path) override;
+  std::string WindowCaption() const override;
+  void ShowWindow() override;
+  void PlaceWindow(int left, int top, int width, int height) override;
+  int LastRecentFileItem() const override;
+  forms::Menu& AddRecentFileItem(int index) override;
+  bool IsWindow(const forms::Form& form) const override;
+
+ public:
 
   // ---- Handlers ------------------------------------------------------------------------------
   // The tab driver (sstProcessing_Click) with a command: -1 redraw, -5 redraw after a change of

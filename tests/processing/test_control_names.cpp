@@ -84,8 +84,9 @@ std::vector<std::string> WorksheetParts() {
   return parts;
 }
 
-// The engines (all of src/engines), the worksheet's own files and the files of the parts it owns
-// (a part's files are named after its class), tab runs included.
+// The engines (all of src/engines), the worksheet's own files, the views its parts find their
+// controls through (cProcessingSheetView.h and one c<Tab>TabView.h a tab) and the files of the
+// parts it owns (a part's files are named after its class), tab runs included.
 std::vector<fs::path> ScannedFiles() {
   std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(kSource / "engines"))
@@ -96,7 +97,8 @@ std::vector<fs::path> ScannedFiles() {
     const std::string stem = e.path().stem().string();
     bool part = false;
     for (const std::string& p : parts) part = part || stem == p || stem.rfind(p + "_", 0) == 0;
-    if (name.rfind("frmOrvaneProcessingSheet", 0) == 0 || part) files.push_back(e.path());
+    const bool view = stem.rfind("c", 0) == 0 && stem.ends_with("View");
+    if (name.rfind("frmOrvaneProcessingSheet", 0) == 0 || part || view) files.push_back(e.path());
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -110,10 +112,10 @@ TEST(ProcessingSheetControlNames, EveryNameTheEnginesAndTheWorksheetUseIsCreated
   ASSERT_GT(files.size(), 60u) << "the sources were not found under " << kSource;
   std::set<std::string> names;
   std::set<std::pair<std::string, int>> indexed;
-  bool tabRunsRead = false;
+  bool viewsRead = false;
   for (const fs::path& f : files) {
     for (const Use& u : UsesIn(f)) {
-      if (u.file == "cProcessingTabDriver_Runs.cpp") tabRunsRead = true;
+      if (u.file == "cProcessingSheetView.h") viewsRead = true;
       names.insert(u.name);
       if (u.index) {
         indexed.insert({u.name, *u.index});
@@ -125,9 +127,9 @@ TEST(ProcessingSheetControlNames, EveryNameTheEnginesAndTheWorksheetUseIsCreated
       }
     }
   }
-  // The reading itself is checked: it must find the tab runs and the well-known controls, so that
+  // The reading itself is checked: it must find the views and the well-known controls, so that
   // a scanner that finds nothing cannot pass.
-  EXPECT_TRUE(tabRunsRead);
+  EXPECT_TRUE(viewsRead);
   EXPECT_GT(names.size(), 200u);
   EXPECT_GT(indexed.size(), 400u);
   for (const auto& known : std::vector<std::pair<std::string, int>>{
