@@ -28,6 +28,7 @@ class cProcessingSheetView {
   int MousePointer() const { return sheet_.MousePointer(); }
   void MousePointer(int pointer) const { sheet_.MousePointer(pointer); }
   void PopupMenu(forms::Menu& menu) const { sheet_.PopupMenu(menu); }
+  void PopupMenu(forms::Menu& menu, float x, float y) const { sheet_.PopupMenu(menu, 0, x, y); }
   void Repaint() const { sheet_.forms::Form::Refresh(); }
 
   forms::ComboBox& cboSolutions() const { return sheet_.Ctl<forms::ComboBox>("cboSolutions"); }

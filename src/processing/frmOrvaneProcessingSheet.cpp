@@ -54,16 +54,17 @@
 // The parts, in the order they are made (and, backwards, destroyed).
 struct frmOrvaneProcessingSheet::Parts {
   explicit Parts(frmOrvaneProcessingSheet& ws)
-      : subsetTree(ws),
+      : subsetTree(ws.views_, ws, ws, ws.Display, ws.MethodOptions, ws.flags, solutions, gridEditor),
         solutions(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
                   subsetTree, reports, indexCommands, methodSettings),
         lifecycle(ws, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
                   gridEditor),
         results(ws, ws.MethodOptions, ws.run_, ws.focus_, solutions, gridEditor, pointer),
         reports(ws, ws.dialogs_, ws.switches_, ws.run_, solutions, results),
-        gridEditor(ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands, tabDriver),
-        indexCommands(ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree, solutions,
-                      gridEditor, stressControls),
+        gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands,
+                   tabDriver, subsetTree, lifecycle),
+        indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
+                      solutions, gridEditor, stressControls, shearCommands, methodSettings),
         tabDriver(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
                   subsetTree, solutions, stressControls, layout, graphics),
         stressControls(ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
