@@ -21,9 +21,8 @@ void ShowCoordReadout(forms::Form& sheet, ProcessingTab tab, bool visible) {
 
 namespace {
 
-std::string DatumDetail(forms::Form& sheet) {
+std::string DatumDetail(const forms::Grid& grid) {
   namespace pg = ProcessingGridColumns;
-  auto& grid = sheet.Ctl<forms::Grid>("DataNew");
   const int r = grid.Row();
   return grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
 }
@@ -33,7 +32,7 @@ std::string DatumDetail(forms::Form& sheet) {
 bool ShowsNothingTickedHint(const forms::Label& line) { return line.Caption() == kNothingTickedHint; }
 
 void ShowNothingTickedHint(forms::Form& sheet, bool nothingTicked) {
-  const std::string datum = nothingTicked ? std::string() : DatumDetail(sheet);
+  const std::string datum = nothingTicked ? std::string() : DatumDetail(sheet.Ctl<forms::Grid>("DataNew"));
   for (int i = 1; i <= kDataDetailLines; ++i) {
     forms::Label& line = sheet.Ctl<forms::Label>("lblDataDetail", i);
     if (nothingTicked) {
@@ -49,12 +48,15 @@ void ShowNothingTickedHint(forms::Form& sheet, bool nothingTicked) {
 
 void ShowDataDetail(forms::Form& sheet, ProcessingTab tab) {
   if (DataDetailIndex(tab) == 0) return;
-  forms::Label& line = DataDetailLabel(sheet, tab);
+  ShowDataDetail(DataDetailLabel(sheet, tab), sheet.Ctl<forms::Grid>("DataNew"));
+}
+
+void ShowDataDetail(forms::Label& line, const forms::Grid& grid) {
   if (ShowsNothingTickedHint(line)) {
     line.Visible(true);
     return;
   }
-  const std::string text = DatumDetail(sheet);
+  const std::string text = DatumDetail(grid);
   line.Caption(text);
   line.ToolTipText(text);
   line.Visible(true);

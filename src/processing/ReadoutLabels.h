@@ -11,6 +11,7 @@
 
 namespace forms {
 class Form;
+class Grid;
 class Label;
 }  // namespace forms
 
@@ -54,6 +55,8 @@ void ShowCoordReadout(forms::Form& sheet, ProcessingTab tab, bool visible);
 // Shows the grid's current datum on the tab's detail line: "key/ Id: comments", also as its tool
 // tip (nothing for the data sheet). A line that shows the nothing-ticked hint keeps it.
 void ShowDataDetail(forms::Form& sheet, ProcessingTab tab);
+// The same on a given detail line, of the given grid's current datum.
+void ShowDataDetail(forms::Label& line, const forms::Grid& grid);
 
 // While no datum is ticked in the subset tree, every tab's detail line says what to do instead of
 // describing a datum, and stays shown when the grid loses the focus; once data are ticked again

@@ -19,7 +19,10 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TextMeasure.h"
 #include "processing/ProcessingGridColumns.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/EngineSettings.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingTabDriverLink.h"
 
@@ -169,12 +172,12 @@ void cProcessingGridEditor::SortResultsColumn() {
   if (!bSortResults) return;
   // The results column of the tab: the P-B-T deviation, the counting deviation, the optimised
   // function or the angle Alpha. The other tabs have no results to order the rows by.
-  const ProcessingTab tab = sheet_.ActiveTab();
+  const ProcessingTab tab = worksheet_.ActiveTab();
   if (tab != ProcessingTab::PbtAxes && tab != ProcessingTab::RightDihedron && tab != ProcessingTab::Optimisation)
     return;
   const int k = tab == ProcessingTab::Optimisation ? (display_.Method.ShearHistoFunction ? 22 : 17) : 15;
-  sheet_.DataColSort(k);
-  if (bColSortAscending[static_cast<std::size_t>(k)] == bSortResultsAscending) sheet_.DataColSort(k);
+  DataColSort(k);
+  if (bColSortAscending[static_cast<std::size_t>(k)] == bSortResultsAscending) DataColSort(k);
 }
 
 void cProcessingGridEditor::FrohlichColor() {

@@ -7,8 +7,9 @@
 // It holds the row and column being edited, the sort directions, the row-to-datum table, the
 // results-sort switches and the grid's focus flags. The worksheet owns one and wires the grid's,
 // the editor's and the menus' handlers to it; the worksheet's other parts reach it through
-// cProcessingGridEditorLink. The part reaches the grid, the editor, the menus and the engines
-// through the worksheet, by their names.
+// cProcessingGridEditorLink. The part reaches the grid, the editor, the menus and the pictures
+// through the worksheet's views, the engines through the engines it is handed, and the worksheet's
+// refresh steps, the tree and the data worksheet through their links.
 #include "processing/ProcessingSheetViews.h"
 #include <array>
 #include <string>
@@ -18,23 +19,29 @@
 #include "processing/MohrPointValues.h"
 #include "processing/cProcessingGridEditorLink.h"
 
-class frmOrvaneProcessingSheet;
 struct ProcessingEngines;
 struct EngineSettings;
 struct cProcessingSheetFlags;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingIndexCommandsLink;
+class cProcessingSheetLifecycleLink;
+class cProcessingSheetLink;
+class cProcessingSubsetTreeLink;
 class cProcessingTabDriverLink;
+class cProcessingWorksheetLink;
 
 class cProcessingGridEditor : public cProcessingGridEditorLink {
  public:
-  cProcessingGridEditor(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
+  cProcessingGridEditor(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                        cProcessingSheetLink& sheetLink, ProcessingEngines& engines, EngineSettings& display,
                         cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
                         ProcessingRunState& run, cProcessingIndexCommandsLink& indexCommands,
-                        cProcessingTabDriverLink& tabDriver)
-      : sheet_(sheet), engines_(engines), display_(display), flags_(flags), switches_(switches), run_(run),
-        indexCommands_(indexCommands), tabDriver_(tabDriver) {}
+                        cProcessingTabDriverLink& tabDriver, cProcessingSubsetTreeLink& tree,
+                        cProcessingSheetLifecycleLink& lifecycle)
+      : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display), flags_(flags),
+        switches_(switches), run_(run), indexCommands_(indexCommands), tabDriver_(tabDriver), tree_(tree),
+        lifecycle_(lifecycle) {}
   cProcessingGridEditor(const cProcessingGridEditor&) = delete;
   cProcessingGridEditor& operator=(const cProcessingGridEditor&) = delete;
 
@@ -99,6 +106,8 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
   void TxtEdit_Change();
   // The commit of the editor: the edited index into every visible row of the selection.
   void ApplyEditedIndex();
+  // The index editor is open over the grid.
+  bool EditorOpen() const override { return bEditorOpen; }
   // Sets the editor's text as the grid does on a move, without marking the indexes changed.
   void SetEditorTextQuietly(const std::string& text) override;
   // An index text the grid takes: empty, or major 0-99, the separator, minor 0-9.
@@ -116,12 +125,16 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
   void SetEditMenuForGrid();
   void AfterIndexChange(bool changed);
   void SetEditorLook();
+  // Opens or closes the index editor: the state and the editor shown.
+  void ShowEditor(bool open);
   void SaveIndexUndo();
   void WriteEditorTextToEditRow();
 
-  frmOrvaneProcessingSheet& sheet_;
+  const ProcessingSheetViews& views_;
 
-  const ProcessingSheetViews& views_ = ViewsOf(sheet_);
+  cProcessingWorksheetLink& worksheet_;
+
+  cProcessingSheetLink& sheetLink_;
 
   ProcessingEngines& engines_;
 
@@ -137,6 +150,10 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
 
   cProcessingTabDriverLink& tabDriver_;
 
+  cProcessingSubsetTreeLink& tree_;
+
+  cProcessingSheetLifecycleLink& lifecycle_;
+
   bool bGridHasFocus = false;
   int intPreviousRow = 0;
   bool bColHeaderZone = false;
@@ -147,4 +164,5 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
   bool bSortResults = false;
   bool bSortResultsAscending = false;
   bool bTxtEditSetByCode = false;
+  bool bEditorOpen = false;
 };

@@ -32,6 +32,9 @@ class cProcessingGridEditorLink {
   // An editor that is open writes its text (the grid leaves its cell).
   virtual void DataNew_LeaveCell() = 0;
 
+  // The index editor is open over the grid (a typed digit opened it; a commit, Escape or the
+  // grid's focus closes it).
+  virtual bool EditorOpen() const = 0;
   // Sets the editor's text as the grid does on a move, without marking the indexes changed.
   virtual void SetEditorTextQuietly(const std::string& text) = 0;
   // An index text the grid takes: empty, or major 0-99, the separator, minor 0-9.

@@ -17,7 +17,8 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "processing/ProcessingGridColumns.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
 
 namespace pg = ProcessingGridColumns;
@@ -49,34 +50,34 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
   const int row = grid.Row();
   const bool selected = grid.TextMatrix(row, pg::colSelected) == "True";
   // Clearing with persistence off removes only what was drawn over the engine's graph.
-  auto clear = [&](const char* name, int index) {
-    auto& p = sheet_.Ctl<forms::PictureBox>(name, index);
+  auto clear = [](forms::PictureBox& p) {
     p.AutoRedraw(false);
     p.Surface().Cls();
   };
-  switch (sheet_.ActiveTab()) {
+  const ProcessingTab tab = worksheet_.ActiveTab();
+  switch (tab) {
     case ProcessingTab::Stereonet:
-      clear("pctStereonet", 0);
-      clear("pctStereonet", 2);
+      clear(views_.stereonet.pctStereonet(0));
+      clear(views_.stereonet.pctStereonet(2));
       if (selected)
         engines_.oProcessingStereoInterface->NetHighlightData(views_.stereonet.pctStereonet(0), row);
       break;
     case ProcessingTab::Statistics:
       for (int i = 0; i <= 1; ++i) {
-        clear("pctStat", i);
+        clear(views_.stat.pctStat(i));
         if (selected)
           engines_.oProcessingStatInterface->NetHighlightData(i, views_.stat.pctStat(i), row);
       }
       break;
     case ProcessingTab::PbtAxes:
       for (int i = 0; i <= 3; ++i) {
-        clear("pctPBT", i);
+        clear(views_.pbt.pctPBT(i));
         if (selected) engines_.oProcessingPBTInterface->NetHighlightData(i, row);
       }
       break;
     case ProcessingTab::RightDihedron: {
       auto& net = views_.dieder.pctDiederStereonet(0);
-      clear("pctDiederStereonet", 0);
+      clear(net);
       if (selected) {
         engines_.oProcessingDiederInterface->NetHighlightData(net, row);
         engines_.oProcessingDiederInterface->pctDiederCurrentCountingNet(row);
@@ -92,14 +93,12 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
     }
     case ProcessingTab::Optimisation:
     case ProcessingTab::MohrCircle: {
-      clear("pctShearStereonet", 0);
+      clear(views_.shear.pctShearStereonet(0));
       if (selected)
         engines_.oProcessingShearInterface->NetHighlightData(views_.shear.pctShearStereonet(0), row);
-      const bool mohrTab = sheet_.ActiveTab() == ProcessingTab::MohrCircle;
-      const char* diagramName = mohrTab ? "pctMohr" : "pctRegression";
-      const int diagramIndex = mohrTab ? -1 : 4;
-      forms::PictureBox& diagram = sheet_.Ctl<forms::PictureBox>(diagramName, diagramIndex);
-      clear(diagramName, diagramIndex);
+      const bool mohrTab = tab == ProcessingTab::MohrCircle;
+      forms::PictureBox& diagram = mohrTab ? views_.shear.pctMohr() : views_.shear.pctRegression(4);
+      clear(diagram);
       // The diagram is taken over by the Mohr engine also for a row that is not drawn.
       const MohrPointValues v = MohrValuesOfRow(row);
       engines_.oProcessingMohrInterface->InitialiseMohrPicture(mohrTab ? "MohrTab" : "OptimTab", diagram);
@@ -107,15 +106,15 @@ void cProcessingGridEditor::HighlightDataOnGraphs() {
         engines_.oProcessingMohrInterface->PlotMohrPoint(v.Nmag, v.Tmag, v.Wt, v.Fsense, v.Fact, 2.0f, 0xFF, true,
                                                        v.Nfailure, v.Tfailure);
       if (mohrTab) {
-        clear("pctShearStereonet", 2);
+        clear(views_.shear.pctShearStereonet(2));
         if (selected)
           engines_.oProcessingMohrInterface->NetHighlightData(&views_.shear.pctShearStereonet(2), row);
       }
       break;
     }
     case ProcessingTab::Rotations:
-      clear("PctRotation", 0);
-      clear("PctRotation", 1);
+      clear(views_.rotation.PctRotation(0));
+      clear(views_.rotation.PctRotation(1));
       if (selected) engines_.oProcessingRotationInterface->NetHighlightData(0, row);
       break;
     default:  // 0, the rose diagrams and the stability curves

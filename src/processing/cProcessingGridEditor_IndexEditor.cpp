@@ -17,7 +17,10 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingGridColumns.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
@@ -41,6 +44,11 @@ std::vector<std::string> Characters(const std::string& text) {
 void cProcessingGridEditor::SetEditorTextQuietly(const std::string& text) {
   forms::QuietGuard quiet(bTxtEditSetByCode);
   views_.sheet.TxtEdit().Text(text);
+}
+
+void cProcessingGridEditor::ShowEditor(bool open) {
+  bEditorOpen = open;
+  views_.sheet.TxtEdit().Visible(open);
 }
 
 void cProcessingGridEditor::SetEditorLook() {
@@ -69,12 +77,12 @@ void cProcessingGridEditor::AfterIndexChange(bool changed) {
   if (!changed) return;
   ShowUpdatePending(flags_, &views_.sheet.cmdUpdate(), true);
   if (!flags_.bAutoUpdate) return;
-  sheet_.SubsetTree().Update();
-  sheet_.MarkSelectedData(false);
-  sheet_.ShowNonSelectedSubsets();
-  sheet_.HighlightSelectedSubsets();
+  tree_.Update();
+  sheetLink_.MarkSelectedData(false);
+  sheetLink_.ShowNonSelectedSubsets();
+  sheetLink_.HighlightSelectedSubsets();
   engines_.oProcessingShearInterface->UncertaintiesAfterOptim(switches_.bUncertaintiesAfterOptim);
-  sheet_.TransferData(false);
+  worksheet_.TransferData(false);
   engines_.oProcessingShearInterface->UncertaintiesAfterOptim(true);
 }
 
@@ -95,7 +103,6 @@ void cProcessingGridEditor::WriteEditorTextToEditRow() {
 
 void cProcessingGridEditor::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
   auto& grid = views_.sheet.DataNew();
-  auto& editor = views_.sheet.TxtEdit();
   const int top = std::min(grid.Row(), grid.RowSel());
   const int bottom = std::max(grid.Row(), grid.RowSel());
   const int first = grid.FixedRows(), last = grid.Rows() - 2;
@@ -105,7 +112,7 @@ void cProcessingGridEditor::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
   };
   switch (KeyCode) {
     case vbKeyEscape:
-      editor.Visible(false);
+      ShowEditor(false);
       focusGrid();
       break;
     case vbKeyReturn: {
@@ -205,7 +212,7 @@ void cProcessingGridEditor::ApplyEditedIndex() {
   auto& grid = views_.sheet.DataNew();
   auto& editor = views_.sheet.TxtEdit();
   if (grid.CanSetFocus()) grid.SetFocus();  // hides the editor
-  editor.Visible(false);
+  ShowEditor(false);
   SetEditorLook();
 
   const std::string text = editor.Text();

@@ -18,7 +18,9 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ReadoutLabels.h"
 
@@ -100,7 +102,7 @@ void cProcessingGridEditor::DataNew_KeyPress(int& KeyAscii) {
     editor.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(), grid.CellWidth() - 8,
                 grid.CellHeight() - 8);
   }
-  editor.Visible(true);
+  ShowEditor(true);
   // An editor that cannot take the focus now (its worksheet not shown) is not given it.
   if (editor.CanSetFocus()) editor.SetFocus();
 }
@@ -112,7 +114,7 @@ void cProcessingGridEditor::DataNew_GotFocus() {
   if (grid.Col() > kLastHandledCol) return;
   bGridHasFocus = true;
   views_.sheet.mnuDataCopyData().Visible(true);
-  views_.sheet.TxtEdit().Visible(false);
+  ShowEditor(false);
   SetEditMenuForGrid();
   ShowDataDetail();
 }
@@ -147,7 +149,8 @@ void cProcessingGridEditor::SetEditMenuForGrid() {
 }
 
 void cProcessingGridEditor::ShowDataDetail() {
-  ::ShowDataDetail(sheet_, sheet_.ActiveTab());
+  const int line = DataDetailIndex(worksheet_.ActiveTab());
+  if (line != 0) ::ShowDataDetail(views_.sheet.lblDataDetail(line), views_.sheet.DataNew());
 }
 
 // ---- Current cell ----------------------------------------------------------------------------------
@@ -157,10 +160,9 @@ void cProcessingGridEditor::DataNew_LeaveCell() {
   if (grid.Col() > kLastHandledCol) return;
   intPreviousRow = grid.Row();
   lngEditRow = grid.Row();
-  auto& editor = views_.sheet.TxtEdit();
-  if (!editor.Visible()) return;
+  if (!bEditorOpen) return;
   WriteEditorTextToEditRow();
-  editor.Visible(false);
+  ShowEditor(false);
 }
 
 void cProcessingGridEditor::DataNew_EnterCell() {
@@ -207,19 +209,19 @@ void cProcessingGridEditor::DataNew_RowColChange() {
 
 void cProcessingGridEditor::DataNew_MouseMove(int /*Button*/, int /*Shift*/, float /*X*/, float Y) {
   bColHeaderZone = Y < kHeaderBandTwips;
-  sheet_.MousePointer(forms::vbDefault);
+  views_.sheet.MousePointer(forms::vbDefault);
 }
 
 void cProcessingGridEditor::DataNew_MouseDown(int Button, int /*Shift*/, float X, float Y) {
-  sheet_.MousePointer(forms::vbDefault);
-  sheet_.ColumnHeaders();
+  views_.sheet.MousePointer(forms::vbDefault);
+  ColumnHeaders();
   HighlightDataOnGraphs();
   if (Button == forms::vbRightButton) {
     views_.sheet.mnuDataSeparator2().Visible(true);
     views_.sheet.mnuDataCopyData().Visible(true);
     bColHeaderZone = false;
     auto& grid = views_.sheet.DataNew();
-    sheet_.PopupMenu(views_.sheet.mnuData(), 0, grid.Left() + X, grid.Top() + Y);
+    views_.sheet.PopupMenu(views_.sheet.mnuData(), grid.Left() + X, grid.Top() + Y);
   } else {
     bColHeaderZone = Y < kHeaderBandTwips;
   }
@@ -228,16 +230,15 @@ void cProcessingGridEditor::DataNew_MouseDown(int Button, int /*Shift*/, float X
 void cProcessingGridEditor::DataNew_DblClick() {
   auto& grid = views_.sheet.DataNew();
   if (grid.Col() > kLastHandledCol || !bColHeaderZone) return;
-  sheet_.DataColSort(grid.ColSel());
+  DataColSort(grid.ColSel());
   switches_.bIndexChanged = true;
 }
 
 // ---- View menu: results sort ------------------------------------------------------------------------
 
 void cProcessingGridEditor::munViewSortResults_Click() {
-  auto& item = views_.sheet.munViewSortResults();
-  item.Checked(!item.Checked());
-  bSortResults = item.Checked();
+  bSortResults = !bSortResults;
+  views_.sheet.munViewSortResults().Checked(bSortResults);
   auto& ascending = views_.sheet.mnuViewSortResultsAscending();
   if (bSortResults) {
     SortResultsColumn();
@@ -248,19 +249,19 @@ void cProcessingGridEditor::munViewSortResults_Click() {
 }
 
 void cProcessingGridEditor::mnuViewSortResultsAscending_Click() {
-  auto& item = views_.sheet.mnuViewSortResultsAscending();
-  item.Checked(!item.Checked());
-  bSortResultsAscending = item.Checked();
+  bSortResultsAscending = !bSortResultsAscending;
+  views_.sheet.mnuViewSortResultsAscending().Checked(bSortResultsAscending);
   SortResultsColumn();
 }
 
 // ---- File menu: export of the selection -------------------------------------------------------------
 
 void cProcessingGridEditor::mnuFileExportDataSelected_Click() {
-  if (sheet_.Lifecycle().DataSheet()) sheet_.Lifecycle().DataSheet()->ExportSelection(false, 0);
+  if (cProcessingDataSheet* dataSheet = lifecycle_.DataSheet()) dataSheet->ExportSelection(false, 0);
 }
 
 void cProcessingGridEditor::mnuFileExportResults_Click() {
   // "Export Rotated Data" takes the orientations after the rotation step done last.
-  if (sheet_.Lifecycle().DataSheet()) sheet_.Lifecycle().DataSheet()->ExportSelection(true, engines_.oProcessingRotationInterface->RotationIndex());
+  if (cProcessingDataSheet* dataSheet = lifecycle_.DataSheet())
+    dataSheet->ExportSelection(true, engines_.oProcessingRotationInterface->RotationIndex());
 }

@@ -17,7 +17,9 @@
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
@@ -38,7 +40,9 @@ struct RedrawOff {
 
 }  // namespace
 
-cProcessingIndexCommands::cProcessingIndexCommands(frmOrvaneProcessingSheet& sheet,
+cProcessingIndexCommands::cProcessingIndexCommands(const ProcessingSheetViews& views,
+                                                   cProcessingWorksheetLink& worksheet,
+                                                   cProcessingSheetLink& sheetLink,
                                                    ProcessingOptionValues& options,
                                                    cProcessingSheetFlags& flags,
                                                    ProcessingDialogState& dialogs,
@@ -46,9 +50,12 @@ cProcessingIndexCommands::cProcessingIndexCommands(frmOrvaneProcessingSheet& she
                                                    cProcessingSubsetTreeLink& tree,
                                                    cProcessingSolutionsLink& solutions,
                                                    cProcessingGridEditorLink& gridEditor,
-                                                   cProcessingStressControlsLink& stressControls)
-    : sheet_(sheet), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), tree_(tree),
-      solutions_(solutions), gridEditor_(gridEditor), stressControls_(stressControls) {}
+                                                   cProcessingStressControlsLink& stressControls,
+                                                   cProcessingShearCommandsLink& shearCommands,
+                                                   cProcessingMethodSettingsLink& methodSettings)
+    : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), options_(options), flags_(flags),
+      dialogs_(dialogs), switches_(switches), tree_(tree), solutions_(solutions), gridEditor_(gridEditor),
+      stressControls_(stressControls), shearCommands_(shearCommands), methodSettings_(methodSettings) {}
 cProcessingIndexCommands::~cProcessingIndexCommands() = default;
 
 // ---- The frame --------------------------------------------------------------------------------
@@ -72,19 +79,19 @@ bool cProcessingIndexCommands::ConfirmIndexChange(int intApplyTo) {
 
 void cProcessingIndexCommands::RefreshAfterIndexChange(bool bUpdateInitialDataNumber) {
   tree_.Update();
-  sheet_.MarkSelectedData(false);
-  sheet_.ShowNonSelectedSubsets();
-  sheet_.HighlightSelectedSubsets();
-  sheet_.TransferData(bUpdateInitialDataNumber);
-  sheet_.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
+  sheetLink_.MarkSelectedData(false);
+  sheetLink_.ShowNonSelectedSubsets();
+  sheetLink_.HighlightSelectedSubsets();
+  worksheet_.TransferData(bUpdateInitialDataNumber);
+  shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
   flags_.bUpdate = true;
-  sheet_.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingIndexCommands::ApplyCriterionSeparation(int intApplyTo, const std::function<int(int row)>& minorOf) {
   const Rules::Range range = IndexChangeRange(intApplyTo);
   if (!ConfirmIndexChange(intApplyTo)) {
-    sheet_.RepositionLoadedFormsInFront();
+    worksheet_.RepositionLoadedFormsInFront();
     return;
   }
   TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
@@ -172,7 +179,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyQuerySeparation(in
   if (strQueryText.empty()) return;
   const Rules::Range range = IndexChangeRange(intApplyTo);
   if (!ConfirmIndexChange(intApplyTo)) {
-    sheet_.RepositionLoadedFormsInFront();
+    worksheet_.RepositionLoadedFormsInFront();
     return;
   }
   const Rules::Query query = Rules::MakeQuery(intQueryObject, strQueryText, bMatchCase);
@@ -219,7 +226,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
     solutions_.BackUpSubsets();
   }
   auto finish = [&] {
-    sheet_.RepositionLoadedFormsInFront();
+    worksheet_.RepositionLoadedFormsInFront();
     if (grid.Row() != range.first && range.first <= range.last) grid.Row(range.first);
   };
   if (!ConfirmIndexChange(intApplyTo)) {
@@ -261,11 +268,11 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
   }
 
   tree_.Update();
-  sheet_.MarkSelectedData(false);
-  sheet_.ShowNonSelectedSubsets();
-  sheet_.HighlightSelectedSubsets();
-  sheet_.TransferData(false);
-  sheet_.ShearCommands().cmdShearRegressionCurvesUpdate_Click(0);
+  sheetLink_.MarkSelectedData(false);
+  sheetLink_.ShowNonSelectedSubsets();
+  sheetLink_.HighlightSelectedSubsets();
+  worksheet_.TransferData(false);
+  shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
   flags_.bUpdate = true;
   finish();
 }

@@ -7,8 +7,8 @@
 //
 // It holds the two dialogs, the switches of their confirmation questions and the undo copy's
 // state. The worksheet owns one and its handlers forward here; the part reaches the grid, the
-// tree, the menus and the worksheet's refresh steps through the worksheet, and reads each row's
-// class through cSubsetIndexRules.
+// tree and the menus through the worksheet's views, the worksheet's refresh steps and the other
+// parts through their links, and reads each row's class through cSubsetIndexRules.
 #include "processing/ProcessingSheetViews.h"
 #include <array>
 #include <functional>
@@ -22,7 +22,6 @@
 
 class frmDialog_SubsetIndexChange;
 class frmDialog_SubsetIndexTransfer;
-class frmOrvaneProcessingSheet;
 struct ProcessingOptionValues;
 struct cProcessingSheetFlags;
 struct ProcessingDialogState;
@@ -31,14 +30,20 @@ class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
 class cProcessingStressControlsLink;
+class cProcessingShearCommandsLink;
+class cProcessingMethodSettingsLink;
+class cProcessingSheetLink;
+class cProcessingWorksheetLink;
 
 class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
  public:
-  cProcessingIndexCommands(frmOrvaneProcessingSheet& sheet, ProcessingOptionValues& options,
+  cProcessingIndexCommands(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                           cProcessingSheetLink& sheetLink, ProcessingOptionValues& options,
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, cProcessingSubsetTreeLink& tree,
                            cProcessingSolutionsLink& solutions, cProcessingGridEditorLink& gridEditor,
-                           cProcessingStressControlsLink& stressControls);
+                           cProcessingStressControlsLink& stressControls, cProcessingShearCommandsLink& shearCommands,
+                           cProcessingMethodSettingsLink& methodSettings);
   ~cProcessingIndexCommands() override;
   cProcessingIndexCommands(const cProcessingIndexCommands&) = delete;
   cProcessingIndexCommands& operator=(const cProcessingIndexCommands&) = delete;
@@ -100,9 +105,11 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
   void ApplyCriterionSeparation(int intApplyTo, const std::function<int(int row)>& minorOf);
   void MoveSubsetChecks(int action, const std::string& OldIndex, const std::string& NewIndex);
 
-  frmOrvaneProcessingSheet& sheet_;
+  const ProcessingSheetViews& views_;
 
-  const ProcessingSheetViews& views_ = ViewsOf(sheet_);
+  cProcessingWorksheetLink& worksheet_;
+
+  cProcessingSheetLink& sheetLink_;
 
   ProcessingOptionValues& options_;
 
@@ -119,6 +126,10 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
   cProcessingGridEditorLink& gridEditor_;
 
   cProcessingStressControlsLink& stressControls_;
+
+  cProcessingShearCommandsLink& shearCommands_;
+
+  cProcessingMethodSettingsLink& methodSettings_;
 
   bool bAskIndexChangeConfirmation = true;
   bool bRejectSameIndexWarning = true;

@@ -23,7 +23,11 @@
 #include "processing/frmDialog_RejectedData.h"
 #include "processing/frmDialog_SubsetIndexChange.h"
 #include "processing/frmDialog_SubsetIndexTransfer.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingSolutionsLink.h"
@@ -39,7 +43,7 @@ frmDialog_SubsetIndexChange& cProcessingIndexCommands::SubsetIndexChangeDialog()
   if (fDialog_SubsetIndexChange) return *fDialog_SubsetIndexChange;
   fDialog_SubsetIndexChange = std::make_unique<frmDialog_SubsetIndexChange>();
   frmDialog_SubsetIndexChange& d = *fDialog_SubsetIndexChange;
-  dialogs_.fDialogs[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = &d;
+  dialogs_.fDialogs[dlgSubsetIndexChange] = &d;
   d.FormUnloaded = [this] { fDialog_SubsetIndexChange_FormUnloaded(); };
   d.ApplyArbitrarySeparation = [this](int& applyTo, int& action, std::string& oldIndex, std::string& newIndex,
                                       std::array<bool, 2>& toSubsets) {
@@ -82,12 +86,12 @@ void cProcessingIndexCommands::mnuDataChangeSubsetIndex_Click() {
   if (!d.IsLoaded()) d.LoadForm();
   d.ApplyTo(applyTo);
   d.Show(forms::vbModeless);
-  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = true;
-  sheet_.RepositionLoadedFormsInFront();
+  dialogs_.bDialogLoaded[dlgSubsetIndexChange] = true;
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingIndexCommands::fDialog_SubsetIndexChange_FormUnloaded() {
-  dialogs_.bDialogLoaded[frmOrvaneProcessingSheet::dlgSubsetIndexChange] = false;
+  dialogs_.bDialogLoaded[dlgSubsetIndexChange] = false;
 }
 
 // ---- Paste ------------------------------------------------------------------------------------------
@@ -120,13 +124,13 @@ void cProcessingIndexCommands::mnuEditPaste_Click() {
                      vb::vbExclamation, "Paste Working Indexes");
   // A pasted index may open a set the tree does not hold yet: its node comes before the counts.
   tree_.Update();
-  sheet_.MarkSelectedData(false);
-  sheet_.ShowNonSelectedSubsets();
-  sheet_.HighlightSelectedSubsets();
-  sheet_.TransferData(false);
+  sheetLink_.MarkSelectedData(false);
+  sheetLink_.ShowNonSelectedSubsets();
+  sheetLink_.HighlightSelectedSubsets();
+  worksheet_.TransferData(false);
   const int lngEditRow = gridEditor_.EditRow(), lngEditCol = gridEditor_.EditCol();
-  if (views_.sheet.TxtEdit().Visible() && lngEditRow >= pg::kFirstDataRow && lngEditRow <= last)
-    sheet_.GridEditor().SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
+  if (gridEditor_.EditorOpen() && lngEditRow >= pg::kFirstDataRow && lngEditRow <= last)
+    gridEditor_.SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
   switches_.bIndexChanged = true;
 }
 
@@ -178,15 +182,15 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
     grid.TextMatrix(row, pg::colWorkingIndex, Rules::Rejected(index, r));
   }
   tree_.Update();
-  sheet_.MarkSelectedData(false);
-  sheet_.ShowNonSelectedSubsets();
-  sheet_.HighlightSelectedSubsets();
-  sheet_.TransferData(false);
+  sheetLink_.MarkSelectedData(false);
+  sheetLink_.ShowNonSelectedSubsets();
+  sheetLink_.HighlightSelectedSubsets();
+  worksheet_.TransferData(false);
   const int lngEditRow = gridEditor_.EditRow(), lngEditCol = gridEditor_.EditCol();
-  if (views_.sheet.TxtEdit().Visible() && lngEditRow >= pg::kFirstDataRow &&
+  if (gridEditor_.EditorOpen() && lngEditRow >= pg::kFirstDataRow &&
       lngEditRow <= pg::LastDataRow(grid))
-    sheet_.GridEditor().SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
-  sheet_.RepositionLoadedFormsInFront();
+    gridEditor_.SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
@@ -209,8 +213,8 @@ void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
     rewrite(solutions_.Selected());
   }
   dialog->Release();
-  sheet_.MethodSettings().ApplyIndexRejectedData();
-  sheet_.RepositionLoadedFormsInFront();
+  methodSettings_.ApplyIndexRejectedData();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 // ---- The undo copy, the transfer between index columns, the undo ---------------------------------
@@ -246,10 +250,10 @@ void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
       grid.TextMatrix(r, pg::colWorkingIndex, index.empty() ? zero : index);
     }
     tree_.Update();
-    sheet_.MarkSelectedData(false);
-    sheet_.ShowNonSelectedSubsets();
-    sheet_.HighlightSelectedSubsets();
-    sheet_.TransferData(false);
+    sheetLink_.MarkSelectedData(false);
+    sheetLink_.ShowNonSelectedSubsets();
+    sheetLink_.HighlightSelectedSubsets();
+    worksheet_.TransferData(false);
   } else if (mode == 1) {
     TakeIndexUndoCopy(pg::colTempIndex, "Undo Tmp indexes");
     for (int r = first; r <= last; ++r) {
@@ -265,10 +269,10 @@ void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
       grid.TextMatrix(r, pg::colWorkingIndex, index.empty() ? zero : std::string(index));
     }
     tree_.Update();
-    sheet_.MarkSelectedData(false);
-    sheet_.ShowNonSelectedSubsets();
-    sheet_.HighlightSelectedSubsets();
-    sheet_.TransferData(false);
+    sheetLink_.MarkSelectedData(false);
+    sheetLink_.ShowNonSelectedSubsets();
+    sheetLink_.HighlightSelectedSubsets();
+    worksheet_.TransferData(false);
     stressControls_.RunStep(static_cast<int>(cStressTensorEditor::Step::StabilityCheck), 0);
   }
   switches_.bIndexChanged = true;
@@ -295,14 +299,14 @@ void cProcessingIndexCommands::mnuEditUndo_Click() {
   tree_.RestoreChecksOfUndo();
   grid.RowSel(grid.Row());
   tree_.Update();
-  sheet_.MarkSelectedData(false);
-  sheet_.ShowNonSelectedSubsets();
-  sheet_.HighlightSelectedSubsets();
-  sheet_.TransferData(false);
+  sheetLink_.MarkSelectedData(false);
+  sheetLink_.ShowNonSelectedSubsets();
+  sheetLink_.HighlightSelectedSubsets();
+  worksheet_.TransferData(false);
   undo.Caption("Undo");
   undo.Visible(false);
   views_.sheet.mnuEditSep0().Visible(false);
   bIndexUndoAvailable = false;
   if (views_.sheet.mnuDataSeparateFocalPlanes().Visible())
-    views_.shear.txtShear(0).Text(std::to_string(sheet_.CountInitialData(true)));
+    views_.shear.txtShear(0).Text(std::to_string(sheetLink_.CountInitialData(true)));
 }

@@ -29,6 +29,7 @@ class cProcessingSheetView {
   int MousePointer() const { return sheet_.MousePointer(); }
   void MousePointer(int pointer) const { sheet_.MousePointer(pointer); }
   void PopupMenu(forms::Menu& menu) const { sheet_.PopupMenu(menu); }
+  void PopupMenu(forms::Menu& menu, float x, float y) const { sheet_.PopupMenu(menu, 0, x, y); }
   void Repaint() const { sheet_.forms::Form::Refresh(); }
   // The window itself, for the helpers that find their own controls on it: the read-out labels
   // (ReadoutLabels.h) and the engines' TransferForm.

@@ -15,7 +15,10 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cSubsetIndexRules.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 
@@ -44,11 +47,11 @@ void cProcessingSubsetTree::UsedNodes(std::array<bool, 100>& sets, std::vector<b
 }
 
 void cProcessingSubsetTree::RejectedBackColor(forms::TreeNode& node) const {
-  node.BackColor(node.Key().back() == static_cast<char>('0' + sheet.Options().IndexRejectedData) ? 0x0000FF : 0xFFFFFF);
+  node.BackColor(node.Key().back() == static_cast<char>('0' + options_.IndexRejectedData) ? 0x0000FF : 0xFFFFFF);
 }
 
 void cProcessingSubsetTree::SetMinorGroupButtons() {
-  const auto& colours = sheet.Settings().Subsets.Colors;
+  const auto& colours = display_.Subsets.Colors;
   for (int j = 0; j <= 9; ++j) {
     auto& b = views_.shear.cmdSigmaOptimize(12 + j);
     b.BackColor(SubsetSelects[static_cast<std::size_t>(j)] ? colours[static_cast<std::size_t>(j)]
@@ -59,7 +62,7 @@ void cProcessingSubsetTree::SetMinorGroupButtons() {
 
 void cProcessingSubsetTree::Fill() {
   auto& tree = views_.sheet.tvwSubsetManager();
-  const int rejected = sheet.Options().IndexRejectedData;
+  const int rejected = options_.IndexRejectedData;
   std::array<bool, 100> sets{};
   std::vector<bool> nodes;
   UsedNodes(sets, nodes);
@@ -163,7 +166,7 @@ void cProcessingSubsetTree::TickSetWithSubsets(forms::TreeNode& set) {
       if (forms::TreeNode* sub = subset(j)) sub->Checked(HeldSubsetChecks[si][static_cast<std::size_t>(j)]);
   bSubsetChecksHeld[si] = false;
   if (selects()) return;
-  const int rejected = sheet.Options().IndexRejectedData;
+  const int rejected = options_.IndexRejectedData;
   for (int j = 0; j <= 9; ++j)
     if (forms::TreeNode* sub = subset(j)) sub->Checked(j != rejected && nodes[static_cast<std::size_t>(10 * i + j)]);
 }
@@ -227,7 +230,7 @@ std::string cProcessingSubsetTree::Used(bool bForFileName) const {
 // ---- events of the tree ------------------------------------------------------------------------
 
 void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
-  cProcessingSheetFlags& flags = sheet.Flags();
+  cProcessingSheetFlags& flags = flags_;
   activeNode = &node;
   ShowUpdatePending(flags, &views_.sheet.cmdUpdate(), true);
   flags.bUpdate = false;
@@ -271,15 +274,15 @@ void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
   HideChecksOfUnselected();
   if (flags.bAutoUpdate) {
     Update();
-    sheet.MarkSelectedData(false);
+    sheetLink_.MarkSelectedData(false);
   }
   if (flags.bAutoUpdate && !node.Text().empty() && node.Text().back() == ')') {
-    sheet.ShowNonSelectedSubsets();
-    sheet.HighlightSelectedSubsets();
-    sheet.TransferData(bInitialDataNumberChanged);
+    sheetLink_.ShowNonSelectedSubsets();
+    sheetLink_.HighlightSelectedSubsets();
+    worksheet_.TransferData(bInitialDataNumberChanged);
     flags.bUpdate = true;
-    sheet.Solutions().RecordStep();
-    sheet.GridEditor().FrohlichColor();
+    solutions_.RecordStep();
+    gridEditor_.FrohlichColor();
   }
   views_.sheet.DataNew().SetFocus();
 }
@@ -297,10 +300,10 @@ void cProcessingSubsetTree::DblClick() {
   if (!root)
     if (const int i = std::atoi(key.c_str() + 3); i >= 0 && i <= 99) bSubsetChecksHeld[static_cast<std::size_t>(i)] = false;
   HideChecksOfUnselected();
-  sheet.Flags().bUpdate = false;
-  if (sheet.Flags().bAutoUpdate) {
-    sheet.UpdateChain(true);
-    sheet.Solutions().RecordStep();
+  flags_.bUpdate = false;
+  if (flags_.bAutoUpdate) {
+    UpdateChain(true);
+    solutions_.RecordStep();
   } else {
     bInitialDataNumberChanged = true;
   }
@@ -334,9 +337,9 @@ void cProcessingSubsetTree::EditNodeProperties(forms::TreeNode& node) {
     if (colour) node.ForeColor(static_cast<forms::Color>(*colour));
     RejectedBackColor(node);
   }
-  sheet.Flags().bUpdate = false;
-  if (sheet.Flags().bAutoUpdate) {
-    sheet.UpdateChain(true);
+  flags_.bUpdate = false;
+  if (flags_.bAutoUpdate) {
+    UpdateChain(true);
   } else {
     ShowUpdatePending(sheet.Flags(), &views_.sheet.cmdUpdate(), true);
     bInitialDataNumberChanged = true;
@@ -347,7 +350,16 @@ void cProcessingSubsetTree::mnuEdittvwNode_Click() {
   auto& tree = views_.sheet.tvwSubsetManager();
   forms::TreeNode* selected = tree.SelectedItem();
   if (selected && tree.Count() > 0 && selected != tree.Node(1)) EditNodeProperties(*selected);
-  sheet.MarkSelectedData(false);
+  sheetLink_.MarkSelectedData(false);
+}
+
+void cProcessingSubsetTree::UpdateChain(bool bInitialDataNumber) {
+  Update();
+  sheetLink_.MarkSelectedData(false);
+  sheetLink_.ShowNonSelectedSubsets();
+  sheetLink_.HighlightSelectedSubsets();
+  worksheet_.TransferData(bInitialDataNumber);
+  flags_.bUpdate = true;
 }
 
 // ---- Set nodes and the checks an index change moves ---------------------------------------------

@@ -6,8 +6,8 @@
 // data by subset, and the flags of the tree's events. It builds and grows the tree from the grid's
 // working indexes, marks the grid rows the checked nodes select, writes the node texts, reads the
 // used subsets and draws the subset legend. It reaches the tree, the grid, the menus and the
-// buttons through its worksheet's control model, by their names, and leaves the rest of a
-// selection change (engines re-read, solution recording) to the worksheet.
+// buttons through its worksheet's views, and leaves the rest of a selection change (engines
+// re-read, solution recording) to the worksheet and the parts it reaches through their links.
 #include "processing/ProcessingSheetViews.h"
 #include <array>
 #include <functional>
@@ -18,7 +18,13 @@
 #include "platform/forms/Constants.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
-class frmOrvaneProcessingSheet;
+struct EngineSettings;
+struct ProcessingOptionValues;
+struct cProcessingSheetFlags;
+class cProcessingGridEditorLink;
+class cProcessingSheetLink;
+class cProcessingSolutionsLink;
+class cProcessingWorksheetLink;
 
 namespace forms {
 class Grid;
@@ -28,7 +34,14 @@ class TreeNode;
 
 class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
  public:
-  explicit cProcessingSubsetTree(frmOrvaneProcessingSheet& sheet) : sheet(sheet) {}
+  // display and options: the worksheet's settings (subset colours, marker colour, palette) and
+  // method options (the rejected-data minor index), read when used.
+  cProcessingSubsetTree(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                        cProcessingSheetLink& sheetLink, const EngineSettings& display,
+                        const ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+                        cProcessingSolutionsLink& solutions, cProcessingGridEditorLink& gridEditor)
+      : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), display_(display), options_(options),
+        flags_(flags), solutions_(solutions), gridEditor_(gridEditor) {}
   cProcessingSubsetTree(const cProcessingSubsetTree&) = delete;
   cProcessingSubsetTree& operator=(const cProcessingSubsetTree&) = delete;
 
@@ -140,10 +153,17 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   void TickSetWithSubsets(forms::TreeNode& set);
   // Red for the rejected-data minor subset, white otherwise.
   void RejectedBackColor(forms::TreeNode& node) const;
+  // The tree grown, the rows marked, shown and coloured, the tab's engine fed again.
+  void UpdateChain(bool bInitialDataNumber);
 
-  frmOrvaneProcessingSheet& sheet;
-
-  const ProcessingSheetViews& views_ = ViewsOf(sheet);
+  const ProcessingSheetViews& views_;
+  cProcessingWorksheetLink& worksheet_;
+  cProcessingSheetLink& sheetLink_;
+  const EngineSettings& display_;
+  const ProcessingOptionValues& options_;
+  cProcessingSheetFlags& flags_;
+  cProcessingSolutionsLink& solutions_;
+  cProcessingGridEditorLink& gridEditor_;
 
   std::array<std::string, 100> PrimaryNodeLabels{};
   std::array<forms::Color, 100> PrimaryNodeColors{};

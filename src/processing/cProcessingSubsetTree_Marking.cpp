@@ -11,7 +11,7 @@
 #include "processing/ProcessingTab.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingSubsetTree.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/EngineSettings.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -60,7 +60,7 @@ void cProcessingSubsetTree::Mark(bool bUpdate) {
   std::vector<int> dataCount(1000, 0);
   grid.Redraw(false);
   const int row = grid.Row(), col = grid.Col();
-  const forms::Color marker = sheet.Settings().Graphics.Longs[2];
+  const forms::Color marker = display_.Graphics.Longs[2];
   for (int r = grid.FixedRows(); r <= grid.Rows() - 1; ++r) {
     const std::string& mark = grid.TextMatrix(r, pg::colSelected);
     if (mark == pg::Footer || mark.empty()) continue;
@@ -220,7 +220,7 @@ void cProcessingSubsetTree::DrawLegend(forms::PictureBox& pctLegend, int intMaxH
             p.FontUnderline(false);
           } else {
             const float y = p.CurrentY();
-            const int c = sheet.Settings().Net.DataColorPalette ? n.Colour : 0;
+            const int c = display_.Net.DataColorPalette ? n.Colour : 0;
             p.FillColor(c);
             p.Circle(2 * u, y + 1.5f * u, u, c);
             p.CurrentY(y);

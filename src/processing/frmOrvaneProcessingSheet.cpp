@@ -54,7 +54,7 @@
 // The parts, in the order they are made (and, backwards, destroyed).
 struct frmOrvaneProcessingSheet::Parts {
   explicit Parts(frmOrvaneProcessingSheet& ws)
-      : subsetTree(ws),
+      : subsetTree(ws.views_, ws, ws, ws.Display, ws.MethodOptions, ws.flags, solutions, gridEditor),
         solutions(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                   ws.switches_, ws.run_,
                   {subsetTree, reports, indexCommands, methodSettings, subsetWindows, lifecycle, layout, tabDriver,
@@ -65,9 +65,10 @@ struct frmOrvaneProcessingSheet::Parts {
                 pointer, shearCommands, lifecycle, tabDriver),
         reports(ws.views_, ws, ws.engines_, ws.MethodOptions, ws.dialogs_, ws.switches_, ws.run_, solutions,
                 results, lifecycle, subsetWindows, layout),
-        gridEditor(ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands, tabDriver),
-        indexCommands(ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree, solutions,
-                      gridEditor, stressControls),
+        gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands,
+                   tabDriver, subsetTree, lifecycle),
+        indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
+                      solutions, gridEditor, stressControls, shearCommands, methodSettings),
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
                   ws.run_, subsetTree, solutions, stressControls, layout, graphics, lifecycle, methodSettings,
                   shearCommands),

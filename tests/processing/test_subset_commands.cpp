@@ -534,7 +534,9 @@ TEST_F(IndexCommands, OpeningTheDataMenuCommitsAPendingEdit) {
   grid.Row(pg::kFirstDataRow + 1);
   grid.Col(pg::colWorkingIndex);
   auto& editor = sheet.Ctl<forms::TextBox>("TxtEdit");
-  editor.Visible(true);
+  int digit = '3';
+  sheet.GridEditorPart().DataNew_KeyPress(digit);  // a typed digit opens the editor
+  ASSERT_TRUE(editor.Visible());
   sheet.GridEditor().SetEditorTextQuietly("3,4");
   sheet.Ctl<forms::Menu>("mnuData").UserClick();
   EXPECT_EQ(Working(), (std::vector<std::string>{"1,0", "3,4"}));
