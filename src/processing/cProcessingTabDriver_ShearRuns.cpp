@@ -145,6 +145,10 @@ void cProcessingTabDriver::RunShearTab(int code) {
   const ProcessingTab tab = ws.ActiveTab();
   SetTabMenus(tab, code);
   e.TransferForm(ws, ws);
+  // A reading of the data (any code but the redraws, the runs and the moves between the three
+  // tabs) reports to a progress window; a Cancel leaves the tab as it was and stores nothing.
+  const bool reads = code != -1 && code != -3 && code != -4 && (code < 6 || code > 8);
+  cProcessingShearInterface::TabReading reading(reads ? &e : nullptr);
   if (code != 0 && (code < 6 || !bShearSettingsTransferred)) {
     Trace("TransferShearSettings");
     TransferShearSettings(code);
@@ -235,9 +239,10 @@ void cProcessingTabDriver::RunShearTab(int code) {
       }
       weighting();
       process();
-      store();
       Trace("Shear.ShearDrawPlot");
       e.ShearDrawPlot();
+      if (!reading.End()) break;
+      store();
       Trace("Shear.DrawStressArrowsOnNet");
       e.DrawStressArrowsOnNet();
       Trace("Shear.DrawFrohlich");
