@@ -2,6 +2,7 @@
 // tab showed before it, put back after a Cancel.
 #include "engines/cProcessingShearInterface.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/forms/ControlsKept.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/PictureBox.h"
 
 struct cProcessingShearInterface::TabRead {
   int nested = 0;  // readings begun inside this one, which end with it
@@ -43,7 +45,10 @@ void cProcessingShearInterface::BeginTabRead() {
   read->figures = mDrawing.NetFigures();
   read->separationStep = SeparationStep;
   read->appliedTensorBest = AppliedTensorBest;
-  if (mState.Sheet) read->controls.emplace(*mState.Sheet, kTabPictures);
+  // Before the tab's first intake its pictures show nothing of it: none is copied, a Cancel
+  // clears them.
+  if (mState.Sheet)
+    read->controls.emplace(*mState.Sheet, mIntake.Taken() ? kTabPictures : std::vector<std::string>{});
   read->run.emplace("Optimisation tab");
   mTabRead = std::move(read);
   mDrawing.ReportTo(TabReadPart(kProcessEnd, 1.0));
@@ -79,9 +84,19 @@ bool cProcessingShearInterface::EndTabRead() {
   AppliedTensorBest = std::move(read->appliedTensorBest);
   if (mIntake.Taken()) RefreshDataRowIndex();
   WriteResultColumns();
-  if (mIntake.Taken()) ShearCountSeparateData(false, true);
+  // The bold marks of the separation count as the kept result gives them (none without one).
+  ShearCountSeparateData(false, true);
   if (forms::Grid* grid = mState.Grid()) grid->Redraw(true);
   DrawMohr();
   if (read->controls) read->controls->PutBack();
+  if (!mIntake.Taken() && mState.Sheet)
+    for (forms::Control* c : mState.Sheet->Controls())
+      if (auto* p = dynamic_cast<forms::PictureBox*>(c);
+          p && p->HasSurface() && std::find(kTabPictures.begin(), kTabPictures.end(), p->Name()) != kTabPictures.end()) {
+        const bool persistent = p->AutoRedraw();
+        p->AutoRedraw(true);
+        p->Surface().Cls();
+        p->AutoRedraw(persistent);
+      }
   return false;
 }

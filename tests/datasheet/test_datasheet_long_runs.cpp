@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -373,13 +374,13 @@ TEST_F(ProcessingLongRuns, ACancelledReadingOfTheOptimisationTabLeavesTheTabAsIt
   };
   const auto optimisationTab = [&] { tabs.UserSelectTab(TabIndex(ProcessingTab::Optimisation)); };
 
-  // A first reading cancelled in the intake: no data taken in, no result written, nothing
-  // stored; the next click reads.
+  // A first reading cancelled in the drawing: no data taken in, no result written, nothing
+  // drawn on the net, nothing stored; the next click reads.
   const std::string solutions = mOrvaneSolutionFile::SolutionFilePath(ws->FilePathName());
   {
     select(200);
     const OptimisationTabState empty = TabState(ps);
-    task.CancelAt(3);
+    task.CancelAt(40);
     optimisationTab();
     EXPECT_FALSE(task.Open());
     EXPECT_FALSE(ps.ShearEngine().Intake().Taken());
@@ -387,6 +388,7 @@ TEST_F(ProcessingLongRuns, ACancelledReadingOfTheOptimisationTabLeavesTheTabAsIt
     EXPECT_EQ(now.ne, 0);
     EXPECT_EQ(now.result, empty.result);
     EXPECT_TRUE(now.columns == empty.columns) << "the cancelled first reading wrote results";
+    EXPECT_EQ(std::set<unsigned>(now.net.begin(), now.net.end()).size(), 1u) << "the net keeps a drawing";
     EXPECT_FALSE(std::filesystem::exists(solutions)) << "a cancelled reading stored a tensor";
   }
   select(200);
