@@ -44,6 +44,12 @@ void cDataSheetProcessingState::Release() {
   sheet_.reset();
 }
 
+void cDataSheetProcessingState::DiscardProcessingSheet() {
+  Release();
+  Create();
+  sheet_->Hide();
+}
+
 void cDataSheetProcessingState::CopyNodeProperties(const cDataSheetProcessingState& from) {
   primaryLabel_ = from.primaryLabel_;
   primaryColor_ = from.primaryColor_;

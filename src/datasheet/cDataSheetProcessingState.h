@@ -29,6 +29,9 @@ class cDataSheetProcessingState {
   frmOrvaneProcessingSheet& Ensure();
   // Destroys the processing worksheet first; it does not reach back into the worksheet meanwhile.
   void Release();
+  // A fresh hidden processing worksheet in place of the one there was, as the worksheet's
+  // loading makes it.
+  void DiscardProcessingSheet();
 
   // Node properties of the subset tree: primary nodes 0..99, secondary nodes 0..999 (10 i + j).
   // Stored: the node's selection was read from the file or taken from the subset tree (a node

@@ -32,6 +32,7 @@ class cDataSheetProcessingStateLink {
   virtual int WorksheetWindowState() const = 0;
   virtual void PlaceOver(forms::Form& other) const = 0;
   virtual void HideWorksheet() = 0;
+  virtual void ShowWorksheet() = 0;
 
   // The File > Save command is shown (the file can be written in its own format).
   virtual bool SaveCommandShown() const = 0;

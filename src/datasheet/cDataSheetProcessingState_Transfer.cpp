@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "datasheet/DataGridColumns.h"
@@ -19,9 +20,11 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
+#include "platform/services/LongRun.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
+#include "engines/cProcessingStereoInterface.h"
 #include "processing/ProcessingTab.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingGridEditorLink.h"
@@ -243,9 +246,18 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
   if (!created_ || !sheet_) Create();
   frmOrvaneProcessingSheet& ps = *sheet_;
   step([&] { ps.Caption("Processing Worksheet" + ws_.WorksheetCaption().substr(std::min<std::size_t>(14, ws_.WorksheetCaption().size()))); });
+  // The first opening fills the worksheet and draws its first tab under a progress window; a
+  // Cancel there discards the half-filled worksheet and shows the data worksheet as it was.
+  std::optional<LongRun> run;
+  if (!shown_) run.emplace("Opening the processing worksheet");
+  cFlexGridInterface& io = *ws_.GridController();
+  const bool modifiedSinceTransfer = io.DataModifiedSinceLastTransfer();
+  const bool lineAdded = io.DataLineAddedSinceLastTransfer(), append = io.DataAppend();
   bool bTransferred = false;
   TransferDataToProcessingSheet(bTransferred);
-  if (bTransferred) {
+  if (run && bTransferred) run->Step(1, 5);
+  const auto cancelled = [&] { return run && bTransferred && run->CancelAsked(); };
+  if (bTransferred && !cancelled()) {
     step([&] {
       ps.FormInitialize(true);
       ps.Hide();
@@ -270,10 +282,30 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
     });
     step([&] {
       // A later opening: the current tab reads the grid again and processes it; the first one
-      // is the worksheet's first display.
-      if (shown_) ps.TransferData(false);
-      else ps.sstProcessing_Click(0);
+      // is the worksheet's first display, whose reading and drawing of the stereonet tab take
+      // the rest of the run.
+      if (shown_) {
+        ps.TransferData(false);
+        return;
+      }
+      struct Reports {
+        cProcessingStereoInterface& stereo;
+        ~Reports() { stereo.ReportTo({}); }
+      } reports{ps.StereoEngine()};
+      if (run) reports.stereo.ReportTo(PartOf(*run, 0.2, 1.0));
+      ps.sstProcessing_Click(0);
     });
+  }
+  if (cancelled()) {
+    run.reset();
+    DiscardProcessingSheet();
+    io.DataModifiedSinceLastTransfer(modifiedSinceTransfer);
+    io.DataLineAddedSinceLastTransfer(lineAdded);
+    io.DataAppend(append);
+    ws_.ShowWorksheet();
+    return;
+  }
+  if (bTransferred) {
     step([&] {
       ps.Show();
       ws_.HideWorksheet();

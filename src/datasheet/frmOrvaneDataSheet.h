@@ -518,6 +518,7 @@ class frmOrvaneDataSheet : public forms::Form,
   int WorksheetWindowState() const override { return WindowState(); }
   void PlaceOver(forms::Form& other) const override;
   void HideWorksheet() override { Hide(); }
+  void ShowWorksheet() override { Show(); }
   std::string SiteProperty(int i) const override;
   void ShowProcessingTabCommands() override;
   // What the file commands ask of the worksheet.

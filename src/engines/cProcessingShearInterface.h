@@ -2,8 +2,10 @@
 
 #include "engines/cShearStability.h"
 #include "engines/mEngineCommon.h"
+#include "platform/services/LongRun.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,6 +66,36 @@ class cProcessingShearInterface {
 
   // ---- Applying the current tensor ------------------------------------------------------------
   void ProcessShear();
+
+  // A reading of the tab that the user may cancel: BeginTabRead opens the progress window of the
+  // tab's intake, processing and drawing of the result net, and keeps what the tab shows (the
+  // data and result taken in before, the sheet's captions, texts, colours and command states, and
+  // the tab's pictures). TransferData, ProcessShear and ShearDrawPlot report to it and stop once
+  // the user asked to cancel. EndTabRead closes the window: true when the reading ran to its end;
+  // after a Cancel, false, with the tab as it was kept (the kept result written to the grid
+  // again, the Mohr diagrams drawn from it), and the next reading reads the grid again. A
+  // reading begun inside an open one is part of it.
+  void BeginTabRead();
+  bool EndTabRead();
+  // The reading of the tab for a scope: opened by the engine given (none for null), ended by
+  // End or, failing that, at the end of the scope.
+  class TabReading {
+   public:
+    explicit TabReading(cProcessingShearInterface* engine) : engine_(engine) {
+      if (engine_) engine_->BeginTabRead();
+    }
+    ~TabReading() { End(); }
+    TabReading(const TabReading&) = delete;
+    TabReading& operator=(const TabReading&) = delete;
+    // EndTabRead's answer (true without a reading).
+    bool End() {
+      cProcessingShearInterface* e = std::exchange(engine_, nullptr);
+      return !e || e->EndTabRead();
+    }
+
+   private:
+    cProcessingShearInterface* engine_;
+  };
   // The panel's texts of a result: its statistics, criteria and ranks, and its regime (the
   // counts and the uncertainties are left empty: the intake and the uncertainties write them).
   static ShearResultTexts Texts(const ShearResult& result);
@@ -347,7 +379,10 @@ class cProcessingShearInterface {
     mSearch.RatioSearch(S1, S2, S3, OldRratio, Reps, RotationPrecision, Sdx, OptimRatio, bAll);
   }
   // The drawing
-  void ShearDrawPlot() { mDrawing.ShearDrawPlot(); }
+  // Draws nothing for a cancelled reading of the tab.
+  void ShearDrawPlot() {
+    if (!TabReadStopped()) mDrawing.ShearDrawPlot();
+  }
   void ShearPlotUncertainties() { mDrawing.ShearPlotUncertainties(); }
   bool UncertaintiesCurrent() const { return mDrawing.UncertaintiesCurrent(); }
   void ClearUncertainties() { mDrawing.ClearUncertainties(); }
@@ -411,4 +446,10 @@ class cProcessingShearInterface {
   void RefreshStabilityCurves();
   void ShowIntakeCounts(bool bUpdateInitialDataNumber, bool bRecompute, int ni);
   mEngineCommon::IntakeStamp mIntake;
+  struct TabRead;
+  std::shared_ptr<TabRead> mTabRead;
+  // The progress of part [from, to] of the open reading of the tab (none without one), and
+  // whether the user asked to cancel it.
+  StepProgress TabReadPart(double from, double to);
+  bool TabReadStopped() const;
 };

@@ -109,6 +109,11 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
   });
   step([&] { mState.GridRowDatum.assign(static_cast<size_t>(std::max(0, grid->Rows() - 1)), 0); });
   step([&] { GetdataFromTable(bUpdateInitialDataNumber, bRecompute, ni); });
+  if (TabReadStopped()) {
+    // A cancelled reading of the tab: what was read is dropped as the reading ends.
+    grid->Redraw(true);
+    return;
+  }
   step([&] {
     DirectionCosines mean{};
     float kappa = 0;
@@ -227,9 +232,12 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
     grid->Row(rememberedRow);
   }();
 
+  const StepProgress progress = TabReadPart(0.0, 0.15);
+  EveryHundredth going(progress, grid->Rows());
   [&] {
     ResizeData(0);
     for (const int r : SelectedRows(*grid)) {
+      if (!going(r)) return;
       // The cells are read in place, as views that hold until a cell of the grid is written.
       const std::string_view typeText = grid->TextView(r, pg::colType);
       if (!mOrvaneMain::IsNumericText(typeText)) continue;
@@ -301,6 +309,12 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
     }
     mState.ComputeWeights();
   }();
+  if (going.Stopped()) {
+    grid->Col(rememberedCol);
+    grid->Row(rememberedRow);
+    grid->Redraw(true);
+    return;
+  }
 
   {
     if (auto* m = Reach<forms::Menu>(mState.Sheet, "mnuDataSeparateFocalPlanes"))

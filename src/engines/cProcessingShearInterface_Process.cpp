@@ -71,6 +71,10 @@ void cProcessingShearInterface::RefreshStabilityCurves() {
 }
 
 void cProcessingShearInterface::ProcessShear() {
+  // A cancelled reading of the tab processes nothing; an open one reports the processing's steps.
+  if (TabReadStopped()) return;
+  const StepProgress progress = TabReadPart(0.15, 0.35);
+  const auto going = [&](double share) { return !progress || progress(share); };
   const size_t size = static_cast<size_t>(mState.ne) + 1;
   for (std::vector<float>* v :
        {&mState.Nmag, &mState.Tmag, &mState.ResolvedShearPlunge, &mState.ResolvedShearAzimuth,
@@ -141,6 +145,7 @@ void cProcessingShearInterface::ProcessShear() {
   regime.Shmin = mState.mRun.Shmin;
   regime.RegimeWords = std::move(mState.mRun.RegimeWords);
   mState.mRun = Evaluate(Input(), Options());
+  if (!going(0.4)) return;
   mState.mRun.SHmax = regime.SHmax;
   mState.mRun.Regime = regime.Regime;
   mState.mRun.Shmin = regime.Shmin;
@@ -174,10 +179,13 @@ void cProcessingShearInterface::ProcessShear() {
   mState.SumDataType = mState.mRun.SumDataType;
   mState.SumMohrDistance = mState.mRun.SumMohrDistance;
 
+  if (!going(0.5)) return;
   WriteResultColumns();
   mState.mRun.SumTypeMatch = mState.SumTypeMatch;
   WriteResultLabels();
+  if (!going(0.75)) return;
   DrawMohr();
+  if (!going(0.9)) return;
   ShearCountSeparateData(false, true);
   SortResults();
   if (forms::Grid* grid = mState.Grid()) grid->Redraw(true);

@@ -16,6 +16,7 @@
 #include "engines/mSubsetLegend.h"
 #include "graphics/ExportSwitches.h"
 #include "platform/forms/Event.h"
+#include "platform/services/LongRun.h"
 
 class cProcessingSheetLink;
 class cStereonet;
@@ -36,6 +37,13 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   // Keeps the owning worksheet (its controls) and its link (its members).
   void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
   forms::Form* ProcessingSheet() const { return fProcessingSheet; }
+
+  // While a progress is set, TransferData reports its reading of the rows and its drawing of the
+  // data to it and stops when it answers false: the data read before stay when it stops within
+  // the reading, the drawing is cut short after it. Stopped says so until the next
+  // TransferData. None is set from creation.
+  void ReportTo(StepProgress progress) { mProgress = std::move(progress); }
+  bool Stopped() const { return bStopped; }
 
   // While True the engine reads data but draws nothing (True from creation).
   void FormInitialize(bool v) { bFormInitialize = v; }
@@ -153,6 +161,8 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   forms::Form* fProcessingSheet = nullptr;
   cProcessingSheetLink* mLink = nullptr;
   bool bFormInitialize = true;
+  StepProgress mProgress;
+  bool bStopped = false;
   float sngTextSizeFactor = 0;
   StereoInput mIn;
   StereoResult mResult;

@@ -12,13 +12,18 @@
 #include "platform/forms/Label.h"
 #include "platform/services/Services.h"
 
+#include <optional>
+
 namespace {
 
 namespace pg = ProcessingGridColumns;
 
-std::vector<StereoGridRow> ReadSelectedRows(const forms::Grid& g) {
+// The rows read, or none when the progress stopped the reading.
+std::optional<std::vector<StereoGridRow>> ReadSelectedRows(const forms::Grid& g, const StepProgress& progress) {
   std::vector<StereoGridRow> rows;
+  EveryHundredth going(progress, g.Rows(), 0.0, 0.4);
   for (const int r : SelectedRows(g)) {
+    if (!going(r)) return std::nullopt;
     StereoGridRow row;
     row.Row = r;
     row.Key = g.TextMatrix(r, pg::colRowKey);
@@ -53,7 +58,16 @@ void cProcessingStereoInterface::TransferData() {
   options.Weighting = mMethodOptions.Weighting;
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
-  mIn = MakeStereoInput(ReadSelectedRows(*g), options);
+  bStopped = false;
+  std::optional<std::vector<StereoGridRow>> read = ReadSelectedRows(*g, mProgress);
+  if (!read) {
+    bStopped = true;
+    mEngineCommon::RestoreCell(g, row, col);
+    g->Redraw(true);
+    return;
+  }
+  mIn = MakeStereoInput(std::move(*read), options);
+  if (mProgress && !mProgress(0.5)) bStopped = true;
   Data = mIn.Rows;
   Data.RowData.resize(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
 
@@ -72,7 +86,7 @@ void cProcessingStereoInterface::TransferData() {
   show("chkWeighting", 1, !lineaments);
   show("chkRose", 2, mIn.RoseStrikeCount() >= 1);
 
-  if (!bFormInitialize) {
+  if (!bFormInitialize && !bStopped) {
     StereoDrawPlot();
     DrawSubsetLegend();
     DrawFrohlich();

@@ -273,7 +273,13 @@ void cProcessingStereoInterface::PlotData() {
     d.NetDisplayPoles(false);
     d.NetDisplayGreatCircles(true);
     d.NetDisplaySlipDirections(false);
+    EveryHundredth going(mProgress, mIn.DataCount(), 0.5, 0.65);
     for (int i = 1; i <= mIn.DataCount(); ++i) {
+      if (!going(i)) {
+        bStopped = true;
+        d.GraphicGroupClosing();
+        return;
+      }
       const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
       if (x.Weight == 0 || x.SlipSense == "CD" || (!x.SlipSense.empty() && x.SlipSense.back() == 'A')) continue;
       d.NetPlotData(x.Type, x.PlaneDip, x.PlaneDipDirection, x.LinePlunge, x.LineAzimuth, x.SlipSense,
@@ -283,7 +289,12 @@ void cProcessingStereoInterface::PlotData() {
   d.NetDisplayPoles(n.DisplayPoles);
   d.NetDisplayGreatCircles(n.DisplayGreatCircles && !tinted);
   d.NetDisplaySlipDirections(n.DisplaySlipDirections);
+  EveryHundredth going(mProgress, mIn.DataCount(), tinted ? 0.65 : 0.5, 0.85);
   for (int i = 1; i <= mIn.DataCount(); ++i) {
+    if (!going(i)) {
+      bStopped = true;
+      break;
+    }
     if (bar) bar->Value(static_cast<float>(i));
     const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
     if (x.Weight == 0) continue;
@@ -312,7 +323,12 @@ void cProcessingStereoInterface::PlotAxes() {
   // Each axis shown is a kind of its own with its part of the disc's budget.
   const float axisSymbol = DataSymbolSize(1);
   const float shSymbol = DataSymbolSize(1);
+  EveryHundredth going(mProgress, mIn.DataCount(), 0.85, 1.0);
   for (int i = 1; i <= mIn.DataCount(); ++i) {
+    if (!going(i)) {
+      bStopped = true;
+      break;
+    }
     if (bar) bar->Value(static_cast<float>(i));
     const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
     if (!StereoAxesShown(x, n.UseAllData)) continue;
@@ -353,6 +369,7 @@ void cProcessingStereoInterface::PlotAxes() {
 }
 
 void cProcessingStereoInterface::StereoDrawPlot() {
+  bStopped = false;
   if (!fProcessingSheet) return;
   if (bFormInitialize) {
     EmptyFigure(0);
@@ -385,7 +402,7 @@ void cProcessingStereoInterface::StereoDrawPlot() {
   d.GraphicDrawStyle(0);
   const NetDisplaySettings& s = mSettings.Net;
   if (s.PlotData && n > 0) PlotData();
-  if (s.DisplayPBTaxes && n > 0) PlotAxes();
+  if (s.DisplayPBTaxes && n > 0 && !bStopped) PlotAxes();
   if (s.DisplayDetails) {
     d.GraphicGroupOpening("Diagram_details");
     const float u = pic.ScaleHeight() / 430.0f, h = pic.ScaleHeight() / 43.0f;

@@ -138,6 +138,7 @@ void cShearDrawing::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInse
 // ---- The result net ---------------------------------------------------------------------------------
 
 void cShearDrawing::ShearDrawPlot() {
+  mStopped = false;
   forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
   if (!pct) return;
   cStereonet& net = NetStereonet();
@@ -224,10 +225,18 @@ void cShearDrawing::ShearDrawPlot() {
   border();
 
   // Resolved shear.
+  // The loops over the data report to the progress set, each its share of the drawing.
+  const auto going = [&](EveryHundredth& part, int i) {
+    mStopped = mStopped || !part(i);
+    return !mStopped;
+  };
+  const bool shear = mState.PlotShear, data = mState.Settings().Net.PlotData;
+  const double shearEnd = shear ? (data ? 0.3 : 0.8) : 0.0, dataEnd = data ? 0.8 : shearEnd;
   if (mState.PlotShear) {
     net.GraphicGroupOpening("Resolved_shear");
     net.GraphicDrawWidth(0.75f);
-    for (int i = 1; i <= mState.ne; ++i) {
+    EveryHundredth part(mProgress, mState.ne, 0.0, shearEnd);
+    for (int i = 1; i <= mState.ne && going(part, i); ++i) {
       const auto k = static_cast<std::size_t>(i);
       progress(static_cast<float>(i));
       if (mState.DatumWeight[k] == 0 || mState.DatumType[k] == 8 || mState.FractureTypeCode[k] == 0)
@@ -257,13 +266,14 @@ void cShearDrawing::ShearDrawPlot() {
   }
 
   // Data.
-  if (mState.Settings().Net.PlotData) {
+  if (mState.Settings().Net.PlotData && !mStopped) {
     net.GraphicGroupOpening(mState.Settings().Net.TangentLineation ? "Tangent_lineations"
                                                                    : "Angelier_Plot");
     net.NetDisplayPoles(mState.Settings().Net.DisplayPoles);
     net.NetDisplayGreatCircles(mState.Settings().Net.DisplayGreatCircles);
     net.NetDisplaySlipDirections(mState.Settings().Net.DisplaySlipDirections);
-    for (int i = 1; i <= mState.ne; ++i) {
+    EveryHundredth part(mProgress, mState.ne, shearEnd, dataEnd);
+    for (int i = 1; i <= mState.ne && going(part, i); ++i) {
       const auto k = static_cast<std::size_t>(i);
       progress(static_cast<float>(i));
       if (mState.DatumWeight[k] == 0) continue;
@@ -288,11 +298,12 @@ void cShearDrawing::ShearDrawPlot() {
   }
 
   // Kinematic and horizontal-stress axes of the data.
-  if (mState.Settings().Net.DisplayPBTaxes && !mState.GetFaultsAsNISDJoint()) {
+  if (mState.Settings().Net.DisplayPBTaxes && !mState.GetFaultsAsNISDJoint() && !mStopped) {
     net.GraphicGroupOpening("PBT_axes");
     pic.FillStyle(1);
     net.GraphicDrawWidth(mState.GraphicSingles(7));
-    for (int i = 1; i <= mState.ne; ++i) {
+    EveryHundredth axesPart(mProgress, mState.ne, dataEnd, (dataEnd + 1.0) / 2.0);
+    for (int i = 1; i <= mState.ne && going(axesPart, i); ++i) {
       const auto k = static_cast<std::size_t>(i);
       if (!AxesShown(i)) continue;
       progress(static_cast<float>(i));
@@ -317,7 +328,8 @@ void cShearDrawing::ShearDrawPlot() {
     }
     net.GraphicGroupClosing();
     net.GraphicGroupOpening("SH_axes");
-    for (int i = 1; i <= mState.ne; ++i) {
+    EveryHundredth shPart(mProgress, mState.ne, (dataEnd + 1.0) / 2.0, 1.0);
+    for (int i = 1; i <= mState.ne && going(shPart, i); ++i) {
       const auto k = static_cast<std::size_t>(i);
       if (!AxesShown(i)) continue;
       progress(static_cast<float>(i));

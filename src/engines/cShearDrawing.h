@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engines/cShearSearch.h"
+#include "platform/services/LongRun.h"
 
 class cStereonet;
 
@@ -23,6 +24,10 @@ class cShearDrawing : public ShearNetFigures {
   // ---- Result net, stability curves and uncertainties (drawing) --------------------------------
   // The result net with its insert, legends, tendency scale and misfit histogram.
   void ShearDrawPlot();
+  // While a progress is set, ShearDrawPlot reports its drawing of the data to it and cuts the
+  // drawing of the data short once it answers false (Stopped says so until the next drawing).
+  void ReportTo(StepProgress progress) { mProgress = std::move(progress); }
+  bool Stopped() const { return mStopped; }
   // The uncertainty layers over the result net (only while the uncertainties are current), the
   // SH arrows and the Frohlich triangle; closes the exported texts of the net and the insert.
   void ShearPlotUncertainties();
@@ -98,6 +103,8 @@ class cShearDrawing : public ShearNetFigures {
   cShearState& mState;
   cShearSearch& mSearch;
   std::function<void(int)> mHighlightReceiver;
+  StepProgress mProgress;
+  bool mStopped = false;
   void HighlightDataOnMohrCircle(int row) {
     if (mHighlightReceiver) mHighlightReceiver(row);
   }

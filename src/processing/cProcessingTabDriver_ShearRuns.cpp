@@ -149,6 +149,10 @@ void cProcessingTabDriver::RunShearTab(int code) {
   const ProcessingTab tab = worksheet_.ActiveTab();
   SetTabMenus(tab, code);
   e.TransferForm(views_.sheet.Window(), sheetLink_);
+  // A reading of the data (any code but the redraws, the runs and the moves between the three
+  // tabs) reports to a progress window; a Cancel leaves the tab as it was and stores nothing.
+  const bool reads = code != -1 && code != -3 && code != -4 && (code < 6 || code > 8);
+  cProcessingShearInterface::TabReading reading(reads ? &e : nullptr);
   if (code != 0 && (code < 6 || !bShearSettingsTransferred)) {
     Trace("TransferShearSettings");
     TransferShearSettings(code);
@@ -238,9 +242,10 @@ void cProcessingTabDriver::RunShearTab(int code) {
       }
       weighting();
       process();
-      store();
       Trace("Shear.ShearDrawPlot");
       e.ShearDrawPlot();
+      if (!reading.End()) break;
+      store();
       Trace("Shear.DrawStressArrowsOnNet");
       e.DrawStressArrowsOnNet();
       Trace("Shear.DrawFrohlich");

@@ -1,9 +1,14 @@
 // Long reads and validations of the data worksheet report to the long-task service, and a
 // Cancel there leaves the worksheet as it was: its grid, site texts, file binding, subset tree
-// labels, modified flags, undo record and menus.
+// labels, modified flags, undo record and menus. So do the first opening of the processing
+// worksheet (a Cancel leaves no processing worksheet filled or shown) and the reading of the
+// optimisation tab (a Cancel leaves the tab showing the data and result it showed before).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +18,17 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TabStrip.h"
 #include "platform/services/FakeLongTask.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStereoInterface.h"
+#include "engines/mOrvaneSolutionFile.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingTab.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+#include "support/StrikeSlipFile.h"
 
 using namespace forms;
 using namespace DataGridColumns;
@@ -225,6 +240,202 @@ TEST_F(DataSheetValidationRun, ACancelledPassLeavesTheColumnsItCompiledAsTheyWer
   ws->Mnu("mnuDataValidateData").UserClick();
   EXPECT_FALSE(ws->ValidationCancelled());
   EXPECT_NE(g.TextMatrix(last, kFirstCompiledCol), "");
+}
+
+// ---- Opening the processing worksheet and reading the optimisation tab --------------------------
+
+class ProcessingLongRuns : public DataSheetFixture {
+ protected:
+  FakeLongTask task;
+  ScopedService<LongTask> taskGuard{task};
+
+  // A shown worksheet opened on a file of n strike-slip faults.
+  std::unique_ptr<frmOrvaneDataSheet> Faults(int n) {
+    const std::string path = Path("faults.ovx");
+    WriteFile(path, testsupport::StrikeSlipRows(n));
+    auto ws = Open(path);
+    ws->Show();
+    box.Reset();
+    return ws;
+  }
+  // The reports of the last task named name.
+  const FakeLongTask::Task* Last(const std::string& name) const {
+    const FakeLongTask::Task* found = nullptr;
+    for (const auto& t : task.Tasks())
+      if (t.name == name) found = &t;
+    return found;
+  }
+};
+
+TEST_F(ProcessingLongRuns, ACancelledFirstOpeningLeavesNoProcessingWorksheet) {
+  // A whole opening: the filling, then the stereonet tab's reading and drawing report, rising.
+  std::vector<double> shares;
+  {
+    auto ws = Faults(300);
+    ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
+    const FakeLongTask::Task* opening = Last("Opening the processing worksheet");
+    ASSERT_NE(opening, nullptr);
+    shares = opening->shares;
+    ASSERT_GE(shares.size(), 50u) << "the reading and the drawing report by the percent";
+    for (std::size_t k = 1; k < shares.size(); ++k) EXPECT_GE(shares[k], shares[k - 1]);
+    EXPECT_GE(shares.back(), 0.95);
+    EXPECT_FALSE(task.Open());
+    EXPECT_TRUE(ws->ProcessingSheet()->Visible());
+  }
+  // The first report past a share: after the filling, in the reading of the rows, in the drawing.
+  const auto reportPast = [&](double share) {
+    for (std::size_t k = 0; k < shares.size(); ++k)
+      if (shares[k] > share) return static_cast<int>(k) + 1;
+    return static_cast<int>(shares.size());
+  };
+  const struct {
+    const char* where;
+    int at;
+  } cases[] = {{"after the filling", 1}, {"reading the rows", reportPast(0.3)}, {"drawing", reportPast(0.7)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("cancelled ") + c.where + ", at report " + std::to_string(c.at));
+    auto ws = Faults(300);
+    const SheetState before = State(*ws);
+    const bool stereonetCommand = ws->Mnu("mnuToolsStereonet").Visible();
+    const int boxes = box.Count();
+    task.CancelAt(c.at);
+    ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
+    EXPECT_FALSE(task.Open());
+    EXPECT_TRUE(ws->Visible());
+    EXPECT_FALSE(ws->ProcessingState().Shown());
+    frmOrvaneProcessingSheet* ps = ws->ProcessingSheet();
+    ASSERT_NE(ps, nullptr);
+    EXPECT_FALSE(ps->Visible());
+    const Grid& grid = ps->Ctl<Grid>("DataNew");
+    EXPECT_EQ(grid.Rows(), grid.FixedRows() + 1) << "a half-filled processing worksheet stayed";
+    EXPECT_TRUE(State(*ws) == before) << "the data worksheet changed";
+    EXPECT_EQ(ws->Mnu("mnuToolsStereonet").Visible(), stereonetCommand);
+    EXPECT_EQ(box.Count(), boxes) << "a cancel says nothing";
+    // The next opening fills and shows the processing worksheet.
+    ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
+    ps = ws->ProcessingSheet();
+    EXPECT_TRUE(ps->Visible());
+    EXPECT_FALSE(ws->Visible());
+    EXPECT_TRUE(ws->ProcessingState().Shown());
+    EXPECT_EQ(ps->Ctl<Grid>("DataNew").Rows(), ps->Ctl<Grid>("DataNew").FixedRows() + 300 + 1);
+    EXPECT_EQ(ps->StereoEngine().Input().DataCount(), 300);
+  }
+}
+
+// What the optimisation tab shows: its engine's data and result, the grid's result columns, the
+// net's pixels and the labels of the counts and of the result.
+struct OptimisationTabState {
+  int ne = 0;
+  std::string result;
+  std::vector<std::string> columns, labels;
+  std::vector<unsigned> net;
+  bool operator==(const OptimisationTabState&) const = default;
+};
+
+OptimisationTabState TabState(frmOrvaneProcessingSheet& ps) {
+  namespace pg = ProcessingGridColumns;
+  OptimisationTabState s;
+  cProcessingShearInterface& e = ps.ShearEngine();
+  s.ne = e.Data().ne;
+  const ShearResult& r = e.LastRun();
+  s.result = std::to_string(r.Count()) + "|" + e.ShownTexts().SelectedCount + "|" + e.ShownTexts().ValidCount;
+  for (int k = 1; k <= r.Count(); ++k) s.result += "|" + std::to_string(r.Data[static_cast<std::size_t>(k)].Alpha);
+  const Grid& g = ps.Ctl<Grid>("DataNew");
+  for (int row = g.FixedRows(); row < g.Rows(); ++row)
+    for (int c : {pg::colResolvedShear, pg::colModelledSense, pg::colMisfit})
+      s.columns.push_back(g.TextMatrix(row, c) + (g.Format(row, c).bold ? "|b" : ""));
+  for (forms::Control* c : ps.Controls())
+    if (auto* l = dynamic_cast<forms::Label*>(c); l && l->Name().rfind("lblShear", 0) == 0)
+      s.labels.push_back(l->Name() + "(" + std::to_string(l->Index()) + ")=" + l->Caption());
+  ::Picture& pic = ps.Ctl<forms::PictureBox>("pctShearStereonet", 0).Surface();
+  for (int x = 0; x < pic.Width(); x += 3)
+    for (int y = 0; y < pic.Height(); y += 3)
+      s.net.push_back(static_cast<unsigned>(pic.Point(pic.FromPixelX(x), pic.FromPixelY(y))) & 0xFFFFFFu);
+  return s;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(ProcessingLongRuns, ACancelledReadingOfTheOptimisationTabLeavesTheTabAsItWas) {
+  namespace pg = ProcessingGridColumns;
+  auto ws = Faults(200);
+  ws->Mnu("mnuToolsProcessingWorksheet").UserClick();
+  frmOrvaneProcessingSheet& ps = *ws->ProcessingSheet();
+  auto& tabs = ps.Ctl<forms::TabStrip>("sstProcessing");
+  Grid& grid = ps.Ctl<Grid>("DataNew");
+  const auto select = [&](int count) {
+    tabs.UserSelectTab(TabIndex(ProcessingTab::Stereonet));
+    int n = 0;
+    for (int r = grid.FixedRows(); r < grid.Rows() - 1; ++r)
+      grid.TextMatrix(r, pg::colSelected, n++ < count ? "True" : "False");
+  };
+  const auto optimisationTab = [&] { tabs.UserSelectTab(TabIndex(ProcessingTab::Optimisation)); };
+
+  // A first reading cancelled in the drawing: no data taken in, no result written, nothing
+  // drawn on the net, nothing stored; the next click reads.
+  const std::string solutions = mOrvaneSolutionFile::SolutionFilePath(ws->FilePathName());
+  {
+    select(200);
+    const OptimisationTabState empty = TabState(ps);
+    task.CancelAt(40);
+    optimisationTab();
+    EXPECT_FALSE(task.Open());
+    EXPECT_FALSE(ps.ShearEngine().Intake().Taken());
+    const OptimisationTabState now = TabState(ps);
+    EXPECT_EQ(now.ne, 0);
+    EXPECT_EQ(now.result, empty.result);
+    EXPECT_TRUE(now.columns == empty.columns) << "the cancelled first reading wrote results";
+    EXPECT_EQ(std::set<unsigned>(now.net.begin(), now.net.end()).size(), 1u) << "the net keeps a drawing";
+    EXPECT_FALSE(std::filesystem::exists(solutions)) << "a cancelled reading stored a tensor";
+  }
+  select(200);
+  optimisationTab();
+  const FakeLongTask::Task* reading = Last("Optimisation tab");
+  ASSERT_NE(reading, nullptr);
+  std::vector<double> shares = reading->shares;
+  ASSERT_GE(shares.size(), 50u) << "the intake and the drawing report by the percent";
+  for (std::size_t k = 1; k < shares.size(); ++k) EXPECT_GE(shares[k], shares[k - 1]);
+  const OptimisationTabState shown = TabState(ps);
+  ASSERT_EQ(shown.ne, 200);
+  ASSERT_NE(shown.columns, std::vector<std::string>(shown.columns.size())) << "no result written";
+  const std::string stored = FileText(solutions);
+
+  // Half of the data leave the selection; the next reading is cancelled in the intake, in the
+  // processing and in the drawing: the tab shows the 200 data and their result as before.
+  const auto reportPast = [&](double share) {
+    for (std::size_t k = 0; k < shares.size(); ++k)
+      if (shares[k] > share) return static_cast<int>(k) + 1;
+    return static_cast<int>(shares.size());
+  };
+  const struct {
+    const char* where;
+    int at;
+  } cases[] = {{"intake", reportPast(0.05)}, {"processing", reportPast(0.2)}, {"drawing", reportPast(0.6)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("cancelled in the ") + c.where + ", at report " + std::to_string(c.at));
+    select(100);
+    const int boxes = box.Count();
+    task.CancelAt(c.at);
+    optimisationTab();
+    EXPECT_FALSE(task.Open());
+    const OptimisationTabState now = TabState(ps);
+    EXPECT_EQ(now.ne, 200) << "the data of the reading before";
+    EXPECT_EQ(now.result, shown.result);
+    EXPECT_TRUE(now.columns == shown.columns) << "the grid's result columns changed";
+    EXPECT_TRUE(now.labels == shown.labels) << "the tab's labels changed";
+    EXPECT_TRUE(now.net == shown.net) << "the net changed";
+    EXPECT_EQ(FileText(solutions), stored) << "a cancelled reading stored a tensor";
+    EXPECT_EQ(box.Count(), boxes);
+  }
+
+  // Read to its end, the hundred data give their own result.
+  select(100);
+  optimisationTab();
+  EXPECT_EQ(ps.ShearEngine().Data().ne, 100);
+  EXPECT_NE(TabState(ps).result, shown.result);
 }
 
 }  // namespace

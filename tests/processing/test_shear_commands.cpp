@@ -397,10 +397,12 @@ TEST(ShearSeparation, ACancelDuringASeparationIsNotTaken) {
       bar.UserScrollTo(bar.Max());
       const int lines = t.SolutionLines();
       if (cancel) task.CancelAt(1);
+      // The tasks of the separation (not those of the tab's reading before it).
+      const std::size_t earlier = task.Tasks().size();
       t.Button(c.button, c.index).UserClick();
-      for (const auto& k : task.Tasks()) {
-        tasks.push_back(k.name);
-        cancellable.push_back(k.cancellable);
+      for (std::size_t k = earlier; k < task.Tasks().size(); ++k) {
+        tasks.push_back(task.Tasks()[k].name);
+        cancellable.push_back(task.Tasks()[k].cancellable);
       }
       EXPECT_EQ(t.Calls("Shear.OptimCheck"), 1);
       return std::make_tuple(t.Rejected(), t.SolutionLines() - lines, t.Engine().RecordedTensor());

@@ -322,8 +322,9 @@ TEST(TabDriver, RightDihedronAndPBTRunsByCode) {
 
 TEST(TabDriver, OptimisationRunKindsAndStabilityCheck) {
   const std::vector<std::string> head = {"TransferShearSettings"};
+  // A reading stores its tensor once its drawing is done (a reading cancelled there stores none).
   const std::vector<std::string> full = {"Shear.FormatGrid", "Shear.TransferData", "Shear.Weighting",
-                                         "Shear.ProcessShear", "Shear.SaveTensor", "Shear.ShearDrawPlot",
+                                         "Shear.ProcessShear", "Shear.ShearDrawPlot", "Shear.SaveTensor",
                                          "Shear.DrawStressArrowsOnNet", "Shear.DrawFrohlich"};
   const std::vector<std::string> check = {"Shear.OptimCheck"};
   const std::vector<std::string> count = {"Shear.ShearCountSeparateData"};

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "platform/services/Services.h"
@@ -30,9 +32,45 @@ class LongRun {
     return Progress(percent / 100.0);
   }
   bool Cancelled() const { return !going_; }
+  // Whether the user has asked to cancel, reports of runs nested in this one included.
+  bool CancelAsked() { return !Progress(percent_ < 0 ? 0.0 : percent_ / 100.0); }
 
  private:
   LongTask& task_;
   int percent_ = -1;
+  bool going_ = true;
+};
+
+// The share done of one step of a long run (0 to 1); false once the user has asked to cancel.
+// A step handed none reports nowhere.
+using StepProgress = std::function<bool(double share)>;
+
+// Reports of one part of a run: the part's share s is reported as from + s (to - from) of the
+// whole, once a percent of the whole.
+inline StepProgress PartOf(LongRun& run, double from, double to) {
+  return [&run, from, to](double share) {
+    return run.Step(std::lround((from + std::clamp(share, 0.0, 1.0) * (to - from)) * 1000.0), 1000);
+  };
+}
+
+// Calls a step's progress every hundredth of `count` items (not at all without one): true while
+// the step may go on.
+class EveryHundredth {
+ public:
+  EveryHundredth(const StepProgress& progress, long long count, double from = 0.0, double to = 1.0)
+      : progress_(progress), count_(std::max(count, 1LL)), every_(std::max(count / 100, 1LL)), from_(from), to_(to) {}
+  // Item i (0 to count) is reached.
+  bool operator()(long long i) {
+    if (!progress_ || i % every_ != 0) return going_;
+    going_ = progress_(from_ + (to_ - from_) * static_cast<double>(std::min(i, count_)) / static_cast<double>(count_)) &&
+             going_;
+    return going_;
+  }
+  bool Stopped() const { return !going_; }
+
+ private:
+  const StepProgress& progress_;
+  long long count_, every_;
+  double from_, to_;
   bool going_ = true;
 };
