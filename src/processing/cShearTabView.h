@@ -33,8 +33,20 @@ class cShearTabView {
   forms::CommandButton& cmdSigmaOptimize(int i = -1) const {
     return sheet_.Ctl<forms::CommandButton>("cmdSigmaOptimize", i);
   }
+  // The buttons of the array that may be missing (the subset manager's ones).
+  forms::CommandButton* cmdSigmaOptimizeIfPresent(int i) const {
+    return dynamic_cast<forms::CommandButton*>(sheet_.Find("cmdSigmaOptimize", i));
+  }
+  forms::Frame& fraMohr() const { return sheet_.Ctl<forms::Frame>("fraMohr"); }
+  forms::Frame& fraOptimisation() const { return sheet_.Ctl<forms::Frame>("fraOptimisation"); }
   forms::Frame& fraRotationalOptimisation() const {
     return sheet_.Ctl<forms::Frame>("fraRotationalOptimisation");
+  }
+  forms::Frame& fraShearDataOptimSep(int i = -1) const {
+    return sheet_.Ctl<forms::Frame>("fraShearDataOptimSep", i);
+  }
+  forms::Frame& fraStressTensorParameters() const {
+    return sheet_.Ctl<forms::Frame>("fraStressTensorParameters");
   }
   forms::Frame& fraUncertainties() const { return sheet_.Ctl<forms::Frame>("fraUncertainties"); }
   forms::ScrollBar& hscShearAxisRotationAngle(int i = -1) const {
@@ -47,6 +59,7 @@ class cShearTabView {
   forms::Label& lblMohrInitialDataValue() const {
     return sheet_.Ctl<forms::Label>("lblMohrInitialDataValue");
   }
+  forms::Label& lblShear(int i = -1) const { return sheet_.Ctl<forms::Label>("lblShear", i); }
   forms::Label& lblShearDataAfterSeparationValue() const {
     return sheet_.Ctl<forms::Label>("lblShearDataAfterSeparationValue");
   }

@@ -25,6 +25,9 @@
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingGraphicOptionsSheetLink.h"
+#include "processing/cProcessingLayoutStepsSheetLink.h"
+#include "processing/cProcessingMethodSettingsSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 
@@ -98,7 +101,10 @@ class TreeNode;
 
 class frmOrvaneProcessingSheet : public forms::Form,
                                  public cProcessingSheetLink,
-                                 public cProcessingWorksheetLink {
+                                 public cProcessingWorksheetLink,
+                                 private cProcessingGraphicOptionsSheetLink,
+                                 private cProcessingLayoutStepsSheetLink,
+                                 private cProcessingMethodSettingsSheetLink {
   // The parts the worksheet owns, made with it and reached through the references declared with
   // their blocks below. Their headers stay out of this one: a change to a part recompiles the part,
   // the worksheet file that makes them and the files that use that part.
@@ -181,7 +187,16 @@ class frmOrvaneProcessingSheet : public forms::Form,
   cProcessingGraphicOptions& GraphicOptionsPart() { return graphics_; }
   // The worksheet's two dialogs; their commands are offered once they are attached.
   void AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
-                            std::unique_ptr<cGraphicPropertiesDialog> properties);
+                            std::unique_ptr<cGraphicPropertiesDialog> properties) override;
+
+ private:
+  // What the graphic options ask of the worksheet (frmOrvaneProcessingSheet_GraphicOptionsLink.cpp).
+  std::vector<cProcessingGraphicOptions*> LoadedGraphicOptions() const override;
+  int FrameInnerWidth() const override;
+  // Every loaded processing worksheet, hidden ones included, taken before a pass over them.
+  static std::vector<frmOrvaneProcessingSheet*> LoadedSheets();
+
+ public:
 
   // ---- Tab processing ----------------------------------------------------------------------------
   // The tab shown: the tab control's index, 0 to 9, and the same as a tab.
@@ -256,6 +271,14 @@ class frmOrvaneProcessingSheet : public forms::Form,
   cProcessingLayoutStepsLink& LayoutSteps();
   const cProcessingLayoutStepsLink& LayoutSteps() const;
   cProcessingLayoutSteps& LayoutStepsPart() { return layout_; }
+
+ private:
+  // What the layout steps ask of the window (frmOrvaneProcessingSheet_LayoutStepsLink.cpp).
+  Place WindowPlace() const override;
+  ProcessingLayoutGeometry LayoutGeometry() const override;
+  std::vector<int> PictureSizes() const override;
+
+ public:
   // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
   void Form_Resize();
   // Raises every loaded dialog of the worksheet in a fixed order (nothing while a solution is
@@ -312,6 +335,10 @@ class frmOrvaneProcessingSheet : public forms::Form,
   bool bDialogProcessingOptionsLoaded() const { return dialogs_.bDialogLoaded[dlgProcessingOptions]; }
 
  private:
+  // What the method settings ask of the worksheet (frmOrvaneProcessingSheet_MethodSettingsLink.cpp).
+  std::vector<cProcessingMethodSettings*> LoadedMethodSettings() const override;
+  void ShowSheet() override;
+
   void WirePbtControls();
   void WireStatControls();
   void WireLimitAngleControls();
