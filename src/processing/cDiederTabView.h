@@ -5,6 +5,7 @@
 // nothing but the worksheet it looks in; the controls are found when asked for.
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
@@ -23,6 +24,7 @@ class cDiederTabView {
   forms::CommandButton& cmdDiederPreviousSeparation() const {
     return sheet_.Ctl<forms::CommandButton>("cmdDiederPreviousSeparation");
   }
+  forms::Frame& fraDiederDataOptimSep() const { return sheet_.Ctl<forms::Frame>("fraDiederDataOptimSep"); }
   forms::Label& lblDiederUsedDataRatio() const { return sheet_.Ctl<forms::Label>("lblDiederUsedDataRatio"); }
   forms::PictureBox& pctDiederSelNet(int i = -1) const {
     return sheet_.Ctl<forms::PictureBox>("pctDiederSelNet", i);

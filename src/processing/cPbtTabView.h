@@ -5,6 +5,7 @@
 // nothing but the worksheet it looks in; the controls are found when asked for.
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
@@ -16,6 +17,7 @@ class cPbtTabView {
 
   forms::CommandButton& CmdPbt(int i = -1) const { return sheet_.Ctl<forms::CommandButton>("CmdPbt", i); }
   forms::CommandButton& cmdPBTMode() const { return sheet_.Ctl<forms::CommandButton>("cmdPBTMode"); }
+  forms::Frame& fraPBT(int i = -1) const { return sheet_.Ctl<forms::Frame>("fraPBT", i); }
   forms::Label& lblPBTan(int i = -1) const { return sheet_.Ctl<forms::Label>("lblPBTan", i); }
   forms::Label& lblPBTValue(int i = -1) const { return sheet_.Ctl<forms::Label>("lblPBTValue", i); }
   forms::PictureBox& pctPBT(int i = -1) const { return sheet_.Ctl<forms::PictureBox>("pctPBT", i); }

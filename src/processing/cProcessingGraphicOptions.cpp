@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "geometry/cOrvaneFileName.h"
-#include "platform/forms/Application.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
@@ -23,13 +22,20 @@
 #include "processing/cProcessingGraphicDialogs.h"
 #include "processing/frmDialog_GraphicProperties.h"
 #include "processing/frmDialog_ProcessingGraphicOptions.h"
-#include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
+#include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/ProcessingSheetViews.h"
 #include "processing/ProcessingTab.h"
+#include "processing/cProcessingGraphicOptionsSheetLink.h"
 #include "processing/cProcessingLayoutStepsLink.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 
-using Sheet = frmOrvaneProcessingSheet;
+using enum ProcessingDialogInFront;
 
 // One display option: the dialog's property and the worksheet's field (one of the three kinds),
 // reached through a function of the worksheet (several fields are views into its settings).
@@ -161,16 +167,22 @@ std::string DialogCaption(const std::string& title, const std::string& path) {
   return title + " - [" + names.GetFileName(path) + ext + "]";
 }
 
-void Check(Sheet& s, const char* name, int index, bool v) {
-  s.Ctl<forms::CheckBox>(name, index).Value(v ? 1 : 0);
-}
+void Check(forms::CheckBox& box, bool v) { box.Value(v ? 1 : 0); }
 
 }  // namespace
 
-cProcessingGraphicOptions::cProcessingGraphicOptions(frmOrvaneProcessingSheet& sheet, EngineSettings& display,
-                                                     ProcessingOptionValues& options, cProcessingSheetFlags& flags,
-                                                     ProcessingDialogState& dialogs)
-    : ws(sheet), display_(display), options_(options), flags_(flags), dialogs_(dialogs) {}
+cProcessingGraphicOptions::cProcessingGraphicOptions(const ProcessingSheetViews& views,
+                                                     cProcessingWorksheetLink& worksheet, cProcessingSheetLink& sheet,
+                                                     cProcessingGraphicOptionsSheetLink& sheetLink,
+                                                     EngineSettings& display, ProcessingOptionValues& options,
+                                                     cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
+                                                     ProcessingSheetSwitches& switches,
+                                                     cProcessingSheetLifecycleLink& lifecycle,
+                                                     cProcessingLayoutStepsLink& layout,
+                                                     cProcessingSubsetWindowsLink& subsetWindows)
+    : views_(views), worksheet_(worksheet), sheet_(sheet), sheetLink_(sheetLink), display_(display),
+      options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), lifecycle_(lifecycle),
+      layout_(layout), subsetWindows_(subsetWindows) {}
 cProcessingGraphicOptions::~cProcessingGraphicOptions() = default;
 
 int cProcessingGraphicOptions::GraphicOptionCount() { return static_cast<int>(Options().size()); }
@@ -194,10 +206,10 @@ void cProcessingGraphicOptions::Attach(std::unique_ptr<cProcessingGraphicOptions
 void cProcessingGraphicOptions::CreateGraphicDialogs() {
   auto options = std::make_unique<frmDialog_ProcessingGraphicOptions>();
   auto properties = std::make_unique<frmDialog_GraphicProperties>();
-  auto inner = [this] { return ws.MDIParent() ? ws.MDIParent()->ScaleWidth() : 0; };
+  auto inner = [this] { return sheetLink_.FrameInnerWidth(); };
   options->MainInnerWidth = inner;
   properties->MainInnerWidth = inner;
-  ws.AttachGraphicDialogs(std::move(options), std::move(properties));
+  sheetLink_.AttachGraphicDialogs(std::move(options), std::move(properties));
 }
 
 // ---- Opening ----------------------------------------------------------------------------------------
@@ -205,7 +217,7 @@ void cProcessingGraphicOptions::CreateGraphicDialogs() {
 void cProcessingGraphicOptions::mnuGraphicOptions_Click() {
   if (!fDialog_ProcessingGraphicOptions) return;
   cProcessingGraphicOptionsDialog& d = *fDialog_ProcessingGraphicOptions;
-  const int tab = ws.CurrentTab();
+  const int tab = worksheet_.CurrentTab();
   d.ProcessingTab(tab);
   for (const OptionField& o : Options()) d.Option(o.name, ValueOf(*this, o));
   // The dialog turns to the tab's page without turning the worksheet (tab 7 shares page 5).
@@ -215,118 +227,113 @@ void cProcessingGraphicOptions::mnuGraphicOptions_Click() {
   forms::Form& window = d.Window();
   window.Show(forms::vbModeless);
   window.ZOrder(0);
-  dialogs_.fDialogs[Sheet::dlgProcessingGraphicOptions] = &window;
-  dialogs_.bDialogLoaded[Sheet::dlgProcessingGraphicOptions] = true;
+  dialogs_.fDialogs[dlgProcessingGraphicOptions] = &window;
+  dialogs_.bDialogLoaded[dlgProcessingGraphicOptions] = true;
   d.InitialiseControls();
-  window.Tag(ws.Lifecycle().FilePathName());
-  window.Caption(DialogCaption("Graphic Options", ws.Lifecycle().FilePathName()));
-  ws.RepositionLoadedFormsInFront();
+  window.Tag(lifecycle_.FilePathName());
+  window.Caption(DialogCaption("Graphic Options", lifecycle_.FilePathName()));
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingGraphicOptions::mnuGraphicProperties_Click() {
   if (!fDialog_GraphicProperties) return;
   cGraphicPropertiesDialog& d = *fDialog_GraphicProperties;
   for (int i = 0; i <= 31; ++i) {
-    d.GraphicBooleans(i, ws.GraphicBooleans(i));
-    d.GraphicIntegers(i, ws.GraphicIntegers(i));
-    d.GraphicSingles(i, ws.GraphicSingles(i));
-    d.GraphicLongs(i, ws.GraphicLongs(i));
+    const auto k = static_cast<std::size_t>(i);
+    d.GraphicBooleans(i, display_.Graphics.Booleans.at(k));
+    d.GraphicIntegers(i, display_.Graphics.Integers.at(k));
+    d.GraphicSingles(i, display_.Graphics.Singles.at(k));
+    d.GraphicLongs(i, display_.Graphics.Longs.at(k));
   }
   forms::Form& window = d.Window();
   window.Show(forms::vbModeless);
   window.ZOrder(0);
-  dialogs_.fDialogs[Sheet::dlgGraphicProperties] = &window;
-  dialogs_.bDialogLoaded[Sheet::dlgGraphicProperties] = true;
+  dialogs_.fDialogs[dlgGraphicProperties] = &window;
+  dialogs_.bDialogLoaded[dlgGraphicProperties] = true;
   d.InitialiseControls();
-  window.Tag(ws.Lifecycle().FilePathName());
-  window.Caption(DialogCaption("Graphic Properties", ws.Lifecycle().FilePathName()));
-  ws.RepositionLoadedFormsInFront();
+  window.Tag(lifecycle_.FilePathName());
+  window.Caption(DialogCaption("Graphic Properties", lifecycle_.FilePathName()));
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingGraphicOptions::SetTangentLineationInGraphicOptions(bool value) {
   display_.Net.TangentLineation = value;
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 // ---- Events of the dialogs ------------------------------------------------------------------------------
 
-std::vector<frmOrvaneProcessingSheet*> cProcessingGraphicOptionsLink::LoadedProcessingSheets() {
-  // Taken whole before any target is redrawn: windows closing during the pass change nothing.
-  std::vector<frmOrvaneProcessingSheet*> targets;
-  for (forms::Form* f : forms::Application::Forms())
-    if (f->Name() == "frmOrvaneProcessingSheet")
-      if (auto* sheet = dynamic_cast<frmOrvaneProcessingSheet*>(f)) targets.push_back(sheet);
-  return targets;
-}
-
 void cProcessingGraphicOptions::RedrawForGraphicChange(int command) {
   const bool autoUpdate = flags_.bAutoUpdate;
   flags_.bAutoUpdate = true;
-  ws.sstProcessing_Click(command);
+  worksheet_.sstProcessing_Click(command);
   flags_.bAutoUpdate = autoUpdate;
 }
 
 void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_Apply() {
   if (!fDialog_ProcessingGraphicOptions) return;
   const cProcessingGraphicOptionsDialog& d = *fDialog_ProcessingGraphicOptions;
-  for (frmOrvaneProcessingSheet* target : LoadedProcessingSheets())
-    target->GraphicOptionsPart().TakeGraphicOptions(d, target == &ws);
+  for (cProcessingGraphicOptions* target : sheetLink_.LoadedGraphicOptions()) target->TakeGraphicOptions(d, target == this);
 }
 
 void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptionsDialog& d, bool applying) {
   flags_.bControlInitializing = true;
   for (const OptionField& o : Options())
     if (!o.own) Take(*this, o, d.Option(o.name));
-  for (int i = 2; i <= 6; ++i) Check(ws, "chkWeighting", i, options_.Weighting);
-  Check(ws, "chkRose", 2, display_.Rose.NetRoseBG);
-  Check(ws, "chkRose", 3, display_.Rose.RoseBySubset);
-  Check(ws, "chkRose", 4, display_.Rose.RoseOrder);
+  for (int i = 2; i <= 6; ++i) Check(views_.sheet.chkWeighting(i), options_.Weighting);
+  Check(views_.sheet.chkRose(2), display_.Rose.NetRoseBG);
+  Check(views_.sheet.chkRose(3), display_.Rose.RoseBySubset);
+  Check(views_.sheet.chkRose(4), display_.Rose.RoseOrder);
   if (applying) {
     for (const OptionField& o : Options())
       if (o.own) Take(*this, o, d.Option(o.name));
-    for (int i : {6, 8, 9, 10, 14, 17}) Check(ws, "chkRose", i, display_.Subsets.ColorBySubset);
-    for (int i : {7, 11, 12, 13, 15, 16}) Check(ws, "chkRose", i, display_.Subsets.ColorByFrohlich);
+    for (int i : {6, 8, 9, 10, 14, 17}) Check(views_.sheet.chkRose(i), display_.Subsets.ColorBySubset);
+    for (int i : {7, 11, 12, 13, 15, 16}) Check(views_.sheet.chkRose(i), display_.Subsets.ColorByFrohlich);
   }
   // The stress-symbol inserts; the P-B-T one stays as the separation arrangement left it.
-  if (!ws.LayoutSteps().State().bPBTModeSeparate)
+  if (!layout_.State().bPBTModeSeparate)
     views_.pbt.pctPBT(4).Visible(display_.Stress.DrawStressInsert);
   views_.dieder.pctDiederStereonet(1).Visible(display_.Stress.DrawStressInsert);
   views_.shear.pctShearStereonet(1).Visible(display_.Stress.DrawStressInsert);
   views_.rotation.PctRotation(2).Visible(display_.Stress.DrawStressInsert);
   views_.rotation.PctRotation(3).Visible(display_.Stress.DrawStressInsert);
-  ws.LayoutSteps().ResizeTabInterior(false);
+  layout_.ResizeTabInterior(false);
   RedrawForGraphicChange(-6);
   flags_.bControlInitializing = false;
-  ws.MarkSelectedData(false);
-  ws.SubsetWindows().PushColorBySubsetToWindow();
-  ws.RepositionLoadedFormsInFront();
+  sheet_.MarkSelectedData(false);
+  subsetWindows_.PushColorBySubsetToWindow();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingGraphicOptions::fDialog_GraphicProperties_Apply() {
   if (!fDialog_GraphicProperties) return;
   const cGraphicPropertiesDialog& d = *fDialog_GraphicProperties;
-  for (frmOrvaneProcessingSheet* target : LoadedProcessingSheets()) {
-    Sheet& T = *target;
-    for (int i = 0; i <= 31; ++i) T.GraphicBooleans(i, d.GraphicBooleans(i));
-    for (int i = 0; i <= 31; ++i) T.GraphicIntegers(i, d.GraphicIntegers(i));
-    for (int i = 0; i <= 31; ++i) T.GraphicSingles(i, d.GraphicSingles(i));
-    for (int i = 0; i <= 31; ++i) T.GraphicLongs(i, d.GraphicLongs(i));
-    T.GraphicOptionsPart().RedrawForGraphicChange(-1);
-    T.Flags().bControlInitializing = false;
-    T.MarkSelectedData(false);
-    T.RepositionLoadedFormsInFront();
+  for (cProcessingGraphicOptions* target : sheetLink_.LoadedGraphicOptions()) target->TakeGraphicProperties(d);
+}
+
+void cProcessingGraphicOptions::TakeGraphicProperties(const cGraphicPropertiesDialog& d) {
+  for (int i = 0; i <= 31; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    display_.Graphics.Booleans.at(k) = d.GraphicBooleans(i);
+    display_.Graphics.Integers.at(k) = d.GraphicIntegers(i);
+    display_.Graphics.Singles.at(k) = d.GraphicSingles(i);
+    display_.Graphics.Longs.at(k) = d.GraphicLongs(i);
   }
+  RedrawForGraphicChange(-1);
+  flags_.bControlInitializing = false;
+  sheet_.MarkSelectedData(false);
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_FormUnloaded() {
-  dialogs_.bDialogLoaded[Sheet::dlgProcessingGraphicOptions] = false;
+  dialogs_.bDialogLoaded[dlgProcessingGraphicOptions] = false;
 }
 
-void cProcessingGraphicOptions::fDialog_GraphicProperties_FormUnloaded() { dialogs_.bDialogLoaded[Sheet::dlgGraphicProperties] = false; }
+void cProcessingGraphicOptions::fDialog_GraphicProperties_FormUnloaded() { dialogs_.bDialogLoaded[dlgGraphicProperties] = false; }
 
 void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_FormResize() {
-  ws.FormInitialize(false);
-  ws.Form_Resize();
+  switches_.bFormInitialize = false;
+  layout_.Form_Resize();
 }
 
 void cProcessingGraphicOptions::fDialog_GraphicProperties_FormResize() { fDialog_ProcessingGraphicOptions_FormResize(); }

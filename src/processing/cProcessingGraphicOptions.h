@@ -5,8 +5,7 @@
 // hands the dialogs when it opens them, their Apply (which reaches every loaded processing
 // worksheet) and the loading of both from the settings store. The worksheet owns one and wires its
 // dialogs and menus here; the other parts reach it through cProcessingGraphicOptionsLink. The part
-// reaches the worksheet's controls by their names.
-#include "processing/ProcessingSheetViews.h"
+// reaches the worksheet's controls through its views, the worksheet through its links.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,17 +14,27 @@
 
 class cGraphicPropertiesDialog;
 class cProcessingGraphicOptionsDialog;
-class frmOrvaneProcessingSheet;
+struct ProcessingSheetViews;
+class cProcessingWorksheetLink;
+class cProcessingSheetLink;
+class cProcessingGraphicOptionsSheetLink;
+class cProcessingSheetLifecycleLink;
+class cProcessingLayoutStepsLink;
+class cProcessingSubsetWindowsLink;
 struct EngineSettings;
 struct ProcessingOptionValues;
 struct cProcessingSheetFlags;
 struct ProcessingDialogState;
+struct ProcessingSheetSwitches;
 
 class cProcessingGraphicOptions final : public cProcessingGraphicOptionsLink {
  public:
-  cProcessingGraphicOptions(frmOrvaneProcessingSheet& sheet, EngineSettings& display,
-                            ProcessingOptionValues& options, cProcessingSheetFlags& flags,
-                            ProcessingDialogState& dialogs);
+  cProcessingGraphicOptions(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                            cProcessingSheetLink& sheet, cProcessingGraphicOptionsSheetLink& sheetLink,
+                            EngineSettings& display, ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+                            ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
+                            cProcessingSheetLifecycleLink& lifecycle, cProcessingLayoutStepsLink& layout,
+                            cProcessingSubsetWindowsLink& subsetWindows);
   ~cProcessingGraphicOptions() override;
   cProcessingGraphicOptions(const cProcessingGraphicOptions&) = delete;
   cProcessingGraphicOptions& operator=(const cProcessingGraphicOptions&) = delete;
@@ -71,14 +80,20 @@ class cProcessingGraphicOptions final : public cProcessingGraphicOptionsLink {
   // This worksheet takes the options dialog's values (the applying worksheet also its own ones)
   // and redraws.
   void TakeGraphicOptions(const cProcessingGraphicOptionsDialog& d, bool applying);
+  // This worksheet takes the properties dialog's arrays and redraws.
+  void TakeGraphicProperties(const cGraphicPropertiesDialog& d);
 
  private:
   static const std::vector<OptionField>& Options();
   static const OptionField& FieldNamed(const std::string& name);
 
-  frmOrvaneProcessingSheet& ws;
+  const ProcessingSheetViews& views_;
 
-  const ProcessingSheetViews& views_ = ViewsOf(ws);
+  cProcessingWorksheetLink& worksheet_;
+
+  cProcessingSheetLink& sheet_;
+
+  cProcessingGraphicOptionsSheetLink& sheetLink_;
 
   EngineSettings& display_;
   ProcessingOptionValues& options_;
@@ -86,6 +101,14 @@ class cProcessingGraphicOptions final : public cProcessingGraphicOptionsLink {
   cProcessingSheetFlags& flags_;
 
   ProcessingDialogState& dialogs_;
+
+  ProcessingSheetSwitches& switches_;
+
+  cProcessingSheetLifecycleLink& lifecycle_;
+
+  cProcessingLayoutStepsLink& layout_;
+
+  cProcessingSubsetWindowsLink& subsetWindows_;
   std::unique_ptr<cProcessingGraphicOptionsDialog> fDialog_ProcessingGraphicOptions;
   std::unique_ptr<cGraphicPropertiesDialog> fDialog_GraphicProperties;
   bool bPlotRotationAxis{};

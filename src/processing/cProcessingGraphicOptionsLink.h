@@ -2,11 +2,8 @@
 // What the other parts of a processing worksheet ask of the worksheet's graphic options
 // (cProcessingGraphicOptions implements it). They include this header only; the part's own header
 // is for the part itself, the worksheet files that make and wire it and the tests.
-#include <vector>
-
 class cGraphicPropertiesDialog;
 class cProcessingGraphicOptionsDialog;
-class frmOrvaneProcessingSheet;
 
 class cProcessingGraphicOptionsLink {
  public:
@@ -20,7 +17,4 @@ class cProcessingGraphicOptionsLink {
   // The worksheet's two dialogs (either may be missing).
   virtual cProcessingGraphicOptionsDialog* OptionsDialog() const = 0;
   virtual cGraphicPropertiesDialog* PropertiesDialog() const = 0;
-
-  // Every loaded processing worksheet, hidden ones included, taken before a pass over them.
-  static std::vector<frmOrvaneProcessingSheet*> LoadedProcessingSheets();
 };

@@ -24,46 +24,58 @@
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/frmDialog_ProcessingOptions.h"
-#include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingTabDriverLink.h"
+#include "engines/EngineSettings.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetLayout.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingLayoutStepsSheetLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
+#include "processing/cProcessingTabDriverLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 
 namespace L = ProcessingSheetLayout;
-using Sheet = frmOrvaneProcessingSheet;
+using enum ProcessingDialogInFront;
 
 namespace {
 
-// The frame each floating box replaces, and the slot of the dialogs in front.
-struct FloatingBoxInfo {
-  const char* frame;
-  int index;
-  frmOrvaneProcessingSheet::DialogInFront slot;
-};
-FloatingBoxInfo Info(L::Box box) {
+// The slot of the dialogs in front each floating box takes.
+ProcessingDialogInFront Slot(L::Box box) {
   switch (box) {
-    case L::Box::Dieder:
-      return {"fraDiederDataOptimSep", -1, Sheet::dlgDiederOptimisationSeparation};
-    case L::Box::ShearOptim:
-      return {"fraShearDataOptimSep", 0, Sheet::dlgShearOptimisationSeparation};
+    case L::Box::Dieder: return dlgDiederOptimisationSeparation;
+    case L::Box::ShearOptim: return dlgShearOptimisationSeparation;
     case L::Box::Uncertainties: break;
   }
-  return {"fraUncertainties", -1, Sheet::dlgUncertainties};
+  return dlgUncertainties;
+}
+
+// The frame each floating box replaces.
+forms::Frame& DockedFrame(const ProcessingSheetViews& views, L::Box box) {
+  switch (box) {
+    case L::Box::Dieder: return views.dieder.fraDiederDataOptimSep();
+    case L::Box::ShearOptim: return views.shear.fraShearDataOptimSep(0);
+    case L::Box::Uncertainties: break;
+  }
+  return views.shear.fraUncertainties();
 }
 
 }  // namespace
 
-cProcessingLayoutSteps::cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
-                                               EngineSettings& display, cProcessingSheetFlags& flags,
-                                               ProcessingDialogState& dialogs,
+cProcessingLayoutSteps::cProcessingLayoutSteps(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                                               cProcessingSheetLink& sheet, cProcessingLayoutStepsSheetLink& window,
+                                               ProcessingEngines& engines, EngineSettings& display,
+                                               cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                                                ProcessingSheetSwitches& switches, ProcessingRunState& run,
                                                cProcessingSubsetTreeLink& tree,
                                                cProcessingMethodSettingsLink& methodSettings,
+                                               cProcessingTabDriverLink& tabDriver,
                                                const std::function<void(int tab)>& redrawTab)
-    : ws(sheet), engines_(engines), display_(display), flags_(flags), dialogs_(dialogs), switches_(switches),
-      run_(run), tree_(tree), methodSettings_(methodSettings),
-      redrawTab_(redrawTab) {}
+    : views_(views), worksheet_(worksheet), sheet_(sheet), window_(window), engines_(engines), display_(display),
+      flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree), methodSettings_(methodSettings),
+      tabDriver_(tabDriver), redrawTab_(redrawTab) {}
 cProcessingLayoutSteps::~cProcessingLayoutSteps() = default;
 
 // ---- Layout passes ----------------------------------------------------------------------------
@@ -71,8 +83,9 @@ cProcessingLayoutSteps::~cProcessingLayoutSteps() = default;
 L::Window cProcessingLayoutSteps::LayoutWindow() const {
   // The rules speak of the outer size of a child window with a nominal frame; they are applied
   // to the inner size, so the window lays out alike whatever its frame measures.
-  return {ws.ScaleWidth() + forms::kNominalChildFrameWidth,
-          ws.ScaleHeight() + forms::kNominalChildFrameHeight, ws.WindowState()};
+  const cProcessingLayoutStepsSheetLink::Place place = window_.WindowPlace();
+  return {place.innerWidth + forms::kNominalChildFrameWidth, place.innerHeight + forms::kNominalChildFrameHeight,
+          place.state};
 }
 
 L::Options cProcessingLayoutSteps::LayoutOptions() const {
@@ -96,7 +109,7 @@ void cProcessingLayoutSteps::Form_Resize() {
   const L::Window w = LayoutWindow();
   LayoutState.FormInitialize = switches_.bFormInitialize;
   LayoutState.bAutoUpdate = flags_.bAutoUpdate;
-  L::Geometry g(ws);
+  L::Geometry g = window_.LayoutGeometry();
   const L::PaneOutcome outcome = L::Panes(g, LayoutState, w);
   if (outcome == L::PaneOutcome::Minimised || outcome == L::PaneOutcome::SizeStored) return;
   L::TabPass pass;
@@ -107,8 +120,8 @@ void cProcessingLayoutSteps::Form_Resize() {
       L::Floating f;
       f.allow = switches_.bAllowFloatingFrames;
       for (int b = 0; b < 3; ++b)
-        f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Info(static_cast<L::Box>(b)).slot];
-      pass = L::TabInterior(g, LayoutState, LayoutOptions(), ws.CurrentTab(), ShownRoseView(), true, w, f);
+        f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Slot(static_cast<L::Box>(b))];
+      pass = L::TabInterior(g, LayoutState, LayoutOptions(), worksheet_.CurrentTab(), ShownRoseView(), true, w, f);
     }
     L::PanesAfterTabs(g);
     g.Apply();
@@ -126,14 +139,14 @@ void cProcessingLayoutSteps::Form_Resize() {
     }
   }
   if (tabs) AfterTabPass(pass, true);
-  ws.ColumnHeaders();
-  ws.TabDriver().DrawStereoSubsetLegend();
+  sheet_.ColumnHeaders();
+  tabDriver_.DrawStereoSubsetLegend();
   RepositionLoadedFormsInFront();
   L::StoreSize(LayoutState, w);
 }
 
 void cProcessingLayoutSteps::ResizeTabInterior(bool bRedraw) {
-  L::Geometry g(ws);
+  L::Geometry g = window_.LayoutGeometry();
   L::TabPass pass;
   {
     forms::QuietGuard quiet(flags_.bControlInitializing);
@@ -142,8 +155,8 @@ void cProcessingLayoutSteps::ResizeTabInterior(bool bRedraw) {
     L::Floating f;
     f.allow = switches_.bAllowFloatingFrames;
     for (int b = 0; b < 3; ++b)
-      f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Info(static_cast<L::Box>(b)).slot];
-    pass = L::TabInterior(g, LayoutState, LayoutOptions(), ws.CurrentTab(), ShownRoseView(), bRedraw, LayoutWindow(), f);
+      f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Slot(static_cast<L::Box>(b))];
+    pass = L::TabInterior(g, LayoutState, LayoutOptions(), worksheet_.CurrentTab(), ShownRoseView(), bRedraw, LayoutWindow(), f);
     g.Apply();
     auto& dip = views_.rose.hscPlaneSection(0);
     auto& strike = views_.rose.hscPlaneSection(1);
@@ -159,16 +172,6 @@ void cProcessingLayoutSteps::ResizeTabInterior(bool bRedraw) {
   AfterTabPass(pass);
 }
 
-std::vector<int> cProcessingLayoutSteps::PictureSizes() const {
-  std::vector<int> out;
-  for (const forms::Control* c : ws.Controls())
-    if (const auto* p = dynamic_cast<const forms::PictureBox*>(c)) {
-      out.push_back(p->Width());
-      out.push_back(p->Height());
-    }
-  return out;
-}
-
 void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass, bool windowResized) {
   for (const L::BoxAction& a : pass.boxes) {
     if (a.kind == L::BoxAction::Close) CloseFloatingBox(a.box);
@@ -177,15 +180,15 @@ void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass, bool windowRes
   }
   if (pass.endedEarly) return;
   if (pass.redraw) {
-    const int tab = ws.CurrentTab();
+    const int tab = worksheet_.CurrentTab();
     // A window resize runs several passes; the pictures are drawn once for each size they take.
-    const std::vector<int> sizes = PictureSizes();
+    const std::vector<int> sizes = window_.PictureSizes();
     if (!(windowResized && redrawnOnce_ && tab == redrawnTab_ && sizes == redrawnSizes_)) {
       redrawnTab_ = tab;
       redrawnSizes_ = sizes;
       redrawnOnce_ = true;
       if (redrawTab_) redrawTab_(tab);
-      else ws.TabDriver().RedrawAtNewSize(tab);
+      else tabDriver_.RedrawAtNewSize(tab);
     }
   }
   RepositionLoadedFormsInFront();
@@ -194,32 +197,30 @@ void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass, bool windowRes
 // ---- Floating option boxes ------------------------------------------------------------------------
 
 void cProcessingLayoutSteps::OpenFloatingBox(L::Box box) {
-  const FloatingBoxInfo info = Info(box);
+  const ProcessingDialogInFront slot = Slot(box);
   auto& held = floatingBoxes[static_cast<std::size_t>(box)];
   if (!held && createFloatingBox_) held = createFloatingBox_(box);
   if (!held) return;  // no box to float into: the frame stays where it is
   forms::Form& dialog = *held;
-  if (ws.WindowState() == forms::vbNormal) {
-    const forms::Form* main = ws.MDIParent();
-    const L::Point p =
-        L::BoxPlace(box, main ? main->Left() : 0, main ? main->Top() : 0, ws.Left(), dialog.Height());
+  if (const cProcessingLayoutStepsSheetLink::Place place = window_.WindowPlace(); place.state == forms::vbNormal) {
+    const L::Point p = L::BoxPlace(box, place.frameLeft, place.frameTop, place.left, dialog.Height());
     dialog.Move(p.x, p.y);
   }
   if (box == L::Box::Uncertainties) dialog.Caption("R.Optim Uncertainties");
   dialog.Unload = [this, box](int&) {
     CloseFloatingBox(box);
   };
-  dialogs_.fDialogs[info.slot] = &dialog;
-  dialogs_.bDialogLoaded[info.slot] = true;
-  ws.Ctl<forms::Frame>(info.frame, info.index).Visible(false);
+  dialogs_.fDialogs[slot] = &dialog;
+  dialogs_.bDialogLoaded[slot] = true;
+  DockedFrame(views_, box).Visible(false);
   dialog.Show(forms::vbModeless);
 }
 
 void cProcessingLayoutSteps::CloseFloatingBox(L::Box box) {
-  const FloatingBoxInfo info = Info(box);
+  const ProcessingDialogInFront slot = Slot(box);
   auto& held = floatingBoxes[static_cast<std::size_t>(box)];
-  dialogs_.bDialogLoaded[info.slot] = false;
-  dialogs_.fDialogs[info.slot] = nullptr;
+  dialogs_.bDialogLoaded[slot] = false;
+  dialogs_.fDialogs[slot] = nullptr;
   if (held) {
     std::unique_ptr<forms::Form> dialog = std::move(held);  // a re-entry from its Unload finds none
     dialog->Unload.Disconnect();
@@ -227,22 +228,22 @@ void cProcessingLayoutSteps::CloseFloatingBox(L::Box box) {
     // Closed from its own unload, the box is still inside that unload: it is released later.
     closedFloatingBoxes[static_cast<std::size_t>(box)] = std::move(dialog);
   }
-  ws.Ctl<forms::Frame>(info.frame, info.index).Visible(true);
+  DockedFrame(views_, box).Visible(true);
 }
 
 // ---- Dialogs in front -------------------------------------------------------------------------------
 
 void cProcessingLayoutSteps::RepositionLoadedFormsInFront() {
   if (dialogs_.bApplyingSolution) return;
-  for (int i = 0; i < Sheet::kDialogsInFront; ++i)
+  for (int i = 0; i < kDialogsInFront; ++i)
     if (dialogs_.bDialogLoaded[static_cast<std::size_t>(i)] && dialogs_.fDialogs[static_cast<std::size_t>(i)])
       dialogs_.fDialogs[static_cast<std::size_t>(i)]->ZOrder(0);
 }
 
 void cProcessingLayoutSteps::RepositionOptionForm() {
-  const int tab = ws.CurrentTab();
-  if (dialogs_.bDialogLoaded[Sheet::dlgProcessingGraphicOptions] && dialogs_.fDialogs[Sheet::dlgProcessingGraphicOptions]) {
-    forms::Form& dialog = *dialogs_.fDialogs[Sheet::dlgProcessingGraphicOptions];
+  const int tab = worksheet_.CurrentTab();
+  if (dialogs_.bDialogLoaded[dlgProcessingGraphicOptions] && dialogs_.fDialogs[dlgProcessingGraphicOptions]) {
+    forms::Form& dialog = *dialogs_.fDialogs[dlgProcessingGraphicOptions];
     const int page = L::GraphicOptionsPage(tab);
     if (auto* pages = dynamic_cast<forms::TabStrip*>(dialog.Find("SSTabStereogramOptions"));
         pages && page >= 0 && page < pages->Tabs()) {
@@ -252,7 +253,7 @@ void cProcessingLayoutSteps::RepositionOptionForm() {
     }
     dialog.ZOrder(0);
   }
-  if (dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions]) methodSettings_.ProcessingOptionsDialog().OptionTab(tab);
+  if (dialogs_.bDialogLoaded[dlgProcessingOptions]) methodSettings_.ProcessingOptionsDialog().OptionTab(tab);
 }
 
 void cProcessingLayoutSteps::fDialog_ProcessingGraphicOptions_ChangeTab(int index) {
@@ -273,7 +274,7 @@ void cProcessingLayoutSteps::mnuGraphicsAsFullSize_Click() { fDialog_GraphicSize
 
 void cProcessingLayoutSteps::mnuGraphicAsCustomSize_Click() {
   fDialog_GraphicSize->Show(forms::vbModeless);
-  dialogs_.bDialogLoaded[Sheet::dlgGraphicSize] = true;
+  dialogs_.bDialogLoaded[dlgGraphicSize] = true;
   RepositionLoadedFormsInFront();
 }
 
@@ -289,7 +290,7 @@ void cProcessingLayoutSteps::fDialog_GraphicSize_Apply(int intGraphicSize) {
   RepositionLoadedFormsInFront();
 }
 
-void cProcessingLayoutSteps::fDialog_GraphicSize_FormUnload() { dialogs_.bDialogLoaded[Sheet::dlgGraphicSize] = false; }
+void cProcessingLayoutSteps::fDialog_GraphicSize_FormUnload() { dialogs_.bDialogLoaded[dlgGraphicSize] = false; }
 
 // ---- Column hiding ----------------------------------------------------------------------------------
 
@@ -305,15 +306,15 @@ void cProcessingLayoutSteps::mnuEditHideCol_Click() {
   grid.RowSel(grid.Row());
   grid.Col(newCol);
   run_.strActiveTitle = "Results";
-  ws.ColumnHeaders();
+  sheet_.ColumnHeaders();
 }
 
 void cProcessingLayoutSteps::mnuEditUnhideCols_Click() {
   auto& grid = views_.sheet.DataNew();
-  const auto widths = L::UnhiddenColumnWidths(ws.CurrentTab());
+  const auto widths = L::UnhiddenColumnWidths(worksheet_.CurrentTab());
   for (int c = 0; c < 36 && c < grid.Cols(); ++c) grid.ColWidth(c, widths[static_cast<std::size_t>(c)]);
   run_.strActiveTitle = "Results";
-  ws.ColumnHeaders();
+  sheet_.ColumnHeaders();
 }
 
 // ---- P-B-T arrangement and subset labels ----------------------------------------------------------
@@ -326,16 +327,16 @@ void cProcessingLayoutSteps::cmdPBTMode_Click() {
   if (!separate) {
     mode.Caption("Separation Mode");
     frame.Left(intPBTFrameLeft);
-    ws.Find("lblPBTan", 32)->Visible(false);
-    ws.Find("cmbStatSubsets", 2)->Visible(false);
-    ws.Find("cmdStatSubsets", 2)->Visible(false);
+    views_.pbt.lblPBTan(32).Visible(false);
+    views_.sheet.cmbStatSubsets(2).Visible(false);
+    views_.sheet.cmdStatSubsets(2).Visible(false);
   } else {
     mode.Caption("Normal Mode");
     intPBTFrameLeft = frame.Left();
     if (switches_.bPBTNucleiSeparationDone) {
-      ws.Find("cmdStatSubsets", 2)->Visible(true);
-      ws.Find("lblPBTan", 32)->Visible(true);
-      ws.Find("cmbStatSubsets", 2)->Visible(true);
+      views_.sheet.cmdStatSubsets(2).Visible(true);
+      views_.pbt.lblPBTan(32).Visible(true);
+      views_.sheet.cmbStatSubsets(2).Visible(true);
     }
   }
   ResizeTabInterior(true);
@@ -349,5 +350,5 @@ void cProcessingLayoutSteps::mnuEditSwapNodeLabel_Click() {
   line.X1(width - 35);
   line.X2(width - 35);
   Form_Resize();
-  ws.MarkSelectedData(false);
+  sheet_.MarkSelectedData(false);
 }

@@ -5,9 +5,8 @@
 // front); the graphic size, the hidden columns, the P-B-T arrangement, the subset labels' width
 // and the dividers dragged with the mouse. It holds the layout state, the drag state, the floating
 // boxes and the graphic size dialog. The worksheet owns one and wires its controls here; the other
-// parts reach it through cProcessingLayoutStepsLink. The part reaches the worksheet's controls by
-// their names.
-#include "processing/ProcessingSheetViews.h"
+// parts reach it through cProcessingLayoutStepsLink. The part reaches the worksheet's controls
+// through its views, the window and the worksheet through its links.
 #include <functional>
 #include <array>
 #include <memory>
@@ -17,7 +16,11 @@
 #include "processing/cProcessingLayoutStepsLink.h"
 
 class frmDialog_GraphicSize;
-class frmOrvaneProcessingSheet;
+struct ProcessingSheetViews;
+class cProcessingWorksheetLink;
+class cProcessingSheetLink;
+class cProcessingLayoutStepsSheetLink;
+class cProcessingTabDriverLink;
 struct ProcessingEngines;
 struct EngineSettings;
 struct cProcessingSheetFlags;
@@ -33,11 +36,12 @@ class Form;
 
 class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
  public:
-  cProcessingLayoutSteps(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines, EngineSettings& display,
-                         cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
-                         ProcessingSheetSwitches& switches, ProcessingRunState& run,
+  cProcessingLayoutSteps(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                         cProcessingSheetLink& sheet, cProcessingLayoutStepsSheetLink& window,
+                         ProcessingEngines& engines, EngineSettings& display, cProcessingSheetFlags& flags,
+                         ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
                          cProcessingSubsetTreeLink& tree, cProcessingMethodSettingsLink& methodSettings,
-                         const std::function<void(int tab)>& redrawTab);
+                         cProcessingTabDriverLink& tabDriver, const std::function<void(int tab)>& redrawTab);
   ~cProcessingLayoutSteps() override;
   cProcessingLayoutSteps(const cProcessingLayoutSteps&) = delete;
   cProcessingLayoutSteps& operator=(const cProcessingLayoutSteps&) = delete;
@@ -54,7 +58,7 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
   void ShowRoseView(::RoseView v) override;
   void TakeRoseView(::RoseView v) override { shownRoseView_ = v; }
   // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
-  void Form_Resize();
+  void Form_Resize() override;
   // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
   void ResizeTabInterior(bool bRedraw) override;
   // Raises every loaded dialog of the worksheet in a fixed order (nothing while a solution is
@@ -98,13 +102,15 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
   // The redraw a pass asks for: after a window resize once for each size the pictures take (the
   // passes of one resize that leave them as they are draw nothing).
   void AfterTabPass(const ProcessingSheetLayout::TabPass& pass, bool windowResized = false);
-  // The width and height of every picture of the worksheet.
-  std::vector<int> PictureSizes() const;
   void OpenFloatingBox(ProcessingSheetLayout::Box box);
 
-  frmOrvaneProcessingSheet& ws;
+  const ProcessingSheetViews& views_;
 
-  const ProcessingSheetViews& views_ = ViewsOf(ws);
+  cProcessingWorksheetLink& worksheet_;
+
+  cProcessingSheetLink& sheet_;
+
+  cProcessingLayoutStepsSheetLink& window_;
 
   ProcessingEngines& engines_;
 
@@ -121,6 +127,8 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
   cProcessingSubsetTreeLink& tree_;
 
   cProcessingMethodSettingsLink& methodSettings_;
+
+  cProcessingTabDriverLink& tabDriver_;
 
   BoxMaker createFloatingBox_;
   const std::function<void(int tab)>& redrawTab_;

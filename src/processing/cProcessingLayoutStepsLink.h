@@ -24,6 +24,8 @@ class cProcessingLayoutStepsLink {
   virtual ::RoseView ShownRoseView() const = 0;
   virtual void ShowRoseView(::RoseView v) = 0;
   virtual void TakeRoseView(::RoseView v) = 0;
+  // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
+  virtual void Form_Resize() = 0;
   // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
   virtual void ResizeTabInterior(bool bRedraw) = 0;
   virtual void RepositionOptionForm() = 0;

@@ -1,16 +1,20 @@
 // The worksheet's dividers: the data pane's top, the subset manager's right edge and each tab's
 // side frame, shown on hover and dragged with the mouse.
 #include "platform/forms/Frame.h"
-#include "processing/cProcessingLayoutSteps.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "platform/forms/Line.h"
 #include "processing/ProcessingSheetLayout.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/ProcessingSheetViews.h"
+#include "processing/cProcessingLayoutSteps.h"
+#include "processing/cProcessingLayoutStepsSheetLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 
 namespace L = ProcessingSheetLayout;
 
 namespace {
 
-void ShowLine(forms::Form& f, const char* name, int index, bool v) {
-  if (forms::Control* c = f.Find(name, index)) c->Visible(v);
+void ShowLine(forms::Line* line, bool v) {
+  if (line) line->Visible(v);
 }
 
 }  // namespace
@@ -22,11 +26,11 @@ void cProcessingLayoutSteps::fraData_MouseMove(float X, float Y) {
   if (!bDragDataBorder) {
     const L::Hover h = L::DetectFrameBorder({"fraData"}, data.Width(), X, Y);
     intFrameBorder = h.border;
-    ws.MousePointer(h.pointer);
-    if (h.border) ShowLine(ws, "LnLine", 0, true);
+    views_.sheet.MousePointer(h.pointer);
+    if (h.border) ShowLine(&views_.sheet.LnLine(0), true);
     else {
-      ShowLine(ws, "LnLine", 0, false);
-      ShowLine(ws, "LnLine", 1, false);
+      ShowLine(&views_.sheet.LnLine(0), false);
+      ShowLine(&views_.sheet.LnLine(1), false);
     }
     return;
   }
@@ -35,21 +39,21 @@ void cProcessingLayoutSteps::fraData_MouseMove(float X, float Y) {
     bDragDataBorder = false;
     return;
   }
-  L::Geometry g(ws);
-  if (!L::DragFrameBorder(g, LayoutState, {"fraData"}, X, Y, intFrameBorder, ws.CurrentTab())) {
+  L::Geometry g = window_.LayoutGeometry();
+  if (!L::DragFrameBorder(g, LayoutState, {"fraData"}, X, Y, intFrameBorder, worksheet_.CurrentTab())) {
     g.Apply();
     return;
   }
   L::DataDividerPanes(g);
   g.Apply();
-  ws.MousePointer(forms::vbSizeNS);
+  views_.sheet.MousePointer(forms::vbSizeNS);
   ResizeTabInterior(false);
 }
 
 void cProcessingLayoutSteps::fraData_MouseUp() {
-  ws.MousePointer(forms::vbDefault);
+  views_.sheet.MousePointer(forms::vbDefault);
   bDragDataBorder = false;
-  ShowLine(ws, "LnLine", 0, false);
+  ShowLine(&views_.sheet.LnLine(0), false);
   ResizeTabInterior(true);
 }
 
@@ -60,15 +64,15 @@ void cProcessingLayoutSteps::fraSubsetManager_MouseMove(float X, float Y) {
   if (!bDragSubsetManagerBorder) {
     const L::Hover h = L::DetectFrameBorder({"fraSubsetManager"}, subsets.Width(), X, Y);
     intFrameBorder = h.border;
-    ws.MousePointer(h.pointer);
-    if (h.border) ShowLine(ws, "LnLine", 1, true);
+    views_.sheet.MousePointer(h.pointer);
+    if (h.border) ShowLine(&views_.sheet.LnLine(1), true);
     else {
-      ShowLine(ws, "LnLine", 0, false);
-      ShowLine(ws, "LnLine", 1, false);
+      ShowLine(&views_.sheet.LnLine(0), false);
+      ShowLine(&views_.sheet.LnLine(1), false);
     }
     return;
   }
-  L::Geometry g(ws);
+  L::Geometry g = window_.LayoutGeometry();
   const int W = subsets.Width();
   if (W < 500) {
     g("fraSubsetManager").W(500);
@@ -76,18 +80,18 @@ void cProcessingLayoutSteps::fraSubsetManager_MouseMove(float X, float Y) {
   } else if (W > 5000) {
     g("fraSubsetManager").W(5000);
     bDragSubsetManagerBorder = false;
-  } else if (L::DragFrameBorder(g, LayoutState, {"fraSubsetManager"}, X, Y, intFrameBorder, ws.CurrentTab())) {
+  } else if (L::DragFrameBorder(g, LayoutState, {"fraSubsetManager"}, X, Y, intFrameBorder, worksheet_.CurrentTab())) {
     L::SubsetManagerPanes(g, LayoutWindow().width);
-    ws.MousePointer(forms::vbSizeWE);
+    views_.sheet.MousePointer(forms::vbSizeWE);
   }
   L::SubsetManagerEdge(g);
   g.Apply();
 }
 
 void cProcessingLayoutSteps::fraSubsetManager_MouseUp() {
-  ws.MousePointer(forms::vbDefault);
+  views_.sheet.MousePointer(forms::vbDefault);
   bDragSubsetManagerBorder = false;
-  ShowLine(ws, "LnLine", 1, false);
+  ShowLine(&views_.sheet.LnLine(1), false);
   switches_.bFormInitialize = false;
 }
 
@@ -106,12 +110,12 @@ void cProcessingLayoutSteps::fraProcessing_MouseMove(int Index, float X, float Y
   if (!bDragOptionFrameBorder) {
     const L::Hover h = L::DetectFrameBorder({"fraProcessing", Index}, frame.Width(), X, Y);
     intFrameBorder = h.border;
-    ws.MousePointer(h.pointer);
-    if (h.border) ShowLine(ws, "ProcessingVLine", Index, true);
+    views_.sheet.MousePointer(h.pointer);
+    if (h.border) ShowLine(views_.sheet.ProcessingVLineIfPresent(Index), true);
     else {
-      ShowLine(ws, "LnLine", 0, false);
-      ShowLine(ws, "LnLine", 1, false);
-      ShowLine(ws, "ProcessingVLine", Index, false);
+      ShowLine(&views_.sheet.LnLine(0), false);
+      ShowLine(&views_.sheet.LnLine(1), false);
+      ShowLine(views_.sheet.ProcessingVLineIfPresent(Index), false);
     }
     return;
   }
@@ -122,16 +126,16 @@ void cProcessingLayoutSteps::fraProcessing_MouseMove(int Index, float X, float Y
     bDragOptionFrameBorder = false;
     return;
   }
-  L::Geometry g(ws);
-  const bool moved = L::DragFrameBorder(g, LayoutState, {"fraProcessing", Index}, X, Y, intFrameBorder, ws.CurrentTab());
+  L::Geometry g = window_.LayoutGeometry();
+  const bool moved = L::DragFrameBorder(g, LayoutState, {"fraProcessing", Index}, X, Y, intFrameBorder, worksheet_.CurrentTab());
   g.Apply();
-  if (moved) ws.MousePointer(forms::vbSizeWE);
+  if (moved) views_.sheet.MousePointer(forms::vbSizeWE);
 }
 
 void cProcessingLayoutSteps::fraProcessing_MouseUp(int Index) {
   if (Index == 0) return;
-  ws.MousePointer(forms::vbDefault);
+  views_.sheet.MousePointer(forms::vbDefault);
   bDragOptionFrameBorder = false;
-  ShowLine(ws, "ProcessingVLine", Index, false);
+  ShowLine(views_.sheet.ProcessingVLineIfPresent(Index), false);
   if (views_.sheet.fraProcessing(Index).Left() != intDragStartLeft) ResizeTabInterior(true);
 }

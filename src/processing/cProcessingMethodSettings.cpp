@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engines/MisfitFunction.h"
 #include "engines/ProcessingOptionValues.h"
@@ -38,14 +39,23 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingGraphicOptionsLink.h"
 #include "processing/frmDialog_ProcessingOptions.h"
-#include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingRunState.h"
+#include "processing/ProcessingSheetViews.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutStepsLink.h"
+#include "processing/cProcessingMethodSettingsSheetLink.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 
-using Sheet = frmOrvaneProcessingSheet;
+using enum ProcessingDialogInFront;
 
-cProcessingMethodSettings::cProcessingMethodSettings(frmOrvaneProcessingSheet& sheet,
+cProcessingMethodSettings::cProcessingMethodSettings(const ProcessingSheetViews& views,
+                                                     cProcessingWorksheetLink& worksheet,
+                                                     cProcessingSheetLink& sheet,
+                                                     cProcessingMethodSettingsSheetLink& sheetLink,
                                                      ProcessingEngines& engines, EngineSettings& display,
                                                      ProcessingOptionValues& options,
                                                      cProcessingSheetFlags& flags,
@@ -56,10 +66,16 @@ cProcessingMethodSettings::cProcessingMethodSettings(frmOrvaneProcessingSheet& s
                                                      cProcessingGraphicOptionsLink& graphics,
                                                      cProcessingPointerLink& pointer,
                                                      cProcessingTabControlsLink& tabControls,
+                                                     cProcessingSheetLifecycleLink& lifecycle,
+                                                     cProcessingLayoutStepsLink& layout,
+                                                     cProcessingSubsetWindowsLink& subsetWindows,
+                                                     cProcessingTabDriverLink& tabDriver,
                                                      std::function<void(int command)> runTabCommand)
-    : ws(sheet), engines_(engines), display_(display), options_(options), flags_(flags), dialogs_(dialogs),
-      switches_(switches), run_(run), focus_(focus), tree_(tree), graphics_(graphics), pointer_(pointer),
-      tabControls_(tabControls), runTabCommand_(std::move(runTabCommand)) {}
+    : views_(views), worksheet_(worksheet), sheet_(sheet), sheetLink_(sheetLink), engines_(engines),
+      display_(display), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
+      focus_(focus), tree_(tree), graphics_(graphics), pointer_(pointer), tabControls_(tabControls),
+      lifecycle_(lifecycle), layout_(layout), subsetWindows_(subsetWindows), tabDriver_(tabDriver),
+      runTabCommand_(std::move(runTabCommand)) {}
 cProcessingMethodSettings::~cProcessingMethodSettings() = default;
 
 frmDialog_ProcessingOptions& cProcessingMethodSettings::CreateProcessingOptionsDialog() {
@@ -69,8 +85,7 @@ frmDialog_ProcessingOptions& cProcessingMethodSettings::CreateProcessingOptionsD
 
 void cProcessingMethodSettings::ApplyIndexRejectedData() {
   const int r = options_.IndexRejectedData;
-  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptionsLink::LoadedProcessingSheets())
-    target->MethodSettingsPart().TakeIndexRejectedData(r);
+  for (cProcessingMethodSettings* target : sheetLink_.LoadedMethodSettings()) target->TakeIndexRejectedData(r);
 }
 
 void cProcessingMethodSettings::TakeIndexRejectedData(int r) {
@@ -117,11 +132,11 @@ std::string OptionsCaption(const std::string& path) {
 }  // namespace
 
 void cProcessingMethodSettings::IndexRejectedDataToOptionsDialog() {
-  if (dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->IndexRejectedData(options_.IndexRejectedData);
+  if (dialogs_.bDialogLoaded[dlgProcessingOptions]) fDialog_ProcessingOptions->IndexRejectedData(options_.IndexRejectedData);
 }
 
 void cProcessingMethodSettings::FrictionCohesionChanged() {
-  if (dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions]) {
+  if (dialogs_.bDialogLoaded[dlgProcessingOptions]) {
     fDialog_ProcessingOptions->ShearIFA(options_.ShearIFA);
     fDialog_ProcessingOptions->ShearCOH(options_.ShearCOH);
   }
@@ -131,11 +146,11 @@ void cProcessingMethodSettings::FrictionCohesionChanged() {
 void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   d.InitialiseControls();
-  d.Tag(ws.Lifecycle().FilePathName());
+  d.Tag(lifecycle_.FilePathName());
   d.Weighting(options_.Weighting);
   d.WeightingMode(options_.WeightingMode);
   d.IndexRejectedData(options_.IndexRejectedData);
-  d.RoseView(ws.LayoutSteps().ShownRoseView());
+  d.RoseView(layout_.ShownRoseView());
   d.LimitAngle(display_.Stat.LimitAngle);
   d.AutoLimitConeAngle(display_.Stat.AutoLimitAngle);
   d.Smoothing(options_.Smoothing);
@@ -150,12 +165,12 @@ void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   d.ShearCOH(options_.ShearCOH);
   d.OptimFct(options_.OptimFct);
   for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, options_.UseSlipSense[static_cast<std::size_t>(i)]);
-  d.OptionTab(ws.CurrentTab());
+  d.OptionTab(worksheet_.CurrentTab());
   d.Show(forms::vbModeless);
   d.ZOrder(0);
-  dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions] = true;
-  d.Caption(OptionsCaption(ws.Lifecycle().FilePathName()));
-  ws.RepositionLoadedFormsInFront();
+  dialogs_.bDialogLoaded[dlgProcessingOptions] = true;
+  d.Caption(OptionsCaption(lifecycle_.FilePathName()));
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::fDialog_ProcessingOptions_ChangeTab(int ActiveTab) {
@@ -164,14 +179,13 @@ void cProcessingMethodSettings::fDialog_ProcessingOptions_ChangeTab(int ActiveTa
 }
 
 void cProcessingMethodSettings::fDialog_ProcessingOptions_FormUnloaded() {
-  dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions] = false;
+  dialogs_.bDialogLoaded[dlgProcessingOptions] = false;
 }
 
 void cProcessingMethodSettings::fDialog_ProcessingOptions_Apply(bool bMohr) {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   // Every loaded worksheet takes the values and re-runs its tab, whatever tab it shows.
-  for (frmOrvaneProcessingSheet* target : cProcessingGraphicOptionsLink::LoadedProcessingSheets())
-    target->MethodSettingsPart().TakeProcessingOptions(d, bMohr);
+  for (cProcessingMethodSettings* target : sheetLink_.LoadedMethodSettings()) target->TakeProcessingOptions(d, bMohr);
 }
 
 void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOptions& d, bool bMohr) {
@@ -181,12 +195,11 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
     options_.Weighting = weighting;
     forms::QuietGuard quiet(flags_.bControlInitializing);
     for (int i = 0; i <= 1; ++i)
-      if (auto* list = dynamic_cast<forms::ComboBox*>(ws.Find("cmbStatSubsets", i)); list && list->ListCount() > 0)
-        list->ListIndex(0);
+      if (auto& list = views_.sheet.cmbStatSubsets(i); list.ListCount() > 0) list.ListIndex(0);
   }
   {
     // The rose tab shows the view chosen.
-    ws.LayoutSteps().ShowRoseView(v.RoseView);
+    layout_.ShowRoseView(v.RoseView);
   }
   options_.WeightingMode = v.WeightingMode;
   if (options_.IndexRejectedData != v.IndexRejectedData) {
@@ -198,20 +211,20 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
   {
     forms::QuietGuard quiet(bLimitAngleQuiet);
     const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(display_.Stat.LimitAngle));
-    for (int i = 0; i <= 1; ++i) SetBarQuietly("VscLimitConeAngle", i, angle);
+    for (int i = 0; i <= 1; ++i) SetBarQuietly(views_.sheet.VscLimitConeAngle(i), angle);
     for (int i = 0; i <= 1; ++i)
       views_.sheet.txtStatLimitingConeAngle(i).Text(Number(display_.Stat.LimitAngle));
   }
   {
     forms::QuietGuard quiet(flags_.bControlInitializing);
     for (int i = 0; i <= 1; ++i) views_.sheet.chkAutoLimitConeAngle(i).Value(display_.Stat.AutoLimitAngle ? 1 : 0);
-    views_.sheet.chkWeighting(2).Value(options_.Weighting ? 1 : 0);
-    const int state = views_.sheet.chkWeighting(2).Value();
+    const int state = options_.Weighting ? 1 : 0;
+    views_.sheet.chkWeighting(2).Value(state);
     for (int i : {1, 3, 4, 5, 6}) views_.sheet.chkWeighting(i).Value(state);
   }
-  const ProcessingTab tab = ws.ActiveTab();
+  const ProcessingTab tab = worksheet_.ActiveTab();
   if (tab == ProcessingTab::Statistics || tab == ProcessingTab::PbtAxes) {
-    ws.StatEngine().LimitAngle(display_.Stat.LimitAngle);
+    engines_.oProcessingStatInterface->LimitAngle(display_.Stat.LimitAngle);
   } else if (tab == ProcessingTab::RightDihedron) {
     options_.Smoothing = v.Smoothing;
     options_.FaultsAsMJoint = v.FaultsAsMJoint;
@@ -233,8 +246,8 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
       views_.shear.txtShear(2).Text(Number(options_.ShearCOH));
     }
     // The bars follow quietly: the applied friction stays as it is (16.7 is not taken as 17).
-    SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
-    SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
+    SetBarQuietly(views_.shear.hscShearPhi(2), static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
+    SetBarQuietly(views_.shear.hscShearPhi(3), static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
     ShowMisfitFunction(true, true);
     for (int i = 0; i <= 3; ++i) options_.UseSlipSense[static_cast<std::size_t>(i)] = d.UseSlipSense(i);
     engines_.oProcessingShearInterface->Options(options_);
@@ -242,10 +255,10 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
   SetProcessingOptionsStrings();
   const bool autoUpdate = flags_.bAutoUpdate;
   flags_.bAutoUpdate = true;
-  ws.sstProcessing_Click(bMohr ? -3 : -4);
+  worksheet_.sstProcessing_Click(bMohr ? -3 : -4);
   flags_.bAutoUpdate = autoUpdate;
   flags_.bControlInitializing = false;
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::SetProcessingOptionsStrings() {
@@ -253,7 +266,7 @@ void cProcessingMethodSettings::SetProcessingOptionsStrings() {
   run_.strProcessingOptionsDieder.clear();
   run_.strProcessingOptionsOptim.clear();
   run_.strCommonOptions = std::to_string(options_.IndexRejectedData) + "\t" + Flag(options_.Weighting) + "\t" + std::to_string(options_.WeightingMode);
-  const ProcessingTab tab = ws.ActiveTab();
+  const ProcessingTab tab = worksheet_.ActiveTab();
   if (tab == ProcessingTab::PbtAxes) {
     run_.strProcessingOptionsPBT = run_.strCommonOptions + "\t" + Number(display_.Stat.LimitAngle) + "\t" + Flag(display_.Stat.AutoLimitAngle);
   } else if (tab == ProcessingTab::RightDihedron) {
@@ -308,9 +321,7 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   options.Read(Services::settings(), "Orvane");
   options_.Weighting = options.Weighting;
   // Every tab's Weighting box shows the option in force from the start.
-  for (int i = 1; i <= 6; ++i)
-    if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i)))
-      box->Value(options_.Weighting ? vb::vbChecked : vb::vbUnchecked);
+  for (int i = 1; i <= 6; ++i) views_.sheet.chkWeighting(i).Value(options_.Weighting ? vb::vbChecked : vb::vbUnchecked);
   graphics_.LoadGraphicOptionSettings();
   options_.Smoothing = options.Smoothing;
   display_.Stat.LimitAngle = options.LimitAngle;
@@ -321,9 +332,8 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
     forms::QuietGuard quiet(bLimitAngleQuiet);
     const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(display_.Stat.LimitAngle));
     for (int i = 0; i <= 1; ++i) {
-      SetBarQuietly("VscLimitConeAngle", i, angle);
-      if (auto* box = dynamic_cast<forms::TextBox*>(ws.Find("txtStatLimitingConeAngle", i)))
-        box->Text(Number(display_.Stat.LimitAngle));
+      SetBarQuietly(views_.sheet.VscLimitConeAngle(i), angle);
+      views_.sheet.txtStatLimitingConeAngle(i).Text(Number(display_.Stat.LimitAngle));
     }
   }
   options_.IndexRejectedData = options.IndexRejectedData;
@@ -341,8 +351,8 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   // between whole degrees (25.5) is kept.
   views_.shear.txtShear(1).Text(mOrvaneMain::SingleToLocaleString(options_.ShearIFA));
   views_.shear.txtShear(2).Text(mOrvaneMain::SingleToLocaleString(options_.ShearCOH));
-  SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
-  SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
+  SetBarQuietly(views_.shear.hscShearPhi(2), static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
+  SetBarQuietly(views_.shear.hscShearPhi(3), static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
   options_.ShearFctMax = options.ShearFctMax;
   options_.WeightingMode = options.WeightingMode;
   options_.OptimFct = options.OptimFct;
@@ -365,14 +375,16 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   ReadBoolean(Get("ProcessingOptions", "RoseMovingAverageWeighting", "False"), display_.Rose.RoseMovingAverageWeighting, false);
   views_.sheet.chkRose(0).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
   views_.sheet.chkRose(1).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
-  for (const char* name : {"txtRose", "vscRoseStep"})
-    for (int i : {1, 3}) ws.Find(name, i)->Enabled(display_.Rose.RoseMovingAverageWeighting);
+  for (int i : {1, 3}) {
+    views_.sheet.txtRose(i).Enabled(display_.Rose.RoseMovingAverageWeighting);
+    views_.rose.vscRoseStep(i).Enabled(display_.Rose.RoseMovingAverageWeighting);
+  }
   ReadInteger(Get("ProcessingOptions", "RoseAperture", "5"), display_.Rose.RoseAperture, 5, 1, 35);
-  SetBarQuietly("vscRoseStep", 0, 36 - display_.Rose.RoseAperture);
+  SetBarQuietly(views_.rose.vscRoseStep(0), 36 - display_.Rose.RoseAperture);
   ReadSingle(Get("ProcessingOptions", "RoseWeightingFactor", mOrvaneMain::ToLocaleDecimal("0.9")), display_.Rose.RoseWeightingFactor, 0.9f);
-  SetBarQuietly("vscRoseStep", 1, static_cast<int>(mOrvaneMain::RoundHalfEven(170.0 - 100.0 * display_.Rose.RoseWeightingFactor)));
+  SetBarQuietly(views_.rose.vscRoseStep(1), static_cast<int>(mOrvaneMain::RoundHalfEven(170.0 - 100.0 * display_.Rose.RoseWeightingFactor)));
   ReadInteger(Get("ProcessingOptions", "RoseBinSize", "1"), display_.Rose.RoseBinSize, 1, 1, 3);
-  SetBarQuietly("vscRoseStep", 4, 4 - display_.Rose.RoseBinSize);
+  SetBarQuietly(views_.rose.vscRoseStep(4), 4 - display_.Rose.RoseBinSize);
   // The boxes beside the bars show the values read, also where a bar kept its position.
   for (int bar : {0, 1, 4}) vscRoseStep_Change(bar);
   views_.sheet.chkRose(3).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseBySubset));
@@ -392,7 +404,7 @@ void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) 
     if (grid.Rows() > 1 && grid.Cols() > ProcessingGridColumns::colFunctionValue)
       grid.TextMatrix(1, ProcessingGridColumns::colFunctionValue, f);
   }
-  auto title = [this](ShearLabel l) -> forms::Label& { return ws.Ctl<forms::Label>(LabelName(l), LabelIndex(l)); };
+  auto title = [this](ShearLabel l) -> forms::Label& { return views_.shear.lblShear(LabelIndex(l)); };
   title(ShearLabel::FunctionTitle).Caption(f);
   title(ShearLabel::MohrTabFunctionTitle).Caption(f);
   title(ShearLabel::SeparationThresholdTitle).Caption("Mean " + f + " +");
@@ -404,12 +416,17 @@ void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) 
 }
 
 void cProcessingMethodSettings::SetBarQuietly(const char* name, int index, int value) {
-  auto* bar = dynamic_cast<forms::ScrollBar*>(ws.Find(name, index));
-  if (!bar) return;
-  const int lo = std::min(bar->Min(), bar->Max()), hi = std::max(bar->Min(), bar->Max());
+  const std::string_view bar = name;
+  if (bar == "VscLimitConeAngle") SetBarQuietly(views_.sheet.VscLimitConeAngle(index), value);
+  else if (bar == "vscRoseStep") SetBarQuietly(views_.rose.vscRoseStep(index), value);
+  else if (bar == "hscShearPhi") SetBarQuietly(views_.shear.hscShearPhi(index), value);
+}
+
+void cProcessingMethodSettings::SetBarQuietly(forms::ScrollBar& bar, int value) {
+  const int lo = std::min(bar.Min(), bar.Max()), hi = std::max(bar.Min(), bar.Max());
   if (value < lo || value > hi) return;  // the bar keeps its position, the field its value
   forms::QuietGuard quiet(flags_.bControlInitializing);
-  bar->Value(value);
+  bar.Value(value);
 }
 
 void cProcessingMethodSettings::ApplyRoseType() {
@@ -417,10 +434,15 @@ void cProcessingMethodSettings::ApplyRoseType() {
   views_.rose.optRose(display_.Rose.RoseType ? 7 : 6).Value(true);
   for (int i : {6, 9}) views_.sheet.lblRoses(i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
   for (int i : {0, 1}) views_.sheet.chkRose(i).Enabled(display_.Rose.RoseType);
-  for (const char* name : {"txtRose", "vscRoseStep"}) {
-    for (int i : {0, 2}) ws.Find(name, i)->Visible(display_.Rose.RoseType);
-    for (int i : {4, 5}) ws.Find(name, i)->Visible(!display_.Rose.RoseType);
-    if (!display_.Rose.RoseType)
-      for (int i : {1, 3}) ws.Find(name, i)->Enabled(false);
+  // The aperture and weighting factor go with the moving average, the bin size with the classes.
+  for (int i : {0, 2, 4, 5}) {
+    const bool shown = (i < 4) == display_.Rose.RoseType;
+    views_.sheet.txtRose(i).Visible(shown);
+    views_.rose.vscRoseStep(i).Visible(shown);
   }
+  if (!display_.Rose.RoseType)
+    for (int i : {1, 3}) {
+      views_.sheet.txtRose(i).Enabled(false);
+      views_.rose.vscRoseStep(i).Enabled(false);
+    }
 }

@@ -9,8 +9,8 @@
 // The values themselves stay in the worksheet's display settings and method options (held once);
 // this part keeps the options dialog and the quiet flags of its controls. The worksheet owns one
 // and wires its controls here; the other parts, the data worksheet and the frame reach it through
-// cProcessingMethodSettingsLink. The part reaches the worksheet's controls by their names.
-#include "processing/ProcessingSheetViews.h"
+// cProcessingMethodSettingsLink. The part reaches the worksheet's controls through its views, the
+// worksheet through its links.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,8 +18,18 @@
 #include "platform/forms/Constants.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 
+namespace forms {
+class ScrollBar;
+}
 class frmDialog_ProcessingOptions;
-class frmOrvaneProcessingSheet;
+struct ProcessingSheetViews;
+class cProcessingWorksheetLink;
+class cProcessingSheetLink;
+class cProcessingMethodSettingsSheetLink;
+class cProcessingSheetLifecycleLink;
+class cProcessingLayoutStepsLink;
+class cProcessingSubsetWindowsLink;
+class cProcessingTabDriverLink;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -35,14 +45,17 @@ class cProcessingTabControlsLink;
 
 class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
  public:
-  cProcessingMethodSettings(frmOrvaneProcessingSheet& sheet, ProcessingEngines& engines,
+  cProcessingMethodSettings(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                            cProcessingSheetLink& sheet, cProcessingMethodSettingsSheetLink& sheetLink,
+                            ProcessingEngines& engines,
                             EngineSettings& display, ProcessingOptionValues& options,
                             cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                             ProcessingSheetSwitches& switches, ProcessingRunState& run,
                             ProcessingPictureFocus& focus, cProcessingSubsetTreeLink& tree,
                             cProcessingGraphicOptionsLink& graphics, cProcessingPointerLink& pointer,
-                            cProcessingTabControlsLink& tabControls,
-                            std::function<void(int command)> runTabCommand);
+                            cProcessingTabControlsLink& tabControls, cProcessingSheetLifecycleLink& lifecycle,
+                            cProcessingLayoutStepsLink& layout, cProcessingSubsetWindowsLink& subsetWindows,
+                            cProcessingTabDriverLink& tabDriver, std::function<void(int command)> runTabCommand);
   ~cProcessingMethodSettings() override;
   cProcessingMethodSettings(const cProcessingMethodSettings&) = delete;
   cProcessingMethodSettings& operator=(const cProcessingMethodSettings&) = delete;
@@ -69,7 +82,8 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   // ---- Settings loaders (cProcessingMethodSettings.cpp) ----------------------------------------
   void LoadProcessingSettings();
   void ApplyRoseType();
-  // A bar set from code: a value outside its range leaves it where it is.
+  // A bar set from code: a value outside its range leaves it where it is. The bars so set are
+  // VscLimitConeAngle, vscRoseStep and hscShearPhi; another name sets nothing.
   void SetBarQuietly(const char* name, int index, int value) override;
   // Shows the misfit function of the method options wherever the worksheet names it: the
   // function labels of the optimisation and Mohr tabs, the grid's function column (gridHeader,
@@ -122,10 +136,15 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   // The tab of box, bar or switch Index runs again: the statistics panes (0) or the P-B-T
   // method, whose header then shows headerAngle (the angle when negative).
   void RerunLimitAngleTab(int Index, float headerAngle);
+  void SetBarQuietly(forms::ScrollBar& bar, int value);
 
-  frmOrvaneProcessingSheet& ws;
+  const ProcessingSheetViews& views_;
 
-  const ProcessingSheetViews& views_ = ViewsOf(ws);
+  cProcessingWorksheetLink& worksheet_;
+
+  cProcessingSheetLink& sheet_;
+
+  cProcessingMethodSettingsSheetLink& sheetLink_;
 
   ProcessingEngines& engines_;
 
@@ -150,6 +169,14 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   cProcessingPointerLink& pointer_;
 
   cProcessingTabControlsLink& tabControls_;
+
+  cProcessingSheetLifecycleLink& lifecycle_;
+
+  cProcessingLayoutStepsLink& layout_;
+
+  cProcessingSubsetWindowsLink& subsetWindows_;
+
+  cProcessingTabDriverLink& tabDriver_;
 
   std::function<void(int command)> runTabCommand_;
   std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;

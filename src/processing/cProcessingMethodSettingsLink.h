@@ -18,7 +18,8 @@ class cProcessingMethodSettingsLink {
   virtual void ApplyIndexRejectedData() = 0;
   virtual void FrictionCohesionChanged() = 0;
   virtual void SetProcessingOptionsStrings() = 0;
-  // A bar set from code: a value outside its range leaves it where it is.
+  // A bar set from code: a value outside its range leaves it where it is. The bars so set are
+  // VscLimitConeAngle, vscRoseStep and hscShearPhi; another name sets nothing.
   virtual void SetBarQuietly(const char* name, int index, int value) = 0;
   // The Update command of the method tabs.
   virtual void cmdUpdate_Click() = 0;

@@ -5,6 +5,7 @@
 // focus of the three results texts.
 #include "processing/cProcessingMethodSettings.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engines/cProcessingDiederInterface.h"
@@ -13,6 +14,7 @@
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingStatInterface.h"
 #include "engines/cProcessingStereoInterface.h"
+#include "engines/cProcessingSheetLink.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
@@ -21,19 +23,23 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
+#include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingPictureFocus.h"
+#include "processing/ProcessingSheetViews.h"
 #include "processing/frmDialog_ProcessingOptions.h"
-#include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingTabControlsLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 
-using Sheet = frmOrvaneProcessingSheet;
+using enum ProcessingDialogInFront;
 
 void cProcessingMethodSettings::chkWeighting_Click(int Index) {
   if (flags_.bControlInitializing) return;
   const int value = views_.sheet.chkWeighting(Index).Value();
   options_.Weighting = value == 1;
   const bool on = value != 0;
-  if (dialogs_.bDialogLoaded[Sheet::dlgProcessingOptions]) fDialog_ProcessingOptions->Weighting(options_.Weighting);
+  if (dialogs_.bDialogLoaded[dlgProcessingOptions]) fDialog_ProcessingOptions->Weighting(options_.Weighting);
   // The engine of the box's tab, told and run at once; a failing step is passed over.
   switch (Index) {
     case 1: {
@@ -65,8 +71,7 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
       e.ProcessStat(0, true);
       e.ProcessStat(1, true);
       const int k = e.CurrentIndex();
-      if (auto* list = dynamic_cast<forms::ComboBox*>(ws.Find("cmbStatSubsets", k)); list && list->ListIndex() > 0)
-        e.ProcessStat(k, true);
+      if (k >= 0 && k <= 2 && views_.sheet.cmbStatSubsets(k).ListIndex() > 0) e.ProcessStat(k, true);
       break;
     }
     case 4: {
@@ -106,24 +111,23 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
   {
     forms::QuietGuard quiet(flags_.bControlInitializing);
     for (int i = 1; i <= 6; ++i)
-      if (i != Index)
-        if (auto* box = dynamic_cast<forms::CheckBox*>(ws.Find("chkWeighting", i))) box->Value(value);
+      if (i != Index) views_.sheet.chkWeighting(i).Value(value);
   }
   flags_.bControlInitializing = false;
   if (Index == 3) {
     // A pane that shows a separation goes back to its whole set.
     for (int k = 0; k <= 1; ++k) {
-      auto* list = dynamic_cast<forms::ComboBox*>(ws.Find("cmbStatSubsets", k));
-      if (!list || list->ListIndex() <= 0) continue;
+      auto& list = views_.sheet.cmbStatSubsets(k);
+      if (list.ListIndex() <= 0) continue;
       {
         forms::QuietGuard quiet(flags_.bControlInitializing);
-        list->ListIndex(0);
+        list.ListIndex(0);
       }
       engines_.oProcessingStatInterface->ProcessStat(k, true);
     }
   }
   if (Index == 6) engines_.oProcessingShearInterface->ShearPlotUncertainties();
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::txtRose_Change(int Index) {
@@ -160,7 +164,7 @@ void cProcessingMethodSettings::LimitAngleToEngines() {
   engines_.oProcessingStatInterface->Settings(display_);
   engines_.oProcessingStatInterface->LimitAngle(display_.Stat.LimitAngle);
   engines_.oProcessingPBTInterface->Settings(display_);
-  if (ws.bDialogProcessingOptionsLoaded()) ProcessingOptionsDialog().LimitAngle(display_.Stat.LimitAngle);
+  if (dialogs_.bDialogLoaded[dlgProcessingOptions]) ProcessingOptionsDialog().LimitAngle(display_.Stat.LimitAngle);
 }
 
 void cProcessingMethodSettings::RerunLimitAngleTab(int Index, float headerAngle) {
@@ -188,7 +192,7 @@ void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int
     const int typed = WholeOf(box.Text());
     if (typed > 89) box.Text("89");
     else if (typed < 0) box.Text("0");
-    display_.Stat.LimitAngle = static_cast<float>(WholeOf(box.Text()));
+    display_.Stat.LimitAngle = static_cast<float>(std::clamp(typed, 0, 89));
     {
       forms::QuietGuard quiet(bLimitAngleQuiet);
       for (int i = 0; i <= 1; ++i) views_.sheet.VscLimitConeAngle(i).Value(static_cast<int>(display_.Stat.LimitAngle));
@@ -197,14 +201,14 @@ void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int
     LimitAngleToEngines();
     RerunLimitAngleTab(Index, -1);
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::VscLimitConeAngle_Change(int Index) {
   if (flags_.bControlInitializing || bLimitAngleQuiet) return;
-  const std::string value = std::to_string(views_.sheet.VscLimitConeAngle(Index).Value());
-  for (int i = 0; i <= 1; ++i) views_.sheet.txtStatLimitingConeAngle(i).Text(value);
-  display_.Stat.LimitAngle = static_cast<float>(WholeOf(views_.sheet.txtStatLimitingConeAngle(Index).Text()));
+  const int angle = views_.sheet.VscLimitConeAngle(Index).Value();
+  for (int i = 0; i <= 1; ++i) views_.sheet.txtStatLimitingConeAngle(i).Text(std::to_string(angle));
+  display_.Stat.LimitAngle = static_cast<float>(angle);
   {
     forms::QuietGuard quiet(flags_.bControlInitializing);
     views_.sheet.VscLimitConeAngle(1 - Index).Value(static_cast<int>(display_.Stat.LimitAngle));
@@ -212,7 +216,7 @@ void cProcessingMethodSettings::VscLimitConeAngle_Change(int Index) {
   flags_.bControlInitializing = false;
   LimitAngleToEngines();
   RerunLimitAngleTab(Index, -1);
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
@@ -222,7 +226,7 @@ void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
   engines_.oProcessingStatInterface->Settings(display_);
   engines_.oProcessingStatInterface->LimitAngle(display_.Stat.LimitAngle);
   engines_.oProcessingPBTInterface->Settings(display_);
-  if (ws.bDialogProcessingOptionsLoaded()) ProcessingOptionsDialog().AutoLimitConeAngle(display_.Stat.AutoLimitAngle);
+  if (dialogs_.bDialogLoaded[dlgProcessingOptions]) ProcessingOptionsDialog().AutoLimitConeAngle(display_.Stat.AutoLimitAngle);
   {
     forms::QuietGuard quiet(flags_.bControlInitializing);
     for (int i = 0; i <= 1; ++i) {
@@ -243,7 +247,7 @@ void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
   }
   const int set = pointer_.CurrentPBTPicture();
   RerunLimitAngleTab(Index, set >= 1 && set <= 3 ? engines_.oProcessingPBTInterface->ActiveLimitAngle(set) : display_.Stat.LimitAngle);
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::txtStatResults_GotFocus(int Index) {

@@ -21,10 +21,13 @@
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/Services.h"
 #include "platform/services/SettingsStore.h"
+#include "engines/cProcessingSheetLink.h"
+#include "processing/ProcessingEngines.h"
 #include "processing/ProcessingGridColumns.h"
-#include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -50,15 +53,10 @@ const char* TrueFalse(bool v) { return v ? "True" : "False"; }
 
 void cProcessingMethodSettings::vscRoseStep_Change(int Index) {
   const int twin = Index == 0 ? 2 : Index == 2 ? 0 : Index == 1 ? 3 : Index == 3 ? 1 : Index == 4 ? 5 : 4;
-  auto* bar = dynamic_cast<forms::VScrollBar*>(ws.Find("vscRoseStep", Index));
-  if (!bar) return;
-  const int value = bar->Value();
-  auto text = [this](int i, const std::string& t) {
-    if (auto* box = dynamic_cast<forms::TextBox*>(ws.Find("txtRose", i))) box->Text(t);
-  };
-  {
-    if (auto* other = dynamic_cast<forms::VScrollBar*>(ws.Find("vscRoseStep", twin))) other->Value(value);
-  }
+  if (Index < 0 || Index > 5) return;
+  const int value = views_.rose.vscRoseStep(Index).Value();
+  auto text = [this](int i, const std::string& t) { views_.sheet.txtRose(i).Text(t); };
+  views_.rose.vscRoseStep(twin).Value(value);
   {
     if (Index == 0 || Index == 2) {
       display_.Rose.RoseAperture = 36 - value;
@@ -86,7 +84,7 @@ void cProcessingMethodSettings::vscRoseStep_Change(int Index) {
                       mOrvaneMain::SingleToLocaleString(display_.Rose.RoseWeightingFactor));
   }
   runTabCommand_(-1);
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::optRose_Click(int Index) {
@@ -103,20 +101,24 @@ void cProcessingMethodSettings::optRose_Click(int Index) {
     display_.Rose.RoseType = option(3).Value();
     for (int i : {6, 9}) views_.sheet.lblRoses(i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
     for (int i : {0, 1}) views_.sheet.chkRose(i).Enabled(display_.Rose.RoseType);
-    for (const char* name : {"txtRose", "vscRoseStep"}) {
-      for (int i : {4, 5}) ws.Find(name, i)->Visible(!display_.Rose.RoseType);
-      for (int i : {0, 2}) ws.Find(name, i)->Visible(display_.Rose.RoseType);
-      const bool weighting = views_.sheet.chkRose(0).Value() == vb::vbChecked ||
-                             views_.sheet.chkRose(1).Value() == vb::vbChecked;
-      if (!display_.Rose.RoseType || weighting)
-        for (int i : {1, 3}) ws.Find(name, i)->Enabled(display_.Rose.RoseType);
+    for (int i : {4, 5, 0, 2}) {
+      const bool shown = (i < 4) == display_.Rose.RoseType;
+      views_.sheet.txtRose(i).Visible(shown);
+      views_.rose.vscRoseStep(i).Visible(shown);
     }
+    const bool weighting = views_.sheet.chkRose(0).Value() == vb::vbChecked ||
+                           views_.sheet.chkRose(1).Value() == vb::vbChecked;
+    if (!display_.Rose.RoseType || weighting)
+      for (int i : {1, 3}) {
+        views_.sheet.txtRose(i).Enabled(display_.Rose.RoseType);
+        views_.rose.vscRoseStep(i).Enabled(display_.Rose.RoseType);
+      }
   }
   SettingsStore& store = Services::settings();
   store.SaveSetting("Orvane", "ProcessingOptions", "RoseProjection", TrueFalse(display_.Rose.RoseProjection));
   store.SaveSetting("Orvane", "ProcessingOptions", "RoseType", TrueFalse(display_.Rose.RoseType));
   runTabCommand_(-1);
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::chkRose_Click(int Index) {
@@ -162,19 +164,20 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
     }
   }
   if (In(Index, kColorBySubsetBoxes) || In(Index, kColorByFrohlichBoxes))
-    ws.SubsetWindows().PushColorBySubsetToWindow();
+    subsetWindows_.PushColorBySubsetToWindow();
   if (Index >= 8 && Index <= 17) {
     // Colouring by subset or by class switches the tendency displays off.
     forms::QuietGuard quiet(flags_.bDesactivatechkSmoothing_Click);
-    for (int i = 0; i <= 3; ++i)
-      if (auto* smoothing = dynamic_cast<forms::CheckBox*>(ws.Find("chkSmoothing", i))) smoothing->Value(vb::vbUnchecked);
+    for (int i = 0; i <= 3; ++i) views_.sheet.chkSmoothing(i).Value(vb::vbUnchecked);
     display_.Method.SlipTendency = false;
     display_.Method.DilationTendency = false;
   }
   if (Index == 0 || Index == 1) {
     const bool on = box(Index).Value() == vb::vbChecked;
-    for (const char* name : {"txtRose", "vscRoseStep"})
-      for (int i : {1, 3}) ws.Find(name, i)->Enabled(on);
+    for (int i : {1, 3}) {
+      views_.sheet.txtRose(i).Enabled(on);
+      views_.rose.vscRoseStep(i).Enabled(on);
+    }
   }
   SettingsStore& store = Services::settings();
   store.SaveSetting("Orvane", "ProcessingOptions", "RoseMovingAverageWeighting", TrueFalse(display_.Rose.RoseMovingAverageWeighting));
@@ -185,7 +188,7 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
   store.SaveSetting("Orvane", "StereoOptions", "ColorBySubset", TrueFalse(display_.Subsets.ColorBySubset));
   store.SaveSetting("Orvane", "StereoOptions", "ColorByFrohlich", TrueFalse(display_.Subsets.ColorByFrohlich));
   runTabCommand_(-5);
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 // ---- Misfit function ------------------------------------------------------------------------
@@ -227,7 +230,7 @@ void cProcessingMethodSettings::cmdAutoUpdate_Click() {
     }
     tree.Height(H - treeHeight);
     for (int j = 12; j <= 21; ++j)
-      if (auto* b = dynamic_cast<forms::CommandButton*>(ws.Find("cmdSigmaOptimize", j))) b->Top(H - buttonsTop);
+      if (forms::CommandButton* b = views_.shear.cmdSigmaOptimizeIfPresent(j)) b->Top(H - buttonsTop);
     autoButton.Top(H - 365);
   };
   if (flags_.bAutoUpdate) {
@@ -240,17 +243,17 @@ void cProcessingMethodSettings::cmdAutoUpdate_Click() {
     update.Visible(true);
     place(1215, 930);
   }
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::cmdUpdate_Click() {
   tree_.Update();
-  ws.MarkSelectedData(false);
-  ws.ShowNonSelectedSubsets();
-  ws.HighlightSelectedSubsets();
+  sheet_.MarkSelectedData(false);
+  sheet_.ShowNonSelectedSubsets();
+  sheet_.HighlightSelectedSubsets();
   flags_.bUpdate = true;
-  ws.TransferData(tree_.InitialDataNumberChanged(), true);
+  worksheet_.TransferData(tree_.InitialDataNumberChanged(), true);
   tree_.InitialDataNumberChanged(false);
   ShowUpdatePending(flags_, &views_.sheet.cmdUpdate(), false);
-  ws.RepositionLoadedFormsInFront();
+  worksheet_.RepositionLoadedFormsInFront();
 }

@@ -1,10 +1,10 @@
 // The worksheet's settings set by its opener: the warning switch, the text size of the nets, the
 // magnetic declination, the update mode, the weighting mode and the misfit function's parameters.
 #include <exception>
-#include <utility>
 
 #include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
+#include "engines/cProcessingSheetLink.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
@@ -15,13 +15,18 @@
 #include "engines/cProcessingStereoInterface.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
+#include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
-#include "processing/cProcessingMethodSettings.h"
-#include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingTabDriverLink.h"
+#include "processing/ProcessingEngines.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/ProcessingSheetViews.h"
 #include "processing/ProcessingTab.h"
+#include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingMethodSettingsSheetLink.h"
+#include "processing/cProcessingTabDriverLink.h"
+#include "processing/cProcessingWorksheetLink.h"
 
 void cProcessingMethodSettings::AllowWarningMessages(bool v) {
   switches_.bAllowWarningMessages = v;
@@ -42,28 +47,29 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
   display_.Net.DisplayTextSize = code;
   cOrvaneFunctions functions;
   const float frameSize = static_cast<float>(functions.DisplayFontSize(code));
-  static const std::pair<const char*, int> kFrames[] = {
-      {"fraSolutionManager", -1}, {"fraRotationalOptimisation", -1}, {"fraStressTensorParameters", -1},
-      {"fraShearDataOptimSep", 0}, {"fraUncertainties", -1},          {"fraDiederDataOptimSep", -1},
-      {"fraPBT", 1},               {"fraMohr", -1},                    {"fraOptimisation", -1}};
-  for (const auto& [name, index] : kFrames)
-    if (forms::Control* c = ws.Find(name, index)) c->FontSize(frameSize);
+  for (forms::Frame* frame :
+       {&views_.sheet.fraSolutionManager(), &views_.shear.fraRotationalOptimisation(),
+        &views_.shear.fraStressTensorParameters(), &views_.shear.fraShearDataOptimSep(0),
+        &views_.shear.fraUncertainties(), &views_.dieder.fraDiederDataOptimSep(), &views_.pbt.fraPBT(1),
+        &views_.shear.fraMohr(), &views_.shear.fraOptimisation()})
+    frame->FontSize(frameSize);
   // The engine of the shown tab takes the code at once; the others when their tab is next shown.
   auto textSize = [code](auto& engine) {
     EngineSettings s = engine.Settings();
     s.Net.DisplayTextSize = code;
     engine.Settings(s);
   };
-  switch (ws.ActiveTab()) {
+  switch (worksheet_.ActiveTab()) {
     case ProcessingTab::Stereonet:
       textSize(*engines_.oProcessingStereoInterface);
-      if (!ws.Visible()) ws.Visible(true);  // a stereonet redraw shows a hidden worksheet
+      sheetLink_.ShowSheet();  // a stereonet redraw shows a hidden worksheet
       engines_.oProcessingStereoInterface->FormResize();
-      if (auto* legend = dynamic_cast<forms::PictureBox*>(ws.Find("pctStereonet", 1))) {
-        legend->AutoRedraw(true);
-        legend->Surface().Cls();
-        ws.TabDriver().DrawStereoSubsetLegend();
-        legend->AutoRedraw(false);
+      {
+        forms::PictureBox& legend = views_.stereonet.pctStereonet(1);
+        legend.AutoRedraw(true);
+        legend.Surface().Cls();
+        tabDriver_.DrawStereoSubsetLegend();
+        legend.AutoRedraw(false);
       }
       break;
     case ProcessingTab::RoseDiagram:
@@ -96,7 +102,7 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
     default: break;
   }
   const float factor = code == 2 ? 0.66667f : code == 1 ? 0.8f : 1.0f;
-  for (auto* header : ws.Array<forms::TextBox>("txtFGHeader")) header->FontSize(10.0f * factor);
+  for (forms::TextBox* header : views_.sheet.txtFGHeaders()) header->FontSize(10.0f * factor);
 }
 
 void cProcessingMethodSettings::MagneticDeclination(const std::string& text) {
@@ -116,7 +122,7 @@ void cProcessingMethodSettings::AutoUpdate(bool v) {
 void cProcessingMethodSettings::WeightingMode(int mode) {
   options_.WeightingMode = mode;
   // The shown tab is processed again with the new weights.
-  switch (ws.ActiveTab()) {
+  switch (worksheet_.ActiveTab()) {
     case ProcessingTab::RoseDiagram: engines_.oProcessingRosesInterface->Options(options_); break;
     case ProcessingTab::Statistics:
       engines_.oProcessingStatInterface->Options(options_);

@@ -5,6 +5,8 @@
 //
 // The one place where the worksheet's parts find these controls by their names. A view holds
 // nothing but the worksheet it looks in; the controls are found when asked for.
+#include <vector>
+
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -137,10 +139,16 @@ class cProcessingSheetView {
   forms::ProgressBar& PgbSolutionProcessing() const {
     return sheet_.Ctl<forms::ProgressBar>("PgbSolutionProcessing");
   }
+  // The dividers' lines of the tabs' side frames (the statistics tab has none).
+  forms::Line* ProcessingVLineIfPresent(int i) const {
+    return dynamic_cast<forms::Line*>(sheet_.Find("ProcessingVLine", i));
+  }
   forms::TabStrip& sstProcessing() const { return sheet_.Ctl<forms::TabStrip>("sstProcessing"); }
   forms::TreeView& tvwSubsetManager() const { return sheet_.Ctl<forms::TreeView>("tvwSubsetManager"); }
   forms::TextBox& TxtEdit() const { return sheet_.Ctl<forms::TextBox>("TxtEdit"); }
   forms::TextBox& txtFGHeader(int i = -1) const { return sheet_.Ctl<forms::TextBox>("txtFGHeader", i); }
+  // Every grid header box.
+  std::vector<forms::TextBox*> txtFGHeaders() const { return sheet_.Array<forms::TextBox>("txtFGHeader"); }
   forms::TextBox& txtRose(int i = -1) const { return sheet_.Ctl<forms::TextBox>("txtRose", i); }
   forms::TextBox& txtSolutionProcessing() const {
     return sheet_.Ctl<forms::TextBox>("txtSolutionProcessing");

@@ -10,6 +10,7 @@
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/VScrollBar.h"
 
 class cRoseTabView {
  public:
@@ -27,6 +28,7 @@ class cRoseTabView {
   forms::TextBox& txtRosesPlaneSection(int i = -1) const {
     return sheet_.Ctl<forms::TextBox>("txtRosesPlaneSection", i);
   }
+  forms::VScrollBar& vscRoseStep(int i = -1) const { return sheet_.Ctl<forms::VScrollBar>("vscRoseStep", i); }
 
  private:
   forms::Form& sheet_;

@@ -44,12 +44,20 @@ class cShearTabView {
   forms::CommandButton& cmdSigmaOptimize(int i = -1) const {
     return sheet_.Ctl<forms::CommandButton>("cmdSigmaOptimize", i);
   }
-  // The button of that index when the array has one; nullptr otherwise.
+  // The buttons of the array that may be missing (the subset manager's ones).
   forms::CommandButton* cmdSigmaOptimizeIfPresent(int i) const {
     return dynamic_cast<forms::CommandButton*>(sheet_.Find("cmdSigmaOptimize", i));
   }
+  forms::Frame& fraMohr() const { return sheet_.Ctl<forms::Frame>("fraMohr"); }
+  forms::Frame& fraOptimisation() const { return sheet_.Ctl<forms::Frame>("fraOptimisation"); }
   forms::Frame& fraRotationalOptimisation() const {
     return sheet_.Ctl<forms::Frame>("fraRotationalOptimisation");
+  }
+  forms::Frame& fraShearDataOptimSep(int i = -1) const {
+    return sheet_.Ctl<forms::Frame>("fraShearDataOptimSep", i);
+  }
+  forms::Frame& fraStressTensorParameters() const {
+    return sheet_.Ctl<forms::Frame>("fraStressTensorParameters");
   }
   forms::Frame& fraUncertainties() const { return sheet_.Ctl<forms::Frame>("fraUncertainties"); }
   forms::ScrollBar& hscShearAxisRotationAngle(int i = -1) const {

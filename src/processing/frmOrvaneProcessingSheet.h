@@ -31,6 +31,9 @@
 #include "processing/cProcessingSolutionsSheetLink.h"
 #include "processing/cProcessingSheetLifecycleSheetLink.h"
 #include "processing/cProcessingSubsetWindowsSheetLink.h"
+#include "processing/cProcessingGraphicOptionsSheetLink.h"
+#include "processing/cProcessingLayoutStepsSheetLink.h"
+#include "processing/cProcessingMethodSettingsSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 
@@ -110,7 +113,10 @@ class frmOrvaneProcessingSheet : public forms::Form,
                                  private cProcessingResultsOutputSheetLink,
                                  private cProcessingSolutionsSheetLink,
                                  private cProcessingSheetLifecycleSheetLink,
-                                 private cProcessingSubsetWindowsSheetLink {
+                                 private cProcessingSubsetWindowsSheetLink,
+                                 private cProcessingGraphicOptionsSheetLink,
+                                 private cProcessingLayoutStepsSheetLink,
+                                 private cProcessingMethodSettingsSheetLink {
   // The parts the worksheet owns, made with it and reached through the references declared with
   // their blocks below. Their headers stay out of this one: a change to a part recompiles the part,
   // the worksheet file that makes them and the files that use that part.
@@ -199,7 +205,16 @@ class frmOrvaneProcessingSheet : public forms::Form,
   cProcessingGraphicOptions& GraphicOptionsPart() { return graphics_; }
   // The worksheet's two dialogs; their commands are offered once they are attached.
   void AttachGraphicDialogs(std::unique_ptr<cProcessingGraphicOptionsDialog> options,
-                            std::unique_ptr<cGraphicPropertiesDialog> properties);
+                            std::unique_ptr<cGraphicPropertiesDialog> properties) override;
+
+ private:
+  // What the graphic options ask of the worksheet (frmOrvaneProcessingSheet_GraphicOptionsLink.cpp).
+  std::vector<cProcessingGraphicOptions*> LoadedGraphicOptions() const override;
+  int FrameInnerWidth() const override;
+  // Every loaded processing worksheet, hidden ones included, taken before a pass over them.
+  static std::vector<frmOrvaneProcessingSheet*> LoadedSheets();
+
+ public:
 
   // ---- Tab processing ----------------------------------------------------------------------------
   // The tab shown: the tab control's index, 0 to 9, and the same as a tab.
@@ -286,6 +301,14 @@ class frmOrvaneProcessingSheet : public forms::Form,
   cProcessingLayoutStepsLink& LayoutSteps();
   const cProcessingLayoutStepsLink& LayoutSteps() const;
   cProcessingLayoutSteps& LayoutStepsPart() { return layout_; }
+
+ private:
+  // What the layout steps ask of the window (frmOrvaneProcessingSheet_LayoutStepsLink.cpp).
+  Place WindowPlace() const override;
+  ProcessingLayoutGeometry LayoutGeometry() const override;
+  std::vector<int> PictureSizes() const override;
+
+ public:
   // The panes at the window's size, then the tab interiors, grid headers, legend and dialogs.
   void Form_Resize();
   // Raises every loaded dialog of the worksheet in a fixed order (nothing while a solution is
@@ -342,6 +365,10 @@ class frmOrvaneProcessingSheet : public forms::Form,
   bool bDialogProcessingOptionsLoaded() const { return dialogs_.bDialogLoaded[dlgProcessingOptions]; }
 
  private:
+  // What the method settings ask of the worksheet (frmOrvaneProcessingSheet_MethodSettingsLink.cpp).
+  std::vector<cProcessingMethodSettings*> LoadedMethodSettings() const override;
+  void ShowSheet() override;
+
   void WirePbtControls();
   void WireStatControls();
   void WireLimitAngleControls();
