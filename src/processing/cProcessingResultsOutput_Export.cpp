@@ -342,7 +342,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
         break;
     }
   }
-  if (IsOptimisationTab(tab) && ws.Flags().bUncertaintiesOutOfDate) {
+  if (IsOptimisationTab(tab) && sheet_.Flags().bUncertaintiesOutOfDate) {
     if (Services::MsgBox("Regression curves are not in stability mode !\nDo you want to perform stability check before ?",
                          vb::vbYesNo, " Copying all graphics to Clipboard") == vb::vbYes)
       shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
@@ -461,7 +461,7 @@ bool cProcessingResultsOutput::CopyMarkedGraphics(ProcessingTab tab) {
         if (pointer_.StatHasFocus().at(k))
           ok = copy("pctStat", i) && ok;
         else if (focus_.bStatResultsHasFocus.at(k))
-          ok = clip.SetText(ws.StatEngine().ResultsText(i)) && ok;
+          ok = clip.SetText(engines_.oProcessingStatInterface->ResultsText(i)) && ok;
       }
       return ok;
     case ProcessingTab::RightDihedron:

@@ -341,7 +341,7 @@ void cProcessingSubsetTree::EditNodeProperties(forms::TreeNode& node) {
   if (flags_.bAutoUpdate) {
     UpdateChain(true);
   } else {
-    ShowUpdatePending(sheet.Flags(), &views_.sheet.cmdUpdate(), true);
+    ShowUpdatePending(flags_, &views_.sheet.cmdUpdate(), true);
     bInitialDataNumberChanged = true;
   }
 }

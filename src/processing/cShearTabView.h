@@ -38,9 +38,6 @@ class cShearTabView {
     return sheet_.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", i);
   }
   forms::CommandButton& cmdShearSeparate() const { return sheet_.Ctl<forms::CommandButton>("cmdShearSeparate"); }
-  forms::CommandButton& cmdShearPreviousSeparation(int i = -1) const {
-    return sheet_.Ctl<forms::CommandButton>("cmdShearPreviousSeparation", i);
-  }
   forms::CommandButton& cmdSigmaOptimize(int i = -1) const {
     return sheet_.Ctl<forms::CommandButton>("cmdSigmaOptimize", i);
   }

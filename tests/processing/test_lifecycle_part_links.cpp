@@ -163,6 +163,7 @@ struct FakeSolutions : cProcessingSolutionsLink {
 };
 
 struct FakeGridEditor : cProcessingGridEditorLink {
+  bool EditorOpen() const override { return false; }
   bool GridHasFocus() const override { return false; }
   int EditRow() const override { return 0; }
   int EditCol() const override { return 0; }
@@ -181,6 +182,7 @@ struct FakeGridEditor : cProcessingGridEditorLink {
 };
 
 struct FakeLayout : cProcessingLayoutStepsLink {
+  void Form_Resize() override {}
   std::vector<std::string>& log;
   ProcessingSheetLayout::State state;
   BoxMaker maker;

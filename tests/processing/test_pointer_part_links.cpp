@@ -50,6 +50,7 @@ struct FakeWorksheet : cProcessingWorksheetLink {
 };
 
 struct FakeGridEditor : cProcessingGridEditorLink {
+  bool EditorOpen() const override { return false; }
   std::vector<std::string>& log;
   explicit FakeGridEditor(std::vector<std::string>& l) : log(l) {}
   bool GridHasFocus() const override { return false; }

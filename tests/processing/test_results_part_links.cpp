@@ -107,6 +107,7 @@ struct FakeShearCommands : cProcessingShearCommandsLink {
 };
 
 struct FakeGridEditor : cProcessingGridEditorLink {
+  bool EditorOpen() const override { return false; }
   bool GridHasFocus() const override { return false; }
   int EditRow() const override { return 0; }
   int EditCol() const override { return 0; }
@@ -227,7 +228,7 @@ TEST_F(ResultsPartLinks, TheResultsLineGathersSiteSolutionSubsetsAndCounts) {
   };
   for (const Case& c : cases) {
     ws.log.clear();
-    views.shear.cmdShearRegressionCurvesUpdate(0).Enabled(c.curvesOutOfDate);
+    ws.flags.bUncertaintiesOutOfDate = c.curvesOutOfDate;
     const std::vector<std::string> lines = Split(results.ResultsClipData(true), "\r\n");
     ASSERT_EQ(lines.size(), 2u) << c.name;
     const std::vector<std::string> v = Split(lines[1], "\t");

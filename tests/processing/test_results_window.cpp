@@ -400,7 +400,7 @@ TEST_F(ResultsWindow, ExportTheMarkedNetFromItsPopUpMenuAndAllGraphsOfTheTab) {
   // Export All as DXF from the stability tab while the curves are out of date: the question
   // comes, No writes them as they are.
   Tab(7);
-  ps->Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled(true);
+  ps->Flags().bUncertaintiesOutOfDate = true;
   frame.graphicExportAnswer = Path("all.dxf");
   frame.graphicExportFilter = 3;
   box.Script({vb::vbNo});

@@ -100,6 +100,7 @@ class FakeLinks : public cProcessingWorksheetLink,
   void CloseFloatingBox(ProcessingSheetLayout::Box) override { Unexpected("CloseFloatingBox"); }
   const cProcessingLayoutStepsLink::BoxMaker& FloatingBoxMaker() const override { Unexpected("FloatingBoxMaker"); }
   void FloatingBoxMaker(cProcessingLayoutStepsLink::BoxMaker) override { Unexpected("FloatingBoxMaker"); }
+  void Form_Resize() override { Unexpected("Form_Resize"); }
   frmDialog_ProcessingOptions& ProcessingOptionsDialog() override { Unexpected("ProcessingOptionsDialog"); }
   void ApplyIndexRejectedData() override { Unexpected("ApplyIndexRejectedData"); }
   void SetBarQuietly(const char*, int, int) override { Unexpected("SetBarQuietly"); }

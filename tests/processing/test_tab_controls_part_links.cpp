@@ -157,6 +157,7 @@ struct FakeMethodSettings : cProcessingMethodSettingsLink {
 };
 
 struct FakeLayout : cProcessingLayoutStepsLink {
+  void Form_Resize() override {}
   Log& log;
   BoxMaker maker;
   explicit FakeLayout(Log& l) : log(l) {}
