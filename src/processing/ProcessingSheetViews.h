@@ -13,7 +13,6 @@
 namespace forms {
 class Form;
 }
-class frmOrvaneProcessingSheet;
 
 struct ProcessingSheetViews {
   explicit ProcessingSheetViews(forms::Form& sheet)
@@ -36,5 +35,3 @@ struct ProcessingSheetViews {
   cRotationTabView rotation;
 };
 
-// The views of a worksheet, for the parts it makes.
-const ProcessingSheetViews& ViewsOf(const frmOrvaneProcessingSheet& sheet);

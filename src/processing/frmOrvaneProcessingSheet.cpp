@@ -124,8 +124,6 @@ struct frmOrvaneProcessingSheet::Parts {
   cProcessingSubsetWindows subsetWindows;
 };
 
-const ProcessingSheetViews& ViewsOf(const frmOrvaneProcessingSheet& sheet) { return sheet.Views(); }
-
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
     : forms::Form("frmOrvaneProcessingSheet"),
       parts_(std::make_unique<Parts>(*this)),
