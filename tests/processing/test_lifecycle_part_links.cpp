@@ -18,6 +18,7 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingDataSheet.h"
+#include "processing/NullGridEditor.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSheetLifecycle.h"
@@ -162,24 +163,7 @@ struct FakeSolutions : cProcessingSolutionsLink {
   void PushSubsetsToManagement(int) override {}
 };
 
-struct FakeGridEditor : cProcessingGridEditorLink {
-  bool EditorOpen() const override { return false; }
-  bool GridHasFocus() const override { return false; }
-  int EditRow() const override { return 0; }
-  int EditCol() const override { return 0; }
-  bool ColHeaderZone() const override { return false; }
-  void ColHeaderZone(bool) override {}
-  bool SortResults() const override { return false; }
-  bool SortResultsAscending() const override { return false; }
-  void FgHighlightRowNew() override {}
-  void FgUnhighlightRow(int) override {}
-  void SortResultsColumn() override {}
-  void FrohlichColor() override {}
-  void DataNew_LeaveCell() override {}
-  void SetEditorTextQuietly(const std::string&) override {}
-  bool IndexTextAcceptable(const std::string&) const override { return true; }
-  MohrPointValues MohrValuesOfRow(int) const override { return {}; }
-};
+using FakeGridEditor = processing_test::NullGridEditor;
 
 struct FakeLayout : cProcessingLayoutStepsLink {
   void Form_Resize() override {}
