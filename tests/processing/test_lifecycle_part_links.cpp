@@ -19,6 +19,7 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/NullGridEditor.h"
+#include "processing/NullSolutions.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSheetLifecycle.h"
@@ -116,52 +117,7 @@ struct FakeTree : cProcessingSubsetTreeLink {
   void DropChecksUndo() override {}
 };
 
-struct FakeSolutions : cProcessingSolutionsLink {
-  bool modified = false;
-  bool keep = false;
-  std::string none;
-  int Count() const override { return 0; }
-  void Count(int) override {}
-  void Name(int, const std::string&) override {}
-  const std::string& Name(int) const override { return none; }
-  void Parameters(int, const std::string&) override {}
-  const std::string& Parameters(int) const override { return none; }
-  void Subsets(int, const std::string&) override {}
-  const std::string& Subsets(int) const override { return none; }
-  void InitData(int, const std::string&) override {}
-  const std::string& InitData(int) const override { return none; }
-  void Comment(int, const std::string&) override {}
-  const std::string& Comment(int) const override { return none; }
-  void ProcessParam(int, const std::string&) override {}
-  std::string ProcessParam(int) const override { return none; }
-  void ValidData(int, const std::string&) override {}
-  const std::string& NameAt(int) const override { return none; }
-  const std::string& ParametersAt(int) const override { return none; }
-  const std::string& SubsetsAt(int) const override { return none; }
-  const std::string& InitDataAt(int) const override { return none; }
-  const std::string& CommentAt(int) const override { return none; }
-  const std::string& ValidDataAt(int) const override { return none; }
-  int NameCount() const override { return 0; }
-  void EnsureCurrent() override {}
-  void Current(const std::string&) override {}
-  void BackUpSubsets() override {}
-  bool SubsetsBackedUp() const override { return false; }
-  void ForgetSubsetBackup() override {}
-  void RestoreSubsetBackup() override {}
-  void RewriteSubsets(int, const std::function<std::string(const std::string&)>&) override {}
-  void RewriteProcessParam(int, const std::function<std::string(const std::string&)>&) override {}
-  int Selected() const override { return 0; }
-  bool Modified() const override { return modified; }
-  void Modified(bool v) override { modified = v; }
-  bool KeepTensorOnTabChange() const override { return keep; }
-  bool& KeepTensorOnTabChangeFlag() override { return keep; }
-  void RecordStep() override {}
-  void Undo() override {}
-  void UpdateFromSeparation(int) override {}
-  frmDialog_SolutionManagement& ManagementWindow() override { throw std::logic_error("no management window"); }
-  void ApplyFromManagement(int, bool) override {}
-  void PushSubsetsToManagement(int) override {}
-};
+using FakeSolutions = processing_test::NullSolutions;
 
 using FakeGridEditor = processing_test::NullGridEditor;
 

@@ -28,6 +28,7 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/ProcessingTab.h"
 #include "processing/ReadoutLabels.h"
+#include "processing/NullGridEditor.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingStressControlsLink.h"
@@ -49,25 +50,11 @@ struct FakeWorksheet : cProcessingWorksheetLink {
   void sstProcessing_Click(int) override { log.push_back("tab driver"); }
 };
 
-struct FakeGridEditor : cProcessingGridEditorLink {
-  bool EditorOpen() const override { return false; }
+struct FakeGridEditor : processing_test::NullGridEditor {
   std::vector<std::string>& log;
   explicit FakeGridEditor(std::vector<std::string>& l) : log(l) {}
-  bool GridHasFocus() const override { return false; }
-  int EditRow() const override { return 0; }
-  int EditCol() const override { return 0; }
-  bool ColHeaderZone() const override { return false; }
-  void ColHeaderZone(bool) override {}
-  bool SortResults() const override { return false; }
-  bool SortResultsAscending() const override { return false; }
   void FgHighlightRowNew() override { log.push_back("highlight"); }
   void FgUnhighlightRow(int row) override { log.push_back("unhighlight " + std::to_string(row)); }
-  void SortResultsColumn() override {}
-  void FrohlichColor() override {}
-  void DataNew_LeaveCell() override {}
-  void SetEditorTextQuietly(const std::string&) override {}
-  bool IndexTextAcceptable(const std::string&) const override { return true; }
-  MohrPointValues MohrValuesOfRow(int) const override { return {}; }
 };
 
 // No tensor is edited in these steps: asking for the editor is a fault.

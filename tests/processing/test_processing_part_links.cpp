@@ -25,6 +25,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/TreeView.h"
+#include "processing/NullSolutions.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingRunState.h"
@@ -63,52 +64,10 @@ struct FakeWorksheet : cProcessingWorksheetLink {
   void sstProcessing_Click(int) override { log.push_back("sstProcessing_Click"); }
 };
 
-struct FakeSolutions : cProcessingSolutionsLink {
+struct FakeSolutions : processing_test::NullSolutions {
   explicit FakeSolutions(Log& log) : log(log) {}
   Log& log;
-  std::string none;
-  int Count() const override { return 0; }
-  void Count(int) override {}
-  void Name(int, const std::string&) override {}
-  const std::string& Name(int) const override { return none; }
-  void Parameters(int, const std::string&) override {}
-  const std::string& Parameters(int) const override { return none; }
-  void Subsets(int, const std::string&) override {}
-  const std::string& Subsets(int) const override { return none; }
-  void InitData(int, const std::string&) override {}
-  const std::string& InitData(int) const override { return none; }
-  void Comment(int, const std::string&) override {}
-  const std::string& Comment(int) const override { return none; }
-  void ProcessParam(int, const std::string&) override {}
-  std::string ProcessParam(int) const override { return none; }
-  void ValidData(int, const std::string&) override {}
-  const std::string& NameAt(int) const override { return none; }
-  const std::string& ParametersAt(int) const override { return none; }
-  const std::string& SubsetsAt(int) const override { return none; }
-  const std::string& InitDataAt(int) const override { return none; }
-  const std::string& CommentAt(int) const override { return none; }
-  const std::string& ValidDataAt(int) const override { return none; }
-  int NameCount() const override { return 0; }
-  void EnsureCurrent() override {}
-  void Current(const std::string&) override {}
-  void BackUpSubsets() override {}
-  bool SubsetsBackedUp() const override { return false; }
-  void ForgetSubsetBackup() override {}
-  void RestoreSubsetBackup() override {}
-  void RewriteSubsets(int, const std::function<std::string(const std::string&)>&) override {}
-  void RewriteProcessParam(int, const std::function<std::string(const std::string&)>&) override {}
-  int Selected() const override { return 0; }
-  bool Modified() const override { return false; }
-  void Modified(bool) override {}
-  bool KeepTensorOnTabChange() const override { return false; }
-  bool& KeepTensorOnTabChangeFlag() override { return keep; }
   void RecordStep() override { log.push_back("RecordStep"); }
-  void Undo() override {}
-  void UpdateFromSeparation(int) override {}
-  frmDialog_SolutionManagement& ManagementWindow() override { throw std::logic_error("no window here"); }
-  void ApplyFromManagement(int, bool) override {}
-  void PushSubsetsToManagement(int) override {}
-  bool keep = false;
 };
 
 struct FakeGridEditor : cProcessingGridEditorLink {
