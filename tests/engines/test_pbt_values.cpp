@@ -170,6 +170,55 @@ TEST(PBTValues, LoneSetsAndMissingSets)
     }
 }
 
+TEST(PBTValues, WithOneSetMissingTheBetterGroupedSetIsKept)
+{
+    // Two sets 70 degrees apart, one of identical axes (Rm 1), the other fanned over 20 degrees
+    // of azimuth. The orthogonalisation keeps the better grouped set's mean axis as its stress
+    // axis and turns the other to 90 degrees from it, whichever set is missing and whichever of
+    // the two present sets is the better grouped.
+    struct Case {
+        int missing, tight;
+    };
+    const Case cases[] = {{1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("missing " + std::to_string(c.missing) + ", tight " + std::to_string(c.tight));
+        const int first = c.missing == 1 ? 2 : 1;
+        const int second = c.missing == 3 ? 2 : 3;
+        const int loose = c.tight == first ? second : first;
+        // The first present set about 10/040, the second about 10/110.
+        const auto centre = [&](int set) { return set == first ? 40.0f : 110.0f; };
+        const int n = 5;
+        PbtInput in = InputOf(std::vector<Triad>(n, Turned(0)));
+        for (std::size_t s = 1; s <= 3; ++s) {
+            in.AxisCount[s] = 0;
+            in.AxisPlunge[s].resize(1), in.AxisAzimuth[s].resize(1), in.AxisWeight[s].resize(1);
+            in.AxisDatum[s].resize(1);
+        }
+        auto& missingPl = c.missing == 1 ? in.PPlunge : c.missing == 2 ? in.BPlunge : in.TPlunge;
+        auto& missingAz = c.missing == 1 ? in.PAzimuth : c.missing == 2 ? in.BAzimuth : in.TAzimuth;
+        for (std::size_t i = 1; i < missingPl.size(); ++i) missingPl[i] = missingAz[i] = -1;
+        for (int k = 1; k <= n; ++k) {
+            for (int set : {first, second}) {
+                const auto s = static_cast<std::size_t>(set);
+                const float az = centre(set) + (set == loose ? static_cast<float>(5 * (k - 3)) : 0.0f);
+                ++in.AxisCount[s];
+                in.AxisPlunge[s].push_back(10.0f);
+                in.AxisAzimuth[s].push_back(az);
+                in.AxisWeight[s].push_back(1.0f);
+                in.AxisDatum[s].push_back(k);
+            }
+        }
+        const PbtResult r = cProcessingPBTInterface::Evaluate(in, PbtOptions{});
+        ASSERT_EQ(r.MissingAxisSets, 1);
+        EXPECT_GT(r.AxisRm[static_cast<std::size_t>(c.tight)], r.AxisRm[static_cast<std::size_t>(loose)]);
+        EXPECT_LT(Miss(r, c.tight, 10.0f, centre(c.tight)), 0.1);
+        const auto t = static_cast<std::size_t>(c.tight), l = static_cast<std::size_t>(loose);
+        EXPECT_NEAR(LineAngle(Line(r.SigmaPl[t], r.SigmaAz[t]), Line(r.SigmaPl[l], r.SigmaAz[l])), 90.0, 0.1);
+        // The turned axis stays near its own set (70 degrees apart before, 90 after).
+        EXPECT_LT(Miss(r, loose, 10.0f, centre(loose)), 25.0);
+    }
+}
+
 // A fault with the chosen triad turned about B: its plane's pole and its slip line bisect P and
 // T, the hanging wall slips along T - P. The data model compiles its kinematic axes.
 DataRow Fault(const std::string& id, int turn)
