@@ -316,6 +316,15 @@ bool CheckBiffRecords(const std::string& bytes, std::string& error) {
   return true;
 }
 
+// libfreexl's open, in a frame of its own: the one block the library is known to lose (7,168
+// bytes, on a mutated container it opens) is named in the leak checker's suppressions by this
+// frame of the stack it is lost from, and by nothing broader.
+[[gnu::noinline]] int OpenLegacyWorkbook(const std::string& path, const void** handle) {
+  const int result = freexl_open(path.c_str(), handle);
+  asm volatile("" ::: "memory");  // a frame of its own, not a jump into the library
+  return result;
+}
+
 // Refuses a workbook whose XML member is not well formed.
 bool Damaged(const std::string& member, std::string& error) {
   error = "The workbook member " + member + " is damaged";
@@ -600,7 +609,7 @@ bool cWorkbookReader::OpenXls(const std::string& path, const std::string& bytes,
                               std::string& error) {
   if (!CheckBiffRecords(bytes, error)) return false;
   const void* handle = nullptr;
-  if (freexl_open(path.c_str(), &handle) != FREEXL_OK) {
+  if (OpenLegacyWorkbook(path, &handle) != FREEXL_OK) {
     if (handle) freexl_close(handle);
     error = "The workbook cannot be read";
     return false;
