@@ -261,7 +261,9 @@ void frmDialog_DataDigitize::CreateControls() {
                             {"mnuDataInitializeDigitalisation", "Initialize net", "Ctrl+D"},
                             {"mnuDataInitializeRefreshDigitalisation", "Initialize net && Refresh image", ""},
                             {"mnuDataSep2", "-", ""},
-                            {"MnuDataInvertSlipSense", "Invert Slip Sense", "Ctrl+W"},
+                            // No key of its own: Ctrl+W is the processing worksheet's way back to
+                            // the data worksheet, and its button stands beside the results.
+                            {"MnuDataInvertSlipSense", "Invert Slip Sense", ""},
                             {"mnuDataTransferDataToDatasheet", "Transfer data to Datasheet", ""}};
   for (const Item& it : dataItems) AddMenu(it.name, it.caption, &data).Shortcut(it.shortcut);
   for (const char* off : {"mnuDataDelete", "mnuDataEndDigitalisation", "mnuDataRestartDigitalisation",

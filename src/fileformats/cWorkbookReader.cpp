@@ -11,6 +11,7 @@
 
 #include "fileformats/cCompoundFile.h"
 #include "fileformats/cXmlPull.h"
+#include "fileformats/cZipMemberReader.h"
 #include "fileformats/cZipReader.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/mOrvaneMain.h"
@@ -315,9 +316,31 @@ bool CheckBiffRecords(const std::string& bytes, std::string& error) {
   return true;
 }
 
+// libfreexl's open, in a frame of its own: the one block the library is known to lose (7,168
+// bytes, on a mutated container it opens) is named in the leak checker's suppressions by this
+// frame of the stack it is lost from, and by nothing broader.
+[[gnu::noinline]] int OpenLegacyWorkbook(const std::string& path, const void** handle) {
+  const int result = freexl_open(path.c_str(), handle);
+  asm volatile("" ::: "memory");  // a frame of its own, not a jump into the library
+  return result;
+}
+
 // Refuses a workbook whose XML member is not well formed.
 bool Damaged(const std::string& member, std::string& error) {
   error = "The workbook member " + member + " is damaged";
+  return false;
+}
+
+// A member's XML, unpacked and read a piece at a time: no member is held whole.
+cXmlPull::Feed FeedOf(cZipMemberReader& member) {
+  return [&member](char* buffer, std::size_t capacity) { return member.Read(buffer, capacity); };
+}
+
+// Refuses a workbook whose member could not be read: the member's own fault (damaged, a bomb),
+// else its XML's.
+bool Refused(const cZipMemberReader& reader, const std::string& member, std::string& error) {
+  if (reader.Error().empty()) return Damaged(member, error);
+  error = reader.Error();
   return false;
 }
 
@@ -385,56 +408,55 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
   if (!zip.Open(bytes, error)) return false;
 
   // Worksheets in workbook order, with their members found through the relationships.
-  std::string workbook;
-  if (!zip.Extract("xl/workbook.xml", workbook, error)) return false;
   std::map<std::string, std::string> targets;
-  std::string rels;
-  if (zip.Extract("xl/_rels/workbook.xml.rels", rels, error)) {
-    cXmlPull x(rels);
+  if (zip.Has("xl/_rels/workbook.xml.rels")) {
+    cZipMemberReader m;
+    if (!m.Open(zip, "xl/_rels/workbook.xml.rels", error)) return false;
+    cXmlPull x(FeedOf(m));
     for (auto t = x.Next(); t != cXmlPull::Token::End; t = x.Next())
       if (t == cXmlPull::Token::StartElement && x.Name() == "Relationship") {
         std::string target = x.Attribute("Target");
         target = !target.empty() && target[0] == '/' ? target.substr(1) : "xl/" + target;
         targets[x.Attribute("Id")] = Normalise(target);
       }
-    if (x.Failed()) return Damaged("xl/_rels/workbook.xml.rels", error);
+    if (x.Failed()) return Refused(m, "xl/_rels/workbook.xml.rels", error);
   }
   std::vector<std::pair<std::string, std::string>> sheetMembers;  // name, member
+  bool system1904 = false;
   {
-    cXmlPull x(workbook);
+    cZipMemberReader m;
+    if (!m.Open(zip, "xl/workbook.xml", error)) return false;
+    cXmlPull x(FeedOf(m));
     int k = 0;
-    for (auto t = x.Next(); t != cXmlPull::Token::End; t = x.Next())
-      if (t == cXmlPull::Token::StartElement && x.Name() == "sheet") {
+    bool properties = false;
+    for (auto t = x.Next(); t != cXmlPull::Token::End; t = x.Next()) {
+      if (t != cXmlPull::Token::StartElement) continue;
+      if (x.Name() == "sheet") {
         ++k;
         const auto it = targets.find(x.Attribute("id"));
         sheetMembers.emplace_back(x.Attribute("name"),
                                   it != targets.end() ? it->second
                                                       : "xl/worksheets/sheet" + std::to_string(k) +
                                                             ".xml");
+      } else if (x.Name() == "workbookPr" && !properties) {
+        properties = true;
+        const std::string v = x.Attribute("date1904");
+        system1904 = v == "1" || v == "true";
       }
-    if (x.Failed()) return Damaged("xl/workbook.xml", error);
+    }
+    if (x.Failed()) return Refused(m, "xl/workbook.xml", error);
   }
   if (sheetMembers.empty()) {
     error = "The workbook has no worksheet";
     return false;
   }
-  bool system1904 = false;
-  {
-    cXmlPull x(workbook);
-    for (auto t = x.Next(); t != cXmlPull::Token::End; t = x.Next())
-      if (t == cXmlPull::Token::StartElement && x.Name() == "workbookPr") {
-        const std::string v = x.Attribute("date1904");
-        system1904 = v == "1" || v == "true";
-        break;
-      }
-  }
 
   // Cell styles whose number format shows a date.
   std::vector<bool> dateStyles;
   if (zip.Has("xl/styles.xml")) {
-    std::string styles;
-    if (!zip.Extract("xl/styles.xml", styles, error)) return false;
-    cXmlPull x(styles);
+    cZipMemberReader m;
+    if (!m.Open(zip, "xl/styles.xml", error)) return false;
+    cXmlPull x(FeedOf(m));
     std::map<int, std::string> codes;
     bool inCellXfs = false;
     for (auto t = x.Next(); t != cXmlPull::Token::End; t = x.Next()) {
@@ -452,15 +474,15 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
         inCellXfs = false;
       }
     }
-    if (x.Failed()) return Damaged("xl/styles.xml", error);
+    if (x.Failed()) return Refused(m, "xl/styles.xml", error);
   }
 
   // Shared strings: the texts of <si>, runs joined, phonetic runs left out.
   std::vector<std::string> shared;
-  std::string sst;
   if (zip.Has("xl/sharedStrings.xml")) {
-    if (!zip.Extract("xl/sharedStrings.xml", sst, error)) return false;
-    cXmlPull x(sst);
+    cZipMemberReader m;
+    if (!m.Open(zip, "xl/sharedStrings.xml", error)) return false;
+    cXmlPull x(FeedOf(m));
     std::string cur;
     bool inSi = false, inT = false;
     int phonetic = 0;
@@ -477,7 +499,7 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
         cur += x.Text();
       }
     }
-    if (x.Failed()) return Damaged("xl/sharedStrings.xml", error);
+    if (x.Failed()) return Refused(m, "xl/sharedStrings.xml", error);
   }
 
   const double sheetCount = static_cast<double>(std::max<std::size_t>(sheetMembers.size(), 1));
@@ -490,15 +512,22 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
       sheetsDone += 1.0;
       continue;
     }
-    std::string xml;
-    if (!zip.Extract(member, xml, error)) return false;
-    cXmlPull x(xml);
-    const double xmlSize = static_cast<double>(std::max<std::size_t>(xml.size(), 1));
+    cZipMemberReader m;
+    if (!m.Open(zip, member, error)) return false;
+    cXmlPull x(FeedOf(m));
+    // The share of the sheet read: of its unpacked XML where it declares its size, else of its
+    // packed bytes.
+    const double declared = static_cast<double>(m.DeclaredSize());
+    const double packedSize = static_cast<double>(std::max<std::uint64_t>(m.PackedSize(), 1));
+    const auto sheetShare = [&] {
+      return declared > 0 ? static_cast<double>(x.Position()) / declared
+                          : static_cast<double>(m.PackedRead()) / packedSize;
+    };
     int row = 0, col = 0;
     for (auto t = x.Next(); t != cXmlPull::Token::End; t = x.Next()) {
       if (t != cXmlPull::Token::StartElement) continue;
       if (x.Name() == "row") {
-        if (!Going((sheetsDone + static_cast<double>(x.Position()) / xmlSize) / sheetCount)) return false;
+        if (!Going((sheetsDone + sheetShare()) / sheetCount)) return false;
         row = x.HasAttribute("r") ? ParseRowNumber(x.Attribute("r")) : row + 1;
         col = 0;
         if (row < 1 || row > kMaxRow) {
@@ -566,7 +595,8 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
       }
     }
     if (x.Failed()) {
-      error = "The worksheet " + sheetName + " is damaged";
+      if (!m.Error().empty()) error = m.Error();
+      else error = "The worksheet " + sheetName + " is damaged";
       return false;
     }
     sheets_.push_back(std::move(sheet));
@@ -579,7 +609,7 @@ bool cWorkbookReader::OpenXls(const std::string& path, const std::string& bytes,
                               std::string& error) {
   if (!CheckBiffRecords(bytes, error)) return false;
   const void* handle = nullptr;
-  if (freexl_open(path.c_str(), &handle) != FREEXL_OK) {
+  if (OpenLegacyWorkbook(path, &handle) != FREEXL_OK) {
     if (handle) freexl_close(handle);
     error = "The workbook cannot be read";
     return false;

@@ -2,9 +2,12 @@
 // A pull reader over expat for the XML members of a workbook: start tags with their
 // attributes, end tags and text. Namespace prefixes are dropped from element and attribute
 // names ("x:c" reads as "c", "r:id" as "id"). A document with a document type (and so with
-// entity declarations of its own) is refused, as is one that is not well formed or ends early.
+// entity declarations of its own) is refused, as is one that is not well formed or ends early,
+// or that has a text of more than 16 MB between two tags (a run of white space alone is held up
+// to 64 KB, the rest dropped).
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,8 +18,14 @@ class cXmlPull {
  public:
   enum class Token { StartElement, EndElement, Text, End };
 
+  // Gives up to `capacity` bytes of the document into `buffer`: their count, 0 at its end, -1
+  // on a fault (the reader then fails).
+  using Feed = std::function<long long(char* buffer, std::size_t capacity)>;
+
   // The document is read in place: it must outlive the reader.
   explicit cXmlPull(const std::string& xml);
+  // The document is read in pieces as the tokens are asked for; none of it is held whole.
+  explicit cXmlPull(Feed feed);
   cXmlPull(const cXmlPull&) = delete;
   cXmlPull& operator=(const cXmlPull&) = delete;
   ~cXmlPull();
@@ -47,11 +56,17 @@ class cXmlPull {
   static void OnText(void* self, const char* text, int length);
   static void OnDoctype(void* self, const char*, const char*, const char*, int);
 
-  const std::string& xml_;
+  void Create();
+  Feed feed_;
   XML_ParserStruct* parser_ = nullptr;
   std::deque<Event> queue_;
   Event current_;
   bool started_ = false;
+  bool suspended_ = false;
+  bool blankText_ = true;
+  bool blanksDropped_ = false;
+  bool lastPiece_ = false;
+  std::size_t fed_ = 0;
   bool finished_ = false;
   bool failed_ = false;
 };

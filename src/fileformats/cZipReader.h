@@ -1,8 +1,10 @@
 #pragma once
 // Reads the members of a zip archive held in memory, as an .xlsx workbook is one, through
-// libzip. A member whose declared size passes what a worksheet can hold is refused before it is
-// unpacked, and a member is unpacked to at most its declared size and a bound set by its packed
-// size, so that a small file cannot swell into gigabytes.
+// libzip: whole (Extract), or in pieces through a cZipMemberReader, under the same bounds (a
+// member declaring more than a worksheet holds is refused before it is unpacked, one swelling
+// far beyond its packed bytes as soon as that shows), so that a small file cannot swell into
+// gigabytes.
+#include <cstdint>
 #include <string>
 
 struct zip;
@@ -20,6 +22,11 @@ class cZipReader {
   bool Has(const std::string& name) const;
   // The member's bytes; false when it is missing or cannot be unpacked.
   bool Extract(const std::string& name, std::string& out, std::string& error) const;
+  // The archive, for a cZipMemberReader.
+  struct zip* Archive() const { return archive_; }
+
+  // A count of bytes with its thousands grouped: "4,294,967,296 bytes".
+  static std::string ByteCount(std::uint64_t n);
 
  private:
   struct zip* archive_ = nullptr;

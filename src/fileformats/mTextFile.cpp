@@ -241,16 +241,22 @@ bool HeldOpen(const struct stat& file) {
   return held;
 }
 
-// Whether a file name is one a save of `name` gives its temporary files: "." name "." and the
-// marker, then the six letters or digits that make it unique, and whatever the writer or its
-// library adds after them (an extension, the zip library's own temporary beside the archive).
-// No name a user gives a file of theirs has the marker, so nothing else is ever removed.
+// Whether a file name is one a save of `name` gives its temporary files, whole: "." name "."
+// and the marker, then the six letters or digits that make it unique, then nothing, or the
+// extension of a writer that needs one (".odt", ".xlsx"), or after ".odt" the zip library's own
+// temporary beside the archive ("." and six more letters or digits). No other name is one, so a
+// user's file that merely starts like one is never removed.
 bool IsTemporaryName(const std::string& entry, const std::string& name) {
   const std::string head = "." + name + "." + kTemporaryMarker;
-  if (entry.size() < head.size() + 6 || entry.compare(0, head.size(), head) != 0) return false;
-  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(head.size()),
-                     entry.begin() + static_cast<std::ptrdiff_t>(head.size()) + 6,
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  const auto unique = [&entry](std::size_t at) {
+    return entry.size() >= at + 6 &&
+           std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(at), entry.begin() + static_cast<std::ptrdiff_t>(at) + 6,
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  };
+  if (entry.compare(0, head.size(), head) != 0 || !unique(head.size())) return false;
+  const std::string rest = entry.substr(head.size() + 6);
+  if (rest.empty() || rest == ".odt" || rest == ".xlsx") return true;
+  return rest.size() == 11 && rest.compare(0, 5, ".odt.") == 0 && unique(head.size() + 6 + 5);
 }
 
 // Six letters or digits drawn at random.

@@ -74,12 +74,14 @@ bool IsReadOnly(const std::string& path);
 // name (".site.ovx.orvane-tmp-Ab12Cd"): a name no user gives a file of theirs.
 inline constexpr const char* kTemporaryMarker = "orvane-tmp-";
 // Removes the temporary files that interrupted saves of path (SaveTarget) left beside it: the
-// hidden files with the marker and six letters or digits after path's name (and whatever a
-// writer's library adds after those), older than this call, which no running process has
-// open. Every save of path does it first; no other file is ever touched.
+// hidden files named as a save of it names its temporaries, whole (the marker and six letters or
+// digits after path's name, then nothing, ".odt" or ".xlsx", or the zip library's temporary of
+// an ".odt"), older than this call, which no running process has open. Every save of path does
+// it first; no other file is ever touched.
 void RemoveStaleTemporaries(const std::string& path);
 // A temporary path in the folder of the file a save to path replaces (SaveTarget), not yet
-// existing ("" when none could be made): "." name "." marker, six letters or digits, extension.
+// existing ("" when none could be made): "." name "." marker, six letters or digits, extension
+// (".odt" or ".xlsx", the ones RemoveStaleTemporaries knows for its own).
 std::string TemporaryPathBeside(const std::string& path, const std::string& extension);
 // Flushes a written file's bytes to the disk (fsync); false with the error when that fails.
 bool FlushToDisk(const std::string& path, int& errorNumber, std::string& error);

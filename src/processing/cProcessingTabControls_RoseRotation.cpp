@@ -91,17 +91,20 @@ void cProcessingTabControls::hscPlaneSection_Change(int Index) {
 }
 
 void cProcessingTabControls::cmdRoses_Section_Click(int Index) {
-  cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
+  // The rose engine is reached only by the buttons that draw a section.
   switch (Index) {
-    case 0:
+    case 0: {
+      cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
       e.RoseView = RoseView::ApparentDip;
       e.ProcessRoses(false, false, -1);
       break;
+    }
     case 1: {
       // A strike that is no direction of 0 to 360 ends the command before anything is drawn.
       const bool ok = SectionBarFromText(1);
       flags_.bControlInitializing = false;
       if (!ok) return;
+      cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
       e.RoseView = RoseView::ApparentDip;
       e.ProcessRoses(true, false, -1);
       break;

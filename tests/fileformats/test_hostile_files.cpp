@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "DataFileTestSupport.h"
 #include "support/CpuTime.h"
@@ -262,6 +264,36 @@ TEST_F(HostileFile, AMemberThatSwellsBeyondItsBoundIsRefused) {
                                     0),
             0u)
       << box.Last().prompt;
+}
+
+// Resident memory of the process in kB: now (VmRSS) or its peak since the last reset (VmHWM).
+long StatusKB(const char* key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::strlen(key)));
+  return 0;
+}
+
+// A bomb costs the same little whatever its packed size: the sheet is unpacked and read a piece
+// at a time, never held, and refused once its unpacked bytes run a hundred times ahead of its
+// packed ones past the first 8 MiB, not after a hundred times its whole packed size.
+TEST_F(HostileFile, ABombCostsLittleWhateverItsPackedSize) {
+  for (const std::size_t blanks : {std::size_t{40} << 20, std::size_t{240} << 20}) {
+    SCOPED_TRACE(blanks);
+    box.Reset();
+    const std::string path = Put("bomb.xlsx", Workbook(DataRows("c"), 1u << 30, blanks));
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusKB("VmRSS:");
+    ExpectRefused(path);
+    const long peakMB = (StatusKB("VmHWM:") - before) / 1024;
+    EXPECT_LT(peakMB, 8);
+    EXPECT_EQ(box.Last().prompt.rfind("Error while reading Excel data file\r\nThe workbook member "
+                                      "xl/worksheets/sheet1.xml unpacks to more than 8,388,608 bytes from ",
+                                      0),
+              0u)
+        << box.Last().prompt;
+  }
 }
 
 // A member whose declared size passes what a worksheet's rows can take is refused from the zip

@@ -22,18 +22,23 @@ namespace fs = std::filesystem;
 namespace {
 
 // Hidden files of a user beside "d<ext>", in every shape the program's temporaries once had:
-// "." name "." six letters or digits, and the eight hexadecimal digits ".part" forms.
+// "." name "." six letters or digits, and the eight hexadecimal digits ".part" forms; and names
+// that begin as the program's temporaries do but go on as none of them does.
 std::vector<std::string> UserFilesBeside(const std::string& name) {
   const std::string h = "." + name + ".";
   return {h + "backup", h + "old001", h + "Ab12Cd",         h + "zzzzzz",
           h + "0badf00d.part.xlsx", h + "0badf00d.part.odt.aB3xY9", h + "0badf00d.part",
-          h + "0badf00d.part.xlsx.000000", h + "orvane-tmp", h + "orvane-tmp-Ab1"};
+          h + "0badf00d.part.xlsx.000000", h + "orvane-tmp", h + "orvane-tmp-Ab1",
+          h + "orvane-tmp-Ab12Cd.keep", h + "orvane-tmp-Ab12Cde", h + "orvane-tmp-Ab12Cd.xlsx.bak",
+          h + "orvane-tmp-Ab12Cd.odt.aB3xY", h + "orvane-tmp-Ab12Cd.odt.aB3xY9z", h + "orvane-tmp-Ab12Cd.ovx"};
 }
 
-// One way of saving a file: its extension and the save.
+// One way of saving a file: its extension, the save, and what the names of its temporaries
+// have after the six letters or digits.
 struct Save {
   const char* ext;
   std::function<bool(const std::string& path)> write;
+  std::vector<std::string> temporaryEnds = {""};
 };
 
 cOrvaneDataSheetInterface SampleWriter() {
@@ -50,7 +55,7 @@ TEST(Temporaries, UserFilesBesideAFileSurviveASaveInEveryFormat) {
   FillSampleGrid(g);
   const Save saves[] = {
       {".ovx", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToTXTCSVFile(SampleSite(), g, p); }},
-      {".xlsx", [&](const std::string& p) { auto w = SampleWriter(); SiteProperties s = SampleSite(); return w.SaveToExcelFile(s, g, p); }},
+      {".xlsx", [&](const std::string& p) { auto w = SampleWriter(); SiteProperties s = SampleSite(); return w.SaveToExcelFile(s, g, p); }, {".xlsx"}},
       {".dat", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToDatFile(SampleSite(), g, p); }},
       {".rgf", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToSG2PSFile(SampleSite(), g, p); }},
       {".tsv", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToTSVFile(SampleSite(), g, p); }},
@@ -62,7 +67,7 @@ TEST(Temporaries, UserFilesBesideAFileSurviveASaveInEveryFormat) {
          int n = 0;
          std::string error;
          return OdtWriter::Write(p, d, n, error);
-       }},
+       }, {".odt", ".odt.Qw3Er5"}},
       {".txt", [](const std::string& p) {  // reports, results and solutions
          int n = 0;
          std::string error;
@@ -81,9 +86,11 @@ TEST(Temporaries, UserFilesBesideAFileSurviveASaveInEveryFormat) {
     const std::vector<std::string> users = UserFilesBeside(name);
     for (const auto& u : users) WriteAll(dir.File(u), "the user's " + u);
     // What an interrupted save of the file left: removed by the next one.
-    const std::string stale = "." + name + "." + mTextFile::kTemporaryMarker + "Xy9AbC" + save.ext;
-    WriteAll(dir.File(stale), "partial");
-    fs::last_write_time(dir.File(stale), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    for (const auto& end : save.temporaryEnds) {
+      const std::string stale = "." + name + "." + mTextFile::kTemporaryMarker + "Xy9AbC" + end;
+      WriteAll(dir.File(stale), "partial");
+      fs::last_write_time(dir.File(stale), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
 
     ASSERT_TRUE(save.write(dir.File(name)));
     EXPECT_NE(ReadAll(dir.File(name)), "the old file");

@@ -183,6 +183,13 @@ void QtFormView::BuildWindow() {
     sub->closing = [this](bool& a) { UserClosing(a); };
     sub->resized = [this] { UserResized(); };
     sub->stateChanged = [this] { UserWindowStateChanged(); };
+    // A child window closes on Ctrl+F4 only: the system's other close key (Ctrl+W) belongs to
+    // the forms' own menu commands.
+    if (QMenu* system = sub->systemMenu())
+      for (QAction* a : system->actions()) {
+        QList<QKeySequence> keys = a->shortcuts();
+        if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W)) > 0) a->setShortcuts(keys);
+      }
     sub_ = sub;
     if (fv.MdiArea()) fv.MdiArea()->addSubWindow(sub);
     return;

@@ -14,15 +14,20 @@
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/RasterPicture.h"
 
-QtPrinter::QtPrinter() {
-  QtApplication::Ensure();
-  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-}
+QtPrinter::QtPrinter() = default;
 
 QtPrinter::~QtPrinter() = default;
 
+QPrinter& QtPrinter::Device() {
+  if (!printer_) {
+    QtApplication::Ensure();
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  }
+  return *printer_;
+}
+
 bool QtPrinter::ShowPrinter() {
-  QPrintDialog dialog(printer_.get(), QtApplication::DialogParent());
+  QPrintDialog dialog(&Device(), QtApplication::DialogParent());
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -59,10 +64,11 @@ bool Paint(QPrinter& printer, const QImage& image) {
 
 bool QtPrinter::PrintImage(const QImage& image) {
   if (image.isNull()) return false;
+  QPrinter& printer = Device();
   if (pdfPath_.empty()) {
-    printer_->setOutputFormat(QPrinter::NativeFormat);
-    printer_->setOutputFileName(QString());
-    return Paint(*printer_, image);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setOutputFileName(QString());
+    return Paint(printer, image);
   }
   // The PDF is written beside its target and renamed over it only when complete.
   const QString target = QString::fromStdString(pdfPath_);
@@ -71,10 +77,10 @@ bool QtPrinter::PrintImage(const QImage& image) {
   if (!temp.open()) return false;
   const QString tempPath = temp.fileName();
   temp.close();
-  printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setOutputFileName(tempPath);
-  const bool ok = Paint(*printer_, image);
-  printer_->setOutputFileName(QString());
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(tempPath);
+  const bool ok = Paint(printer, image);
+  printer.setOutputFileName(QString());
   if (!ok || QFileInfo(tempPath).size() == 0) return false;
   if (QFile::exists(target) && !QFile::remove(target)) return false;
   if (!QFile::rename(tempPath, target)) return false;

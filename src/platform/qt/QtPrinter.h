@@ -1,4 +1,6 @@
-// QtPrinter: printing of images on QPrinter; to a PDF file when an output file is set.
+// QtPrinter: printing of images on QPrinter; to a PDF file when an output file is set. The
+// printer is made when the first print or the print dialog asks for it: making it asks the
+// print server for the printers, which the start of the program has no need of.
 #pragma once
 
 #include <QImage>
@@ -22,6 +24,7 @@ class QtPrinter : public Printer {
   bool PrintImage(const QImage& image);
 
  private:
+  QPrinter& Device();
   std::unique_ptr<QPrinter> printer_;
   std::string pdfPath_;
 };

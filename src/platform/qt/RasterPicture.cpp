@@ -131,15 +131,12 @@ std::unique_ptr<Picture> CreateRasterPicture(int widthPx, int heightPx) {
 
 namespace {
 
-// The largest decoded picture that is read, in megabytes: a quarter of the machine's memory (a
-// picture shown is held about four times over: decoded, drawn on, its transient layer and the
-// background kept for redrawing), and no more than the image reader can be told.
-int DefaultPictureLimitMB() {
-  const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
-  if (pages <= 0 || pageSize <= 0) return 1024;
-  const double mb = static_cast<double>(pages) * static_cast<double>(pageSize) / 4.0 / 1048576.0;
-  return static_cast<int>(std::clamp(mb, 256.0, 1048576.0));
-}
+// The largest decoded picture that is read, in megabytes, every copy the loading makes counted:
+// a fixed budget whatever the machine's memory, so that a small file claiming a huge picture
+// costs little before it is read scaled down or refused (a picture shown is held about four
+// times over: decoded, drawn on, its transient layer and the background kept for redrawing).
+constexpr int kDefaultPictureLimitMB = 300;
+int DefaultPictureLimitMB() { return kDefaultPictureLimitMB; }
 
 int& PictureLimitMB() {
   static int limit = DefaultPictureLimitMB();

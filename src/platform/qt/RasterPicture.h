@@ -39,7 +39,7 @@ inline constexpr long long kLargestPicturePixels = 32LL * 1024 * 1024;
 // makes counted): its own, or scaled down, its proportions kept, to at most kLargestPicturePixels
 // and what the limit holds.
 QSize PictureReadSize(const QSize& size, int limitMB);
-// The limit in megabytes of decoded pixels (0: the default, a quarter of the machine's memory);
+// The limit in megabytes of decoded pixels (0: the default, a fixed 300 MB whatever the machine);
 // returns the one before.
 int SetPictureLimitMB(int megabytes);
 

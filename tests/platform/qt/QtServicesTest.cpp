@@ -8,6 +8,15 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <atomic>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -260,6 +269,69 @@ TEST_F(QtServices, PrinterWritesAWholePdfOrFails) {
   RasterPicture empty(0, 0);
   printer.OutputFileName(path.toStdString());
   EXPECT_FALSE(printer.PrintPicture(empty));
+}
+
+// A print server that counts the connections made to it and closes each at once.
+class CountingPrintServer {
+ public:
+  CountingPrintServer() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), n) != 0 || ::listen(fd_, 16) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+      return;
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] {
+      while (!stop_) {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        const int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0) continue;
+        ++connections_;
+        ::close(c);
+      }
+    });
+  }
+  ~CountingPrintServer() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Port() const { return port_; }
+  int Connections() const { return connections_; }
+
+ private:
+  int fd_ = -1, port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> connections_{0};
+  std::thread thread_;
+};
+
+// The program makes its printer at the start; only printing asks the print server for the
+// printers. Run in a process of its own, whose print library has not yet asked any server,
+// pointed at a server that counts who calls; a printer made directly shows the count works.
+TEST_F(QtServices, ThePrintServerIsAskedOnlyWhenPrinting) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        CountingPrintServer server;
+        if (server.Port() == 0) std::_Exit(3);
+        ::setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(server.Port())).c_str(), 1);
+        QtApplication::Ensure();
+        QtPrinter printer;
+        QCoreApplication::processEvents();
+        if (server.Connections() != 0) std::_Exit(1);
+        // Printing to a file makes the printer, and with it the call.
+        QTemporaryDir dir;
+        RasterPicture pic(20, 20);
+        printer.OutputFileName((dir.path() + "/p.pdf").toStdString());
+        if (!printer.PrintPicture(pic)) std::_Exit(4);
+        std::_Exit(server.Connections() > 0 ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(QtServices, BusyCursorNests) {

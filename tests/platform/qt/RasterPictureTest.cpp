@@ -874,6 +874,51 @@ TEST(LoadRasterPicture, ATinyFileClaimingALargePictureCostsLittle) {
   std::filesystem::remove_all(folder);
 }
 
+// Small valid files that decode huge: a 30,000 x 30,000 picture of 1 bit a pixel (110 KB) and a
+// 12,000 x 12,000 grey one (140 KB), whose image data unpack to what their headers claim. The
+// PNG decoder reads a picture whole before scaling it, so under the default budget each is
+// refused before it is decoded, at little cost, and the error gives its size and the budget.
+TEST(LoadRasterPicture, ASmallFileThatDecodesHugeIsRefusedWithinTheDefaultBudget) {
+  const auto folder = testsupport::MakeTempFolder("orvane_huge_");
+  struct Case {
+    const char* name;
+    int side, depth;
+  };
+  for (const Case& c : {Case{"mono.png", 30000, 1}, Case{"grey.png", 12000, 8}}) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (folder / c.name).string();
+    {
+      std::string png("\x89PNG\r\n\x1A\n", 8);
+      const std::string ihdr = std::string("IHDR") + BigEndian(static_cast<std::uint32_t>(c.side)) +
+                               BigEndian(static_cast<std::uint32_t>(c.side)) + static_cast<char>(c.depth) +
+                               std::string("\x00\x00\x00\x00", 4);
+      png += BigEndian(13) + ihdr + BigEndian(Crc32(ihdr));
+      // Each row: its filter byte and its pixels, all black. qCompress gives the size first,
+      // then the zlib stream a PNG holds.
+      const qsizetype row = (static_cast<qsizetype>(c.side) * c.depth + 7) / 8 + 1;
+      const QByteArray packed = qCompress(QByteArray(row * c.side, '\0'), 9).mid(4);
+      const std::string idat = "IDAT" + packed.toStdString();
+      png += BigEndian(static_cast<std::uint32_t>(packed.size())) + idat + BigEndian(Crc32(idat));
+      png += BigEndian(0) + "IEND" + BigEndian(Crc32("IEND"));
+      ASSERT_LT(png.size(), 400000u);
+      std::ofstream(path, std::ios::binary) << png;
+    }
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusKB("VmRSS:");
+    const auto start = std::chrono::steady_clock::now();
+    const LoadOutcome out = Load(path);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long peakMB = (StatusKB("VmHWM:") - before) / 1024;
+    EXPECT_EQ(out.error, RuntimeError::kOutOfMemory) << out.width << " x " << out.height;
+    const std::string size = std::to_string(c.side) + " x " + std::to_string(c.side) + " pixels";
+    EXPECT_NE(out.description.find(size), std::string::npos) << out.description;
+    EXPECT_NE(out.description.find("the limit is 300 MB"), std::string::npos) << out.description;
+    EXPECT_LT(peakMB, 300);
+    EXPECT_LT(seconds, 1.0);
+  }
+  std::filesystem::remove_all(folder);
+}
+
 // Scanned pages are large. A picture no larger than the program shows (the digitiser zooms in
 // no further than kLargestPicturePixels) and whose copies the limit holds is read whole; a larger
 // one is read scaled down, its proportions kept, to the largest shown and to what the limit holds;
