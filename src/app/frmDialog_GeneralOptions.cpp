@@ -53,7 +53,7 @@ constexpr FrameSpec kFrames[] = {
     {"fraPathSelected", 1, "Path Selected", 120, 2220, 7995, 900},
     {"fraWorkingFiles", 1, "Location of working files", 120, 3180, 7995, 900},
     {"fraSiteProperties", 2, "Default site properties", 120, 480, 7995, 2640},
-    {"fraDefaultValues", 3, "Devault values for structural data", 120, 480, 7995, 4800},
+    {"fraDefaultValues", 3, "Default values for structural data", 120, 480, 7995, 4800},
     {"fraDisplayText", 4, "Display text", 120, 480, 7995, 3600},
 };
 
@@ -114,11 +114,10 @@ constexpr LabelSpec kLabels[] = {
     {"lblValueCaption", 13, {3, "fraDefaultValues", 120, 3720, 1800, 300}, "Subset Index"},
     {"lblValueCaption", 14, {3, "fraDefaultValues", 120, 4200, 1800, 300}, "Comments"},
     {"lblDisplayText", 0, {4, "fraDisplayText", 120, 300, 7755, 480},
-     "Set here the text size as defined in Control Panel / Display (option available since "
-     "Windows 7)"},
+     "Set here the text size (scale) that your desktop's display settings use"},
     {"lblDisplayText", 1, {4, "fraDisplayText", 120, 840, 7755, 960},
-     "This option implemented in Windows allows to change the size of the text in order to "
-     "compensate for the small pixel size when the screen is set a a high resolution."},
+     "The desktop enlarges its texts to compensate for the small pixel size when the screen "
+     "is set to a high resolution; Orvane's texts follow this setting."},
 };
 
 // The small bordered labels that show the code of the combos beside them.

@@ -9,9 +9,11 @@
 
 #include "app/frmDialog_About.h"
 #include "app/frmDialog_GeneralOptions.h"
+#include "app/mOrvaneMain_Main.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/InstanceHandOver.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Menu.h"
@@ -99,11 +101,9 @@ void frmMDIOrvane::PlaceOnScreen(int screenWidth, int screenHeight) {
 }
 
 void frmMDIOrvane::MDIForm_Load() {
-  const bool alone = strInstanceLockPath.empty() ? forms::App::AcquireInstanceLock()
-                                                 : forms::App::AcquireInstanceLock(strInstanceLockPath);
-  if (!alone) {
+  if (!forms::App::AcquireInstanceLock(InstanceLockPath())) {
     bEndingAtOnce = true;
-    Services::MsgBox(strProgramTitle + " is already running.", vb::vbInformation, strProgramTitle);
+    HandOverToTheRunningCopy();
     UnloadForm(forms::vbFormCode);
     return;
   }
@@ -118,7 +118,41 @@ void frmMDIOrvane::MDIForm_Load() {
   ReadSettings();
   BuildRecentFilesMenu();
   mnuWindowCascade_Click();
-  if (bFirstRun) mnuToolsOptions_Click();
+  if (bFirstRun) {
+    // The general options open once per settings folder: the folder is stored now, not only when
+    // the program ends, so a program that is killed (or whose first file left no folder) does not
+    // take the next start for a first one.
+    Services::settings().SaveSetting(strProgramTitle, "Startup", "OrvanePath", strCurrentFilePath);
+    mnuToolsOptions_Click();
+  }
+}
+
+std::string frmMDIOrvane::InstanceLockPath() {
+  return strInstanceLockPath.empty() ? forms::App::DefaultLockPath() : strInstanceLockPath;
+}
+
+std::string frmMDIOrvane::HandOverSocketPath() {
+  return forms::InstanceHandOver::SocketPathFor(InstanceLockPath());
+}
+
+void frmMDIOrvane::HandOverToTheRunningCopy() {
+  // The file named on the command line opens in the running copy, as a desktop program hands a
+  // file to its running instance; this copy then ends without a word.
+  const std::string file = mOrvaneMain::AbsolutePath(mOrvaneMain::CommandLinePath(forms::App::Command()));
+  if (file.empty()) {
+    Services::MsgBox(strProgramTitle + " is already running.", vb::vbInformation, strProgramTitle);
+    return;
+  }
+  if (forms::InstanceHandOver::Send(HandOverSocketPath(), file)) return;
+  Services::MsgBox(strProgramTitle + " is already running and did not take the file\r\n" + file +
+                       "\r\nOpen it there with File > Open.",
+                   vb::vbInformation, strProgramTitle);
+}
+
+void frmMDIOrvane::OpenHandedOverFile(const std::string& path) {
+  if (WindowState() == forms::vbMinimized) WindowState(forms::vbNormal);
+  ZOrder(0);
+  LaunchFileName(path);
 }
 
 void frmMDIOrvane::ReadSettings() {
@@ -137,7 +171,8 @@ void frmMDIOrvane::ReadSettings() {
   };
 
   bFirstRun = get("Startup", "OrvanePath", "Init") == "Init";
-  strCurrentFilePath = get("Startup", "OrvanePath", ProgramFolder());
+  // "Init" marks a first run, never a folder: the run starts in the program folder.
+  strCurrentFilePath = bFirstRun ? ProgramFolder() : get("Startup", "OrvanePath", ProgramFolder());
   strCurrentFileName = get("Startup", "Filename", "");
   strDefaultFilePath = get("Startup", "DefaultDataPath", ProgramFolder());
   getInt("Startup", "AutoRefreshLimit", "500", AutoRefreshLimit);

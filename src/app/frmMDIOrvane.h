@@ -68,6 +68,14 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   static inline std::string strInstanceLockPath;
   // True when another copy ran: the frame unloaded at once, asking and storing nothing.
   bool bEndingAtOnce = false;
+  static std::string InstanceLockPath();
+  // Where the running copy listens for the files of a second start.
+  static std::string HandOverSocketPath();
+  // A second start: hands the command line's file to the running copy, or says how to open it.
+  void HandOverToTheRunningCopy();
+  // A file handed over by a second start: the frame comes to the front and opens it as one
+  // named on the command line.
+  void OpenHandedOverFile(const std::string& path);
   // True when the load found no stored settings (the general options then open at once).
   bool bFirstRun = false;
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -45,6 +46,13 @@ std::string CommandLinePath(const std::string& command) {
   return path;
 }
 
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code ec;
+  const std::filesystem::path whole = std::filesystem::absolute(path, ec);
+  return ec ? path : whole.lexically_normal().string();
+}
+
 frmMDIOrvane* MainFrame() { return frame && frame->IsLoaded() ? frame.get() : nullptr; }
 frmSplash* Splash() { return splash && splash->IsLoaded() ? splash.get() : nullptr; }
 
@@ -75,7 +83,7 @@ void Main(const std::string& oneDotOne) {
     splash->Show();
     frame->MousePointer(forms::vbDefault);
 
-    const std::string path = CommandLinePath(forms::App::Command());
+    const std::string path = AbsolutePath(CommandLinePath(forms::App::Command()));
     if (path.empty()) return;
     // Every file File > Open reads opens from the command line too; one that cannot be read
     // says why. Either way the start is over: the welcome window goes.

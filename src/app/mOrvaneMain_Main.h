@@ -20,6 +20,8 @@ int SessionIdOf(double r);
 // enclosing quotes (one pair or two) are dropped when present, an unquoted path is taken whole; "" when the text
 // is shorter than 3 characters.
 std::string CommandLinePath(const std::string& command);
+// A path named on the command line made whole against the current folder ("" stays "").
+std::string AbsolutePath(const std::string& path);
 
 // Starts the program. oneDotOne is the locale's text of the number 1.1; the command line is the
 // platform's. When it returns, the frame stays loaded (unless a second copy ended at once).

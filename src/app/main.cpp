@@ -16,6 +16,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtHandOverListener.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (menu) ChooseMenuWhenRunning(menu);
+  // Files that a second start hands over open here.
+  QtHandOverListener handOver(frmMDIOrvane::HandOverSocketPath(), [](const std::string& path) {
+    if (frmMDIOrvane* frame = mOrvaneMain::MainFrame()) frame->OpenHandedOverFile(path);
+  });
   const int code = QApplication::exec();
   mOrvaneMain::EndMain();
   forms::App::ReleaseInstanceLock();

@@ -372,7 +372,7 @@ std::string cFaultSlipDataValidation::NotationHelp(const std::string& key) {
                           "Normal fault    : Rake = -180,0", "Reverse fault  : Rake = 0,+180",
                           "Sinistral fault   : Rake = 0      --> ",
                           "Dextral fault    : Rake = +/-180 --> "});
-    if (key == "Length") return "Length of lineament segment (Ex.: 1,135)";
+    if (key == "Length") return "Length of lineament segment, a whole number 0-999 (Ex.: 135)";
     if (key == "Xcoord") return "X coordinate of lineament extremity (Ex.: 0,235)";
     if (key == "Ycoord") return "Y coordinate of lineament extremity (Ex.: 2,005)";
     if (key == "Undefined") return "Undefined data format";

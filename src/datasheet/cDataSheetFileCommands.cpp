@@ -59,17 +59,31 @@ std::string cDataSheetFileCommands::ExchangeLossWarning(const std::string& path)
   if (!IsExchangeFormat(ext)) return "";
   const bool tsv = ext == ".TSV";
   std::string text = std::string(tsv ? "An Orient TSV file" : "A SG2PS file") +
-                     " holds only part of the worksheet. These are not written, and are lost "
-                     "when the file is opened again:\r\n";
-  text += "- the second planes of conjugate faults and focal mechanisms\r\n";
-  text += "- the solutions and the subset properties\r\n";
-  text += tsv ? "- the input and working subset indexes\r\n"
-              : "- the working subset indexes, and input indexes of 10 or more\r\n";
-  text += "- the confidence levels\r\n";
-  if (!tsv) text += "- the weight factors\r\n";
-  text += "- the activation types and striae intensities\r\n";
-  text += tsv ? "- the site properties (written in the heading lines, which are not read back)\r\n"
-              : "- the site properties other than area name, longitude, latitude and stratigraphy\r\n";
+                     " holds only part of the worksheet. Saved and opened again, the data lose:\r\n";
+  // What the writer drops and what the reader gives back in its place, one line each: the
+  // rows of conjugate faults and focal mechanisms are named by the writer's own question.
+  if (tsv) {
+    text += "- their data formats: every row comes back in format 42 (strike, dip, trend, plunge)\r\n";
+    text += "- the slip senses: a fault comes back inverse (I) when its slip has a reverse part, "
+            "else normal (N), so dextral (D), sinistral (S) and unknown (X) senses are lost\r\n";
+    text += "- the kinds of planes other than bedding (B), foliation (F), tension (T) and shear (M), "
+            "which come back as shear (M), and of lines other than fold (F) and boudinage (B) axes, "
+            "which come back as unknown (X): a stylolite (S) becomes X\r\n";
+    text += "- the confidence levels, activation types, striae intensities and subset indexes, "
+            "which come back as P, 1, 2 and 1.0\r\n";
+    text += "- the solutions and the subset properties\r\n";
+    text += "- the magnetic north beyond 10 characters and the latitude beyond 18\r\n";
+  } else {
+    text += "- the pairing of planes: each plane of a conjugate fault or a focal mechanism, and the "
+            "tension fracture of a fault, is a record of its own (Ids ending -1 and -2), read back "
+            "as a datum of its own\r\n";
+    text += "- the solutions and the subset properties\r\n";
+    text += "- the working subset indexes, and input indexes of 10 or more\r\n";
+    text += "- the confidence levels\r\n";
+    text += "- the weight factors\r\n";
+    text += "- the activation types and striae intensities\r\n";
+    text += "- the site properties other than area name, longitude, latitude and stratigraphy\r\n";
+  }
   return text + "\r\nSave anyway?";
 }
 
@@ -228,7 +242,7 @@ bool cDataSheetFileCommands::FileSaveAs() {
                          "Saving file As") != vb::vbYes)
       return false;
     const bool dosAsked = Upper(ext) != ".DAT" && Upper(fileName_.GetFileExtension(chosen)) == ".DAT";
-    if (dosAsked && Services::MsgBox("This might cause some lost in the data\nDo you want to proceed?",
+    if (dosAsked && Services::MsgBox("This might cause some loss of data\nDo you want to proceed?",
                                      vb::vbYesNo + vb::vbExclamation,
                                      "Saving data in Orvane for DOS format (*.dat)") != vb::vbYes)
       return false;

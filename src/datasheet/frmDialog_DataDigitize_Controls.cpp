@@ -130,7 +130,7 @@ void frmDialog_DataDigitize::CreateControls() {
 
   // ---- step 3 -------------------------------------------------------------------------------
   auto& f3 = Add<forms::Frame>("fraStep3");
-  f3.Caption("Step 3 : Definite Net Center and Radius");
+  f3.Caption("Step 3 : Define Net Center and Radius");
   // 1575 high at design, over the step-4 frame's top edge by 15 twips.
   f3.Move(kStepsLeft, 1080, kStepsWidth, 1560);
   const char* modes[] = {"Mode 1: First point on center, second on border",

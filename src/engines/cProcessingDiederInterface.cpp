@@ -162,7 +162,12 @@ void cProcessingDiederInterface::Weighting(int WeightingMode, bool Data)
 void cProcessingDiederInterface::FormResize(int Gr, int currentRow)
 {
     if (Gr <= 1) DiederDrawPlot();
-    if (Gr >= 2 || Gr == -1) pctDiederCurrentCountingNet(currentRow);
+    if (Gr >= 2 || Gr == -1) {
+        // The nets of a row that holds no datum are not drawn: no earlier net's text stays to be
+        // exported in their place.
+        for (std::size_t s : {2u, 3u}) strEPSgraphic[s].clear(), strDXFgraphic[s].clear(), strSVGgraphic[s].clear();
+        pctDiederCurrentCountingNet(currentRow);
+    }
 }
 
 void cProcessingDiederInterface::FormatGrid()

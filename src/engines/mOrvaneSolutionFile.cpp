@@ -96,22 +96,9 @@ std::string SolutionFilePath(const std::string& dataFilePath) {
 }
 
 std::string TodayText() {
+  // The program's one short date form, as its reports write it.
   const DateTime now = Services::clock().Now();
-  std::tm tm{};
-  tm.tm_year = now.year - 1900;
-  tm.tm_mon = now.month - 1;
-  tm.tm_mday = now.day;
-  tm.tm_hour = now.hour;
-  tm.tm_min = now.minute;
-  tm.tm_sec = now.second;
-  std::ostringstream out;
-  try {
-    out.imbue(std::locale(""));
-  } catch (const std::runtime_error&) {  // the user's locale is not installed
-    out.imbue(std::locale::classic());
-  }
-  out << std::put_time(&tm, "%x");
-  return out.str();
+  return ShortDateText(now.year, now.month, now.day);
 }
 
 std::string DateLine(const std::string& solutionPath, const std::string& dateText) {

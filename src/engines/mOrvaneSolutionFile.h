@@ -23,7 +23,8 @@ extern const std::string HeaderLine;
 // then ".ovs". Empty for an empty path.
 std::string SolutionFilePath(const std::string& dataFilePath);
 
-// Today's date in the platform's short date form (from the clock service).
+// Today's date in the program's short date form, "dd/mm/yyyy" (from the clock service), the
+// form its reports write.
 std::string TodayText();
 
 // First line of the file: its path, then "          Date of creation :" and the date, each at

@@ -219,7 +219,7 @@ cOrvaneDataSheetInterface::FileRead cOrvaneDataSheetInterface::ParseSG2PSDataFil
   FileRead read;
   read.title = "Reading data from file " + strOrvaneDataFile;
   auto failed = [&read](const std::string& why) {
-    read.messages.push_back("Error while reading SG2P data file\r\n" + why);
+    read.messages.push_back("Error while reading SG2PS data file\r\n" + why);
     return std::move(read);
   };
   std::vector<std::string> lines;

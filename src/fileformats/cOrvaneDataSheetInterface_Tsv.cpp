@@ -197,7 +197,8 @@ bool cOrvaneDataSheetInterface::SaveToTSVFile(const SiteProperties& strPropertie
   const std::string title = "Saving data to Orient TSV file";
 
   const ExchangeRows rows = ExchangeRowsOf(fgData, false);
-  const std::string prompt = rows.SkipQuestion("an Orient TSV file");
+  const std::string prompt =
+      rows.SkipQuestion("an Orient TSV file", "will be written as faults (type 1) without their second plane");
   if (!prompt.empty() && Services::MsgBox(prompt, vb::vbOKCancel | vb::vbExclamation, title) != vb::vbOK)
     return false;
 

@@ -194,11 +194,11 @@ ExchangeRows ExchangeRowsOf(const forms::Grid& grid, bool countBigIndexes) {
   return rows;
 }
 
-std::string ExchangeRows::SkipQuestion(const std::string& file) const {
+std::string ExchangeRows::SkipQuestion(const std::string& file, const std::string& secondPlaneLoss) const {
   if (otherType.count + secondPlane.count + bigIndex.count + invalid.count == 0) return "";
   std::string prompt = "Some data cannot be stored in " + file + ":\r\n";
   if (otherType.count) prompt += otherType.Describe("of data types other than 1 to 8 will not be written");
-  if (secondPlane.count) prompt += secondPlane.Describe("will be written without their second plane");
+  if (secondPlane.count) prompt += secondPlane.Describe(secondPlaneLoss);
   if (bigIndex.count) prompt += bigIndex.Describe("will lose their subset indexes of 10 or more");
   if (invalid.count) prompt += invalid.Describe("without a valid orientation will not be written");
   return prompt + "\r\nSave anyway?";

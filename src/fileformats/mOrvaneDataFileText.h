@@ -73,8 +73,10 @@ struct ExchangeRows {
   std::vector<int> written;
   SkipCount otherType, secondPlane, bigIndex, invalid;
   // "Some data cannot be stored in <file>:" with a line a kind of skipped row and "Save
-  // anyway?"; empty when every row is stored whole.
-  std::string SkipQuestion(const std::string& file) const;
+  // anyway?"; empty when every row is stored whole. secondPlaneLoss says what becomes of the
+  // faults counted in secondPlane.
+  std::string SkipQuestion(const std::string& file,
+                           const std::string& secondPlaneLoss = "will be written without their second plane") const;
 };
 ExchangeRows ExchangeRowsOf(const forms::Grid& grid, bool countBigIndexes);
 

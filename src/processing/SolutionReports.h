@@ -45,6 +45,8 @@ struct ReportContext {
   // The nets are drawn 1.33 times as wide as high beside a side panel
   // (LayoutState.bGraphicSidePanel); the stress symbol then stands inside the net picture.
   bool WideNets = false;
+  // Today's date in the program's short date form, the date of the page.
+  std::string Date;
 };
 
 // ---- Solution database text --------------------------------------------------------------

@@ -320,7 +320,8 @@ void cProcessingReports::SolutionsToText(const std::string& FilePath, const std:
   in.Text = Text;
   int number = 0;
   std::string error;
-  if (!WriteReportFile(FilePath, mTextFile::Encode(sr::TextReport(in)), number, error))
+  // UTF-8, as the HTML page beside it: a report is read by people, never by a program.
+  if (!WriteReportFile(FilePath, sr::TextReport(in), number, error))
     Services::MsgBox("Error when writing Solution(s) to Text file" + ErrorText(number, error), vb::vbInformation,
                      "Writing solution(s) to Text file");
 }
@@ -336,6 +337,8 @@ cProcessingReports::ReportInputs cProcessingReports::GatherReportInputs() const 
   r.context.Site = SiteOf(results_);
   r.context.FunctionLabel = MisfitFunctionName(options_.OptimFct);
   r.context.WideNets = layout_.State().bGraphicSidePanel;
+  const DateTime now = Services::clock().Now();
+  r.context.Date = ShortDateText(now.year, now.month, now.day);
   r.solutions = SolutionEntries();
   return r;
 }

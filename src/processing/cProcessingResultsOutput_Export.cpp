@@ -375,6 +375,9 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
       f.picture = &picture;
       if (strExtension != ".bmp") {
         f.text = engines.TextView(g->Owner, switches.EPS2 ? 1 : switches.DXF ? 2 : 3, g->TextIndex, f.bytes);
+        // A graph its engine did not draw (the nets of a selected datum when none is drawn) has
+        // no text: no file is written for it rather than one that holds no picture.
+        if (f.text.find_first_not_of(" \t\r\n") == std::string_view::npos) continue;
         f.owned = f.text.data() == f.bytes.data();
         if (!switches.SVG) {
           f.bytes = mTextFile::Encode(std::string(f.text));

@@ -103,7 +103,7 @@ const MenuSpec kMenus[] = {
     {1, "mnuToolsTab", 4, "&P B T Analysis", "F4", true, true},
     {1, "mnuToolsTab", 5, "Right &Dieder", "F5", true, true},
     {1, "mnuToolsTab", 6, "Rotational &Optimization", "F6", true, true},
-    {1, "mnuToolsTab", 7, "Sta&billity Curves", "F7", true, true},
+    {1, "mnuToolsTab", 7, "Sta&bility Curves", "F7", true, true},
     {1, "mnuToolsTab", 8, "&Mohr Circle", "F8", true, true},
     {1, "mnuToolsTab", 9, "Ro&tations", "F9", true, true},
     {1, "mnuToolsSep2", -1, "-", "", true, true},

@@ -14,10 +14,12 @@
 #include "app/frmSplash.h"
 #include "app/frmMDIOrvane.h"
 #include "datasheet/DataSheetTestSupport.h"
+#include "datasheet/frmDialog_DataDigitize.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/Frame.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
@@ -405,6 +407,26 @@ TEST_F(GeneralOptionsTest, SmallWindowsOpenUnderTheQtBackendWithoutOverlaps) {
     }
     f->UnloadForm();
   }
+}
+
+// The texts a user reads are spelled right and speak of this system.
+TEST_F(GeneralOptionsTest, TheTextsAUserReadsAreSpelledRight) {
+  std::vector<std::string> texts;
+  Open([&](frmDialog_GeneralOptions& d) {
+    texts.push_back(d.Ctl<forms::Frame>("fraDefaultValues").Caption());
+    texts.push_back(d.Ctl<Label>("lblDisplayText", 0).Caption());
+    texts.push_back(d.Ctl<Label>("lblDisplayText", 1).Caption());
+  });
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0], "Default values for structural data");
+  frmDialog_DataDigitize digitiser;
+  digitiser.LoadForm();
+  texts.push_back(digitiser.Ctl<forms::Frame>("fraStep3").Caption());
+  EXPECT_EQ(texts.back(), "Step 3 : Define Net Center and Radius");
+  digitiser.UnloadForm();
+  for (const std::string& t : texts)
+    for (const char* wrong : {"Devault", "Definite", "Windows", "Control Panel", " a a "})
+      EXPECT_EQ(t.find(wrong), std::string::npos) << wrong << " in: " << t;
 }
 
 }  // namespace

@@ -153,13 +153,15 @@ TEST_F(ProgramTest, ASecondCopyEndsAtOnce) {
   const int fd = ::open(frmMDIOrvane::strInstanceLockPath.c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-  forms::App::Command("\"" + Sample("sample.ovx") + "\"");
+  const std::string sample = Sample("sample.ovx");
+  forms::App::Command("\"" + sample + "\"");
   mOrvaneMain::Main("1.1");
   EXPECT_EQ(mOrvaneMain::MainFrame(), nullptr);
   EXPECT_EQ(mOrvaneMain::Splash(), nullptr);
-  // The user is told why nothing opens.
+  // The copy that holds the lock does not listen: the user is told why nothing opens, and how.
   ASSERT_EQ(box.Count(), 1);
-  EXPECT_EQ(box.Last().prompt, "Orvane is already running.");
+  EXPECT_EQ(box.Last().prompt,
+            "Orvane is already running and did not take the file\r\n" + sample + "\r\nOpen it there with File > Open.");
   EXPECT_EQ(box.Last().title, "Orvane");
   EXPECT_TRUE(settings.Writes().size() == 1u);  // only the test's own setting
   ::close(fd);

@@ -14,8 +14,15 @@
 #include "app/mOrvaneMain_Main.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/App.h"
+#include "platform/forms/InstanceHandOver.h"
+#include "platform/forms/Menu.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtFormView.h"
+#include "platform/qt/QtHandOverListener.h"
+
+#include <QElapsedTimer>
+
+#include <future>
 
 namespace {
 
@@ -53,6 +60,33 @@ TEST_F(ProgramQtTest, FrameAndExampleWorksheetRender) {
   QtFormView* sheetView = QtBackend::ViewOf(sheet);
   ASSERT_NE(sheetView, nullptr);
   EXPECT_TRUE(sheetView->Window()->isVisible());
+}
+
+// A second start hands its file to the running copy: the path sent on the frame's socket opens
+// in the running frame as a worksheet, and the sender learns that it was taken.
+TEST_F(ProgramQtTest, AFileHandedOverOpensInTheRunningFrame) {
+  QtBackend::InstallForms();
+  Store("Startup", "OrvanePath", "/somewhere/");
+  ASSERT_NO_THROW(mOrvaneMain::Main("1.1"));
+  frmMDIOrvane* frame = mOrvaneMain::MainFrame();
+  ASSERT_NE(frame, nullptr);
+  const std::string socket = frmMDIOrvane::HandOverSocketPath();
+  EXPECT_EQ(socket, Path("instance.socket"));
+  QtHandOverListener listener(socket, [](const std::string& path) {
+    if (frmMDIOrvane* f = mOrvaneMain::MainFrame()) f->OpenHandedOverFile(path);
+  });
+  ASSERT_TRUE(listener.Listening());
+  const std::string sample = Sample("sample.ovx");
+  auto sent = std::async(std::launch::async, [&] { return forms::InstanceHandOver::Send(socket, sample); });
+  QElapsedTimer waited;
+  waited.start();
+  while (frame->DataSheets().empty() && waited.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_EQ(frame->DataSheets().size(), 1u);
+  EXPECT_EQ(frame->DataSheets().front()->Caption(), "Data Worksheet - [sample.ovx]");
+  EXPECT_EQ(frame->DataSheets().front()->Tag(), sample);
+  EXPECT_EQ(frame->Mnu("mnuRecentFiles", 0).Tag(), sample);
+  EXPECT_TRUE(sent.get());
+  EXPECT_EQ(box.Count(), 0);
 }
 
 }  // namespace

@@ -191,6 +191,82 @@ TEST_F(ExchangeJourney, TheExampleRoundTripsThroughBothFormats) {
   }
 }
 
+// Save As an exchange format warns of what the format loses, each loss once, and what the
+// warning says comes true when the file is opened again.
+TEST_F(ExchangeJourney, SaveWarningsSayWhatEachFormatLosesOnce) {
+  const std::string sample = Sample("Site.ovx");
+  frmMDIOrvane* frame = Start();
+  ASSERT_NE(frame, nullptr);
+  dialog.Choose(sample);
+  frame->Mnu("mnuFileOpen").UserClick();
+  ASSERT_EQ(frame->DataSheets().size(), 1u);
+  frmOrvaneDataSheet& source = *frame->DataSheets()[0];
+  struct Case {
+    const char* ext;
+    int filter;
+    std::vector<std::string> said, notSaid;
+  };
+  const Case cases[] = {
+      {".tsv", 6,
+       {"comes back in format 42", "dextral (D), sinistral (S) and unknown (X) senses are lost", "a stylolite (S) becomes X",
+        "come back as P, 1, 2 and 1.0", "will be written as faults (type 1) without their second plane"},
+       {"not read back", "site properties"}},
+      {".rgf", 7,
+       {"Ids ending -1 and -2", "the site properties other than area name"},
+       {"second plane", "not written"}},
+  };
+  auto count = [](const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ext);
+    const std::string path = Path(std::string("warned") + c.ext);
+    box.Reset();
+    box.Responder([](const FakeMessageBox::Call&) { return vb::vbOK; });
+    dialog.Choose(path, c.filter);
+    source.Mnu("mnuFileSaveAs").UserClick();
+    ASSERT_TRUE(std::filesystem::exists(path));
+    std::string said;
+    for (const auto& call : box.Calls()) said += call.prompt + "\n";
+    for (const std::string& part : c.said) EXPECT_EQ(count(said, part), 1) << part << "\n" << said;
+    for (const std::string& part : c.notSaid) EXPECT_EQ(count(said, part), 0) << part << "\n" << said;
+    EXPECT_EQ(count(said, "second plane"), std::string(c.ext) == ".tsv" ? 1 : 0) << said;
+  }
+  // The Orient file read back: what its warning said.
+  dialog.Choose(Path("warned.tsv"));
+  frame->Mnu("mnuFileOpen").UserClick();
+  frmOrvaneDataSheet& copy = *frame->DataSheets().back();
+  ASSERT_EQ(copy.FilePathName(), Path("warned.tsv"));
+  struct Typed {
+    std::string type, sense, slip;
+  };
+  std::map<std::string, Typed> typed;
+  const forms::Grid& sg = source.fgData();
+  for (int r = sg.FixedRows(); r <= source.LastDataRow(); ++r)
+    typed[sg.TextMatrix(r, dg::colId)] = {sg.TextMatrix(r, dg::colType), sg.TextMatrix(r, dg::colSlipSense),
+                                          sg.TextMatrix(r, dg::colSet1Slip)};
+  const forms::Grid& cg = copy.fgData();
+  int stylolites = 0, lateral = 0;
+  for (int r = cg.FixedRows(); r <= copy.LastDataRow(); ++r) {
+    const auto& [type, sense, slip] = typed[cg.TextMatrix(r, dg::colId)];
+    if (type == "8" && sense == "S") {
+      ++stylolites;
+      EXPECT_EQ(cg.TextMatrix(r, dg::colSlipSense), "X");
+    }
+    if (type == "1" && (sense == "D" || sense == "S")) {
+      ++lateral;
+      EXPECT_EQ(cg.TextMatrix(r, dg::colSlipSense), slip.rfind("I", 0) == 0 ? "I" : "N");
+    }
+    EXPECT_EQ(cg.TextMatrix(r, dg::colFormat), "42");
+    EXPECT_EQ(cg.TextMatrix(r, dg::colConfidence), "P");
+  }
+  EXPECT_GT(stylolites, 0);
+  EXPECT_GT(lateral, 0);
+  EXPECT_EQ(copy.txtProperties(6).Text(), source.txtProperties(6).Text()) << "the magnetic north comes back";
+}
+
 }  // namespace
 
 namespace {

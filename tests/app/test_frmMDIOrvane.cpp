@@ -127,11 +127,32 @@ TEST_F(MainFrameTest, InitStoredIsAFirstRun) {
   Store("Startup", "OrvanePath", "Init");
   Frame();
   EXPECT_TRUE(frame->bFirstRun);
-  EXPECT_EQ(frame->strCurrentFilePath, "Init");
+  EXPECT_EQ(frame->strCurrentFilePath, "/home/user/Documents");
+}
+
+// The general options open once per settings folder: the first run stores its folder while it
+// loads, so a program killed later (or whose first file named no folder) is not a first run again.
+TEST_F(MainFrameTest, AFirstRunStoresItsFolderAtOnce) {
+  for (const char* stored : {"", "Init"}) {
+    SCOPED_TRACE(stored);
+    if (*stored) Store("Startup", "OrvanePath", stored);
+    Frame();
+    EXPECT_TRUE(frame->bFirstRun);
+    // Read while the program runs: a killed program stores nothing more.
+    EXPECT_EQ(Stored("Startup", "OrvanePath"), "/home/user/Documents");
+    frame.reset();
+    forms::App::ReleaseInstanceLock();
+    Frame();
+    EXPECT_FALSE(frame->bFirstRun);
+    frame.reset();
+    forms::App::ReleaseInstanceLock();
+    settings.DeleteSetting("Orvane", "Startup", "OrvanePath");
+  }
 }
 
 TEST_F(MainFrameTest, QuitQuestionAndWhatUnloadingStores) {
   Frame();
+  const std::size_t writesOfTheLoad = settings.Writes().size();
   frame->mnuFileNew_Click();
   box.Answer(vb::vbCancel);
   frame->mnuFileExit_Click();
@@ -141,7 +162,7 @@ TEST_F(MainFrameTest, QuitQuestionAndWhatUnloadingStores) {
   EXPECT_EQ(box.Last().style, vb::vbOKCancel + vb::vbQuestion + vb::vbDefaultButton2);
   EXPECT_TRUE(frame->IsLoaded());
   EXPECT_EQ(frame->DataSheets().size(), 1u);
-  EXPECT_TRUE(settings.Writes().empty());
+  EXPECT_EQ(settings.Writes().size(), writesOfTheLoad);  // a cancelled quit stores nothing
 
   box.Answer(vb::vbOK);
   frame->mnuFileExit_Click();

@@ -1,6 +1,7 @@
 // The program itself, started as a user starts it (offscreen, in a fresh home): File > Exit
 // ends the process within 2 s and frees the single-instance lock, a second start ends at once
-// while one runs, and the lock of a killed copy is taken over.
+// while one runs (handing its file over), the lock of a killed copy is taken over, and a first
+// run stores its folder at once.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -61,8 +62,9 @@ class ProgramProcess : public ::testing::Test {
 
   std::string LockPath() const { return (home / "run" / "Orvane.lock").string(); }
 
-  // Starts the program; menu, when given, is the menu item it chooses once running.
-  pid_t Start(const std::string& menu = "") {
+  // Starts the program; menu, when given, is the menu item it chooses once running; file, when
+  // given, is named on its command line, as typed in folder.
+  pid_t Start(const std::string& menu = "", std::string file = "", const fs::path& folder = {}) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       const std::string v = *e;
@@ -81,13 +83,14 @@ class ProgramProcess : public ::testing::Test {
     for (std::string& v : env) envp.push_back(v.data());
     envp.push_back(nullptr);
     std::string program = ORVANE_PROGRAM;
-    char* argv[] = {program.data(), nullptr};
+    char* argv[] = {program.data(), file.empty() ? nullptr : file.data(), nullptr};
     // A copy that chooses a menu item tells on its standard output when it does.
     int pipeEnds[2] = {-1, -1};
     if (!menu.empty() && ::pipe2(pipeEnds, O_CLOEXEC) != 0) return -1;
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     if (pipeEnds[1] >= 0) ::posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    if (!folder.empty()) ::posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = -1;
     const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
     ::posix_spawn_file_actions_destroy(&actions);
@@ -207,6 +210,40 @@ TEST_F(ProgramProcess, ASecondStartEndsWhileOneRunsAndAKilledCopysLockIsTakenOve
   ASSERT_TRUE(LockHeldWithin(kStartUp));
   EXPECT_EQ(LockHolder(), third);
   EXPECT_EQ(EndsWithin(third, std::chrono::milliseconds(1500)), -1);
+}
+
+TEST_F(ProgramProcess, ASecondStartHandsItsFileOverAndEndsWithoutAWord) {
+  const pid_t first = Start();
+  ASSERT_GT(first, 0);
+  ASSERT_TRUE(LockHeldWithin(kStartUp));
+  fs::copy_file(fs::path(ORVANE_EXAMPLES) / "sample.ovx", home / "Site.ovx");
+  // Named as typed in its folder. A message would wait for an answer nobody gives: the copy
+  // ends only when the running one took its file.
+  const pid_t second = Start("", "Site.ovx", home);
+  EXPECT_EQ(EndsWithin(second, kStartUp), 0);
+  EXPECT_EQ(EndsWithin(first, std::chrono::milliseconds(0)), -1);
+  EXPECT_EQ(LockHolder(), first);
+  EXPECT_TRUE(fs::is_socket(home / "run" / "Orvane.socket"));
+}
+
+TEST_F(ProgramProcess, AFirstRunStoresItsFolderEvenWhenKilled) {
+  const fs::path ini = home / "config" / "Orvane" / "Orvane.ini";
+  fs::remove(ini);
+  fs::copy_file(fs::path(ORVANE_EXAMPLES) / "sample.ovx", home / "Site.ovx");
+  const pid_t first = Start("", "Site.ovx", home);
+  ASSERT_TRUE(LockHeldWithin(kStartUp));
+  auto stored = [&] {
+    std::ifstream in(ini);
+    std::string line;
+    while (std::getline(in, line))
+      if (line.rfind("Startup\\OrvanePath=", 0) == 0 || line.rfind("OrvanePath=", 0) == 0) return true;
+    return false;
+  };
+  const auto until = Clock::now() + kStartUp;
+  while (!stored() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(stored()) << "the first run stored no folder";
+  ::kill(first, SIGKILL);
+  ::waitpid(first, nullptr, 0);
 }
 
 }  // namespace

@@ -129,6 +129,12 @@ TEST(DataTypesAndFormats, HelpTexts) {
               "Rake (+/- 000-180°)       (Ex.: -145)\r\n\r\nNormal fault    : Rake = -180,0\r\n"
               "Reverse fault  : Rake = 0,+180\r\nSinistral fault   : Rake = 0      --> \r\n"
               "Dextral fault    : Rake = +/-180 --> ");
+    // A lineament's length is a whole number: its example has no decimals.
+    v.DataFormat("11");
+    v.DataType("11");
+    v.DataCol(5);
+    EXPECT_EQ(v.DataFormatDescription(), "Length of lineament segment, a whole number 0-999 (Ex.: 135)");
+    v.DataType("1");
     v.DataCol(0);
     EXPECT_EQ(v.DataFormatDescription(), "");
     v.DataCol(29);

@@ -328,10 +328,10 @@ TEST_F(DataSheetFile, SaveAsToAnExchangeFormatWarnsAndKeepsTheOwnFile) {
   };
   const Case cases[] = {
       {".tsv", 6, "Saving data to Orient TSV file",
-       {"second planes", "solutions", "input and working subset indexes", "confidence", "activation",
-        "site properties"}},
+       {"data formats", "slip senses", "kinds of planes", "confidence levels, activation types", "subset indexes",
+        "solutions"}},
       {".rgf", 7, "Saving data to SG2PS file",
-       {"second planes", "solutions", "working subset indexes", "confidence", "weight", "activation",
+       {"pairing of planes", "solutions", "working subset indexes", "confidence", "weight", "activation",
         "site properties other than"}},
   };
   for (const Case& c : cases) {

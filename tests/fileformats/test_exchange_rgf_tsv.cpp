@@ -455,7 +455,7 @@ TEST(RgfReader, ReadsAFileIntoAValueWithoutAGridOrAMessageBox) {
   read = o.ParseSG2PSDataFile(junk);
   EXPECT_TRUE(read.Failed());
   EXPECT_EQ(read.messages,
-            std::vector<std::string>{"Error while reading SG2P data file\r\nLine 1: not an SG2PS file"});
+            std::vector<std::string>{"Error while reading SG2PS data file\r\nLine 1: not an SG2PS file"});
   EXPECT_TRUE(box.Calls().empty()) << "the reader shows nothing";
 }
 
@@ -481,7 +481,7 @@ TEST_F(Rgf, AFileThatIsNoSg2psFileChangesNothing) {
     EXPECT_TRUE(o.ErrorWhenReadingFile());
     EXPECT_EQ(o.RowsRead(), 0);
     ASSERT_EQ(box.Calls().size(), 1u);
-    EXPECT_EQ(box.Calls()[0].prompt, std::string("Error while reading SG2P data file\r\n") + c.message);
+    EXPECT_EQ(box.Calls()[0].prompt, std::string("Error while reading SG2PS data file\r\n") + c.message);
     EXPECT_EQ(Cell(1, 1), "KEEP");
     EXPECT_EQ(site[2], "kept");
     EXPECT_EQ(DataRows(), 1);

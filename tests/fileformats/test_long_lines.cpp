@@ -43,7 +43,7 @@ TEST_F(LongLine, EveryReaderRefusesALineLongerThanAnyRecordAtOnce) {
     std::string failure;  // the first line of the message
   };
   const Case cases[] = {
-      {"long.rgf", kRgfHeader, "Error while reading SG2P data file"},
+      {"long.rgf", kRgfHeader, "Error while reading SG2PS data file"},
       {"long.tsv", "\r\nStation\tStrike\r\n", "Error while reading Orient data file"},
       {"long.ovx", "OVX (Tab delimited) Orvane Data File : \r\n", "Error while reading data file"},
       {"long.txt", "", "Error while reading data file"},

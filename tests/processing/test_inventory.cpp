@@ -177,7 +177,7 @@ TEST(ProcessingSheetInventory, ContainersPagesAndCaptionsFollowTheDesign) {
   EXPECT_EQ(f.Ctl<forms::CommandButton>("cmdSigmaOptimize", 21).Caption(), "9");
   EXPECT_EQ(f.Ctl<forms::CommandButton>("CmdPbt", 0).Caption(), "Auto Reject");
   EXPECT_EQ(f.Ctl<forms::Label>("lblCoord", 26).Caption(), "Id:");
-  EXPECT_EQ(f.Ctl<forms::Menu>("mnuToolsTab", 7).Caption(), "Sta&billity Curves");
+  EXPECT_EQ(f.Ctl<forms::Menu>("mnuToolsTab", 7).Caption(), "Sta&bility Curves");
   EXPECT_EQ(f.Ctl<forms::Menu>("mnuToolsTab", 9).Shortcut(), "F9");
   EXPECT_FALSE(f.Ctl<forms::Menu>("mnuFilePrint").Visible());
   EXPECT_FALSE(f.Ctl<forms::Menu>("mnuHelpTopics").Enabled());

@@ -590,6 +590,45 @@ TEST_F(ResultsWindow, CopyGraphic) {
 namespace datasheet_test {
 namespace {
 
+// The right dihedron's nets of one datum are drawn for the grid's current row; a row that holds
+// no datum has none, and the export writes no file for them rather than one with no picture. A
+// datum's nets exported earlier are not written again in their place.
+TEST_F(ResultsWindow, ExportAllWritesOnlyTheNetsItDrew) {
+  OpenSampleInProcessing();
+  Tab(5);
+  auto& grid = ps->Ctl<forms::Grid>("DataNew");
+  auto written = [this](const std::string& base) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      if (e.path().filename().string().rfind(base + "_", 0) == 0) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  grid.Row(grid.FixedRows());
+  ps->ResultsOutput().ExportAllGraphics(Path("datum"), ".svg", false);
+  const std::string id = grid.TextMatrix(grid.FixedRows(), pg::colId);
+  EXPECT_EQ(written("datum"), (std::vector<std::string>{"datum_Dieder-CountNet_" + id + ".svg",
+                                                         "datum_Dieder-DiffNet_" + id + ".svg", "datum_Dieder.svg",
+                                                         "datum_Dieder_StressSymbol.svg"}));
+  for (const char* ext : {".svg", ".eps", ".dxf"}) {
+    SCOPED_TRACE(ext);
+    grid.Row(0);
+    ps->ResultsOutput().ExportAllGraphics(Path(std::string("none") + (ext + 1)), ext, false);
+    const std::vector<std::string> names = written(std::string("none") + (ext + 1));
+    EXPECT_EQ(names.size(), 2u);
+    viewer::Batch batch;
+    for (const std::string& n : names) {
+      EXPECT_EQ(n.find("Net_"), std::string::npos) << n;
+      batch.Add(std::string(ext) == ".svg" ? viewer::Kind::Svg
+                : std::string(ext) == ".eps" ? viewer::Kind::Eps
+                                             : viewer::Kind::Dxf,
+                Read(Path(n)));
+    }
+    batch.Run();
+    for (std::size_t i = 0; i < batch.size(); ++i) EXPECT_TRUE(batch[i].ok) << names[i] << "\n" << batch[i].output;
+  }
+}
+
 TEST_F(ResultsWindow, ExportAllNamesAndFailures) {
   OpenSampleInProcessing();
   Tab(1);

@@ -189,7 +189,7 @@ TEST_F(ReportFlows, ReplayOfRanges) {
     // The text report holds T; the word-processor report of the range is written.
     const std::string report = Read(site + "_AllSolutions_Report.txt");
     EXPECT_NE(report.find("Report for all recorded solutions\r\n"), std::string::npos);
-    const std::string encoded = mTextFile::Encode(text) + "\r\n";
+    const std::string encoded = text + "\r\n";  // UTF-8, as the page
     ASSERT_GE(report.size(), encoded.size());
     EXPECT_EQ(report.substr(report.size() - encoded.size()), encoded);
     EXPECT_TRUE(fs::exists(Path(site + "_AllSolutions_Report.odt")));

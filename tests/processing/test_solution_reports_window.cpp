@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engines/mOrvaneSolutionFile.h"
 #include "fileformats/mTextFile.h"
+#include "graphics/ViewerChecks.h"
+#include "platform/forms/Utf8.h"
+#include "platform/services/FakeClock.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Grid.h"
@@ -19,6 +23,7 @@
 #include "platform/forms/TabStrip.h"
 #include "platform/services/FakeClipboard.h"
 #include "processing/ReportReaders.h"
+#include "processing/cProcessingResultsOutputLink.h"
 #include "processing/SampleProcessingWindow.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -85,6 +90,39 @@ class SolutionReportsWindow : public SampleProcessingWindow {
     return out;
   }
 };
+
+// A report writes whole pictures only, its texts in UTF-8 as its page says, and today's date in
+// the one short form the solution file writes too.
+TEST_F(SolutionReportsWindow, AReportWritesWholePicturesUtf8AndTodaysDate) {
+  FakeClock clock(DateTime{2026, 12, 17, 10, 30, 0});
+  ScopedService<Clock> clockGuard(clock);
+  OpenWithTwoSolutions();
+  ASSERT_FALSE(HasFatalFailure());
+  frmDialog_SolutionManagement& d = ps->Solutions().ManagementWindow();
+  d.fgrSolutions.UserClickCell(3, 1);
+  ps->ResultsOutput().SiteLong("12°E");
+  box.Reset();
+  ReportSelected("site.svg", 2);
+  std::vector<std::string> names;
+  viewer::Batch batch;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".svg") {
+      names.push_back(e.path().filename().string());
+      batch.Add(viewer::Kind::Svg, Read(e.path().string()));
+    }
+  batch.Run();
+  ASSERT_GE(batch.size(), 4u);
+  for (std::size_t i = 0; i < batch.size(); ++i) EXPECT_TRUE(batch[i].ok) << names[i] << "\n" << batch[i].output;
+
+  const std::string base = Path("site_2_Optimised");
+  const std::string page = Read(base + "_Report.html");
+  EXPECT_NE(page.find("<meta name=\"revised\" content=\"Win - Orvane, 17/12/2026\" />"), std::string::npos);
+  const std::string text = Read(base + "_Report.txt");
+  EXPECT_EQ(text.rfind("File: sample.ovx\t\tDate of creation :17/12/2026\r\n", 0), 0u) << text.substr(0, 60);
+  EXPECT_TRUE(utf8::IsValid(text));
+  EXPECT_NE(text.find("12\xC2\xB0" "E"), std::string::npos);
+  EXPECT_EQ(mOrvaneSolutionFile::TodayText(), "17/12/2026");
+}
 
 TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
   OpenWithTwoSolutions();
@@ -156,7 +194,8 @@ TEST_F(SolutionReportsWindow, ReportSelectedAsSvgAndBmpThenAllAsBmp) {
   EXPECT_NE(lines[3].find("\tOptimised\t"), std::string::npos);
   EXPECT_NE(lines[3].find("\tRot.Optim.\t"), std::string::npos);
   const std::string all = Read(Path("all_AllSolutions_Report.txt"));
-  EXPECT_NE(all.find(mTextFile::Encode(clipboard.GetText()) + "\r\n"), std::string::npos);
+  // The report holds the clipboard's text as it is: both are UTF-8.
+  EXPECT_NE(all.find(clipboard.GetText() + "\r\n"), std::string::npos);
   EXPECT_TRUE(d.Visible());
   EXPECT_FALSE(ps->ApplyingSolution());
   EXPECT_EQ(ps->Solutions().Selected(), 2);

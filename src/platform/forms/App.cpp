@@ -1,5 +1,7 @@
 #include "platform/forms/App.h"
 
+#include "platform/forms/InstanceHandOver.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -68,17 +70,16 @@ const std::string& App::Command() { return S().command; }
 void App::Command(const std::string& v) { S().command = v; }
 
 std::string App::DefaultLockPath() {
-  if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) return std::string(run) + "/Orvane.lock";
-  std::error_code ec;
-  const std::string tmp = std::filesystem::temp_directory_path(ec).string();
-  return (ec ? std::string("/tmp") : tmp) + "/Orvane-" + std::to_string(getuid()) + ".lock";
+  const std::string folder = InstanceHandOver::PrivateFolder();
+  return folder.empty() ? "" : folder + "/Orvane.lock";
 }
 
 bool App::AcquireInstanceLock(const std::string& path) {
   State& s = S();
   ReleaseInstanceLock();
   s.prevInstance = false;
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // A link in the lock's place is not followed: whatever it points at stays untouched.
+  const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return true;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);

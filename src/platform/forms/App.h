@@ -31,11 +31,11 @@ public:
   static const std::string& Command();
   static void Command(const std::string& v);
 
-  // The default lock file: Orvane.lock in the user's runtime folder (XDG_RUNTIME_DIR), else
-  // Orvane-<uid>.lock in the temporary folder.
+  // The default lock file: Orvane.lock in the user's private folder (InstanceHandOver), "" when
+  // there is none.
   static std::string DefaultLockPath();
   // Locks path; false (and PrevInstance true) when another holder has it. A lock file that
-  // cannot be created counts as no other instance.
+  // cannot be created, or a link in its place, counts as no other instance.
   static bool AcquireInstanceLock(const std::string& path = DefaultLockPath());
   static void ReleaseInstanceLock();
   static bool PrevInstance();
