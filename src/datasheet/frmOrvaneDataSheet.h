@@ -345,6 +345,11 @@ class frmOrvaneDataSheet : public forms::Form,
   // Rows were inserted, deleted, sorted or moved: a grid step of the undo record is dropped, so
   // Undo never writes rows to other places.
   void DropGridUndo();
+  // Deletes the selected data rows (Delete Row(s) once the lock let it run, and Undo of an
+  // insertion); records nothing.
+  void DeleteSelectedRows();
+  // The data counts of the count box and the status bar.
+  void ShowDataCounts();
 
   cDataSheetFrameLink* MainFrame() const override { return frame_; }
   // The grid's initialiser (header captions and boxes); it exists from the start of the load on.
@@ -490,7 +495,8 @@ class frmOrvaneDataSheet : public forms::Form,
   void RowRestored(int r) override;
   void RowsRewritten() override;
   void ForgetValidity() override { bDataValid = false; }
-  void DeleteCurrentRow() override { mnuEditDeleteRow_Click(); }
+  void DeleteCurrentRow() override { DeleteSelectedRows(); }
+  void DeletionUndone() override;
   void ExtendSelectionTo(int row) override;
   void RefreshPasteCommand() override { mnuEdit_Click(); }
   void RecordUndoOfAllRows(const std::string& action) override { UndoRecordAllRows(action); }

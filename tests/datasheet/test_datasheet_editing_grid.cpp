@@ -51,6 +51,7 @@ TEST_F(GridEditing, HeaderDoubleClickSorts) {
   rows[4][8] = "S";
   rows[5][8] = "P";
   Loaded(rows);
+  ws->mnuEditUnLockFile_Click();  // deleting rows needs an unlocked file
   // Delete the row of F3 first: it is marked and moved up under the header.
   G().UserClickCell(5, colOr1A);
   Mnu("mnuEditDeleteRow").Click();
@@ -124,6 +125,7 @@ TEST_F(GridEditing, RowMoveButtons) {
 // A deleted row never comes back into the data by a move.
 TEST_F(GridEditing, RowMoveKeepsDeletedAndFooterRowsInPlace) {
   Loaded(5);
+  ws->mnuEditUnLockFile_Click();  // deleting rows needs an unlocked file
   G().UserClickCell(4, colOr1A);
   Mnu("mnuEditDeleteRow").Click();  // F2 is now row 3, deleted
   ASSERT_EQ(Cell(3, colNumber), IsDeleted);
@@ -179,6 +181,7 @@ TEST_F(GridEditing, Clicks) {
 // The pop-up menu's items run the Edit commands.
 TEST_F(GridEditing, PopupItemsRunTheEditCommands) {
   Loaded(3);
+  ws->mnuEditUnLockFile_Click();  // deleting rows needs an unlocked file
   G().UserClickCell(4, colOr1A);
   Mnu("mnuFlexGridDeleteRows").Click();
   EXPECT_EQ(ws->DeletedRows(), 1);

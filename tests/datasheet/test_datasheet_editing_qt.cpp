@@ -67,6 +67,7 @@ class EditingQt : public EditingFixture {
 TEST_F(EditingQt, RightClickMenuAndTranslatedKeys) {
   QtBackend::InstallForms();
   Loaded(5);
+  ws->mnuEditUnLockFile_Click();  // deleting rows needs an unlocked file
   QtFormView& view = QtBackend::Attach(*ws);
   QApplication::processEvents();
   auto* gridView = static_cast<QtGridView*>(view.ViewOf(G()));
