@@ -68,9 +68,18 @@ bool cFlexGridInterface::RowIsValid(forms::Grid& fgData, int Row, int& InvalidPo
   fgData.Redraw(false);
   if (Row >= fgData.Rows() - 1 || headerRow) return false;
 
+  m_lastRefusal.clear();
   for (int c = 1; c <= 13; ++c) {
     std::string text = fgData.TextMatrix(Row, c);
-    const bool valid = CellValueIsValid(fgData, text, Row, c, txtMsg);
+    const bool blank = text.find_first_not_of(' ') == std::string::npos;
+    bool valid = CellValueIsValid(fgData, text, Row, c, txtMsg);
+    // A blank optional cell (level, weight, activation, striae, subset) takes its column's
+    // default in the same pass, when the default itself is valid for the row.
+    if (!valid && blank && c >= colConfidence && c <= colSubsetInput && !text.empty()) {
+      const std::string refusal = m_lastRefusal;
+      valid = CellValueIsValid(fgData, text, Row, c, txtMsg);
+      m_lastRefusal = valid ? std::string() : refusal;
+    }
     fgData.TextMatrix(Row, c, text);
     if (!valid) {
       InvalidPos = c;

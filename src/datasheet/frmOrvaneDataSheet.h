@@ -255,6 +255,9 @@ class frmOrvaneDataSheet : public forms::Form,
   int CancelledRow() const { return lngCancelledRow; }
   // The last validation pass was cancelled from its progress window.
   bool ValidationCancelled() const override { return bValidationCancelled; }
+  // The message of a validation pass that left invalid rows: what to do, then the first rows
+  // and cells still invalid and why.
+  std::string InvalidDataMessage() const override;
   // The global net has been drawn by a validation pass.
   bool GlobalNetDrawn() const { return bGlobalNetDrawn; }
   bool TxtEditHasFocus() const { return bTxtEditHasFocus; }
@@ -408,6 +411,9 @@ class frmOrvaneDataSheet : public forms::Form,
   bool bDataValid = false;
   bool bStopValidation = false;
   bool bValidationCancelled = false;
+  // The last validation pass: where and why its first invalid rows failed, and how many failed.
+  std::vector<std::string> invalidRows_;
+  int invalidRowCount_ = 0;
   bool bGlobalNetDrawn = false;
   bool bValidateData = false;
   bool bfgDataSelChangeDisabled = false;
