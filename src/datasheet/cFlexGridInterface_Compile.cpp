@@ -71,6 +71,7 @@ bool cFlexGridInterface::RowIsValid(forms::Grid& fgData, int Row, int& InvalidPo
   m_lastRefusal.clear();
   for (int c = 1; c <= 13; ++c) {
     std::string text = fgData.TextMatrix(Row, c);
+    const std::string typed = text;
     const bool blank = text.find_first_not_of(' ') == std::string::npos;
     bool valid = CellValueIsValid(fgData, text, Row, c, txtMsg);
     // A blank optional cell (level, weight, activation, striae, subset) takes its column's
@@ -80,6 +81,9 @@ bool cFlexGridInterface::RowIsValid(forms::Grid& fgData, int Row, int& InvalidPo
       valid = CellValueIsValid(fgData, text, Row, c, txtMsg);
       m_lastRefusal = valid ? std::string() : refusal;
     }
+    // A refused text stays in its cell, marked, for the user to correct: what was typed or read
+    // is never replaced by a default or emptied. A blank cell shows the default it needs.
+    if (!valid && !blank) text = typed;
     fgData.TextMatrix(Row, c, text);
     if (!valid) {
       InvalidPos = c;

@@ -44,7 +44,8 @@ std::string CellName(int column, const std::string& formatKey) {
 
 // Why a typed text was refused: from the format's own message for orientations, else what the
 // column takes.
-std::string RefusalReason(int column, const std::string& typed, const std::string& message, bool idTaken) {
+std::string RefusalReason(int column, const std::string& typed, const std::string& message, bool idTaken,
+                          const std::string& formatKey) {
   if (typed.find_first_not_of(' ') == std::string::npos) return "empty";
   if (idTaken) return typed + " is the Id of another row";
   if (column >= colOr1A && column <= colOr2B) {
@@ -53,6 +54,12 @@ std::string RefusalReason(int column, const std::string& typed, const std::strin
       if (digits && std::stol(typed) > std::stol(top)) return typed + " is above " + top;
       return typed + " is not between 0 and " + top;
     };
+    // A whole number of an angle out of its range says so, whatever rule refused it first.
+    if (digits) {
+      if (formatKey == "Dip" || formatKey == "Plunge" || formatKey == "DipStrike") return range("90");
+      if (formatKey == "Dir" || formatKey == "Azimuth" || formatKey == "Strike360") return range("360");
+      if (formatKey == "Strike180") return range("180");
+    }
     if (message.find("0 and 90") != std::string::npos) return range("90");
     if (message.find("0 and 180") != std::string::npos) return range("180");
     if (message.find("0 and 360") != std::string::npos) return range("360");
@@ -433,12 +440,12 @@ bool cFlexGridInterface::CellValueIsValid(forms::Grid& fgData, std::string& valu
 
   if (!result) {
     const std::string& id = fgData.TextMatrix(row, colId);
+    const std::string key = m_faultSlipDataValidation->DataStringFormat();
     m_lastRefusal = "Row " + (id.empty() ? std::to_string(row - fgData.FixedRows() + 1) : id) + ", " +
-                    CellName(column, m_faultSlipDataValidation->DataStringFormat()) + ": " +
-                    RefusalReason(column, typed, formatMessage, idTaken);
+                    CellName(column, key) + ": " + RefusalReason(column, typed, formatMessage, idTaken, key);
     fgData.TextMatrix(row, colRowState, std::to_string(column));
     txtMsg.ForeColor(0x0000FF);
-    txtMsg.Text(column == colId ? "Id already exists, retype!" : "Cell Invalid, retype!");
+    txtMsg.Text(m_lastRefusal);
   } else {
     txtMsg.ForeColor(0x000000);
     txtMsg.Text("");

@@ -163,6 +163,7 @@ TEST_F(DataSheetFile, InvalidRowsAreReportedAndMarked) {
             "Row F3, Dip: 95 is above 90");
   EXPECT_EQ(box.Last().title, "Data Validation");
   EXPECT_EQ(ws->fgData().Format(5, colOr1A).back, 0xC0u);
+  EXPECT_EQ(ws->fgData().TextMatrix(5, colOr1A), "95") << "the dip read was erased";
   EXPECT_FALSE(ws->DataKnownValid());
 }
 
@@ -200,6 +201,9 @@ TEST_F(DataSheetFile, BlankOptionalColumnsTakeTheirDefaultsInOnePass) {
             "Invalid data remaining in the database !\nPlease check invalid data (marked in bold red)\n\n"
             "Row F2, Dip: 95 is above 90\nRow F4, Level: Q is not C, P, S or X");
   for (int r : {3, 5, 7}) EXPECT_EQ(other->fgData().TextMatrix(r, colRowState), RowStateValid) << r;
+  // What was read stays, to be corrected in place.
+  EXPECT_EQ(other->fgData().TextMatrix(4, colOr1A), "95");
+  EXPECT_EQ(other->fgData().TextMatrix(6, colConfidence), "Q");
 }
 
 TEST_F(DataSheetFile, SavingAWorksheetWithOneRowAsksNothing) {

@@ -83,13 +83,17 @@ TEST_F(EditingJourney, TypeEnterEscInvalidRowValidateUndoSaveAsAndReopen) {
   EXPECT_EQ(Held(s, kRow004, colWeight).substr(0, 1), "1") << "Esc did not commit";
   EXPECT_EQ(CellText(s, "fgData", kRow004, colWeight).toStdString(), Held(s, kRow004, colWeight));
 
-  // 300 is no plunge: Esc leaves 49 in the cell, through a click elsewhere too.
+  // 300 is no plunge: what was typed stays in its cell, marked, through a click elsewhere too,
+  // and the message says which row, which cell and why; the user then corrects it there.
   Enter(s, kRow003, colOr2A, "300", Qt::Key_Escape);
-  EXPECT_EQ(CellText(s, "fgData", kRow003, colOr2A), "49");
-  EXPECT_EQ(Text(s, "txtMsg"), "Cell Invalid, retype!");
+  EXPECT_EQ(CellText(s, "fgData", kRow003, colOr2A), "300");
+  EXPECT_EQ(Text(s, "txtMsg"), "Row 003, Plunge: 300 is above 90");
   ClickCell(s, "fgData", kRow004, colOr1A);
-  EXPECT_EQ(CellText(s, "fgData", kRow003, colOr2A), "49");
+  EXPECT_EQ(CellText(s, "fgData", kRow003, colOr2A), "300") << "the typed value was lost";
+  EXPECT_EQ(Held(s, kRow003, colOr2A), "300");
+  Enter(s, kRow003, colOr2A, "49", Qt::Key_Return);
   EXPECT_EQ(Held(s, kRow003, colOr2A), "49");
+  EXPECT_EQ(CellText(s, "fgData", kRow003, colOr2A), "49");
 
   // Row 003 made invalid: its slip line turned 16 degrees off its plane, and "Retype" chosen in
   // the question the worksheet asks.
@@ -277,7 +281,8 @@ TEST_P(RefusedEntryJourney, KeysAfterAClickGoWhereTheCursorIs) {
     return v;
   };
   Enter(s, m.from, colOr1A, "99", Qt::Key_Return);
-  ASSERT_EQ(Text(s, "txtMsg"), "Cell Invalid, retype!");
+  const QString why = QString("Row %1, Dip: 99 is above 90").arg(m.from - 2, 3, 10, QChar('0'));
+  ASSERT_EQ(Text(s, "txtMsg"), why);
   const auto before = inputs();
 
   ClickCell(s, "fgData", m.to, colOr2A);
@@ -288,7 +293,7 @@ TEST_P(RefusedEntryJourney, KeysAfterAClickGoWhereTheCursorIs) {
   } else {
     EXPECT_EQ(row, m.from);
     EXPECT_EQ(col, colOr1A) << "the cursor left the refused cell for another one of its row";
-    EXPECT_EQ(Text(s, "txtMsg"), "Cell Invalid, retype!") << "the refused move says nothing";
+    EXPECT_FALSE(Text(s, "txtMsg").isEmpty()) << "the refused move says nothing";
   }
   // The 7 may make the row the user is on ask about its slip line: that row is the user's.
   OnEveryModal("Data Group validation", [this](QWidget* d) { ClickButton(d, "Retype"); });
