@@ -210,27 +210,34 @@ void cDataCompilation::SetAuxilliaryPlane(int dataType, float dip1, float dir1, 
     DirectionCosines B{}, P{}, T{}, SA{}, SB{};
     float angle = 0.0f;
     m_sub->AxesPBTfpfp(n1, n2, B, P, T, SA, SB, angle);
-    float sapl, saaz, sbpl, sbaz;
-    m_sub->circ(SA, sapl, saaz);
-    m_sub->circ(SB, sbpl, sbaz);
     if (dataType == 5) {
         const std::string letter = fullSlip.substr(0, 1);
         float ppl, paz, tpl, taz;
         m_sub->circ(P, ppl, paz);
         m_sub->circ(T, tpl, taz);
+        // The sense is forced through the vertical component of each slip vector: a vector
+        // pointing the wrong way is reversed whole, since flipping its vertical component alone
+        // would mirror its horizontal part and turn the lateral sense.
+        const auto forceVertical = [](DirectionCosines& s, bool up) {
+            if (up ? s[3] < 0.0f : s[3] > 0.0f)
+                for (int i = 1; i <= 3; ++i) s[i] = -s[i];
+        };
         if (letter == "E") {
             if (!(ppl > tpl)) std::swap(P, T);
-            SA[3] = std::fabs(SA[3]);
-            SB[3] = std::fabs(SB[3]);
+            forceVertical(SA, true);
+            forceVertical(SB, true);
         } else if (letter == "C") {
             if (!(ppl < tpl)) std::swap(P, T);
-            SA[3] = -std::fabs(SA[3]);
-            SB[3] = -std::fabs(SB[3]);
+            forceVertical(SA, false);
+            forceVertical(SB, false);
         } else if (letter == "X") {
             ClearCompiled();
             return;
         }
     }
+    float sapl, saaz, sbpl, sbaz;
+    m_sub->circ(SA, sapl, saaz);
+    m_sub->circ(SB, sbpl, sbaz);
     std::string codeA, codeB;
     m_sub->SlipFromVector(dip1, dir1, SA, codeA);
     m_sub->SlipFromVector(dip2, dir2, SB, codeB);

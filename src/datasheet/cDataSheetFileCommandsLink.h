@@ -82,6 +82,8 @@ class cDataSheetFileCommandsLink {
 
   // --- validation, conversion, undo -----------------------------------------------------------
   virtual bool ValidateDataRows(int first, int last) = 0;
+  // What the user reads after a pass that left invalid rows (which rows and cells, and why).
+  virtual std::string InvalidDataMessage() const = 0;
   virtual void ForgetValidity() = 0;
   virtual bool ValidationCancelled() const = 0;
   // Data > Validate Data on the whole worksheet.

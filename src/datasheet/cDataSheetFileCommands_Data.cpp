@@ -79,8 +79,6 @@ class LoadingScope {
   cDataSheetFileCommandsLink& ws_;
   bool previous_;
 };
-const char* const kInvalidBox =
-    "Invalid data remaining in the database !\nPlease check invalid data (marked in bold red)";
 }  // namespace
 
 bool cDataSheetFileCommands::HasWriter(const std::string& path) const {
@@ -295,7 +293,7 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     } else if (!valid) {
       Services::beep().Sound();
       ws_.MessageLine().Text(kInvalidRemaining);
-      Services::MsgBox(kInvalidBox, vb::vbInformation, "Data Validation");
+      Services::MsgBox(ws_.InvalidDataMessage(), vb::vbInformation, "Data Validation");
     } else {
       ws_.MessageLine().Text("All data validated");
     }

@@ -18,6 +18,14 @@ void cDataSheetUndo::RecordAllRows(const forms::Grid& grid, const std::string& a
   gridRows_ = grid.Rows();
 }
 
+void cDataSheetUndo::RecordDeletion(const forms::Grid& grid) {
+  RecordAllRows(grid, "DeleteRow");
+  heights_.clear();
+  for (int r = grid.FixedRows(); r < grid.Rows(); ++r) heights_.push_back(grid.RowHeight(r));
+  row_ = grid.Row();
+  col_ = grid.Col();
+}
+
 void cDataSheetUndo::RecordIds(const forms::Grid& grid, int first, int last) {
   grid_.clear();
   for (int r = first; r <= last; ++r) grid_.push_back({grid.TextMatrix(r, colId), grid.TextMatrix(r, colIdSortKey)});
@@ -47,7 +55,7 @@ void cDataSheetUndo::RecordProperties(const std::array<std::string, 16>& propert
 
 bool cDataSheetUndo::CopyFits(const forms::Grid& grid) const {
   const bool copy = action_ == "FgData" || action_ == "ResetId" || action_ == "FormatConversion" ||
-                    action_ == "DataValidation";
+                    action_ == "DataValidation" || action_ == "DeleteRow";
   return copy && gridRows_ == grid.Rows();
 }
 
@@ -58,6 +66,7 @@ const std::vector<std::string>* cDataSheetUndo::CopiedRow(std::size_t i) const {
 void cDataSheetUndo::ClearGridStep() {
   action_.clear();
   grid_.clear();
+  heights_.clear();
   gridRows_ = -1;
 }
 
@@ -77,7 +86,27 @@ void cDataSheetUndo::Undo() {
   if (ws_.GridHasFocus()) {
     const int first = grid.FixedRows(), last = ws_.LastDataRow();
     // A copy is restored only onto the rows it was taken from.
-    if (CopyFits(grid)) {
+    if (IsDeletion() && CopyFits(grid)) {
+      // Every row below the header goes back as it was: the deleted rows in their places with
+      // their ids, inputs, compiled values and indexes, shown again, the others as they were.
+      const bool codeEvents = grid.RaiseCellEventsFromCode();
+      grid.RaiseCellEventsFromCode(false);
+      for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        const auto i = static_cast<size_t>(r - grid.FixedRows());
+        const std::vector<std::string>* copied = CopiedRow(i);
+        if (!copied) break;
+        for (int c = 0; c < grid.Cols() && c < static_cast<int>(copied->size()); ++c)
+          grid.TextMatrix(r, c, (*copied)[static_cast<size_t>(c)]);
+        if (i < heights_.size()) grid.RowHeight(r, heights_[i]);
+        if (r <= ws_.LastDataRow()) ws_.RowRestored(r);
+      }
+      grid.Row(row_);
+      grid.Col(col_);
+      grid.RowSel(row_);
+      grid.ColSel(col_);
+      grid.RaiseCellEventsFromCode(codeEvents);
+      ws_.DeletionUndone();
+    } else if (CopyFits(grid)) {
       // The recolouring moves the cursor: those moves are not the user's and validate nothing.
       const bool codeEvents = grid.RaiseCellEventsFromCode();
       grid.RaiseCellEventsFromCode(false);

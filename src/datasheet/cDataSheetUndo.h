@@ -16,13 +16,17 @@ class cDataSheetUndo {
 
   // The command the record undoes: "" (none), "FgData", "DataValidation", "FormatConversion"
   // (every column of the data rows copied), "ResetId" (identifier and sort key copied),
-  // "InsertRow" (rows inserted), "AllProperties" (site properties pasted).
+  // "InsertRow" (rows inserted), "DeleteRow" (every cell and row height of the grid, before a
+  // deletion), "AllProperties" (site properties pasted).
   const std::string& Action() const { return action_; }
 
   // Copies every column of the rows below the header, for action.
   void RecordAllRows(const forms::Grid& grid, const std::string& action);
   // Copies the identifier and its sort key of rows first..last, for a Reset Id.
   void RecordIds(const forms::Grid& grid, int first, int last);
+  // The whole grid before Delete Row(s): every cell, every row height, and the cursor.
+  void RecordDeletion(const forms::Grid& grid);
+  bool IsDeletion() const { return action_ == "DeleteRow"; }
   // count rows inserted at row (an appended file's rows are also kept as the file's step).
   void RecordInsertedRows(int row, int count);
   void RecordAppendedFile(int row, int count);
@@ -66,6 +70,9 @@ class cDataSheetUndo {
   std::vector<std::vector<std::string>> grid_;
   // Row count of the grid when the copy was taken (-1: no copy).
   int gridRows_ = -1;
+  // Before a deletion: the heights of the rows below the header, and the cursor.
+  std::vector<int> heights_;
+  int row_ = 0, col_ = 0;
   std::array<std::string, 1> fileStep_{};
   std::array<int, 1> insertedRow_{};
   std::array<int, 1> insertedCount_{};

@@ -35,6 +35,9 @@ class cDataSheetUndoLink {
   virtual void RowsRewritten() = 0;
   // The rows' validity is no longer known.
   virtual void ForgetValidity() = 0;
-  // Deletes the grid's current row as Edit > Delete Row does.
+  // Deletes the grid's current row as Edit > Delete Row does (recording no step of its own).
   virtual void DeleteCurrentRow() = 0;
+  // The rows of a deletion are back: counts, nets and the Active Cell follow, the data are
+  // unsaved and not transferred.
+  virtual void DeletionUndone() = 0;
 };

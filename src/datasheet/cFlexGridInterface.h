@@ -105,6 +105,9 @@ public:
   bool ValidRowEdited() const { return m_validRowEdited; }
   unsigned InactiveCellColor() const { return m_inactiveCellColor; }
   cFaultSlipDataValidation& FaultSlipDataValidation() { return *m_faultSlipDataValidation; }
+  // Why the last cell refused by CellValueIsValid or RowIsValid was refused, with where:
+  // "Row 002, Dip: 95 is above 90" (the row named by its Id). Empty while nothing was refused.
+  const std::string& LastRefusal() const { return m_lastRefusal; }
 
   // --- Rows ----------------------------------------------------------------------------------
   // Adds a data row below the last one (only while the file is unlocked): the next identifier,
@@ -241,6 +244,7 @@ private:
 
   bool m_dataRowValidation = false;
   bool m_newRowPending = false;
+  std::string m_lastRefusal;
   bool m_dataModifiedSinceLastSave = false;
   bool m_dataModifiedSinceLastTransfer = false;
   bool m_dataLineAddedSinceLastTransfer = false;

@@ -68,9 +68,22 @@ bool cFlexGridInterface::RowIsValid(forms::Grid& fgData, int Row, int& InvalidPo
   fgData.Redraw(false);
   if (Row >= fgData.Rows() - 1 || headerRow) return false;
 
+  m_lastRefusal.clear();
   for (int c = 1; c <= 13; ++c) {
     std::string text = fgData.TextMatrix(Row, c);
-    const bool valid = CellValueIsValid(fgData, text, Row, c, txtMsg);
+    const std::string typed = text;
+    const bool blank = text.find_first_not_of(' ') == std::string::npos;
+    bool valid = CellValueIsValid(fgData, text, Row, c, txtMsg);
+    // A blank optional cell (level, weight, activation, striae, subset) takes its column's
+    // default in the same pass, when the default itself is valid for the row.
+    if (!valid && blank && c >= colConfidence && c <= colSubsetInput && !text.empty()) {
+      const std::string refusal = m_lastRefusal;
+      valid = CellValueIsValid(fgData, text, Row, c, txtMsg);
+      m_lastRefusal = valid ? std::string() : refusal;
+    }
+    // A refused text stays in its cell, marked, for the user to correct: what was typed or read
+    // is never replaced by a default or emptied. A blank cell shows the default it needs.
+    if (!valid && !blank) text = typed;
     fgData.TextMatrix(Row, c, text);
     if (!valid) {
       InvalidPos = c;

@@ -232,10 +232,17 @@ void cFlexGridInterface::EditKeyCode(forms::Grid& fgData, forms::TextBox& Edt,
   std::string value = Edt.Text();
   m_cellValueChanged = true;
   bool move = false;
+  const std::string typed = value;
   if (!CellValueIsValid(fgData, value, row, col, txtMsg)) {
-    // A refused orientation comes back empty: the editor keeps what was typed, for retyping,
-    // and the cell its value.
-    if (!value.empty() || col < colOr1A || col > colOr2B) Edt.Text(value);
+    // A refused entry stays what was typed, in the editor for retyping and in its cell, marked
+    // invalid, so that nothing the user typed is lost.
+    Edt.Text(typed);
+    if (!bMultiSelect && !typed.empty()) {
+      fgData.TextMatrix(row, col, typed);
+      fgData.CellBackColor(kInvalidBack);
+      fgData.CellForeColor(kRed);
+      fgData.CellFontBold(true);
+    }
     SelectAll(Edt);
     // The key ends nothing: an arrow does not move the caret off the selected entry either.
     if (!bMultiSelect) KeyCode = 0;
@@ -468,9 +475,16 @@ void cFlexGridInterface::txtControl_GotFocus(forms::Grid& fgData, const std::str
   if (col > kLastInputCol || row < fgData.FixedRows()) return;
   std::string value = strCellValue;
   if (col >= 1 && !CellValueIsValid(fgData, value, row, col, txtMsg)) {
-    Edt.Text(value);
+    // What was typed stays, in the editor for retyping and in its cell, marked invalid; a blank
+    // cell shows its column's default.
+    Edt.Text(strCellValue);
     SelectAll(Edt);
-    fgData.TextMatrix(row, col, m_defaultValues[static_cast<size_t>(col)]);
+    fgData.TextMatrix(row, col, strCellValue.empty() ? m_defaultValues[static_cast<size_t>(col)] : strCellValue);
+    if (!strCellValue.empty()) {
+      fgData.CellBackColor(kInvalidBack);
+      fgData.CellForeColor(kRed);
+      fgData.CellFontBold(true);
+    }
     return;
   }
   fgData.TextMatrix(row, col, value);

@@ -18,6 +18,71 @@ using namespace DataGridColumns;
 
 namespace {
 
+// What a column of the input cells is called in a message, by the data format's name of the
+// orientation it holds.
+std::string CellName(int column, const std::string& formatKey) {
+  switch (column) {
+    case colId: return "Id";
+    case colFormat: return "Format";
+    case colType: return "Type";
+    case colOr1A: case colOr1B: case colOr2A: case colOr2B:
+      if (formatKey == "Dir") return "Dip direction";
+      if (formatKey == "Strike360" || formatKey == "Strike180") return "Strike";
+      if (formatKey == "DipNSEW" || formatKey == "DipStrike") return "Dip";
+      if (formatKey == "Pitch/Trend") return "Pitch";
+      if (!formatKey.empty()) return formatKey;
+      return column == colOr1A ? "Ori1A" : column == colOr1B ? "Ori1B" : column == colOr2A ? "Ori2A" : "Ori2B";
+    case colSlipSense: return "Sense";
+    case colConfidence: return "Level";
+    case colWeight: return "Factor";
+    case colActivation: return "Activ. Type";
+    case colStriae: return "Striae";
+    case colSubsetInput: return "Subset";
+    default: return "Column " + std::to_string(column);
+  }
+}
+
+// Why a typed text was refused: from the format's own message for orientations, else what the
+// column takes.
+std::string RefusalReason(int column, const std::string& typed, const std::string& message, bool idTaken,
+                          const std::string& formatKey) {
+  if (typed.find_first_not_of(' ') == std::string::npos) return "empty";
+  if (idTaken) return typed + " is the Id of another row";
+  if (column >= colOr1A && column <= colOr2B) {
+    const bool digits = typed.find_first_not_of("0123456789") == std::string::npos && typed.size() < 9;
+    const auto range = [&](const char* top) {
+      if (digits && std::stol(typed) > std::stol(top)) return typed + " is above " + top;
+      return typed + " is not between 0 and " + top;
+    };
+    // A whole number of an angle out of its range says so, whatever rule refused it first.
+    if (digits) {
+      if (formatKey == "Dip" || formatKey == "Plunge" || formatKey == "DipStrike") return range("90");
+      if (formatKey == "Dir" || formatKey == "Azimuth" || formatKey == "Strike360") return range("360");
+      if (formatKey == "Strike180") return range("180");
+    }
+    if (message.find("0 and 90") != std::string::npos) return range("90");
+    if (message.find("0 and 180") != std::string::npos) return range("180");
+    if (message.find("0 and 360") != std::string::npos) return range("360");
+    if (!message.empty()) return typed + ": " + message;
+    return typed + " is not an orientation of this format";
+  }
+  switch (column) {
+    case colFormat: return typed + " is not a format (two digits 1 to 4)";
+    case colType: return typed + " is not a data type (1 to 12)";
+    case colSlipSense: return typed + " is not a sense of this data type";
+    case colConfidence: return typed + " is not C, P, S or X";
+    case colWeight: return typed + " is not a weight from 0.0 to 9.9";
+    case colActivation: return typed + " is not an activation type (1, 2 or 3)";
+    case colStriae: return typed + " is not a striae intensity (0 to 4)";
+    case colSubsetInput: return typed + " is not a subset index such as 1,0";
+    default: return typed + " is not accepted";
+  }
+}
+
+}  // namespace
+
+namespace {
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsDigit14(char c) { return c >= '1' && c <= '4'; }
 
@@ -108,6 +173,9 @@ bool cFlexGridInterface::CellValueIsValid(forms::Grid& fgData, std::string& valu
                                           int column, forms::TextBox& txtMsg) {
   const std::string& sep = mOrvaneMain::DecimalSeparator;
   bool result = true;
+  const std::string typed = value;
+  std::string formatMessage;
+  bool idTaken = false;
   const std::string format = fgData.TextMatrix(row, colFormat);
   const std::string typeText = fgData.TextMatrix(row, colType);
   const std::string kind = fgData.TextMatrix(row, colSlipSense);
@@ -148,6 +216,7 @@ bool cFlexGridInterface::CellValueIsValid(forms::Grid& fgData, std::string& valu
         if (m_dataRowValidation &&
             IdTakenElsewhere(fgData, value, row, fgData.Rows() - m_footerRows - 1)) {
           result = false;
+          idTaken = true;
           break;
         }
         fgData.TextMatrix(row, colIdSortKey, IdSortKey(value));
@@ -188,6 +257,7 @@ bool cFlexGridInterface::CellValueIsValid(forms::Grid& fgData, std::string& valu
         std::string newValue, message, example;
         result = m_faultSlipDataValidation->DataValueValidation(newValue, message, example);
         value = newValue;
+        formatMessage = message;
         break;
       }
       case colSlipSense: {
@@ -369,9 +439,13 @@ bool cFlexGridInterface::CellValueIsValid(forms::Grid& fgData, std::string& valu
   }
 
   if (!result) {
+    const std::string& id = fgData.TextMatrix(row, colId);
+    const std::string key = m_faultSlipDataValidation->DataStringFormat();
+    m_lastRefusal = "Row " + (id.empty() ? std::to_string(row - fgData.FixedRows() + 1) : id) + ", " +
+                    CellName(column, key) + ": " + RefusalReason(column, typed, formatMessage, idTaken, key);
     fgData.TextMatrix(row, colRowState, std::to_string(column));
     txtMsg.ForeColor(0x0000FF);
-    txtMsg.Text(column == colId ? "Id already exists, retype!" : "Cell Invalid, retype!");
+    txtMsg.Text(m_lastRefusal);
   } else {
     txtMsg.ForeColor(0x000000);
     txtMsg.Text("");

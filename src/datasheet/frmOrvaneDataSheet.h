@@ -255,6 +255,9 @@ class frmOrvaneDataSheet : public forms::Form,
   int CancelledRow() const { return lngCancelledRow; }
   // The last validation pass was cancelled from its progress window.
   bool ValidationCancelled() const override { return bValidationCancelled; }
+  // The message of a validation pass that left invalid rows: what to do, then the first rows
+  // and cells still invalid and why.
+  std::string InvalidDataMessage() const override;
   // The global net has been drawn by a validation pass.
   bool GlobalNetDrawn() const { return bGlobalNetDrawn; }
   bool TxtEditHasFocus() const { return bTxtEditHasFocus; }
@@ -345,6 +348,11 @@ class frmOrvaneDataSheet : public forms::Form,
   // Rows were inserted, deleted, sorted or moved: a grid step of the undo record is dropped, so
   // Undo never writes rows to other places.
   void DropGridUndo();
+  // Deletes the selected data rows (Delete Row(s) once the lock let it run, and Undo of an
+  // insertion); records nothing.
+  void DeleteSelectedRows();
+  // The data counts of the count box and the status bar.
+  void ShowDataCounts();
 
   cDataSheetFrameLink* MainFrame() const override { return frame_; }
   // The grid's initialiser (header captions and boxes); it exists from the start of the load on.
@@ -403,6 +411,9 @@ class frmOrvaneDataSheet : public forms::Form,
   bool bDataValid = false;
   bool bStopValidation = false;
   bool bValidationCancelled = false;
+  // The last validation pass: where and why its first invalid rows failed, and how many failed.
+  std::vector<std::string> invalidRows_;
+  int invalidRowCount_ = 0;
   bool bGlobalNetDrawn = false;
   bool bValidateData = false;
   bool bfgDataSelChangeDisabled = false;
@@ -490,7 +501,8 @@ class frmOrvaneDataSheet : public forms::Form,
   void RowRestored(int r) override;
   void RowsRewritten() override;
   void ForgetValidity() override { bDataValid = false; }
-  void DeleteCurrentRow() override { mnuEditDeleteRow_Click(); }
+  void DeleteCurrentRow() override { DeleteSelectedRows(); }
+  void DeletionUndone() override;
   void ExtendSelectionTo(int row) override;
   void RefreshPasteCommand() override { mnuEdit_Click(); }
   void RecordUndoOfAllRows(const std::string& action) override { UndoRecordAllRows(action); }

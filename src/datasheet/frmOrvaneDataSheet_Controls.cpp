@@ -50,9 +50,9 @@ constexpr MenuSpec kMenus[] = {
     {"mnuFileExit", "E&xit Orvane", "Ctrl+X", true, 1, -1},
 
     {"mnuEdit", "&Edit", "", true, 0, -1},
-    {"mnuEditUndo", "&Undo", "Ctrl+U", true, 1, -1},
+    {"mnuEditUndo", "&Undo", "Ctrl+U", false, 1, -1},
     {"mnuEditRedo", "&Redo", "", false, 1, -1},
-    {"mnuEditSep1", "-", "", true, 1, -1},
+    {"mnuEditSep1", "-", "", false, 1, -1},
     {"mnuEditCut", "Cu&t", "Shift+Del", true, 1, -1},
     {"mnuEditCopy", "&Copy", "Ctrl+Ins", true, 1, -1},
     {"mnuEditCopyAllProperties", "Copy &All Properties", "", false, 1, -1},

@@ -37,7 +37,18 @@ const char* const kValidationCancelled = "Data validation cancelled";
 const char* const kInvalidRemaining = "Invalid data remaining ! Check cells marked in red.";
 const char* const kInvalidBox =
     "Invalid data remaining in the database !\nPlease check invalid data (marked in bold red)";
+// How many invalid rows a message names.
+constexpr std::size_t kInvalidRowsNamed = 5;
 }  // namespace
+
+std::string frmOrvaneDataSheet::InvalidDataMessage() const {
+  std::string text = kInvalidBox;
+  if (!invalidRows_.empty()) text += "\n";
+  for (const std::string& line : invalidRows_) text += "\n" + line;
+  const int more = invalidRowCount_ - static_cast<int>(invalidRows_.size());
+  if (more > 0) text += "\n(and " + std::to_string(more) + (more == 1 ? " more row)" : " more rows)");
+  return text;
+}
 
 int frmOrvaneDataSheet::LastDataRow() const { return fgData().Rows() - intFooterRows - 1; }
 
@@ -88,6 +99,8 @@ bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow) {
   bar.Visible(true);
   const int keepRow = grid.Row(), keepCol = grid.Col();
   bool allValid = true;
+  invalidRows_.clear();
+  invalidRowCount_ = 0;
   {
     QuietGuard validating(bValidateData);
     // The pass moves the grid's cursor itself: those moves are not the user's, so they raise no
@@ -119,6 +132,11 @@ bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow) {
         if (!oFlexGridInterface->RowIsValid(grid, r, column, txtMsg(), force)) {
           data_.PaintCells(r, column, column, 0xC0);
           allValid = false;
+          ++invalidRowCount_;
+          if (invalidRows_.size() < kInvalidRowsNamed) {
+            const std::string& why = oFlexGridInterface->LastRefusal();
+            invalidRows_.push_back(why.empty() ? "Row " + grid.TextMatrix(r, colId) + " does not compile" : why);
+          }
         }
       }
       if (bStopValidation) {
@@ -206,7 +224,7 @@ void frmOrvaneDataSheet::mnuDataValidateData_Click() {
   } else if (!valid) {
     Services::beep().Sound();
     txtMsg().Text(kInvalidRemaining);
-    Services::MsgBox(kInvalidBox, vb::vbInformation, "Data Validation");
+    Services::MsgBox(InvalidDataMessage(), vb::vbInformation, "Data Validation");
   } else {
     oFlexGridInterface_RefreshNet2();
     txtMsg().Text(whole ? "All data validated" : "Selected data validated");

@@ -309,12 +309,18 @@ void frmOrvaneDataSheet::FgData_GotFocus() {
     return;
   }
   const std::string oldValue = grid.Text();
-  // An entry its column refuses (left open after Enter or Esc) never reaches the cell: the cell
-  // keeps its value until a valid text is committed.
+  // An entry its column refuses stays in its cell, marked invalid, with the reason said: what
+  // was typed is never lost, and the row stays invalid until a fit value replaces it.
   if (txtEdit().Text() != oldValue &&
       !gridController_->CellTextAccepted(grid, grid.Row(), grid.Col(), txtEdit().Text())) {
     std::string refused = txtEdit().Text();
     gridController_->CellValueIsValid(grid, refused, grid.Row(), grid.Col(), txtMsg());
+    if (!txtEdit().Text().empty()) {
+      grid.TextMatrix(grid.Row(), grid.Col(), txtEdit().Text());
+      grid.CellBackColor(0x0000C0);
+      grid.CellForeColor(0x0000FF);
+      grid.CellFontBold(true);
+    }
     // The click that took the focus (if one did) is refused once (fgData_Click); a key on the
     // grid forgets it. An entry already refused once is dropped: the cell shows the value it
     // kept.

@@ -12,8 +12,10 @@
 #include "datasheet/cFlexGridEdit.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "platform/forms/Constants.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/services/Clipboard.h"
@@ -97,6 +99,22 @@ void frmOrvaneDataSheet::InsertDataRows(bool bAtBottom) {
 }
 
 void frmOrvaneDataSheet::mnuEditDeleteRow_Click() {
+  // A locked file keeps its rows, as it keeps its cells from typing.
+  if (!oFlexGridInterface->FileUnlocked()) {
+    txtMsg().Text("File Locked: Edit > UnLock File to delete rows");
+    Services::MsgBox("The file is locked: its rows cannot be deleted.\r\nUnlock it first (Edit > UnLock File).",
+                     vb::vbInformation, "Delete Row(s)");
+    return;
+  }
+  // The whole grid is kept: Undo puts the deleted rows back as they were.
+  undo_.RecordDeletion(fgData());
+  DeleteSelectedRows();
+  Mnu("mnuEditUndo").Caption("Undo");
+  Mnu("mnuEditUndo").Visible(true);
+  Mnu("mnuEditSep1").Visible(true);
+}
+
+void frmOrvaneDataSheet::DeleteSelectedRows() {
   Grid& grid = fgData();
   {
     cFlexGridEdit edit;
@@ -105,18 +123,32 @@ void frmOrvaneDataSheet::mnuEditDeleteRow_Click() {
     edit.GridDeleteRow(grid);
     if (grid.Row() >= grid.Rows() - intFooterRows) grid.Row(LastDataRow());
     RefreshFormula();
-    intDeletedRows = 0;
-    for (int r = grid.FixedRows(); r < LastDataRow(); ++r)
-      if (IsDeletedRow(grid, r)) ++intDeletedRows;
-    Ctl<TextBox>("txtValidData", 1).Text(std::to_string(DataCount()));
+    ShowDataCounts();
   }
   oFlexGridInterface->DataModifiedSinceLastSave(true);
   oFlexGridInterface->DataModifiedSinceLastTransfer(true);
   int row = grid.Row();
   oFlexGridInterface_RefreshNet1(row);
   oFlexGridInterface_RefreshNet2();
-  // Rows moved: a recorded grid step no longer matches the rows' places.
-  DropGridUndo();
+}
+
+void frmOrvaneDataSheet::ShowDataCounts() {
+  const Grid& grid = fgData();
+  intDeletedRows = 0;
+  for (int r = grid.FixedRows(); r < LastDataRow(); ++r)
+    if (IsDeletedRow(grid, r)) ++intDeletedRows;
+  Ctl<TextBox>("txtValidData", 1).Text(std::to_string(DataCount()));
+  sbrDataSheet().PanelText(3, "Data:  " + std::to_string(DataCount()));
+}
+
+void frmOrvaneDataSheet::DeletionUndone() {
+  ShowDataCounts();
+  RefreshFormula();
+  oFlexGridInterface->DataModifiedSinceLastSave(true);
+  oFlexGridInterface->DataModifiedSinceLastTransfer(true);
+  int row = fgData().Row();
+  oFlexGridInterface_RefreshNet1(row);
+  oFlexGridInterface_RefreshNet2();
 }
 
 void frmOrvaneDataSheet::DropGridUndo() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -808,6 +810,116 @@ TEST(CompiledSets, ConvertTypeRebuildsTheSecondPlane) {
         comp.ConvertType(c.type);
         EXPECT_EQ(comp.DataSet2Dip(), c.dip) << c.type;
         EXPECT_EQ(comp.DataSet2Dir(), c.dir) << c.type;
+    }
+}
+
+namespace {
+
+// A double couple made from a known stress tensor: its first nodal plane, the slip the tensor
+// drives on it (along the resolved shear, compression positive), the auxiliary plane normal to
+// that slip, and the P and T axes (P along pole - slip, T along pole + slip).
+struct DoubleCouple {
+    float dip1 = 0, dir1 = 0, plunge = 0, azimuth = 0, dip2 = 0, dir2 = 0;
+    float ppl = 0, paz = 0, tpl = 0, taz = 0;
+    std::string sense;  // of the first plane, from the slip vector
+};
+
+DoubleCouple FromTensor(cOrvaneSub& sub, float dip, float dir, const DirectionCosines& s1,
+                        const DirectionCosines& s2, float r) {
+    DoubleCouple m;
+    m.dip1 = dip;
+    m.dir1 = dir;
+    DirectionCosines n{};
+    sub.cart(dip, dir, n);
+    sub.polevec(n, n);
+    // sigma = s1 s1' + R s2 s2' (sigma3 = 0, sigma1 = 1).
+    const float a = vec::Dot(n, s1), b = vec::Dot(n, s2);
+    DirectionCosines t{};
+    for (int i = 1; i <= 3; ++i) t[i] = a * s1[i] + r * b * s2[i];
+    const float tn = vec::Dot(t, n);
+    DirectionCosines slip{};
+    for (int i = 1; i <= 3; ++i) slip[i] = -(t[i] - tn * n[i]);
+    const float len = vec::Length(slip);
+    for (int i = 1; i <= 3; ++i) slip[i] /= len;
+    sub.circ(slip, m.plunge, m.azimuth);
+    sub.SlipFromVector(dip, dir, slip, m.sense);
+    m.dip2 = 90.0f - m.plunge;
+    m.dir2 = std::fmod(m.azimuth + 180.0f, 360.0f);
+    DirectionCosines P{}, T{};
+    for (int i = 1; i <= 3; ++i) {
+        P[i] = n[i] - slip[i];
+        T[i] = n[i] + slip[i];
+    }
+    sub.circ(P, m.ppl, m.paz);
+    sub.circ(T, m.tpl, m.taz);
+    return m;
+}
+
+std::string OneDecimal(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", static_cast<double>(v));
+    return b;
+}
+
+}  // namespace
+
+// Five double couples driven by one known tensor (sigma1 12/045, sigma3 10/138, R 0.5), each
+// typed as two nodal planes with E or C (type 5), as a plane with its slip line (type 6) and as
+// its P and T axes (type 7): every type gives each plane the sense the tensor drives on it.
+TEST(CompiledSets, FocalMechanismSensesAgreeInEveryType) {
+    cOrvaneSub sub;
+    DirectionCosines s1{}, s2{}, s3{};
+    sub.cart(12, 45, s1);
+    sub.cart(10, 138, s3);
+    const float d = vec::Dot(s1, s3);
+    for (int i = 1; i <= 3; ++i) s3[i] -= d * s1[i];
+    const float l = vec::Length(s3);
+    for (int i = 1; i <= 3; ++i) s3[i] /= l;
+    sub.vec(s1, s3, s2);
+    struct Event { float dip, dir; const char* sense; };
+    const Event events[] = {{60, 0, "IS"}, {60, 100, "ND"}, {60, 40, "IS"}, {60, 120, "ND"}, {85, 150, "NS"}};
+    // The set of a compiled row whose plane is dip/dir, by its texts.
+    const auto planeOf = [](const Set& a, float dip, float dir) {
+        const float ddip = std::fabs(std::stof(a[0]) - dip);
+        const float ddir = std::fabs(std::fmod(std::stof(a[1]) - dir + 540.0f, 360.0f) - 180.0f);
+        return ddip <= 1.0f && ddir <= 1.0f;
+    };
+    for (const Event& e : events) {
+        SCOPED_TRACE(::testing::Message() << "plane " << e.dip << "/" << e.dir);
+        const DoubleCouple m = FromTensor(sub, e.dip, e.dir, s1, s2, 0.5f);
+        ASSERT_EQ(m.sense, e.sense) << "the tensor drives another sense";
+        // The sense of the auxiliary plane, from the same slip seen on it (type 6 compiles it).
+        cDataCompilation six;
+        SetRow(six, {OneDecimal(m.dip1).c_str(), OneDecimal(m.dir1).c_str(), OneDecimal(m.plunge).c_str(),
+                     OneDecimal(m.azimuth).c_str()}, m.sense, "");
+        six.Compile("6", "");
+        ASSERT_EQ(six.DataSet1SS(), e.sense);
+        const std::string auxSense = six.DataSet2SS();
+        ASSERT_EQ(auxSense.size(), 2u);
+
+        cDataCompilation five;
+        SetRow(five, {OneDecimal(m.dip1).c_str(), OneDecimal(m.dir1).c_str(), OneDecimal(m.dip2).c_str(),
+                      OneDecimal(m.dir2).c_str()}, m.ppl > m.tpl ? "E" : "C", "");
+        five.Compile("5", "");
+        EXPECT_EQ(five.DataSet1SS(), e.sense) << "type 5, first plane";
+        EXPECT_EQ(five.DataSet2SS(), auxSense) << "type 5, auxiliary plane";
+        // The auxiliary plane typed first.
+        cDataCompilation swapped;
+        SetRow(swapped, {OneDecimal(m.dip2).c_str(), OneDecimal(m.dir2).c_str(), OneDecimal(m.dip1).c_str(),
+                         OneDecimal(m.dir1).c_str()}, m.ppl > m.tpl ? "E" : "C", "");
+        swapped.Compile("5", "");
+        EXPECT_EQ(swapped.DataSet1SS(), auxSense) << "type 5, auxiliary plane first";
+        EXPECT_EQ(swapped.DataSet2SS(), e.sense) << "type 5, first plane second";
+
+        cDataCompilation seven;
+        SetRow(seven, {OneDecimal(m.ppl).c_str(), OneDecimal(m.paz).c_str(), OneDecimal(m.tpl).c_str(),
+                       OneDecimal(m.taz).c_str()}, " ", "");
+        seven.Compile("7", "");
+        const Set a = Set1(seven), b = Set2(seven);
+        ASSERT_TRUE(planeOf(a, m.dip1, m.dir1) || planeOf(b, m.dip1, m.dir1)) << a[0] << "/" << a[1] << " " << b[0] << "/" << b[1];
+        const bool firstIsA = planeOf(a, m.dip1, m.dir1);
+        EXPECT_EQ((firstIsA ? a : b)[4], e.sense) << "type 7, first plane";
+        EXPECT_EQ((firstIsA ? b : a)[4], auxSense) << "type 7, auxiliary plane";
     }
 }
 

@@ -73,8 +73,10 @@ void RunCellTable(int column, std::initializer_list<CellCase> cases) {
         EXPECT_EQ(d.msg.ForeColor(), 0x000000u) << where;
         EXPECT_EQ(d.Cell(row, colRowState), "") << where;
       } else {
-        EXPECT_EQ(d.msg.Text(), column == 1 ? "Id already exists, retype!" : "Cell Invalid, retype!")
-            << where;
+        // The message names the row, the cell and why.
+        EXPECT_EQ(d.msg.Text().rfind("Row F1, ", 0), 0u) << where << ": " << d.msg.Text();
+        EXPECT_NE(d.msg.Text().find(": ", 8), std::string::npos) << where << ": " << d.msg.Text();
+        EXPECT_EQ(d.msg.Text(), fi.LastRefusal()) << where;
         EXPECT_EQ(d.msg.ForeColor(), 0x0000FFu) << where;
         EXPECT_EQ(d.Cell(row, colRowState), std::to_string(column)) << where;
       }

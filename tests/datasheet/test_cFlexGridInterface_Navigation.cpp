@@ -173,7 +173,7 @@ TEST(GridNavigation, RightArrowOnTheGrid) {
       {"plane row skips the line", {"P1", "11", "4", "60", "005"}, 5, 1, false, 8, "8", "", false},
       {"complete fault compiles", kFault, 6, 1, true, 7, "14", "", false},
       {"dip out of range", {"F1", "11", "1", "95", "005", "60", "005", "N", "S", "2,0", "2", "2", "1,0"},
-       6, 1, true, 4, "", "Cell Invalid, retype!", true},
+       6, 1, true, 4, "", "Row F1, Dip: 95 is above 90", true},
   };
   for (const Case& k : cases) {
     Sheet s;
@@ -369,7 +369,8 @@ TEST(CellEditor, RefusedValueStaysSelectedInTheEditor) {
   s.At(3, 4);
   s.Type("95", vbKeyRight);
   EXPECT_EQ(s.g.Col(), 4);
-  EXPECT_EQ(s.Cell(3, 4), "60");
+  EXPECT_EQ(s.Cell(3, 4), "95") << "the cell keeps what was typed, marked";
+  EXPECT_EQ(s.g.Format(3, 4).back, 0x0000C0u);
   EXPECT_EQ(s.ws.txtEdit().Text(), "95") << "the editor keeps what was typed";
   EXPECT_EQ(s.ws.txtEdit().SelLength(), forms::TextBox::CharCount(s.ws.txtEdit().Text()));
 }
@@ -555,14 +556,15 @@ TEST(FocusTraps, TabAndShiftTab) {
     EXPECT_EQ(s.ws.txtEdit().Text(), "");
     EXPECT_NE(s.ws.fraFormula().Caption().find("Data Row 1 / "), std::string::npos);
   }
-  {  // a refused value: the column's default in the cell, the text selected in the editor
+  {  // a refused value: kept in the cell, marked, and selected in the editor
     Sheet s;
     s.Row(3, kFault, "14");
     s.At(3, 4);
     s.fi.txtControl_GotFocus(s.g, "95", s.ws.txtEdit(), s.ws.fraFormula(), s.ws.txtFormula(),
                              s.Box("txtDataType"), s.Box("txtDataObject"), s.Box("txtDataFormat"),
                              s.ws.txtMsg(), 1);
-    EXPECT_EQ(s.Cell(3, 4), s.fi.DefaultValues(4));
+    EXPECT_EQ(s.Cell(3, 4), "95");
+    EXPECT_EQ(s.g.Format(3, 4).back, 0x0000C0u);
     EXPECT_EQ(s.ws.txtEdit().SelLength(),
               forms::TextBox::CharCount(s.ws.txtEdit().Text()));
     EXPECT_EQ(s.ws.txtMsg().ForeColor(), kRed);

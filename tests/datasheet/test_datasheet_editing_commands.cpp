@@ -300,6 +300,7 @@ TEST_F(EditingCommands, RowsAtBottomThenUndo) {
 
 TEST_F(EditingCommands, DeleteRows) {
   Loaded(6);
+  ws->mnuEditUnLockFile_Click();  // deleting rows needs an unlocked file
   Select(7, colOr1A, 5, colOr1A);  // upwards
   ClearFlags();
   Mnu("mnuEditDeleteRow").Click();
@@ -321,6 +322,59 @@ TEST_F(EditingCommands, DeleteRows) {
   EXPECT_EQ(Cell(Last() + 1, colNumber), "  ");
 }
 
+// Everything below the header: every cell, every row height.
+std::vector<std::vector<std::string>> WholeGrid(const Grid& g) {
+  std::vector<std::vector<std::string>> v;
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+    v.emplace_back();
+    for (int c = 0; c < g.Cols(); ++c) v.back().push_back(g.TextMatrix(r, c));
+    v.back().push_back(std::to_string(g.RowHeight(r)));
+  }
+  return v;
+}
+
+// A locked file refuses Delete Row(s) and says why; unlocked, Undo puts the deleted rows back
+// exactly (ids, inputs, compiled values, indexes, heights, counts). Undo is offered only once
+// there is something to undo.
+TEST_F(EditingCommands, DeleteRowsRefusedWhenLockedAndUndoneWhole) {
+  Loaded(6);
+  EXPECT_FALSE(Mnu("mnuEditUndo").Visible()) << "Undo offered before any edit";
+  const auto before = WholeGrid(G());
+  ASSERT_FALSE(Cell(5, colSet1Dip).empty()) << "the rows are compiled";
+  G().UserClickCell(5, colId);
+  const int asked = box.Count();
+  Mnu("mnuEditDeleteRow").Click();
+  EXPECT_EQ(WholeGrid(G()), before) << "a locked file lost a row";
+  EXPECT_EQ(ws->DataCount(), 6);
+  EXPECT_EQ(box.Count(), asked + 1) << "the refusal says nothing";
+  EXPECT_FALSE(Mnu("mnuEditUndo").Visible());
+
+  ws->mnuEditUnLockFile_Click();
+  const auto unlocked = WholeGrid(G());
+  struct Case { const char* name; int from, to; bool menu; };
+  const Case cases[] = {{"one row", 5, 5, true}, {"three rows upwards", 7, 5, true}, {"first row", 3, 3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Select(c.from, colId, c.to, colId);
+    Mnu("mnuEditDeleteRow").Click();
+    const int n = std::abs(c.from - c.to) + 1;
+    ASSERT_EQ(ws->DataCount(), 6 - n);
+    EXPECT_EQ(ws->Ctl<TextBox>("txtValidData", 1).Text(), std::to_string(6 - n));
+    EXPECT_EQ(ws->sbrDataSheet().PanelText(3), "Data:  " + std::to_string(6 - n));
+    ASSERT_TRUE(Mnu("mnuEditUndo").Visible());
+    ClearFlags();
+    G().SetFocus();
+    if (c.menu) Mnu("mnuEditUndo").Click();
+    else ws->mnuEditUndo_Click();
+    EXPECT_EQ(WholeGrid(G()), unlocked) << "Undo did not give back exactly the deleted rows";
+    EXPECT_EQ(ws->DataCount(), 6);
+    EXPECT_EQ(ws->DeletedRows(), 0);
+    EXPECT_EQ(ws->sbrDataSheet().PanelText(3), "Data:  6");
+    EXPECT_TRUE(BothFlags());
+    EXPECT_FALSE(Mnu("mnuEditUndo").Visible());
+  }
+}
+
 // --- clipboard -----------------------------------------------------------------------------------------
 
 TEST_F(EditingCommands, CopyGridBlocks) {
@@ -338,6 +392,7 @@ TEST_F(EditingCommands, CopyGridBlocks) {
   EXPECT_EQ(clip.GetText(), "a\tb\tc\r\nd\te\tf") << "rows end with CR LF, the last with none";
   G().LeftCol(1);
   // Columns 32 and 36 are skipped; a deleted row is left out.
+  ws->mnuEditUnLockFile_Click();  // deleting rows needs an unlocked file
   G().UserClickCell(3, colOr1A);
   Mnu("mnuEditDeleteRow").Click();
   for (int c = 30; c <= 37; ++c) G().TextMatrix(4, c, std::to_string(c));
@@ -535,10 +590,10 @@ TEST_F(EditingCommands, UndoOfAnEditorCommit) {
   EXPECT_EQ(Cell(4, colComments), "c F2");
 }
 
-// A grid step recorded before rows were moved, sorted, deleted or added is dropped: Undo never
+// A grid step recorded before rows were moved, sorted or added is dropped: Undo never
 // writes rows into other places.
 TEST_F(EditingCommands, UndoIsDroppedWhenRowsMove) {
-  const std::vector<std::string> steps = {"sort", "delete", "move", "new row"};
+  const std::vector<std::string> steps = {"sort", "move", "new row"};
   for (const std::string& step : steps) {
     Loaded(4);
     G().UserClickCell(4, colComments);
@@ -546,9 +601,6 @@ TEST_F(EditingCommands, UndoIsDroppedWhenRowsMove) {
     Mnu("mnuEditPaste").Click();
     if (step == "sort") {
       G().UserDblClickCell(1, colId);
-    } else if (step == "delete") {
-      G().UserClickCell(3, colOr1A);
-      Mnu("mnuEditDeleteRow").Click();
     } else if (step == "move") {
       G().UserClickCell(5, colOr1A);
       ws->cmdUp_Click();

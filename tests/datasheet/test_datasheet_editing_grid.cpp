@@ -51,6 +51,7 @@ TEST_F(GridEditing, HeaderDoubleClickSorts) {
   rows[4][8] = "S";
   rows[5][8] = "P";
   Loaded(rows);
+  ws->mnuEditUnLockFile_Click();  // deleting rows needs an unlocked file
   // Delete the row of F3 first: it is marked and moved up under the header.
   G().UserClickCell(5, colOr1A);
   Mnu("mnuEditDeleteRow").Click();
@@ -124,6 +125,7 @@ TEST_F(GridEditing, RowMoveButtons) {
 // A deleted row never comes back into the data by a move.
 TEST_F(GridEditing, RowMoveKeepsDeletedAndFooterRowsInPlace) {
   Loaded(5);
+  ws->mnuEditUnLockFile_Click();  // deleting rows needs an unlocked file
   G().UserClickCell(4, colOr1A);
   Mnu("mnuEditDeleteRow").Click();  // F2 is now row 3, deleted
   ASSERT_EQ(Cell(3, colNumber), IsDeleted);
@@ -179,6 +181,7 @@ TEST_F(GridEditing, Clicks) {
 // The pop-up menu's items run the Edit commands.
 TEST_F(GridEditing, PopupItemsRunTheEditCommands) {
   Loaded(3);
+  ws->mnuEditUnLockFile_Click();  // deleting rows needs an unlocked file
   G().UserClickCell(4, colOr1A);
   Mnu("mnuFlexGridDeleteRows").Click();
   EXPECT_EQ(ws->DeletedRows(), 1);
@@ -356,20 +359,21 @@ TEST_F(GridEditing, FocusShowsUndo) {
 
 namespace {
 
-// Esc commits like Enter, but a text its column refuses never reaches the cell: the cell keeps
-// its value through the next click and the grid's next focus, until a valid text is committed.
-TEST_F(GridEditing, ARefusedEntryNeverEmptiesItsCell) {
+// Esc commits like Enter; a text its column refuses stays in its cell, marked invalid, with the
+// row, the cell and the reason said, through the next click, until a valid text replaces it.
+TEST_F(GridEditing, ARefusedEntryStaysInItsCellMarked) {
   Loaded(5);
   ws->mnuEditUnLockFile_Click();
   for (int key : {vbKeyEscape, vbKeyReturn}) {
     SCOPED_TRACE(key);
     G().UserClickCell(7, colOr2A);
     Type("300", key);
-    EXPECT_EQ(Cell(7, colOr2A), "45");
-    EXPECT_EQ(ws->txtMsg().Text(), "Cell Invalid, retype!");
+    EXPECT_EQ(Cell(7, colOr2A), "300");
+    EXPECT_EQ(G().Format(7, colOr2A).back, 0x0000C0u);
+    EXPECT_EQ(ws->txtMsg().Text(), "Row F5, Plunge: 300 is above 90");
     EXPECT_TRUE(ws->txtEdit().Visible()) << "the entry stays open for retyping";
     G().UserClickCell(6, colOr1A);
-    EXPECT_EQ(Cell(7, colOr2A), "45");
+    EXPECT_EQ(Cell(7, colOr2A), "300");
     EXPECT_EQ(Cell(6, colOr1A), "45");
   }
   G().UserClickCell(7, colOr1B);
@@ -378,9 +382,10 @@ TEST_F(GridEditing, ARefusedEntryNeverEmptiesItsCell) {
   EXPECT_FALSE(ws->txtEdit().Visible());
 }
 
-// A click on another cell while the editor holds an entry its column refused: the move is
-// refused once, visibly (the cursor and the entry back on the refused cell, the reason in red),
-// so the next keys go to that cell and to no other; a second click goes where it points.
+// A click on another cell after an entry its column refused: the entry stays in its cell, marked,
+// and the click either goes where it points or keeps the user on the invalid row with the reason
+// in red; the keys go to the cell the cursor shows. Back on the refused cell, a fit value mends it
+// and no other cell has changed.
 TEST_F(GridEditing, AClickAfterARefusedEntryKeepsTheKeysOnTheCellShown) {
   Loaded(12);
   ws->mnuEditUnLockFile_Click();
@@ -393,17 +398,16 @@ TEST_F(GridEditing, AClickAfterARefusedEntryKeepsTheKeysOnTheCellShown) {
     }
     G().UserClickCell(from, colOr1A);
     Type("99");
-    ASSERT_EQ(ws->txtMsg().Text(), "Cell Invalid, retype!");
+    ASSERT_EQ(ws->txtMsg().Text(), "Row F" + std::to_string(from - 2) + ", Dip: 99 is above 90");
+    EXPECT_EQ(Cell(from, colOr1A), "99");
     G().UserClickCell(to, colOr2A);
-    EXPECT_EQ(G().Row(), from);
-    EXPECT_EQ(G().Col(), colOr1A);
-    EXPECT_TRUE(ws->txtEdit().Visible());
-    EXPECT_EQ(ws->txtEdit().Text(), "99") << "the refused entry is shown again";
-    EXPECT_EQ(ws->txtMsg().Text(), "Cell Invalid, retype!");
-    EXPECT_EQ(ws->txtMsg().ForeColor(), 0x0000FFu);
-    // Retyped over the selected entry: the cell the cursor shows takes it.
-    ws->txtEdit().UserType("45");
-    ws->txtEdit().UserKeyDown(vbKeyReturn);
+    EXPECT_TRUE(G().Row() == to || (G().Row() == from && !ws->txtMsg().Text().empty()));
+    EXPECT_EQ(Cell(from, colOr1A), "99") << "what was typed is kept";
+    G().UserClickCell(from, colOr1A);
+    ASSERT_EQ(G().Row(), from);
+    ASSERT_EQ(G().Col(), colOr1A);
+    // Retyped: the cell the cursor shows takes it.
+    Type("45");
     EXPECT_EQ(Cell(from, colOr1A), "45");
     for (int r = 3; r <= Last(); ++r) {
       for (int c = 1; c <= colComments; ++c) {

@@ -67,6 +67,7 @@ class EditingQt : public EditingFixture {
 TEST_F(EditingQt, RightClickMenuAndTranslatedKeys) {
   QtBackend::InstallForms();
   Loaded(5);
+  ws->mnuEditUnLockFile_Click();  // deleting rows needs an unlocked file
   QtFormView& view = QtBackend::Attach(*ws);
   QApplication::processEvents();
   auto* gridView = static_cast<QtGridView*>(view.ViewOf(G()));
@@ -112,9 +113,9 @@ TEST_F(EditingQt, RightClickMenuAndTranslatedKeys) {
   ws->UnloadForm();
 }
 
-// An entry refused by its column's rules and left with Esc keeps the cell's value, through two
-// clicks elsewhere (the first refused once) and the grid's next focus.
-TEST_F(EditingQt, ARefusedEntryLeftWithEscKeepsTheCell) {
+// An entry refused by its column's rules and left with Esc stays in its cell, marked, with the
+// reason said; a click elsewhere goes where it points and the entry stays.
+TEST_F(EditingQt, ARefusedEntryLeftWithEscStaysInItsCell) {
   Loaded(5);
   ws->mnuEditUnLockFile_Click();
   Attach();
@@ -122,17 +123,12 @@ TEST_F(EditingQt, ARefusedEntryLeftWithEscKeepsTheCell) {
   ASSERT_EQ(Cell(7, colOr2A), "45");
   TypeText("300");
   Press(Qt::Key_Escape);
-  EXPECT_EQ(Cell(7, colOr2A), "45");
-  EXPECT_EQ(ws->txtMsg().Text(), "Cell Invalid, retype!");
+  EXPECT_EQ(Cell(7, colOr2A), "300");
+  EXPECT_EQ(ws->txtMsg().Text(), "Row F5, Plunge: 300 is above 90");
   EXPECT_EQ(ws->txtEdit().Text(), "300") << "the refused entry stays for retyping";
-  // The first click elsewhere is refused once, visibly: the entry is shown again on its cell.
   ClickCell(6, colOr1A);
-  EXPECT_EQ(Cell(7, colOr2A), "45");
-  EXPECT_TRUE(ws->txtEdit().Visible());
-  EXPECT_EQ(ws->txtEdit().Text(), "300");
-  // The second goes where it points; the cell keeps its value.
-  ClickCell(6, colOr1A);
-  EXPECT_EQ(Cell(7, colOr2A), "45");
+  EXPECT_EQ(Cell(7, colOr2A), "300") << "what was typed is kept";
+  EXPECT_EQ(G().Format(7, colOr2A).back, 0x0000C0u);
   EXPECT_FALSE(ws->txtEdit().Visible());
   box.Answer(vb::vbNo);
   ws->UnloadForm();

@@ -8,6 +8,7 @@
 
 #include "DataSheetFixture.h"
 #include "datasheet/cFlexGridInterface.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Menu.h"
@@ -156,11 +157,53 @@ TEST_F(DataSheetFile, InvalidRowsAreReportedAndMarked) {
   EXPECT_EQ(beep.Count(), 1);
   EXPECT_EQ(ws->txtMsg().Text(), "Invalid data remaining ! Check cells marked in red.");
   ASSERT_GE(box.Count(), 1);
+  // The message names the row, the cell and why.
   EXPECT_EQ(box.Last().prompt,
-            "Invalid data remaining in the database !\nPlease check invalid data (marked in bold red)");
+            "Invalid data remaining in the database !\nPlease check invalid data (marked in bold red)\n\n"
+            "Row F3, Dip: 95 is above 90");
   EXPECT_EQ(box.Last().title, "Data Validation");
   EXPECT_EQ(ws->fgData().Format(5, colOr1A).back, 0xC0u);
+  EXPECT_EQ(ws->fgData().TextMatrix(5, colOr1A), "95") << "the dip read was erased";
   EXPECT_FALSE(ws->DataKnownValid());
+}
+
+// A text file whose optional columns (level, factor, activation, striae, subset) are left blank
+// opens valid in one pass, each blank holding its column's default. Rows still invalid are named
+// in the one message, with their cell and why.
+TEST_F(DataSheetFile, BlankOptionalColumnsTakeTheirDefaultsInOnePass) {
+  const std::string sep = mOrvaneMain::DecimalSeparator;
+  const std::string expected[] = {"S", "2" + sep + "0", "2", "2", "1" + sep + "0"};
+  auto rows = FaultRows(5);
+  for (auto& row : rows)
+    for (int c = colConfidence; c <= colSubsetInput; ++c) row[static_cast<size_t>(c - 1)] = "";
+  const std::string blanks = Path("blanks.txt");
+  WriteFile(blanks, rows);
+  box.Reset();
+  auto ws = Open(blanks);
+  EXPECT_EQ(box.Count(), 0) << (box.Count() ? box.Last().prompt : "");
+  EXPECT_EQ(ws->txtMsg().Text(), "All data validated");
+  EXPECT_TRUE(ws->DataKnownValid());
+  for (int r = 3; r <= ws->LastDataRow(); ++r) {
+    EXPECT_EQ(ws->fgData().TextMatrix(r, colRowState), RowStateValid) << r;
+    for (int c = colConfidence; c <= colSubsetInput; ++c)
+      EXPECT_EQ(ws->fgData().TextMatrix(r, c), expected[c - colConfidence]) << "row " << r << " column " << c;
+  }
+
+  // Two rows still wrong, and the blanks of the others filled all the same.
+  rows[1][colOr1A - 1] = "95";
+  rows[3][colConfidence - 1] = "Q";
+  const std::string wrong = Path("wrong.txt");
+  WriteFile(wrong, rows);
+  box.Reset();
+  auto other = Open(wrong);
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_EQ(box.Last().prompt,
+            "Invalid data remaining in the database !\nPlease check invalid data (marked in bold red)\n\n"
+            "Row F2, Dip: 95 is above 90\nRow F4, Level: Q is not C, P, S or X");
+  for (int r : {3, 5, 7}) EXPECT_EQ(other->fgData().TextMatrix(r, colRowState), RowStateValid) << r;
+  // What was read stays, to be corrected in place.
+  EXPECT_EQ(other->fgData().TextMatrix(4, colOr1A), "95");
+  EXPECT_EQ(other->fgData().TextMatrix(6, colConfidence), "Q");
 }
 
 TEST_F(DataSheetFile, SavingAWorksheetWithOneRowAsksNothing) {

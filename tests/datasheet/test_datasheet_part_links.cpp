@@ -74,6 +74,7 @@ class FakeSheet : public cDataSheetUndoLink, public cDataSheetClipboardLink {
   void RowsRewritten() override { log.push_back("rows rewritten"); }
   void ForgetValidity() override { log.push_back("forget validity"); }
   void DeleteCurrentRow() override { log.push_back("delete row " + std::to_string(grid.Row())); }
+  void DeletionUndone() override { log.push_back("deletion undone"); }
   void ExtendSelectionTo(int row) override { grid.RowSel(row); }
   void ClearGridSelection() override { cDataSheetClipboard::ClearSelection(grid, kLast); }
   void RefreshPasteCommand() override {}
@@ -118,6 +119,7 @@ struct NoUndoLink : cDataSheetUndoLink {
   void RowsRewritten() override {}
   void ForgetValidity() override {}
   void DeleteCurrentRow() override {}
+  void DeletionUndone() override {}
 };
 
 // What the compiler's answers ask of a worksheet, with no grid controller (the question is about

@@ -167,7 +167,7 @@ TEST(WorksheetKeyboard, EditorLeftByTabCommitsWhenTheGridTakesTheFocus) {
     const char* cell;
     int col;
     const char* msg;
-  } cases[] = {{"60", "60", 5, ""}, {"95", "", 4, "Cell Invalid, retype!"}};  // refused: the cell keeps its text
+  } cases[] = {{"60", "60", 5, ""}, {"95", "95", 4, "Row F1, Dip: 95 is above 90"}};  // refused: kept, marked
   for (const Case& k : cases) {
     KeyboardSheet s;
     for (auto [c, v] : std::vector<std::pair<int, std::string>>{{1, "F1"}, {2, "11"}, {3, "1"}})

@@ -4,6 +4,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -15,6 +18,7 @@
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 
 namespace {
@@ -79,13 +83,17 @@ TEST_F(EditingJourney, TypeEnterEscInvalidRowValidateUndoSaveAsAndReopen) {
   EXPECT_EQ(Held(s, kRow004, colWeight).substr(0, 1), "1") << "Esc did not commit";
   EXPECT_EQ(CellText(s, "fgData", kRow004, colWeight).toStdString(), Held(s, kRow004, colWeight));
 
-  // 300 is no plunge: Esc leaves 49 in the cell, through a click elsewhere too.
+  // 300 is no plunge: what was typed stays in its cell, marked, through a click elsewhere too,
+  // and the message says which row, which cell and why; the user then corrects it there.
   Enter(s, kRow003, colOr2A, "300", Qt::Key_Escape);
-  EXPECT_EQ(CellText(s, "fgData", kRow003, colOr2A), "49");
-  EXPECT_EQ(Text(s, "txtMsg"), "Cell Invalid, retype!");
+  EXPECT_EQ(CellText(s, "fgData", kRow003, colOr2A), "300");
+  EXPECT_EQ(Text(s, "txtMsg"), "Row 003, Plunge: 300 is above 90");
   ClickCell(s, "fgData", kRow004, colOr1A);
-  EXPECT_EQ(CellText(s, "fgData", kRow003, colOr2A), "49");
+  EXPECT_EQ(CellText(s, "fgData", kRow003, colOr2A), "300") << "the typed value was lost";
+  EXPECT_EQ(Held(s, kRow003, colOr2A), "300");
+  Enter(s, kRow003, colOr2A, "49", Qt::Key_Return);
   EXPECT_EQ(Held(s, kRow003, colOr2A), "49");
+  EXPECT_EQ(CellText(s, "fgData", kRow003, colOr2A), "49");
 
   // Row 003 made invalid: its slip line turned 16 degrees off its plane, and "Retype" chosen in
   // the question the worksheet asks.
@@ -273,7 +281,8 @@ TEST_P(RefusedEntryJourney, KeysAfterAClickGoWhereTheCursorIs) {
     return v;
   };
   Enter(s, m.from, colOr1A, "99", Qt::Key_Return);
-  ASSERT_EQ(Text(s, "txtMsg"), "Cell Invalid, retype!");
+  const QString why = QString("Row %1, Dip: 99 is above 90").arg(m.from - 2, 3, 10, QChar('0'));
+  ASSERT_EQ(Text(s, "txtMsg"), why);
   const auto before = inputs();
 
   ClickCell(s, "fgData", m.to, colOr2A);
@@ -284,7 +293,7 @@ TEST_P(RefusedEntryJourney, KeysAfterAClickGoWhereTheCursorIs) {
   } else {
     EXPECT_EQ(row, m.from);
     EXPECT_EQ(col, colOr1A) << "the cursor left the refused cell for another one of its row";
-    EXPECT_EQ(Text(s, "txtMsg"), "Cell Invalid, retype!") << "the refused move says nothing";
+    EXPECT_FALSE(Text(s, "txtMsg").isEmpty()) << "the refused move says nothing";
   }
   // The 7 may make the row the user is on ask about its slip line: that row is the user's.
   OnEveryModal("Data Group validation", [this](QWidget* d) { ClickButton(d, "Retype"); });
@@ -311,3 +320,67 @@ INSTANTIATE_TEST_SUITE_P(Rows, RefusedEntryJourney, ::testing::Values(RefusedMov
                          [](const auto& info) {
                            return "Row" + std::to_string(info.param.from - 2) + "To" + std::to_string(info.param.to - 2);
                          });
+
+namespace {
+
+// Every cell and row height below the header, as the worksheet holds them.
+std::vector<std::vector<std::string>> WholeGrid(const frmOrvaneDataSheet& s) {
+  const auto& g = s.Ctl<forms::Grid>("fgData");
+  std::vector<std::vector<std::string>> v;
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+    v.emplace_back();
+    for (int c = 0; c < g.Cols(); ++c) v.back().push_back(g.TextMatrix(r, c));
+    v.back().push_back(std::to_string(g.RowHeight(r)));
+  }
+  return v;
+}
+
+}  // namespace
+
+// Delete Row(s) on the opened (locked) sample is refused with a word why; unlocked, it deletes,
+// the count box and the status bar agree, and Edit > Undo or Ctrl+U gives back exactly the rows
+// deleted. Undo is not offered before there is something to undo.
+TEST_F(EditingJourney, DeletedRowsComeBackWholeWithUndo) {
+  frmOrvaneDataSheet& s = StartOnSample(Sample());
+  EXPECT_FALSE(MenuEntries({"Edit"}).contains("Undo")) << "Undo offered right after opening";
+  const auto opened = WholeGrid(s);
+  ClickCell(s, "fgData", kRow003, colId);
+  QString refusal;
+  OnModal("Delete Row(s)", [&](QWidget* w) {
+    refusal = w->findChild<QLabel*>("qt_msgbox_label") ? w->findChild<QLabel*>("qt_msgbox_label")->text() : "?";
+    ClickButton(w, "OK");
+  });
+  ChooseMenu({"Edit", "Delete Row(s)"});
+  EXPECT_EQ(PendingModals(), 0u) << "the locked file deleted without a word";
+  EXPECT_TRUE(refusal.contains("locked")) << refusal.toStdString();
+  EXPECT_EQ(WholeGrid(s), opened) << "a locked file lost a row";
+  EXPECT_EQ(Text(s, "txtValidData", 1), "38");
+  EXPECT_FALSE(MenuEntries({"Edit"}).contains("Undo"));
+
+  ChooseMenu({"Edit", "UnLock File"});
+  const auto unlocked = WholeGrid(s);
+  for (const bool shortcut : {false, true}) {
+    SCOPED_TRACE(shortcut ? "Ctrl+U" : "Edit > Undo");
+    ClickCell(s, "fgData", kRow003, colId);
+    ChooseMenu({"Edit", "Delete Row(s)"});
+    ASSERT_EQ(Text(s, "txtValidData", 1), "37");
+    EXPECT_EQ(s.sbrDataSheet().PanelText(3), "Data:  37");
+    EXPECT_NE(CellText(s, "fgData", kRow003, colId), "003");
+    ASSERT_TRUE(MenuEntries({"Edit"}).contains("Undo"));
+    if (shortcut) {
+      // The key goes to the frame's window, active as the user's click left it.
+      QWidget* top = Table(s, "fgData")->window();
+      top->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+      Key(Qt::Key_U, Qt::ControlModifier, Table(s, "fgData"));
+    }
+    else
+      ChooseMenu({"Edit", "Undo"});
+    EXPECT_EQ(WholeGrid(s), unlocked) << "Undo did not give back exactly the deleted row";
+    EXPECT_EQ(CellText(s, "fgData", kRow003, colId), "003");
+    EXPECT_EQ(CellText(s, "fgData", kRow004, colId), "004");
+    EXPECT_EQ(Text(s, "txtValidData", 1), "38");
+    EXPECT_EQ(s.sbrDataSheet().PanelText(3), "Data:  38");
+    EXPECT_FALSE(MenuEntries({"Edit"}).contains("Undo"));
+  }
+}
