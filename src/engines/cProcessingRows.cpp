@@ -49,6 +49,16 @@ void CheckResultColumn(int c) {
 
 }  // namespace
 
+const ResultCell& ProcessingRow::ResultAt(int c) const {
+  static const ResultCell none;
+  return Results.empty() ? none : Results[static_cast<std::size_t>(c - pg::colFirstResult)];
+}
+
+ResultCell& ProcessingRow::ResultAt(int c) {
+  if (Results.empty()) Results.resize(pg::colLastResult - pg::colFirstResult + 1);
+  return Results[static_cast<std::size_t>(c - pg::colFirstResult)];
+}
+
 const ProcessingRow& cProcessingRows::Row(int r) const {
   if (!Holds(r)) throw std::out_of_range("processing rows: no row " + std::to_string(r));
   return rows_[static_cast<std::size_t>(r - kFirstRow)];
@@ -86,8 +96,18 @@ std::vector<int> cProcessingRows::SelectedRows() const {
 std::string cProcessingRows::TextOf(const ProcessingRow& row, int c) {
   if (c == pg::colRowKey) return row.Key == 0 ? std::string() : std::to_string(row.Key);
   if (c == pg::colLink) return row.Link == 0 ? std::string() : std::to_string(row.Link);
-  if (c >= pg::colFirstResult && c <= pg::colLastResult) return row.Results[static_cast<std::size_t>(c - pg::colFirstResult)].Text;
+  if (c >= pg::colFirstResult && c <= pg::colLastResult) return row.ResultAt(c).Text;
   if (std::string* field = TextField(const_cast<ProcessingRow&>(row), c)) return *field;
+  throw std::out_of_range("processing rows: no column " + std::to_string(c));
+}
+
+bool cProcessingRows::Reads(const ProcessingRow& row, int c, std::string_view text) {
+  if (c == pg::colRowKey || c == pg::colLink) {
+    const int v = c == pg::colRowKey ? row.Key : row.Link;
+    return v == 0 ? text.empty() : WholeOf(text) == v && text == std::to_string(v);
+  }
+  if (c >= pg::colFirstResult && c <= pg::colLastResult) return row.ResultAt(c).Text == text;
+  if (const std::string* field = TextField(const_cast<ProcessingRow&>(row), c)) return *field == text;
   throw std::out_of_range("processing rows: no column " + std::to_string(c));
 }
 
@@ -98,7 +118,8 @@ bool cProcessingRows::PutText(ProcessingRow& row, int c, std::string_view text) 
     if (v == now) return false;
     v = now;
   } else if (c >= pg::colFirstResult && c <= pg::colLastResult) {
-    ResultCell& cell = row.Results[static_cast<std::size_t>(c - pg::colFirstResult)];
+    if (row.Results.empty() && text.empty()) return false;
+    ResultCell& cell = row.ResultAt(c);
     // The same text keeps the number it shows.
     if (cell.Text == text) return false;
     cell = ResultCell{std::string(text), std::nullopt};
@@ -119,12 +140,14 @@ void cProcessingRows::Text(int r, int c, std::string_view text) {
 
 const ResultCell& cProcessingRows::Result(int r, int c) const {
   CheckResultColumn(c);
-  return Row(r).Results[static_cast<std::size_t>(c - pg::colFirstResult)];
+  return Row(r).ResultAt(c);
 }
 
 void cProcessingRows::Result(int r, int c, ResultCell cell) {
   CheckResultColumn(c);
-  ResultCell& held = At(r).Results[static_cast<std::size_t>(c - pg::colFirstResult)];
+  ProcessingRow& row = At(r);
+  if (row.Results.empty() && cell == ResultCell{}) return;
+  ResultCell& held = row.ResultAt(c);
   if (held == cell) return;
   held = std::move(cell);
   Tell({r, r, c, c, false});
@@ -137,8 +160,9 @@ void cProcessingRows::ClearResults(int first, int last) {
   int r1 = 0, r2 = -1;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     bool changed = false;
+    if (rows_[i].Results.empty()) continue;
     for (int c = first; c <= last; ++c) {
-      ResultCell& cell = rows_[i].Results[static_cast<std::size_t>(c - pg::colFirstResult)];
+      ResultCell& cell = rows_[i].ResultAt(c);
       if (cell.Text.empty() && !cell.Value) continue;
       cell = ResultCell{};
       changed = true;

@@ -56,11 +56,15 @@ struct ProcessingRow {
   int Link = 0;            // the data worksheet's row of the datum
   std::string Undo;        // the working index before the last index change
   std::string IdSortKey;
-  // Result columns colFirstResult to colLastResult, then the two failure columns.
-  std::array<ResultCell, 9> Results;
+  // Result columns colFirstResult to colLastResult (none held until one is written: a row costs
+  // nothing for them until then), then the two failure columns.
+  std::vector<ResultCell> Results;
   std::string Nfailure, Tfailure;
 
   bool Selected() const { return Mark == "True"; }
+  // Result column c (colFirstResult to colLastResult); empty when none was written.
+  const ResultCell& ResultAt(int c) const;
+  ResultCell& ResultAt(int c);
   // The compiled value of grid column c (colPPlunge to colRegimeCode).
   const std::string& CompiledAt(int c) const {
     return Compiled[static_cast<std::size_t>(c - ProcessingGridColumns::colPPlunge)];
@@ -112,6 +116,8 @@ class cProcessingRows {
   // The same on a row value (false: the text was already there); std::out_of_range for a column
   // the processing grid does not have.
   static std::string TextOf(const ProcessingRow& row, int c);
+  // Whether column c of a row reads text (as TextOf gives it), without making its text.
+  static bool Reads(const ProcessingRow& row, int c, std::string_view text);
   static bool PutText(ProcessingRow& row, int c, std::string_view text);
 
   // Result column c (colFirstResult to colLastResult) of row r.

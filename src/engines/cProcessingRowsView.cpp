@@ -67,7 +67,12 @@ void cProcessingRowsView::TakeEdits() {
   cProcessingRows::Update update(rows_);  // the edits are told as one change
   for (int c = 0; c < cols; ++c) {
     if (grid_.TextRevision(c) == seen_[static_cast<std::size_t>(c)]) continue;
-    for (int r = rows_.FirstRow(); r <= rows_.LastRow(); ++r) rows_.Text(r, c, grid_.TextView(r, c));
+    // Only the cells that differ are taken (a caption written above the rows changes none).
+    for (int r = rows_.FirstRow(); r <= rows_.LastRow(); ++r) {
+      const std::string_view text = grid_.TextView(r, c);
+      if (!cProcessingRows::Reads(rows_.Rows()[static_cast<std::size_t>(r - rows_.FirstRow())], c, text))
+        rows_.Text(r, c, text);
+    }
     Seen(c);
   }
 }

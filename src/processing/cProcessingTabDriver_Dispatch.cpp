@@ -118,6 +118,7 @@ void cProcessingTabDriver::WriteDataRows(int firstRow, int lastRow, const std::f
   // The worksheet's rows are filled; the grid shows them (every fill ends with its one footer
   // row right below the data, so no datum is ever taken for the footer).
   std::vector<ProcessingRow> rows;
+  rows.reserve(static_cast<std::size_t>(std::max(0, lastRow - firstRow + 1)));
   for (int r = firstRow; r <= lastRow; ++r) {
     if (cell(r, DataGridColumns::colNumber) == DataGridColumns::IsDeleted) continue;
     pg::AppendDatum(rows, [&](int c) { return cell(r, c); }, r);
