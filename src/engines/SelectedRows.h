@@ -1,9 +1,10 @@
 #pragma once
-// The rows of the processing grid an engine takes in, under one rule for every engine: a data
-// row (from the first row under the captions to the row above the footer) whose selection mark
-// (column 2) reads exactly "True", as the subset tree's marking leaves it, and that is shown (a
-// row of height 0 is hidden). The footer row, the last row of the grid, is never taken; nor is a
-// row marked "False", "Footer" or "true".
+// The rows of the processing grid that the selection rule takes, read from the grid's texts: a
+// data row (from the first row under the captions to the row above the footer) whose selection
+// mark (column 2) reads exactly "True", as the subset tree's marking leaves it, and that is shown
+// (a row of height 0 is hidden). The footer row, the last row of the grid, is never taken; nor is
+// a row marked "False", "Footer" or "true". The engines take the same rows from the worksheet's
+// rows (engines/TakenRows.h); this reading of the grid is what they are checked against.
 //
 //   for (const int r : SelectedRows(grid)) { ... read row r ... }
 //

@@ -1,5 +1,7 @@
 #include "engines/cDataRowLinks.h"
 
+#include "engines/cProcessingRowsView.h"
+
 #include <unordered_map>
 
 #include "datamodel/GridColumns.h"
@@ -34,14 +36,8 @@ int cDataRowLinks::DatumOfRow(int r) const {
 }
 
 void cDataRowLinks::Refresh(const forms::Grid& grid) {
-  std::unordered_map<int, int> firstRowOfKey;
-  for (int r = grid.FixedRows(); r <= grid.Rows() - 1; ++r) {
-    const std::string& key = grid.TextMatrix(r, pg::colRowKey);
-    if (!mOrvaneMain::IsNumericText(key)) continue;
-    const double k = mOrvaneMain::RoundHalfEven(static_cast<double>(mOrvaneMain::SingleFromString(key)));
-    if (!(k >= -2147483648.0 && k <= 2147483647.0)) continue;
-    firstRowOfKey.emplace(static_cast<int>(k), r);
-  }
+  const cProcessingRows* rows = cProcessingRowsView::RowsOf(grid);
+  const std::unordered_map<int, int> firstRowOfKey = rows ? rows->FirstRowOfKey() : std::unordered_map<int, int>{};
   RowData.assign(static_cast<std::size_t>(std::max(grid.Rows(), 1)), 0);
   for (int i = 1; i <= Count(); ++i) {
     const auto found = firstRowOfKey.find(Keys[static_cast<std::size_t>(i)]);

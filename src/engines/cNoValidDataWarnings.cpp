@@ -1,4 +1,5 @@
 #include "engines/cNoValidDataWarnings.h"
+#include "engines/cProcessingRowsView.h"
 
 #include <functional>
 #include <map>
@@ -22,14 +23,13 @@ std::map<const forms::Grid*, Selections>& Known() {
 }  // namespace
 
 std::size_t cNoValidDataWarnings::SelectionOf(const forms::Grid& grid) {
-  namespace pg = ProcessingGridColumns;
   std::size_t key = 1469598103934665603ull;
   auto mix = [&key](std::size_t v) { key = (key ^ v) * 1099511628211ull; };
-  for (int r = grid.FixedRows(); r <= grid.Rows() - 1; ++r) {
-    if (grid.TextMatrix(r, pg::colSelected) != "True") continue;
-    mix(static_cast<std::size_t>(r));
-    mix(std::hash<std::string>{}(grid.TextMatrix(r, pg::colWorkingIndex)));
-  }
+  if (const cProcessingRows* rows = cProcessingRowsView::RowsOf(grid))
+    for (const int r : rows->SelectedRows()) {
+      mix(static_cast<std::size_t>(r));
+      mix(std::hash<std::string>{}(rows->Row(r).WorkingIndex));
+    }
   return key == 0 ? 1 : key;
 }
 

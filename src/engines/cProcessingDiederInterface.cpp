@@ -1,4 +1,7 @@
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingRowsView.h"
+
+#include <unordered_map>
 #include "engines/mEngineCommon.h"
 
 #include <cmath>
@@ -185,7 +188,7 @@ void cProcessingDiederInterface::FormatGrid()
         mLink->ActiveTitle("Dieder Results");
         mLink->ColumnHeaders();
     }
-    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r) g->TextMatrix(r, pg::colCountingDeviation, "");
+    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) rows->ClearResults(pg::colCountingDeviation, pg::colCountingDeviation);
     g->Redraw(true);
 }
 
@@ -195,17 +198,16 @@ void cProcessingDiederInterface::RefreshDataRowIndex()
     if (!g) return;
     // The row map is made afresh, so no row keeps the datum of an earlier order.
     std::fill(mIn.RowDatum.begin(), mIn.RowDatum.end(), 0);
+    const cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+    if (!rows) return;
+    const std::unordered_map<int, int> firstRowOfKey = rows->FirstRowOfKey();
     for (int i = 1; i <= ne; ++i) {
         if (static_cast<std::size_t>(i) >= mIn.DataKey.size()) break;
-        for (int j = g->FixedRows(); j <= g->Rows() - 1; ++j) {
-            const std::string& key = g->TextMatrix(j, pg::colRowKey);
-            if (!mOrvaneMain::IsNumericText(key)) continue;
-            if (static_cast<int>(std::lround(mOrvaneMain::SingleFromString(key))) != mIn.DataKey[i]) continue;
-            if (static_cast<std::size_t>(j) >= mIn.RowDatum.size())
-                mIn.RowDatum.resize(static_cast<std::size_t>(j) + 1, 0);
-            mIn.RowDatum[static_cast<std::size_t>(j)] = i;
-            mIn.DataRowIndex[static_cast<std::size_t>(i)] = j;
-            break;
-        }
+        const auto found = firstRowOfKey.find(mIn.DataKey[static_cast<std::size_t>(i)]);
+        if (found == firstRowOfKey.end()) continue;
+        const int j = found->second;
+        if (static_cast<std::size_t>(j) >= mIn.RowDatum.size()) mIn.RowDatum.resize(static_cast<std::size_t>(j) + 1, 0);
+        mIn.RowDatum[static_cast<std::size_t>(j)] = i;
+        mIn.DataRowIndex[static_cast<std::size_t>(i)] = j;
     }
 }

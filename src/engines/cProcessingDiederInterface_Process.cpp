@@ -1,4 +1,5 @@
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/mEngineCommon.h"
 
 #include <algorithm>
@@ -169,19 +170,17 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
     // Counting-deviation column of the grid.
     if (forms::Grid* g = Grid()) {
         const int keepRow = g->Row(), keepCol = g->Col();
-        for (int row = g->FixedRows(); row <= g->Rows() - 2; ++row) {
-            g->TextMatrix(row, pg::colCountingDeviation, "");
-            g->TextMatrix(row, pg::colFirstResult + 1, "");
-        }
-        for (int i = 1; i <= n; ++i) {
+        cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+        if (rows) rows->ClearResults(pg::colCountingDeviation, pg::colFirstResult + 1);
+        for (int i = 1; rows && i <= n; ++i) {
             const int row = mIn.DataRowIndex[static_cast<std::size_t>(i)];
-            if (row < g->FixedRows() || row >= g->Rows()) continue;
+            if (!rows->Holds(row)) continue;
             if (mIn.DataWeight[static_cast<std::size_t>(i)] == 0.0f) {
-                g->TextMatrix(row, pg::colCountingDeviation, "");
+                rows->Result(row, pg::colCountingDeviation, {});
                 SetCellBold(row, pg::colCountingDeviation, false);
             } else {
-                g->TextMatrix(row, pg::colCountingDeviation,
-                              Shown(r.CountingDeviation[static_cast<std::size_t>(i)], 2));
+                const float deviation = r.CountingDeviation[static_cast<std::size_t>(i)];
+                rows->Result(row, pg::colCountingDeviation, {Shown(deviation, 2), deviation});
             }
         }
         RestoreCell(keepRow, keepCol);

@@ -1,4 +1,5 @@
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/mEngineCommon.h"
 
 #include <cmath>
@@ -56,7 +57,8 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     int count = 0;
     bool messageShown = false;
     const float t = k * mOut.CDSD + mOut.CDMean;
-    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
+    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+    for (int r = rows ? rows->FirstRow() : 0; rows && r <= rows->LastRow(); ++r) {
         const float cd = ShownDeviation(r);
         if (!(cd > t)) {
             SetCellBold(r, pg::colCountingDeviation, false);
@@ -67,11 +69,8 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
             SetCellBold(r, pg::colCountingDeviation, true);
             continue;
         }
-        const std::string index = g->TextMatrix(r, pg::colWorkingIndex);
-        const std::string key = g->TextMatrix(r, pg::colRowKey);
-        const int id = mOrvaneMain::IsNumericText(key)
-                           ? static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key)))
-                           : -1;
+        const std::string index = rows->Row(r).WorkingIndex;
+        const int id = rows->Row(r).Key >= 1 ? rows->Row(r).Key : -1;
         if (id >= 0) {
             if (static_cast<std::size_t>(id) >= strSeparationUndo.size())
                 strSeparationUndo.resize(static_cast<std::size_t>(id) + 1);
@@ -91,7 +90,7 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
                 if (answer == vb::vbCancel) bMsgSameRejectedIndex = false;
             }
         } else {
-            g->TextMatrix(r, pg::colWorkingIndex, rejected);
+            rows->Text(r, pg::colWorkingIndex, rejected);
         }
         SetCellBold(r, pg::colCountingDeviation, false);
     }
@@ -137,13 +136,12 @@ void cProcessingDiederInterface::DiederPreviousSeparation()
     forms::Grid* g = Grid();
     if (!mForm || !g) return;
     const std::string step = std::to_string(intSeparationStep);
-    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-        const std::string key = g->TextMatrix(r, pg::colRowKey);
-        if (!mOrvaneMain::IsNumericText(key)) continue;
-        const auto id = static_cast<std::size_t>(
-            std::max(0.0, mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key))));
+    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+    for (int r = rows ? rows->FirstRow() : 0; rows && r <= rows->LastRow(); ++r) {
+        if (rows->Row(r).Key < 1) continue;
+        const auto id = static_cast<std::size_t>(rows->Row(r).Key);
         if (id >= strSeparationUndo.size() || strSeparationUndo[id][2] != step) continue;
-        g->TextMatrix(r, pg::colWorkingIndex, RestoredIndex(strSeparationUndo[id][1]));
+        rows->Text(r, pg::colWorkingIndex, RestoredIndex(strSeparationUndo[id][1]));
         // The step is undone: its records go.
         strSeparationUndo[id][1].clear();
         strSeparationUndo[id][2].clear();

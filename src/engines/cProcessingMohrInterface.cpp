@@ -7,7 +7,7 @@
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
-#include "engines/SelectedRows.h"
+#include "engines/TakenRows.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
@@ -148,9 +148,10 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
   const int rows = grid->Rows();
   intRowDatum.assign(static_cast<std::size_t>(rows > 2 ? rows - 1 : 1), 0);
   int minorIndex = 0;
-  for (const int r : SelectedRows(*grid)) {
-    // The cells are read in place, as views that hold until a cell of the grid is written.
-    const std::string_view code = grid->TextView(r, pg::colSense);
+  const cProcessingRows* model = cProcessingRowsView::RowsOf(*grid);
+  for (const int r : TakenRows(*grid)) {
+    const ProcessingRow& pr = model->Row(r);
+    const std::string_view code = pr.Sense;
     if (code.empty() || code == "XJ" || code == "BJ" || code == "FJ" || code == "FA" ||
         code == "BA" || code == "XA" || code == "CD")
       continue;
@@ -159,20 +160,19 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
     if (mInput.Count() < n) mInput.Resize(n);
     const auto d = static_cast<std::size_t>(n);
     mData.Sense[d] = code;
-    mData.Id[d] = grid->TextView(r, pg::colId);
+    mData.Id[d] = pr.Id;
     grid->Row(r);
     grid->Col(pg::colNumber);
     // A datum taken in replaces whatever an earlier intake left in its slot.
-    mData.RowKey[d] = 0;
-    WholeNumber(grid->TextView(r, pg::colRowKey), mData.RowKey[d]);
+    mData.RowKey[d] = pr.Key;
     mData.Type[d] = 0;
-    WholeNumber(grid->TextView(r, pg::colType), mData.Type[d]);
+    WholeNumber(pr.Type, mData.Type[d]);
     if (static_cast<std::size_t>(r) < intRowDatum.size()) intRowDatum[static_cast<std::size_t>(r)] = n;
     mData.Row[d] = r;
 
     int colour = 0;
     if (mSettings.Subsets.ColorBySubset) {
-      const std::string_view working = grid->TextView(r, pg::colWorkingIndex);
+      const std::string_view working = pr.WorkingIndex;
       if (mOrvaneMain::IsNumericText(working)) {
         const char last = working.back();
         minorIndex = (last >= '0' && last <= '9') ? last - '0' : 0;
@@ -186,20 +186,20 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
     mData.Dip[d] = mData.DipDir[d] = mData.Plunge[d] = mData.Azimuth[d] = 0.0f;
     // A lineament's "plane" is no plane: its dip is taken as it stands.
     const bool lineament = mData.Type[d] == 11 || mData.Type[d] == 12;
-    const std::string_view plane = grid->TextView(r, pg::colPlane);
+    const std::string_view plane = pr.Plane;
     if (lineament)
       mEngineCommon::Orientation(plane, mData.Dip[d], mData.DipDir[d]);
     else
       mEngineCommon::GridOrientation(plane, mData.Dip[d], mData.DipDir[d]);
-    mEngineCommon::GridOrientation(grid->TextView(r, pg::colLine), mData.Plunge[d], mData.Azimuth[d]);
+    mEngineCommon::GridOrientation(pr.Line, mData.Plunge[d], mData.Azimuth[d]);
     int v = 0;
-    mData.Ppl[d] = WholeNumber(grid->TextView(r, pg::colPPlunge), v) ? static_cast<float>(v) : -1.0f;
-    mData.Bpl[d] = WholeNumber(grid->TextView(r, pg::colBPlunge), v) ? static_cast<float>(v) : -1.0f;
-    mData.Tpl[d] = WholeNumber(grid->TextView(r, pg::colTPlunge), v) ? static_cast<float>(v) : -1.0f;
-    mInput.Weight[d] = NumberOrZero(grid->TextView(r, pg::colWeight));
+    mData.Ppl[d] = WholeNumber(pr.CompiledAt(pg::colPPlunge), v) ? static_cast<float>(v) : -1.0f;
+    mData.Bpl[d] = WholeNumber(pr.CompiledAt(pg::colBPlunge), v) ? static_cast<float>(v) : -1.0f;
+    mData.Tpl[d] = WholeNumber(pr.CompiledAt(pg::colTPlunge), v) ? static_cast<float>(v) : -1.0f;
+    mInput.Weight[d] = NumberOrZero(pr.Weight);
     mInput.TakeStresses(n, runDatum[static_cast<std::size_t>(r)]);
     mData.Activation[d] = 0;
-    WholeNumber(grid->TextView(r, pg::colActivation), mData.Activation[d]);
+    WholeNumber(pr.Activation, mData.Activation[d]);
   }
   mData.Count = n;
   mInput.Resize(n);
@@ -237,9 +237,9 @@ void cProcessingMohrInterface::RefreshDataRowIndex() {
   if (!grid) return;
   for (int i = 1; i <= mData.Count; ++i) {
     const auto d = static_cast<std::size_t>(i);
-    for (int r = grid->FixedRows(); r <= grid->Rows() - 1; ++r) {
-      int key = 0;
-      if (!WholeNumber(grid->TextMatrix(r, pg::colRowKey), key) || key != mData.RowKey[d]) continue;
+    const cProcessingRows* model = cProcessingRowsView::RowsOf(*grid);
+    for (int r = model ? model->FirstRow() : 0; model && r <= model->LastRow(); ++r) {
+      if (model->Row(r).Key != mData.RowKey[d]) continue;
       // A datum whose key is no longer in the grid keeps its last row.
       if (static_cast<std::size_t>(r) >= intRowDatum.size())
         intRowDatum.resize(static_cast<std::size_t>(r) + 1, 0);

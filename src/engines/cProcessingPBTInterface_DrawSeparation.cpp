@@ -1,4 +1,5 @@
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRowsView.h"
 
 #include <cmath>
 
@@ -134,8 +135,9 @@ void cProcessingPBTInterface::SeparationToGrid(int Index)
     if (!g || Index < 1 || Index > 3) return;
     const auto set = static_cast<std::size_t>(Index);
     const int n = mAxisSubsets;
-    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-        for (int c = pg::colFirstResult; c <= pg::colAttributedSubset; ++c) g->TextMatrix(r, c, "");
+    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+    if (!rows) return;
+    rows->ClearResults(pg::colFirstResult, pg::colAttributedSubset);
     const int header = g->FixedRows() - 1;
     for (int j = 1; j <= pg::kMaxDistanceSubsets; ++j) {
         if (header >= 0) g->TextMatrix(header, pg::colSubsetDistanceBefore + j, j <= n ? "Sset " + std::to_string(j) : std::string());
@@ -148,7 +150,7 @@ void cProcessingPBTInterface::SeparationToGrid(int Index)
     for (int e = 1; e <= nd; ++e) {
         const auto d = static_cast<std::size_t>(e);
         const int row = mInput.DataRowIndex[d];
-        if (row < g->FixedRows() || row >= g->Rows()) continue;
+        if (!rows->Holds(row)) continue;
         // A datum without the set's axis has no distance to show.
         const bool axis = pls[d] >= 0.0f && azs[d] >= 0.0f;
         if (mInput.DataWeight[d] > 0.0f && axis) {
@@ -156,11 +158,12 @@ void cProcessingPBTInterface::SeparationToGrid(int Index)
                 const auto k = static_cast<std::size_t>(j);
                 const float a =
                     oOrvaneSub.AngleOrientationData("L", pls[d], azs[d], "L", SubsetMeanPl[k][set], SubsetMeanAz[k][set]);
-                g->TextMatrix(row, pg::colSubsetDistanceBefore + j, Plain(static_cast<float>(mOrvaneMain::RoundHalfEven(a, 1))));
+                const auto shown = static_cast<float>(mOrvaneMain::RoundHalfEven(a, 1));
+                rows->Result(row, pg::colSubsetDistanceBefore + j, {Plain(shown), shown});
             }
         }
-        g->TextMatrix(row, pg::colAttributedSubset,
-                      std::to_string(d < mInput.DataSubset.size() ? mInput.DataSubset[d] : 0));
+        const int subset = d < mInput.DataSubset.size() ? mInput.DataSubset[d] : 0;
+        rows->Result(row, pg::colAttributedSubset, {std::to_string(subset), subset});
     }
     g->Redraw(true);
     if (mLink) {

@@ -1,4 +1,5 @@
 #include "engines/DrawerSettings.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingPBTInterface.h"
 
 #include <climits>
@@ -206,12 +207,9 @@ int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoor
     if (k == 0) return 0;
     forms::Grid* g = Grid();
     if (!g) return 0;
-    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r) {
-        const std::string& key = g->TextMatrix(r, pg::colRowKey);
-        if (!mOrvaneMain::IsNumericText(key)) continue;
-        const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key));
-        if (v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX) &&
-            static_cast<int>(v) == mInput.DataKey[static_cast<std::size_t>(k)]) {
+    const cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+    for (int r = rows ? rows->FirstRow() : 0; rows && r <= rows->LastRow(); ++r) {
+        if (rows->Row(r).Key >= 1 && rows->Row(r).Key == mInput.DataKey[static_cast<std::size_t>(k)]) {
             NetHighlightData(Index, r);
             return r;
         }

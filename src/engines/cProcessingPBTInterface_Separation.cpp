@@ -1,4 +1,5 @@
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/mEngineCommon.h"
 
 #include <cmath>
@@ -18,13 +19,10 @@ namespace {
 
 constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
-// The row key of a grid row, or -1 when its key cell holds no whole number.
-int RowKey(const forms::Grid& g, int r)
+// The row key of row r, or -1 when it holds none.
+int RowKey(const cProcessingRows& rows, int r)
 {
-    const std::string& key = g.TextMatrix(r, pg::colRowKey);
-    if (!mOrvaneMain::IsNumericText(key)) return -1;
-    const double k = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key));
-    return k >= 0.0 && k <= 2147483647.0 ? static_cast<int>(k) : -1;
+    return rows.Holds(r) && rows.Row(r).Key >= 1 ? rows.Row(r).Key : -1;
 }
 
 } // namespace
@@ -73,7 +71,8 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     bool messageShown = false;
     const float t = k * mResult.DevSD + mResult.DevMean;
     const std::string step = std::to_string(intSeparationStep);
-    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
+    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+    for (int r = rows ? rows->FirstRow() : 0; rows && r <= rows->LastRow(); ++r) {
         // The deviation of the row's datum as its cell shows it (2 decimals); a row without a
         // weighed datum has none.
         const int datum =
@@ -95,8 +94,8 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
             SetCellBold(r, pg::colPbtDeviation, true);
             continue;
         }
-        const std::string index = g->TextMatrix(r, pg::colWorkingIndex);
-        const int key = RowKey(*g, r);
+        const std::string index = rows->Row(r).WorkingIndex;
+        const int key = RowKey(*rows, r);
         if (key >= 0) {
             if (static_cast<std::size_t>(key) >= IndexHistory.size()) IndexHistory.resize(static_cast<std::size_t>(key) + 1);
             IndexHistory[static_cast<std::size_t>(key)][1] = index;
@@ -105,7 +104,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
         if (index.size() <= 2) continue;  // recorded, neither changed nor re-formatted
         const std::string rejected = index.substr(0, index.size() - 1) + strIndexRejectedData;
         if (rejected != index) {
-            g->TextMatrix(r, pg::colWorkingIndex, rejected);
+            rows->Text(r, pg::colWorkingIndex, rejected);
         } else if (bMsg_DataSeparation && !messageShown) {
             messageShown = true;
             const int answer = Services::MsgBox(
@@ -140,14 +139,15 @@ void cProcessingPBTInterface::PBTPreviousSeparation()
     forms::Grid* g = Grid();
     if (!fProcessingSheet || !g) return;
     const std::string step = std::to_string(intSeparationStep);
-    for (int r = g->FixedRows(); r <= g->Rows() - 2; ++r) {
-        const int key = RowKey(*g, r);
+    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+    for (int r = rows ? rows->FirstRow() : 0; rows && r <= rows->LastRow(); ++r) {
+        const int key = RowKey(*rows, r);
         if (key < 0 || static_cast<std::size_t>(key) >= IndexHistory.size()) continue;
         auto& record = IndexHistory[static_cast<std::size_t>(key)];
         if (record[2] != step) continue;
         std::string restored = record[1];
         if (restored.size() == 1) restored += mOrvaneMain::DecimalSeparator + "0";
-        g->TextMatrix(r, pg::colWorkingIndex, restored);
+        rows->Text(r, pg::colWorkingIndex, restored);
         // The step is undone: its records go.
         record[1].clear();
         record[2].clear();

@@ -1,4 +1,5 @@
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRowsView.h"
 
 #include <climits>
 #include <cmath>
@@ -8,7 +9,7 @@
 #include "engines/cNoValidDataWarnings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
-#include "engines/SelectedRows.h"
+#include "engines/TakenRows.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Grid.h"
@@ -68,8 +69,7 @@ void cProcessingPBTInterface::FormatGrid()
         mLink->ActiveTitle("PBT Results (Angular deviations)");
         mLink->ColumnHeaders();
     }
-    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-        for (int c = pg::colPbtDeviation; c <= pg::colTDeviation; ++c) g->TextMatrix(r, c, "");
+    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) rows->ClearResults(pg::colPbtDeviation, pg::colTDeviation);
     bDeviationColumn = false;
     g->Redraw(true);
 }
@@ -207,24 +207,26 @@ PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
 
     bool focal = false;
     int digit = 0;  // minor subset digit last read in this transfer
-    for (const int r : SelectedRows(*g)) {
+    const cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+    for (const int r : TakenRows(*g)) {
+        const ProcessingRow& v = rows->Row(r);
         ++in.SelectedCount;
-        const std::string& type = g->TextMatrix(r, pg::colType);
+        const std::string& type = v.Type;
         if (!Numeric(type)) continue;
         if (type == "11" || type == "12") {
             ++lineaments;
             in.LineamentCount = static_cast<float>(lineaments);
             in.LineamentAzimuth.push_back(0.0f);
             in.LineamentLength.push_back(0.0f);
-            const std::string& az = g->TextMatrix(r, pg::colPlane);
-            const std::string& len = g->TextMatrix(r, pg::colLine);
+            const std::string& az = v.Plane;
+            const std::string& len = v.Line;
             if (Numeric(az)) in.LineamentAzimuth.back() = mOrvaneMain::SingleFromString(az);
             if (Numeric(len)) in.LineamentLength.back() = mOrvaneMain::SingleFromString(len);
             continue;
         }
         bool anyAxis = false;
         for (int c = pg::colPPlunge; c <= pg::colTAzimuth; ++c)
-            if (Numeric(g->TextMatrix(r, c))) anyAxis = true;
+            if (Numeric(v.CompiledAt(c))) anyAxis = true;
         if (!anyAxis) continue;
 
         ++n;
@@ -237,9 +239,9 @@ PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
         for (auto* v : {&in.SenseCode, &in.ConfidenceCode, &in.RegimeCode}) v->push_back(std::string());
         const auto i = static_cast<std::size_t>(n);
 
-        const std::string& key = g->TextMatrix(r, pg::colRowKey);
+        const std::string& key = cProcessingRows::TextOf(v, pg::colRowKey);
         in.DataKeyText.push_back(key);
-        in.DataId.push_back(g->TextMatrix(r, pg::colId));
+        in.DataId.push_back(v.Id);
         if (Numeric(key)) {
             float k = 0.0f;
             if (WholeNumber(key, k)) in.DataKey[i] = static_cast<int>(k);
@@ -250,7 +252,7 @@ PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
         // Colour: the subset's, or the text colour the worksheet gave the row's first cell.
         int colour = 0;
         if (mSettings.Subsets.ColorBySubset) {
-            const std::string& index = g->TextMatrix(r, pg::colWorkingIndex);
+            const std::string& index = v.WorkingIndex;
             if (Numeric(index) && index.back() >= '0' && index.back() <= '9') digit = index.back() - '0';
             colour = mSettings.Subsets.Colors[static_cast<std::size_t>(digit)];
         } else {
@@ -260,11 +262,11 @@ PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
 
         WholeNumber(type, in.DataType[i]);
         if (in.DataType[i] == 5.0f || in.DataType[i] == 6.0f || in.DataType[i] == 7.0f) focal = true;
-        Orientation(g->TextMatrix(r, pg::colPlane), in.PlaneDip[i], in.PlaneDipDir[i]);
-        Orientation(g->TextMatrix(r, pg::colLine), in.LinePlunge[i], in.LineAzimuth[i]);
-        in.SenseCode[i] = g->TextMatrix(r, pg::colSense);
-        in.ConfidenceCode[i] = g->TextMatrix(r, pg::colConfidence);
-        in.WeightFactor[i] = mOrvaneMain::SingleFromString(g->TextMatrix(r, pg::colWeight));
+        Orientation(v.Plane, in.PlaneDip[i], in.PlaneDipDir[i]);
+        Orientation(v.Line, in.LinePlunge[i], in.LineAzimuth[i]);
+        in.SenseCode[i] = v.Sense;
+        in.ConfidenceCode[i] = v.Confidence;
+        in.WeightFactor[i] = mOrvaneMain::SingleFromString(v.Weight);
         const float w = in.WeightFactor[i];
         if (!in.Weighting)
             in.DataWeight[i] = 1.0f;
@@ -281,16 +283,16 @@ PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
 
         in.PPlunge[i] = in.BPlunge[i] = in.TPlunge[i] = in.SHmax[i] = in.Shmin[i] = in.PAzimuth[i] = in.BAzimuth[i] =
             in.TAzimuth[i] = -1.0f;
-        if (Numeric(g->TextMatrix(r, pg::colActivation))) {
+        if (Numeric(v.Activation)) {
             float a = 0.0f;
-            if (WholeNumber(g->TextMatrix(r, pg::colActivation), a)) in.ActivationCode[i] = static_cast<int>(a);
+            if (WholeNumber(v.Activation, a)) in.ActivationCode[i] = static_cast<int>(a);
         }
         std::vector<float>* plunges[] = {nullptr, &in.PPlunge, &in.BPlunge, &in.TPlunge};
         std::vector<float>* azimuths[] = {nullptr, &in.PAzimuth, &in.BAzimuth, &in.TAzimuth};
         for (int s = 1; s <= 3; ++s) {
             const auto ss = static_cast<std::size_t>(s);
-            const std::string& pl = g->TextMatrix(r, pg::colPPlunge + 2 * (s - 1));
-            const std::string& az = g->TextMatrix(r, pg::colPAzimuth + 2 * (s - 1));
+            const std::string& pl = v.CompiledAt(pg::colPPlunge + 2 * (s - 1));
+            const std::string& az = v.CompiledAt(pg::colPAzimuth + 2 * (s - 1));
             const bool hasPl = Numeric(pl), hasAz = Numeric(az);
             if (hasPl) WholeNumber(pl, (*plunges[ss])[i]);
             if (hasAz) WholeNumber(az, (*azimuths[ss])[i]);
@@ -302,9 +304,9 @@ PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
                 in.AxisDatum[ss].push_back(n);
             }
         }
-        if (Numeric(g->TextMatrix(r, pg::colSHmax))) WholeNumber(g->TextMatrix(r, pg::colSHmax), in.SHmax[i]);
-        if (Numeric(g->TextMatrix(r, pg::colShmin))) WholeNumber(g->TextMatrix(r, pg::colShmin), in.Shmin[i]);
-        in.RegimeCode[i] = g->TextMatrix(r, pg::colRegimeCode);
+        if (Numeric(v.CompiledAt(pg::colSHmax))) WholeNumber(v.CompiledAt(pg::colSHmax), in.SHmax[i]);
+        if (Numeric(v.CompiledAt(pg::colShmin))) WholeNumber(v.CompiledAt(pg::colShmin), in.Shmin[i]);
+        in.RegimeCode[i] = v.CompiledAt(pg::colRegimeCode);
     }
     // A focal mechanism among the data weighs every datum exponentially at once.
     if (focal && in.Weighting && in.WeightingMode != 2) Reweigh(in, 2, true);
@@ -368,14 +370,8 @@ void cProcessingPBTInterface::RefreshDataRowIndex()
     if (!g) return;
     // The row map is made afresh, so no row keeps the datum of an earlier order.
     mInput.RowDatum.assign(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
-    std::unordered_map<int, int> firstRowOfKey;
-    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r) {
-        const std::string& key = g->TextMatrix(r, pg::colRowKey);
-        if (!Numeric(key)) continue;
-        const double k = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(key));
-        if (!(k >= static_cast<double>(INT_MIN) && k <= static_cast<double>(INT_MAX))) continue;
-        firstRowOfKey.emplace(static_cast<int>(k), r);
-    }
+    const cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+    const std::unordered_map<int, int> firstRowOfKey = rows ? rows->FirstRowOfKey() : std::unordered_map<int, int>{};
     for (int i = 1; i <= nd && static_cast<std::size_t>(i) < mInput.DataKey.size(); ++i) {
         const auto found = firstRowOfKey.find(mInput.DataKey[static_cast<std::size_t>(i)]);
         if (found == firstRowOfKey.end()) continue;  // a datum whose row is gone keeps its row

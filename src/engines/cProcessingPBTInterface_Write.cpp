@@ -2,6 +2,7 @@
 // text) and into the grid's deviation columns, by the controls' names and indexes. It reads no
 // control back.
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/mEngineCommon.h"
 
 #include "datamodel/GridColumns.h"
@@ -148,22 +149,23 @@ void cProcessingPBTInterface::DeviationColumns(const PbtInput& in, const PbtResu
     g->Redraw(false);
     const int keepRow = g->Row(), keepCol = g->Col();
     bDeviationColumn = true;
-    for (int i = 1; i <= r.n; ++i) {
+    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+    for (int i = 1; rows && i <= r.n; ++i) {
         const auto d = static_cast<std::size_t>(i);
         const int row = in.DataRowIndex[d];
-        if (row < g->FixedRows() || row >= g->Rows()) continue;
+        if (!rows->Holds(row)) continue;
         const bool weighed = in.DataWeight[d] != 0.0f;
         if (weighed) {
-            g->TextMatrix(row, pg::colPbtDeviation, Shown(r.DevMeanData[d], 2));
+            rows->Result(row, pg::colPbtDeviation, {Shown(r.DevMeanData[d], 2), r.DevMeanData[d]});
             SetCellBold(row, pg::colPbtDeviation, r.DevMeanData[d] > sngBoldDeviationLimit);
         } else {
-            g->TextMatrix(row, pg::colPbtDeviation, "");
+            rows->Result(row, pg::colPbtDeviation, {});
             SetCellBold(row, pg::colPbtDeviation, false);
         }
         const float devs[] = {r.DevP[d], r.DevB[d], r.DevT[d]};
         for (int c = 0; c < 3; ++c)
-            g->TextMatrix(row, pg::colPDeviation + c,
-                          weighed && devs[c] >= 0.0f ? Shown(devs[c], 2) : std::string());
+            rows->Result(row, pg::colPDeviation + c,
+                         weighed && devs[c] >= 0.0f ? ResultCell{Shown(devs[c], 2), devs[c]} : ResultCell{});
     }
     RestoreCell(keepRow, keepCol);
     g->Redraw(true);

@@ -6,7 +6,7 @@
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
-#include "engines/SelectedRows.h"
+#include "engines/TakenRows.h"
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
@@ -18,34 +18,15 @@ namespace {
 
 namespace pg = ProcessingGridColumns;
 
-std::vector<RoseGridRow> ReadSelectedRows(const forms::Grid& g) {
-  std::vector<RoseGridRow> rows;
-  for (const int r : SelectedRows(g)) {
-    RoseGridRow row;
-    row.Row = r;
-    row.Key = g.TextMatrix(r, pg::colRowKey);
-    row.Id = g.TextMatrix(r, pg::colId);
-    row.Type = g.TextMatrix(r, pg::colType);
-    row.Plane = g.TextMatrix(r, pg::colPlane);
-    row.Line = g.TextMatrix(r, pg::colLine);
-    row.Sense = g.TextMatrix(r, pg::colSense);
-    row.WeightFactor = g.TextMatrix(r, pg::colWeight);
-    row.Activation = g.TextMatrix(r, pg::colActivation);
-    row.WorkingIndex = g.TextMatrix(r, pg::colWorkingIndex);
-    for (int k = 0; k < 8; ++k) row.Axes[static_cast<std::size_t>(k)] = g.TextMatrix(r, pg::colPPlunge + k);
-    row.ForeColor = static_cast<int>(g.Format(r, pg::colNumber).fore);
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
 }  // namespace
 
 void cProcessingRosesInterface::WriteCells(const std::vector<RoseCell>& cells) {
   forms::Grid* g = Grid();
   if (!g) return;
+  cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+  if (!rows) return;
   for (const RoseCell& c : cells)
-    if (c.Row >= g->FixedRows() && c.Row < g->Rows()) g->TextMatrix(c.Row, c.Col, c.Text);
+    if (rows->Holds(c.Row)) rows->Result(c.Row, c.Col, {c.Text, std::nullopt});
 }
 
 void cProcessingRosesInterface::TransferData(bool bProcess) {
@@ -63,7 +44,7 @@ void cProcessingRosesInterface::TransferData(bool bProcess) {
   options.UseAllData = mSettings.Net.UseAllData;
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
-  RoseInput in = MakeRoseInput(ReadSelectedRows(*g), options, *oSub);
+  RoseInput in = MakeRoseInput(TakeRows<RoseGridRow>(*g), options, *oSub);
 
   WriteCells(in.Cells);
   mEngineCommon::RestoreCell(g, row, col);

@@ -61,7 +61,7 @@ struct RotationInput {
   int Count() const { return static_cast<int>(Data.size()) - 1; }
 };
 
-// Reads the selected rows (as SelectedRows takes them from the grid) into the original set. Lineaments (types 11 and 12) go to their own lists; a row whose type is not a number counts
+// Reads the selected rows (as TakenRows takes them from the worksheet's rows) into the original set. Lineaments (types 11 and 12) go to their own lists; a row whose type is not a number counts
 // as selected and is not taken.
 RotationInput MakeRotationInput(const std::vector<RotationGridRow>& rows, const RotationIntakeOptions& options);
 

@@ -4,10 +4,11 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/RotationLabels.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
-#include "engines/SelectedRows.h"
+#include "engines/TakenRows.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
@@ -24,25 +25,13 @@ namespace pg = ProcessingGridColumns;
 
 namespace {
 
-// Reads the selected rows of the grid into the builder, through one row value reused for each.
+// Reads the taken rows into the builder, one row value at a time.
 void ReadRows(const forms::Grid& g, RotationInputBuilder& builder) {
-  RotationGridRow row;
-  for (const int r : SelectedRows(g)) {
-    row.Row = r;
-    row.Key = g.TextMatrix(r, pg::colRowKey);
-    row.Id = g.TextMatrix(r, pg::colId);
-    row.Type = g.TextMatrix(r, pg::colType);
-    row.Plane = g.TextMatrix(r, pg::colPlane);
-    row.Line = g.TextMatrix(r, pg::colLine);
-    row.Sense = g.TextMatrix(r, pg::colSense);
-    row.Weight = g.TextMatrix(r, pg::colWeight);
-    row.Activation = g.TextMatrix(r, pg::colActivation);
-    row.WorkingIndex = g.TextMatrix(r, pg::colWorkingIndex);
-    for (int k = 0; k < 8; ++k) row.Axes[static_cast<std::size_t>(k)] = g.TextMatrix(r, pg::colPPlunge + k);
-    row.Regime = g.TextMatrix(r, pg::colRegimeCode);
-    row.ForeColor = static_cast<int>(g.EffectiveForeColor(r, pg::colNumber));
+  EachTakenRow<RotationGridRow>(g, [&](RotationGridRow&& row) {
+    row.ForeColor = static_cast<int>(g.EffectiveForeColor(row.Row, pg::colNumber));
     builder.Add(row);
-  }
+    return true;
+  });
 }
 
 int WholeAngle(const std::string& text) {
@@ -101,9 +90,7 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
   g->Visible(true);
   intRotationIndex = 0;
   g->Redraw(false);
-  for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-    for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c)
-      if (!g->TextMatrix(r, c).empty()) g->TextMatrix(r, c, "");
+  if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) rows->ClearResults(pg::colFirstResult, pg::colLastResult);
   g->Redraw(true);
   if (!bProcess) return;
   ProcessRotation(0, false);
@@ -163,20 +150,22 @@ void cProcessingRotationInterface::WriteResult(const RotationResult& r, int Inde
   if (forms::Grid* g = Grid()) {
     g->Redraw(false);
     const int first = Index == 0 ? pg::colPlane1 : pg::colPlane2;
-    for (int i = 1; i < static_cast<int>(r.Cells.size()); ++i) {
+    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+    for (int i = 1; rows && i < static_cast<int>(r.Cells.size()); ++i) {
       const int row = Data.RowOfDatum(i);
-      if (row < g->FixedRows() || row >= g->Rows()) continue;
+      if (!rows->Holds(row)) continue;
       const RotatedCells& c = r.Cells[static_cast<std::size_t>(i)];
-      g->TextMatrix(row, first, c.Plane);
-      g->TextMatrix(row, first + 1, c.Line);
-      g->TextMatrix(row, first + 2, c.Slip);
+      rows->Result(row, first, {c.Plane, std::nullopt});
+      rows->Result(row, first + 1, {c.Line, std::nullopt});
+      rows->Result(row, first + 2, {c.Slip, std::nullopt});
       if (Index == 0)
-        for (int k = pg::colPlane2; k <= pg::colSlip2; ++k) g->TextMatrix(row, k, "");
-      g->TextMatrix(row, pg::colRotatedSHmax, c.SHmax);
-      g->TextMatrix(row, pg::colRotatedShmin, c.Shmin);
-      g->TextMatrix(row, pg::colRotatedRPrime, c.RPrime);
+        for (int k = pg::colPlane2; k <= pg::colSlip2; ++k) rows->Result(row, k, {});
+      rows->Result(row, pg::colRotatedSHmax, {c.SHmax, std::nullopt});
+      rows->Result(row, pg::colRotatedShmin, {c.Shmin, std::nullopt});
+      rows->Result(row, pg::colRotatedRPrime, {c.RPrime, std::nullopt});
+      // The rotated datum's compiled axes no longer hold.
       if (c.ClearAxes)
-        for (int k = pg::colPPlunge; k <= pg::colRegimeCode; ++k) g->TextMatrix(row, k, "");
+        for (int k = pg::colPPlunge; k <= pg::colRegimeCode; ++k) rows->Text(row, k, "");
     }
     g->Redraw(true);
   }

@@ -4,6 +4,7 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRotationInterface.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
@@ -31,10 +32,8 @@ void cProcessingRotationInterface::FormatGrid() {
   forms::Grid* grid = Grid();
   if (!grid) return;
   grid->Redraw(false);
-  for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) {
-    for (int r = grid->FixedRows(); r <= grid->Rows() - 1; ++r) grid->TextMatrix(r, c, "");
-    grid->ColWidth(c, 0);
-  }
+  if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid)) rows->ClearResults(pg::colFirstResult, pg::colLastResult);
+  for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) grid->ColWidth(c, 0);
   if (grid->FixedRows() >= 1)
     for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) {
       const RotatedColumn& column = kRotatedDataColumns[c - pg::colFirstResult];

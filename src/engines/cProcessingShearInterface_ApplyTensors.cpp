@@ -1,6 +1,7 @@
 // Applied tensors: the function value of every datum under up to five stored tensors, and the
 // tensor that fits each datum best.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingRowsView.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
@@ -36,10 +37,12 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
       std::clamp(Subsets, 0, std::max(0, std::min(5, static_cast<int>(StressPar.size()) - 1)));
 
   const int titleRow = grid->FixedRows() - 1;
+  cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
+  if (!rows) return;
   auto prepare = [&](int col, const std::string& title, int width) {
     grid->ColWidth(col, width);
     if (titleRow >= 0) grid->TextMatrix(titleRow, col, title);
-    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) grid->TextMatrix(r, col, "");
+    rows->ClearResults(col, col);
   };
   prepare(pg::colSelectedSolution, "Selection.", 850);
   for (int k = 1; k <= N; ++k) prepare(pg::colSelectedSolution + k, "Solution " + std::to_string(k), 900);
@@ -116,16 +119,15 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
         F = (F + Fturned) / 2.0f;
       }
       datum.TensorValues[static_cast<size_t>(k)] = F;
-      grid->TextMatrix(r, pg::colSelectedSolution + k,
-                       mOrvaneMain::SingleToLocaleString(
-                           static_cast<float>(mOrvaneMain::RoundHalfEven(F, 2))));
+      const float shown = static_cast<float>(mOrvaneMain::RoundHalfEven(F, 2));
+      if (rows->Holds(r)) rows->Result(r, pg::colSelectedSolution + k, {mOrvaneMain::SingleToLocaleString(shown), shown});
       if (F < best) {
         best = F;
         bestTensor = k;
       }
       if (best > mState.shearFctMax) bestTensor = 6;
     }
-    grid->TextMatrix(r, pg::colSelectedSolution, std::to_string(bestTensor));
+    if (rows->Holds(r)) rows->Result(r, pg::colSelectedSolution, {std::to_string(bestTensor), bestTensor});
     datum.BestTensor = bestTensor;
     datum.FunctionValue = best;
     datum.FractureType = mState.FractureTypeCode[d];

@@ -8,7 +8,7 @@
 #include "engines/cNoValidDataWarnings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
-#include "engines/SelectedRows.h"
+#include "engines/TakenRows.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -236,10 +236,11 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
   EveryHundredth going(progress, grid->Rows());
   [&] {
     ResizeData(0);
-    for (const int r : SelectedRows(*grid)) {
+    const cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
+    for (const int r : TakenRows(*grid)) {
       if (!going(r)) return;
-      // The cells are read in place, as views that hold until a cell of the grid is written.
-      const std::string_view typeText = grid->TextView(r, pg::colType);
+      const ProcessingRow& v = rows->Row(r);
+      const std::string_view typeText = v.Type;
       if (!mOrvaneMain::IsNumericText(typeText)) continue;
       int type = 0;
       WholeNumber(typeText, type);
@@ -248,53 +249,52 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
         auto number = [](std::string_view t) {
           return mOrvaneMain::IsNumericText(t) ? mOrvaneMain::SingleFromString(t) : 0.0f;
         };
-        mState.LineamentAzimuth.push_back(number(grid->TextView(r, pg::colPlane)));
-        mState.LineamentLength.push_back(number(grid->TextView(r, pg::colLine)));
+        mState.LineamentAzimuth.push_back(number(v.Plane));
+        mState.LineamentLength.push_back(number(v.Line));
         continue;
       }
       ++mState.nSelectedData;
-      const std::string_view code = grid->TextView(r, pg::colSense);
+      const std::string_view code = v.Sense;
       if (IsPlaneOnlyCode(code)) continue;
 
       ++mState.ne;
       ResizeData(mState.ne);
       const size_t k = static_cast<size_t>(mState.ne);
-      int key = 0;
-      mState.DatumRowKey[k] = WholeNumber(grid->TextView(r, pg::colRowKey), key) ? key : 0;
+      mState.DatumRowKey[k] = v.Key;
       mState.DatumGridRow[k] = r;
-      mState.DatumId[k] = grid->TextView(r, pg::colId);
+      mState.DatumId[k] = v.Id;
       mState.DatumType[k] = type;
       mState.PlaneDip[k] = mState.PlaneDipDirection[k] = mState.LinePlunge[k] =
           mState.LineAzimuth[k] = 0.0f;
-      mEngineCommon::GridOrientation(grid->TextView(r, pg::colPlane), mState.PlaneDip[k],
+      mEngineCommon::GridOrientation(v.Plane, mState.PlaneDip[k],
                                      mState.PlaneDipDirection[k]);
-      mEngineCommon::GridOrientation(grid->TextView(r, pg::colLine), mState.LinePlunge[k],
+      mEngineCommon::GridOrientation(v.Line, mState.LinePlunge[k],
                                      mState.LineAzimuth[k]);
       float strike = mState.PlaneDipDirection[k] + 90.0f;
       if (strike >= 360.0f) strike -= 360.0f;
       if (strike >= 180.0f) strike -= 180.0f;
       mState.PlaneStrike[k] = strike;
       mState.SenseCode[k] = code;
-      mState.ConfidenceCode[k] = grid->TextView(r, pg::colConfidence);
-      mState.WeightFactor[k] = mOrvaneMain::SingleFromString(grid->TextView(r, pg::colWeight));
+      mState.ConfidenceCode[k] = v.Confidence;
+      mState.WeightFactor[k] = mOrvaneMain::SingleFromString(v.Weight);
       int activation = 0;
       mState.ActivationCode[k] =
-          WholeNumber(grid->TextView(r, pg::colActivation), activation) ? activation : 0;
+          WholeNumber(v.Activation, activation) ? activation : 0;
       auto axis = [&](int col, int& plunge, int& azimuth) {
-        if (!WholeNumber(grid->TextView(r, col), plunge)) plunge = -1;
-        if (!WholeNumber(grid->TextView(r, col + 1), azimuth)) azimuth = 0;
+        if (!WholeNumber(v.CompiledAt(col), plunge)) plunge = -1;
+        if (!WholeNumber(v.CompiledAt(col + 1), azimuth)) azimuth = 0;
       };
       axis(25, mState.PAxisPlunge[k], mState.PAxisAzimuth[k]);
       axis(27, mState.BAxisPlunge[k], mState.BAxisAzimuth[k]);
       axis(29, mState.TAxisPlunge[k], mState.TAxisAzimuth[k]);
-      if (!WholeNumber(grid->TextView(r, pg::colSHmax), mState.SHmaxAzimuth[k]))
+      if (!WholeNumber(v.CompiledAt(pg::colSHmax), mState.SHmaxAzimuth[k]))
         mState.SHmaxAzimuth[k] = -1;
-      if (!WholeNumber(grid->TextView(r, pg::colShmin), mState.ShminAzimuth[k]))
+      if (!WholeNumber(v.CompiledAt(pg::colShmin), mState.ShminAzimuth[k]))
         mState.ShminAzimuth[k] = -1;
-      mState.RegimeClass[k] = grid->TextView(r, pg::colRegimeCode);
+      mState.RegimeClass[k] = v.CompiledAt(pg::colRegimeCode);
       forms::Color colour = 0;
       if (Settings().Subsets.ColorBySubset) {
-        const std::string_view index = grid->TextView(r, pg::colWorkingIndex);
+        const std::string_view index = v.WorkingIndex;
         const char minor = index.empty() ? '0' : index.back();
         colour = static_cast<forms::Color>(
             (minor >= '0' && minor <= '9') ? Settings().Subsets.Colors[static_cast<size_t>(minor - '0')]
@@ -426,11 +426,8 @@ void cProcessingShearInterface::RefreshDataRowIndex() {
   if (!grid) return;
   // Every row is unlinked first, so a row that holds no datum after the sort maps to none.
   std::fill(mState.GridRowDatum.begin(), mState.GridRowDatum.end(), 0);
-  std::unordered_map<int, int> rowOfKey;
-  for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
-    int key = 0;
-    if (WholeNumber(grid->TextMatrix(r, pg::colRowKey), key)) rowOfKey.emplace(key, r);
-  }
+  const cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
+  const std::unordered_map<int, int> rowOfKey = rows ? rows->FirstRowOfKey() : std::unordered_map<int, int>{};
   for (int i = 1; i <= mState.ne; ++i) {
     const auto found = rowOfKey.find(mState.DatumRowKey[static_cast<size_t>(i)]);
     if (found == rowOfKey.end()) continue;

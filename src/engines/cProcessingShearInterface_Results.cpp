@@ -1,6 +1,10 @@
 // Results of the current tensor on the worksheet: the result columns of the grid and the
 // statistics, criteria and quality ranks of the optimisation tab.
 #include "engines/cProcessingShearInterface.h"
+
+#include <optional>
+
+#include "engines/cProcessingRowsView.h"
 #include "engines/ShearLabels.h"
 #include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
@@ -87,11 +91,20 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
   grid->Redraw(false);
   mState.SumTypeMatch = 0.0f;
 
+  cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
+  if (!rows) return;
+  // A result cell of row r: its text, and the number it shows.
+  auto put = [rows](int r, int c, const std::string& text, std::optional<double> value = std::nullopt) {
+    if (c >= pg::colFirstResult && c <= pg::colLastResult)
+      rows->Result(r, c, {text, value});
+    else
+      rows->Text(r, c, text);
+  };
   for (int i = 1; i <= std::min(mState.ne, result.Count()); ++i) {
     const size_t k = static_cast<size_t>(i);
     const ShearDatumResult& d = result.Data[k];
     const int r = d.GridRow;
-    if (r < grid->FixedRows() || r >= grid->Rows()) continue;
+    if (!rows->Holds(r)) continue;
     const bool used = d.Used;
     const std::string& code = mState.SenseCode[k];
 
@@ -101,20 +114,19 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
     grid->CellFontBold(false);
 
     if (mState.DatumType[k] == 8 || !used)
-      grid->TextMatrix(r, pg::colResolvedShear, "");
+      put(r, pg::colResolvedShear, "");
     else
-      grid->TextMatrix(
-          r, pg::colResolvedShear,
+      put(r, pg::colResolvedShear,
           mState.oFunctions.OUTDATA(0, 0, d.ResolvedShearPlunge, d.ResolvedShearAzimuth, 11, 2, 0));
-    grid->TextMatrix(r, pg::colModelledSense, used ? d.ModelledSense : "");
+    put(r, pg::colModelledSense, used ? d.ModelledSense : "");
 
-    if (!ShowsMisfit(grid->TextMatrix(r, pg::colType) == "4" ? 4 : 0, code)) {
-      grid->TextMatrix(r, pg::colMisfit, "");
+    if (!ShowsMisfit(rows->Row(r).Type == "4" ? 4 : 0, code)) {
+      put(r, pg::colMisfit, "");
     } else if (used) {
-      grid->TextMatrix(r, pg::colMisfit, Number(d.Alpha, 1));
+      put(r, pg::colMisfit, Number(d.Alpha, 1), d.Alpha);
       grid->CellFontBold(d.Alpha > 30.0f);
     } else {
-      grid->TextMatrix(r, pg::colMisfit, "");
+      put(r, pg::colMisfit, "");
     }
 
     grid->Col(pg::colTendency);
@@ -123,46 +135,46 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
         grid->CellFontBold(false);
         grid->CellForeColor(
             static_cast<forms::Color>(mState.oFunctions.SlipTendencyColor(d.SlipTendency)));
-        grid->TextMatrix(r, pg::colTendency, Number(d.SlipTendency, 2));
+        put(r, pg::colTendency, Number(d.SlipTendency, 2), d.SlipTendency);
       } else if (mState.DilationTendency) {
         grid->CellFontBold(false);
         grid->CellForeColor(
             static_cast<forms::Color>(mState.oFunctions.SlipTendencyColor(d.DilationTendency)));
-        grid->TextMatrix(r, pg::colTendency, Number(d.DilationTendency, 2));
+        put(r, pg::colTendency, Number(d.DilationTendency, 2), d.DilationTendency);
       } else {
         grid->CellForeColor(0);
-        grid->TextMatrix(r, pg::colTendency, Number(d.Phi, 2));
+        put(r, pg::colTendency, Number(d.Phi, 2), d.Phi);
         grid->CellFontBold(d.Phi < mState.ShearIFA);
       }
     } else {
-      grid->TextMatrix(r, pg::colTendency, "");
+      put(r, pg::colTendency, "");
       grid->CellFontBold(false);
     }
 
     grid->Col(pg::colMohrDistance);
     if (used) {
-      grid->TextMatrix(r, pg::colMohrDistance, Number(d.MohrDistance, 1));
+      put(r, pg::colMohrDistance, Number(d.MohrDistance, 1), d.MohrDistance);
     } else {
-      grid->TextMatrix(r, pg::colMohrDistance, "");
+      put(r, pg::colMohrDistance, "");
       grid->CellFontBold(false);
     }
 
     if (used) {
-      grid->TextMatrix(r, pg::colNmag, Number(d.Nmag, 1));
-      grid->TextMatrix(r, pg::colTmag, Number(d.Tmag, 1));
-      grid->TextMatrix(r, pg::colFunctionValue, mOrvaneMain::SingleToLocaleString(d.FunctionValue));
+      put(r, pg::colNmag, Number(d.Nmag, 1), d.Nmag);
+      put(r, pg::colTmag, Number(d.Tmag, 1), d.Tmag);
+      put(r, pg::colFunctionValue, mOrvaneMain::SingleToLocaleString(d.FunctionValue), d.FunctionValue);
       grid->Col(pg::colFractureType);
-      grid->TextMatrix(r, pg::colFractureType, ShearFractureText(d.FractureType));
+      put(r, pg::colFractureType, ShearFractureText(d.FractureType));
       grid->CellFontBold(true);
       const int match = DataTypeMatch(code, mState.ActivationCode[k], d.FractureType);
       grid->CellForeColor(kMatchColour[match]);
       mState.SumTypeMatch += d.Weight * static_cast<float>(match);
     } else {
       for (int c : {pg::colNmag, pg::colTmag, pg::colFunctionValue, pg::colFractureType})
-        grid->TextMatrix(r, c, "");
+        put(r, c, "");
     }
-    grid->TextMatrix(r, pg::colNfailure, Number(d.FailureNmag, 1));
-    grid->TextMatrix(r, pg::colTfailure, Number(d.FailureTmag, 1));
+    put(r, pg::colNfailure, Number(d.FailureNmag, 1));
+    put(r, pg::colTfailure, Number(d.FailureTmag, 1));
   }
   grid->Col(rememberedCol);
   grid->Row(rememberedRow);

@@ -2,6 +2,7 @@
 // standard deviations, the count of the data beyond it, their move into the rejected-data
 // subset and the undo of the last move.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/ShearLabels.h"
 #include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
@@ -35,12 +36,9 @@ void Enable(forms::Form* sheet, const char* name, int index, bool v) {
   if (auto* c = Reach<forms::Control>(sheet, name, index)) c->Enabled(v);
 }
 
-// Row key of a grid row, -1 when its column 1 holds none.
-int RowKey(const forms::Grid& grid, int r) {
-  const std::string& text = grid.TextMatrix(r, pg::colRowKey);
-  if (!mOrvaneMain::IsNumericText(text)) return -1;
-  return static_cast<int>(
-      mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(text)), 0));
+// Row key of row r, -1 when it holds none.
+int RowKey(const cProcessingRows& rows, int r) {
+  return rows.Holds(r) && rows.Row(r).Key >= 1 ? rows.Row(r).Key : -1;
 }
 
 void SetBold(forms::Grid& grid, int r, int c, bool bold) {
@@ -124,6 +122,8 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
     }
 
   int count = 0;
+  cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
+  if (!rows) return;
   grid->Redraw(false);
   const int rememberedCol = grid->Col(), rememberedRow = grid->Row();
   const float threshold = mState.mSeparationThreshold;
@@ -149,8 +149,8 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
         SetBold(*grid, r, pg::colFunctionValue, true);
         return;
       }
-      const int key = RowKey(*grid, r);
-      const std::string index = grid->TextMatrix(r, pg::colWorkingIndex);
+      const int key = RowKey(*rows, r);
+      const std::string index = rows->Holds(r) ? rows->Row(r).WorkingIndex : std::string();
       if (key >= 0 && key < static_cast<int>(mState.SeparationHistory.size())) {
         mState.SeparationHistory[static_cast<size_t>(key)][1] = index;
         mState.SeparationHistory[static_cast<size_t>(key)][2] = std::to_string(SeparationStep);
@@ -167,13 +167,15 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
               mState.bMsg_DataSeparation = false;
           }
         } else {
-          grid->TextMatrix(r, pg::colWorkingIndex, moved);
+          rows->Text(r, pg::colWorkingIndex, moved);
         }
       }
       SetBold(*grid, r, pg::colMisfit, false);
       SetBold(*grid, r, pg::colFunctionValue, false);
-      grid->TextMatrix(r, pg::colMisfit, "");
-      grid->TextMatrix(r, pg::colFunctionValue, "");
+      if (rows->Holds(r)) {
+        rows->Result(r, pg::colMisfit, {});
+        rows->Result(r, pg::colFunctionValue, {});
+      }
       if (datum) datum->Separated = true;
     }();
   }
@@ -208,14 +210,15 @@ void cProcessingShearInterface::ShearPreviousSeparation() {
   forms::Form* sheet = mState.Sheet;
   try {
     const std::string step = std::to_string(SeparationStep);
-    for (int r = grid->FixedRows(); r <= grid->Rows() - 2; ++r) {
-      const int key = RowKey(*grid, r);
+    cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
+    for (int r = rows ? rows->FirstRow() : 0; rows && r <= rows->LastRow(); ++r) {
+      const int key = RowKey(*rows, r);
       if (key < 0 || key >= static_cast<int>(mState.SeparationHistory.size())) continue;
       auto& record = mState.SeparationHistory[static_cast<size_t>(key)];
       if (record[2] != step) continue;
       std::string index = record[1];
       if (index.size() == 1) index += mOrvaneMain::DecimalSeparator + "0";
-      grid->TextMatrix(r, pg::colWorkingIndex, index);
+      rows->Text(r, pg::colWorkingIndex, index);
       // The records of the undone step go, so a later step of the same number starts clean.
       record[1].clear();
       record[2].clear();

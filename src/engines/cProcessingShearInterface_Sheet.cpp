@@ -1,6 +1,7 @@
 // The engine and its processing worksheet: keeping the worksheet, the result columns of the
 // grid, the redraw after a size change and the redraw for a graphic export.
 #include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/PendingWork.h"
 #include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
@@ -61,8 +62,7 @@ void cProcessingShearInterface::FormatGrid() {
     grid->ColWidth(c.col, c.width);
   }
   grid->ColWidth(pg::colComments, 2000);
-  for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
-    for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) grid->TextMatrix(r, c, "");
+  if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid)) rows->ClearResults(pg::colFirstResult, pg::colLastResult);
   grid->Redraw(true);
   if (mState.Link) {
     mState.Link->ActiveTitle("Optimisation Results (Resolved stress)");

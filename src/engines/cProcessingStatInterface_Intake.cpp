@@ -6,7 +6,7 @@
 #include "engines/StatLabels.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
-#include "engines/SelectedRows.h"
+#include "engines/TakenRows.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Form.h"
@@ -17,36 +17,13 @@ namespace {
 
 namespace pg = ProcessingGridColumns;
 
-std::vector<StatGridRow> ReadSelectedRows(const forms::Grid& g) {
-  std::vector<StatGridRow> rows;
-  for (const int r : SelectedRows(g)) {
-    StatGridRow row;
-    row.Row = r;
-    row.Key = g.TextMatrix(r, pg::colRowKey);
-    row.Id = g.TextMatrix(r, pg::colId);
-    row.Type = g.TextMatrix(r, pg::colType);
-    row.Plane = g.TextMatrix(r, pg::colPlane);
-    row.Line = g.TextMatrix(r, pg::colLine);
-    row.WeightFactor = g.TextMatrix(r, pg::colWeight);
-    row.WorkingIndex = g.TextMatrix(r, pg::colWorkingIndex);
-    row.AxisPlunges = {g.TextMatrix(r, pg::colPPlunge), g.TextMatrix(r, pg::colBPlunge),
-                       g.TextMatrix(r, pg::colTPlunge)};
-    row.SHmax = g.TextMatrix(r, pg::colSHmax);
-    row.Shmin = g.TextMatrix(r, pg::colShmin);
-    row.ForeColor = static_cast<int>(g.Format(r, pg::colNumber).fore);
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
 }  // namespace
 
 void cProcessingStatInterface::FormatGrid() {
   forms::Grid* g = Grid();
   if (!g) return;
   g->Redraw(false);
-  for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-    for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) g->TextMatrix(r, c, "");
+  if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) rows->ClearResults(pg::colFirstResult, pg::colLastResult);
   const int header = g->FixedRows() - 1;
   if (header >= 0) {
     g->TextMatrix(header, pg::colStatPlaneDistance, "    Planes");
@@ -86,7 +63,7 @@ void cProcessingStatInterface::TransferData() {
   options.Weighting = bWeighting;
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
-  mData = MakeStatInput(ReadSelectedRows(*g), options);
+  mData = MakeStatInput(TakeRows<StatGridRow>(*g), options);
   mResult = StatResult{};
 
   auto& planeFromLines = f.Ctl<forms::CheckBox>("chkStat", 0);

@@ -2,6 +2,8 @@
 // result, and the one writer of its reports, its enabled controls and its grid columns.
 #include "engines/cProcessingStatInterface.h"
 
+#include "engines/cProcessingRowsView.h"
+
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
@@ -186,8 +188,10 @@ void cProcessingStatInterface::ProcessSeparation(int index) {
 void cProcessingStatInterface::WriteCells(const std::vector<StatCell>& cells) {
   forms::Grid* g = Grid();
   if (!g) return;
+  cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+  if (!rows) return;
   for (const StatCell& c : cells)
-    if (c.Row >= g->FixedRows() && c.Row < g->Rows()) g->TextMatrix(c.Row, c.Col, c.Text);
+    if (rows->Holds(c.Row)) rows->Result(c.Row, c.Col, {c.Text, std::nullopt});
 }
 
 void cProcessingStatInterface::WriteAngularDistances(int index) {
@@ -200,8 +204,7 @@ void cProcessingStatInterface::WriteAngularDistances(int index) {
     g->ColWidth(c, width);
   };
   auto empty = [&](int from, int to) {
-    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-      for (int c = from; c <= to; ++c) g->TextMatrix(r, c, "");
+    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) rows->ClearResults(from, to);
   };
   const std::string headerOf15 = header >= 0 ? g->TextMatrix(header, pg::colStatPlaneDistance) : "";
   const std::string headerOf16 = header >= 0 ? g->TextMatrix(header, pg::colStatLineDistance) : "";

@@ -5,7 +5,7 @@
 #include "engines/cProcessingSheetLink.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "engines/mEngineCommon.h"
-#include "engines/SelectedRows.h"
+#include "engines/TakenRows.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
@@ -20,26 +20,14 @@ namespace pg = ProcessingGridColumns;
 
 // The rows read, or none when the progress stopped the reading.
 std::optional<std::vector<StereoGridRow>> ReadSelectedRows(const forms::Grid& g, const StepProgress& progress) {
-  std::vector<StereoGridRow> rows;
   EveryHundredth going(progress, g.Rows(), 0.0, 0.4);
-  for (const int r : SelectedRows(g)) {
-    if (!going(r)) return std::nullopt;
-    StereoGridRow row;
-    row.Row = r;
-    row.Key = g.TextMatrix(r, pg::colRowKey);
-    row.Id = g.TextMatrix(r, pg::colId);
-    row.Type = g.TextMatrix(r, pg::colType);
-    row.Plane = g.TextMatrix(r, pg::colPlane);
-    row.Line = g.TextMatrix(r, pg::colLine);
-    row.Sense = g.TextMatrix(r, pg::colSense);
-    row.WeightFactor = g.TextMatrix(r, pg::colWeight);
-    row.Activation = g.TextMatrix(r, pg::colActivation);
-    row.WorkingIndex = g.TextMatrix(r, pg::colWorkingIndex);
-    for (int k = 0; k < 8; ++k) row.Axes[static_cast<std::size_t>(k)] = g.TextMatrix(r, pg::colPPlunge + k);
-    row.Regime = g.TextMatrix(r, pg::colRegimeCode);
-    row.ForeColor = static_cast<int>(g.Format(r, pg::colNumber).fore);
+  std::vector<StereoGridRow> rows;
+  const bool read = EachTakenRow<StereoGridRow>(g, [&](StereoGridRow&& row) {
+    if (!going(row.Row)) return false;
     rows.push_back(std::move(row));
-  }
+    return true;
+  });
+  if (!read) return std::nullopt;
   return rows;
 }
 

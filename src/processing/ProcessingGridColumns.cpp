@@ -1,5 +1,7 @@
 #include "processing/ProcessingGridColumns.h"
 
+#include "engines/cProcessingRows.h"
+
 #include "datamodel/GridColumns.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "platform/forms/Grid.h"
@@ -17,68 +19,60 @@ void ApplyLayout(forms::Grid& grid) {
 
 bool IsTwoPlaneType(const std::string& t) { return t == "2" || t == "5" || t == "6" || t == "7"; }
 
-namespace {
-
-int PlaceRow(forms::Grid& grid, int lastRow) {
-  int k = lastRow + 1;
-  if (grid.Rows() < k + 1) grid.AddItem("", k);
-  return k;
-}
-
-}  // namespace
-
-int WriteDatum(forms::Grid& grid, int lastRow, const DataRowCell& d, int dataRow) {
+void AppendDatum(std::vector<ProcessingRow>& rows, const DataRowCell& d, int dataRow) {
   cOrvaneFunctions functions;
   const std::string type = d(dg::colType);
   const bool two = IsTwoPlaneType(type);
-  const std::string number = std::to_string(dataRow);
 
-  auto common = [&](int k) {
-    grid.TextMatrix(k, colNumber, std::to_string(k - 1));
-    grid.TextMatrix(k, colRowKey, std::to_string(k - 1));
-    grid.TextMatrix(k, colSelected, "False");
-    grid.TextMatrix(k, colType, type);
-    grid.TextMatrix(k, colConfidence, d(dg::colConfidence));
-    grid.TextMatrix(k, colWeight, d(dg::colWeight));
-    grid.TextMatrix(k, colStriae, d(dg::colStriae));
-    grid.TextMatrix(k, colInputIndex, functions.IndexOut(d(dg::colSubsetInput)));
-    grid.TextMatrix(k, colComments, d(dg::colComments));
-    for (int i = 0; i < 10; ++i) grid.TextMatrix(k, colPPlunge + i, d(dg::colPPlunge + i));
-    grid.TextMatrix(k, colLink, number);
+  auto common = [&]() -> ProcessingRow& {
+    ProcessingRow& row = rows.emplace_back();
+    const int n = static_cast<int>(rows.size());
+    row.Number = std::to_string(n);
+    row.Key = n;
+    row.Mark = "False";
+    row.Type = type;
+    row.Confidence = d(dg::colConfidence);
+    row.Weight = d(dg::colWeight);
+    row.Striae = d(dg::colStriae);
+    row.InputIndex = functions.IndexOut(d(dg::colSubsetInput));
+    row.Comments = d(dg::colComments);
+    for (int i = 0; i < 10; ++i) row.Compiled[static_cast<std::size_t>(i)] = d(dg::colPPlunge + i);
+    row.Link = dataRow;
+    return row;
   };
 
-  int k = PlaceRow(grid, lastRow);
-  common(k);
-  grid.TextMatrix(k, colId, d(dg::colId));
-  grid.TextMatrix(k, colIdSortKey, d(dg::colIdSortKey));
-  if (type == "11" || type == "12") {
-    grid.TextMatrix(k, colPlane, d(dg::colSet1Dip));
-    grid.TextMatrix(k, colLine, d(dg::colSet1DipDir));
-  } else {
-    grid.TextMatrix(k, colPlane, type == "8" ? "" : d(dg::colSet1Dip) + "/" + d(dg::colSet1DipDir));
-    grid.TextMatrix(k, colLine, type == "4" ? "" : d(dg::colSet1Plunge) + "/" + d(dg::colSet1Azimuth));
+  {
+    ProcessingRow& row = common();
+    row.Id = d(dg::colId);
+    row.IdSortKey = d(dg::colIdSortKey);
+    if (type == "11" || type == "12") {
+      row.Plane = d(dg::colSet1Dip);
+      row.Line = d(dg::colSet1DipDir);
+    } else {
+      row.Plane = type == "8" ? "" : d(dg::colSet1Dip) + "/" + d(dg::colSet1DipDir);
+      row.Line = type == "4" ? "" : d(dg::colSet1Plunge) + "/" + d(dg::colSet1Azimuth);
+    }
+    row.Sense = d(dg::colSet1Slip);
+    row.Activation = d(dg::colActivation);
+    row.TempIndex = functions.IndexOut(d(dg::colSet1TempSubset));
+    row.WorkingIndex = functions.IndexOut(d(dg::colSet1WorkSubset));
+    if (two) {
+      row.Id += "-a";
+      row.IdSortKey += "-a";
+    }
   }
-  grid.TextMatrix(k, colSense, d(dg::colSet1Slip));
-  grid.TextMatrix(k, colActivation, d(dg::colActivation));
-  grid.TextMatrix(k, colTempIndex, functions.IndexOut(d(dg::colSet1TempSubset)));
-  grid.TextMatrix(k, colWorkingIndex, functions.IndexOut(d(dg::colSet1WorkSubset)));
-  if (!two) return k;
+  if (!two) return;
 
-  const int first = k;
-  k = PlaceRow(grid, k);
-  common(k);
-  grid.TextMatrix(k, colId, d(dg::colId) + "-b");
-  grid.TextMatrix(first, colId, d(dg::colId) + "-a");
-  grid.TextMatrix(k, colIdSortKey, d(dg::colIdSortKey) + "-b");
-  grid.TextMatrix(first, colIdSortKey, d(dg::colIdSortKey) + "-a");
-  grid.TextMatrix(k, colPlane, d(dg::colSet2Dip) + "/" + d(dg::colSet2DipDir));
-  grid.TextMatrix(k, colLine, d(dg::colSet2Plunge) + "/" + d(dg::colSet2Azimuth));
-  grid.TextMatrix(k, colSense, d(dg::colSet2Slip));
+  ProcessingRow& row = common();
+  row.Id = d(dg::colId) + "-b";
+  row.IdSortKey = d(dg::colIdSortKey) + "-b";
+  row.Plane = d(dg::colSet2Dip) + "/" + d(dg::colSet2DipDir);
+  row.Line = d(dg::colSet2Plunge) + "/" + d(dg::colSet2Azimuth);
+  row.Sense = d(dg::colSet2Slip);
   const std::string act = d(dg::colActivation);
-  grid.TextMatrix(k, colActivation, act == "3" ? "6" : act);
-  grid.TextMatrix(k, colTempIndex, functions.IndexOut(d(dg::colSet2TempSubset)));
-  grid.TextMatrix(k, colWorkingIndex, functions.IndexOut(d(dg::colSet2WorkSubset)));
-  return k;
+  row.Activation = act == "3" ? "6" : act;
+  row.TempIndex = functions.IndexOut(d(dg::colSet2TempSubset));
+  row.WorkingIndex = functions.IndexOut(d(dg::colSet2WorkSubset));
 }
 
 void WriteCaptions(forms::Grid& grid) {

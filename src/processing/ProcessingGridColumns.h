@@ -3,12 +3,14 @@
 // datamodel/GridColumns.h.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "datamodel/GridColumns.h"
 
 namespace forms {
 class Grid;
 }
+struct ProcessingRow;
 
 namespace ProcessingGridColumns {
 
@@ -22,10 +24,10 @@ using DataRowCell = std::function<std::string(int c)>;
 // Whether a data type carries two planes (two grid rows, "-a" and "-b").
 bool IsTwoPlaneType(const std::string& dataType);
 
-// Writes the grid row(s) of one data-worksheet row (dataRow is its row number there, kept in
-// the link column). Rows are placed after lastRow: the row lastRow + 1 is overwritten when it
-// exists, else added. Returns the last row written.
-int WriteDatum(forms::Grid& grid, int lastRow, const DataRowCell& d, int dataRow);
+// Appends the processing row(s) of one data-worksheet row (dataRow is its row number there, kept
+// in the link column): one row, or two for a two-plane type ("-a" and "-b"), numbered and keyed
+// by their place among rows, unselected.
+void AppendDatum(std::vector<ProcessingRow>& rows, const DataRowCell& d, int dataRow);
 
 // Writes the row-1 captions and the column widths (columns 5 and 6 follow row 2's type).
 void WriteCaptions(forms::Grid& grid);

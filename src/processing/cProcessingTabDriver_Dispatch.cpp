@@ -25,6 +25,10 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingTabDriver.h"
+
+#include <stdexcept>
+
+#include "engines/cProcessingRowsView.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
 
@@ -108,19 +112,19 @@ void cProcessingTabDriver::WriteDataRows(int firstRow, int lastRow, const std::f
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
   if (grid.Cols() != pg::kCols || grid.FixedRows() != pg::kFixedRows) pg::ApplyLayout(grid);
+  cProcessingRows* model = cProcessingRowsView::RowsOf(grid);
+  if (!model) throw std::logic_error("the processing grid shows no rows");
   grid.Clear();
-  int k = pg::kFirstDataRow - 1;
+  // The worksheet's rows are filled; the grid shows them (every fill ends with its one footer
+  // row right below the data, so no datum is ever taken for the footer).
+  std::vector<ProcessingRow> rows;
+  rows.reserve(static_cast<std::size_t>(std::max(0, lastRow - firstRow + 1)));
   for (int r = firstRow; r <= lastRow; ++r) {
     if (cell(r, DataGridColumns::colNumber) == DataGridColumns::IsDeleted) continue;
-    k = pg::WriteDatum(grid, k, [&](int c) { return cell(r, c); }, r);
+    pg::AppendDatum(rows, [&](int c) { return cell(r, c); }, r);
   }
-  // Every fill ends with exactly one footer row right below the data: surplus rows of an earlier
-  // fill are removed, so no datum is ever taken for the footer.
-  const int footer = k + 1;
-  if (grid.Rows() < footer + 1) grid.AddItem("", footer);
-  while (grid.Rows() > footer + 1) grid.RemoveItem(grid.Rows() - 1);
-  for (int c = 0; c < pg::kCols; ++c) grid.TextMatrix(footer, c, "");
-  grid.TextMatrix(footer, pg::colSelected, pg::Footer);
+  model->Assign(std::move(rows));
+  const int footer = model->LastRow() + 1;
   const int fillStyle = grid.FillStyle();
   grid.FillStyle(forms::flexFillRepeat);
   if (footer > pg::kFirstDataRow) {

@@ -1,4 +1,5 @@
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "engines/cProcessingRowsView.h"
 
 #include <stdexcept>
 
@@ -122,6 +123,9 @@ struct frmOrvaneProcessingSheet::Parts {
   cProcessingPointer pointer;
   cProcessingTabControls tabControls;
   cProcessingSubsetWindows subsetWindows;
+  // The data rows, and the grid DataNew as their view (made once the controls are).
+  cProcessingRows rows;
+  std::unique_ptr<cProcessingRowsView> rowsView;
 };
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
@@ -147,6 +151,7 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
       subsetWindows_(parts_->subsetWindows) {
   if (mdiFrame) MDIParent(mdiFrame);
   CreateProcessingSheetControls(*this);
+  parts_->rowsView = std::make_unique<cProcessingRowsView>(parts_->rows, Ctl<forms::Grid>("DataNew"));
   Wire();
   WireHandlers();
   WireLayout();

@@ -1,0 +1,211 @@
+#include "engines/cProcessingRows.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+// A whole number written in decimal digits (0 for any other text).
+int WholeOf(std::string_view text) {
+  int v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  return ec == std::errc() && end == text.data() + text.size() ? v : 0;
+}
+
+std::string* TextField(ProcessingRow& row, int c) {
+  switch (c) {
+    case pg::colNumber: return &row.Number;
+    case pg::colSelected: return &row.Mark;
+    case pg::colId: return &row.Id;
+    case pg::colType: return &row.Type;
+    case pg::colPlane: return &row.Plane;
+    case pg::colLine: return &row.Line;
+    case pg::colSense: return &row.Sense;
+    case pg::colConfidence: return &row.Confidence;
+    case pg::colWeight: return &row.Weight;
+    case pg::colActivation: return &row.Activation;
+    case pg::colStriae: return &row.Striae;
+    case pg::colInputIndex: return &row.InputIndex;
+    case pg::colTempIndex: return &row.TempIndex;
+    case pg::colWorkingIndex: return &row.WorkingIndex;
+    case pg::colComments: return &row.Comments;
+    case pg::colUndo: return &row.Undo;
+    case pg::colIdSortKey: return &row.IdSortKey;
+    case pg::colNfailure: return &row.Nfailure;
+    case pg::colTfailure: return &row.Tfailure;
+    default: break;
+  }
+  if (c >= pg::colPPlunge && c <= pg::colRegimeCode) return &row.Compiled[static_cast<std::size_t>(c - pg::colPPlunge)];
+  return nullptr;
+}
+
+void CheckResultColumn(int c) {
+  if (c < pg::colFirstResult || c > pg::colLastResult)
+    throw std::out_of_range("processing rows: no result column " + std::to_string(c));
+}
+
+}  // namespace
+
+const ResultCell& ProcessingRow::ResultAt(int c) const {
+  static const ResultCell none;
+  return Results.empty() ? none : Results[static_cast<std::size_t>(c - pg::colFirstResult)];
+}
+
+ResultCell& ProcessingRow::ResultAt(int c) {
+  if (Results.empty()) Results.resize(pg::colLastResult - pg::colFirstResult + 1);
+  return Results[static_cast<std::size_t>(c - pg::colFirstResult)];
+}
+
+const ProcessingRow& cProcessingRows::Row(int r) const {
+  if (!Holds(r)) throw std::out_of_range("processing rows: no row " + std::to_string(r));
+  return rows_[static_cast<std::size_t>(r - kFirstRow)];
+}
+
+ProcessingRow& cProcessingRows::At(int r) { return const_cast<ProcessingRow&>(Row(r)); }
+
+void cProcessingRows::Assign(std::vector<ProcessingRow> rows) {
+  rows_ = std::move(rows);
+  Tell({kFirstRow, LastRow(), 0, pg::kCols - 1, true});
+}
+
+std::unordered_map<int, int> cProcessingRows::FirstRowOfKey() const {
+  std::unordered_map<int, int> first;
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].Key >= 1) first.emplace(rows_[i].Key, kFirstRow + static_cast<int>(i));
+  return first;
+}
+
+void cProcessingRows::Mark(int r, bool selected) {
+  ProcessingRow& row = At(r);
+  const char* mark = selected ? "True" : "False";
+  if (row.Mark == mark) return;
+  row.Mark = mark;
+  Tell({r, r, pg::colSelected, pg::colSelected, false});
+}
+
+std::vector<int> cProcessingRows::SelectedRows() const {
+  std::vector<int> taken;
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].Selected()) taken.push_back(kFirstRow + static_cast<int>(i));
+  return taken;
+}
+
+std::string cProcessingRows::TextOf(const ProcessingRow& row, int c) {
+  if (c == pg::colRowKey) return row.Key == 0 ? std::string() : std::to_string(row.Key);
+  if (c == pg::colLink) return row.Link == 0 ? std::string() : std::to_string(row.Link);
+  if (c >= pg::colFirstResult && c <= pg::colLastResult) return row.ResultAt(c).Text;
+  if (std::string* field = TextField(const_cast<ProcessingRow&>(row), c)) return *field;
+  throw std::out_of_range("processing rows: no column " + std::to_string(c));
+}
+
+bool cProcessingRows::Reads(const ProcessingRow& row, int c, std::string_view text) {
+  if (c == pg::colRowKey || c == pg::colLink) {
+    const int v = c == pg::colRowKey ? row.Key : row.Link;
+    return v == 0 ? text.empty() : WholeOf(text) == v && text == std::to_string(v);
+  }
+  if (c >= pg::colFirstResult && c <= pg::colLastResult) return row.ResultAt(c).Text == text;
+  if (const std::string* field = TextField(const_cast<ProcessingRow&>(row), c)) return *field == text;
+  throw std::out_of_range("processing rows: no column " + std::to_string(c));
+}
+
+bool cProcessingRows::PutText(ProcessingRow& row, int c, std::string_view text) {
+  if (c == pg::colRowKey || c == pg::colLink) {
+    int& v = c == pg::colRowKey ? row.Key : row.Link;
+    const int now = WholeOf(text);
+    if (v == now) return false;
+    v = now;
+  } else if (c >= pg::colFirstResult && c <= pg::colLastResult) {
+    if (row.Results.empty() && text.empty()) return false;
+    ResultCell& cell = row.ResultAt(c);
+    // The same text keeps the number it shows.
+    if (cell.Text == text) return false;
+    cell = ResultCell{std::string(text), std::nullopt};
+  } else if (std::string* field = TextField(row, c)) {
+    if (*field == text) return false;
+    field->assign(text);
+  } else {
+    throw std::out_of_range("processing rows: no column " + std::to_string(c));
+  }
+  return true;
+}
+
+std::string cProcessingRows::Text(int r, int c) const { return TextOf(Row(r), c); }
+
+void cProcessingRows::Text(int r, int c, std::string_view text) {
+  if (PutText(At(r), c, text)) Tell({r, r, c, c, false});
+}
+
+const ResultCell& cProcessingRows::Result(int r, int c) const {
+  CheckResultColumn(c);
+  return Row(r).ResultAt(c);
+}
+
+void cProcessingRows::Result(int r, int c, ResultCell cell) {
+  CheckResultColumn(c);
+  ProcessingRow& row = At(r);
+  if (row.Results.empty() && cell == ResultCell{}) return;
+  ResultCell& held = row.ResultAt(c);
+  if (held == cell) return;
+  held = std::move(cell);
+  Tell({r, r, c, c, false});
+}
+
+void cProcessingRows::ClearResults(int first, int last) {
+  first = std::max(first, pg::colFirstResult);
+  last = std::min(last, pg::colLastResult);
+  if (first > last || rows_.empty()) return;
+  int r1 = 0, r2 = -1;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    bool changed = false;
+    if (rows_[i].Results.empty()) continue;
+    for (int c = first; c <= last; ++c) {
+      ResultCell& cell = rows_[i].ResultAt(c);
+      if (cell.Text.empty() && !cell.Value) continue;
+      cell = ResultCell{};
+      changed = true;
+    }
+    if (!changed) continue;
+    const int r = kFirstRow + static_cast<int>(i);
+    if (r2 < r1) r1 = r;
+    r2 = r;
+  }
+  if (r2 >= r1) Tell({r1, r2, first, last, false});
+}
+
+int cProcessingRows::Observe(Observer observer) {
+  observers_.emplace_back(nextId_, std::move(observer));
+  return nextId_++;
+}
+
+void cProcessingRows::Forget(int id) {
+  std::erase_if(observers_, [id](const auto& o) { return o.first == id; });
+}
+
+void cProcessingRows::EndUpdate() {
+  if (updating_ == 0) return;
+  if (--updating_ > 0 || !held_) return;
+  const RowsChange change = *held_;
+  held_.reset();
+  Tell(change);
+}
+
+void cProcessingRows::Tell(const RowsChange& change) {
+  if (updating_ > 0) {
+    if (!held_) {
+      held_ = change;
+    } else {
+      held_->FirstRow = std::min(held_->FirstRow, change.FirstRow);
+      held_->LastRow = std::max(held_->LastRow, change.LastRow);
+      held_->FirstCol = std::min(held_->FirstCol, change.FirstCol);
+      held_->LastCol = std::max(held_->LastCol, change.LastCol);
+      held_->Structure = held_->Structure || change.Structure;
+    }
+    return;
+  }
+  // An observer may add or forget observers while it hears: the list is copied first.
+  const auto observers = observers_;
+  for (const auto& [id, observer] : observers) observer(change);
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The processing worksheet's data rows as values: one ProcessingRow per data row (a datum, or
+// each plane of a two-plane datum), in the order the worksheet shows them, numbered as the
+// processing grid numbers them (the first data row is ProcessingGridColumns::kFirstDataRow; the
+// footer row under the data is no row of the model). A row holds the datum's values as the
+// data worksheet compiled them, the selection mark the subset tree gives it, and the result
+// columns the engines write.
+//
+// Observers hear every change after it happened, as the rectangle of rows and columns it
+// touched (grid numbering); a change of the rows themselves (filled, reordered) is said as such.
+// Changes made between BeginUpdate and EndUpdate are told once, as the rectangle holding them all.
+//
+//   cProcessingRows rows;
+//   const int id = rows.Observe([](const RowsChange& c) { ... });
+//   rows.Assign(std::move(filled));              // one structural change
+//   rows.Mark(2, true);                          // rows 2..2, column colSelected
+//   for (const int r : rows.SelectedRows()) ...  // the rows an engine takes in
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "datamodel/GridColumns.h"
+
+// One cell of an engine's result columns: the text shown, and the number it shows when it is one.
+struct ResultCell {
+  std::string Text;
+  std::optional<double> Value;
+  bool operator==(const ResultCell&) const = default;
+};
+
+struct ProcessingRow {
+  // The number shown in the fixed column (1 for the first row; renumbered by a sort).
+  std::string Number;
+  // The row key: the row's number when filled, carried along by a sort (>= 1; 0 when none).
+  int Key = 0;
+  // The selection mark as the subset tree writes it: "True", "False" ("" for no datum).
+  std::string Mark;
+  std::string Id;          // identifier ("F1", "F2-a" and "F2-b" for two planes)
+  std::string Type;        // data type code, "1" to "12"
+  // Orientations: "dip/dip direction" of the plane and "plunge/azimuth" of the line, degrees
+  // (for lineaments, types 11 and 12, the azimuth and the length).
+  std::string Plane, Line;
+  std::string Sense;       // slip-sense or structure code ("N", "I", "TJ", ...)
+  std::string Confidence;  // confidence level code
+  std::string Weight;      // weight factor, dimensionless, >= 0
+  std::string Activation;  // activation type code, "0" to "6"
+  std::string Striae;
+  std::string InputIndex, TempIndex, WorkingIndex;  // subset indexes, "set,subset"
+  std::string Comments;
+  // Compiled vectors: p, b, t plunge and azimuth, SHmax, Shmin (degrees), R', regime code.
+  std::array<std::string, 10> Compiled;
+  int Link = 0;            // the data worksheet's row of the datum
+  std::string Undo;        // the working index before the last index change
+  std::string IdSortKey;
+  // Result columns colFirstResult to colLastResult (none held until one is written: a row costs
+  // nothing for them until then), then the two failure columns.
+  std::vector<ResultCell> Results;
+  std::string Nfailure, Tfailure;
+
+  bool Selected() const { return Mark == "True"; }
+  // Result column c (colFirstResult to colLastResult); empty when none was written.
+  const ResultCell& ResultAt(int c) const;
+  ResultCell& ResultAt(int c);
+  // The compiled value of grid column c (colPPlunge to colRegimeCode).
+  const std::string& CompiledAt(int c) const {
+    return Compiled[static_cast<std::size_t>(c - ProcessingGridColumns::colPPlunge)];
+  }
+};
+
+// A change of the rows: rows FirstRow to LastRow, columns FirstCol to LastCol (grid numbering);
+// Structure when the rows themselves were replaced, added, removed or reordered (the rectangle
+// then spans every row and column).
+struct RowsChange {
+  int FirstRow = 0, LastRow = -1, FirstCol = 0, LastCol = -1;
+  bool Structure = false;
+  bool operator==(const RowsChange&) const = default;
+};
+
+class cProcessingRows {
+ public:
+  using Observer = std::function<void(const RowsChange&)>;
+  static constexpr int kFirstRow = ProcessingGridColumns::kFirstDataRow;
+
+  // --- rows -------------------------------------------------------------------------------------
+  int Count() const { return static_cast<int>(rows_.size()); }
+  int FirstRow() const { return kFirstRow; }
+  int LastRow() const { return kFirstRow + Count() - 1; }
+  bool Holds(int r) const { return r >= kFirstRow && r <= LastRow(); }
+  // Row r (grid numbering); throws std::out_of_range when there is no such row.
+  const ProcessingRow& Row(int r) const;
+  const std::vector<ProcessingRow>& Rows() const { return rows_; }
+
+  // Replaces every row (a structural change).
+  void Assign(std::vector<ProcessingRow> rows);
+
+  // The first row holding each row key (keys >= 1), as a sort leaves them.
+  std::unordered_map<int, int> FirstRowOfKey() const;
+
+  // --- selection --------------------------------------------------------------------------------
+  // Row r's mark, as the subset tree gives it.
+  void Mark(int r, bool selected);
+  // The rows an engine takes in: those marked "True", in order.
+  std::vector<int> SelectedRows() const;
+
+  // --- cells ------------------------------------------------------------------------------------
+  // The text of grid column c of row r, and its setting (every column of the processing grid;
+  // a number column that is not a number holds 0). A result set to a new text this way holds no
+  // number; set to the text it holds, it keeps its number.
+  std::string Text(int r, int c) const;
+  void Text(int r, int c, std::string_view text);
+
+  // The same on a row value (false: the text was already there); std::out_of_range for a column
+  // the processing grid does not have.
+  static std::string TextOf(const ProcessingRow& row, int c);
+  // Whether column c of a row reads text (as TextOf gives it), without making its text.
+  static bool Reads(const ProcessingRow& row, int c, std::string_view text);
+  static bool PutText(ProcessingRow& row, int c, std::string_view text);
+
+  // Result column c (colFirstResult to colLastResult) of row r.
+  const ResultCell& Result(int r, int c) const;
+  void Result(int r, int c, ResultCell cell);
+  // Empties result columns first to last (within colFirstResult to colLastResult) of every row.
+  void ClearResults(int first, int last);
+
+  // --- observers --------------------------------------------------------------------------------
+  // Adds an observer; returns its id for Forget.
+  int Observe(Observer observer);
+  void Forget(int id);
+  // Holds the changes back until the matching EndUpdate, which tells them as one.
+  void BeginUpdate() { ++updating_; }
+  void EndUpdate();
+
+  // Holds the changes of a scope as one.
+  class Update {
+   public:
+    explicit Update(cProcessingRows& rows) : rows_(rows) { rows_.BeginUpdate(); }
+    ~Update() { rows_.EndUpdate(); }
+    Update(const Update&) = delete;
+    Update& operator=(const Update&) = delete;
+
+   private:
+    cProcessingRows& rows_;
+  };
+
+ private:
+  ProcessingRow& At(int r);
+  void Tell(const RowsChange& change);
+
+  std::vector<ProcessingRow> rows_;
+  std::vector<std::pair<int, Observer>> observers_;
+  int nextId_ = 1;
+  int updating_ = 0;
+  std::optional<RowsChange> held_;
+};

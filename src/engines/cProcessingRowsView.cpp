@@ -1,0 +1,122 @@
+#include "engines/cProcessingRowsView.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "platform/forms/Grid.h"
+#include "platform/forms/QuietGuard.h"
+
+namespace pg = ProcessingGridColumns;
+
+namespace {
+
+// The view of each grid that shows rows.
+std::map<const forms::Grid*, cProcessingRowsView*>& Views() {
+  static std::map<const forms::Grid*, cProcessingRowsView*> views;
+  return views;
+}
+
+}  // namespace
+
+cProcessingRowsView::cProcessingRowsView(cProcessingRows& rows, forms::Grid& grid)
+    : rows_(rows), grid_(grid), seen_(pg::kCols, 0) {
+  observer_ = rows_.Observe([this](const RowsChange& change) { Show(change); });
+  Views()[&grid_] = this;
+  TakeEdits();
+}
+
+cProcessingRowsView::~cProcessingRowsView() {
+  rows_.Forget(observer_);
+  const auto it = Views().find(&grid_);
+  if (it != Views().end() && it->second == this) Views().erase(it);
+}
+
+cProcessingRows* cProcessingRowsView::RowsOf(const forms::Grid& grid) {
+  const auto it = Views().find(&grid);
+  if (it == Views().end()) return nullptr;
+  it->second->TakeEdits();
+  return &it->second->rows_;
+}
+
+void cProcessingRowsView::Seen(int c) {
+  if (c >= 0 && c < std::min(grid_.Cols(), pg::kCols)) seen_[static_cast<std::size_t>(c)] = grid_.TextRevision(c);
+}
+
+void cProcessingRowsView::SeenAll() {
+  for (int c = 0; c < pg::kCols; ++c) Seen(c);
+  seenRows_ = grid_.Rows();
+}
+
+void cProcessingRowsView::TakeEdits() {
+  forms::QuietGuard taking(taking_);
+  const int cols = std::min(grid_.Cols(), pg::kCols);
+  const int last = grid_.Rows() - 2;  // the last row is the footer
+  if (grid_.Rows() != seenRows_ || rows_.Count() != std::max(0, last - pg::kFirstDataRow + 1)) {
+    // The grid's rows changed: every row is read again.
+    std::vector<ProcessingRow> rows(static_cast<std::size_t>(std::max(0, last - pg::kFirstDataRow + 1)));
+    for (int r = pg::kFirstDataRow; r <= last; ++r)
+      for (int c = 0; c < cols; ++c) {
+        const std::string_view text = grid_.TextView(r, c);
+        if (!text.empty()) cProcessingRows::PutText(rows[static_cast<std::size_t>(r - pg::kFirstDataRow)], c, text);
+      }
+    rows_.Assign(std::move(rows));
+    SeenAll();
+    return;
+  }
+  cProcessingRows::Update update(rows_);  // the edits are told as one change
+  for (int c = 0; c < cols; ++c) {
+    if (grid_.TextRevision(c) == seen_[static_cast<std::size_t>(c)]) continue;
+    // Only the cells that differ are taken (a caption written above the rows changes none).
+    for (int r = rows_.FirstRow(); r <= rows_.LastRow(); ++r) {
+      const std::string_view text = grid_.TextView(r, c);
+      if (!cProcessingRows::Reads(rows_.Rows()[static_cast<std::size_t>(r - rows_.FirstRow())], c, text))
+        rows_.Text(r, c, text);
+    }
+    Seen(c);
+  }
+}
+
+void cProcessingRowsView::Show(const RowsChange& change) {
+  if (taking_) return;
+  if (change.Structure) {
+    ShowAll();
+    return;
+  }
+  const int r2 = std::min(change.LastRow, std::min(rows_.LastRow(), grid_.Rows() - 2));
+  const int c1 = std::max(change.FirstCol, 0), c2 = std::min(change.LastCol, std::min(grid_.Cols(), pg::kCols) - 1);
+  const int footer = rows_.LastRow() + 1;
+  for (int c = c1; c <= c2; ++c) {
+    // A column the grid changed since it was last seen is read back whole at the next look, so
+    // that no edit of it is lost.
+    const bool inStep = grid_.TextRevision(c) == seen_[static_cast<std::size_t>(c)];
+    for (int r = std::max(change.FirstRow, rows_.FirstRow()); r <= r2; ++r) grid_.TextMatrix(r, c, rows_.Text(r, c));
+    // The footer shows no value: what was written there by hand in the changed columns goes.
+    if (footer < grid_.Rows()) grid_.TextMatrix(footer, c, c == pg::colSelected ? pg::Footer : std::string());
+    if (inStep) Seen(c);
+  }
+}
+
+void cProcessingRowsView::ShowAll() {
+  const bool redraw = grid_.Redraw();
+  grid_.Redraw(false);
+  if (grid_.Cols() != pg::kCols) grid_.Cols(pg::kCols);
+  if (grid_.FixedRows() != pg::kFixedRows) {
+    if (grid_.Rows() < pg::kFixedRows + 1) grid_.Rows(pg::kFixedRows + 1);
+    grid_.FixedRows(pg::kFixedRows);
+  }
+  // The rows' cells start empty: only the texts a row holds are written.
+  for (int r = pg::kFixedRows; r < grid_.Rows(); ++r)
+    for (int c = 0; c < pg::kCols; ++c)
+      if (!grid_.TextView(r, c).empty()) grid_.TextMatrix(r, c, "");
+  const int footer = rows_.LastRow() + 1;
+  grid_.Rows(footer + 1);
+  for (int r = rows_.FirstRow(); r <= rows_.LastRow(); ++r)
+    for (int c = 0; c < pg::kCols; ++c) {
+      const std::string text = rows_.Text(r, c);
+      if (!text.empty()) grid_.TextMatrix(r, c, text);
+    }
+  grid_.TextMatrix(footer, pg::colSelected, pg::Footer);
+  grid_.Redraw(redraw);
+  SeenAll();
+}

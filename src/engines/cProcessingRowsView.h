@@ -1,0 +1,48 @@
+#pragma once
+// The processing grid as a view of the worksheet's rows (cProcessingRows). What the rows tell
+// as changed is written into the grid's cells, those cells only (a refill lays the rows out
+// again). What the user or a command writes into the grid is the rows' own: the rows take the
+// grid's edits when they are next asked for (RowsOf), a column whose texts changed read back
+// once, the whole grid after its rows changed (a sort, rows added or removed). The grid's last
+// row is its footer, no row of the model: it shows no value (its mark "Footer" aside), and the
+// columns a change touches are blank in it.
+//
+// The worksheet owns the rows and their view; an engine asks for the rows its grid shows:
+//   if (cProcessingRows* rows = cProcessingRowsView::RowsOf(grid)) ...
+#include <vector>
+
+#include "engines/cProcessingRows.h"
+
+namespace forms {
+class Grid;
+}
+
+class cProcessingRowsView {
+ public:
+  cProcessingRowsView(cProcessingRows& rows, forms::Grid& grid);
+  ~cProcessingRowsView();
+  cProcessingRowsView(const cProcessingRowsView&) = delete;
+  cProcessingRowsView& operator=(const cProcessingRowsView&) = delete;
+
+  // The rows a grid shows, with the grid's own edits taken (nullptr: the grid shows no rows).
+  static cProcessingRows* RowsOf(const forms::Grid& grid);
+
+  // Gives the grid's edits made since the last look to the rows.
+  void TakeEdits();
+
+ private:
+  void Show(const RowsChange& change);
+  // Lays the grid's rows out for the model's rows and the footer, and writes every cell.
+  void ShowAll();
+  // Remembers the grid's texts as seen: column c, or every column and the number of rows.
+  void Seen(int c);
+  void SeenAll();
+
+  cProcessingRows& rows_;
+  forms::Grid& grid_;
+  int observer_ = 0;
+  bool taking_ = false;  // the rows take the grid's edits: their reports are no news to the grid
+  // The grid's text revision of each column and its number of rows when last in step.
+  std::vector<unsigned long long> seen_;
+  int seenRows_ = -1;
+};

@@ -1,0 +1,228 @@
+// The processing worksheet's rows as values, and the grid DataNew as their view: what a change
+// tells its observers, the selection marks, and that the grid shows what the rows hold (a fill,
+// a mark, an engine's result column) and gives its own edits, sorts included, to the rows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRows.h"
+#include "engines/cProcessingRowsView.h"
+#include "processing/ProcessingSheetFixture.h"
+
+namespace {
+
+namespace pg = ProcessingGridColumns;
+using processing_test::MakeDataRow;
+
+std::vector<ProcessingRow> ThreeRows() {
+  std::vector<ProcessingRow> rows(3);
+  for (int i = 0; i < 3; ++i) {
+    rows[static_cast<std::size_t>(i)].Key = i + 1;
+    rows[static_cast<std::size_t>(i)].Id = "F" + std::to_string(i + 1);
+    rows[static_cast<std::size_t>(i)].Mark = "False";
+  }
+  return rows;
+}
+
+struct Heard {
+  std::vector<RowsChange> changes;
+  int id = 0;
+  explicit Heard(cProcessingRows& rows) {
+    id = rows.Observe([this](const RowsChange& c) { changes.push_back(c); });
+  }
+};
+
+TEST(ProcessingRows, EachChangeTellsTheRowsAndColumnsItTouched) {
+  cProcessingRows rows;
+  Heard heard(rows);
+  rows.Assign(ThreeRows());
+  const int first = cProcessingRows::kFirstRow;
+  ASSERT_EQ(rows.Count(), 3);
+  EXPECT_EQ(rows.LastRow(), first + 2);
+
+  rows.Mark(first + 1, true);
+  rows.Mark(first + 1, true);  // already so: nothing to tell
+  rows.Text(first + 2, pg::colWorkingIndex, "2,1");
+  rows.Result(first, pg::colMisfit, {"12.5", 12.5});
+  rows.Result(first, pg::colMisfit, {"12.5", 12.5});  // unchanged
+  rows.Text(first, pg::colRowKey, "7");
+
+  const std::vector<RowsChange> expected = {
+      {first, first + 2, 0, pg::kCols - 1, true},
+      {first + 1, first + 1, pg::colSelected, pg::colSelected, false},
+      {first + 2, first + 2, pg::colWorkingIndex, pg::colWorkingIndex, false},
+      {first, first, pg::colMisfit, pg::colMisfit, false},
+      {first, first, pg::colRowKey, pg::colRowKey, false},
+  };
+  EXPECT_EQ(heard.changes, expected);
+  EXPECT_EQ(rows.Row(first).Key, 7);
+  EXPECT_EQ(rows.Text(first, pg::colRowKey), "7");
+  EXPECT_EQ(rows.Row(first + 2).WorkingIndex, "2,1");
+  EXPECT_EQ(rows.Result(first, pg::colMisfit).Value, 12.5);
+  // A result written as a new text holds no number; its own text keeps it.
+  rows.Text(first, pg::colMisfit, "12.5");
+  EXPECT_EQ(rows.Result(first, pg::colMisfit).Value, 12.5);
+  rows.Text(first, pg::colMisfit, "12.6");
+  EXPECT_FALSE(rows.Result(first, pg::colMisfit).Value);
+}
+
+TEST(ProcessingRows, ClearingResultsTellsOnlyTheRowsThatHeldOne) {
+  cProcessingRows rows;
+  rows.Assign(ThreeRows());
+  Heard heard(rows);
+  const int first = cProcessingRows::kFirstRow;
+  rows.ClearResults(pg::colFirstResult, pg::colLastResult);
+  EXPECT_TRUE(heard.changes.empty()) << "nothing held, nothing told";
+  rows.Result(first + 1, pg::colStrike, {"45", 45.0});
+  rows.Result(first + 2, pg::colPitch, {"10", 10.0});
+  heard.changes.clear();
+  rows.ClearResults(pg::colStrike, pg::colRake);
+  EXPECT_EQ(heard.changes, (std::vector<RowsChange>{{first + 1, first + 2, pg::colStrike, pg::colRake, false}}));
+  EXPECT_EQ(rows.Result(first + 2, pg::colPitch), ResultCell{});
+}
+
+TEST(ProcessingRows, AnUpdateTellsItsChangesOnceAsOneRectangle) {
+  cProcessingRows rows;
+  rows.Assign(ThreeRows());
+  Heard heard(rows);
+  const int first = cProcessingRows::kFirstRow;
+  {
+    cProcessingRows::Update update(rows);
+    rows.Result(first + 2, pg::colStrike, {"1", 1.0});
+    {
+      cProcessingRows::Update inner(rows);
+      rows.Result(first, pg::colRake, {"2", 2.0});
+    }
+    EXPECT_TRUE(heard.changes.empty()) << "held until the outer update ends";
+  }
+  EXPECT_EQ(heard.changes, (std::vector<RowsChange>{{first, first + 2, pg::colStrike, pg::colRake, false}}));
+
+  rows.Forget(heard.id);
+  rows.Mark(first, true);
+  EXPECT_EQ(heard.changes.size(), 1u) << "a forgotten observer hears nothing";
+}
+
+TEST(ProcessingRows, SelectedRowsAreThoseMarkedTrueInOrder) {
+  cProcessingRows rows;
+  rows.Assign(ThreeRows());
+  const int first = cProcessingRows::kFirstRow;
+  EXPECT_TRUE(rows.SelectedRows().empty());
+  rows.Mark(first + 2, true);
+  rows.Mark(first, true);
+  EXPECT_EQ(rows.SelectedRows(), (std::vector<int>{first, first + 2}));
+  rows.Text(first, pg::colSelected, "true");  // not the tree's mark
+  EXPECT_EQ(rows.SelectedRows(), (std::vector<int>{first + 2}));
+  rows.Mark(first + 2, false);
+  EXPECT_TRUE(rows.SelectedRows().empty());
+}
+
+TEST(ProcessingRows, RowsOutsideAndColumnsUnknownAreRefused) {
+  cProcessingRows rows;
+  rows.Assign(ThreeRows());
+  const int first = cProcessingRows::kFirstRow;
+  EXPECT_THROW(rows.Row(first - 1), std::out_of_range);
+  EXPECT_THROW(rows.Mark(first + 3, true), std::out_of_range) << "the footer is no row";
+  EXPECT_THROW(rows.Text(first, pg::kCols), std::out_of_range);
+  EXPECT_THROW(rows.Result(first, pg::colComments), std::out_of_range);
+}
+
+// The worksheet's grid as the view of its rows.
+struct Shown : processing_test::ProcessingSheetFixture {
+  cProcessingRows& rows = *cProcessingRowsView::RowsOf(grid);
+  void FillFour() {
+    Fill({MakeDataRow("F1", "1", {"30", "090", "20", "120", "N", "", "1,0"}),
+          MakeDataRow("F2", "2", {"40", "100", "30", "130", "I", "", "1,0"}, {"50", "200", "10", "210", "D", "", "1,1"}),
+          MakeDataRow("F3", "4", {"60", "300", "", "", "", "", "2,0"})});
+  }
+  // Every cell of the data rows and the footer, grid against rows.
+  void ExpectGridShowsRows() {
+    ASSERT_EQ(grid.Rows(), rows.LastRow() + 2) << "the data rows and one footer";
+    for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r)
+      for (int c = 0; c < pg::kCols; ++c) ASSERT_EQ(grid.TextMatrix(r, c), rows.Text(r, c)) << r << "," << c;
+    EXPECT_EQ(grid.TextMatrix(rows.LastRow() + 1, pg::colSelected), pg::Footer);
+  }
+};
+
+TEST(ProcessingRowsView, AFillGoesToTheRowsAndTheGridShowsThem) {
+  Shown s;
+  s.FillFour();
+  ASSERT_EQ(s.rows.Count(), 4) << "F2 holds two planes";
+  const ProcessingRow& b = s.rows.Row(s.FirstDataRow() + 2);
+  EXPECT_EQ(b.Id, "F2-b");
+  EXPECT_EQ(b.Plane, "50/200");
+  EXPECT_EQ(b.Sense, "D");
+  EXPECT_EQ(b.Key, 3);
+  EXPECT_EQ(b.Link, 4) << "the data worksheet's row";
+  EXPECT_EQ(b.Mark, "False");
+  EXPECT_EQ(s.rows.Row(s.FirstDataRow() + 3).Line, "") << "a plane alone has no line";
+  s.ExpectGridShowsRows();
+
+  // A smaller refill leaves no row of the larger one behind.
+  s.Fill({MakeDataRow("G1", "1", {"10", "010", "5", "020", "N", "", "1,0"})});
+  EXPECT_EQ(s.rows.Count(), 1);
+  s.ExpectGridShowsRows();
+}
+
+TEST(ProcessingRowsView, TheGridShowsEachChangeInItsCellsAlone) {
+  Shown s;
+  s.FillFour();
+  const int r = s.FirstDataRow() + 1;
+  const auto idRevision = s.grid.TextRevision(pg::colId);
+  s.rows.Mark(r, true);
+  s.rows.Result(r, pg::colTendency, {"0.75", 0.75});
+  EXPECT_EQ(s.grid.TextMatrix(r, pg::colSelected), "True");
+  EXPECT_EQ(s.grid.TextMatrix(r, pg::colTendency), "0.75");
+  EXPECT_EQ(s.grid.TextRevision(pg::colId), idRevision) << "an untouched column is not rewritten";
+  s.rows.ClearResults(pg::colFirstResult, pg::colLastResult);
+  EXPECT_EQ(s.grid.TextMatrix(r, pg::colTendency), "");
+  s.ExpectGridShowsRows();
+}
+
+TEST(ProcessingRowsView, EditsAndSortsOfTheGridReachTheRows) {
+  Shown s;
+  s.FillFour();
+  Heard heard(s.rows);
+  const int r = s.FirstDataRow();
+  // What a command or the user writes into the grid is the rows' own, taken at the next look.
+  s.grid.TextMatrix(r, pg::colWorkingIndex, "3,2");
+  processing_test::MarkRows(s.grid, [&](int row) { return row != r; });
+  ASSERT_EQ(cProcessingRowsView::RowsOf(s.grid), &s.rows);
+  EXPECT_EQ(s.rows.Row(r).WorkingIndex, "3,2");
+  EXPECT_EQ(s.rows.SelectedRows(), (std::vector<int>{r + 1, r + 2, r + 3}));
+  EXPECT_EQ(heard.changes, (std::vector<RowsChange>{{r, r + 3, pg::colSelected, pg::colWorkingIndex, false}}))
+      << "the edits told as one change";
+  // A result keeps its number while the grid writes another cell of its column.
+  s.rows.Result(r, pg::colMisfit, {"12.5", 12.5});
+  s.grid.TextMatrix(r + 1, pg::colMisfit, "3");
+  cProcessingRowsView::RowsOf(s.grid);
+  EXPECT_EQ(s.rows.Result(r, pg::colMisfit).Value, 12.5);
+  EXPECT_EQ(s.rows.Result(r + 1, pg::colMisfit).Text, "3");
+
+  // A sort of the grid moves the rows with it.
+  s.grid.Row(s.FirstDataRow());
+  s.grid.RowSel(s.LastDataRow());
+  s.grid.Col(pg::colId);
+  s.grid.ColSel(pg::colId);
+  s.grid.Sort(forms::flexSortStringDescending);
+  cProcessingRowsView::RowsOf(s.grid);
+  EXPECT_EQ(s.rows.Row(r).Id, "F3");
+  EXPECT_EQ(s.rows.Row(r).Key, 4) << "the key travels with its row";
+  s.ExpectGridShowsRows();
+}
+
+// An engine writes its result columns to the rows; the grid shows what they hold.
+TEST(ProcessingRowsView, TheGridShowsTheResultColumnAnEngineWrote) {
+  Shown s;
+  cProcessingRosesInterface engine;
+  engine.TransferForm(s.sheet, s.link);
+  s.FillSelected({MakeDataRow("F1", "1", {"30", "090", "20", "120", "N", "", "1,0"}),
+                  MakeDataRow("F2", "3", {"40", "100", "30", "130", "I", "", "1,0"})});
+  engine.TransferData(false);
+  const int r = s.FirstDataRow();
+  EXPECT_FALSE(s.rows.Result(r, pg::colStrike).Text.empty()) << "the strike of F1's plane";
+  s.ExpectGridShowsRows();
+}
+
+}  // namespace
