@@ -1,6 +1,8 @@
 // One selection on screen, through the real widgets: the tree's ticks, its counts, n and nT on
 // every method tab and the refusals that must leave all of them as they were.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QComboBox>
@@ -8,12 +10,15 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 
 #include "Journey.h"
 #include "engines/cProcessingShearInterface.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/ScrollBar.h"
+#include "platform/forms/TabStrip.h"
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingGridColumns.h"
@@ -244,4 +249,71 @@ TEST_F(OneTruthJourney, ColorBySubsetKeepsTheSelectionAndTheButtonsReadable) {
     }
   EXPECT_GT(dark, button.width() * button.height() / 3) << "the button does not show its subset's colour";
   EXPECT_GT(light, 3) << "the button's digit is not readable on its colour";
+}
+
+// Commands x observers: after each command the tree's counts, its set ticks, the grid's marks and
+// the shown tab's n and nT all show the one selection value.
+TEST_F(OneTruthJourney, AfterEachCommandEveryObserverShowsTheSelection) {
+  frmOrvaneProcessingSheet& p = OpenInProcessing("two-sites.ovx");
+  for (const char* key : {"Root", "Set1", "Subset1,0", "Set2", "Subset2,0"})
+    if (!NodeTicked(p, "tvwSubsetManager", key)) TickNode(p, "tvwSubsetManager", key);
+  p.SubsetTree().NodeLabelDisplayDataSelected(true);
+  Update(p);
+  ASSERT_TRUE(p.Flags().bAutoUpdate);
+  auto& grid = p.Ctl<forms::Grid>("DataNew");
+  auto paste = [&](const QString& text) {
+    QApplication::clipboard()->setText(text);
+    grid.TopRow(pg::kFirstDataRow);
+    Settle();
+    ClickCell(p, "DataNew", pg::kFirstDataRow, pg::colWorkingIndex);
+    p.Ctl<forms::Menu>("mnuEditPaste").Click();
+    Settle(50);
+  };
+  const QString sep = QString::fromStdString(mOrvaneMain::DecimalSeparator);
+  struct Command {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Command commands[] = {
+      {"tab P-B-T", [&] { ClickTab(p, "sstProcessing", 4); }},
+      {"untick subset 2,0", [&] { TickNode(p, "tvwSubsetManager", "Subset2,0"); }},
+      {"tab R. Dihedr.", [&] { ClickTab(p, "sstProcessing", 5); }},
+      {"tick set 2", [&] { TickNode(p, "tvwSubsetManager", "Set2"); }},
+      {"untick set 1", [&] { TickNode(p, "tvwSubsetManager", "Set1"); }},
+      {"tab R. Optim.", [&] { ClickTab(p, "sstProcessing", 6); }},
+      {"tick subset 1,0", [&] { TickNode(p, "tvwSubsetManager", "Subset1,0"); }},
+      {"untick root", [&] { TickNode(p, "tvwSubsetManager", "Root"); }},
+      {"tick root", [&] { TickNode(p, "tvwSubsetManager", "Root"); }},
+      {"paste indexes", [&] { paste("1" + sep + "1\r\n1" + sep + "1\r\n"); }},
+      {"undo the paste", [&] { ChooseMenu({"Edit", "Undo Paste"}); }},
+      {"refused paste",
+       [&] {
+         OnModal("Paste Working Indexes", [this](QWidget* w) { ClickButton(w, "OK"); });
+         paste("abc\r\n");
+       }},
+      {"tab P-B-T again", [&] { ClickTab(p, "sstProcessing", 4); }},
+  };
+  for (const Command& c : commands) {
+    SCOPED_TRACE(c.name);
+    c.run();
+    Settle(50);
+    ASSERT_EQ(PendingModals(), 0u);
+    const cProcessingSelection& s = p.Selection();
+    // The grid's marks.
+    int marked = 0;
+    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r) marked += grid.TextMatrix(r, pg::colSelected) == "True";
+    EXPECT_EQ(marked, s.Selected());
+    // The tree's counts and set ticks.
+    auto* tree = Tree(p, "tvwSubsetManager");
+    EXPECT_EQ(tree->topLevelItem(0)->text(0).toStdString(),
+              "Total Data (" + std::to_string(s.Selected()) + "/" + std::to_string(s.Total()) + ")");
+    ExpectSetsFollowTheirSubsets(p);
+    // The shown tab's n and nT.
+    const int tab = p.Ctl<forms::TabStrip>("sstProcessing").Tab();
+    if (tab >= 4 && tab <= 6 && s.Selected() > 0) {
+      const Counts shown = Shown(p, tab);
+      EXPECT_EQ(shown.nT, s.InitialData(tab)) << "tab " << tab;
+      EXPECT_LE(shown.n, shown.nT) << "tab " << tab;
+    }
+  }
 }
