@@ -2,9 +2,10 @@
 // The processing worksheet's selection as one value: the sets and subsets ticked (a subset counts
 // only under a ticked set under a ticked root), the grid rows they select, the data of the ticked
 // sets that each tab counts as its initial data (nT of the ratio n/nT) and the rejected-data minor
-// index. The subset tree publishes it from its ticks and the grid's working indexes; the views
-// that show it (node counts, labels, tabs, results, the solution file) observe it and are told
-// after each change, once, with the new value. A publication that changes nothing tells nobody.
+// index. The subset tree publishes it from its ticks and the grid's working indexes and writes
+// the grid's marks from it; its observers are told after each change, once, with the new value
+// (the tree's node counts are one), and the tabs read their nT from it at each intake. A
+// publication that changes nothing tells nobody.
 #include <array>
 #include <functional>
 #include <string>

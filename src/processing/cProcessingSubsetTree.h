@@ -84,8 +84,7 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   void NodePropertiesExist(bool v) override { bNodePropertiesExist = v; }
   // Node texts with the counts of selected data.
   bool NodeLabelDisplayDataSelected() const { return bNodeLabelDisplayDataSelected; }
-  // The node texts are written again when the switch changes.
-  void NodeLabelDisplayDataSelected(bool v) override;
+  void NodeLabelDisplayDataSelected(bool v) override { bNodeLabelDisplayDataSelected = v; }
   // Long node texts ("i label") or short ones ("Prim.Sset i"); long when the worksheet loads.
   bool LongNodeLabel() const override { return bLongNodeLabel; }
   void LongNodeLabel(bool v) override { bLongNodeLabel = v; }

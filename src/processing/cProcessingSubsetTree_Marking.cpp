@@ -214,12 +214,6 @@ void cProcessingSubsetTree::ShowCounts(bool bUpdate) {
   }
 }
 
-void cProcessingSubsetTree::NodeLabelDisplayDataSelected(bool v) {
-  if (v == bNodeLabelDisplayDataSelected) return;
-  bNodeLabelDisplayDataSelected = v;
-  ShowCounts(true);
-}
-
 std::array<bool, 10> cProcessingSubsetTree::MinorSubsetsSelected() const {
   std::array<bool, 10> minors{};
   const auto& subsets = selection_.Value().Subsets;

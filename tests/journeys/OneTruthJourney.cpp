@@ -257,8 +257,10 @@ TEST_F(OneTruthJourney, AfterEachCommandEveryObserverShowsTheSelection) {
   frmOrvaneProcessingSheet& p = OpenInProcessing("two-sites.ovx");
   for (const char* key : {"Root", "Set1", "Subset1,0", "Set2", "Subset2,0"})
     if (!NodeTicked(p, "tvwSubsetManager", key)) TickNode(p, "tvwSubsetManager", key);
+  // The counts in the node texts, written by a marking.
   p.SubsetTree().NodeLabelDisplayDataSelected(true);
   Update(p);
+  p.MarkSelectedData(true);
   ASSERT_TRUE(p.Flags().bAutoUpdate);
   auto& grid = p.Ctl<forms::Grid>("DataNew");
   auto paste = [&](const QString& text) {
