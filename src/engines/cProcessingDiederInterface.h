@@ -302,6 +302,9 @@ public:
 
     // Separation by counting deviation and its undo.
     void DiederCountSeparateData(bool bSeparate, bool bUpdateTreshold);
+    // A separation step into the subset the selected data are in is refused (told once while the
+    // warning is on) before the command changes anything.
+    bool RefusesSeparation() { return mEngineCommon::RefuseSeparationIntoSelected(mForm, mOptions.IndexRejectedData, bMsgSameRejectedIndex); }
     void DiederPreviousSeparation();
 
     // ---- State read by the worksheet and tests ------------------------------------------------

@@ -79,10 +79,6 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
     mShown.CountAfterSeparation = ne;
     Caption("lblDiederDataAfterSeparationValue", mShown.Texts().DataAfterSeparation);
     if (ne > 0) {
-        if (intShownValid < nT) {
-            nT = ne;
-            ShowInitialCount(std::to_string(nT));
-        }
         // n never exceeds nT: a count kept from a smaller selection gives way to the data now used.
         if (Numeric(mInitialCountBox) && ne > IntegerOf(mInitialCountBox)) {
             nT = ne;

@@ -121,10 +121,6 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
     }
     Caption(PbtValueLabel::ProcessedCount, std::to_string(nd));
     if (nd > 0) {
-        if (intShownValid < lngInitialDataNumber) {
-            lngInitialDataNumber = nd;
-            ShowInitialCount(std::to_string(lngInitialDataNumber));
-        }
         // n never exceeds nT: a count kept from a smaller selection gives way to the data now used.
         float shownInitial = 0.0f;
         if (Numeric(mInitialCountBox) && WholeNumber(mInitialCountBox, shownInitial) &&

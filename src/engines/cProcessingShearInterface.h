@@ -111,6 +111,11 @@ class cProcessingShearInterface {
 
   // ---- Separation by function value -----------------------------------------------------------
   void ShearCountSeparateData(bool bSeparate, bool bUpdateTreshold);
+  // A separation step into the subset the selected data are in is refused (told once while the
+  // warning is on) before the command changes anything.
+  bool RefusesSeparation() {
+    return mEngineCommon::RefuseSeparationIntoSelected(mState.Sheet, mState.IndexRejectedData(), mState.bMsg_DataSeparation);
+  }
   void ShearPreviousSeparation();
   // Separation steps made since the last intake (count, >= 0).
   int SeparationSteps() const { return SeparationStep; }

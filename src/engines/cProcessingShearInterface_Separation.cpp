@@ -228,13 +228,8 @@ void cProcessingShearInterface::ShearPreviousSeparation() {
       mState.Link->ShowNonSelectedSubsets();
       mState.Link->HighlightSelectedSubsets();
     }
+    // The intake writes the share of used data from the same nT as n/nT.
     TransferData(false, false);
-    std::string ratio;
-    if (mState.ResetInitialDataNumber >= 1)
-      ratio = mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(
-                  double(mState.ne) / double(mState.ResetInitialDataNumber) * 100.0, 1))) +
-              " %";
-    for (ShearUsedDataLabel l : kShearUsedDataLabels) SetGroupCaption(sheet, l, ratio);
     if (SeparationStep > 0) --SeparationStep;
     if (SeparationStep == 0) {
       Enable(sheet, "cmdShearPreviousSeparation", 0, false);

@@ -9,6 +9,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/TreeView.h"
+#include "platform/services/Services.h"
 
 namespace mEngineCommon {
 
@@ -107,6 +108,28 @@ void UncheckRejectedSubsets(forms::Form* sheet, const std::string& rejectedIndex
         const std::string& key = node->Key();
         if (key.rfind("Subset", 0) == 0 && key.back() == rejectedIndex.back()) node->Checked(false);
     }
+}
+
+bool RefuseSeparationIntoSelected(forms::Form* sheet, const std::string& rejectedIndex, bool& bWarn)
+{
+    namespace pg = ProcessingGridColumns;
+    auto* grid = sheet ? mEngineControls::Reach<forms::Grid>(sheet, "DataNew") : nullptr;
+    if (!grid || rejectedIndex.empty() || grid->Cols() <= pg::colWorkingIndex) return false;
+    // A selected datum whose working index already ends in the rejected minor index.
+    bool clash = false;
+    for (int r = grid->FixedRows(); r <= grid->Rows() - 1 && !clash; ++r) {
+        if (grid->TextMatrix(r, pg::colSelected) != "True") continue;
+        const std::string& index = grid->TextMatrix(r, pg::colWorkingIndex);
+        clash = index.size() > 2 && index.back() == rejectedIndex.back();
+    }
+    if (!clash) return false;
+    if (bWarn &&
+        Services::MsgBox("Minor Index for rejected data is the same as for the data selected !\r\n"
+                         "No separation will be performed.\r\n"
+                         "To deactivate this message, press Cancel",
+                         vb::vbOKCancel, "Data separation") == vb::vbCancel)
+        bWarn = false;
+    return true;
 }
 
 void ShowSubsetsAfterSeparation(cProcessingSheetLink* link)

@@ -142,7 +142,20 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
   solutions_.RecordStep();
 }
 
+bool cProcessingDiederCommands::SeparationRefused(const char* title, const std::function<bool()>& refuses) {
+  try {
+    return refuses();
+  } catch (const std::exception& e) {
+    Services::MsgBox("Error when processing separation\r\nError N\xc2\xb0 " + std::to_string(ErrorNumber(e)) +
+                         ":  " + e.what(),
+                     vb::vbExclamation, title);
+    return true;
+  }
+}
+
 void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {
+  if (SeparationRefused("Dieder Next Separation ", [this] { return engines_.oProcessingDiederInterface->RefusesSeparation(); }))
+    return;
   RunDiederSeparation("Dieder Next Separation ", [this] {
     cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
     auto& bar = views_.dieder.vscCDTreshold();
@@ -187,6 +200,9 @@ void cProcessingDiederCommands::cmdDiederPreviousSeparation_Click() {
 }
 
 void cProcessingDiederCommands::cmdDiederAutomaticSeparation_Click() {
+  if (SeparationRefused("Dieder Automatic Separation ",
+                        [this] { return engines_.oProcessingDiederInterface->RefusesSeparation(); }))
+    return;
   if (views_.sheet.chkSmoothing(5).Value() == forms::vbChecked &&
       engines_.oProcessingDiederInterface->ValidCount() > switches_.intAutoRefreshLimit) {
     const int answer = Services::MsgBox(

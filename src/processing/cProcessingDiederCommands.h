@@ -61,6 +61,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   void lblDiederNonCompatibleData_Change();
   // Runs one separation command in its busy frame; a failure is reported under the title.
   void RunDiederSeparation(const char* title, const std::function<void()>& command) override;
+  bool SeparationRefused(const char* title, const std::function<bool()>& refuses) override;
   void cmdDiederNextSeparation_Click() override;
   void cmdDiederPreviousSeparation_Click() override;
   void cmdDiederAutomaticSeparation_Click() override;

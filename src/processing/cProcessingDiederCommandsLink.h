@@ -11,6 +11,9 @@ class cProcessingDiederCommandsLink {
 
   // Runs one separation command in its busy frame; a failure is reported under the title.
   virtual void RunDiederSeparation(const char* title, const std::function<void()>& command) = 0;
+  // A separation the engine refuses before it changes anything (it tells the user why); a failure
+  // of the refusal itself is reported under the title as the command's would be.
+  virtual bool SeparationRefused(const char* title, const std::function<bool()>& refuses) = 0;
   virtual void cmdDiederNextSeparation_Click() = 0;
   virtual void cmdDiederPreviousSeparation_Click() = 0;
   virtual void cmdDiederAutomaticSeparation_Click() = 0;

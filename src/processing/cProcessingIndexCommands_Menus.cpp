@@ -97,31 +97,43 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_FormUnloaded() {
 // ---- Paste ------------------------------------------------------------------------------------------
 
 void cProcessingIndexCommands::mnuEditPaste_Click() {
-  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Paste");
   auto& grid = views_.sheet.DataNew();
   Clipboard& clipboard = Services::clipboard();
   const std::string text = clipboard.HasText() ? clipboard.GetText() : std::string();
   const std::vector<std::string> lines = Rules::PastedIndexes(text);
-  const int start = grid.Row(), last = pg::LastDataRow(grid);
-  int refused = 0;
-  grid.Redraw(false);
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    const int r = start + static_cast<int>(k);
-    if (r < pg::kFirstDataRow || r > last) break;
-    // Each first field as the editor takes a typed index; a text that is no index keeps the row's.
-    const std::string index = lines[k].empty() ? lines[k] : mOrvaneMain::FormatSubsetIndex(lines[k]);
-    if (gridEditor_.IndexTextAcceptable(index))
-      grid.TextMatrix(r, pg::colWorkingIndex, index);
-    else
-      ++refused;
+  if (lines.empty()) return;
+  const int last = pg::LastDataRow(grid);
+  const int rows = last - pg::kFirstDataRow + 1;
+  // A whole column (as Copy Working Indexes gives it with no rows selected) goes back where it
+  // came from; fewer lines go from the current row down.
+  const int start = static_cast<int>(lines.size()) == rows ? pg::kFirstDataRow : std::max(grid.Row(), pg::kFirstDataRow);
+  auto refuse = [](const std::string& why) {
+    Services::MsgBox(why + ": nothing was pasted.", vb::vbExclamation, "Paste Working Indexes");
+  };
+  if (start + static_cast<int>(lines.size()) - 1 > last) {
+    refuse("The clipboard holds " + std::to_string(lines.size()) + " lines for the " +
+           std::to_string(last - start + 1) + " rows from row " + std::to_string(start - pg::kFirstDataRow + 1));
+    return;
   }
+  std::vector<std::string> indexes;
+  indexes.reserve(lines.size());
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    // Each first field as the editor takes a typed index.
+    const std::string index = lines[k].empty() ? lines[k] : mOrvaneMain::FormatSubsetIndex(lines[k]);
+    if (lines[k].empty() || !gridEditor_.IndexTextAcceptable(index)) {
+      refuse("Line " + std::to_string(k + 1) + " of the clipboard (\"" + lines[k] +
+             "\") holds no subset index (major 0 to 99, separator, minor 0 to 9)");
+      return;
+    }
+    indexes.push_back(index);
+  }
+  TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Paste");
+  // Undo gives the tree back as it was, the sets the paste opens included.
+  tree_.RecordChecksForUndo();
+  grid.Redraw(false);
+  for (std::size_t k = 0; k < indexes.size(); ++k)
+    grid.TextMatrix(start + static_cast<int>(k), pg::colWorkingIndex, indexes[k]);
   grid.Redraw(true);
-  if (refused > 0)
-    Services::MsgBox(std::to_string(refused) +
-                         (refused == 1 ? " pasted line holds" : " pasted lines hold") +
-                         " no subset index (major 0 to 99, separator, minor 0 to 9): " +
-                         (refused == 1 ? "its row keeps its" : "their rows keep their") + " working index.",
-                     vb::vbExclamation, "Paste Working Indexes");
   // A pasted index may open a set the tree does not hold yet: its node comes before the counts.
   tree_.Update();
   sheetLink_.MarkSelectedData(false);

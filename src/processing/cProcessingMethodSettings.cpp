@@ -3,6 +3,7 @@
 // loading of the processing and display options from the settings store. A stored text that does
 // not convert, or lies outside the field's range, gives the key's default and loading goes on.
 #include "processing/cProcessingMethodSettings.h"
+#include "processing/cProcessingSubsetTreeLink.h"
 
 #include <algorithm>
 #include <cctype>
@@ -104,12 +105,22 @@ void cProcessingMethodSettings::TakeIndexRejectedData(int r) {
   IndexRejectedDataToOptionsDialog();
   Services::settings().SaveSetting("Orvane", "ProcessingOptions", "IndexRejectedData", text);
   // Subset nodes of the rejected minor index: unchecked and red; every other subset white.
+  bool unticked = false;
   for (forms::TreeNode* node : views_.sheet.tvwSubsetManager().Nodes()) {
     const std::string& key = node->Key();
     if (key.rfind("Subset", 0) != 0) continue;
     const bool rejected = !key.empty() && key.back() == text.back();
-    if (rejected) node->Checked(false);
+    if (rejected && node->Checked()) {
+      node->Checked(false);
+      unticked = true;
+    }
     node->BackColor(rejected ? 0x0000FFu : 0xFFFFFFu);
+  }
+  // The data of the unticked subsets leave the selection at once, and the tab with them.
+  if (unticked) {
+    tree_.UntickSetsWithoutTickedSubsets();
+    sheet_.MarkSelectedData(false);
+    worksheet_.TransferData(true);
   }
 }
 

@@ -4,6 +4,7 @@
 // values; this file gathers those values, asks the file name, runs the tabs and writes.
 #include "processing/cProcessingReports.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -24,6 +25,7 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/TreeView.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/Clock.h"
 #include "platform/services/FileDialog.h"
@@ -176,6 +178,12 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
     if (window && window->IsLoaded()) window->Visible(v);
   };
 
+  // The replay applies each solution: the user's selection, tab and tensor come back after it.
+  std::vector<std::pair<std::string, bool>> ticks;
+  for (const forms::TreeNode* n : views_.sheet.tvwSubsetManager().Nodes()) ticks.emplace_back(n->Key(), n->Checked());
+  const int userTab = worksheet_.CurrentTab();
+  const std::optional<StressTensor> userTensor = run_.CurrentTensor.Value();
+
   std::string lines;
   // Solutions whose replay failed: number, name and why; told once, after the replay.
   std::string failures;
@@ -218,6 +226,7 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
       progress.Value(static_cast<float>(i));
     }
   }
+  RestoreAfterReplay(ticks, userTab, userTensor);
 
   if (!failures.empty())
     Services::MsgBox("Error when reporting solutions: these solutions are left out of the reports" + failures,
@@ -242,6 +251,28 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
     window->Show(forms::vbModeless);
   }
   worksheet_.RepositionLoadedFormsInFront();
+}
+
+void cProcessingReports::RestoreAfterReplay(const std::vector<std::pair<std::string, bool>>& ticks, int tab,
+                                            const std::optional<StressTensor>& tensor) {
+  if (!markSelection_) return;
+  for (forms::TreeNode* n : views_.sheet.tvwSubsetManager().Nodes()) {
+    const auto it = std::find_if(ticks.begin(), ticks.end(), [&](const auto& t) { return t.first == n->Key(); });
+    n->Checked(it != ticks.end() && it->second);
+  }
+  markSelection_();
+  if (const auto shown = ProcessingTabOf(tab); shown && IsOptimisationTab(*shown)) {
+    // The user's tensor, kept by the tab's run as an applied solution's is.
+    subsetWindows_.ApplyCurrentTensor(tensor);
+    if (worksheet_.CurrentTab() == tab) {
+      RunTab(tab);
+    } else {
+      forms::QuietGuard keep(solutions_.KeepTensorOnTabChangeFlag());
+      RunTab(tab);
+    }
+  } else {
+    RunTab(tab);
+  }
 }
 
 // ---- Report of one solution ------------------------------------------------------------------------

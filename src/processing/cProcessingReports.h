@@ -8,10 +8,12 @@
 // other parts' links it uses.
 #include "processing/ProcessingSheetViews.h"
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "geometry/StressTensor.h"
 #include "processing/cProcessingReportsLink.h"
 
 class cProcessingWorksheetLink;
@@ -69,9 +71,15 @@ class cProcessingReports final : public cProcessingReportsLink {
   void TabRunDouble(TabRun f) { tabRunDouble_ = std::move(f); }
   void ApplySolutionDouble(SolutionApply f) { applySolutionDouble_ = std::move(f); }
   void ExportAllGraphicsDouble(GraphicsExport f) { exportAllGraphicsDouble_ = std::move(f); }
+  // How the worksheet marks the data its tree selects; the replay of all solutions gives the
+  // user's selection back with it when it ends.
+  void SelectionMarker(std::function<void()> f) { markSelection_ = std::move(f); }
 
  private:
   void ApplySolution(int solution);
+  // The user's ticks, tab and tensor as they were before the replay, given back after it.
+  void RestoreAfterReplay(const std::vector<std::pair<std::string, bool>>& ticks, int tab,
+                          const std::optional<StressTensor>& tensor);
   void ExportGraphics(const std::string& BasePath, const std::string& Extension, bool bStereogramOnly);
   // Solutions 0 to nSolutions as the reports print them.
   std::vector<SolutionReports::SolutionEntry> SolutionEntries() const;
@@ -81,6 +89,8 @@ class cProcessingReports final : public cProcessingReportsLink {
   ReportInputs GatherReportInputs() const;
 
   const ProcessingSheetViews& views_;
+
+  std::function<void()> markSelection_;
 
   cProcessingWorksheetLink& worksheet_;
 

@@ -499,10 +499,23 @@ void cProcessingResultsOutput::Copy() {
   if (gridEditor_.GridHasFocus()) {
     auto& g = views_.sheet.DataNew();
     if (g.Col() != pg::colWorkingIndex) return;
-    int footers = 0;
-    for (int r = g.Rows() - 1; r >= g.FixedRows() && g.TextMatrix(r, pg::colSelected) == "Footer"; --r) ++footers;
-    if (g.RowSel() == g.Rows() - 1) g.RowSel(g.Rows() - 1 - footers);
-    ApplyCopyData(true, false);
+    // Copy Working Indexes: the indexes of the rows selected (of every data row when one cell
+    // is), one a line, as Paste Working Indexes reads them back.
+    const int last = pg::LastDataRow(g);
+    int first = std::min(g.Row(), g.RowSel()), end = std::max(g.Row(), g.RowSel());
+    if (first == end) {
+      first = pg::kFirstDataRow;
+      end = last;
+    }
+    first = std::max(first, pg::kFirstDataRow);
+    end = std::min(end, last);
+    std::string text;
+    for (int r = first; r <= end; ++r) {
+      if (r > first) text += "\r\n";
+      text += g.TextMatrix(r, pg::colWorkingIndex);
+    }
+    Services::clipboard().Clear();
+    Services::clipboard().SetText(text);
     return;
   }
   const ProcessingTab tab = worksheet_.ActiveTab();

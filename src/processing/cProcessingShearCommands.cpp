@@ -211,6 +211,8 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   solutions_.RecordStep();
   ClearDeviationLabels();
   e.ClearUncertainties();
+  // A result is shown: it can be displayed as well as copied.
+  views_.sheet.mnuEditDisplayResults().Visible(true);
   views_.sheet.mnuEditCopyResults().Visible(true);
   if (object == 0 && switches_.bUncertaintiesAfterOptim) {
     cmdShearRegressionCurvesUpdate_Click(0);
@@ -273,6 +275,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
   ClearDeviationLabels();
   e.ClearUncertainties();
   if (nextOrPrevious) {
+    views_.sheet.mnuEditDisplayResults().Visible(true);
     views_.sheet.mnuEditCopyResults().Visible(true);
     if (frmDialog_Uncertainties* box = UncertaintiesBox()) sheet_.RefillUncertaintiesBox(*box);
   }
@@ -282,6 +285,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
 
 void cProcessingShearCommands::cmdShearSeparate_Click() {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+  if (diederCommands_.SeparationRefused("Shear Data Separation ", [&e] { return e.RefusesSeparation(); })) return;
   RunShearSeparation("Shear Data Separation ", true, false, [&] {
     indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
     // The data above the threshold the user set are rejected; the step is reset afterwards.
@@ -297,6 +301,9 @@ void cProcessingShearCommands::cmdShearSeparate_Click() {
 
 void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+  if (e.NonCompatibleCount() > 0 &&
+      diederCommands_.SeparationRefused("Shear Next Separation ", [&e] { return e.RefusesSeparation(); }))
+    return;
   RunShearSeparation("Shear Next Separation ", true, true, [&] {
     if (e.NonCompatibleCount() > 0) {
       tabDriver_.Trace("Shear.ShearCountSeparateData(True)");

@@ -448,6 +448,7 @@ void cProcessingSolutions::ApplySelected() {
   const int k = Selected();
   const std::string tag = Tag(k);
   auto& sst = views_->sheet.sstProcessing();
+  views_->sheet.mnuEditDisplayResults().Visible(true);
   views_->sheet.mnuEditCopyResults().Visible(true);
   if (k > 0 && ParametersAt(k).size() > 10) {
     const int tab = TabOfTag(tag);
@@ -488,6 +489,7 @@ void cProcessingSolutions::ApplySelected() {
   ShowUpdatePending(*flags_, &views_->sheet.cmdUpdate(), false);
   worksheet_->RepositionLoadedFormsInFront();
   ShowCopyToCurrent(k);
+  views_->sheet.mnuEditDisplayResults().Visible(true);
   views_->sheet.mnuEditCopyResults().Visible(true);
 }
 

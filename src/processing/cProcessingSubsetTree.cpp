@@ -54,8 +54,12 @@ void cProcessingSubsetTree::SetMinorGroupButtons() {
   const auto& colours = display_.Subsets.Colors;
   for (int j = 0; j <= 9; ++j) {
     auto& b = views_.shear.cmdSigmaOptimize(12 + j);
-    b.BackColor(SubsetSelects[static_cast<std::size_t>(j)] ? colours[static_cast<std::size_t>(j)]
-                                                            : static_cast<forms::Color>(0x80000000u));
+    const bool coloured = SubsetSelects[static_cast<std::size_t>(j)];
+    const forms::Color back = coloured ? colours[static_cast<std::size_t>(j)] : static_cast<forms::Color>(0x80000000u);
+    b.BackColor(back);
+    // The digit stays readable on its subset's colour: white on a dark one.
+    const auto luma = [](forms::Color c) { return 299 * (c & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * ((c >> 16) & 0xFF); };
+    b.ForeColor(coloured && luma(back) < 128000 ? forms::Color{0xFFFFFF} : static_cast<forms::Color>(0x80000012u));
     b.ToolTipText(SubsetLabels[static_cast<std::size_t>(j)]);
   }
 }
@@ -242,6 +246,8 @@ void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
   auto& tree = views_.sheet.tvwSubsetManager();
   if (key.rfind("Root", 0) != 0 && key.rfind("Set", 0) != 0) {
     RejectedBackColor(node);
+    // The last subset of a set unticked unticks its set.
+    if (!node.Checked()) UntickSetsWithoutTickedSubsets();
     // A subset ticked under a set that was off (none of its subsets selected anything) turns
     // its set on: its data are then selected, the subsets the set kept stay off.
     if (node.Checked())
@@ -275,6 +281,9 @@ void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
   if (flags.bAutoUpdate) {
     Update();
     sheetLink_.MarkSelectedData(false);
+  } else {
+    // The counts follow the ticks at once; the data wait for Update.
+    Publish();
   }
   if (flags.bAutoUpdate && !node.Text().empty() && node.Text().back() == ')') {
     sheetLink_.ShowNonSelectedSubsets();
@@ -306,6 +315,7 @@ void cProcessingSubsetTree::DblClick() {
     solutions_.RecordStep();
   } else {
     bInitialDataNumberChanged = true;
+    Publish();
   }
 }
 
@@ -485,6 +495,22 @@ void cProcessingSubsetTree::RecordChecksForUndo() {
 void cProcessingSubsetTree::RestoreChecksOfUndo() {
   if (!bUndoNodeChecks) return;
   auto& tree = views_.sheet.tvwSubsetManager();
+  auto recorded = [&](const std::string& key) {
+    return std::any_of(UndoNodeChecks.begin(), UndoNodeChecks.end(), [&](const auto& k) { return k.first == key; });
+  };
+  // The sets the command opened go with it.
+  std::vector<std::string> opened;
+  for (forms::TreeNode* n : tree.Nodes())
+    if (n->Key().rfind("Set", 0) == 0 && !recorded(n->Key())) opened.push_back(n->Key());
+  for (const std::string& key : opened) {
+    if (const int i = std::atoi(key.c_str() + 3); i >= 0 && i <= 99) {
+      bSetNodeExists[static_cast<std::size_t>(i)] = false;
+      bSubsetChecksHeld[static_cast<std::size_t>(i)] = false;
+    }
+    if (activeNode && (activeNode->Key() == key || (activeNode->Parent() && activeNode->Parent()->Key() == key)))
+      activeNode = nullptr;
+    tree.Remove(key);
+  }
   // Nodes made by the command after the record carry no mark.
   for (forms::TreeNode* n : tree.Nodes()) {
     const auto it = std::find_if(UndoNodeChecks.begin(), UndoNodeChecks.end(),

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/forms/Constants.h"
+#include "processing/cProcessingSelection.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 struct EngineSettings;
@@ -35,13 +36,14 @@ class TreeNode;
 class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
  public:
   // display and options: the worksheet's settings (subset colours, marker colour, palette) and
-  // method options (the rejected-data minor index), read when used.
+  // method options (the rejected-data minor index), read when used. selection: the worksheet's
+  // selection value, which the tree publishes from its ticks and whose counts its nodes show.
   cProcessingSubsetTree(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                         cProcessingSheetLink& sheetLink, const EngineSettings& display,
                         const ProcessingOptionValues& options, cProcessingSheetFlags& flags,
-                        cProcessingSolutionsLink& solutions, cProcessingGridEditorLink& gridEditor)
-      : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), display_(display), options_(options),
-        flags_(flags), solutions_(solutions), gridEditor_(gridEditor) {}
+                        cProcessingSolutionsLink& solutions, cProcessingGridEditorLink& gridEditor,
+                        cProcessingSelection& selection);
+  ~cProcessingSubsetTree() override;
   cProcessingSubsetTree(const cProcessingSubsetTree&) = delete;
   cProcessingSubsetTree& operator=(const cProcessingSubsetTree&) = delete;
 
@@ -74,6 +76,7 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   void SubsetSelect(int j, bool v) override { SubsetSelects.at(At(j)) = v; }
   const std::array<std::string, 10>& SubsetLabelArray() const override { return SubsetLabels; }
   const std::array<bool, 10>& SubsetSelectArray() const override { return SubsetSelects; }
+  std::array<bool, 10> MinorSubsetsSelected() const override;
 
   // ---- Switches and flags ---------------------------------------------------------------------
   // The stored node properties are taken by the tree (the data file gave them).
@@ -111,8 +114,11 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   // The grid rows of checked subsets of checked sets marked "True" and coloured, the others
   // "False"; the counts; the node texts (when bUpdate or the counts are displayed).
   void Mark(bool bUpdate);
-  // The rows of checked sets the current tab counts as initial data.
-  int CountInitialData() const;
+  // The rows of checked sets the current tab counts as initial data (the selection value's nT).
+  int CountInitialData();
+  // The selection value published from the tree's ticks and the grid's working indexes, a set
+  // left ticked with none of its subsets ticked unticked first; the grid's marks are left to Mark.
+  void Publish();
   // The subset legend of the selected data into pctLegend (intMaxHeightPercent of its height).
   void DrawLegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) const;
   // The optimisation tab's minor-subset buttons show the minor subsets' switches and labels.
@@ -123,6 +129,8 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   // usedBefore: the subsets list of the current solution before the change.
   void MoveChecks(int action, const std::string& OldIndex, const std::string& NewIndex,
                   const std::vector<std::string>& usedBefore) override;
+  // A set is shown ticked only while one of its subsets is.
+  void UntickSetsWithoutTickedSubsets() override;
   // The undo record of the tree's checks, taken when a command moves them.
   void RecordChecksForUndo() override;
   void RestoreChecksOfUndo() override;
@@ -155,6 +163,12 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   void RejectedBackColor(forms::TreeNode& node) const;
   // The tree grown, the rows marked, shown and coloured, the tab's engine fed again.
   void UpdateChain(bool bInitialDataNumber);
+  // The value of the tree's ticks over the grid's rows; rows with a wrong working index are left
+  // out (the marking tells of them).
+  cProcessingSelection::State SelectionOfTicks() const;
+  // The nodes' bold marks, and their texts with the value's counts (when `write` or the counts
+  // are shown).
+  void ShowCounts(bool write);
 
   const ProcessingSheetViews& views_;
   cProcessingWorksheetLink& worksheet_;
@@ -164,6 +178,8 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   cProcessingSheetFlags& flags_;
   cProcessingSolutionsLink& solutions_;
   cProcessingGridEditorLink& gridEditor_;
+  cProcessingSelection& selection_;
+  int selectionObserver_ = 0;
 
   std::array<std::string, 100> PrimaryNodeLabels{};
   std::array<forms::Color, 100> PrimaryNodeColors{};

@@ -29,6 +29,8 @@ class cProcessingSubsetTreeLink {
   virtual void SubsetSelect(int j, bool v) = 0;
   virtual const std::array<std::string, 10>& SubsetLabelArray() const = 0;
   virtual const std::array<bool, 10>& SubsetSelectArray() const = 0;
+  // The minor subsets the selection uses: ticked under a ticked set in some set.
+  virtual std::array<bool, 10> MinorSubsetsSelected() const = 0;
 
   // ---- Switches and flags ---------------------------------------------------------------------
   // The stored node properties are taken by the tree (the data file gave them).
@@ -61,6 +63,8 @@ class cProcessingSubsetTreeLink {
   // usedBefore: the subsets list of the current solution before the change.
   virtual void MoveChecks(int action, const std::string& OldIndex, const std::string& NewIndex,
                           const std::vector<std::string>& usedBefore) = 0;
+  // A set is shown ticked only while one of its subsets is.
+  virtual void UntickSetsWithoutTickedSubsets() = 0;
   // The undo record of the tree's checks, taken when a command moves them.
   virtual void RecordChecksForUndo() = 0;
   virtual void RestoreChecksOfUndo() = 0;

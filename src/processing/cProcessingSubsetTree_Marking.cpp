@@ -12,6 +12,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "engines/EngineSettings.h"
+#include "engines/ProcessingOptionValues.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -28,36 +29,108 @@ void cProcessingSubsetTree::WrongWorkingIndex(forms::Grid& grid, int row) const 
   grid.TextMatrix(row, pg::colSelected, "False");
 }
 
-void cProcessingSubsetTree::Mark(bool bUpdate) {
+cProcessingSubsetTree::cProcessingSubsetTree(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
+                                             cProcessingSheetLink& sheetLink, const EngineSettings& display,
+                                             const ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+                                             cProcessingSolutionsLink& solutions,
+                                             cProcessingGridEditorLink& gridEditor, cProcessingSelection& selection)
+    : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), display_(display), options_(options),
+      flags_(flags), solutions_(solutions), gridEditor_(gridEditor), selection_(selection) {
+  // The node texts follow the counts whenever the selection changes.
+  selectionObserver_ = selection_.Observe([this](const cProcessingSelection&) { ShowCounts(false); });
+}
+
+cProcessingSubsetTree::~cProcessingSubsetTree() { selection_.Forget(selectionObserver_); }
+
+void cProcessingSubsetTree::UntickSetsWithoutTickedSubsets() {
+  auto& tree = views_.sheet.tvwSubsetManager();
+  for (forms::TreeNode* set : tree.Nodes()) {
+    if (set->Key().rfind("Set", 0) != 0 || !set->Checked()) continue;
+    bool any = false;
+    for (const forms::TreeNode* sub : set->ChildList()) any = any || sub->Checked();
+    if (!any) set->Checked(false);
+  }
+}
+
+cProcessingSelection::State cProcessingSubsetTree::SelectionOfTicks() const {
+  cProcessingSelection::State s;
+  s.Rejected = options_.IndexRejectedData;
+  auto& tree = views_.sheet.tvwSubsetManager();
+  const auto& grid = views_.sheet.DataNew();
+  const bool rootChecked = tree.Count() > 0 && tree.Node(1)->Checked();
+  std::array<bool, 1000> subChecked{};
+  for (forms::TreeNode* n : tree.Nodes()) {
+    const std::string& key = n->Key();
+    if (key.rfind("Subset", 0) == 0) {
+      const int k = SubsetNodeNumber(key);
+      if (k >= 0 && k <= 999) subChecked[static_cast<std::size_t>(k)] = n->Checked();
+    } else if (key.rfind("Set", 0) == 0) {
+      const int i = std::atoi(key.c_str() + 3);
+      if (i >= 0 && i <= 99) s.Sets[static_cast<std::size_t>(i)] = rootChecked && n->Checked();
+    }
+  }
+  // A set selects, and its data count in nT, only while one of its subsets is ticked.
+  for (int i = 0; i <= 99; ++i) {
+    bool any = false;
+    for (int j = 0; j <= 9; ++j) any = any || subChecked[static_cast<std::size_t>(10 * i + j)];
+    s.Sets[static_cast<std::size_t>(i)] = s.Sets[static_cast<std::size_t>(i)] && any;
+  }
+  for (int k = 0; k <= 999; ++k)
+    s.Subsets[static_cast<std::size_t>(k)] = s.Sets[static_cast<std::size_t>(k / 10)] && subChecked[static_cast<std::size_t>(k)];
+  for (int r = grid.FixedRows(); r <= grid.Rows() - 1; ++r) {
+    const std::string& mark = grid.TextMatrix(r, pg::colSelected);
+    if (mark == pg::Footer || mark.empty()) continue;
+    const int k = NodeNumber(grid.TextMatrix(r, pg::colWorkingIndex));
+    if (k < 0 || k / 10 > 99) continue;
+    const std::size_t set = static_cast<std::size_t>(k / 10);
+    ++s.SubsetRows[static_cast<std::size_t>(k)];
+    ++s.SetRows[set];
+    if (s.Subsets[static_cast<std::size_t>(k)]) {
+      s.Rows.push_back(r);
+      ++s.SetSelected[set];
+    }
+    if (!s.Sets[set]) continue;
+    const std::string& code = grid.TextMatrix(r, pg::colSense);
+    for (int c = 0; c < cProcessingSelection::kCountings; ++c)
+      if (cProcessingSelection::Counted(static_cast<cProcessingSelection::Counting>(c), code))
+        ++s.Initial[static_cast<std::size_t>(c)];
+  }
+  return s;
+}
+
+void cProcessingSubsetTree::Publish() {
   // Ticks left under an unticked set or root by a command show no selection.
   HideChecksOfUnselected();
-  intPrimarySubsetSelectedDataNumber.fill(0);
+  selection_.Publish(SelectionOfTicks());
+}
+
+void cProcessingSubsetTree::Mark(bool bUpdate) {
+  const int told = selection_.Revision();
+  Publish();
+  const cProcessingSelection::State& s = selection_.Value();
+  intPrimarySubsetSelectedDataNumber = s.SetSelected;
   intSecondarySubsetSelectedDataNumber.fill(0);
+  for (int r : s.Rows) {
+    const int k = NodeNumber(views_.sheet.DataNew().TextMatrix(r, pg::colWorkingIndex));
+    ++intSecondarySubsetSelectedDataNumber[static_cast<std::size_t>(k)];
+  }
   auto& tree = views_.sheet.tvwSubsetManager();
   auto& grid = views_.sheet.DataNew();
 
-  // The tree's check marks and colours by set and node number; absent nodes count as unchecked.
-  std::array<bool, 100> setChecked{};
+  // The colours by set and node number.
   std::array<forms::Color, 100> setColor{};
-  std::vector<bool> subChecked(1000, false);
   std::vector<forms::Color> subColor(1000, 0);
   for (forms::TreeNode* n : tree.Nodes()) {
     const std::string& key = n->Key();
     if (key.rfind("Subset", 0) == 0) {
       const int k = SubsetNodeNumber(key);
-      if (k < 0 || k > 999) continue;
-      subChecked[static_cast<std::size_t>(k)] = n->Checked();
-      subColor[static_cast<std::size_t>(k)] = n->ForeColor();
+      if (k >= 0 && k <= 999) subColor[static_cast<std::size_t>(k)] = n->ForeColor();
     } else if (key.rfind("Set", 0) == 0) {
       const int i = std::atoi(key.c_str() + 3);
-      if (i < 0 || i > 99) continue;
-      setChecked[static_cast<std::size_t>(i)] = n->Checked();
-      setColor[static_cast<std::size_t>(i)] = n->ForeColor();
+      if (i >= 0 && i <= 99) setColor[static_cast<std::size_t>(i)] = n->ForeColor();
     }
   }
-  const bool rootChecked = tree.Count() > 0 && tree.Node(1)->Checked();
 
-  std::vector<int> dataCount(1000, 0);
   grid.Redraw(false);
   const int row = grid.Row(), col = grid.Col();
   const forms::Color marker = display_.Graphics.Longs[2];
@@ -72,10 +145,8 @@ void cProcessingSubsetTree::Mark(bool bUpdate) {
     }
     grid.Row(r);
     grid.Col(pg::colNumber);
-    ++dataCount[static_cast<std::size_t>(k)];
-    const bool selected = rootChecked && setChecked[static_cast<std::size_t>(set)] && subChecked[static_cast<std::size_t>(k)];
+    const bool selected = s.Subsets[static_cast<std::size_t>(k)];
     if (selected) {
-      ++intSecondarySubsetSelectedDataNumber[static_cast<std::size_t>(k)];
       grid.TextMatrix(r, pg::colSelected, "True");
       grid.CellBackColor(marker);
       const forms::Color sc = setColor[static_cast<std::size_t>(set)];
@@ -92,7 +163,13 @@ void cProcessingSubsetTree::Mark(bool bUpdate) {
   grid.Row(row);
   grid.Redraw(true);
 
-  // Node texts and counts.
+  // The observer wrote the counts when the value changed; an update writes the texts anyway.
+  if (selection_.Revision() == told || (bUpdate && !bNodeLabelDisplayDataSelected)) ShowCounts(bUpdate);
+}
+
+void cProcessingSubsetTree::ShowCounts(bool bUpdate) {
+  auto& tree = views_.sheet.tvwSubsetManager();
+  const cProcessingSelection::State& s = selection_.Value();
   const bool write = bUpdate || bNodeLabelDisplayDataSelected;
   int totalN = 0, totalS = 0;
   if (tree.Count() > 1) {
@@ -101,7 +178,7 @@ void cProcessingSubsetTree::Mark(bool bUpdate) {
       if (key.rfind("Subset", 0) == 0) {
         const int k = SubsetNodeNumber(key);
         if (k < 0 || k > 999) continue;
-        const int cnt = dataCount[static_cast<std::size_t>(k)];
+        const int cnt = s.SubsetRows[static_cast<std::size_t>(k)];
         n->Bold(cnt >= 1);
         if (write) {
           const std::string ij = key.substr(6);
@@ -112,12 +189,7 @@ void cProcessingSubsetTree::Mark(bool bUpdate) {
       } else if (key.rfind("Set", 0) == 0) {
         const int i = std::atoi(key.c_str() + 3);
         if (i < 0 || i > 99) continue;
-        int cnt = 0, sel = 0;
-        for (int k = 10 * i; k <= 10 * i + 9; ++k) {
-          cnt += dataCount[static_cast<std::size_t>(k)];
-          sel += intSecondarySubsetSelectedDataNumber[static_cast<std::size_t>(k)];
-        }
-        intPrimarySubsetSelectedDataNumber[static_cast<std::size_t>(i)] = sel;
+        const int cnt = s.SetRows[static_cast<std::size_t>(i)], sel = s.SetSelected[static_cast<std::size_t>(i)];
         totalN += cnt;
         totalS += sel;
         n->Bold(cnt >= 1);
@@ -142,39 +214,23 @@ void cProcessingSubsetTree::Mark(bool bUpdate) {
   }
 }
 
-int cProcessingSubsetTree::CountInitialData() const {
-  auto& tree = views_.sheet.tvwSubsetManager();
+std::array<bool, 10> cProcessingSubsetTree::MinorSubsetsSelected() const {
+  std::array<bool, 10> minors{};
+  const auto& subsets = selection_.Value().Subsets;
+  for (std::size_t k = 0; k < subsets.size(); ++k) minors[k % 10] = minors[k % 10] || subsets[k];
+  return minors;
+}
+
+int cProcessingSubsetTree::CountInitialData() {
+  // A row whose working index names no node is told of again, as the marking tells of it.
   auto& grid = views_.sheet.DataNew();
-  std::array<bool, 100> setChecked{};
-  for (forms::TreeNode* n : tree.Nodes()) {
-    const std::string& key = n->Key();
-    if (key.rfind("Set", 0) != 0) continue;
-    const int i = std::atoi(key.c_str() + 3);
-    if (i >= 0 && i <= 99) setChecked[static_cast<std::size_t>(i)] = n->Checked();
-  }
-  const int tab = views_.sheet.sstProcessing().Tab();
-  int count = 0;
   for (int r = grid.FixedRows(); r <= grid.Rows() - 2; ++r) {
     if (grid.TextMatrix(r, pg::colSelected).empty()) continue;
     const int k = NodeNumber(grid.TextMatrix(r, pg::colWorkingIndex));
-    const int set = k / 10;
-    if (set > 99 || k < 0) {
-      WrongWorkingIndex(grid, r);
-      continue;
-    }
-    if (!setChecked[static_cast<std::size_t>(set)]) continue;
-    const std::string& code = grid.TextMatrix(r, pg::colSense);
-    bool counted = true;
-    if (tab == 5) {
-      counted = (!code.empty() && code.back() == 'J') ||
-                !(code == "BA" || code == "FA" || code == "XA" || code == "XX" || code.empty());
-    } else if (tab == 6) {
-      counted = !(code.empty() || code == "XJ" || code == "BJ" || code == "FJ" || code == "FA" || code == "BA" ||
-                  code == "XA");
-    }
-    if (counted) ++count;
+    if (k < 0 || k / 10 > 99) WrongWorkingIndex(grid, r);
   }
-  return count;
+  Publish();
+  return selection_.InitialData(views_.sheet.sstProcessing().Tab());
 }
 
 void cProcessingSubsetTree::DrawLegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) const {

@@ -166,10 +166,12 @@ void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
     d.SolutionProcessParam(i, solutions_.ProcessParam(i));
   }
   if (!d.IsLoaded()) d.LoadForm();
+  // The window opens on the minor subsets the selection uses.
+  const std::array<bool, 10> inUse = tree_.MinorSubsetsSelected();
   for (int i = 0; i <= 9; ++i) {
     const auto k = static_cast<std::size_t>(i);
     d.SubsetLabel(i, tree_.SubsetLabelArray()[k]);
-    d.SubsetSelect(i, tree_.SubsetSelectArray()[k]);
+    d.SubsetSelect(i, inUse[k]);
     d.SubsetColor(i, static_cast<long>(display_.Subsets.Colors[k]));
   }
   d.ColorBySubset(display_.Subsets.ColorBySubset);

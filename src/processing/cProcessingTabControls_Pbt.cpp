@@ -153,6 +153,7 @@ void cProcessingTabControls::CmdPbt_Click(int Index) {
   static const char* const kTitles[] = {"PBT Automatic Separation ", "PBT Previous Separation ",
                                         "PBT Next Separation "};
   if (Index < 0 || Index > 2) return;
+  if (Index != 1 && diederCommands_.SeparationRefused(kTitles[Index], [&e] { return e.RefusesSeparation(); })) return;
   diederCommands_.RunDiederSeparation(kTitles[Index], [this, Index, &e] {
     // The threshold bar counts nothing while the command moves it; the guard is given back on
     // every way out.

@@ -316,7 +316,10 @@ void frmDialog_SubsetSelection::chkColorBySubset_Click() {
   bColorBySubset = chkColorBySubset.Value() == vb::vbChecked;
   Services::settings().SaveSettings("Orvane", {{"SubsetSelection", "ColorBySubset", TrueFalse(bColorBySubset)},
                                                {"SubsetSelection", "ColorByFrohlich", "False"}});
-  Apply();
+  // Colouring changes the colours only: the selection stays as it is.
+  CopyRows();
+  TransferSubsetParameters();
+  TransferData();
 }
 
 void frmDialog_SubsetSelection::optApplyToSubsetSelection_Click() {

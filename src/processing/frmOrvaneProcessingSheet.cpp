@@ -55,7 +55,7 @@
 // The parts, in the order they are made (and, backwards, destroyed).
 struct frmOrvaneProcessingSheet::Parts {
   explicit Parts(frmOrvaneProcessingSheet& ws)
-      : subsetTree(ws.views_, ws, ws, ws.Display, ws.MethodOptions, ws.flags, solutions, gridEditor),
+      : subsetTree(ws.views_, ws, ws, ws.Display, ws.MethodOptions, ws.flags, solutions, gridEditor, selection),
         solutions(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                   ws.switches_, ws.run_,
                   {subsetTree, reports, indexCommands, methodSettings, subsetWindows, lifecycle, layout, tabDriver,
@@ -104,7 +104,11 @@ struct frmOrvaneProcessingSheet::Parts {
                      .methodSettings = methodSettings, .layout = layout, .subsetWindows = subsetWindows}),
         subsetWindows(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                       ws.switches_, ws.run_, subsetTree, solutions, indexCommands, stressControls, lifecycle,
-                      shearCommands, graphics) {}
+                      shearCommands, graphics) {
+    reports.SelectionMarker([&ws] { ws.MarkSelectedData(false); });
+  }
+  // The selection value comes first: the tree publishes it, the others observe it.
+  cProcessingSelection selection;
   cProcessingSubsetTree subsetTree;
   cProcessingSolutions solutions;
   cProcessingSheetLifecycle lifecycle;
@@ -127,6 +131,8 @@ struct frmOrvaneProcessingSheet::Parts {
   cProcessingRows rows;
   std::unique_ptr<cProcessingRowsView> rowsView;
 };
+
+cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
     : forms::Form("frmOrvaneProcessingSheet"),

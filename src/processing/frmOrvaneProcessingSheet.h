@@ -39,6 +39,7 @@
 
 enum class ProcessingTab : int;
 
+class cProcessingSelection;
 class cProcessingSubsetTree;
 class cProcessingSubsetTreeLink;
 class cProcessingSolutions;
@@ -405,6 +406,8 @@ class frmOrvaneProcessingSheet : public forms::Form,
   cProcessingSubsetTreeLink& SubsetTree();
   const cProcessingSubsetTreeLink& SubsetTree() const;
   cProcessingSubsetTree& SubsetTreePart() { return oSubsetTree; }
+  // The selection value: the ticked sets and subsets, the rows they select, nT by tab.
+  cProcessingSelection& Selection();
 
  private:
   EngineSettings Display;

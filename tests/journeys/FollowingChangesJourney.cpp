@@ -23,6 +23,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/TabStrip.h"
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
 #include "platform/qt/QtFormView.h"
@@ -266,6 +267,13 @@ TEST_F(FollowingChangesJourney, ReportAllSolutionsNamesASolutionWithoutValidData
   if (Widget(p, "cmdUpdate")->isVisible() && Widget(p, "cmdUpdate")->isEnabled()) Click(p, "cmdUpdate");
   DefineSolution(p, "B");
   ASSERT_EQ(p.Solutions().Count(), 2);
+  // The user's own selection and tab, which neither solution has: the report leaves them so.
+  TickNode(p, "tvwSubsetManager", "Subset1,2");
+  ClickTab(p, "sstProcessing", 5);
+  Settle(50);
+  std::vector<std::string> ticks;
+  for (const forms::TreeNode* n : p.Ctl<forms::TreeView>("tvwSubsetManager").Nodes())
+    if (NodeTicked(p, "tvwSubsetManager", n->Key())) ticks.push_back(n->Key());
 
   ChooseMenu({"Data", "Manage Solutions"});
   forms::Form& d = FormNamed("frmDialog_SolutionManagement");
@@ -289,6 +297,11 @@ TEST_F(FollowingChangesJourney, ReportAllSolutionsNamesASolutionWithoutValidData
   Click(d, "cmdApplyAll");
   Settle(100);
   EXPECT_EQ(PendingModals(), 0u);
+  std::vector<std::string> after;
+  for (const forms::TreeNode* n : p.Ctl<forms::TreeView>("tvwSubsetManager").Nodes())
+    if (NodeTicked(p, "tvwSubsetManager", n->Key())) after.push_back(n->Key());
+  EXPECT_EQ(after, ticks) << "the report changed the user's selection";
+  EXPECT_EQ(p.Ctl<forms::TabStrip>("sstProcessing").Tab(), 5) << "the report changed the tab";
 
   EXPECT_FALSE(std::filesystem::exists(Path("mxAllSolutions_Report.html")));
   ASSERT_TRUE(std::filesystem::exists(Path("mx_AllSolutions_Report.html")));

@@ -98,6 +98,8 @@ struct FakeTree : cProcessingSubsetTreeLink {
   void SubsetSelect(int, bool) override {}
   const std::array<std::string, 10>& SubsetLabelArray() const override { return labels; }
   const std::array<bool, 10>& SubsetSelectArray() const override { return selects; }
+  std::array<bool, 10> MinorSubsetsSelected() const override { return selects; }
+  void UntickSetsWithoutTickedSubsets() override {}
   void NodePropertiesExist(bool) override {}
   void NodeLabelDisplayDataSelected(bool) override {}
   bool LongNodeLabel() const override { return false; }

@@ -91,7 +91,9 @@ TEST_F(RejectedIndex, SpreadsToEveryLoadedWorksheetTheirMenusEnginesTreeAndTheSe
     EXPECT_EQ(c.s->Node(c.key).Checked(), c.checked) << c.key;
     EXPECT_EQ(c.s->Node(c.key).BackColor(), c.back) << c.key;
   }
-  EXPECT_TRUE(a.Node("Set1").Checked()) << "set nodes keep their state";
+  EXPECT_FALSE(a.Node("Set1").Checked()) << "a set left with no ticked subset is no longer ticked";
+  EXPECT_TRUE(a.Node("Set2").Checked()) << "a set with a ticked subset keeps its tick";
+  EXPECT_TRUE(b.Node("Set3").Checked());
   EXPECT_TRUE(a.Node("Root").Checked());
   EXPECT_FALSE(b.fx.sheet.Visible());
 }

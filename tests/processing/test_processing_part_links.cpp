@@ -113,6 +113,8 @@ struct FakeTree : cProcessingSubsetTreeLink {
   void SubsetSelect(int, bool) override {}
   const std::array<std::string, 10>& SubsetLabelArray() const override { return labels; }
   const std::array<bool, 10>& SubsetSelectArray() const override { return selects; }
+  std::array<bool, 10> MinorSubsetsSelected() const override { return selects; }
+  void UntickSetsWithoutTickedSubsets() override {}
   void NodePropertiesExist(bool) override {}
   void NodeLabelDisplayDataSelected(bool) override {}
   bool LongNodeLabel() const override { return true; }
@@ -206,7 +208,9 @@ struct TreeOnPlainSheet : PlainSheet {
   ProcessingOptionValues options;
   FakeSolutions solutions{log};
   FakeGridEditor gridEditor{log};
-  cProcessingSubsetTree tree{views, worksheet, sheetLink, display, options, sheetLink.flags, solutions, gridEditor};
+  cProcessingSelection selection;
+  cProcessingSubsetTree tree{views,    worksheet,  sheetLink, display, options, sheetLink.flags,
+                             solutions, gridEditor, selection};
 
   explicit TreeOnPlainSheet(const std::vector<std::string>& workingIndexes, int rejectedMinor)
       : PlainSheet(workingIndexes) {

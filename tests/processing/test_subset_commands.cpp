@@ -341,7 +341,7 @@ TEST_F(IndexCommands, MajorIntoMajorMovesRowsListsAndChecks) {
     EXPECT_EQ(sheet.Solutions().Subsets(1), "1,0 / 1,3 / 2,1");
     EXPECT_TRUE(Node("Set1")->Checked());
     EXPECT_TRUE(Node("Subset1,3")->Checked());
-    EXPECT_FALSE(Node("Set12")->Checked());
+    EXPECT_EQ(Node("Set12"), nullptr) << "the set the change opened goes with its undo";
     EXPECT_EQ(grid.TextMatrix(pg::kFirstDataRow, pg::colSelected), "True");
   }
 }
@@ -430,20 +430,25 @@ TEST_F(IndexCommands, ANewSetGoesAfterTheSmallerSetsAndDeclinedChangesKeepTheirU
 
 // ---- Paste ----------------------------------------------------------------------------------------
 
-TEST_F(IndexCommands, PasteWritesOneIndexPerLineFromTheCurrentRow) {
+TEST_F(IndexCommands, PasteWritesOneIndexPerLineFromTheCurrentRowOrRefusesTheWhole) {
   struct Case {
     const char* clip;
     bool hasText;
     std::vector<std::string> expected;
-    int messages;
+    const char* message;  // nullptr: none
   };
+  const std::vector<std::string> unchanged(4, "0,0");
   const Case cases[] = {
-      {"1,2\r\n3,4\r\n", true, {"0,0", "1,2", "3,4", "0,0"}, 0},
-      {"2,1\tabc", true, {"0,0", "2,1", "0,0", "0,0"}, 0},
-      {"1,1\r\n2,2\r\n3,3\r\n4,4\r\n5,5\r\n", true, {"0,0", "1,1", "2,2", "3,3"}, 0},
-      {"12\r\n5.3\r\n", true, {"0,0", "1,2", "5,3", "0,0"}, 0},
-      {"1,2\r\nabc\r\n123,4\r\n", true, {"0,0", "1,2", "0,0", "0,0"}, 1},
-      {"", false, {"0,0", "0,0", "0,0", "0,0"}, 0},
+      {"1,2\r\n3,4\r\n", true, {"0,0", "1,2", "3,4", "0,0"}, nullptr},
+      {"2,1\tabc", true, {"0,0", "2,1", "0,0", "0,0"}, nullptr},
+      {"12\r\n5.3\r\n", true, {"0,0", "1,2", "5,3", "0,0"}, nullptr},
+      // As many lines as data rows: the whole column, from the first row whatever the cursor.
+      {"1,1\r\n1,2\r\n1,3\r\n1,4", true, {"1,1", "1,2", "1,3", "1,4"}, nullptr},
+      // More lines than rows below the cursor, or a line that is no index: nothing is pasted.
+      {"1,1\r\n2,2\r\n3,3\r\n4,4\r\n5,5\r\n", true, unchanged, "5 lines for the 3 rows from row 2"},
+      {"1,2\r\nabc\r\n123,4\r\n", true, unchanged, "Line 2 of the clipboard"},
+      {"Data Id\t\tCompiled\r\n1\t1\t1,2\r\n", true, unchanged, "Line 1 of the clipboard"},
+      {"", false, unchanged, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.clip)));
@@ -454,17 +459,59 @@ TEST_F(IndexCommands, PasteWritesOneIndexPerLineFromTheCurrentRow) {
     Select(1, 1);
     sheet.Ctl<forms::Menu>("mnuEditPaste").Click();
     EXPECT_EQ(Working(), c.expected);
-    EXPECT_EQ(box.Count(), c.messages);
-    if (c.messages) {
-      EXPECT_NE(box.Last().prompt.find("2 pasted lines"), std::string::npos) << box.Last().prompt;
+    EXPECT_EQ(box.Count(), c.message ? 1 : 0);
+    if (c.message) {
+      EXPECT_NE(box.Last().prompt.find(c.message), std::string::npos) << box.Last().prompt;
+      EXPECT_NE(box.Last().prompt.find("nothing was pasted"), std::string::npos) << box.Last().prompt;
     }
+    const bool pasted = c.expected != unchanged;
+    EXPECT_EQ(Undo().Visible(), pasted) << "a paste that changed nothing offers an undo";
+    if (!pasted) continue;
     EXPECT_EQ(Undo().Caption(), "Undo Paste");
-    EXPECT_TRUE(Undo().Visible());
     Undo().UserClick();
-    EXPECT_EQ(Working(), std::vector<std::string>(4, "0,0"));
+    EXPECT_EQ(Working(), unchanged);
     EXPECT_FALSE(Undo().Visible());
   }
   EXPECT_EQ(grid.TextMatrix(pg::LastDataRow(grid) + 1, pg::colSelected), pg::Footer);
+}
+
+// The program's own copy of the working indexes pastes back unchanged; the undo of a paste that
+// opened sets takes their nodes away again.
+TEST_F(IndexCommands, CopiedIndexesPasteBackAndUndoLeavesTheTreeAsItWas) {
+  Load({{"1,0"}, {"1,0"}, {"2,0"}, {"2,1"}});
+  const std::vector<std::string> working = Working();
+  auto keys = [&] {
+    std::vector<std::string> v;
+    for (forms::TreeNode* n : sheet.Ctl<forms::TreeView>("tvwSubsetManager").Nodes())
+      v.push_back(n->Key() + (n->Checked() ? "+" : "-"));
+    return v;
+  };
+  const std::vector<std::string> tree = keys();
+  grid.Col(pg::colWorkingIndex);
+  grid.SetFocus();
+  // A block of rows, and one cell (the whole column).
+  for (int rowSel : {3, 2}) {
+    SCOPED_TRACE(rowSel);
+    clipboard.Clear();
+    Select(2, rowSel);
+    grid.Col(pg::colWorkingIndex);
+    sheet.Ctl<forms::Menu>("mnuEditCopy").Click();
+    ASSERT_TRUE(clipboard.HasText());
+    EXPECT_EQ(clipboard.GetText().find("Data Id"), std::string::npos);
+    Select(2, 2);
+    sheet.Ctl<forms::Menu>("mnuEditPaste").Click();
+    EXPECT_EQ(box.Count(), 0);
+    EXPECT_EQ(Working(), working);
+    EXPECT_EQ(keys(), tree);
+  }
+  // A paste that opens sets 7 and 8, then Undo.
+  clipboard.SetText("7,1\r\n8,2\r\n");
+  Select(0, 0);
+  sheet.Ctl<forms::Menu>("mnuEditPaste").Click();
+  EXPECT_NE(sheet.Ctl<forms::TreeView>("tvwSubsetManager").Node("Set7"), nullptr);
+  Undo().UserClick();
+  EXPECT_EQ(Working(), working);
+  EXPECT_EQ(keys(), tree);
 }
 
 // ---- Transfer -------------------------------------------------------------------------------------

@@ -474,7 +474,12 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   frmDialog_SubsetSelection& w = ps->SubsetWindowsPart().SelectionWindow();
   ASSERT_TRUE(w.Visible());
   EXPECT_TRUE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
-  for (int i = 0; i <= 9; ++i) EXPECT_EQ(w.SubsetSelect(i), ps->SubsetTree().SubsetSelect(i)) << i;
+  // The window opens on the minor subsets the tree's selection uses.
+  std::array<bool, 10> used{};
+  for (const forms::TreeNode* n : ps->Ctl<forms::TreeView>("tvwSubsetManager").Nodes())
+    if (n->Key().rfind("Subset", 0) == 0 && n->Checked() && n->Parent()->Checked())
+      used[static_cast<std::size_t>(n->Key().back() - '0')] = true;
+  for (int i = 0; i <= 9; ++i) EXPECT_EQ(w.SubsetSelect(i), used[static_cast<std::size_t>(i)]) << i;
 
   // Rows 0 and 1 unticked: the tree follows at once.
   for (int i : {0, 1}) {

@@ -399,8 +399,9 @@ TEST_F(SubsetTree, UntickedSetsAndRootShowTheirSubsetsUntickedAndGiveThemBack) {
   EXPECT_TRUE(Node("Subset2,0").Checked());
   // A set whose kept ticks select nothing comes back with its subsets that hold data.
   tree.UserToggleCheck(Node("Subset1,0"));
+  EXPECT_TRUE(Node("Set1").Checked()) << "1,2 is still ticked";
   tree.UserToggleCheck(Node("Subset1,2"));
-  tree.UserToggleCheck(Node("Set1"));
+  EXPECT_FALSE(Node("Set1").Checked()) << "a set with no ticked subset stayed ticked";
   tree.UserToggleCheck(Node("Set1"));
   for (const char* key : {"Subset1,0", "Subset1,1", "Subset1,2"}) EXPECT_TRUE(Node(key).Checked()) << key;
   EXPECT_FALSE(Node("Subset1,3").Checked());

@@ -102,6 +102,7 @@ struct FakeIndexCommands : cProcessingIndexCommandsLink {
 struct FakeDiederCommands : cProcessingDiederCommandsLink {
   Log& log;
   explicit FakeDiederCommands(Log& l) : log(l) {}
+  bool SeparationRefused(const char*, const std::function<bool()>& refuses) override { return refuses(); }
   void RunDiederSeparation(const char* title, const std::function<void()>&) override {
     log.push_back(std::string("separation ") + title);
   }

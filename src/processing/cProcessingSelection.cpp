@@ -1,0 +1,61 @@
+#include "processing/cProcessingSelection.h"
+
+#include <algorithm>
+#include <numeric>
+
+cProcessingSelection::Counting cProcessingSelection::CountingOfTab(int tab) {
+  if (tab == 5) return Counting::RightDihedron;
+  if (tab == 6) return Counting::Optimisation;
+  return Counting::AllRows;
+}
+
+bool cProcessingSelection::Counted(Counting counting, const std::string& code) {
+  switch (counting) {
+    case Counting::AllRows: return true;
+    case Counting::RightDihedron:
+      return (!code.empty() && code.back() == 'J') ||
+             !(code == "BA" || code == "FA" || code == "XA" || code == "XX" || code.empty());
+    case Counting::Optimisation:
+      return !(code.empty() || code == "XJ" || code == "BJ" || code == "FJ" || code == "FA" || code == "BA" ||
+               code == "XA");
+  }
+  return true;
+}
+
+int cProcessingSelection::Total() const {
+  return std::accumulate(state_.SetRows.begin(), state_.SetRows.end(), 0);
+}
+
+void cProcessingSelection::Publish(State s) {
+  if (s == state_) return;
+  state_ = std::move(s);
+  ++revision_;
+  if (batch_ > 0) {
+    pending_ = true;
+    return;
+  }
+  Tell();
+}
+
+cProcessingSelection::Batch::~Batch() {
+  if (--s_.batch_ == 0 && s_.pending_) {
+    s_.pending_ = false;
+    s_.Tell();
+  }
+}
+
+int cProcessingSelection::Observe(Observer o) {
+  observers_.emplace_back(nextId_, std::move(o));
+  return nextId_++;
+}
+
+void cProcessingSelection::Forget(int id) {
+  std::erase_if(observers_, [id](const auto& p) { return p.first == id; });
+}
+
+void cProcessingSelection::Tell() {
+  // An observer may forget itself or another while it is told: the list is walked from a copy.
+  const auto observers = observers_;
+  for (const auto& [id, o] : observers)
+    if (std::any_of(observers_.begin(), observers_.end(), [id = id](const auto& p) { return p.first == id; })) o(*this);
+}
