@@ -20,10 +20,14 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "Journey.h"
 #include "app/frmMDIOrvane.h"
 #include "platform/qt/QtBackend.h"
+#include "datasheet/DataGridColumns.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
@@ -108,6 +112,56 @@ TEST_F(DialogControlsJourney, RowMoveButtonsShowArrowsAndTips) {
     EXPECT_TRUE(QFontMetrics(button->font()).inFontUcs4(b.arrow)) << used.family().toStdString();
     // The arrow is drawn: dark pixels in the middle of the button.
     EXPECT_GE(InkInside(Grab(button)), 5);
+  }
+}
+
+// The row-move buttons are what the pointer meets at their place: hovering tells what they do and
+// a click moves the selected row, at 1280x800 and 1920x1080, the worksheet maximised or not.
+TEST_F(DialogControlsJourney, RowMoveButtonsMoveTheSelectedRow) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ASSERT_FALSE(DataSheets().empty());
+  frmOrvaneDataSheet& data = *DataSheets().front();
+  const int first = DataGridColumns::FirstDataRow(data.fgData());
+  ASSERT_GT(DataGridColumns::LastDataRow(data.fgData(), data.FooterRows()), first + 3);
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+    for (const bool maximised : {true, false}) {
+      SCOPED_TRACE(std::to_string(size.width()) + (maximised ? " maximised" : " restored"));
+      Frame().WindowState(forms::vbNormal);
+      Settle(50);
+      Window(Frame())->resize(size);
+      Settle(50);
+      data.WindowState(maximised ? forms::vbMaximized : forms::vbNormal);
+      Settle(50);
+      const struct {
+        const char* name;
+        int from, to;
+        const char* tip;
+      } kMoves[] = {{"cmdUp", first + 2, first + 1, "Move selected row up one position"},
+                    {"cmdDown", first + 1, first + 2, "Move the selected row down one position"}};
+      for (const auto& m : kMoves) {
+        SCOPED_TRACE(m.name);
+        const QString id = CellText(data, "fgData", m.from, DataGridColumns::colId);
+        const QString other = CellText(data, "fgData", m.to, DataGridColumns::colId);
+        ASSERT_NE(id, other);
+        ClickCell(data, "fgData", m.from, DataGridColumns::colId);
+        QWidget* button = Widget(data, m.name);
+        ASSERT_TRUE(button->isVisible());
+        // The widget under the button's middle, as the window finds it for the pointer.
+        QWidget* window = button->window();
+        const QPoint middle = button->mapTo(window, button->rect().center());
+        QWidget* hit = window->childAt(middle);
+        ASSERT_EQ(hit, button) << "the pointer meets " << (hit ? hit->metaObject()->className() : "nothing");
+        QHelpEvent hover(QEvent::ToolTip, hit->mapFrom(window, middle), hit->mapToGlobal(hit->mapFrom(window, middle)));
+        QApplication::sendEvent(hit, &hover);
+        Settle();
+        EXPECT_EQ(QToolTip::text(), QString(m.tip));
+        QToolTip::hideText();
+        Click(hit, hit->mapFrom(window, middle));
+        EXPECT_EQ(CellText(data, "fgData", m.to, DataGridColumns::colId), id);
+        EXPECT_EQ(CellText(data, "fgData", m.from, DataGridColumns::colId), other);
+      }
+    }
   }
 }
 
