@@ -294,6 +294,11 @@ void frmOrvaneDataSheet::CreateControls() {
     h.BackColor(vbButtonFace);
     h.Visible(false);
   }
+  auto& up = Add<CommandButton>("cmdUp");
+  up.ToolTipText("Move selected row up one position");
+  auto& down = Add<CommandButton>("cmdDown");
+  down.ToolTipText("Move the selected row down one position");
+
   auto& sbr = Add<StatusBar>("sbrDataSheet");
   const int panelWidths[4] = {1440, 2000, 1440, 1440};
   for (int w : panelWidths) {
@@ -301,11 +306,6 @@ void frmOrvaneDataSheet::CreateControls() {
     p.Width = w;
     sbr.AddPanel(p);
   }
-  // The row buttons stand on the status bar's free end: made after it, they lie above it.
-  auto& up = Add<CommandButton>("cmdUp");
-  up.ToolTipText("Move selected row up one position");
-  auto& down = Add<CommandButton>("cmdDown");
-  down.ToolTipText("Move the selected row down one position");
 
   // Menus.
   Menu* top = nullptr;
