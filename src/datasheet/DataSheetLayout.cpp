@@ -204,6 +204,12 @@ void Resize(Form& f, bool framesFloating) {
   Control& up = C(f, "cmdUp");
   down.Move(f.ScaleWidth() - 120 - kRowButtonSize, top, kRowButtonSize, kRowButtonSize);
   up.Move(down.Left() - 60 - kRowButtonSize, top, kRowButtonSize, kRowButtonSize);
+  // On the bar, in front of it: the pointer meets the buttons, not the bar under them.
+  const auto& order = f.Controls();
+  if (!order.empty() && order.back() != &down) {
+    up.ZOrder(0);
+    down.ZOrder(0);
+  }
 }
 
 void FloatFrames(Form& f) {

@@ -261,7 +261,11 @@ void cDataSheetNets::ShowOrHideFrame() {
     ws_.StereonetsCommandChecked(false);
     frame.Visible(false);
     // Docked, the hidden frame goes back to its designed width, which the properties take.
-    if (ws_.SitePropertiesShown()) ws_.PlaceDockedFrames();
+    if (ws_.SitePropertiesShown()) {
+      ws_.PlaceDockedFrames();
+      // The hidden nets were resized without being drawn: shown again, they are drawn whole.
+      std::fill(std::begin(drawnSizes_), std::end(drawnSizes_), -1);
+    }
     ws_.WidenSiteProperties(frame.Width());
     return;
   }

@@ -475,6 +475,18 @@ void frmDialog_ProcessingOptions::Form_Load() {
 void frmDialog_ProcessingOptions::WireEvents() {
   Load = [this] { Form_Load(); };
   Unload = [this](int&) { FormUnloaded(); };
+  // Esc closes the window as its close box does, from any of its controls or the window itself.
+  KeyPreview(true);
+  KeyDown = [this](int& KeyCode, int) {
+    if (KeyCode != forms::vbKeyEscape) return;
+    KeyCode = 0;
+    UserClose();
+  };
+  KeyPress = [this](int& KeyAscii) {
+    if (KeyAscii != forms::vbKeyEscape || !IsLoaded()) return;
+    KeyAscii = 0;
+    UserClose();
+  };
 
   Chk("chkWeighting").Click = [this] {
     if (bQuiet) return;

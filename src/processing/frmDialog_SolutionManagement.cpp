@@ -123,10 +123,8 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
 
   Load = [this] { Form_Load(); };
   Resize = [this] {
-    if (bResizing) return;
-    bResizing = true;
-    Width(12360);
-    bResizing = false;
+    if (bResizing || WindowState() == forms::vbMinimized) return;
+    if (Width() != intSetWidth || Height() != intSetHeight) bUserSized = intSetWidth > 0;
     ResizeSolutionTable();
   };
   QueryUnload = [this](int&, int) { FormUnloaded(); };
@@ -267,9 +265,20 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
     for (int i = 0; i <= intSolutions; ++i) WriteRow(i);
     ResizeSolutionTable();
   };
-  // Close is not the window's Cancel: Esc belongs to the names' editor, which it closes keeping
-  // what was typed.
+  // Close is not the window's Cancel: Esc belongs to the names' editor while it shows, which it
+  // closes keeping what was typed; otherwise Esc closes the window as its close box does.
   cmdCancel.Click = [this] { UnloadForm(); };
+  KeyPreview(true);
+  KeyDown = [this](int& KeyCode, int) {
+    if (KeyCode != forms::vbKeyEscape || txtEdit.Visible()) return;
+    KeyCode = 0;
+    UserClose();
+  };
+  KeyPress = [this](int& KeyAscii) {
+    if (KeyAscii != forms::vbKeyEscape || txtEdit.Visible() || !IsLoaded()) return;
+    KeyAscii = 0;
+    UserClose();
+  };
 }
 
 void frmDialog_SolutionManagement::Set(std::vector<std::string>& a, int i, const std::string& v) {
@@ -474,8 +483,21 @@ void frmDialog_SolutionManagement::HandBack() {
 }
 
 void frmDialog_SolutionManagement::ResizeSolutionTable() {
+  // The design's width and the height its rows need are the least; a window the user made larger
+  // (or maximised) gives its room to the table, the buttons keeping their places along its edges.
+  constexpr int kDesignWidth = 12360, kFrameWidth = 12000, kBelowTable = 855;
   auto& g = fgrSolutions;
-  g.Height(g.Rows() > 11 ? 2950 : (g.Rows() - 1) * 240 + 550);
+  const int rowsNeed = g.Rows() > 11 ? 2950 : (g.Rows() - 1) * 240 + 550;
+  const int chrome = std::max(500, Height() - ScaleHeight());
+  const bool fixed = WindowState() != forms::vbNormal;
+  const int roomHeight = bUserSized || fixed ? ScaleHeight() - g.Top() - kBelowTable : 0;
+  g.Height(std::max(rowsNeed, roomHeight));
+  const int frameWidth = bUserSized || fixed ? std::max(kFrameWidth, ScaleWidth() - 240) : kFrameWidth;
+  const int dx = frameWidth - kFrameWidth;
+  fraSolutions.Width(frameWidth);
+  g.Width(frameWidth - 225);
+  cmdCancel.Left(11490 + dx);
+  FraReportAllSolutions.Left(7950 + dx);
   {
     const int top = g.Top() + g.Height() + 45;
     for (forms::CommandButton* b : {&cmdDelete, &cmdDown, &cmdUp, &cmdReportToWord, &cmdApplySolution,
@@ -488,10 +510,15 @@ void frmDialog_SolutionManagement::ResizeSolutionTable() {
     for (forms::CommandButton* b : {&cmdUpdate, &cmdUpdateClose, &cmdRefresh, &cmdCancel}) b->Top(top);
   }
   FraReportAllSolutions.Top(cmdUpdate.Top() - 120);
-  {
+  if (!fixed) {
     bResizing = true;
-    // 500: the caption and borders of the design; the backend's own when they are larger.
-    Height(cmdUpdate.Top() + cmdUpdate.Height() + 60 + std::max(500, Height() - ScaleHeight()));
+    // 500: the caption and borders of the design; the backend's own when they are larger. The
+    // button row keeps a margin from the window's bottom edge.
+    const int needWidth = std::max(kDesignWidth, Width()), needHeight = cmdUpdate.Top() + cmdUpdate.Height() + 120 + chrome;
+    Width(bUserSized ? needWidth : kDesignWidth);
+    Height(bUserSized ? std::max(needHeight, Height()) : needHeight);
+    intSetWidth = Width();
+    intSetHeight = Height();
     bResizing = false;
   }
   lblActionsSelected.Top(cmdDelete.Top() + 60);

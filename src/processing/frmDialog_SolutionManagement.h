@@ -109,4 +109,8 @@ class frmDialog_SolutionManagement : public forms::Form {
   int intRowLeft = 0;
   bool bPendingChanges = false;
   bool bResizing = false;
+  // The window's size as the table's rows last set it: a size other than that is the user's,
+  // and the table takes the room it gives.
+  int intSetWidth = 0, intSetHeight = 0;
+  bool bUserSized = false;
 };

@@ -20,10 +20,17 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
+#include <QComboBox>
+#include <QScreen>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "Journey.h"
 #include "app/frmMDIOrvane.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtFormView.h"
+#include "datasheet/DataGridColumns.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
@@ -108,6 +115,56 @@ TEST_F(DialogControlsJourney, RowMoveButtonsShowArrowsAndTips) {
     EXPECT_TRUE(QFontMetrics(button->font()).inFontUcs4(b.arrow)) << used.family().toStdString();
     // The arrow is drawn: dark pixels in the middle of the button.
     EXPECT_GE(InkInside(Grab(button)), 5);
+  }
+}
+
+// The row-move buttons are what the pointer meets at their place: hovering tells what they do and
+// a click moves the selected row, at 1280x800 and 1920x1080, the worksheet maximised or not.
+TEST_F(DialogControlsJourney, RowMoveButtonsMoveTheSelectedRow) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ASSERT_FALSE(DataSheets().empty());
+  frmOrvaneDataSheet& data = *DataSheets().front();
+  const int first = DataGridColumns::FirstDataRow(data.fgData());
+  ASSERT_GT(DataGridColumns::LastDataRow(data.fgData(), data.FooterRows()), first + 3);
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+    for (const bool maximised : {true, false}) {
+      SCOPED_TRACE(std::to_string(size.width()) + (maximised ? " maximised" : " restored"));
+      Frame().WindowState(forms::vbNormal);
+      Settle(50);
+      Window(Frame())->resize(size);
+      Settle(50);
+      data.WindowState(maximised ? forms::vbMaximized : forms::vbNormal);
+      Settle(50);
+      const struct {
+        const char* name;
+        int from, to;
+        const char* tip;
+      } kMoves[] = {{"cmdUp", first + 2, first + 1, "Move selected row up one position"},
+                    {"cmdDown", first + 1, first + 2, "Move the selected row down one position"}};
+      for (const auto& m : kMoves) {
+        SCOPED_TRACE(m.name);
+        const QString id = CellText(data, "fgData", m.from, DataGridColumns::colId);
+        const QString other = CellText(data, "fgData", m.to, DataGridColumns::colId);
+        ASSERT_NE(id, other);
+        ClickCell(data, "fgData", m.from, DataGridColumns::colId);
+        QWidget* button = Widget(data, m.name);
+        ASSERT_TRUE(button->isVisible());
+        // The widget under the button's middle, as the window finds it for the pointer.
+        QWidget* window = button->window();
+        const QPoint middle = button->mapTo(window, button->rect().center());
+        QWidget* hit = window->childAt(middle);
+        ASSERT_EQ(hit, button) << "the pointer meets " << (hit ? hit->metaObject()->className() : "nothing");
+        QHelpEvent hover(QEvent::ToolTip, hit->mapFrom(window, middle), hit->mapToGlobal(hit->mapFrom(window, middle)));
+        QApplication::sendEvent(hit, &hover);
+        Settle();
+        EXPECT_EQ(QToolTip::text(), QString(m.tip));
+        QToolTip::hideText();
+        Click(hit, hit->mapFrom(window, middle));
+        EXPECT_EQ(CellText(data, "fgData", m.to, DataGridColumns::colId), id);
+        EXPECT_EQ(CellText(data, "fgData", m.from, DataGridColumns::colId), other);
+      }
+    }
   }
 }
 
@@ -395,4 +452,74 @@ TEST_F(DialogControlsJourney, ResultsWindowShowsItsLinesWhole) {
   ASSERT_TRUE(box->isVisible());
   ASSERT_TRUE(box->toPlainText().contains("+/-"));
   EXPECT_EQ(WrappedLines(box), QStringList{});
+}
+
+// Processing Options and Manage Solutions close on Escape, from one of their controls and from the
+// window itself; in Manage Solutions an Escape in the name editor closes the editor only, and its
+// table grows with its window, resized or maximised.
+TEST_F(DialogControlsJourney, OptionsAndSolutionsCloseOnEscape) {
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
+  ASSERT_NE(p, nullptr);
+  ChooseMenu({"Data", "Processing Options"});
+  {
+    forms::Form& d = FormNamed("frmDialog_ProcessingOptions");
+    Key(Qt::Key_Escape, Qt::NoModifier, Widget(d, "chkWeighting"));
+    EXPECT_EQ(FindForm("frmDialog_ProcessingOptions"), nullptr) << "Escape on a control left it open";
+  }
+  ChooseMenu({"Data", "Processing Options"});
+  {
+    forms::Form& d = FormNamed("frmDialog_ProcessingOptions");
+    Key(Qt::Key_Escape, Qt::NoModifier, View(d).Window());
+    EXPECT_EQ(FindForm("frmDialog_ProcessingOptions"), nullptr) << "Escape on the window left it open";
+  }
+
+  // A solution recorded, then the manager opened on it.
+  OnModal("Definition of a new solution", [this](QWidget* w) { ClickButton(w, "OK"); });
+  auto* combo = qobject_cast<QComboBox*>(Widget(*p, "cboSolutions"));
+  ASSERT_NE(combo, nullptr);
+  combo->setFocus();
+  Key(Qt::Key_Down, Qt::NoModifier, combo);
+  Settle(50);
+  Click(*p, "cmdSolution", 1);  // Stop
+  ChooseMenu({"Data", "Manage Solutions"});
+  forms::Form& d = FormNamed("frmDialog_SolutionManagement");
+  Settle(50);
+  // The window made larger by its user: the table takes the room, every button stays whole
+  // inside the window with a margin from its edges.
+  QWidget* table = Table(d, "fgrSolutions");
+  const QSize tableBefore = table->size();
+  QWidget* window = Window(d);
+  const QSize before = window->size();
+  // Maximised only on a screen larger than that (the offscreen screen is 800x600).
+  const QSize screen = window->screen()->availableGeometry().size();
+  for (const QSize larger : {before + QSize(300, 250), QSize()}) {
+    if (!larger.isValid() && (screen.width() < before.width() + 300 || screen.height() < before.height() + 250))
+      continue;
+    SCOPED_TRACE(larger.isValid() ? "resized" : "maximised");
+    if (larger.isValid()) window->resize(larger);
+    else window->showMaximized();
+    Settle(50);
+    EXPECT_GE(table->width(), tableBefore.width() + 250);
+    EXPECT_GE(table->height(), tableBefore.height() + 200);
+    QWidget* canvas = View(d).Canvas();
+    for (const char* b : {"cmdCancel", "cmdUpdate", "cmdApplySolution", "cmdReportToWord"}) {
+      QWidget* w = Widget(d, b);
+      const QRect r(w->mapTo(canvas, QPoint(0, 0)), w->size());
+      EXPECT_TRUE(canvas->rect().adjusted(4, 4, -4, -4).contains(r)) << b;
+      EXPECT_LE(canvas->height() - r.bottom(), 40) << b << " stays at the top";
+    }
+    const QRect t(table->mapTo(canvas, QPoint(0, 0)), table->size());
+    EXPECT_LE(canvas->width() - t.right(), 40) << "the table stays at the left";
+  }
+  window->showNormal();
+  Settle(50);
+
+  ClickCell(d, "fgrSolutions", 2, 10);
+  QWidget* editor = Widget(d, "txtEdit");
+  ASSERT_TRUE(editor->isVisible());
+  Key(Qt::Key_Escape, Qt::NoModifier, editor);
+  EXPECT_FALSE(editor->isVisible());
+  ASSERT_NE(FindForm("frmDialog_SolutionManagement"), nullptr) << "Escape in the editor closed the window";
+  Key(Qt::Key_Escape, Qt::NoModifier, Table(d, "fgrSolutions"));
+  EXPECT_EQ(FindForm("frmDialog_SolutionManagement"), nullptr) << "Escape on the table left it open";
 }

@@ -427,6 +427,21 @@ QMenu* Journey::OpenMenuPath(const QStringList& path) {
 void Journey::ChooseMenu(const QStringList& path) {
   const std::string where = path.join(" > ").toStdString();
   if (std::getenv("ORVANE_JOURNEY_TRACE")) std::fprintf(stderr, "journey: menu %s\n", where.c_str());
+  if (path.size() == 1) {
+    // A command of the bar itself: the pointer rests on its title, and a click runs it.
+    QMenuBar* bar = MenuBar();
+    ASSERT_NE(bar, nullptr);
+    QAction* a = FindAction(bar->actions(), path.front());
+    ASSERT_NE(a, nullptr) << where << " is missing; the bar shows " << MenuBarEntries().join(", ").toStdString();
+    ASSERT_TRUE(a->isEnabled()) << where << " is disabled";
+    const QPoint at = bar->actionGeometry(a).center();
+    QTest::mouseMove(bar, at);
+    QApplication::processEvents();
+    ASSERT_EQ(bar->actionAt(at), a) << "the pointer on " << where << " rests elsewhere";
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
+    Settle();
+    return;
+  }
   QMenu* menu = OpenMenuPath(path);
   ASSERT_NE(menu, nullptr) << "no menu on the way to " << where << "; the bar shows "
                            << MenuBarEntries().join(", ").toStdString();

@@ -120,8 +120,9 @@ class Journey : public ::testing::Test {
   // Keys go to the widget that has the focus (or `to` when given).
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, QWidget* to = nullptr);
   void Type(const QString& text, QWidget* to = nullptr);
-  // Chooses a menu item through the real menu bar and menus: {"File", "Close"}. Fails the
-  // journey when an entry is missing, hidden or disabled.
+  // Chooses a menu item through the real menu bar and menus: {"File", "Close"}, or a command
+  // of the bar itself: {"Optimize"}. Fails the journey when an entry is missing, hidden or
+  // disabled.
   void ChooseMenu(const QStringList& path);
   // The visible entries of the menu bar, or of the menu at `path`, '&' removed.
   QStringList MenuBarEntries() const;

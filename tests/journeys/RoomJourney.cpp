@@ -14,6 +14,7 @@
 
 #include "Journey.h"
 #include "app/frmMDIOrvane.h"
+#include "datasheet/DataGridColumns.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/Form.h"
 #include "platform/qt/QtBackend.h"
@@ -265,6 +266,49 @@ TEST_F(RoomJourney, DataWorksheetNetsGrowWithTheRoom) {
     Shot(data, "data_nets_" + std::to_string(size.width()));
   }
   EXPECT_GE(drawn[1920], drawn[1280]);
+}
+
+// The data worksheet's nets are drawn whole again after they were hidden and shown (View >
+// Stereonets twice), after a click on a row and around the digitiser, maximised at 1280x800 and
+// 1920x1080.
+TEST_F(RoomJourney, DataWorksheetNetsRedrawWholeAfterHideAndShow) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ASSERT_FALSE(DataSheets().empty());
+  frmOrvaneDataSheet& data = *DataSheets().front();
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    Frame().WindowState(forms::vbNormal);
+    Settle(50);
+    Window(Frame())->resize(size);
+    Settle(50);
+    data.WindowState(forms::vbMaximized);
+    Settle(100);
+    const auto check = [&](const char* when) {
+      for (const char* name : {"pctNet1", "pctNet2"}) {
+        QWidget* net = Widget(data, name);
+        ASSERT_TRUE(net->isVisible()) << name << " " << when;
+        const int d = DrawnDiameter(Grab(net));
+        EXPECT_GE(d, 0.8 * std::min(net->width(), net->height())) << name << " " << when << ": drawn " << d << " of "
+                                                                 << net->width() << " px";
+      }
+    };
+    check("at first");
+    ChooseMenu({"View", "Stereonets"});
+    Settle(50);
+    ChooseMenu({"View", "Stereonets"});
+    Settle(100);
+    check("hidden and shown");
+    ClickCell(data, "fgData", DataGridColumns::FirstDataRow(data.fgData()) + 2, DataGridColumns::colId);
+    Settle(50);
+    check("after a row click");
+    ChooseMenu({"Data", "Digitize from Stereonet"});
+    Settle(50);
+    check("with the digitiser open");
+    Window(FormNamed("frmDialog_DataDigitize"))->close();
+    Settle(50);
+    check("after the digitiser");
+  }
 }
 
 namespace {

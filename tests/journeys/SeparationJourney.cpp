@@ -5,10 +5,13 @@
 #include <QImage>
 #include <QWidget>
 #include <QListWidget>
+#include <QApplication>
 
 #include <cmath>
 
 #include "Journey.h"
+#include "app/frmMDIOrvane.h"
+#include "platform/qt/QtFormView.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/Grid.h"
@@ -146,6 +149,51 @@ TEST_F(SeparationJourney, OptimisationTabCommandsThroughTheirWidgets) {
   EXPECT_TRUE(Widget(p, "cmdShearRegressionCurvesUpdate", 0)->isEnabled());
   EXPECT_NE(Grab(p, "pctShearStereonet", 0), net);
   Shot(p, "dragged");
+}
+
+// Optimize, Reject, Previous and Next of the menu bar run the tab's commands: each chosen with
+// the mouse, Optimize once more by Alt+O.
+TEST_F(SeparationJourney, MenuBarCommandsRunOnTheOptimisationTab) {
+  frmOrvaneProcessingSheet& p = OpenOnSample();
+  ClickTab(p, "sstProcessing", 6);
+  Settle(50);
+  const int used = p.ShearEngine().Data().ne;
+  auto* list = qobject_cast<QListWidget*>(Widget(p, "lstOptimResults"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_LE(list->count(), 1);
+  for (const QString title : {"Optimize", "Reject", "Previous", "Next"})
+    EXPECT_TRUE(MenuBarEntries().contains(title)) << title.toStdString();
+
+  ChooseMenu({"Optimize"});
+  ASSERT_GT(list->count(), 1) << "Optimize of the menu bar listed no steps";
+  EXPECT_TRUE(list->item(0)->text().startsWith("Rotation"));
+
+  LowerThresholdUntilSomeAbove(p, "vscFunctionStep", 0, "lblShearNonCompatibleData");
+  const int shown = Number(p, "lblShearNonCompatibleData");
+  ASSERT_GT(shown, 0);
+  const std::vector<std::string> before = Indexes(p);
+  ChooseMenu({"Reject"});
+  EXPECT_EQ(Rejected(p), shown);
+  EXPECT_EQ(Number(p, "lblShearDataAfterSeparationValue"), used - shown);
+
+  ChooseMenu({"Previous"});
+  EXPECT_EQ(Indexes(p), before);
+
+  LowerThresholdUntilSomeAbove(p, "vscFunctionStep", 0, "lblShearNonCompatibleData");
+  const int next = Number(p, "lblShearNonCompatibleData");
+  ChooseMenu({"Next"});
+  EXPECT_EQ(Rejected(p), next);
+  ChooseMenu({"Previous"});
+  EXPECT_EQ(Indexes(p), before);
+
+  // Alt+O on the worksheet: the bar's mnemonic runs Optimize again, the list is rewritten.
+  list->clear();
+  QWidget* window = View(Frame()).Window();
+  window->activateWindow();
+  Settle();
+  Key(Qt::Key_O, Qt::AltModifier, QApplication::focusWidget() ? nullptr : window);
+  Settle(50);
+  EXPECT_GT(list->count(), 1) << "Alt+O ran no optimisation";
 }
 
 TEST_F(SeparationJourney, RightDihedronThresholdNextPreviousAutoRejectAndUndo) {

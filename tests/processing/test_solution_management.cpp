@@ -323,10 +323,11 @@ TEST_F(Management, ApplyAndReportButtonsRaiseTheirEventsWithRowPositions) {
   EXPECT_EQ(d->cmdApplyAll.Caption(), "Report selected solutions");
 }
 
-TEST_F(Management, TheLayoutFollowsTheRowsAndTheWidthStays) {
+TEST_F(Management, TheLayoutFollowsTheRowsUntilTheUserSizesTheWindow) {
   struct Case { int solutions; int table, buttons, frame, lower, report, window; };
-  const Case cases[] = {{0, 790, 1075, 1420, 1465, 1345, 2325}, {10, 2950, 3235, 3580, 3625, 3505, 4485},
-                        {3, 1510, 1795, 2140, 2185, 2065, 3045}};
+  // The window keeps a margin of 120 below its button row.
+  const Case cases[] = {{0, 790, 1075, 1420, 1465, 1345, 2385}, {10, 2950, 3235, 3580, 3625, 3505, 4545},
+                        {3, 1510, 1795, 2140, 2185, 2065, 3105}};
   Open(0);
   // The caption and borders of the design's window.
   d->FrameSize(240, 500);
@@ -335,7 +336,8 @@ TEST_F(Management, TheLayoutFollowsTheRowsAndTheWidthStays) {
     d->nSolutions(c.solutions);
     for (int i = 0; i <= c.solutions; ++i) d->SolutionName(i, "N" + std::to_string(i));
     d->LoadSolutions();
-    d->UserResize(15000, 9000);
+    // Pressed by the user to less than the rows need, the window takes what they need.
+    d->UserResize(12360, 1);
     EXPECT_EQ(d->Width(), 12360);
     EXPECT_EQ(Grid().Height(), c.table);
     EXPECT_EQ(d->cmdDelete.Top(), c.buttons);
@@ -347,6 +349,21 @@ TEST_F(Management, TheLayoutFollowsTheRowsAndTheWidthStays) {
     EXPECT_EQ(d->Height(), c.window);
     EXPECT_EQ(d->lblActionsList.Top(), c.lower + 60);
   }
+  // Made larger by the user, the window keeps its size and the table takes the room: the frame
+  // and the right-hand buttons follow its right edge, the button rows its bottom edge.
+  d->UserResize(15000, 9000);
+  EXPECT_EQ(d->Width(), 15000);
+  EXPECT_EQ(d->Height(), 9000);
+  EXPECT_EQ(d->fraSolutions.Width(), 15000 - 240 - 240);
+  EXPECT_EQ(Grid().Width(), 15000 - 240 - 240 - 225);
+  EXPECT_EQ(d->cmdCancel.Left() + d->cmdCancel.Width(), d->fraSolutions.Left() + d->fraSolutions.Width() - 15);
+  EXPECT_EQ(d->cmdUpdate.Top() + d->cmdUpdate.Height() + 120, 9000 - 500);
+  EXPECT_EQ(Grid().Height(), 9000 - 500 - 240 - 855);
+  // Made smaller than its design or its rows need, it keeps those.
+  d->UserResize(9000, 1500);
+  EXPECT_EQ(d->Width(), 12360);
+  EXPECT_EQ(Grid().Height(), cases[2].table);
+  EXPECT_EQ(d->Height(), d->cmdUpdate.Top() + d->cmdUpdate.Height() + 120 + 500);
 }
 
 TEST_F(Management, ListSettersKeepTheEntriesUpToTheIndex) {

@@ -151,7 +151,10 @@ QtFormView::~QtFormView() {
   gone_ = true;  // the window's last signals find nothing to report
   if (mdiArea_) mdiArea_->disconnect(this);
   views_.clear();
-  for (QMenu* m : menus_) delete m;
+  for (QAction* a : tops_) {
+    if (QMenu* m = a->menu()) delete m;
+    else delete a;
+  }
   if (sub_) delete sub_.data();
   if (main_) delete main_.data();
 }
@@ -276,9 +279,22 @@ void QtFormView::RefreshVisibilityInside(forms::Control& container) {
 void QtFormView::BuildMenus() {
   menuRebuildPending_ = false;
   if (gone_) return;
-  for (QMenu* m : menus_) m->deleteLater();
-  menus_.clear();
+  for (QAction* a : tops_) {
+    if (QMenu* m = a->menu()) m->deleteLater();
+    else a->deleteLater();
+  }
+  tops_.clear();
   actions_.clear();
+  // Choosing a command runs its handler once the menu has closed (a handler may rebuild these
+  // menus), and only while the form is still loaded: a closed worksheet's commands are gone.
+  auto runOnTrigger = [this](QAction* a, Menu* item) {
+    connect(a, &QAction::triggered, this, [this, item] {
+      if (updating_ || gone_ || !form_.IsLoaded()) return;
+      QMetaObject::invokeMethod(this, [this, item] {
+        if (!gone_ && form_.IsLoaded()) item->UserClick();
+      }, Qt::QueuedConnection);
+    });
+  };
   std::function<void(QMenu*, Menu*)> fill = [&](QMenu* into, Menu* parent) {
     for (Menu* item : form_.Menus(parent)) {
       if (item->IsSeparator()) {
@@ -296,22 +312,23 @@ void QtFormView::BuildMenus() {
       } else {
         QAction* a = into->addAction(Q(item->Caption()));
         actions_[item] = a;
-        connect(a, &QAction::triggered, this, [this, item] {
-          if (updating_ || gone_ || !form_.IsLoaded()) return;
-          // A handler may rebuild these menus: run it once the menu has closed (and only while
-          // the form is still loaded: a closed worksheet's commands are gone with it).
-          QMetaObject::invokeMethod(this, [this, item] {
-            if (!gone_ && form_.IsLoaded()) item->UserClick();
-          }, Qt::QueuedConnection);
-        });
+        runOnTrigger(a, item);
       }
       MenuChanged(*item);
     }
   };
   for (Menu* top : form_.Menus(nullptr)) {
+    if (form_.Menus(top).empty() && !top->WindowList() && !top->IsSeparator()) {
+      auto* a = new QAction(Q(top->Caption()), this);
+      tops_.push_back(a);
+      actions_[top] = a;
+      runOnTrigger(a, top);
+      MenuChanged(*top);
+      continue;
+    }
     auto* m = new QMenu(Q(top->Caption()));
     m->setToolTipsVisible(true);
-    menus_.push_back(m);
+    tops_.push_back(m->menuAction());
     actions_[top] = m->menuAction();
     fill(m, top);
     if (top->WindowList()) AddWindowList(m);
@@ -320,8 +337,8 @@ void QtFormView::BuildMenus() {
   // Where the menus show: a top-level form's own bar, or the frame's bar for the active child.
   if (main_ && !form_.IsMDIForm()) {
     main_->menuBar()->clear();
-    for (QMenu* m : menus_) main_->menuBar()->addMenu(m);
-    main_->menuBar()->setVisible(!menus_.empty());
+    for (QAction* a : tops_) main_->menuBar()->addAction(a);
+    main_->menuBar()->setVisible(!tops_.empty());
   } else if (form_.IsMDIForm()) {
     QtFormView* active = form_.ActiveForm() ? QtBackend::ViewOf(*form_.ActiveForm()) : nullptr;
     ShowMenusOf(active);
@@ -388,15 +405,15 @@ void QtFormView::ShowMenusOf(QtFormView* child) {
   if (gone_ || !main_ || !form_.IsMDIForm()) return;  // a gone form is never touched
   // A child that is closed (unloaded, hidden or going) shows nothing: its commands went with it.
   const bool childShows = child && !child->gone_ && child->form_.IsLoaded() && child->form_.Visible() &&
-                          !child->menus_.empty();
-  const std::vector<QMenu*>& shown = childShows ? child->menus_ : menus_;
+                          !child->tops_.empty();
+  const std::vector<QAction*>& shown = childShows ? child->tops_ : tops_;
   QMenuBar* bar = main_->menuBar();
   const QList<QAction*> now = bar->actions();
   bool same = now.size() == static_cast<qsizetype>(shown.size());
-  for (std::size_t i = 0; same && i < shown.size(); ++i) same = now[static_cast<qsizetype>(i)] == shown[i]->menuAction();
+  for (std::size_t i = 0; same && i < shown.size(); ++i) same = now[static_cast<qsizetype>(i)] == shown[i];
   if (same) return;
   bar->clear();
-  for (QMenu* m : shown) bar->addMenu(m);
+  for (QAction* a : shown) bar->addAction(a);
 }
 
 void QtFormView::ShowActiveMenus(QtFormView* child) {

@@ -94,7 +94,9 @@ class QtFormView : public QObject, public forms::FormPeer {
   QPointer<QWidget> canvas_;
   QPointer<QMdiArea> mdiArea_;
   std::map<const forms::Control*, std::unique_ptr<QtControlView>> views_;
-  std::vector<QMenu*> menus_;  // top-level menus of this form
+  // The form's top-level entries as the menu bar shows them: a menu's action, or a command of
+  // its own (a title without items runs when chosen, as a button of the bar).
+  std::vector<QAction*> tops_;
   std::map<const forms::Menu*, QAction*> actions_;
   bool menuRebuildPending_ = false;
   bool gone_ = false;  // the form was destroyed
