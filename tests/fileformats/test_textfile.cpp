@@ -279,7 +279,8 @@ TEST(DelimitedText, SplitIntoAndFieldCountAgreeWithSplit) {
       {"\"x\"\t\"y", '\t', {"\"x\"", "\"y"}},
       {"a;\"b;c\";", ';', {"a", "b;c", ""}},
       {"\"say \"\"x\"\"\",2", ',', {"say \"x\"", "2"}},
-      {"\"open;end", ';', {"open;end"}},
+      {"\"open;end", ';', {"\"open", "end"}},  // a quote never closed is a plain character
+      {"\"open\t\"x", '\t', {"\"open", "\"x"}},
       {"a\"b;c", ';', {"a\"b", "c"}},
       {"a long field of more than fifteen characters;x", ';',
        {"a long field of more than fifteen characters", "x"}},
