@@ -367,8 +367,9 @@ void cDataSheetNets::Export() {
   std::string error;
   bool written = false;
   if (filter == 1) {
-    written = picture.Surface().SaveBMP(path);
-    if (!written) error = "the picture could not be written to " + path;
+    std::string reason;
+    written = picture.Surface().SaveBMP(path, reason);
+    if (!written) error = "the picture could not be written to " + path + ": " + reason;
   } else if (filter >= 2 && filter <= 4) {
     ExportSwitchesGuard switches(*Drawer());
     Drawer()->GraphicFileName(path);
@@ -449,8 +450,9 @@ void cDataSheetNets::ExportAll() {
         ws_.NetBox(1).Surface().Cls();
         int row = r;
         RefreshNet1(row);
-        ok = ws_.NetBox(1).Surface().SaveBMP(file);
-        if (!ok) error = "the picture could not be written to " + file;
+        std::string reason;
+        ok = ws_.NetBox(1).Surface().SaveBMP(file, reason);
+        if (!ok) error = "the picture could not be written to " + file + ": " + reason;
       }
       if (ok) {
         ++written;
@@ -472,8 +474,9 @@ void cDataSheetNets::ExportAll() {
       switches.Clear();
       ok = WriteVectorFile(all, Drawer()->SVGgraphic(1), true, error);
     } else {
-      ok = ws_.NetBox(2).Surface().SaveBMP(all);
-      if (!ok) error = "the picture could not be written to " + all;
+      std::string reason;
+      ok = ws_.NetBox(2).Surface().SaveBMP(all, reason);
+      if (!ok) error = "the picture could not be written to " + all + ": " + reason;
     }
     if (!ok && !goOn(error)) {
       switches.Clear();

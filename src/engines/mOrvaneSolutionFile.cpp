@@ -8,6 +8,7 @@
 #include "platform/services/Services.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -124,24 +125,28 @@ std::string OptimisationKindLabel(MisfitFunction function, const std::string& la
 
 namespace {
 
-// Columns 1 to 60: kind label, count, "<" and the tensor part.
+// Columns 1 to 60: kind label, count, "<" and the tensor part. The count field ends at column 25;
+// a count too long for it (six digits or more) is written whole, and the rest of the line moves
+// right by what it needs (shift), so that no count is ever cut.
 std::string CommonPart(const std::string& kindLabel, int n, int spacesAfterCount,
-                       const StressTensor& sp) {
-  std::string line = Left(Left(kindLabel + std::string(18, ' '), 18) + "n=" + std::to_string(n) +
-                              std::string(static_cast<size_t>(spacesAfterCount), ' '),
-                          25);
+                       const StressTensor& sp, size_t& shift) {
+  const std::string count = Left(kindLabel + std::string(18, ' '), 18) + "n=" + std::to_string(n);
+  shift = count.size() > 25 ? count.size() - 25 : 0;
+  const std::string line =
+      Left(count + std::string(static_cast<size_t>(spacesAfterCount), ' '), 25 + shift);
   return line + "<" + ParameterPart(sp);
 }
 
 std::string DeviationLine(const std::string& kindLabel, int spacesAfterCount, int n,
                           const StressTensor& sp, const DeviationResults& results) {
-  std::string line = CommonPart(kindLabel, n, spacesAfterCount, sp);
+  size_t shift = 0;
+  std::string line = CommonPart(kindLabel, n, spacesAfterCount, sp, shift);
   const float mean = static_cast<float>(mOrvaneMain::RoundHalfEven(results.Mean, 2));
   const float sd = static_cast<float>(mOrvaneMain::RoundHalfEven(results.SD, 1));
   std::string sdText = PlainNumber(sd);
   sdText.erase(0, 1);
   line += ">" + PlainNumber(mean) + " +/- " + sdText + std::string(27, ' ');
-  line.resize(96, ' ');
+  line.resize(96 + shift, ' ');
   line += results.QRw + "  " + results.QRt + "  " + results.nT + " # " + results.Subsets;
   return line;
 }
@@ -150,11 +155,12 @@ std::string DeviationLine(const std::string& kindLabel, int spacesAfterCount, in
 
 std::string OptimisationLine(const std::string& kindLabel, int n, const StressTensor& sp,
                              const OptimisationResults& results) {
-  std::string line = CommonPart(kindLabel, n, 7, sp);
+  size_t shift = 0;
+  std::string line = CommonPart(kindLabel, n, 7, sp, shift);
   line += "> ";
-  line = Left(line + results.MeanFunction + std::string(8, ' '), 81);
-  line = Left(line + results.MeanMisfit + std::string(8, ' '), 89);
-  line = Left(line + results.MeanFriction + std::string(5, ' '), 96);
+  line = Left(line + results.MeanFunction + std::string(8, ' '), 81 + shift);
+  line = Left(line + results.MeanMisfit + std::string(8, ' '), 89 + shift);
+  line = Left(line + results.MeanFriction + std::string(5, ' '), 96 + shift);
   line += results.QRw + "  " + results.QRt + "  ";
   line += std::to_string(results.nT) + " # " + results.Subsets + "  " + results.Comment;
   return line;
@@ -234,7 +240,15 @@ std::string LineKind(const std::string& line) {
 
 StressTensor ReadTensor(const std::string& line) {
   const std::string current = UpgradeLine(line);
-  return stress_text::ParseAnySolutionPart(current.size() > 26 ? current.substr(26) : std::string());
+  // The tensor follows the "<" after the count field: column 27, or later after a count too long
+  // for the field.
+  size_t from = 26;
+  if (current.size() > 20 && current.compare(18, 2, "n=") == 0) {
+    size_t end = 20;
+    while (end < current.size() && std::isdigit(static_cast<unsigned char>(current[end]))) ++end;
+    if (end > 25 && end < current.size() && current[end] == '<') from = end + 1;
+  }
+  return stress_text::ParseAnySolutionPart(current.size() > from ? current.substr(from) : std::string());
 }
 
 bool ReadLines(const std::string& path, std::vector<std::string>& lines) {

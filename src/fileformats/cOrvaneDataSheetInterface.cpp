@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
+#include "fileformats/mOrvaneDataFileText.h"
 #include "fileformats/mTextFile.h"
 #include "platform/forms/Grid.h"
 #include "platform/services/Services.h"
@@ -167,8 +168,9 @@ bool cOrvaneDataSheetInterface::WriteTextFile(const std::string& path, const std
   int errorNumber = 0;
   std::string error;
   if (!mTextFile::WriteAtomically(path, mTextFile::Encode(text), errorNumber, error)) {
+    // A read-only file is left as it is: the message says so and where the work can go.
     Services::MsgBox(failureText + path + "\r\nError number " + std::to_string(errorNumber) +
-                         "\r\nDescription " + error,
+                         "\r\nDescription " + error + mOrvaneDataFileText::ReadOnlyNote(path),
                      vb::vbExclamation, title);
     return false;
   }

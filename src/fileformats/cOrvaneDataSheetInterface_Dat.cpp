@@ -150,8 +150,21 @@ bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strPropertie
         mTextFile::CharCount(functions_.RemoveBlanks(fgData.TextMatrix(r, dg::colComments))) > room)
       commentCut.Add(id);
   }
+  // The file holds no labels of sets and subsets: those given are named in the warning.
+  int labelCount = 0;
+  std::string labelList;
+  auto addLabel = [&](const std::string& name, const std::string& label) {
+    if (label.empty()) return;
+    if (++labelCount <= 5) labelList += (labelCount > 1 ? ", " : "") + name + " \"" + Quoted(label) + "\"";
+  };
+  for (int i = 0; i < kPrimaryNodes; ++i) {
+    addLabel("Set_" + TwoDigits(i), primaryLabel_[static_cast<std::size_t>(i)]);
+    for (int j = 0; j < 10; ++j)
+      addLabel("Subset_" + TwoDigits(i) + "," + std::to_string(j),
+               secondaryLabel_[static_cast<std::size_t>(10 * i + j)]);
+  }
   if (otherType.count + otherFormat.count + indexLost.count + commentCut.count +
-          weightCut.count >
+          weightCut.count + labelCount >
       0) {
     std::string prompt = "Some data cannot be stored in a DOS data file:\r\n";
     if (otherType.count) prompt += otherType.Describe("of data types other than 1 to 8 will not be written");
@@ -164,6 +177,10 @@ bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strPropertie
       prompt += weightCut.Describe("will have their weight factors cut to their first digit");
     if (commentCut.count)
       prompt += commentCut.Describe("will have their comments cut to 37 characters");
+    if (labelCount)
+      prompt += "- " + std::to_string(labelCount) +
+                (labelCount == 1 ? " set label will not be written (" : " set labels will not be written (") +
+                labelList + (labelCount > 5 ? ", ...)" : ")") + "\r\n";
     prompt += "\r\nSave anyway?";
     if (Services::MsgBox(prompt, vb::vbOKCancel | vb::vbExclamation,
                          "Saving data to Orvane .Dat file") != vb::vbOK)

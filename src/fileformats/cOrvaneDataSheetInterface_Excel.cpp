@@ -175,7 +175,7 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
   if (strOrvaneDataFile.empty()) return false;
   const std::string failTitle = "Saving data to Excel file " + strOrvaneDataFile;
   auto fail = [&](const std::string& description) {
-    Services::MsgBox("Error while saving Excel data file\r\n" + description,
+    Services::MsgBox("Error while saving Excel data file\r\n" + description + ReadOnlyNote(strOrvaneDataFile),
                      vb::vbExclamation, failTitle);
     return false;
   };

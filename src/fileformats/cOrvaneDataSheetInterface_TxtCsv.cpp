@@ -20,35 +20,47 @@ using namespace mOrvaneDataFileText;
 
 namespace {
 
-// The lines of a decoded text one at a time (ending in CR LF, LF or CR; a line end at the very
-// end opens no further line), counted from 1.
+// The records of a decoded text one at a time (ending in CR LF, LF or CR; a line end at the very
+// end opens no further record). With quoting, a line end inside a quoted field belongs to the
+// record. Number() is the number (from 1) of the last line of the record read last.
 class LineCursor {
  public:
-  explicit LineCursor(std::string_view text, std::size_t from = 0, std::size_t number = 0)
-      : text_(text), pos_(from), number_(number) {}
+  LineCursor(std::string_view text, char d, bool quoting, std::size_t from = 0,
+             std::size_t number = 0)
+      : text_(text), d_(d), quoting_(quoting), pos_(from), number_(number) {}
   bool More() const { return pos_ < text_.size(); }
   std::size_t Number() const { return number_; }
   std::size_t Position() const { return pos_; }
-  // The next line, as a view into the text.
+  // The delimiter that the title of the file decides.
+  void Delimiter(char d) { d_ = d; }
+  // The next record, as a view into the text.
   std::string_view NextView() {
-    std::size_t stop = pos_;
-    while (stop < text_.size() && text_[stop] != '\r' && text_[stop] != '\n') ++stop;
-    const std::string_view line = text_.substr(pos_, stop - pos_);
-    pos_ = stop;
+    std::size_t breaks = 0;
+    const std::size_t length = mDelimitedText::RecordLength(text_, pos_, d_, quoting_, breaks);
+    const std::string_view line = text_.substr(pos_, length);
+    pos_ += length;
     if (pos_ < text_.size()) {
       if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
       ++pos_;
     }
-    ++number_;
+    number_ += 1 + breaks;
     return line;
   }
   std::string Next() { return std::string(NextView()); }
 
  private:
   std::string_view text_;
+  char d_;
+  bool quoting_;
   std::size_t pos_ = 0;
   std::size_t number_ = 0;
 };
+
+// The parts of the file in their order, as a message names them when the file ends inside one.
+const char* const kSectionNames[5] = {"the site and heading lines", "the data lines",
+                                      "the Subset Properties",
+                                      "the Solution Properties",
+                                      "the Minor Subset Group Properties"};
 
 const char* const kSiteLabels[16] = {
     " Project code",        " Outcrop code",          " Area name",
@@ -143,7 +155,12 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
   const std::string ext = Upper(fileName_.GetFileExtension(strOrvaneDataFile));
   char d = '\t';
   bool dot = false;
+  // Whether the user chose the decimal sign (.txt and .csv): the file then holds it in every
+  // numeric field, whatever sign the grid holds. An .ovx file holds the texts as the grid does.
+  bool chosen = false;
   std::string kind;
+  // The format saved, as the title of a failure's message names it.
+  const std::string saved = ext == ".OVX" ? ".ovx" : ext == ".TXT" ? ".txt" : ".csv";
   if (ext == ".OVX") {
     kind = "OVX (Tab delimited) Orvane Data File : ";
   } else if (ext == ".TXT") {
@@ -152,6 +169,7 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
                                         "Define decimal separator");
     if (answer != vb::vbYes && answer != vb::vbNo) return false;
     dot = answer == vb::vbNo;
+    chosen = true;
     kind = "Text (Tab delimited) Orvane Data File : ";
   } else if (ext == ".CSV") {
     const int answer = Services::MsgBox(
@@ -160,6 +178,7 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
         vb::vbYesNoCancel | vb::vbQuestion, "Define decimal separator");
     if (answer != vb::vbYes && answer != vb::vbNo) return false;
     dot = answer == vb::vbNo;
+    chosen = true;
     d = dot ? ',' : ';';
     kind = dot ? "CSV (Comma delimited) Orvane Data File : "
                : "CSV (Semicolon delimited) Orvane Data File : ";
@@ -167,6 +186,21 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
     return false;
   }
 
+  // A numeric text with the decimal sign of the choice.
+  auto decimal = [dot, chosen](std::string text) {
+    if (dot) return Replace(text, ',', '.');
+    if (chosen) return Replace(text, '.', ',');
+    return text;
+  };
+  // A text as one field. In a .txt file, which is read with quoting, a text that begins with a
+  // quote is quoted so that it reads back as it is.
+  const bool quoteLeading = ext == ".TXT";
+  auto F = [d, quoteLeading](const std::string& text) {
+    if (!quoteLeading || text.empty() || text[0] != '"') return Field(text, d);
+    std::string quoted = "\"";
+    for (const char c : Field(text, d)) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+  };
   const std::string D(1, d);
   const std::string five(5, d);
   std::string out;
@@ -175,20 +209,20 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
     out += "\r\n";
   };
 
-  line(kind + five + Field(strOrvaneDataFile, d));
+  line(kind + five + F(strOrvaneDataFile));
   line("");
   for (int k = 0; k < 16; ++k) {
     // The file stores latitude (slot 8) before longitude (slot 7).
     std::string value = strProperties[k == 7 ? 8 : k == 8 ? 7 : k];
     if (k == 6) value = mTextFile::LeftChars(value, 10);
     if (k == 7) value = mTextFile::LeftChars(value, 18);
-    line(kSiteLabels[k] + five + Field(value, d) + D);
+    line(kSiteLabels[k] + five + F(value) + D);
   }
   line("");
   static const Headings headings;
   for (const auto& h : headings.line) {
-    std::string s = Field(h[1], d);
-    for (int c = 2; c <= 47; ++c) s += D + Field(h[c], d);
+    std::string s = F(h[1]);
+    for (int c = 2; c <= 47; ++c) s += D + F(h[c]);
     line(s);
   }
 
@@ -197,9 +231,9 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
     std::string s;
     for (int c = 1; c <= 47; ++c) {
       std::string text = c < fgData.Cols() ? fgData.TextMatrix(r, c) : std::string();
-      if (dot && c != 1 && c != 14) text = Replace(text, ',', '.');
+      if (c != 1 && c != 14) text = decimal(text);
       if (c > 1) s += D;
-      s += Field(text, d);
+      s += F(text);
     }
     line(s);
   }
@@ -209,7 +243,7 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
   line("Index" + D + "Label" + D + "Color Code" + D + "Selected");
   for (int i = 0; i < kPrimaryNodes; ++i) {
     if (!primaryLabel_[i].empty() || primaryColor_[i] != 0 || primaryChecked_[i] || primaryStored_[i])
-      line("Set_" + TwoDigits(i) + D + Field(primaryLabel_[i], d) + D +
+      line("Set_" + TwoDigits(i) + D + F(primaryLabel_[i]) + D +
            std::to_string(primaryColor_[i]) + D + (primaryChecked_[i] ? "-1" : "0"));
     for (int j = 0; j < 10; ++j) {
       const int k = 10 * i + j;
@@ -217,7 +251,7 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
           !secondaryStored_[k])
         continue;
       line("Subset_" + TwoDigits(i) + (dot ? "." : ",") + std::to_string(j) + D +
-           Field(secondaryLabel_[k], d) + D + std::to_string(secondaryColor_[k]) + D +
+           F(secondaryLabel_[k]) + D + std::to_string(secondaryColor_[k]) + D +
            (secondaryChecked_[k] ? "-1" : "0"));
     }
   }
@@ -228,20 +262,19 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
        D + "Psi" + D + "Subsets" + D + "Comments" + D + "Init_Data" + D + "Process_Param");
   for (int s = 0; s <= nSolutions_; ++s) {
     const std::string p = SolutionParameters(s);
-    std::string subsets = SolutionSubsets(s);
-    if (dot) subsets = Replace(subsets, ',', '.');
-    std::string sl = Field(SolutionName(s), d) + D + Field(MidChars(p, 1, 6), d) + D +
-                     Field(MidChars(p, 9, 14), d) + D + Field(MidChars(p, 17, 22), d) + D +
-                     Field(MidChars(p, 25, 30), d) + D + Field(MidChars(p, 33, 36), d) + D +
-                     Field(MidChars(p, 39, 42), d) + D + Field(subsets, d) + D +
-                     Field(SolutionComment(s), d) + D + Field(SolutionInitData(s), d) + D;
+    const std::string subsets = decimal(SolutionSubsets(s));
+    std::string sl = F(SolutionName(s)) + D + F(MidChars(p, 1, 6)) + D +
+                     F(MidChars(p, 9, 14)) + D + F(MidChars(p, 17, 22)) + D +
+                     F(MidChars(p, 25, 30)) + D + F(decimal(MidChars(p, 33, 36))) + D +
+                     F(decimal(MidChars(p, 39, 42))) + D + F(subsets) + D +
+                     F(SolutionComment(s)) + D + F(SolutionInitData(s)) + D;
     const std::string pp = SolutionProcessParam(s);
     if (d == '\t') {
       // Its Tabs make the processing parameters fields of their own.
       std::vector<std::string> parts = mDelimitedText::Split(pp, '\t');
-      for (std::size_t k = 0; k < parts.size(); ++k) sl += (k ? D : "") + Field(parts[k], d);
+      for (std::size_t k = 0; k < parts.size(); ++k) sl += (k ? D : "") + F(parts[k]);
     } else {
-      sl += Field(pp, d);
+      sl += F(pp);
     }
     line(sl);
   }
@@ -250,11 +283,12 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
   line("Begin Minor Subset Group Properties");
   line("Subset" + D + "Label" + D + "Selected" + D + "Color");
   for (int j = 0; j < kMinorGroups; ++j)
-    line(std::to_string(j) + D + Field(subsetLabel_[j], d) + D + (subsetSelect_[j] ? "1" : "0") +
+    line(std::to_string(j) + D + F(subsetLabel_[j]) + D + (subsetSelect_[j] ? "1" : "0") +
          D + std::to_string(subsetColor_[j]));
   line("End Minor Subset Group Properties");
 
-  return WriteTextFile(strOrvaneDataFile, out);
+  return WriteTextFile(strOrvaneDataFile, out, "Error while saving file ",
+                       "Saving data to Orvane " + saved + " file");
 }
 
 void cOrvaneDataSheetInterface::ParseOwnFile(const ReadTarget& target,
@@ -290,8 +324,39 @@ void cOrvaneDataSheetInterface::ParseOwnFile(const ReadTarget& target,
 
   ParsedFile file;
   std::vector<std::string> itemErrors;
-  LineCursor lines(text);
+  // Tab lines of an .ovx file are never quoted; a .txt or .csv file may come from a spreadsheet,
+  // which quotes a field holding a delimiter, a quote or a line break.
+  const bool quoting = ext != ".OVX";
+  LineCursor lines(text, d, quoting);
   auto more = [&] { return lines.More(); };
+  // An .ovx file is only ever written whole: one that ends before its last part is cut short.
+  // A .txt or .csv file made by hand may end after its data lines or after any part's End line;
+  // a part that begins must end, whatever the file.
+  const bool whole = ext == ".OVX";
+  const std::string fileName = strOrvaneDataFile.substr(strOrvaneDataFile.find_last_of("/\\") + 1);
+  auto incomplete = [&](int section, bool inside) {
+    ReadFailed("Error while reading data file\r\n" + fileName + (inside ? " ends inside " : " ends before ") +
+                   kSectionNames[section] + " at line " + std::to_string(lines.Number()) +
+                   ": the file is incomplete",
+               title);
+  };
+
+  // The end of the read: its faults, or the file kept.
+  auto finish = [&] {
+    if (errorWhenReadingFile_) return;
+    if (!itemErrors.empty()) {
+      // One message for the read: the first few faults and how many more there are.
+      constexpr std::size_t kListed = 5;
+      std::string message = "Error while reading data file";
+      for (std::size_t k = 0; k < itemErrors.size() && k < kListed; ++k)
+        message += "\r\n" + itemErrors[k];
+      if (itemErrors.size() > kListed)
+        message += "\r\n... and " + std::to_string(itemErrors.size() - kListed) + " more";
+      ReadFailed(message, title);
+      return;
+    }
+    Keep(std::move(file));
+  };
 
   // Title: only its kind counts. A file without it (empty, or some other text) is no data file
   // and opens nothing.
@@ -307,13 +372,15 @@ void cOrvaneDataSheetInterface::ParseOwnFile(const ReadTarget& target,
       d = ';';
     else if (StartsWith(t, "CSV (Comma delimited)"))
       d = ',';
+    lines.Delimiter(d);
   }
   if (more()) lines.Next();
 
   // Site lines: the sixth field, trailing blanks removed.
   SiteProperties site = target.site;
   for (int k = 0; k < 16 && more(); ++k) {
-    const auto fields = mDelimitedText::Split(lines.Next(), d);
+    std::vector<std::string> fields;
+    mDelimitedText::SplitInto(lines.NextView(), d, fields, quoting);
     if (fields.size() >= 6) site[k] = functions_.RemoveBlanks(fields[5]);
   }
   // Coordinates are kept as typed; a plain number takes the reading system's decimal sign.
@@ -329,11 +396,15 @@ void cOrvaneDataSheetInterface::ParseOwnFile(const ReadTarget& target,
   // when the whole file has been read without error: no copy of them is held meanwhile.
   const std::size_t dataStart = lines.Position();
   const std::size_t dataLine = lines.Number();
+  bool dataEnded = false;
   while (more()) {
     Progress(lines.Position(), text.size());
     const std::string_view l = lines.NextView();
-    if (l.empty()) break;
-    const std::size_t width = mDelimitedText::FieldCount(l, d);
+    if (l.empty()) {
+      dataEnded = true;
+      break;
+    }
+    const std::size_t width = mDelimitedText::FieldCount(l, d, quoting);
     if (static_cast<long long>(width) > gridCols - 1) {
       itemErrors.push_back("The data line " + std::to_string(lines.Number()) +
                            " has more fields than the data grid has columns");
@@ -341,17 +412,21 @@ void cOrvaneDataSheetInterface::ParseOwnFile(const ReadTarget& target,
     }
     ++file.rowCount;
   }
-  file.forEachRow = [fileText, text, d, dataStart, dataLine](
+  // The data lines begin at line 23, after the title, the site lines and the heading lines.
+  constexpr std::size_t kHeadLines = 22;
+  if (!dataEnded && whole)
+    return lines.Number() < kHeadLines ? incomplete(0, true) : incomplete(1, lines.Number() > kHeadLines);
+  file.forEachRow = [fileText, text, d, quoting, dataStart, dataLine](
                         const std::function<void(const ParsedFile::Row&)>& take) {
-    LineCursor data(text, dataStart, dataLine);
+    LineCursor data(text, d, quoting, dataStart, dataLine);
     ParsedFile::Row row;
     std::vector<std::string> fields;
     while (data.More()) {
       const std::string_view l = data.NextView();
       if (l.empty()) break;
       // Fields after the stored columns (the hidden sort key) are not taken.
-      if (d == '\t') {
-        // Tab lines are never quoted: the fields are the texts between the Tabs.
+      if (!quoting) {
+        // Unquoted lines: the fields are the texts between the Tabs.
         int c = 0;
         std::size_t start = 0;
         for (;;) {
@@ -364,7 +439,7 @@ void cOrvaneDataSheetInterface::ParseOwnFile(const ReadTarget& target,
         }
         row.width = std::min(c, 47);
       } else {
-        mDelimitedText::SplitInto(l, d, fields);
+        mDelimitedText::SplitInto(l, d, fields, quoting);
         row.width = std::min(static_cast<int>(fields.size()), 47);
         for (int c = 1; c <= row.width; ++c)
           row.cells[static_cast<std::size_t>(c)].swap(fields[static_cast<std::size_t>(c - 1)]);
@@ -377,15 +452,34 @@ void cOrvaneDataSheetInterface::ParseOwnFile(const ReadTarget& target,
     }
   };
 
+  // The blocks, each up to its End line. A block that the file begins must end; the file may
+  // stop before a block only where it need not be whole.
+  bool ended = true;
+  auto blockBegins = [&](int section) {
+    if (!ended) return incomplete(section - 1, true), false;
+    // Empty lines (or lines of delimiters alone) at the end of a file are no block.
+    if (text.substr(lines.Position()).find_first_not_of(std::string("\r\n \t") + d) != std::string_view::npos)
+      return true;
+    if (whole) incomplete(section, false);
+    return false;
+  };
+  auto blockEnd = [&](const std::string& l, const char* endLine) {
+    if (l != endLine) return false;
+    ended = true;
+    return true;
+  };
+  if (!blockBegins(2)) return finish();
+  ended = false;
+
   // Subset block.
   file.nodeBlockRead = true;
   while (more()) {
     const std::string l = lines.Next();
-    if (l == "End Subset Properties") break;
+    if (blockEnd(l, "End Subset Properties")) break;
     const bool major = StartsWith(l, "Set_");
     const bool minor = StartsWith(l, "Subset_");
     if (!major && !minor) continue;
-    const auto f = mDelimitedText::SplitBlockLine(l, d);
+    const auto f = mDelimitedText::SplitBlockLine(l, d, quoting);
     ParsedFile::Node node;
     node.primary = major;
     std::string problem;
@@ -426,12 +520,14 @@ void cOrvaneDataSheetInterface::ParseOwnFile(const ReadTarget& target,
   }
 
   // Solution block: its Begin and heading lines are passed over.
+  if (!blockBegins(3)) return finish();
+  ended = false;
   file.solutionsRead = true;
   for (int k = 0; k < 2 && more(); ++k) lines.Next();
   while (more()) {
     const std::string l = lines.Next();
-    if (l == "End Solution Properties") break;
-    const auto f = mDelimitedText::SplitBlockLine(l, d);
+    if (blockEnd(l, "End Solution Properties")) break;
+    const auto f = mDelimitedText::SplitBlockLine(l, d, quoting);
     auto field = [&f](std::size_t k) { return k <= f.size() ? f[k - 1] : std::string(); };
     ParsedFile::Solution s;
     s.name = field(1);
@@ -448,12 +544,14 @@ void cOrvaneDataSheetInterface::ParseOwnFile(const ReadTarget& target,
   }
 
   // Minor-group block.
+  if (!blockBegins(4)) return finish();
+  ended = false;
   for (int k = 0; k < 2 && more(); ++k) lines.Next();
   int g = 0;
   while (more()) {
     const std::string l = lines.Next();
-    if (l == "End Minor Subset Group Properties") break;
-    const auto f = mDelimitedText::SplitBlockLine(l, d);
+    if (blockEnd(l, "End Minor Subset Group Properties")) break;
+    const auto f = mDelimitedText::SplitBlockLine(l, d, quoting);
     auto field = [&f](std::size_t k) { return k <= f.size() ? f[k - 1] : std::string(); };
     ParsedFile::Group group;
     group.index = g++;
@@ -474,16 +572,6 @@ void cOrvaneDataSheetInterface::ParseOwnFile(const ReadTarget& target,
     file.groups.push_back(std::move(group));
   }
 
-  if (!itemErrors.empty()) {
-    // One message for the read: the first few faults and how many more there are.
-    constexpr std::size_t kListed = 5;
-    std::string text = "Error while reading data file";
-    for (std::size_t k = 0; k < itemErrors.size() && k < kListed; ++k)
-      text += "\r\n" + itemErrors[k];
-    if (itemErrors.size() > kListed)
-      text += "\r\n... and " + std::to_string(itemErrors.size() - kListed) + " more";
-    ReadFailed(text, title);
-    return;
-  }
-  Keep(std::move(file));
+  if (!ended) return incomplete(4, true);
+  finish();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Fields of delimited lines. Tab-delimited files never quote: a Tab inside a text is written as
-// a blank. Other delimiters use standard quoting: a field holding the delimiter or a double quote
-// is enclosed in double quotes with inner quotes doubled, and readers accept quoted fields.
+// Fields of delimited lines. Tab-delimited files are written without quoting: a Tab inside a
+// text is written as a blank. Other delimiters use standard quoting: a field holding the
+// delimiter or a double quote is enclosed in double quotes with inner quotes doubled, and
+// readers accept quoted fields (in Tab-delimited text too where the caller asks for quoting).
 // A line end inside a text would break the line structure, so it is written as a blank.
 #include <cstddef>
 #include <string>
@@ -22,5 +23,17 @@ void SplitInto(std::string_view line, char d, std::vector<std::string>& fields);
 std::size_t FieldCount(std::string_view line, char d);
 // As Split, but a d as last character ends the last field without opening an empty one.
 std::vector<std::string> SplitBlockLine(const std::string& line, char d);
+
+// The same with quoting chosen: quoted fields (RFC 4180: a field that begins with a double
+// quote runs to the matching quote, inner quotes doubled, delimiters and line ends inside kept)
+// are read with any delimiter, Tab included, when quoting is true.
+void SplitInto(std::string_view line, char d, std::vector<std::string>& fields, bool quoting);
+std::size_t FieldCount(std::string_view line, char d, bool quoting);
+std::vector<std::string> SplitBlockLine(const std::string& line, char d, bool quoting);
+// The length of the record that starts at from: up to the first line end (CR LF, LF or CR) that
+// is outside a quoted field when quoting, else the first line end. A quote that is never closed
+// is taken as a plain character. breaks gets the number of line ends inside the record.
+std::size_t RecordLength(std::string_view text, std::size_t from, char d, bool quoting,
+                         std::size_t& breaks);
 
 }  // namespace mDelimitedText

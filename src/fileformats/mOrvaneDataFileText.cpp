@@ -156,6 +156,11 @@ std::string OverlongLineText(std::size_t number, std::size_t bytes) {
          " bytes, longer than any record can be";
 }
 
+std::string ReadOnlyNote(const std::string& path) {
+  if (!mTextFile::IsReadOnly(mTextFile::SaveTarget(path))) return std::string();
+  return "\r\nThe file is read-only: use Save As to save the data under another name.";
+}
+
 std::string Quoted(std::string_view text) {
   constexpr std::size_t kChars = 60;
   // Counts UTF-8 characters by their lead bytes; a cut never splits a character.

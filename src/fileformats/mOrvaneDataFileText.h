@@ -59,6 +59,9 @@ std::size_t FirstOverlongLine(std::string_view text, std::size_t& bytes);
 std::size_t FirstOverlongLine(const std::vector<std::string>& lines, std::size_t& bytes);
 // "Line <number>: <bytes> bytes, longer than any record can be", the failure of such a line.
 std::string OverlongLineText(std::size_t number, std::size_t bytes);
+// What a failed save's message adds when the file saved over is read-only (a line saying so and
+// that Save As can keep the work under another name), or "" when it is not.
+std::string ReadOnlyNote(const std::string& path);
 // A text of a file as a message quotes it: its first 60 characters, and "..." when it is longer.
 std::string Quoted(std::string_view text);
 

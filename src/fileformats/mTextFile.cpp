@@ -63,7 +63,47 @@ std::string LeftChars(const std::string& text, std::size_t n) {
   return text;
 }
 
+namespace {
+
+// The text of UTF-16 bytes after their byte-order mark (little or big endian), as UTF-8; a unit
+// that is no character (an unpaired surrogate, an odd last byte) becomes U+FFFD.
+std::string DecodeUtf16(std::string_view bytes, bool little) {
+  std::string out;
+  out.reserve(bytes.size() / 2 + bytes.size() / 8);
+  auto unit = [&](std::size_t i) {
+    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return static_cast<char32_t>(little ? a | (b << 8) : (a << 8) | b);
+  };
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    char32_t u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
+      const char32_t low = unit(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        utf8::Append(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;
+    utf8::Append(out, u);
+  }
+  if (i < bytes.size()) utf8::Append(out, 0xFFFD);
+  return out;
+}
+
+// True for bytes that begin with a UTF-16 byte-order mark; little tells its order.
+bool IsUtf16(std::string_view bytes, bool& little) {
+  if (bytes.size() < 2) return false;
+  little = bytes.substr(0, 2) == "\xFF\xFE";
+  return little || bytes.substr(0, 2) == "\xFE\xFF";
+}
+
+}  // namespace
+
 std::string Decode(const std::string& bytes) {
+  bool little = false;
+  if (IsUtf16(bytes, little)) return DecodeUtf16(std::string_view(bytes).substr(2), little);
   std::string s = bytes;
   if (s.size() >= 3 && s.compare(0, 3, "\xEF\xBB\xBF") == 0) s.erase(0, 3);
   if (utf8::IsValid(s)) return s;
@@ -168,7 +208,11 @@ bool FileText::Read(const std::string& path, std::string& error) {
   decoded_.clear();
   std::string_view view(bytes_.data(), bytes_.size());
   if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
-  if (utf8::IsValid(view)) {
+  bool little = false;
+  if (IsUtf16(view, little)) {
+    decoded_ = DecodeUtf16(view.substr(2), little);
+    text_ = decoded_;
+  } else if (utf8::IsValid(view)) {
     text_ = view;
   } else {
     decoded_ = Decode(std::string(bytes_.data(), bytes_.size()));

@@ -15,7 +15,8 @@
 
 namespace mTextFile {
 
-// Bytes of a file as UTF-8 text.
+// Bytes of a file as UTF-8 text. Bytes that begin with a UTF-16 byte-order mark (a
+// spreadsheet's "Unicode text") are decoded as UTF-16 in the order the mark gives.
 std::string Decode(const std::string& bytes);
 // UTF-8 text as the bytes to store.
 std::string Encode(const std::string& text);

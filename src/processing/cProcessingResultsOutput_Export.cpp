@@ -256,8 +256,9 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
       const int type = lifecycle_.DataSheet() && lifecycle_.DataSheet()->cdlOrvane() ? lifecycle_.DataSheet()->cdlOrvane()->FilterIndex() : 0;
       std::string error;
       if (type == 1) {
-        if (!picture.Surface().SaveBMP(path)) {
-          error = "the bitmap could not be written to " + path;
+        std::string reason;
+        if (!picture.Surface().SaveBMP(path, reason)) {
+          error = "the bitmap could not be written to " + path + ": " + reason;
           ok = false;
         }
       } else if (type >= 2 && type <= 4) {
@@ -420,8 +421,9 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
       int number = 0;
       bool ok = true;
       if (strExtension == ".bmp") {
-        ok = f.picture->Surface().SaveBMP(f.path);
-        if (!ok) f.error = "the bitmap could not be written to " + f.path;
+        std::string reason;
+        ok = f.picture->Surface().SaveBMP(f.path, reason);
+        if (!ok) f.error = "the bitmap could not be written to " + f.path + ": " + reason;
       } else {
         ok = f.prepared && mTextFile::ReplaceWith(f.temporary, f.path, number, f.error);
       }

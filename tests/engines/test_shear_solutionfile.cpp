@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -132,13 +133,49 @@ TEST(SolutionFileLines, KindLabelsAndCount) {
       {"LABEL: Site north", 1, 9, "LABEL: Site north n=9    <"},
       {"LABEL: a very long label", 1, 9, "LABEL: a very longn=9    <"},
       {"My label", 3, 9, "Optimisation F3 : n=9    <"},  // not a label: an optimisation line
-      {"", 1, 123456, "Optimisation F1 : n=12345<"},
+      {"", 1, 99999, "Optimisation F1 : n=99999<"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(sf::OptimisationLine(sf::OptimisationKindLabel(*MisfitFunctionOf(c.function), c.label), c.n, sp, r)
                   .substr(0, 26),
               c.head)
         << c.label << " " << c.n;
+}
+
+// A count too long for its field is written whole: the line moves right by the extra digits
+// only, keeps every later field at its place relative to "<", and reads back the same tensor.
+TEST(SolutionFileLines, LongCountsAreWrittenWholeAndReadBack) {
+  ScopedDecimalSeparator dot(".");
+  const StressTensor sp = Tensor("80/120", "05/010", "09/280", "0.5", "0.2");
+  const sf::OptimisationResults opt{"12.3", "8.5", "35.2", "B", "C", 40, "1,0 / 1,2", ""};
+  const sf::DeviationResults dev{12.345f, 3.21f, "A", "B", "40", "0,0"};
+  struct Case {
+    const char* what;
+    std::function<std::string(int)> line;
+  } cases[] = {
+      {"optimisation",
+       [&](int n) { return sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::AlphaMin, ""), n, sp, opt); }},
+      {"label", [&](int n) {
+         return sf::OptimisationLine(sf::OptimisationKindLabel(MisfitFunction::AlphaMin, "LABEL: north"), n, sp, opt);
+       }},
+      {"dieder", [&](int n) { return sf::DiederLine(n, sp, dev); }},
+      {"pbt", [&](int n) { return sf::PBTLine(n, sp, dev); }},
+  };
+  for (const Case& c : cases) {
+    const std::string small = c.line(10000);
+    for (int n : {100000, 1234567}) {
+      const std::string line = c.line(n);
+      const std::string count = "n=" + std::to_string(n);
+      EXPECT_EQ(line.substr(18, count.size() + 1), count + "<") << c.what << " " << n;
+      // Everything after "<" is as at a five-digit count.
+      EXPECT_EQ(line.substr(line.find('<')), small.substr(small.find('<'))) << c.what << " " << n;
+      const Texts back = TextsOf(sf::ReadTensor(line));
+      EXPECT_EQ(back, TextsOf(sf::ReadTensor(small))) << c.what << " " << n;
+      EXPECT_EQ(back[1], "80/120") << c.what << " " << n;
+      EXPECT_EQ(back[9], "0.50") << c.what << " " << n;
+    }
+    EXPECT_EQ(small.find('<'), 25u) << c.what;
+  }
 }
 
 TEST(SolutionFileLines, DiederAndPBTLines) {

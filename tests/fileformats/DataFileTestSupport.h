@@ -19,6 +19,12 @@ namespace testdata {
 
 inline constexpr int kFooterRows = 5;
 
+// The blocks that end an own data file, empty, after the empty line that ends its data lines.
+inline constexpr const char* kEmptyBlocks =
+    "\r\nBegin Subset Properties\r\nIndex\tLabel\tColor Code\tSelected\r\nEnd Subset Properties\r\n"
+    "Begin Solution Properties\r\nh\r\nEnd Solution Properties\r\n"
+    "Begin Minor Subset Group Properties\r\nh\r\nEnd Minor Subset Group Properties\r\n";
+
 // A grid with `dataRows` data rows (numbered 1..n in column 0) and five footer rows.
 inline void ShapeGrid(forms::Grid& g, int dataRows) {
   g.Cols(49);

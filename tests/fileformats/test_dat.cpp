@@ -1,6 +1,8 @@
 // The fixed-width DOS data file: writer columns, what it cannot hold, reader rules.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "DataFileTestSupport.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -150,6 +152,34 @@ TEST_F(DatFile, NothingAskedWhenEverythingFits) {
   SetRow(g, 3, {"001", "11", "1", "45", "120", "30", "150", "N", "C", "2,0", "2", "2", "0,1"});
   Save();
   EXPECT_EQ(box.Count(), 0);
+}
+
+// The file holds no labels of sets and subsets: the question names those it drops, even when
+// every row fits.
+TEST_F(DatFile, DroppedSetLabelsAreNamedBeforeWriting) {
+  SetRow(g, 3, {"001", "11", "1", "45", "120", "30", "150", "N", "C", "2,0", "2", "2", "0,1"});
+  o.PrimaryNodeLabel(0, "north");
+  o.SecondaryNodeLabel(53, "late");
+  o.PrimaryNodeColor(7, 255);  // a colour alone is no label
+  const std::string path = dir.File("labels.dat");
+  box.Answer(vb::vbCancel);
+  EXPECT_FALSE(o.SaveToDatFile(site, g, path));
+  ASSERT_EQ(box.Count(), 1);
+  EXPECT_NE(box.Last().prompt.find("- 2 set labels will not be written (Set_00 \"north\", "
+                                   "Subset_05,3 \"late\")"),
+            std::string::npos)
+      << box.Last().prompt;
+  for (int k = 0; k < 7; ++k) o.SecondaryNodeLabel(600 + k, "s" + std::to_string(k));
+  o.SecondaryNodeLabel(53, "");
+  o.PrimaryNodeLabel(0, "");
+  box.Answer(vb::vbCancel);
+  EXPECT_FALSE(o.SaveToDatFile(site, g, path));
+  EXPECT_NE(box.Last().prompt.find("- 7 set labels will not be written (Subset_60,0 \"s0\", "
+                                   "Subset_60,1 \"s1\", Subset_60,2 \"s2\", Subset_60,3 \"s3\", "
+                                   "Subset_60,4 \"s4\", ...)"),
+            std::string::npos)
+      << box.Last().prompt;
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(DatFile, RoundTrip) {

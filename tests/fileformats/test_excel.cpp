@@ -248,6 +248,18 @@ TEST_F(ExcelFile, OtherWorksheetsSurviveAndFailuresAreReported) {
   EXPECT_FALSE(o.SaveToExcelFile(site, g, taken));
   EXPECT_EQ(box.Count(), 2);
   EXPECT_EQ(box.Last().prompt.rfind("Error while saving Excel data file\r\n", 0), 0u);
+  EXPECT_EQ(box.Last().prompt.find("read-only"), std::string::npos);
+
+  // A read-only workbook: left as it is, and the message says so and points to Save As.
+  const std::string locked = dir.File("locked.xlsx");
+  ASSERT_TRUE(o.SaveToExcelFile(site, g, locked));
+  const std::string before = ReadAll(locked);
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+  EXPECT_FALSE(o.SaveToExcelFile(site, g, locked));
+  EXPECT_NE(box.Last().prompt.find("The file is read-only: use Save As"), std::string::npos)
+      << box.Last().prompt;
+  EXPECT_EQ(ReadAll(locked), before);
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 
 // A disk that fills during the save: the message says what the system said, the old workbook

@@ -385,7 +385,9 @@ TEST_F(HostileFile, NumbersTooLargeForTheirFieldsAreNotTaken) {
   std::string ovx = "OVX (Tab delimited) Orvane Data File : \t\t\t\t\tx\r\n\r\n";
   for (int k = 0; k < 16; ++k) ovx += " l\t\t\t\t\tv\t\r\n";
   ovx += "\r\nh\r\nh\r\nh\r\n001\t11\t1\t45\t120\r\n\r\nBegin Subset Properties\r\n"
-         "Subset_1.e9\tx\t0\t0\r\nEnd Subset Properties\r\n";
+         "Subset_1.e9\tx\t0\t0\r\nEnd Subset Properties\r\n"
+         "Begin Solution Properties\r\nh\r\nEnd Solution Properties\r\n"
+         "Begin Minor Subset Group Properties\r\nh\r\nEnd Minor Subset Group Properties\r\n";
   box.Reset();
   forms::Grid g2;
   ShapeGrid(g2, 1);
@@ -444,6 +446,7 @@ TEST_F(HostileFile, ManyBadLinesGiveOneMessage) {
   ovx += "\r\nh\r\nh\r\nh\r\n";
   const std::string tooWide(60, '\t');
   for (int k = 0; k < 10000; ++k) ovx += "b" + std::to_string(k) + tooWide + "\r\n";
+  ovx += kEmptyBlocks;
   o.ReadDataFile(p, g, Put("bad.ovx", ovx), false, 0);
   EXPECT_TRUE(o.ErrorWhenReadingFile());
   ASSERT_EQ(box.Count(), 1);

@@ -45,6 +45,7 @@ TEST(DataSheetInterface, AppendBeyondTheDataRowsGoesAfterTheLastOne) {
   std::string text = "OVX (Tab delimited) Orvane Data File : \r\n\r\n";
   for (int k = 0; k < 20; ++k) text += "\r\n";
   text += "1\t11\t1\t45\t120\r\n";
+  text += kEmptyBlocks;
   WriteAll(path, text);
   forms::Grid g;
   ShapeGrid(g, 2);

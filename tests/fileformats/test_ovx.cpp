@@ -1,10 +1,15 @@
 // The own delimited data file: layout, golden files, round trips, questions and reading rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+
 #include "platform/forms/Utf8.h"
 
 #include "DataFileTestSupport.h"
 #include "SampleSite.h"
+#include "fileformats/mDelimitedText.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/services/FakeMessageBox.h"
@@ -132,7 +137,9 @@ TEST_P(OvxVariant, RoundTripGivesSameContent) {
   ASSERT_EQ(o.nSolutions(), 1);
   for (int s = 0; s <= 1; ++s) {
     EXPECT_EQ(o.SolutionName(s), written.SolutionName(s));
-    EXPECT_EQ(o.SolutionParameters(s), written.SolutionParameters(s));
+    // R and Psi come back as the file holds them: with the decimal sign chosen.
+    EXPECT_EQ(o.SolutionParameters(s),
+              v.dot ? CommasToDots(written.SolutionParameters(s)) : written.SolutionParameters(s));
     // A subset list comes back as the file holds it: the dot choice wrote it with ".".
     EXPECT_EQ(o.SolutionSubsets(s), v.dot ? CommasToDots(written.SolutionSubsets(s)) : written.SolutionSubsets(s));
     EXPECT_EQ(o.SolutionInitData(s), written.SolutionInitData(s));
@@ -339,11 +346,117 @@ TEST_F(OvxWriter, FailedWriteIsReportedAndReturned) {
   std::filesystem::create_directory(path);
   EXPECT_FALSE(o.SaveToTXTCSVFile({}, g, path));
   ASSERT_EQ(box.Count(), 1);
-  EXPECT_EQ(box.Last().title, "Saving data to Orvane .Dat file");
+  EXPECT_EQ(box.Last().title, "Saving data to Orvane .ovx file");
   EXPECT_EQ(box.Last().prompt.rfind("Error while saving file " + path + "\r\nError number ", 0),
             0u);
   EXPECT_EQ(box.Last().style, vb::vbExclamation);
   EXPECT_FALSE(o.SaveToTXTCSVFile({}, g, ""));
+}
+
+// The decimal sign the user chose is in every numeric field of the file, whatever sign the grid
+// holds (a dot-locale system's grid holds dots): data fields, subset names and lists, R and Psi.
+TEST_F(OvxWriter, ChosenDecimalSignInEveryNumericField) {
+  struct Case {
+    const char* system;  // the grid's decimal sign
+    const char* name;
+    int answer;
+    char d;
+    char sign;
+  } cases[] = {
+      {".", "comma.txt", vb::vbYes, '\t', ','}, {".", "comma.csv", vb::vbYes, ';', ','},
+      {",", "dot.txt", vb::vbNo, '\t', '.'},    {",", "dot.csv", vb::vbNo, ',', '.'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedDecimalSeparator system(c.system);
+    const char s = c.system[0];
+    auto n = [s](std::string text) {
+      for (char& ch : text)
+        if (ch == '#') ch = s;
+      return text;
+    };
+    forms::Grid grid;
+    ShapeGrid(grid, 1);
+    SetRow(grid, 3, {"id#1", "11", "1", "45", "120", "", "", "N", "C", n("2#5"), "2", "2", n("1#0"),
+                     n("note 1#5")});
+    grid.TextMatrix(3, 20, n("1#0"));
+    grid.TextMatrix(3, 45, n("0#5"));
+    cOrvaneDataSheetInterface io;
+    io.SecondaryNodeLabel(53, "x");
+    io.SolutionName(0, "Current solution");
+    io.SolutionParameters(0, n("ROptim: 12/045  75/210  05/315  0#50  0#30"));
+    io.SolutionSubsets(0, n("1#0 / 5#3"));
+    box.Answer(c.answer);
+    const std::string path = dir.File(c.name);
+    ASSERT_TRUE(io.SaveToTXTCSVFile({}, grid, path));
+    const auto lines = mTextFile::SplitLines(mTextFile::Decode(ReadAll(path)));
+    const auto row = mDelimitedText::Split(lines[22], c.d);
+    ASSERT_EQ(row.size(), 47u);
+    const std::string sign(1, c.sign);
+    EXPECT_EQ(row[9], "2" + sign + "5");
+    EXPECT_EQ(row[12], "1" + sign + "0");
+    EXPECT_EQ(row[19], "1" + sign + "0");
+    EXPECT_EQ(row[44], "0" + sign + "5");
+    EXPECT_EQ(row[0], "id#1") << "an Id is a text";
+    EXPECT_EQ(row[13], n("note 1#5")) << "a comment is a text";
+    EXPECT_EQ(lines[26], "Subset_05" + sign + "3" + std::string(1, c.d) + "x" + c.d + "0" + c.d + "0");
+    const auto solution = mDelimitedText::Split(lines[30], c.d);
+    ASSERT_GE(solution.size(), 8u);
+    EXPECT_EQ(solution[5], "0" + sign + "50");
+    EXPECT_EQ(solution[6], "0" + sign + "30");
+    EXPECT_EQ(solution[7], "1" + sign + "0 / 5" + sign + "3");
+  }
+}
+
+// A failed save names the format saved in its title; a read-only file says so and where the work
+// can go instead.
+TEST_F(OvxWriter, FailedSaveNamesItsFormatAndAReadOnlyFile) {
+  for (const auto& [name, answer, title] :
+       {std::tuple{"a.ovx", 0, "Saving data to Orvane .ovx file"},
+        std::tuple{"a.txt", vb::vbYes, "Saving data to Orvane .txt file"},
+        std::tuple{"a.csv", vb::vbNo, "Saving data to Orvane .csv file"}}) {
+    SCOPED_TRACE(name);
+    const std::string path = dir.File(std::string("locked_") + name);
+    WriteAll(path, "old content");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    box.Reset();
+    if (answer) box.Answer(answer);
+    EXPECT_FALSE(o.SaveToTXTCSVFile({}, g, path));
+    ASSERT_GE(box.Count(), 1);
+    EXPECT_EQ(box.Last().title, title);
+    EXPECT_NE(box.Last().prompt.find("The file is read-only: use Save As"), std::string::npos)
+        << box.Last().prompt;
+    EXPECT_EQ(ReadAll(path), "old content");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    // A failure for another reason says nothing of read-only.
+    const std::string folder = dir.File(std::string("folder_") + name);
+    std::filesystem::create_directory(folder);
+    box.Reset();
+    if (answer) box.Answer(answer);
+    EXPECT_FALSE(o.SaveToTXTCSVFile({}, g, folder));
+    EXPECT_EQ(box.Last().title, title);
+    EXPECT_EQ(box.Last().prompt.find("read-only"), std::string::npos) << box.Last().prompt;
+  }
+}
+
+// In a .txt file, read with quoting, a text that begins with a quote comes back as it was.
+TEST_F(OvxWriter, TxtTextsBeginningWithAQuoteReadBackWhole) {
+  const std::string texts[] = {"\"quoted\"", "\"half quoted\" then more", "\"", "plain \"inner\""};
+  int r = 3;
+  ShapeGrid(g, 4);
+  for (const std::string& t : texts) SetRow(g, r++, {"i" + std::to_string(r), "11", "1", "45", "120", "", "", "", "", "", "", "", "", t});
+  o.SecondaryNodeLabel(53, "\"label\"");
+  box.Answer(vb::vbYes);
+  const std::string path = dir.File("q.txt");
+  ASSERT_TRUE(o.SaveToTXTCSVFile({}, g, path));
+  forms::Grid back;
+  ShapeGrid(back, 1);
+  cOrvaneDataSheetInterface io;
+  SiteProperties p;
+  io.ReadDataFile(p, back, path, false, 0);
+  ASSERT_FALSE(io.ErrorWhenReadingFile()) << (box.Count() ? box.Last().prompt : "");
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(back.TextMatrix(3 + k, 14), texts[k]);
+  EXPECT_EQ(io.SecondaryNodeLabel(53), "\"label\"");
 }
 
 // --- reader ------------------------------------------------------------------------------------
@@ -357,6 +470,14 @@ std::string OwnFile(const std::vector<std::string>& data, const std::vector<std:
   s += "\r\nh1\r\nh2\r\nh3\r\n";
   for (const auto& l : data) s += l + "\r\n";
   for (const auto& l : tail) s += "\r\n" + l;
+  // Whole, as the writer leaves it: the blocks the tail leaves out follow, empty.
+  const std::string blocks = kEmptyBlocks;
+  if (s.find("End Subset Properties") == std::string::npos)
+    s += blocks;
+  else if (s.find("End Solution Properties") == std::string::npos)
+    s += blocks.substr(blocks.find("Begin Solution"));
+  else if (s.find("End Minor Subset Group Properties") == std::string::npos)
+    s += blocks.substr(blocks.find("Begin Minor"));
   return s;
 }
 
@@ -446,7 +567,8 @@ TEST_F(OvxReader, SiteTextsKeptAsTypedOnlyPlainNumbersAdapted) {
     if (k == 8) v = "12.5";           // longitude, a plain number
     s += " l\t\t\t\t\t" + v + "\t\r\n";
   }
-  o.ReadDataFile(p, g, Put("a.ovx", s), false, 0);
+  // A hand-made .txt file may end after its site lines.
+  o.ReadDataFile(p, g, Put("a.txt", s), false, 0);
   EXPECT_EQ(p[8], "45\xC2\xB0" "30'N");
   EXPECT_EQ(p[7], "12,5");
   EXPECT_EQ(p[0], "v0") << "trailing blanks removed";
@@ -589,6 +711,184 @@ TEST_F(OvxReader, SolutionAndGroupFields) {
   for (int k = 0; k < 11; ++k) eleven += std::to_string(k) + "\tg\t0\t0\r\n";
   o.ReadDataFile(p, g, Put("b.ovx", OwnFile({}, {eleven})), false, 0);
   EXPECT_TRUE(o.ErrorWhenReadingFile());
+}
+
+// A cut .ovx file never opens as a whole one: wherever it is cut, it is refused and the message
+// says where the file ends. A .txt or .csv file may end after its data lines or after a block,
+// but not inside a block.
+TEST_F(OvxReader, ACutFileIsRefusedWhereverItIsCut) {
+  const std::string whole = ReadAll(std::string(ORVANE_EXAMPLES) + "/two-sites.ovx");
+  ASSERT_GT(whole.size(), 20000u);
+  ShapeGrid(g, 1);
+  o.ReadDataFile(p, g, Put("whole.ovx", whole), false, 0);
+  ASSERT_FALSE(o.ErrorWhenReadingFile());
+  const int rows = o.RowsRead();
+  // Every 97th byte, and at each line end (the cuts a line-based check would miss).
+  std::vector<std::size_t> cuts;
+  for (std::size_t at = 1; at < whole.size() - 2; at += 97) cuts.push_back(at);
+  for (std::size_t at = whole.find('\n'); at + 1 < whole.size(); at = whole.find('\n', at + 1))
+    cuts.push_back(at + 1);
+  ASSERT_GT(cuts.size(), 400u);
+  int refused = 0;
+  for (const std::size_t at : cuts) {
+    const std::string cut = whole.substr(0, at);
+    box.Reset();
+    forms::Grid grid;
+    ShapeGrid(grid, 1);
+    grid.TextMatrix(3, 1, "before");
+    cOrvaneDataSheetInterface io;
+    SiteProperties site;
+    io.ReadDataFile(site, grid, Put("cut.ovx", cut), false, 0);
+    ASSERT_TRUE(io.ErrorWhenReadingFile()) << "cut at " << at << " opened with " << io.RowsRead() << " rows";
+    ASSERT_EQ(box.Count(), 1) << at;
+    EXPECT_EQ(grid.TextMatrix(3, 1), "before") << at;
+    const std::string& message = box.Last().prompt;
+    if (message.find("not an Orvane data file") != std::string::npos) {
+      EXPECT_LT(at, 100u) << "only a cut title is no data file";
+      continue;
+    }
+    ++refused;
+    // "cut.ovx ends inside <part> at line N: the file is incomplete", N the file's last line.
+    const std::size_t lineCount = static_cast<std::size_t>(std::count(cut.begin(), cut.end(), '\n')) +
+                                  (cut.back() == '\n' ? 0 : 1);
+    const std::string tail = " at line " + std::to_string(lineCount) + ": the file is incomplete";
+    EXPECT_NE(message.find("cut.ovx ends "), std::string::npos) << at << ": " << message;
+    EXPECT_NE(message.find(tail), std::string::npos) << at << ": " << message;
+  }
+  EXPECT_GT(refused, 400);
+  // Where it is cut decides the part named.
+  auto messageAt = [&](const std::string& marker, std::size_t after) {
+    const std::size_t at = whole.find(marker);
+    EXPECT_NE(at, std::string::npos) << marker;
+    box.Reset();
+    forms::Grid grid;
+    ShapeGrid(grid, 1);
+    cOrvaneDataSheetInterface io;
+    SiteProperties site;
+    io.ReadDataFile(site, grid, Put("part.ovx", whole.substr(0, at + after)), false, 0);
+    return box.Count() ? box.Last().prompt : std::string();
+  };
+  EXPECT_NE(messageAt(" Area name", 3).find("ends inside the site and heading lines"), std::string::npos);
+  EXPECT_NE(messageAt("Begin Subset Properties", 0).find("ends before the Subset Properties"),
+            std::string::npos);
+  EXPECT_NE(messageAt("Set_", 10).find("ends inside the Subset Properties"), std::string::npos);
+  EXPECT_NE(messageAt("Begin Solution Properties", 0).find("ends before the Solution Properties"),
+            std::string::npos);
+  EXPECT_NE(messageAt("End Solution Properties", 3).find("ends inside the Solution Properties"),
+            std::string::npos);
+  EXPECT_NE(messageAt("End Minor Subset Group Properties", 5).find("ends inside the Minor Subset Group Properties"),
+            std::string::npos);
+  // The whole file without its last line end is whole.
+  o.ReadDataFile(p, g, Put("noend.ovx", whole.substr(0, whole.size() - 2)), false, 0);
+  EXPECT_FALSE(o.ErrorWhenReadingFile());
+  EXPECT_EQ(o.RowsRead(), rows);
+
+  // The same texts as a hand-made .txt: it may stop after its data or after a block's End line,
+  // never inside a block.
+  struct TxtCut {
+    const char* marker;
+    std::size_t after;
+    bool opens;
+  } txtCuts[] = {
+      {"Begin Subset Properties", 0, true},         {"Set_", 10, false},
+      {"Begin Solution Properties", 0, true},       {"End Solution Properties", 3, false},
+      {"Begin Minor Subset Group Properties", 0, true}, {"End Minor Subset Group Properties", 5, false},
+  };
+  for (const TxtCut& c : txtCuts) {
+    SCOPED_TRACE(c.marker);
+    box.Reset();
+    forms::Grid grid;
+    ShapeGrid(grid, 1);
+    cOrvaneDataSheetInterface io;
+    SiteProperties site;
+    io.ReadDataFile(site, grid, Put("cut.txt", whole.substr(0, whole.find(c.marker) + c.after)), false, 0);
+    EXPECT_EQ(io.ErrorWhenReadingFile(), !c.opens);
+    if (c.opens) EXPECT_EQ(io.RowsRead(), rows);
+    else EXPECT_NE(box.Last().prompt.find("cut.txt ends inside"), std::string::npos) << box.Last().prompt;
+  }
+}
+
+// Quoted fields follow RFC 4180 in .csv and .txt files: a quoted field holds delimiters, doubled
+// quotes and line breaks (a spreadsheet's Alt+Enter), and the line numbers of later messages
+// count the lines of the file.
+TEST_F(OvxReader, QuotedFieldsHoldDelimitersQuotesAndLineBreaks) {
+  struct Case {
+    const char* name;
+    const char* title;
+    char d;
+  } cases[] = {
+      {"a.csv", "CSV (Semicolon delimited) Orvane Data File : ", ';'},
+      {"b.csv", "CSV (Comma delimited) Orvane Data File : ", ','},
+      {"c.txt", "Text (Tab delimited) Orvane Data File : ", '\t'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string D(1, c.d);
+    const std::string comment = "\"line one\r\nline \"\"two\"\"" + D + " end\"";
+    const std::string first = DataLine("001", c.d) + D + "N" + D + "C" + D + "1" + D + "2" + D +
+                              "2" + D + "1" + D + comment;
+    const std::string second = DataLine("002", c.d);
+    std::string file = OwnFile({first, second},
+                               {"Begin Subset Properties\r\nIndex\r\n"
+                                "Set_07" + D + "\"two\nlines\"" + D + "255" + D + "-1\r\n"
+                                "End Subset Properties\r\n"},
+                               c.title, c.d);
+    box.Reset();
+    ShapeGrid(g, 1);
+    o.ReadDataFile(p, g, Put(c.name, file), false, 0);
+    ASSERT_FALSE(o.ErrorWhenReadingFile()) << (box.Count() ? box.Last().prompt : "");
+    EXPECT_EQ(o.RowsRead(), 2);
+    EXPECT_EQ(g.TextMatrix(3, 14), "line one\r\nline \"two\"" + D + " end");
+    EXPECT_EQ(g.TextMatrix(4, 1), "002");
+    EXPECT_EQ(g.TextMatrix(4, 5), "120");
+    EXPECT_EQ(o.PrimaryNodeLabel(7), "two\nlines");
+    EXPECT_EQ(o.PrimaryNodeColor(7), 255);
+    // A bad line after a quoted line break is named by its line in the file.
+    const std::string bad = "b" + std::string(60, c.d);
+    box.Reset();
+    o.ReadDataFile(p, g, Put(c.name, OwnFile({first, bad}, {}, c.title, c.d)), false, 0);
+    EXPECT_TRUE(o.ErrorWhenReadingFile());
+    EXPECT_NE(box.Last().prompt.find("The data line 25 "), std::string::npos) << box.Last().prompt;
+  }
+  // A quote that never closes is a character like any other; an .ovx file is never quoted.
+  ShapeGrid(g, 1);
+  o.ReadDataFile(p, g, Put("open.txt", OwnFile({DataLine("\"001"), DataLine("002")}, {}, "Text (Tab delimited) Orvane Data File : ")), false, 0);
+  ASSERT_FALSE(o.ErrorWhenReadingFile());
+  EXPECT_EQ(g.TextMatrix(3, 1), "\"001");
+  EXPECT_EQ(g.TextMatrix(4, 1), "002");
+  o.ReadDataFile(p, g, Put("q.ovx", OwnFile({DataLine("\"a\"")}, {})), false, 0);
+  ASSERT_FALSE(o.ErrorWhenReadingFile());
+  EXPECT_EQ(g.TextMatrix(3, 1), "\"a\"");
+}
+
+// A spreadsheet's "Unicode text" is UTF-16 with a byte-order mark: read as any other text.
+TEST_F(OvxReader, Utf16TextIsRead) {
+  const std::string text = OwnFile({DataLine("caf\xC3\xA9"), DataLine("\xF0\x9F\x98\x80")}, {}, "Text (Tab delimited) Orvane Data File : ");
+  const std::u32string chars = mTextFile::ToU32(text);
+  for (const bool little : {true, false}) {
+    SCOPED_TRACE(little ? "LE" : "BE");
+    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    auto put = [&](char16_t u) {
+      const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+      bytes += little ? std::string{lo, hi} : std::string{hi, lo};
+    };
+    for (const char32_t ch : chars) {
+      if (ch < 0x10000) {
+        put(static_cast<char16_t>(ch));
+      } else {
+        put(static_cast<char16_t>(0xD800 + ((ch - 0x10000) >> 10)));
+        put(static_cast<char16_t>(0xDC00 + ((ch - 0x10000) & 0x3FF)));
+      }
+    }
+    ShapeGrid(g, 1);
+    box.Reset();
+    o.ReadDataFile(p, g, Put("unicode.txt", bytes), false, 0);
+    ASSERT_FALSE(o.ErrorWhenReadingFile()) << (box.Count() ? box.Last().prompt : "");
+    EXPECT_EQ(o.RowsRead(), 2);
+    EXPECT_EQ(g.TextMatrix(3, 1), "caf\xC3\xA9");
+    EXPECT_EQ(g.TextMatrix(4, 1), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(g.TextMatrix(4, 5), "120");
+  }
 }
 
 }  // namespace

@@ -75,6 +75,38 @@ TEST(TextFileDecode, FileTextAndUtf8CheckAgreeWithDecode) {
   EXPECT_EQ(error, "File not found");
 }
 
+// Bytes behind a UTF-16 byte-order mark are UTF-16 in its order: pairs make one character, a
+// unit that is no character (an unpaired surrogate, an odd last byte) becomes U+FFFD; the file
+// reader agrees.
+TEST(TextFileDecode, Utf16WithByteOrderMark) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  struct Case {
+    std::string le;  // little-endian units after the mark
+    std::string text;
+  } cases[] = {
+      {std::string("I\0d\0\t\0\xE9\0\r\0\n\0", 12), "Id\t\xC3\xA9\r\n"},
+      {std::string("\x3D\xD8\x00\xDE", 4), "\xF0\x9F\x98\x80"},  // a surrogate pair
+      {std::string("\x3D\xD8" "a\0", 4), replacement + "a"},        // a high surrogate alone
+      {std::string("\x00\xDE", 2), replacement},                       // a low surrogate alone
+      {std::string("a\0b", 3), "a" + replacement},                      // an odd last byte
+  };
+  ScratchFolder dir;
+  const std::string path = dir.File("u.txt");
+  for (const Case& c : cases) {
+    std::string be;
+    for (std::size_t i = 0; i + 1 < c.le.size(); i += 2) be += std::string{c.le[i + 1], c.le[i]};
+    if (c.le.size() % 2) be += c.le.back();
+    for (const std::string& bytes : {"\xFF\xFE" + c.le, "\xFE\xFF" + be}) {
+      EXPECT_EQ(mTextFile::Decode(bytes), c.text) << c.text;
+      WriteAll(path, bytes);
+      mTextFile::FileText text;
+      std::string error;
+      ASSERT_TRUE(text.Read(path, error)) << error;
+      EXPECT_EQ(std::string(text.Text()), c.text);
+    }
+  }
+}
+
 TEST(TextFileEncode, Windows1252WhenEveryCharacterFitsElseUtf8) {
   EXPECT_EQ(mTextFile::Encode("caf\xC3\xA9 45\xC2\xB0 \xE2\x82\xAC"), "caf\xE9 45\xB0 \x80");
   // A Greek omega has no Windows-1252 byte: the whole text stays UTF-8.
@@ -279,7 +311,8 @@ TEST(DelimitedText, SplitIntoAndFieldCountAgreeWithSplit) {
       {"\"x\"\t\"y", '\t', {"\"x\"", "\"y"}},
       {"a;\"b;c\";", ';', {"a", "b;c", ""}},
       {"\"say \"\"x\"\"\",2", ',', {"say \"x\"", "2"}},
-      {"\"open;end", ';', {"open;end"}},
+      {"\"open;end", ';', {"\"open", "end"}},  // a quote never closed is a plain character
+      {"\"open\t\"x", '\t', {"\"open", "\"x"}},
       {"a\"b;c", ';', {"a\"b", "c"}},
       {"a long field of more than fifteen characters;x", ';',
        {"a long field of more than fifteen characters", "x"}},

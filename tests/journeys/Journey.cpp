@@ -688,6 +688,8 @@ void Journey::Poll() {
     return;
   }
   if (modal == lastModal_.data() && windowsShown_ == shownAtAnswer_) {
+    // Its step is still at work (waiting for what it needs): the window is being answered.
+    if (modal == answering_.data()) return;
     // Still open after its step: it closes through queued work, or it waits for no one.
     if (++unansweredTicks_ == 250) {
       ADD_FAILURE() << "modal window \"" << modal->windowTitle().toStdString() << "\" stayed open";
@@ -701,6 +703,16 @@ void Journey::Poll() {
   modalsSeen_ << modal->windowTitle();
   if (std::getenv("ORVANE_JOURNEY_TRACE"))
     std::fprintf(stderr, "journey: modal %s\n", modal->windowTitle().toStdString().c_str());
+  // While a step answers, the polls it lets run count no ticks against its window (a window
+  // its answer opens is watched as any other).
+  struct Answering {
+    QPointer<QWidget>& current;
+    QPointer<QWidget> outer;
+    Answering(QPointer<QWidget>& answering, QWidget* window) : current(answering), outer(answering) {
+      current = window;
+    }
+    ~Answering() { current = outer; }
+  } answering{answering_, modal};
   for (const ModalStep& s : standing_)
     if (modal->windowTitle().contains(s.title)) {
       const auto act = s.act;  // the answer may change the standing answers
@@ -733,12 +745,13 @@ void WaitForFolderListed(QFileDialog& dialog, const QString& folder, const QStri
         if (model->fileName(model->index(r, 0, parent)) == file) return true;
       return false;
     };
-    QElapsedTimer waited;
-    waited.start();
-    while (!listed() && waited.elapsed() < 5000) {
+    // However long the listing takes (a sanitized build is many times slower): the caller has
+    // opened the folder, so it comes.
+    while (!listed()) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
       QThread::msleep(5);
     }
   }
-  QTest::qWait(50);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
 }

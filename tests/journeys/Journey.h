@@ -197,6 +197,7 @@ class Journey : public ::testing::Test {
   int windowsShown_ = 0;
   int shownAtAnswer_ = 0;
   int unansweredTicks_ = 0;
+  QPointer<QWidget> answering_;  // the window whose step is under way
   bool polling_ = false;
   // The owner of the poll's timers: they end with the journey.
   std::unique_ptr<QObject> pollTimers_;

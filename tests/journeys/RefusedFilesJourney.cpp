@@ -32,7 +32,9 @@ class RefusedFilesJourney : public Journey {
           d->selectNameFilter(f);
           break;
         }
-      // The dialog lists the folder again for the type: the file is chosen once it is listed.
+      // The file's folder opened (the dialog may start in the folder of an earlier open), and the
+      // folder listed again for the type: the file is chosen once it is listed.
+      d->setDirectory(file.absolutePath());
       WaitForFolderListed(*d, file.absolutePath(), file.fileName());
       d->selectFile(QString::fromStdString(path));
       for (QAbstractButton* b : d->findChildren<QAbstractButton*>())

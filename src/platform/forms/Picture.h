@@ -220,6 +220,13 @@ class Picture {
   virtual void ClearPicture() = 0;
   // Saves the displayed image as a 24-bit BMP; false on failure (nothing is left behind).
   virtual bool SaveBMP(const std::string& path) const = 0;
+  // As SaveBMP, with the reason of a failure in error (the system's words: "No space left on
+  // device").
+  virtual bool SaveBMP(const std::string& path, std::string& error) const {
+    const bool saved = SaveBMP(path);
+    if (!saved) error = "the bitmap could not be made";
+    return saved;
+  }
   // A copy of the displayed image with this picture's scale and state.
   virtual std::unique_ptr<Picture> Clone() const = 0;
   // Makes image the background picture, at the top-left corner, pixel for pixel: what Cls returns

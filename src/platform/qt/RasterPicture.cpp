@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -1019,9 +1020,21 @@ void RasterPicture::ClearPicture() {
 }
 
 bool RasterPicture::SaveBMP(const std::string& path) const {
+  std::string error;
+  return SaveBMP(path, error);
+}
+
+bool RasterPicture::SaveBMP(const std::string& path, std::string& error) const {
   const QImage img = Composite().convertToFormat(QImage::Format_RGB32);
   const int w = img.width(), h = img.height();
-  if (w <= 0 || h <= 0 || path.empty()) return false;
+  if (w <= 0 || h <= 0) {
+    error = "the picture is empty";
+    return false;
+  }
+  if (path.empty()) {
+    error = "no file name";
+    return false;
+  }
   const uint32_t rowBytes = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
   const uint32_t dataSize = rowBytes * static_cast<uint32_t>(h);
   std::string out;
@@ -1051,13 +1064,25 @@ bool RasterPicture::SaveBMP(const std::string& path) const {
     for (uint32_t pad = static_cast<uint32_t>(w) * 3; pad < rowBytes; ++pad) out.push_back(0);
   }
   // Written beside the target and renamed over it only when complete.
+  // Unbuffered, so that a write the disk cannot take is seen here (a buffered one may be cut
+  // short at the commit without a word); its reason is the system's (errno), as Qt words a short
+  // write as no error at all.
   QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size())) {
-    file.cancelWriting();
+  auto failed = [&file, &error](int number) {
+    error = number ? std::strerror(number) : file.errorString().toStdString();
     return false;
+  };
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(errno);
+  errno = 0;
+  if (file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size())) {
+    const int number = errno;
+    file.cancelWriting();
+    return failed(number);
   }
-  return file.commit();
+  errno = 0;
+  if (!file.commit()) return failed(errno);
+  return true;
 }
 
 std::unique_ptr<Picture> RasterPicture::Clone() const {

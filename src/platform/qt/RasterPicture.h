@@ -75,6 +75,7 @@ class RasterPicture : public Picture {
   void SetPictureToImage() override;
   void ClearPicture() override;
   bool SaveBMP(const std::string& path) const override;
+  bool SaveBMP(const std::string& path, std::string& error) const override;
   std::unique_ptr<Picture> Clone() const override;
 
   // The displayed image: the persistent image with the transient marks on top.

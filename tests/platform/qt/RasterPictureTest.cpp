@@ -7,6 +7,8 @@
 #include <QPainter>
 
 #include <chrono>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <sys/resource.h>
 #include <unistd.h>
 #include "platform/forms/RuntimeError.h"
 #include "support/TempFolder.h"
@@ -743,6 +746,29 @@ TEST(RasterPicture, SaveBMPReportsFailureAndKeepsTheOldFile) {
   EXPECT_FALSE(empty->SaveBMP(path.string()));
   EXPECT_EQ(ReadAll(path.string()), "old");
   std::filesystem::remove(path);
+}
+
+// A failed save gives its reason in the system's words: a disk that takes no more (here a
+// file-size limit below the bitmap's size), a folder that does not exist.
+TEST(RasterPicture, SaveBMPGivesTheReasonOfAFailure) {
+  auto p = PixelPicture(64, 64);
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("orvane_full_" + std::to_string(::getpid()) + ".bmp");
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const bool ok = p->SaveBMP(path.string(), error);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
+  error.clear();
+  EXPECT_FALSE(p->SaveBMP("/nonexistent-folder/x/pic.bmp", error));
+  EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
 }
 
 TEST(RasterPicture, FactoryCanBeReplacedAndRestored) {
