@@ -11,12 +11,30 @@ QtPictureWidget::QtPictureWidget(forms::PictureBox& box, QWidget* parent)
   // A picture hears the pointer move over it with no button held, as pictures always did: the
   // nucleus previews and the read-out labels follow the cursor.
   setMouseTracking(true);
-  box_.Surface().OnChanged([this] { update(); });
+  box_.Surface().OnChanged([this] { SurfaceChanged(); });
 }
 
 QtPictureWidget::~QtPictureWidget() = default;
 
+void QtPictureWidget::SurfaceChanged() {
+  if (repaintAsked_) return;
+  update();
+  // A hidden widget is painted whole when it shows: nothing is pending for it.
+  repaintAsked_ = isVisible() && updatesEnabled();
+}
+
+void QtPictureWidget::showEvent(QShowEvent* event) {
+  repaintAsked_ = false;
+  QFrame::showEvent(event);
+}
+
+void QtPictureWidget::hideEvent(QHideEvent* event) {
+  repaintAsked_ = false;
+  QFrame::hideEvent(event);
+}
+
 void QtPictureWidget::paintEvent(QPaintEvent* event) {
+  repaintAsked_ = false;
   QPainter p(this);
   const QRect inner = contentsRect();
   p.fillRect(inner, palette().color(QPalette::Window));
