@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/forms/PictureBox.h"
+#include "platform/qt/QtLongTask.h"
 #include "platform/qt/RasterPicture.h"
 
 QtPictureWidget::QtPictureWidget(forms::PictureBox& box, QWidget* parent)
@@ -17,6 +18,8 @@ QtPictureWidget::QtPictureWidget(forms::PictureBox& box, QWidget* parent)
 QtPictureWidget::~QtPictureWidget() = default;
 
 void QtPictureWidget::SurfaceChanged() {
+  // A long drawing keeps the progress window of its run alive.
+  QtLongTask::KeepAlive();
   if (repaintAsked_) return;
   update();
   // A hidden widget is painted whole when it shows: nothing is pending for it.
