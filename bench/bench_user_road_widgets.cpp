@@ -10,6 +10,7 @@
 // empty (the windows painted): run it pinned to one core (taskset -c N). Beside each step, the
 // number of grid views shown afresh (model resets) it caused. The whole road is the sum of the
 // steps. The tensor the optimisation found is written on the standard error, to compare runs.
+// BM_GridRefresh times single refreshes of a grid of 10,000 and 100,000 rows.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractEventDispatcher>
@@ -36,6 +37,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/TabStrip.h"
@@ -204,6 +206,48 @@ BENCHMARK(BM_UserRoadWidgets)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// One refresh of a grid of many rows shown in its window, in processor time: a column written
+// under Redraw off, every other row hidden (and the others shown) under Redraw off, and a new
+// row count (the table afresh). Each should cost about ten times more for ten times the rows.
+void BM_GridRefresh(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  forms::Form f("frmGridRefresh");
+  auto& grid = f.Add<forms::Grid>("grdRows");
+  f.Move(0, 0, 15000, 9000);
+  grid.Move(0, 0, 14000, 8000);
+  grid.Cols(12);
+  grid.Rows(2 + rows);
+  grid.FixedRows(2);
+  for (int r = 2; r < grid.Rows(); ++r) grid.TextMatrix(r, 1, std::to_string(r));
+  f.Show();
+  QtBackend::Attach(f);
+  Idle();
+  int pass = 0;
+  for (auto _ : state) {
+    ++pass;
+    const double cellsStart = ProcessCpuSeconds();
+    grid.Redraw(false);
+    for (int r = 2; r < grid.Rows(); ++r) grid.TextMatrix(r, 3, std::to_string(r + pass));
+    grid.Redraw(true);
+    Idle();
+    const double sizesStart = ProcessCpuSeconds();
+    grid.Redraw(false);
+    for (int r = 2; r < grid.Rows(); ++r) grid.RowHeight(r, (r + pass) % 2 ? 0 : -1);
+    grid.Redraw(true);
+    Idle();
+    const double structureStart = ProcessCpuSeconds();
+    grid.Rows(grid.Rows() + (pass % 2 ? 1 : -1));
+    Idle();
+    const double end = ProcessCpuSeconds();
+    state.counters["column_ms"] = (sizesStart - cellsStart) * 1e3;
+    state.counters["hide_half_ms"] = (structureStart - sizesStart) * 1e3;
+    state.counters["new_count_ms"] = (end - structureStart) * 1e3;
+    state.SetIterationTime(end - cellsStart);
+  }
+  f.UnloadForm();
+}
+BENCHMARK(BM_GridRefresh)->Arg(10000)->Arg(100000)->ArgName("rows")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
