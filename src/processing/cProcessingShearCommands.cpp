@@ -197,17 +197,23 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   else if (Index == 10) object = 4;
   if (object < 0 || object > 4) return;
 
+  // One progress window from the click on: the update, the intake and the drawing around the
+  // searches take their time too. A Cancel before the searches stops them at their start.
+  LongRun run("Optimisation");
   ResetShearAxisRotation(object);
   if (!flags_.bAutoUpdate && flags_.bUpdatePending)
     methodSettings_.cmdUpdate_Click();
+  run.CancelAsked();
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   FullSearchAfterDataChange();
+  run.CancelAsked();
   const int mode = views_.shear.cmbAutoOptimMode().ListIndex();
   tabDriver_.Trace("Shear.AutoOptim");
   const bool finished = RunAutoOptim(e, object, mode < 0 ? 2 : mode, true);
   worksheet_.RepositionLoadedFormsInFront();
   // A cancelled optimisation leaves the tensor, its results and its uncertainties as they were.
   if (!finished) return;
+  run.CancelAsked();
   solutions_.RecordStep();
   ClearDeviationLabels();
   e.ClearUncertainties();

@@ -3,6 +3,7 @@
 // and the return to the data worksheet for tab 0; the choice of a tab from the Tools menu.
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
@@ -87,7 +88,29 @@ ShearTabInFront ShearTabOf(ProcessingTab tab) {
 
 void cProcessingTabDriver::Trace(const char* call) {
   if (tabRunTrace_) tabRunTrace_(call);
+  Beat();
 }
+
+void cProcessingTabDriver::Beat() {
+  if (tabRun_) tabRun_->CancelAsked();
+}
+
+namespace {
+
+// The title of the progress window of a tab's run; none for the tabs that only show.
+const char* TabRunTitle(ProcessingTab tab) {
+  switch (tab) {
+    case ProcessingTab::Stereonet: return "Stereonet";
+    case ProcessingTab::PbtAxes: return "P-B-T";
+    case ProcessingTab::RightDihedron: return "Right dihedron";
+    case ProcessingTab::Optimisation:
+    case ProcessingTab::Stability:
+    case ProcessingTab::MohrCircle: return "Optimisation tab";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
 
 void cProcessingTabDriver::SetTabMenus(ProcessingTab tab, int code) {
   if (tab == ProcessingTab::DataSheet) return;
@@ -192,6 +215,17 @@ void cProcessingTabDriver::Run(int PreviousTab) {
   if (dialogs_.bDialogLoaded[dlgShearOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim);
   if (dialogs_.bDialogLoaded[dlgUncertainties]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties);
 
+  // The run's progress window covers all of it; only the computing runs inside it can be
+  // given back (the stereonet's transfer cannot).
+  std::optional<LongRun> run;
+  if (const char* title = TabRunTitle(worksheet_.ActiveTab()))
+    run.emplace(title, worksheet_.ActiveTab() != ProcessingTab::Stereonet);
+  struct Clear {
+    LongRun*& run;
+    ~Clear() { run = nullptr; }
+  } clear{tabRun_};
+  tabRun_ = run ? &*run : nullptr;
+
   if (PreviousTab == TabIndex(ProcessingTab::DataSheet)) BuildRowIndexTable(false);
   if (PreviousTab == -2) {
     BuildRowIndexTable(true);
@@ -202,6 +236,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
     sheetLink_.HighlightSelectedSubsets();
   }
   ApplyLeavingStep(PreviousTab);
+  Beat();
 
   auto& grid = views_.sheet.DataNew();
   if (grid.Rows() > grid.FixedRows()) {
@@ -213,7 +248,9 @@ void cProcessingTabDriver::Run(int PreviousTab) {
   if (tab >= ProcessingTab::RoseDiagram && !flags_.bUpdate) {
     if (tab == ProcessingTab::Optimisation) engines_.oProcessingShearInterface->TensorNoChange(true);
     tree_.Update();
+    Beat();
     sheetLink_.MarkSelectedData(true);
+    Beat();
     sheetLink_.ShowNonSelectedSubsets();
     sheetLink_.HighlightSelectedSubsets();
     flags_.bUpdate = true;
@@ -232,6 +269,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
                        std::to_string(options_.WeightingMode);
     if (tab >= ProcessingTab::RoseDiagram)
       views_.stereonet.pctStereonet(2).Visible(false);
+    Beat();
     switch (tab) {
       case ProcessingTab::Stereonet: RunStereonetTab(PreviousTab); break;
       case ProcessingTab::RoseDiagram: RunRoseTab(PreviousTab); break;

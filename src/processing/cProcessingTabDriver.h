@@ -15,6 +15,8 @@
 #include "processing/ProcessingSheetViews.h"
 #include <functional>
 #include <string>
+
+#include "platform/services/LongRun.h"
 #include <vector>
 
 #include "engines/EngineRunContext.h"
@@ -73,6 +75,9 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   void ChooseTab(int Index);
   // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
   void Trace(const char* call) override;
+  // A report to the tab run's progress window between two steps (the window shows and reads
+  // its Cancel there).
+  void Beat();
   void TabRunTrace(std::function<void(const std::string& call)> trace) { tabRunTrace_ = std::move(trace); }
   // Row index (column 1) of each grid row when the table was last built (0 for fixed rows and
   // the footer).
@@ -165,4 +170,8 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   int lngCurrentDataRow = 0;
   bool bShearSettingsTransferred = false;
   std::function<void(const std::string& call)> tabRunTrace_;
+  // The progress window of the tab run under way (none for a tab that computes nothing): it
+  // opens at the click, so that a run shows it a second after the click whichever of its steps
+  // takes the time; each step traced reports to it.
+  LongRun* tabRun_ = nullptr;
 };

@@ -149,6 +149,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   const ProcessingTab tab = worksheet_.ActiveTab();
   SetTabMenus(tab, code);
   e.TransferForm(views_.sheet.Window(), sheetLink_);
+  Beat();
   // A reading of the data (any code but the redraws, the runs and the moves between the three
   // tabs) reports to a progress window; a Cancel leaves the tab as it was and stores nothing.
   const bool reads = code != -1 && code != -3 && code != -4 && (code < 6 || code > 8);
@@ -162,6 +163,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   methodSettings_.SetProcessingOptionsStrings();
 
   PushMohrSettings();
+  Beat();
 
   auto stabilityCheck = [&](bool always) {
     // Curves shown for the tensor are computed again for it.

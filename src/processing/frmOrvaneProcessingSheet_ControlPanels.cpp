@@ -168,11 +168,11 @@ constexpr int DRow(int r) { return 300 + 240 * r; }
 
 const PanelPlace kPBTPanel[] = {
     {"lblPBTan", 0, PBT, "Data Selected", 90, 300, 1095, RH},
-    {"lblPBTValue", 0, PBT, "0", 1230, 300, 480, RH},
-    {"lblPBTan", 1, PBT, "Valid", 1770, 300, 450, RH},
-    {"lblPBTValue", 16, PBT, "0", 2250, 300, 480, RH},
-    {"lblPBTan", 2, PBT, "Used", 2790, 300, 420, RH},
-    {"lblPBTValue", 31, PBT, "0", 3255, 300, 585, RH},
+    {"lblPBTValue", 0, PBT, "0", 1200, 300, 600, RH},
+    {"lblPBTan", 1, PBT, "Valid", 1830, 300, 420, RH},
+    {"lblPBTValue", 16, PBT, "0", 2265, 300, 600, RH},
+    {"lblPBTan", 2, PBT, "Used", 2895, 300, 420, RH},
+    {"lblPBTValue", 31, PBT, "0", 3330, 300, 585, RH},
     {"lblPBTan", 3, PBT, "p", kAxisCol[1], DRow(1), AW, RH},
     {"lblPBTan", 4, PBT, "b", kAxisCol[2], DRow(1), AW, RH},
     {"lblPBTan", 5, PBT, "t", kAxisCol[3], DRow(1), AW, RH},

@@ -240,9 +240,9 @@ const Spec kSpecs[] = {
     {K::Frame, "fraDiederResults", -1, -1, SST, T5, " Right Dihedron Method", 120, 360, 4095, 6615},
     // The counts head the panel, each after its title; the results below take the free slots.
     {K::Label, "lblDieder", 0, 0, "fraDiederResults", -1, "Data Selected", 120, 300, 1095, 195},
-    {K::Label, "lblDiederSelectedDataValue", -1, -1, "fraDiederResults", -1, "0", 1260, 300, 555, 195},
-    {K::Label, "lblDieder", 1, 1, "fraDiederResults", -1, "Valid", 1920, 300, 495, 195},
-    {K::Label, "lblDiederValidDataValue", -1, -1, "fraDiederResults", -1, "0", 2460, 300, 555, 195},
+    {K::Label, "lblDiederSelectedDataValue", -1, -1, "fraDiederResults", -1, "0", 1245, 300, 615, 195},
+    {K::Label, "lblDieder", 1, 1, "fraDiederResults", -1, "Valid", 1905, 300, 480, 195},
+    {K::Label, "lblDiederValidDataValue", -1, -1, "fraDiederResults", -1, "0", 2415, 300, 615, 195},
     // The results below the counts: placed by kDiederPanel below.
     {K::Label, "lblRawSigma", 1, 3, "fraDiederResults", -1, "", P, P, P, P},
     {K::Label, "lblCV", 1, 3, "fraDiederResults", -1, "", P, P, P, P},

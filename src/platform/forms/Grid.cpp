@@ -6,6 +6,7 @@
 #include <functional>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/forms/Form.h"
 
@@ -83,18 +84,31 @@ Grid::Grid() {
 
 void Grid::Changed(Prop p) {
   if (!redraw_) {
-    pending_ = true;
+    pendingProps_ |= 1u << static_cast<unsigned>(p);
     return;
   }
   Notify(p);
 }
 
 void Grid::CellsChanged(int r1, int c1, int r2, int c2) {
+  if (r1 > r2) std::swap(r1, r2);
+  if (c1 > c2) std::swap(c1, c2);
   if (!redraw_) {
-    pending_ = true;
+    if (!pendingCells_) {
+      pendingR1_ = r1, pendingC1_ = c1, pendingR2_ = r2, pendingC2_ = c2;
+      pendingCells_ = true;
+    } else {
+      pendingR1_ = std::min(pendingR1_, r1), pendingC1_ = std::min(pendingC1_, c1);
+      pendingR2_ = std::max(pendingR2_, r2), pendingC2_ = std::max(pendingC2_, c2);
+    }
     return;
   }
-  if (ControlPeer* p = Peer()) p->CellsChanged(*this, std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2));
+  if (ControlPeer* p = Peer()) p->CellsChanged(*this, r1, c1, r2, c2);
+}
+
+void Grid::RowsMoved(int r1, int r2) {
+  Changed(Prop::Sizes);
+  if (cols_ > 0 && r2 >= r1) CellsChanged(r1, 0, r2, cols_ - 1);
 }
 
 void Grid::MergeCells(int v) {
@@ -128,10 +142,23 @@ void Grid::MergedColumns(int r, int c, int& first, int& last) const {
 void Grid::Redraw(bool v) {
   if (redraw_ == v) return;
   redraw_ = v;
-  if (v && pending_) {
-    pending_ = false;
+  if (!v) return;
+  const unsigned props = std::exchange(pendingProps_, 0u);
+  const bool cells = std::exchange(pendingCells_, false);
+  auto held = [props](Prop p) { return (props & (1u << static_cast<unsigned>(p))) != 0; };
+  // A new structure shows everything afresh.
+  if (held(Prop::Structure)) {
     Notify(Prop::Structure);
+    return;
   }
+  if (held(Prop::Sizes)) Notify(Prop::Sizes);
+  if (held(Prop::Cells))
+    Notify(Prop::Cells);
+  else if (cells && rows_ > 0 && cols_ > 0)
+    CellsChanged(std::min(pendingR1_, rows_ - 1), std::min(pendingC1_, cols_ - 1), std::min(pendingR2_, rows_ - 1),
+                 std::min(pendingC2_, cols_ - 1));
+  for (Prop p : {Prop::Selection, Prop::Scroll})
+    if (held(p)) Notify(p);
 }
 
 // --- structure -------------------------------------------------------------------------------
@@ -275,7 +302,7 @@ void Grid::ColWidth(int c, int twips) {
     CheckCol(c);
     colWidth_[static_cast<size_t>(c)] = twips < 0 ? defaultColWidth_ : twips;
   }
-  Changed(Prop::Structure);
+  Changed(Prop::Sizes);
 }
 
 int Grid::RowHeight(int r) const {
@@ -294,7 +321,7 @@ void Grid::RowHeight(int r, int twips) {
     if (rowHeight_[static_cast<size_t>(r)] == h) return;
     rowHeight_[static_cast<size_t>(r)] = h;
   }
-  Changed(Prop::Structure);
+  Changed(Prop::Sizes);
 }
 
 int Grid::ColAlignment(int c) const {
@@ -512,7 +539,7 @@ void Grid::Sort(int how) {
   std::copy(slot.begin(), slot.end(), rowSlot_.begin() + r1);
   std::copy(h.begin(), h.end(), rowHeight_.begin() + r1);
   std::copy(d.begin(), d.end(), rowData_.begin() + r1);
-  Changed(Prop::Structure);
+  RowsMoved(r1, r2);
 }
 
 void Grid::RowPosition(int r, int newPos) {
@@ -525,7 +552,7 @@ void Grid::RowPosition(int r, int newPos) {
   RotateBlocks(rowSlot_, 1, lo, hi, down);
   RotateBlocks(rowHeight_, 1, lo, hi, down);
   RotateBlocks(rowData_, 1, lo, hi, down);
-  Changed(Prop::Structure);
+  RowsMoved(static_cast<int>(lo), static_cast<int>(hi));
 }
 
 void Grid::ColPosition(int c, int newPos) {
@@ -540,7 +567,8 @@ void Grid::ColPosition(int c, int newPos) {
   RotateBlocks(colWidth_, 1, lo, hi, right);
   RotateBlocks(colAlign_, 1, lo, hi, right);
   RotateBlocks(colData_, 1, lo, hi, right);
-  Changed(Prop::Structure);
+  Changed(Prop::Sizes);
+  if (rows_ > 0) CellsChanged(0, static_cast<int>(lo), rows_ - 1, static_cast<int>(hi));
 }
 
 // --- current cell and selection --------------------------------------------------------------

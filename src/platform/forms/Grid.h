@@ -193,7 +193,9 @@ public:
   void GridColor(Color c);
 
   // --- drawing and scrolling -----------------------------------------------------------------
-  // While Redraw is off the peer hears nothing; switching it on reports everything at once.
+  // While Redraw is off the peer hears nothing; switching it on reports what changed meanwhile,
+  // once each: the structure (rows, columns, fixed counts) when that changed, else the sizes,
+  // the cells written (the range holding them), the selection and the scrolling.
   // Merging: with MergeCells flexMergeFree, neighbouring cells of equal, non-empty text in a row
   // whose MergeRow is set show as one cell (fixed columns take no part).
   int MergeCells() const { return mergeCells_; }
@@ -287,6 +289,8 @@ private:
   void ClampCurrent();
   void Changed(Prop p);
   void CellsChanged(int r1, int c1, int r2, int c2);
+  // Rows or columns moved (a sort, a new position): their cells and sizes changed, not their count.
+  void RowsMoved(int r1, int r2);
   void ResizeStorage(int rows, int cols);
 
   int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
@@ -316,7 +320,10 @@ private:
   bool redraw_ = true;
   int mergeCells_ = flexMergeNever;
   std::vector<int> mergeRows_;
-  bool pending_ = false;  // changes held back while Redraw is off
+  // Changes held back while Redraw is off: the kinds (bits by Prop) and the cells written.
+  unsigned pendingProps_ = 0;
+  bool pendingCells_ = false;
+  int pendingR1_ = 0, pendingC1_ = 0, pendingR2_ = 0, pendingC2_ = 0;
   bool mouseSelecting_ = false;
   int mouseRow_ = 0, mouseCol_ = 0;
   Color backColorFixed_ = vbButtonFace, foreColorFixed_ = vbButtonText;

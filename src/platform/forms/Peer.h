@@ -35,7 +35,8 @@ enum class Prop {
   Items,      // list entries, tree nodes, tabs, toolbar buttons, status panels
   Selection,  // ListIndex, selected list entries, selected tree node, grid selection
   Cells,      // grid cell texts or formats
-  Structure,  // grid rows, columns, fixed counts, widths, heights
+  Structure,  // grid rows, columns, fixed counts (everything else of the grid with them)
+  Sizes,      // grid column widths and row heights (0 hides), nothing else
   Scroll,     // grid TopRow/LeftCol
   Picture,    // a picture's content changed
   State,      // a form's WindowState, a menu's Checked, Locked and other flags

@@ -90,21 +90,43 @@ void QtGridView::ApplySizes() {
   corner_->update();
   for (int c = cOff; c < grid_.Cols(); ++c) {
     const int w = QtBackend::ToPixels(grid_.ColWidth(c));
-    t->setColumnHidden(c - cOff, w <= 0);
-    if (w > 0) hh->resizeSection(c - cOff, w);
+    if (t->isColumnHidden(c - cOff) != (w <= 0)) t->setColumnHidden(c - cOff, w <= 0);
+    if (w > 0 && hh->sectionSize(c - cOff) != w) hh->resizeSection(c - cOff, w);
   }
-  // Row heights: most rows share the default height; only the others are set one by one.
-  const int def = QtBackend::ToPixels(Grid::kDefaultRowHeight);
-  vh->setDefaultSectionSize(std::max(1, def));
-  for (int r = rOff; r < grid_.Rows(); ++r) {
-    const int h = grid_.RowHeight(r);
+  // Row heights: most rows share the default height, which the header gives every new section.
+  // Only the rows whose height or hiding differs from what the header shows are set, with the
+  // header's updates off: a resize then costs the row alone (with updates on, each one places
+  // the header's sections afresh, which made a grid of many rows cost the square of its rows).
+  const int def = std::max(1, QtBackend::ToPixels(Grid::kDefaultRowHeight));
+  if (vh->defaultSectionSize() != def) vh->setDefaultSectionSize(def);
+  bool quiet = false;
+  auto hold = [&] {
+    if (!quiet) vh->setUpdatesEnabled(false);
+    quiet = true;
+  };
+  const int rows = model_->rowCount();
+  for (int v = 0; v < rows; ++v) {
+    const int h = grid_.RowHeight(v + rOff);
     const bool hide = h <= 0;
-    if (t->isRowHidden(r - rOff) != hide) t->setRowHidden(r - rOff, hide);
-    if (!hide && h != Grid::kDefaultRowHeight) vh->resizeSection(r - rOff, QtBackend::ToPixels(h));
+    if (vh->isSectionHidden(v) != hide) {
+      hold();
+      t->setRowHidden(v, hide);
+    }
+    if (hide) continue;
+    const int px = h == Grid::kDefaultRowHeight ? def : QtBackend::ToPixels(h);
+    if (vh->sectionSize(v) != px) {
+      hold();
+      vh->resizeSection(v, px);
+    }
+  }
+  if (quiet) {
+    vh->setUpdatesEnabled(true);
+    t->viewport()->update();
   }
   t->setShowGrid(true);
-  t->setStyleSheet(QString("QTableView { gridline-color: %1; }")
-                       .arg(QtColors::ToQColor(static_cast<int>(grid_.GridColor())).name()));
+  const QString sheet = QString("QTableView { gridline-color: %1; }")
+                            .arg(QtColors::ToQColor(static_cast<int>(grid_.GridColor())).name());
+  if (t->styleSheet() != sheet) t->setStyleSheet(sheet);
 }
 
 void QtGridView::ApplyScroll() {
@@ -138,20 +160,44 @@ void QtGridView::Refresh(forms::Prop what) {
       corner_->update();
       break;
     case Prop::Scroll: ApplyScroll(); break;
+    case Prop::Sizes:
+      ApplySizes();
+      ApplyScroll();
+      break;
     case Prop::ZOrder: ApplyZOrder(); break;
     case Prop::Geometry: Place(); break;
     case Prop::Visible: ApplyVisibility(); break;
     case Prop::Enabled: widget_->setEnabled(control_.Enabled()); break;
     case Prop::Colors:
+      ApplySizes();  // the grid lines' colour
+      model_->AllCellsChanged();
+      break;
     case Prop::Font: model_->AllCellsChanged(); break;
-    default:  // structure and anything else: the whole grid afresh
+    case Prop::State: ApplyPointer(); break;
+    case Prop::ToolTip: widget_->setToolTip(QString::fromStdString(control_.ToolTipText())); break;
+    case Prop::Caption:
+    case Prop::Text:
+    case Prop::Value:
+    case Prop::Items:
+    case Prop::Picture:
+    case Prop::Focus: break;  // nothing a grid shows
+    case Prop::Structure:  // rows, columns or fixed counts: the whole grid afresh
+      ++structuralRefreshes_;
       model_->Reset();
       ApplySizes();
       ApplyScroll();
+      ApplyPointer();
       widget_->setEnabled(control_.Enabled());
       break;
   }
   --updating_;
+}
+
+void QtGridView::ApplyPointer() {
+  if (control_.MousePointer() == vbDefault)
+    widget_->unsetCursor();
+  else
+    widget_->setCursor(QCursor(QtBackend::CursorOf(control_.MousePointer())));
 }
 
 void QtGridView::CellsChanged(forms::Control&, int r1, int c1, int r2, int c2) {

@@ -27,6 +27,9 @@ class QtGridView : public QtControlView {
   QtGridCorner* Corner() const { return corner_; }
   // Pixel position (in the table's viewport) of the centre of a grid cell; for tests and tools.
   QPoint CellCentre(int row, int col) const;
+  // How many times a grid view was shown afresh (its model reset) for a new structure, over
+  // all grids of the process: a cell, a cursor, a mark, a size or a pointer never does it.
+  static long long StructuralRefreshes() { return structuralRefreshes_; }
 
  protected:
   bool MouseEvent(QObject* watched, QMouseEvent& e) override;
@@ -34,6 +37,8 @@ class QtGridView : public QtControlView {
  private:
   void ApplySizes();
   void ApplyScroll();
+  void ApplyPointer();
+  static inline long long structuralRefreshes_ = 0;
   forms::Grid& grid_;
   QtGridModel* model_ = nullptr;
   QtGridCorner* corner_ = nullptr;

@@ -58,12 +58,36 @@ bool IsInput(QEvent::Type t) {
 
 QtLongTask::QtLongTask(std::function<double()> seconds) : seconds_(std::move(seconds)) {}
 
-QtLongTask::~QtLongTask() { Hide(); }
+QtLongTask::~QtLongTask() {
+  if (running_ == this) running_ = nullptr;
+  Hide();
+}
+
+void QtLongTask::KeepAlive() {
+  if (running_) running_->Alive();
+}
+
+void QtLongTask::Alive() {
+  // The clock is read once in a while: signs of life come by the thousand.
+  if (depth_ == 0 || (++aliveCalls_ & 255u) != 0) return;
+  const double now = Now();
+  if (!window_) {
+    if (now - start_ < kDelay || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    Show();
+  } else if (now - lastAlive_ < 0.1) {
+    return;
+  }
+  lastAlive_ = now;
+  window_->repaint();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 double QtLongTask::Now() const { return seconds_ ? seconds_() : SteadySeconds(); }
 
 void QtLongTask::Begin(const std::string& name, bool cancellable) {
   if (depth_++ > 0) return;
+  running_ = this;
+  aliveCalls_ = 0;
   name_ = name;
   cancellable_ = cancellable;
   start_ = Now();
@@ -72,6 +96,7 @@ void QtLongTask::Begin(const std::string& name, bool cancellable) {
 
 void QtLongTask::End() {
   if (depth_ == 0 || --depth_ > 0) return;
+  if (running_ == this) running_ = nullptr;
   Hide();
   cancelled_ = false;
 }

@@ -33,6 +33,11 @@ class QtLongTask : public QObject, public LongTask {
 
   static constexpr double kDelay = 1.0;  // seconds before the window shows
 
+  // A sign of life from work that makes no report of its own (a picture drawing thousands of
+  // data): the window of the run under way shows once its delay has passed, and is painted and
+  // reads its input now and then. A Cancel clicked meanwhile is answered at the run's next report.
+  static void KeepAlive();
+
   // For tests: the window (null while hidden) and its parts.
   QWidget* Window() const { return window_; }
   QPushButton* CancelButton() const { return cancel_; }
@@ -48,6 +53,10 @@ class QtLongTask : public QObject, public LongTask {
   void Hide();
   bool InWindow(QObject* o) const;
 
+  void Alive();
+  static inline QtLongTask* running_ = nullptr;  // the task with a run under way
+  unsigned aliveCalls_ = 0;
+  double lastAlive_ = 0.0;
   std::function<double()> seconds_;
   int depth_ = 0;
   double start_ = 0.0;

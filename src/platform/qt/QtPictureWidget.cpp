@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/forms/PictureBox.h"
+#include "platform/qt/QtLongTask.h"
 #include "platform/qt/RasterPicture.h"
 
 QtPictureWidget::QtPictureWidget(forms::PictureBox& box, QWidget* parent)
@@ -11,12 +12,32 @@ QtPictureWidget::QtPictureWidget(forms::PictureBox& box, QWidget* parent)
   // A picture hears the pointer move over it with no button held, as pictures always did: the
   // nucleus previews and the read-out labels follow the cursor.
   setMouseTracking(true);
-  box_.Surface().OnChanged([this] { update(); });
+  box_.Surface().OnChanged([this] { SurfaceChanged(); });
 }
 
 QtPictureWidget::~QtPictureWidget() = default;
 
+void QtPictureWidget::SurfaceChanged() {
+  // A long drawing keeps the progress window of its run alive.
+  QtLongTask::KeepAlive();
+  if (repaintAsked_) return;
+  update();
+  // A hidden widget is painted whole when it shows: nothing is pending for it.
+  repaintAsked_ = isVisible() && updatesEnabled();
+}
+
+void QtPictureWidget::showEvent(QShowEvent* event) {
+  repaintAsked_ = false;
+  QFrame::showEvent(event);
+}
+
+void QtPictureWidget::hideEvent(QHideEvent* event) {
+  repaintAsked_ = false;
+  QFrame::hideEvent(event);
+}
+
 void QtPictureWidget::paintEvent(QPaintEvent* event) {
+  repaintAsked_ = false;
   QPainter p(this);
   const QRect inner = contentsRect();
   p.fillRect(inner, palette().color(QPalette::Window));

@@ -15,7 +15,13 @@ class QtPictureWidget : public QFrame {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  // A change of the surface asks for one repaint of the whole widget; the drawing calls after it,
+  // until that repaint, need not ask again (thousands of them per drawing).
+  void SurfaceChanged();
   forms::PictureBox& box_;
+  bool repaintAsked_ = false;
 };

@@ -3,6 +3,8 @@
 // place.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 #include <vector>
 
@@ -400,19 +402,33 @@ TEST_F(GridFixture, ScrollingGeometryAndRedraw) {
   EXPECT_EQ(c, 2);
   EXPECT_THROW(fg.UserClickCell(3, 2), std::logic_error);  // scrolled away
 
+  // Redraw off holds every report back; on again, each kind of change is reported once: the
+  // sizes, and the cells written as one range.
   struct CountPeer : ControlPeer {
-    int changes = 0, cells = 0;
-    void Changed(Control&, Prop) override { ++changes; }
-    void CellsChanged(Control&, int, int, int, int) override { ++cells; }
+    std::vector<Prop> changes;
+    std::vector<std::array<int, 4>> cells;
+    void Changed(Control&, Prop p) override { changes.push_back(p); }
+    void CellsChanged(Control&, int r1, int c1, int r2, int c2) override { cells.push_back({r1, c1, r2, c2}); }
   } peer;
   fg.Peer(&peer);
   fg.Redraw(false);
   for (int i = 3; i < 23; ++i) fg.TextMatrix(i, 1, "v");
+  fg.TextMatrix(7, 3, "w");
   fg.RowHeight(5, 0);
-  EXPECT_EQ(peer.changes + peer.cells, 0);
+  EXPECT_EQ(peer.changes.size() + peer.cells.size(), 0u);
   fg.Redraw(true);
-  EXPECT_EQ(peer.changes, 1);
+  EXPECT_EQ(peer.changes, std::vector<Prop>{Prop::Sizes});
+  EXPECT_EQ(peer.cells, (std::vector<std::array<int, 4>>{{3, 1, 22, 3}}));
   fg.TextMatrix(3, 2, "w");
-  EXPECT_EQ(peer.cells, 1);
+  EXPECT_EQ(peer.cells.size(), 2u);
+  // A new row count under Redraw off is reported as a new structure alone.
+  peer.changes.clear(), peer.cells.clear();
+  fg.Redraw(false);
+  fg.Rows(fg.Rows() + 1);
+  fg.TextMatrix(3, 2, "x");
+  fg.Row(4);
+  fg.Redraw(true);
+  EXPECT_EQ(peer.changes, std::vector<Prop>{Prop::Structure});
+  EXPECT_TRUE(peer.cells.empty());
   fg.Peer(nullptr);
 }
