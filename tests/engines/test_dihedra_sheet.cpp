@@ -111,11 +111,11 @@ TEST(DihedraSheet, InitialDataNumberAndRatio)
     s.Box("txtDiederDataInitialSubsetValue").Text("-1");
     ScopedDecimalSeparator dot(".");
     s.Load(rows);
-    // The box first received 20, then nT became 12: the ratio is of the nT the box shows, as
-    // n/nt is (not 12 of 20 beside a box showing 12).
-    EXPECT_EQ(s.Caption("lblDiederUsedDataRatio"), "100 %");
-    EXPECT_EQ(s.engine.ResetInitialDataNumber(), 12);
-    EXPECT_EQ(s.Box("txtDiederDataInitialSubsetValue").Text(), "12");
+    // nT is the count of the rows the ticks select (20), as on every tab, though only 12 are
+    // valid: the ratio is of the nT the box shows, as n/nt is.
+    EXPECT_EQ(s.Caption("lblDiederUsedDataRatio"), "60 %");
+    EXPECT_EQ(s.engine.ResetInitialDataNumber(), 20);
+    EXPECT_EQ(s.Box("txtDiederDataInitialSubsetValue").Text(), "20");
     EXPECT_EQ(s.Caption("lblDiederSelectedDataValue"), "15");
     EXPECT_TRUE(s.Enabled("cmdDiederNextSeparation"));
     EXPECT_TRUE(s.Enabled("mnuReject"));

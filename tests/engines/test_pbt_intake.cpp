@@ -241,16 +241,16 @@ TEST(PBTIntake, InitialDataNumberAndShare)
     s.FillSelected(rows);
     s.link.countInitialData = 50;
     s.engine.TransferData(false, false);
-    // Fewer valid data than counted: the initial number becomes the number used, and the share
-    // shown is of that number, as n/nt is.
-    EXPECT_EQ(s.Value(30), "100 %");
-    EXPECT_EQ(s.engine.ResetInitialDataNumber(), 45);
-    EXPECT_EQ(s.Box(1).Text(), "45");
+    // Fewer valid data than counted: nT stays the count of the rows the ticks select, as on
+    // every tab, and the share shown is of it, as n/nt is.
+    EXPECT_EQ(s.Value(30), "90 %");
+    EXPECT_EQ(s.engine.ResetInitialDataNumber(), 50);
+    EXPECT_EQ(s.Box(1).Text(), "50");
     // A later transfer keeps it and shows the share of it.
     MarkRows(s.grid, [&](int r) { return r < s.FirstDataRow() + 9; });
     s.engine.TransferData(false, false);
     EXPECT_EQ(s.engine.DataCount(), 9);
-    EXPECT_EQ(s.Value(30), "20 %");
+    EXPECT_EQ(s.Value(30), "18 %");
     EXPECT_EQ(s.Value(16), "45");  // counts of the first transfer of the sequence
     EXPECT_EQ(s.Value(31), "9");
     // A reset makes the next transfer with the update take the count again.

@@ -115,6 +115,17 @@ bool QtLongTask::Progress(double share) {
   return !cancelled_ || !cancellable_;
 }
 
+bool QtLongTask::Poll() {
+  if (depth_ == 0) return true;
+  if (!window_ && Now() - start_ >= kDelay && qobject_cast<QApplication*>(QCoreApplication::instance()))
+    Show();
+  if (window_) {
+    window_->repaint();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+  return !cancelled_ || !cancellable_;
+}
+
 void QtLongTask::Show() {
   auto* w = new QWidget(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint |
                                                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -24,6 +24,8 @@ class FakeLongTask : public LongTask {
     if (cancelAt_ > 0 && reports_ >= cancelAt_) cancelled_ = true;
     return !cancelled_ || (!tasks_.empty() && !tasks_.back().cancellable);
   }
+  // Not a report: it records no share and counts for no CancelAt.
+  bool Poll() override { return !cancelled_ || (!tasks_.empty() && !tasks_.back().cancellable); }
   void End() override {
     if (depth_ > 0 && --depth_ == 0) {
       cancelled_ = false;

@@ -33,7 +33,12 @@ class LongRun {
   }
   bool Cancelled() const { return !going_; }
   // Whether the user has asked to cancel, reports of runs nested in this one included.
-  bool CancelAsked() { return !Progress(percent_ < 0 ? 0.0 : percent_ / 100.0); }
+  // A run that has reported nothing yet reports no share: the runs nested in it set the bar.
+  bool CancelAsked() {
+    if (percent_ >= 0) return !Progress(percent_ / 100.0);
+    going_ = task_.Poll() && going_;
+    return !going_;
+  }
 
  private:
   LongTask& task_;

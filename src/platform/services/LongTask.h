@@ -17,5 +17,8 @@ class LongTask {
   void Begin(const std::string& name) { Begin(name, true); }
   // The share done, 0 to 1; answers false once the user has asked to cancel.
   virtual bool Progress(double share) = 0;
+  // Shows the window when it is due and takes its input, reporting no share (the bar keeps what
+  // the last report set); answers false once the user has asked to cancel.
+  virtual bool Poll() = 0;
   virtual void End() = 0;
 };

@@ -18,6 +18,7 @@ class QuietLongTask : public LongTask {
  public:
   void Begin(const std::string&, bool) override {}
   bool Progress(double) override { return true; }
+  bool Poll() override { return true; }
   void End() override {}
 };
 
