@@ -23,7 +23,6 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"

@@ -15,7 +15,6 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/Step.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/VScrollBar.h"
