@@ -422,9 +422,10 @@ void cProcessingDiederInterface::DiederDrawPlot()
         net.GraphicDrawText(sw - 130.0f * u, 20.0f * u,
                             mIn.Weighting ? "Weight Mode " + std::to_string(intWeightingMode + 1) : "No Weighting",
                             lastTextSize, 0, 20);
-        net.GraphicDrawText(sw - 120.0f * u, 40.0f * u,
-                            "n/nt: " + std::to_string(ne) + "/" + InitialCountText(),
-                            lastTextSize, 0, 20);
+        // The counts grow to the left: the text ends inside the picture at any count.
+        const std::string counts = "n/nt: " + std::to_string(ne) + "/" + InitialCountText();
+        net.GraphicDrawText(net.TextStartBefore(sw - 120.0f * u, sw - 2.0f * u, counts, lastTextSize), 40.0f * u,
+                            counts, lastTextSize, 0, 20);
         net.GraphicGroupClosing();
     }
     progress(100);

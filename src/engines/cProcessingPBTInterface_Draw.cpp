@@ -389,8 +389,10 @@ void cProcessingPBTInterface::MainNetAnnotations()
         net.GraphicDrawText(W - 130.0f * u, 20.0f * u,
                             bWeighting ? "Weight Mode " + std::to_string(intWeightingMode + 1) : "No Weighting", size,
                             0, 20);
-        net.GraphicDrawText(W - 120.0f * u, 40.0f * u,
-                            "n/nt: " + std::to_string(nd) + "/" + mInitialCountBox, size, 0, 20);
+        // The counts grow to the left: the text ends inside the picture at any count.
+        const std::string counts = "n/nt: " + std::to_string(nd) + "/" + mInitialCountBox;
+        net.GraphicDrawText(net.TextStartBefore(W - 120.0f * u, W - 2.0f * u, counts, size), 40.0f * u, counts,
+                            size, 0, 20);
         if (mSettings.Net.LateralProjection) lateralCaptions();
         net.GraphicGroupClosing();
     }

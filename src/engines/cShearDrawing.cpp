@@ -456,9 +456,10 @@ void cShearDrawing::ShearDrawPlot() {
                             ? "Weight Mode " + std::to_string(mState.WeightingMode + 1)
                             : std::string("No Weighting"),
                         H / 40.0f, 0, 20);
-    net.GraphicDrawText(W - 120.0f * u, 40.0f * u,
-                        "n/nt: " + shown.DataCount + "/" + shown.InitialCount,
-                        H / 40.0f, 0, 20);
+    // The counts grow to the left: the text ends inside the picture at any count.
+    const std::string counts = "n/nt: " + shown.DataCount + "/" + shown.InitialCount;
+    net.GraphicDrawText(net.TextStartBefore(W - 120.0f * u, W - 2.0f * u, counts, H / 40.0f), 40.0f * u,
+                        counts, H / 40.0f, 0, 20);
     if (mState.bSymmetry)
       net.GraphicDrawText(W - 105.0f * u, 45.0f * u, "Virt. Symm.", H / 40.0f, 0, 20);
     net.GraphicGroupClosing();

@@ -268,6 +268,27 @@ void cStereonetCanvas::GraphicDrawPolyLine(std::span<const float> X, std::span<c
 
 // ---- Texts ----------------------------------------------------------------------------------
 
+float cStereonetCanvas::ExportTextWidth(const std::string& strText, float FontSize) const {
+    // The em of each export, as GraphicDrawText writes its size: points of 4/3 units in SVG, the
+    // size itself in PostScript and DXF.
+    float em = 0.0f;
+    if (mExports.SVG)
+        em = std::nearbyint(FontSize * 1.1f) * 4.0f / 3.0f;
+    else if (mExports.EPS || mExports.EPS2 || mExports.DXF)
+        em = FontSize * 1.3f;
+    // 0.62 em a character: above the mean advance of a bold sans-serif's letters and signs, and
+    // above that of its digits (0.56 em), of which counts are made. A UTF-8 text counts its
+    // characters, not its bytes.
+    std::size_t characters = 0;
+    for (const char c : strText) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return 0.62f * em * static_cast<float>(characters);
+}
+
+float cStereonetCanvas::TextStartBefore(float Xpos, float RightEdge, const std::string& strText,
+                                        float FontSize) const {
+    return std::min(Xpos, RightEdge - ExportTextWidth(strText, FontSize));
+}
+
 void cStereonetCanvas::GraphicDrawText(float Xpos, float Ypos, const std::string& strText, float FontSize,
                                  int TextColor, int FontType) {
     const float S = FontSize * 1.3f;

@@ -367,6 +367,67 @@ TEST(PBTDraw, TitleAndDetailsPlaces)
     EXPECT_FLOAT_EQ(s.engine.NetCx(), 0.6f * 700);
 }
 
+// The advance of a text in a bold Helvetica, in ems (the font metrics' widths of its characters;
+// those not listed are taken as wide as an M).
+float HelveticaBoldEms(const std::string& text)
+{
+    float ems = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') ems += 0.556f;
+        else if (c == 'n') ems += 0.611f;
+        else if (c == 't') ems += 0.333f;
+        else if (c == ':') ems += 0.333f;
+        else if (c == '/' || c == ' ') ems += 0.278f;
+        else ems += 0.833f;
+    }
+    return ems;
+}
+
+// The counts n/nt end inside the picture in every export, up to a million initial data: the text
+// grows to the left, as far as it must; a short one keeps its place.
+TEST(PBTDraw, CountsEndInsideThePictureUpToAMillion)
+{
+    ScopedDecimalSeparator dot(".");
+    enum class Moved { No, Yes, Either };
+    struct Case {
+        const char* initial;
+        Moved moved;
+    };
+    for (const Case c : {Case{"4", Moved::No}, Case{"2000", Moved::Either}, Case{"1000000", Moved::Yes}}) {
+        SCOPED_TRACE(c.initial);
+        Drawn s(false);
+        Pct(s, 0).Width(700 * 15);
+        Pct(s, 0).Height(490 * 15);
+        ChangeSettings(s.engine, [&](EngineSettings& v) { v.Net.DisplayDetails = true; });
+        s.engine.InitialCountBox(c.initial);
+        const std::string text = "n/nt: 4/" + std::string(c.initial);
+
+        s.engine.SetExports(ExportSwitches{.SVG = true});
+        s.engine.PBTDrawPlot();
+        const std::string svg = s.engine.SVGgraphic(0);
+        const std::regex element("<text id=\\s*\"[^\"]*\" x=\\s*\"([^\"]*)\"[^>]*font-size=\"([0-9]+)pt\"[^>]*>" +
+                                 text + "</text>");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(svg, m, element)) << text;
+        const float x = std::stof(m[1].str()), px = std::stof(m[2].str()) * 4.0f / 3.0f;
+        EXPECT_GE(x, 0.0f);
+        EXPECT_LE(x + HelveticaBoldEms(text) * px, 700.0f) << "svg x " << x;
+        if (c.moved != Moved::Either) {
+            EXPECT_EQ(x < 580.0f, c.moved == Moved::Yes) << "svg x " << x;
+        }
+
+        s.engine.SetExports(ExportSwitches{.EPS = true});
+        s.engine.PBTDrawPlot();
+        const std::string eps = s.engine.EPSgraphic(0);
+        const std::regex shown("([0-9.]+) selectfont\\s+[^\\n]*\\n\\s*([0-9.]+) [0-9.-]+ moveto\\s+\\(" + text +
+                               "\\) show");
+        ASSERT_TRUE(std::regex_search(eps, m, shown)) << text;
+        const float size = std::stof(m[1].str()), ex = std::stof(m[2].str());
+        EXPECT_GE(ex, 0.0f);
+        EXPECT_LE(ex + HelveticaBoldEms(text) * size, 700.0f) << "eps x " << ex;
+    }
+}
+
 TEST(PBTDraw, InsertKindSixLeavesTheStressSymbolGroupEmpty)
 {
     Drawn s(false);
