@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 
 #include "MohrSheetSupport.h"
 #include "ShearSearchSupport.h"
@@ -309,6 +310,33 @@ TEST(ShearDraw, DetailsAndUncertaintyTableTakeTheShownTensorValue) {
   const std::string svg = e.SVGgraphic(0);
   EXPECT_TRUE(Has(svg, "n/nt: 17/23"));
   EXPECT_FALSE(Has(svg, "n/nt: 98/99"));
+}
+
+// The counts n/nt of a million data of a million end inside the SVG picture: the advance of the
+// text in a bold Helvetica (digits 0.556 em, n 0.611, t and colon 0.333, slash and space 0.278).
+TEST(ShearDraw, CountsOfAMillionEndInsideThePicture) {
+  ScopedDecimalSeparator dot(".");
+  DrawSheet s(20);
+  s.Everything();
+  cProcessingShearInterface& e = s.engine;
+  ShearShownTensor shown = mShearTensorBoxes::Read(s.sheet);
+  shown.DataCount = "1000000";
+  shown.InitialCount = "1000000";
+  e.ShownTensorSource([&] { return shown; });
+  e.SetExports(ExportSwitches{.SVG = true});
+  s.Draw();
+  e.SetExports(ExportSwitches{});
+  const std::string svg = e.SVGgraphic(0);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(svg, m, std::regex("<svg [^>]*width=\"([0-9.]+)\"")));
+  const float width = std::stof(m[1].str());
+  const std::string text = "n/nt: 1000000/1000000";
+  ASSERT_TRUE(std::regex_search(
+      svg, m, std::regex("<text id=\"[^\"]*\" x=\"([0-9.]+)\"[^>]*font-size=\"([0-9]+)pt\"[^>]*>" + text + "</text>")));
+  const float x = std::stof(m[1].str()), px = std::stof(m[2].str()) * 4.0f / 3.0f;
+  const float ems = 0.611f + 0.278f + 0.611f + 0.333f + 0.333f + 0.278f + 14 * 0.556f + 0.278f;
+  EXPECT_GE(x, 0.0f);
+  EXPECT_LE(x + ems * px, width) << "x " << x << " of " << width;
 }
 
 TEST(ShearUncertainties, TableListAndPlots) {
