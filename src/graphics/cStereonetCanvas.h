@@ -186,8 +186,8 @@ public:
     void GraphicDrawText(float Xpos, float Ypos, const std::string& strText, float FontSize, int TextColor,
                          int FontType);
     // The width, in drawing units, an export gives a text of FontSize: the reader of a file picks
-    // its font, so each character is taken as wide as a bold sans-serif's widest digits and
-    // letters. 0 on screen, whose texts are measured in the picture's own font as they are drawn.
+    // its font, so each character is taken a little wider than a bold sans-serif's mean advance.
+    // 0 on screen, whose texts are measured in the picture's own font as they are drawn.
     float ExportTextWidth(const std::string& strText, float FontSize) const;
     // The left end of a text meant to start at Xpos and to end by RightEdge: moved left as far as
     // the text needs to end there (never right of Xpos).

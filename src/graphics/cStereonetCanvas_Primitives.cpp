@@ -269,8 +269,8 @@ void cStereonetCanvas::GraphicDrawPolyLine(std::span<const float> X, std::span<c
 // ---- Texts ----------------------------------------------------------------------------------
 
 float cStereonetCanvas::ExportTextWidth(const std::string& strText, float FontSize) const {
-    // The em of each export, as GraphicDrawText writes its size: points of 4/3 units in SVG, the
-    // size itself in PostScript and DXF.
+    // The em of each export, as GraphicDrawText writes its size: whole points of 4/3 units in
+    // SVG, 1.3 times the size in PostScript (DXF's letters, as high as the size, are narrower).
     float em = 0.0f;
     if (mExports.SVG)
         em = std::nearbyint(FontSize * 1.1f) * 4.0f / 3.0f;
