@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/LongRun.h"
+
 struct StereoOptionValues;
 class cDataSheetFile;
 class cDataSheetFrameLink;
@@ -82,6 +84,10 @@ class cDataSheetFileCommandsLink {
 
   // --- validation, conversion, undo -----------------------------------------------------------
   virtual bool ValidateDataRows(int first, int last) = 0;
+  // The same pass reporting its rows to `validation` and the drawing of the global net that
+  // follows it to `drawing`, each stopping when its step answers false.
+  virtual bool ValidateDataRows(int first, int last, const StepProgress& validation,
+                                const StepProgress& drawing) = 0;
   // What the user reads after a pass that left invalid rows (which rows and cells, and why).
   virtual std::string InvalidDataMessage() const = 0;
   virtual void ForgetValidity() = 0;

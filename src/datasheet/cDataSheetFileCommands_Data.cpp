@@ -114,6 +114,38 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
   const bool oldLineAdded = ws_.GridController()->DataLineAddedSinceLastTransfer();
   ws_.GridController()->DataLineAddedSinceLastTransfer(true);
 
+  // What a cancel gives back: the worksheet bound to its own file, as it was.
+  auto giveBack = [&] {
+    if (!bAppend) {
+      ws_.FileState().Path(oldPath);
+      ws_.WorksheetCaption(oldCaption);
+      ws_.WorksheetTag(oldTag);
+      ws_.FileState().NoFileOfItsOwn(oldNoFile);
+    }
+    ws_.ShowSaveCommand(oldSaveVisible);
+    ws_.GridController()->DataLineAddedSinceLastTransfer(oldLineAdded);
+    ws_.NewDataSheet(oldNewDataSheet);
+    loadCancelled_ = true;
+  };
+
+  // The whole load is one long run: the read, the counts and sort keys of the rows, their
+  // validation and the drawing of the global net each report their part of it. A cancel before
+  // the rows are in leaves the worksheet as it was; once they are in, an opening stops and
+  // answers cancelled (its caller drops the worksheet), while rows inserted into a worksheet
+  // stay and are validated when next asked.
+  LongRun run("Reading data from file " + strFileName);
+  const StepProgress readShare = PartOf(run, 0.0, 0.25), countShare = PartOf(run, 0.25, 0.35),
+                     validationShare = PartOf(run, 0.35, 0.9), drawingShare = PartOf(run, 0.9, 1.0);
+  // Steps that cannot be given back in an insertion report and go on.
+  auto reportOnly = [&](const StepProgress& share) -> StepProgress {
+    if (!bAppend) return share;
+    return [&share](double s) {
+      share(s);
+      return true;
+    };
+  };
+  const StepProgress counting = reportOnly(countShare), drawing = reportOnly(drawingShare);
+
   SiteProperties props{};
   bool read = true;
   int readerMessages = 0;
@@ -124,14 +156,12 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
       int& n;
       ~CountBinding() { n = c.Count(); }
     } countBinding{counted, readerMessages};
-    // A long read shows its progress and can be cancelled; the reader stops before it has
-    // changed anything.
-    LongRun run("Reading data from file " + strFileName);
+    // The reader stops before it has changed anything.
     struct ProgressBinding {
       cOrvaneDataSheetInterface& io;
       ~ProgressBinding() { io.OnProgress({}); }
     } binding{*io_};
-    io_->OnProgress([&run](double share) { return run.Progress(share); });
+    io_->OnProgress([&readShare](double share) { return readShare(share); });
     // The reader reads the file into a value; the worksheet puts it in its grid, then says what
     // the reader found to say.
     cOrvaneDataSheetInterface& io = *io_;
@@ -145,16 +175,7 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     }
   } catch (const cOrvaneDataSheetInterface::ReadCancelled&) {
     // Cancelled: the worksheet stays as it was, bound to its own file.
-    if (!bAppend) {
-      ws_.FileState().Path(oldPath);
-      ws_.WorksheetCaption(oldCaption);
-      ws_.WorksheetTag(oldTag);
-      ws_.FileState().NoFileOfItsOwn(oldNoFile);
-    }
-    ws_.ShowSaveCommand(oldSaveVisible);
-    ws_.GridController()->DataLineAddedSinceLastTransfer(oldLineAdded);
-    ws_.NewDataSheet(oldNewDataSheet);
-    loadCancelled_ = true;
+    giveBack();
     return false;
   }
   if (!bAppend) {
@@ -180,9 +201,16 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
   }
 
   // Counts and display.
+  const int lastRow = ws_.LastDataRow(), rowCount = std::max(lastRow - grid.FixedRows() + 1, 0);
+  EveryHundredth counted(counting, rowCount, 0.0, 0.3);
   int deleted = 0;
-  for (int r = grid.FixedRows(); r <= ws_.LastDataRow(); ++r)
+  for (int r = grid.FixedRows(); r <= lastRow; ++r) {
+    if (!counted(r - grid.FixedRows())) {
+      giveBack();
+      return false;
+    }
     if (IsDeletedRow(grid, r)) ++deleted;
+  }
   ws_.DeletedRows(deleted);
   ws_.StatusText(3, "Data:  " + std::to_string(ws_.DataCount()));
   grid.ColWidth(0, grid.Rows() > 9994 ? 600 : grid.Rows() > 994 ? 500 : 400);
@@ -281,12 +309,24 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
   }
 
   // Sort keys of every data row (the one rule of the identifiers).
-  for (int r = grid.FixedRows(); r <= ws_.LastDataRow(); ++r)
-    if (!IsDeletedRow(grid, r)) grid.TextMatrix(r, colIdSortKey, IdSortKey(grid.TextMatrix(r, colId)));
+  {
+    EveryHundredth keyed(counting, rowCount, 0.3, 1.0);
+    for (int r = grid.FixedRows(); r <= ws_.LastDataRow(); ++r) {
+      if (!keyed(r - grid.FixedRows())) {
+        giveBack();
+        return false;
+      }
+      if (!IsDeletedRow(grid, r)) grid.TextMatrix(r, colIdSortKey, IdSortKey(grid.TextMatrix(r, colId)));
+    }
+  }
 
   if (!format.empty()) {
     ws_.ForgetValidity();
-    const bool valid = ws_.ValidateDataRows(firstNewRow, ws_.LastDataRow());
+    const bool valid = ws_.ValidateDataRows(firstNewRow, ws_.LastDataRow(), validationShare, drawing);
+    if (!bAppend && (ws_.ValidationCancelled() || run.Cancelled())) {
+      giveBack();
+      return false;
+    }
     if (ws_.ValidationCancelled()) {
       // The rows stay as read; the ones not reached are validated when next asked.
       ws_.MessageLine().Text("Data validation cancelled");

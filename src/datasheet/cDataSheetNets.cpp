@@ -181,17 +181,17 @@ void cDataSheetNets::RefreshNet2() {
 
 // --- the global net ----------------------------------------------------------------------------
 
-void cDataSheetNets::PlotGlobal(int first, int last) {
+void cDataSheetNets::PlotGlobal(int first, int last, const StepProgress& progress) {
   GlobalRows(first, last);
   const bool tooMany =
       (last - first - ws_.DeletedRows()) > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation;
   LastGlobalDrawing(tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted);
   if (!Drawer()) return;
   Drawer()->pctNet2Initialise(ws_.NetBox(2));
-  DrawGlobalRows(first, last);
+  DrawGlobalRows(first, last, progress);
 }
 
-void cDataSheetNets::DrawGlobalRows(int first, int last) {
+void cDataSheetNets::DrawGlobalRows(int first, int last, const StepProgress& progress) {
   PictureBox& net = ws_.NetBox(2);
   if (last - first - ws_.DeletedRows() > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation) {
     Drawer()->Net2TooManyData(net);
@@ -205,8 +205,10 @@ void cDataSheetNets::DrawGlobalRows(int first, int last) {
   bar.Min(static_cast<float>(first));
   bar.Visible(true);
   const Grid& grid = ws_.DataGrid();
+  EveryHundredth reached(progress, last - first + 1);
   for (int r = first; r <= last; ++r) {
     bar.Value(static_cast<float>(r));
+    if (!reached(r - first)) break;
     Drawer()->Net2PlotData(net, grid, r);
   }
   bar.Visible(false);

@@ -12,6 +12,7 @@
 #include "datasheet/StereoPropertyValues.h"
 #include "datasheet/cDataSheetNetsLink.h"
 #include "geometry/cOrvaneFileName.h"
+#include "platform/services/LongRun.h"
 
 class cStereoDataSheet;
 class frmDialog_StereoOptions;
@@ -85,7 +86,9 @@ class cDataSheetNets {
   void CompilationRefreshNet1(int& ActiveRow);
   void RefreshNet2();
   // The global net of rows first..last, as a validation pass asks it.
-  void PlotGlobal(int first, int last);
+  // Draws the rows first to last on the global net, reporting them to `progress` (none: nowhere);
+  // a false answer stops the drawing.
+  void PlotGlobal(int first, int last, const StepProgress& progress = {});
   // Refresh Stereonets: the global net of the selected rows, or of all rows.
   void RefreshGlobal();
   // A press on net 1 or 2 (selects it; the right button opens the pop-up menu); its focus lost.
@@ -112,7 +115,7 @@ class cDataSheetNets {
  private:
   void LoadProperties();
   void HandProperties();
-  void DrawGlobalRows(int first, int last);
+  void DrawGlobalRows(int first, int last, const StepProgress& progress = {});
   void Redraw();
   // Keeps the nets' present sizes as drawn; true when they differ from those kept before.
   bool NoteDrawnSizes();

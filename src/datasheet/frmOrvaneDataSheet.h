@@ -143,6 +143,8 @@ class frmOrvaneDataSheet : public forms::Form,
   // is cleared then only). A path with no writer writes nothing and returns false.
   bool SaveData(const std::string& strFileName);
   bool ValidateDataRows(int firstRow, int lastRow) override;
+  bool ValidateDataRows(int firstRow, int lastRow, const StepProgress& validation,
+                        const StepProgress& drawing) override;
   // Whether the data are known valid: a pass over every data row found them valid and no input
   // cell has changed since.
   bool DataKnownValid() const;

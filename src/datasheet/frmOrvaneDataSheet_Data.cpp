@@ -67,7 +67,10 @@ bool frmOrvaneDataSheet::DataKnownValid() const {
   return true;
 }
 
-bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow) {
+bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow) { return ValidateDataRows(firstRow, lastRow, {}, {}); }
+
+bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow, const StepProgress& validation,
+                                          const StepProgress& drawing) {
   bValidationCancelled = false;
   if (firstRow == 0) return true;
   if (DataKnownValid()) return true;
@@ -118,7 +121,8 @@ bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow) {
     LongRun run("Data validation");
     for (int r = firstRow; r <= lastRow; ++r) {
       bar.Value(static_cast<float>(r));
-      if (!run.Step(r - firstRow, lastRow - firstRow + 1)) {
+      const long long done = r - firstRow, total = lastRow - firstRow + 1;
+      if (!(validation ? validation(static_cast<double>(done) / static_cast<double>(total)) : run.Step(done, total))) {
         lastRow = r - 1;
         allValid = false;
         bValidationCancelled = true;
@@ -155,7 +159,7 @@ bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow) {
   bDataValid = allValid && wholeSheet;
   if ((!oFlexGridInterface->DataValidated() || !bLoadingData) && !bGlobalNetDrawn && allValid) {
     bGlobalNetDrawn = true;
-    nets_.PlotGlobal(firstRow, lastRow);
+    nets_.PlotGlobal(firstRow, lastRow, drawing);
   }
   oFlexGridInterface->DataValidated(true);
   oFlexGridInterface->DataRowValidation(bDataValidation);

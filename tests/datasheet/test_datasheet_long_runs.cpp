@@ -5,6 +5,7 @@
 // optimisation tab (a Cancel leaves the tab showing the data and result it showed before).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -439,3 +440,68 @@ TEST_F(ProcessingLongRuns, ACancelledReadingOfTheOptimisationTabLeavesTheTabAsIt
 }
 
 }  // namespace
+
+
+// One long polyline of another program: the whole opening, from the read to the drawing of the
+// global net, is one run reporting in every stretch, and a cancel in any stretch stops the opening.
+TEST_F(DataSheetValidationRun, AHugePolylineReportsAndCancelsThroughTheWholeOpening) {
+  constexpr int kVertices = 100000;
+  const std::string dxf = Path("huge.dxf");
+  {
+    std::ofstream out(dxf, std::ios::binary);
+    out << "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n" << kVertices << "\n";
+    for (int i = 0; i < kVertices; ++i) out << "10\n" << i % 1000 << ".5\n20\n" << i / 1000 << ".25\n";
+    out << "0\nENDSEC\n0\nEOF\n";
+  }
+  const std::string name = "Reading data from file " + dxf;
+  // The stretches of the bar: the read, the counts and sort keys, the validation, the drawing.
+  struct Stretch {
+    const char* what;
+    double from, to;
+  };
+  const std::vector<Stretch> stretches = {
+      {"read", 0.0, 0.25}, {"counts", 0.25, 0.35}, {"validation", 0.35, 0.9}, {"drawing", 0.9, 1.0}};
+  std::vector<double> shares;
+  {
+    auto ws = NewSheet();
+    forms::Load(*ws);
+    const std::size_t before = task.Tasks().size();
+    const int boxes = box.Count();
+    ASSERT_TRUE(ws->LoadData(dxf, false, 0));
+    EXPECT_EQ(ws->DataCount(), kVertices - 1);
+    EXPECT_EQ(box.Count(), boxes);
+    ASSERT_EQ(task.Tasks().size(), before + 1) << "one window for the whole opening";
+    const FakeLongTask::Task& run = task.Tasks().back();
+    EXPECT_EQ(run.name, name);
+    EXPECT_FALSE(task.Open());
+    shares = run.shares;
+    ASSERT_FALSE(shares.empty());
+    for (std::size_t k = 1; k < shares.size(); ++k) EXPECT_GT(shares[k], shares[k - 1]) << "report " << k;
+    EXPECT_DOUBLE_EQ(shares.back(), 1.0);
+    for (const Stretch& s : stretches) {
+      const auto inside = std::count_if(shares.begin(), shares.end(),
+                                        [&](double x) { return x > s.from + 0.005 && x < s.to - 0.005; });
+      EXPECT_GE(inside, 5) << s.what << " reports throughout";
+    }
+  }
+  for (const Stretch& s : stretches) {
+    SCOPED_TRACE(s.what);
+    auto ws = NewSheet();
+    forms::Load(*ws);
+    const std::string pathBefore = ws->FilePathName();
+    const int boxes = box.Count();
+    // The report half-way through the stretch answers cancel.
+    const double middle = (s.from + s.to) / 2;
+    const auto at = std::find_if(shares.begin(), shares.end(), [&](double x) { return x >= middle; });
+    ASSERT_NE(at, shares.end());
+    task.CancelAt(static_cast<int>(at - shares.begin()) + 1);
+    EXPECT_FALSE(ws->LoadData(dxf, false, 0));
+    EXPECT_TRUE(ws->LoadCancelled()) << "the caller drops the worksheet";
+    EXPECT_FALSE(task.Open());
+    EXPECT_EQ(box.Count(), boxes) << "a cancel says nothing";
+    EXPECT_EQ(ws->FilePathName(), pathBefore) << "the worksheet is not bound to the file";
+    EXPECT_FALSE(ws->LoadingData());
+    EXPECT_LT(task.Tasks().back().shares.back(), s.to) << "stopped in its stretch";
+    EXPECT_GE(task.Tasks().back().shares.back(), middle);
+  }
+}

@@ -136,23 +136,34 @@ class ProgressJourney : public Journey {
 
 }  // namespace
 
-TEST_F(ProgressJourney, ALongValidationShowsItsWindowAfterASecondAndCancelLeavesTheRowsAsTheyWere) {
+TEST_F(ProgressJourney, ALongOpeningOrValidationShowsItsWindowAfterASecondAndCancelGivesItBack) {
   const std::string big = GeneratedFile("big.ovx", kRows);
   OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-  // Opened from the command line: the validation after the read shows its window; Cancel.
+  // Opened from the command line: the opening (its read, then the validation of its rows) shows
+  // one window after a second; Cancel leaves no worksheet.
+  const QString opening = QString::fromStdString("Reading data from file " + big);
   {
-    CancelOnShow watch(clock, "Data validation");
+    CancelOnShow watch(clock, opening);
     clock.start();
     Start(big);
     Settle(50);
-    EXPECT_EQ(watch.titles, QStringList{"Data validation"});
+    EXPECT_EQ(watch.titles, QStringList{opening});
     EXPECT_GE(watch.shownAfter, 1000) << "the window showed before a second";
     EXPECT_EQ(watch.clicks, 1);
+  }
+  EXPECT_TRUE(DataSheets().empty()) << "a cancelled opening left a worksheet";
+  EXPECT_FALSE(QApplication::activeModalWidget()) << "a window is left open";
+  // Opened again from the File menu and let run to its end.
+  {
+    CancelOnShow watch(clock, opening, CancelOnShow::Mode::NoteOnly);
+    AnswerFileDialog(big);
+    ChooseMenu({"File", "Open"});
+    Settle(50);
+    EXPECT_EQ(watch.clicks, 0);
   }
   ASSERT_EQ(DataSheets().size(), 1u);
   frmOrvaneDataSheet& s = *DataSheets().front();
   EXPECT_EQ(s.DataCount(), kRows);
-  EXPECT_EQ(s.txtMsg().Text(), "Data validation cancelled");
   const SheetState before = State(s);
 
   // Data > Validate data, cancelled on its window: the rows keep their states.
