@@ -17,6 +17,7 @@
 #include "geometry/ScopedDecimalSeparator.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/services/FakeClipboard.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
@@ -168,6 +169,28 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
 // Optimize, Reject, then Previous: each of the two lines Previous appends carries the results of
 // the run it names. The first names the restored data with the tensor they come back to: its
 // mean function is that tensor's on those data, not the one of the run made before Previous.
+// After a run the misfit function list takes another function: the net's title and its
+// histogram name the function whose values the tab now shows, with no new Optimize.
+TEST_F(ShearWindow, TheNetNamesTheFunctionChosenAfterARun) {
+  OpenSample();
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+  cProcessingShearInterface& e = ps->ShearEngine();
+  ASSERT_GT(e.Data().ne, 10);
+  ps->Ctl<forms::ComboBox>("cboFct", 0).ListIndex(4);
+  Button("cmdSigmaOptimize", 0).UserClick();
+  e.SetExports(ExportSwitches{.SVG = true});
+  e.ShearDrawPlot();
+  e.ShearPlotUncertainties();  // closes the net's vector text
+  ASSERT_NE(e.SVGgraphic(0).find("R. Optim. F5<"), std::string::npos);
+
+  ps->Ctl<forms::ComboBox>("cboFct", 1).ListIndex(0);
+  e.ShearPlotUncertainties();
+  e.SetExports(ExportSwitches{});
+  const std::string svg = e.SVGgraphic(0);
+  EXPECT_NE(svg.find("R. Optim. F1<"), std::string::npos);
+  EXPECT_EQ(svg.find("F5<"), std::string::npos) << "nothing on the net names the earlier function";
+}
+
 TEST_F(ShearWindow, EveryLineAppendedByPreviousCarriesTheValuesOfItsRun) {
   OpenSample();
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
