@@ -191,6 +191,31 @@ TEST_F(ShearWindow, TheNetNamesTheFunctionChosenAfterARun) {
   EXPECT_EQ(svg.find("F5<"), std::string::npos) << "nothing on the net names the earlier function";
 }
 
+// With every datum unticked there is no result: the uncertainty table keeps no value of the
+// run before, and ticking the data again brings no old value back either.
+TEST_F(ShearWindow, UntickingEveryDatumEmptiesTheUncertaintyTable) {
+  OpenSample();
+  ps->UncertaintiesAfterOptim(true);
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+  cProcessingShearInterface& e = ps->ShearEngine();
+  Button("cmdSigmaOptimize", 0).UserClick();
+  ASSERT_TRUE(e.UncertaintiesCurrent());
+  const int cells[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 20};
+  auto cell = [&](int i) -> forms::Label& { return ps->Ctl<forms::Label>("lblShearUncValue", i); };
+  for (int i : cells) ASSERT_FALSE(cell(i).Caption().empty()) << i;
+
+  auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
+  for (forms::TreeNode* n : tree.Nodes())
+    if (n->Key().rfind("Subset", 0) == 0 && n->Checked()) tree.UserToggleCheck(*n);
+  ASSERT_EQ(Selected(), 0);
+  ASSERT_EQ(e.Data().ne, 0);
+  EXPECT_FALSE(e.UncertaintiesCurrent());
+  for (int i : cells) {
+    EXPECT_EQ(cell(i).Caption(), "") << i;
+    EXPECT_EQ(cell(i).BackColor(), cell(1).BackColor()) << i << ": no quality class without a value";
+  }
+}
+
 TEST_F(ShearWindow, EveryLineAppendedByPreviousCarriesTheValuesOfItsRun) {
   OpenSample();
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
