@@ -30,6 +30,7 @@
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/cProcessingSelection.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingPointer.h"
 
@@ -213,6 +214,33 @@ TEST_F(ShearWindow, UntickingEveryDatumEmptiesTheUncertaintyTable) {
   for (int i : cells) {
     EXPECT_EQ(cell(i).Caption(), "") << i;
     EXPECT_EQ(cell(i).BackColor(), cell(1).BackColor()) << i << ": no quality class without a value";
+  }
+}
+
+// After a run the mode list moves on to a finer search; a change of the ticks sends the next
+// press back to the full search, and the list says so at once, whether the update waits or not.
+TEST_F(ShearWindow, TheModeListShowsTheFullSearchOnceTheTicksChange) {
+  OpenSample();
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+  auto& modes = ps->Ctl<forms::ComboBox>("cmbAutoOptimMode");
+  auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
+  ASSERT_EQ(modes.ListIndex(), 2);
+  forms::TreeNode* counted = nullptr;
+  for (forms::TreeNode* n : tree.Nodes())
+    if (!counted && n->Key().rfind("Subset", 0) == 0 && n->Checked()) counted = n;
+  ASSERT_NE(counted, nullptr);
+  for (bool automatic : {true, false}) {
+    SCOPED_TRACE(automatic ? "automatic update" : "manual update");
+    if (!counted->Checked()) tree.UserToggleCheck(*counted);
+    if (ps->Flags().bAutoUpdate != automatic) Button("cmdAutoUpdate").UserClick();
+    if (Button("cmdUpdate").Visible() && Button("cmdUpdate").Enabled()) Button("cmdUpdate").UserClick();
+    Button("cmdSigmaOptimize", 0).UserClick();
+    ASSERT_EQ(modes.ListIndex(), 6) << "a finished run moves on to a finer search";
+    const int selected = ps->Selection().Selected();
+    tree.UserToggleCheck(*counted);
+    ASSERT_NE(ps->Selection().Selected(), selected) << "the tick changes the data";
+    EXPECT_EQ(modes.ListIndex(), 2);
+    EXPECT_EQ(modes.Text(), "1 - 3 ");
   }
 }
 
