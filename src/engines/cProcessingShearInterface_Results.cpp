@@ -205,6 +205,12 @@ void cProcessingShearInterface::ClearResultLabels() {
   caption(ShearSHmaxLabel::Azimuth, "");
   caption(ShearSHmaxLabel::Deviation, "");
   mDrawing.mUncertaintiesCurrent = false;
+  // The uncertainty table holds no value of an earlier run, nor its quality colours.
+  for (std::string& cone : t.AxisCone) cone.clear();
+  for (ShearUncertaintyLabel u : kShearUncertaintyValues) {
+    caption(u, "");
+    if (ShowsQualityColour(u)) face(u);
+  }
   caption("lblShearWSMRegimeValue", "");
   if (auto* l = GroupLabel(sheet, ShearLabel::RegimeTitle)) l->ToolTipText("");
   for (ShearQRLabel q : kShearQRLabels) {

@@ -210,6 +210,8 @@ void cProcessingMethodSettings::cboFct_Click(int Index) {
   views_.shear.cboFct(0).ToolTipText(function.description);
   if (flags_.bControlInitializing || !engines_.oProcessingShearInterface) return;
   engines_.oProcessingShearInterface->ProcessShear();
+  // The net's title and histogram name the function whose values the tab shows.
+  engines_.oProcessingShearInterface->ShearDrawPlot();
   // The curves shown are those of the tensor: they follow the new function.
   if (!flags_.bUncertaintiesOutOfDate) engines_.oProcessingShearInterface->OptimCheck(-1, false);
 }

@@ -112,6 +112,16 @@ void cProcessingShearCommands::FullSearchAfterDataChange() {
   bModesMovedOn_ = false;
 }
 
+void cProcessingShearCommands::SelectionChanged() {
+  if (!bModesMovedOn_ || bSeparating_) return;
+  auto& modes = views_.shear.cmbAutoOptimMode();
+  {
+    forms::QuietGuard quiet(bSettingModes_);
+    if (modes.ListIndex() == 6 || modes.ListIndex() == 9) modes.ListIndex(2);
+  }
+  bModesMovedOn_ = false;
+}
+
 // ---- Floating boxes ------------------------------------------------------------------------------
 
 frmDialog_ShearOptimisationSeparation* cProcessingShearCommands::ShearOptimisationBox() const {
@@ -266,6 +276,9 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
         e.DesactivateShearProcessPlot(true);
         methodSettings_.cmdUpdate_Click();
       }
+      // The separation moves the mode list on for the data it leaves: its own change of the
+      // selection does not send the list back.
+      forms::QuietGuard own(bSeparating_);
       steps();
     } catch (const std::exception& x) {
       done = false;

@@ -46,6 +46,9 @@ class Label;
 
 class cProcessingShearCommands : public cProcessingShearCommandsLink {
  public:
+  // A change of the ticks changes the data the next press takes in, pending or not: the mode list
+  // goes back at once to the full search that press will run.
+  void SelectionChanged();
   // The sibling parts the commands call, each through its link.
   struct Parts {
     cProcessingSubsetTreeLink& tree;
@@ -168,6 +171,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
 
   // The mode list was moved on by a run (not chosen by the user), for the data of that revision.
   bool bModesMovedOn_ = false;
+  bool bSeparating_ = false;  // while a separation runs its steps
   unsigned long long movedOnRevision_ = 0;
   // Set while a run moves the list, so that its Click does not take the entry for the user's.
   bool bSettingModes_ = false;

@@ -236,6 +236,7 @@ std::string cProcessingSubsetTree::Used(bool bForFileName) const {
 void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
   cProcessingSheetFlags& flags = flags_;
   activeNode = &node;
+  const int selectionBefore = selection_.Revision();
   ShowUpdatePending(flags, &views_.sheet.cmdUpdate(), true);
   flags.bUpdate = false;
   bSubsetSelectionModified = true;
@@ -285,7 +286,10 @@ void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
     // The counts follow the ticks at once; the data wait for Update.
     Publish();
   }
-  if (flags.bAutoUpdate && !node.Text().empty() && node.Text().back() == ')') {
+  // The tab reads the data again when the node holds data or the tick changed what is selected:
+  // an unticked node shows no count, and its data must still leave the tab.
+  const bool selectionChanged = selection_.Revision() != selectionBefore;
+  if (flags.bAutoUpdate && (selectionChanged || (!node.Text().empty() && node.Text().back() == ')'))) {
     sheetLink_.ShowNonSelectedSubsets();
     sheetLink_.HighlightSelectedSubsets();
     worksheet_.TransferData(bInitialDataNumberChanged);

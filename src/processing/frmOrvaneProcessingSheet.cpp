@@ -106,6 +106,7 @@ struct frmOrvaneProcessingSheet::Parts {
                       ws.switches_, ws.run_, subsetTree, solutions, indexCommands, stressControls, lifecycle,
                       shearCommands, graphics) {
     reports.SelectionMarker([&ws] { ws.MarkSelectedData(false); });
+    selection.Observe([this](const cProcessingSelection&) { shearCommands.SelectionChanged(); });
   }
   // The selection value comes first: the tree publishes it, the others observe it.
   cProcessingSelection selection;

@@ -17,6 +17,7 @@
 #include "geometry/ScopedDecimalSeparator.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/services/FakeClipboard.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
@@ -29,6 +30,7 @@
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/cProcessingSelection.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingPointer.h"
 
@@ -168,6 +170,80 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
 // Optimize, Reject, then Previous: each of the two lines Previous appends carries the results of
 // the run it names. The first names the restored data with the tensor they come back to: its
 // mean function is that tensor's on those data, not the one of the run made before Previous.
+// After a run the misfit function list takes another function: the net's title and its
+// histogram name the function whose values the tab now shows, with no new Optimize.
+TEST_F(ShearWindow, TheNetNamesTheFunctionChosenAfterARun) {
+  OpenSample();
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+  cProcessingShearInterface& e = ps->ShearEngine();
+  ASSERT_GT(e.Data().ne, 10);
+  ps->Ctl<forms::ComboBox>("cboFct", 0).ListIndex(4);
+  Button("cmdSigmaOptimize", 0).UserClick();
+  e.SetExports(ExportSwitches{.SVG = true});
+  e.ShearDrawPlot();
+  e.ShearPlotUncertainties();  // closes the net's vector text
+  ASSERT_NE(e.SVGgraphic(0).find("R. Optim. F5<"), std::string::npos);
+
+  ps->Ctl<forms::ComboBox>("cboFct", 1).ListIndex(0);
+  e.ShearPlotUncertainties();
+  e.SetExports(ExportSwitches{});
+  const std::string svg = e.SVGgraphic(0);
+  EXPECT_NE(svg.find("R. Optim. F1<"), std::string::npos);
+  EXPECT_EQ(svg.find("F5<"), std::string::npos) << "nothing on the net names the earlier function";
+}
+
+// With every datum unticked there is no result: the uncertainty table keeps no value of the
+// run before, and ticking the data again brings no old value back either.
+TEST_F(ShearWindow, UntickingEveryDatumEmptiesTheUncertaintyTable) {
+  OpenSample();
+  ps->UncertaintiesAfterOptim(true);
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+  cProcessingShearInterface& e = ps->ShearEngine();
+  Button("cmdSigmaOptimize", 0).UserClick();
+  ASSERT_TRUE(e.UncertaintiesCurrent());
+  const int cells[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 20};
+  auto cell = [&](int i) -> forms::Label& { return ps->Ctl<forms::Label>("lblShearUncValue", i); };
+  for (int i : cells) ASSERT_FALSE(cell(i).Caption().empty()) << i;
+
+  auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
+  for (forms::TreeNode* n : tree.Nodes())
+    if (n->Key().rfind("Subset", 0) == 0 && n->Checked()) tree.UserToggleCheck(*n);
+  ASSERT_EQ(Selected(), 0);
+  ASSERT_EQ(e.Data().ne, 0);
+  EXPECT_FALSE(e.UncertaintiesCurrent());
+  for (int i : cells) {
+    EXPECT_EQ(cell(i).Caption(), "") << i;
+    EXPECT_EQ(cell(i).BackColor(), cell(1).BackColor()) << i << ": no quality class without a value";
+  }
+}
+
+// After a run the mode list moves on to a finer search; a change of the ticks sends the next
+// press back to the full search, and the list says so at once, whether the update waits or not.
+TEST_F(ShearWindow, TheModeListShowsTheFullSearchOnceTheTicksChange) {
+  OpenSample();
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+  auto& modes = ps->Ctl<forms::ComboBox>("cmbAutoOptimMode");
+  auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
+  ASSERT_EQ(modes.ListIndex(), 2);
+  forms::TreeNode* counted = nullptr;
+  for (forms::TreeNode* n : tree.Nodes())
+    if (!counted && n->Key().rfind("Subset", 0) == 0 && n->Checked()) counted = n;
+  ASSERT_NE(counted, nullptr);
+  for (bool automatic : {true, false}) {
+    SCOPED_TRACE(automatic ? "automatic update" : "manual update");
+    if (!counted->Checked()) tree.UserToggleCheck(*counted);
+    if (ps->Flags().bAutoUpdate != automatic) Button("cmdAutoUpdate").UserClick();
+    if (Button("cmdUpdate").Visible() && Button("cmdUpdate").Enabled()) Button("cmdUpdate").UserClick();
+    Button("cmdSigmaOptimize", 0).UserClick();
+    ASSERT_EQ(modes.ListIndex(), 6) << "a finished run moves on to a finer search";
+    const int selected = ps->Selection().Selected();
+    tree.UserToggleCheck(*counted);
+    ASSERT_NE(ps->Selection().Selected(), selected) << "the tick changes the data";
+    EXPECT_EQ(modes.ListIndex(), 2);
+    EXPECT_EQ(modes.Text(), "1 - 3 ");
+  }
+}
+
 TEST_F(ShearWindow, EveryLineAppendedByPreviousCarriesTheValuesOfItsRun) {
   OpenSample();
   ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
