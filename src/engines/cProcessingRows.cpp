@@ -175,14 +175,9 @@ void cProcessingRows::ClearResults(int first, int last) {
   if (r2 >= r1) Tell({r1, r2, first, last, false});
 }
 
-int cProcessingRows::Observe(Observer observer) {
-  observers_.emplace_back(nextId_, std::move(observer));
-  return nextId_++;
-}
+int cProcessingRows::Observe(Observer observer) { return observers_.Add(std::move(observer)); }
 
-void cProcessingRows::Forget(int id) {
-  std::erase_if(observers_, [id](const auto& o) { return o.first == id; });
-}
+void cProcessingRows::Forget(int id) { observers_.Forget(id); }
 
 void cProcessingRows::EndUpdate() {
   if (updating_ == 0) return;
@@ -205,7 +200,5 @@ void cProcessingRows::Tell(const RowsChange& change) {
     }
     return;
   }
-  // An observer may add or forget observers while it hears: the list is copied first.
-  const auto observers = observers_;
-  for (const auto& [id, observer] : observers) observer(change);
+  observers_.Tell(change);
 }

@@ -15,6 +15,7 @@
 //   rows.Assign(std::move(filled));              // one structural change
 //   rows.Mark(2, true);                          // rows 2..2, column colSelected
 //   for (const int r : rows.SelectedRows()) ...  // the rows an engine takes in
+#include "engines/ObserverList.h"
 #include <array>
 #include <functional>
 #include <optional>
@@ -82,7 +83,7 @@ struct RowsChange {
 
 class cProcessingRows {
  public:
-  using Observer = std::function<void(const RowsChange&)>;
+  using Observer = ObserverList<const RowsChange&>::Observer;
   static constexpr int kFirstRow = ProcessingGridColumns::kFirstDataRow;
 
   // --- rows -------------------------------------------------------------------------------------
@@ -151,8 +152,7 @@ class cProcessingRows {
   void Tell(const RowsChange& change);
 
   std::vector<ProcessingRow> rows_;
-  std::vector<std::pair<int, Observer>> observers_;
-  int nextId_ = 1;
+  ObserverList<const RowsChange&> observers_;
   int updating_ = 0;
   std::optional<RowsChange> held_;
 };

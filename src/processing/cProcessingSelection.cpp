@@ -44,18 +44,10 @@ cProcessingSelection::Batch::~Batch() {
   }
 }
 
-int cProcessingSelection::Observe(Observer o) {
-  observers_.emplace_back(nextId_, std::move(o));
-  return nextId_++;
-}
+int cProcessingSelection::Observe(Observer o) { return observers_.Add(std::move(o)); }
 
-void cProcessingSelection::Forget(int id) {
-  std::erase_if(observers_, [id](const auto& p) { return p.first == id; });
-}
+void cProcessingSelection::Forget(int id) { observers_.Forget(id); }
 
 void cProcessingSelection::Tell() {
-  // An observer may forget itself or another while it is told: the list is walked from a copy.
-  const auto observers = observers_;
-  for (const auto& [id, o] : observers)
-    if (std::any_of(observers_.begin(), observers_.end(), [id = id](const auto& p) { return p.first == id; })) o(*this);
+  observers_.Tell(*this);
 }

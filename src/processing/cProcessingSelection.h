@@ -6,6 +6,7 @@
 // the grid's marks from it; its observers are told after each change, once, with the new value
 // (the tree's node counts are one), and the tabs read their nT from it at each intake. A
 // publication that changes nothing tells nobody.
+#include "engines/ObserverList.h"
 #include <array>
 #include <functional>
 #include <string>
@@ -60,7 +61,7 @@ class cProcessingSelection {
     cProcessingSelection& s_;
   };
 
-  using Observer = std::function<void(const cProcessingSelection&)>;
+  using Observer = ObserverList<const cProcessingSelection&>::Observer;
   // Told after each change; the id forgets it.
   int Observe(Observer o);
   void Forget(int id);
@@ -71,8 +72,7 @@ class cProcessingSelection {
   void Tell();
 
   State state_;
-  std::vector<std::pair<int, Observer>> observers_;
-  int nextId_ = 1;
+  ObserverList<const cProcessingSelection&> observers_;
   int revision_ = 0;
   int batch_ = 0;
   bool pending_ = false;
