@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFirstRun.h"
 #include "app/frmMDIOrvane.h"
 #include "app/mOrvaneMain_Main.h"
 #include "datasheet/frmOrvaneDataSheet.h"
@@ -173,19 +174,9 @@ void BM_UserRoad(benchmark::State& state) {
   const PictureFactory before = SetPictureFactory(
       [](int w, int h) -> std::unique_ptr<Picture> { return std::make_unique<TimedRasterPicture>(w, h); });
   for (auto _ : state) {
-    // A first run of the program: no settings; the general options that open by themselves are
-    // closed as the user closes them.
-    MemorySettingsStore settings;
-    ScopedService<SettingsStore> settingsGuard(settings);
-    FakeMessageBox box;
-    ScopedService<MessageBox> boxGuard(box);
-    FakeFileDialog dialog;
-    ScopedService<FileDialog> dialogGuard(dialog);
-    FakeSystemFolders folders;
-    folders.documents = folder.string();
-    SystemFolders* previousFolders = Services::Install(&folders);
-    forms::Application::ScopedModalLoop closeModal{[](forms::Form& f) { f.UnloadForm(); }};
-    frmMDIOrvane::strInstanceLockPath = (folder / ("orvane_road_" + std::to_string(getpid()) + ".lock")).string();
+    BenchFirstRun run(folder, "orvane_road_");
+    FakeMessageBox& box = run.box;
+    FakeFileDialog& dialog = run.dialog;
     forms::App::Command("");
     mOrvaneMain::Main("1,1");
     frmMDIOrvane* frame = mOrvaneMain::MainFrame();
@@ -225,7 +216,6 @@ void BM_UserRoad(benchmark::State& state) {
     mOrvaneMain::EndMain();
     forms::App::Command("");
     forms::App::ReleaseInstanceLock();
-    Services::Install(previousFolders);
   }
   SetPictureFactory(before);
   std::filesystem::remove(path);

@@ -28,6 +28,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "BenchFirstRun.h"
 #include "app/frmMDIOrvane.h"
 #include "app/mOrvaneMain_Main.h"
 #include "datasheet/frmOrvaneDataSheet.h"
@@ -132,18 +133,9 @@ void BM_UserRoadWidgets(benchmark::State& state) {
   }
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   for (auto _ : state) {
-    // A first run: no settings; the general options that open by themselves are closed.
-    MemorySettingsStore settings;
-    ScopedService<SettingsStore> settingsGuard(settings);
-    FakeMessageBox box;
-    ScopedService<MessageBox> boxGuard(box);
-    FakeFileDialog dialog;
-    ScopedService<FileDialog> dialogGuard(dialog);
-    FakeSystemFolders folders;
-    folders.documents = folder.string();
-    SystemFolders* previousFolders = Services::Install(&folders);
-    forms::Application::ScopedModalLoop closeModal{[](forms::Form& f) { f.UnloadForm(); }};
-    frmMDIOrvane::strInstanceLockPath = (folder / ("orvane_road_widgets_" + std::to_string(getpid()) + ".lock")).string();
+    BenchFirstRun run(folder, "orvane_road_widgets_");
+    FakeMessageBox& box = run.box;
+    FakeFileDialog& dialog = run.dialog;
     forms::App::Command("");
     mOrvaneMain::Main("1.1");
     frmMDIOrvane* frame = mOrvaneMain::MainFrame();
@@ -196,7 +188,6 @@ void BM_UserRoadWidgets(benchmark::State& state) {
     Idle();
     forms::App::Command("");
     forms::App::ReleaseInstanceLock();
-    Services::Install(previousFolders);
   }
   std::filesystem::remove(path);
 }

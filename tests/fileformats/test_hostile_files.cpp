@@ -14,6 +14,7 @@
 
 #include "DataFileTestSupport.h"
 #include "support/CpuTime.h"
+#include "support/ProcessMemory.h"
 #include "SampleSite.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/services/FakeMessageBox.h"
@@ -266,14 +267,7 @@ TEST_F(HostileFile, AMemberThatSwellsBeyondItsBoundIsRefused) {
       << box.Last().prompt;
 }
 
-// Resident memory of the process in kB: now (VmRSS) or its peak since the last reset (VmHWM).
-long StatusKB(const char* key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::strlen(key)));
-  return 0;
-}
+using testsupport::StatusKB;
 
 // A bomb costs the same little whatever its packed size: the sheet is unpacked and read a piece
 // at a time, never held, and refused once its unpacked bytes run a hundred times ahead of its

@@ -115,12 +115,7 @@ class DataChangeJourney : public Journey {
   }
 
   frmOrvaneProcessingSheet& Open(const std::string& path) {
-    OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-    Start(path);
-    ChooseMenu({"Tools", "Processing Worksheet"});
-    Settle(50);
-    frmOrvaneProcessingSheet* p = ProcessingSheet();
-    if (!p) throw std::runtime_error("the processing worksheet did not open");
+    frmOrvaneProcessingSheet* p = &StartInProcessing(path);
     auto& tree = p->Ctl<forms::TreeView>("tvwSubsetManager");
     for (const char* set : {"Set1", "Set2"})
       if (tree.Exists(set) && !tree.Node(set)->Expanded()) ToggleExpand(*p, "tvwSubsetManager", set);

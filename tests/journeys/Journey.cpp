@@ -257,6 +257,16 @@ frmOrvaneProcessingSheet* Journey::OpenSampleInProcessing() {
   return p;
 }
 
+frmOrvaneProcessingSheet& Journey::StartInProcessing(const std::string& path) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(path);
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  if (!p) throw std::runtime_error("the processing worksheet did not open");
+  return *p;
+}
+
 // --- files ------------------------------------------------------------------------------------
 
 std::string Journey::Sample(const std::string& name) const {

@@ -86,6 +86,9 @@ class Journey : public ::testing::Test {
   // A first start on the sample, the options answered OK, its processing worksheet opened from
   // the Tools menu and every subset ticked; nullptr when the worksheet did not open.
   frmOrvaneProcessingSheet* OpenSampleInProcessing();
+  // A first start on path, the options answered OK, and its processing worksheet opened from the
+  // Tools menu; fails the journey (throws) when the worksheet did not open.
+  frmOrvaneProcessingSheet& StartInProcessing(const std::string& path);
 
   // --- files ----------------------------------------------------------------------------------
   // A copy of the bundled sample in the journey's folder.

@@ -36,13 +36,7 @@ class OneTruthJourney : public Journey {
     const std::string path = Path(example);
     std::filesystem::copy_file(std::filesystem::path(ORVANE_EXAMPLES) / example, path,
                                std::filesystem::copy_options::overwrite_existing);
-    OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-    Start(path);
-    ChooseMenu({"Tools", "Processing Worksheet"});
-    Settle(50);
-    frmOrvaneProcessingSheet* p = ProcessingSheet();
-    if (!p) throw std::runtime_error("the processing worksheet did not open");
-    return *p;
+    return StartInProcessing(path);
   }
   void Update(frmOrvaneProcessingSheet& p) {
     if (Widget(p, "cmdUpdate")->isVisible() && Widget(p, "cmdUpdate")->isEnabled()) Click(p, "cmdUpdate");

@@ -13,13 +13,7 @@ class ProcessingJourney : public Journey {
  protected:
   // Starts on `path` and opens its processing worksheet from the Tools menu.
   frmOrvaneProcessingSheet& Open(const std::string& path) {
-    OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-    Start(path);
-    ChooseMenu({"Tools", "Processing Worksheet"});
-    Settle(50);
-    frmOrvaneProcessingSheet* p = ProcessingSheet();
-    if (!p) throw std::runtime_error("the processing worksheet did not open");
-    return *p;
+    return StartInProcessing(path);
   }
   // The data rows the processing grid shows (rows with an identifier).
   int ShownRows(const frmOrvaneProcessingSheet& p) {

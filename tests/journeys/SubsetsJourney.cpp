@@ -24,13 +24,7 @@ namespace pg = ProcessingGridColumns;
 class SubsetsJourney : public Journey {
  protected:
   frmOrvaneProcessingSheet& Open(const std::string& path) {
-    OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-    Start(path);
-    ChooseMenu({"Tools", "Processing Worksheet"});
-    Settle(50);
-    frmOrvaneProcessingSheet* p = ProcessingSheet();
-    if (!p) throw std::runtime_error("the processing worksheet did not open");
-    return *p;
+    return StartInProcessing(path);
   }
   // The text a cell of the processing grid shows, the grid scrolled to it first.
   QString Shown(frmOrvaneProcessingSheet& p, int row, int col) {

@@ -19,6 +19,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include "platform/forms/RuntimeError.h"
+#include "support/ProcessMemory.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -807,14 +808,7 @@ std::string BigEndian(std::uint32_t v) {
   return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
 }
 
-// Resident memory of the process in kB: now (VmRSS) or its peak (VmHWM).
-long StatusKB(const char* key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::strlen(key)));
-  return 0;
-}
+using testsupport::StatusKB;
 
 struct LoadOutcome {
   int error = 0;
