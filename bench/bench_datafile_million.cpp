@@ -13,6 +13,10 @@
 //           .rgf 1,782 bytes a row, peak 3,287 MB, steady 1,699 MB (1.93), 50.3 s
 //   after:  .ovx 621 bytes a row, peak 732 MB, steady 593 MB (1.24), 9.5 s
 //           .rgf 622 bytes a row, peak 782 MB, steady 593 MB (1.32), 20.7 s
+// A workbook whose worksheet fills all its 1,048,576 rows (1,048,546 data rows of 21 cells), read
+// a row at a time as it is unpacked (before, its worksheet was held as a map of its cells, about
+// 100 bytes a cell: 524,288 rows took 16 s and 480 MB):
+//           .xlsx peak 224 MB, steady 120 MB (1.87), 52.7 s CPU (70 s, machine load about 27)
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -22,6 +26,7 @@
 #include <string>
 
 #include "BenchDataFile.h"
+#include "support/DataWorkbook.h"
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "platform/forms/Grid.h"
 
@@ -51,6 +56,21 @@ const std::string& RgfFile() {
   return path;
 }
 
+// A workbook whose worksheet fills every row a worksheet has (1,048,576): the data rows from row
+// 23 and the subset and solution blocks after them.
+constexpr int kWorkbookDataRows = 1048576 - 22 - testsupport::kDataWorkbookBlockRows;
+
+const std::string& XlsxFile() {
+  static const std::string path = [] {
+    const std::string p = (std::filesystem::temp_directory_path() / "orvane_bench_1m.xlsx").string();
+    testsupport::WriteDataWorkbook(p, kWorkbookDataRows);
+    return p;
+  }();
+  return path;
+}
+
+enum class Reader { Ovx, Rgf, Xlsx };
+
 double StatusMB(const char* key) {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -59,7 +79,7 @@ double StatusMB(const char* key) {
   return 0.0;
 }
 
-void ReadMillion(benchmark::State& state, const std::string& path, bool rgf) {
+void ReadMillion(benchmark::State& state, const std::string& path, Reader reader) {
   double peak = 0, steady = 0;
   int rows = 0;
   for (auto _ : state) {
@@ -77,8 +97,10 @@ void ReadMillion(benchmark::State& state, const std::string& path, bool rgf) {
       io.FooterRows(5);
       SiteProperties site{};
       state.ResumeTiming();
-      if (rgf)
+      if (reader == Reader::Rgf)
         io.ReadSG2PSDataFile(site, g, path, false, 0);
+      else if (reader == Reader::Xlsx)
+        io.ReadExcelOrvaneDataFile(site, g, path, false, 0);
       else
         io.ReadDataFile(site, g, path, false, 0);
       state.PauseTiming();
@@ -96,11 +118,14 @@ void ReadMillion(benchmark::State& state, const std::string& path, bool rgf) {
   state.counters["PeakToSteady"] = steady > 0 ? peak / steady : 0.0;
 }
 
-void BM_ReadOvxMillionRows(benchmark::State& state) { ReadMillion(state, OvxFile(), false); }
+void BM_ReadOvxMillionRows(benchmark::State& state) { ReadMillion(state, OvxFile(), Reader::Ovx); }
 BENCHMARK(BM_ReadOvxMillionRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_ReadRgfMillionRows(benchmark::State& state) { ReadMillion(state, RgfFile(), true); }
+void BM_ReadRgfMillionRows(benchmark::State& state) { ReadMillion(state, RgfFile(), Reader::Rgf); }
 BENCHMARK(BM_ReadRgfMillionRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ReadXlsxFullWorksheet(benchmark::State& state) { ReadMillion(state, XlsxFile(), Reader::Xlsx); }
+BENCHMARK(BM_ReadXlsxFullWorksheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -365,71 +365,43 @@ void cOrvaneDataSheetInterface::ParseWorkbook(const ReadTarget& target,
   const bool bAppend = target.append;
   cWorkbookReader workbook;
   std::string error;
-  // The workbook's own reading is the long part: it takes the first nine tenths of the progress.
-  constexpr std::size_t kWorkbookShare = 900, kWhole = 1000;
   cWorkbookReader::ProgressFunction opening;
   if (progress_)
     opening = [this](double share) {
       try {
-        Progress(static_cast<std::size_t>(share * kWorkbookShare), kWhole);
+        constexpr std::size_t kWhole = 1000;
+        Progress(static_cast<std::size_t>(share * kWhole), kWhole);
       } catch (const ReadCancelled&) {
         return false;
       }
       return true;
     };
-  const bool opened = workbook.Open(strOrvaneDataFile, error, opening);
-  if (workbook.Cancelled()) {
-    progressPercent_ = -1;
-    throw ReadCancelled{};
-  }
-  if (!opened) {
-    ReadFailed("Error while reading Excel data file\r\n" + error,
-               "Reading data from file " + strOrvaneDataFile);
-    return;
-  }
-  const cWorkbookReader::Sheet& sheet = workbook.Sheets().front();
-  auto text = [&sheet](int r, int c) -> const std::string& { return sheet.Text(r, c); };
 
+  // The worksheet comes a row at a time and is not held: the site texts are taken from their
+  // rows, a data row becomes a row of the file as it comes, and only the rows after the data
+  // (the subset and solution blocks) are kept as cells.
+  //
+  // The data run from row 23 to the subset block's Begin marker; a workbook without it ends them
+  // at the first empty Id. Until the marker comes, the rows from the first empty Id on are kept
+  // as cells too, to be taken as data rows if it does come, as the blocks if it does not.
   ParsedFile file;
-  if (!bAppend) {
-    SiteProperties site = target.site;
-    for (int i = 0; i < 16; ++i) site[i] = functions_.RemoveBlanks(text(3 + i, 6));
-    std::swap(site[7], site[8]);
-    // Coordinates are kept as typed; a plain number takes the reading system's decimal sign.
-    for (int k : {7, 8})
-      if (mOrvaneMain::IsNumericText(site[k])) site[k] = mOrvaneMain::ToLocaleDecimal(site[k]);
-    file.site = site;
-  }
-
-  // The data end at the subset block's Begin marker; a workbook without it ends them at the
-  // first empty Id.
-  int begin = 0;
-  for (int r = 23; r <= sheet.lastRow; ++r)
-    if (Trim(text(r, 1)) == "Begin Subset Properties") {
-      begin = r;
-      break;
-    }
-  int E = 23;
-  if (begin > 0) {
-    E = begin - 1;
-  } else {
-    while (true) {
-      const auto& a = sheet.At(E, 1);
-      const std::string t = Trim(a.text);
-      if (t.empty() || (mOrvaneMain::IsNumericText(t) && mOrvaneMain::SingleFromString(t) == 0))
-        break;
-      ++E;
-    }
-  }
-  for (int r = 23; r < (begin > 0 ? begin : E); ++r) {
-    const std::size_t rows = static_cast<std::size_t>((begin > 0 ? begin : E) - 23);
-    Progress(kWorkbookShare + static_cast<std::size_t>(r - 23) * (kWhole - kWorkbookShare) / rows, kWhole);
+  SiteProperties site{};
+  std::map<int, cWorkbookReader::Row> tail;  // by row number
+  int begin = 0;        // the row of the Begin marker, 0 until it comes
+  int firstEmptyId = 0; // the first data row without an Id, 0 until one comes
+  int nextRow = 23;     // the row after the last data row that came
+  int lastRow = 0;
+  const auto emptyId = [](const cWorkbookReader::Row& r) {
+    const std::string t = Trim(r.Text(1));
+    return t.empty() || (mOrvaneMain::IsNumericText(t) && mOrvaneMain::SingleFromString(t) == 0);
+  };
+  const auto take = [&](const cWorkbookReader::Row& r) {
     bool empty = true;
-    for (int c = 1; c <= 47 && empty; ++c) empty = text(r, c).empty();
-    if (empty) continue;
+    for (int c = 1; c <= 47 && empty; ++c) empty = r.Text(c).empty();
+    if (empty) return;
     ParsedFile::Row row;
     for (int c = 1; c <= 47; ++c) {
-      const auto& cell = sheet.At(r, c);
+      const auto& cell = r.At(c);
       std::string t = cell.text;
       if (c == 1) {
         // Ids the workbook turned into numbers get their leading zeros back; longer
@@ -443,9 +415,60 @@ void cOrvaneDataSheetInterface::ParseWorkbook(const ReadTarget& target,
       } else if (cell.numeric && DigitWidth(c) > 0) {
         t = functions_.StringFormat(t, DigitWidth(c));
       }
-      row.cells[static_cast<std::size_t>(c)] = t;
+      row.cells[static_cast<std::size_t>(c)] = std::move(t);
     }
     file.rows.push_back(std::move(row));
+  };
+  const auto onRow = [&](const cWorkbookReader::Row& r) {
+    lastRow = r.number;
+    if (r.number >= 3 && r.number <= 18) site[static_cast<std::size_t>(r.number - 3)] = r.Text(6);
+    if (r.number < 23) return;
+    if (begin > 0) {
+      tail.emplace(r.number, r);
+      return;
+    }
+    if (Trim(r.Text(1)) == "Begin Subset Properties") {
+      // The rows kept after an empty Id were data rows after all.
+      for (const auto& kept : tail) take(kept.second);
+      tail.clear();
+      begin = r.number;
+      tail.emplace(r.number, r);
+      return;
+    }
+    if (firstEmptyId == 0 && (r.number > nextRow || emptyId(r)))
+      firstEmptyId = r.number > nextRow ? nextRow : r.number;
+    nextRow = r.number + 1;
+    if (firstEmptyId == 0)
+      take(r);
+    else
+      tail.emplace(r.number, r);
+  };
+  const bool opened = workbook.ReadFirstSheet(strOrvaneDataFile, error, onRow, opening);
+  if (workbook.Cancelled()) {
+    progressPercent_ = -1;
+    throw ReadCancelled{};
+  }
+  if (!opened) {
+    ReadFailed("Error while reading Excel data file\r\n" + error,
+               "Reading data from file " + strOrvaneDataFile);
+    return;
+  }
+  // Without the marker the data end at the first empty Id: the row after the last one when
+  // every row has its Id.
+  const int E = begin > 0 ? begin - 1 : (firstEmptyId > 0 ? firstEmptyId : nextRow);
+  const auto text = [&tail](int r, int c) -> const std::string& {
+    static const std::string none;
+    const auto it = tail.find(r);
+    return it == tail.end() ? none : it->second.Text(c);
+  };
+
+  if (!bAppend) {
+    for (auto& t : site) t = functions_.RemoveBlanks(t);
+    std::swap(site[7], site[8]);
+    // Coordinates are kept as typed; a plain number takes the reading system's decimal sign.
+    for (int k : {7, 8})
+      if (mOrvaneMain::IsNumericText(site[k])) site[k] = mOrvaneMain::ToLocaleDecimal(site[k]);
+    file.site = site;
   }
 
   // Subset entries.
@@ -483,9 +506,9 @@ void cOrvaneDataSheetInterface::ParseWorkbook(const ReadTarget& target,
   // A solution row may have an empty name (a current solution never named, written as an empty
   // row): the block ends at its End row; a sheet without one ends it at the first empty name.
   int solutionsEnd = y + 2;
-  while (solutionsEnd <= sheet.lastRow && text(solutionsEnd, 1) != "End Solution Properties")
+  while (solutionsEnd <= lastRow && text(solutionsEnd, 1) != "End Solution Properties")
     ++solutionsEnd;
-  const bool endRow = solutionsEnd <= sheet.lastRow;
+  const bool endRow = solutionsEnd <= lastRow;
   for (int z = y + 2; endRow ? z < solutionsEnd : !text(z, 1).empty(); ++z) {
     ParsedFile::Solution s;
     s.name = text(z, 1);
@@ -497,9 +520,8 @@ void cOrvaneDataSheetInterface::ParseWorkbook(const ReadTarget& target,
     s.initData = text(z, 10);
     // Processing parameters: cells from K up to the last one filled, every one of them (an
     // empty field inside the list is kept).
-    int lastFilled = 11;
-    for (int c = 12; c <= sheet.lastCol; ++c)
-      if (!text(z, c).empty()) lastFilled = c;
+    const auto it = tail.find(z);
+    const int lastFilled = it == tail.end() ? 11 : std::max(11, static_cast<int>(it->second.cells.size()));
     s.processParam = text(z, 11);
     for (int c = 12; c <= lastFilled; ++c) s.processParam += "\t" + text(z, c);
     file.solutions.push_back(std::move(s));

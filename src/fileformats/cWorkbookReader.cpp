@@ -344,12 +344,46 @@ bool Refused(const cZipMemberReader& reader, const std::string& member, std::str
   return false;
 }
 
+// Gathers the cells of a streamed worksheet into rows and hands each row on once a cell of a
+// later row comes (or the sheet ends). Cells of one row may come in any column order; a cell of
+// an earlier row than the one gathered means the rows are out of order.
+class RowGatherer {
+ public:
+  explicit RowGatherer(const cWorkbookReader::RowFunction& out) : out_(out) {}
+  bool Add(int row, int col, cWorkbookReader::Cell&& cell) {
+    if (cell.text.empty()) return true;
+    if (row != row_.number) {
+      if (row < row_.number) return false;
+      Flush();
+      row_.number = row;
+    }
+    const auto at = static_cast<std::size_t>(col - 1);
+    if (at >= row_.cells.size()) row_.cells.resize(at + 1);
+    row_.cells[at] = std::move(cell);
+    return true;
+  }
+  void Flush() {
+    if (!row_.cells.empty()) out_(row_);
+    row_.cells.clear();
+  }
+
+ private:
+  const cWorkbookReader::RowFunction& out_;
+  cWorkbookReader::Row row_;
+};
+
 }  // namespace
 
 const cWorkbookReader::Cell& cWorkbookReader::Sheet::At(int row, int col) const {
   static const Cell empty;
   const auto it = cells.find({row, col});
   return it == cells.end() ? empty : it->second;
+}
+
+const cWorkbookReader::Cell& cWorkbookReader::Row::At(int col) const {
+  static const Cell empty;
+  return col >= 1 && static_cast<std::size_t>(col) <= cells.size() ? cells[static_cast<std::size_t>(col - 1)]
+                                                                   : empty;
 }
 
 std::string cWorkbookReader::NumberText(double value) {
@@ -382,8 +416,24 @@ bool cWorkbookReader::Going(double share) {
 
 bool cWorkbookReader::Open(const std::string& path, std::string& error, const ProgressFunction& progress,
                            bool firstSheetCells) {
-  sheets_.clear();
   firstSheetCells_ = firstSheetCells;
+  stream_ = {};
+  return Start(path, error, progress);
+}
+
+bool cWorkbookReader::ReadFirstSheet(const std::string& path, std::string& error,
+                                     const RowFunction& row, const ProgressFunction& progress) {
+  firstSheetCells_ = true;
+  stream_ = row;
+  struct Done {
+    cWorkbookReader& r;
+    ~Done() { r.stream_ = {}; }
+  } done{*this};
+  return Start(path, error, progress);
+}
+
+bool cWorkbookReader::Start(const std::string& path, std::string& error, const ProgressFunction& progress) {
+  sheets_.clear();
   progress_ = progress;
   percent_ = -1;
   cancelled_ = false;
@@ -502,11 +552,15 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
     if (x.Failed()) return Refused(m, "xl/sharedStrings.xml", error);
   }
 
+  // A streamed first worksheet is the only one read.
+  if (stream_) sheetMembers.resize(1);
   const double sheetCount = static_cast<double>(std::max<std::size_t>(sheetMembers.size(), 1));
   double sheetsDone = 0.0;
   for (const auto& [sheetName, member] : sheetMembers) {
     Sheet sheet;
     sheet.name = sheetName;
+    const bool streamed = stream_ && sheets_.empty();
+    RowGatherer gatherer(stream_);
     if (sheets_.empty() && !firstSheetCells_) {
       sheets_.push_back(std::move(sheet));
       sheetsDone += 1.0;
@@ -591,7 +645,14 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
             cell.numeric = true;
           }
         }
-        if (row > 0 && col > 0) Put(sheet, row, col, std::move(cell));
+        if (row > 0 && col > 0) {
+          if (!streamed) {
+            Put(sheet, row, col, std::move(cell));
+          } else if (!gatherer.Add(row, col, std::move(cell))) {
+            error = "The worksheet " + sheetName + " has its rows out of order";
+            return false;
+          }
+        }
       }
     }
     if (x.Failed()) {
@@ -599,6 +660,7 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
       else error = "The worksheet " + sheetName + " is damaged";
       return false;
     }
+    if (streamed) gatherer.Flush();
     sheets_.push_back(std::move(sheet));
     sheetsDone += 1.0;
   }
@@ -616,7 +678,11 @@ bool cWorkbookReader::OpenXls(const std::string& path, const std::string& bytes,
   }
   unsigned int count = 0;
   if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) count = 0;
+  // A streamed first worksheet is the only one read.
+  if (stream_) count = std::min(count, 1u);
   for (unsigned short k = 0; k < count; ++k) {
+    const bool streamed = stream_ && k == 0;
+    RowGatherer gatherer(stream_);
     Sheet sheet;
     const char* name = nullptr;
     if (freexl_get_worksheet_name(handle, k, &name) == FREEXL_OK && name) sheet.name = name;
@@ -659,9 +725,13 @@ bool cWorkbookReader::OpenXls(const std::string& path, const std::string& bytes,
           default:
             break;
         }
-        Put(sheet, static_cast<int>(r) + 1, c + 1, std::move(cell));
+        if (streamed)
+          gatherer.Add(static_cast<int>(r) + 1, c + 1, std::move(cell));
+        else
+          Put(sheet, static_cast<int>(r) + 1, c + 1, std::move(cell));
       }
     }
+    if (streamed) gatherer.Flush();
     sheets_.push_back(std::move(sheet));
   }
   freexl_close(handle);

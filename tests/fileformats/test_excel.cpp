@@ -6,9 +6,17 @@
 #include <csignal>
 #include <cstring>
 
+#include <malloc.h>
+
+#include <fstream>
+
 #include "DataFileTestSupport.h"
 #include "SampleSite.h"
+#include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
 #include "fileformats/cWorkbookReader.h"
+#include "support/CpuTime.h"
+#include "support/DataWorkbook.h"
+#include "support/ProcessMemory.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
@@ -288,6 +296,114 @@ TEST_F(ExcelFile, AFullDiskIsReportedInTheSystemsWordsAndLeavesTheOldFile) {
   EXPECT_EQ(box.Last().prompt, std::string("Error while saving Excel data file\r\n") + std::strerror(EFBIG));
   EXPECT_EQ(ReadAll(path), "the old workbook");
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"site.xlsx"});
+}
+
+// The data end at the subset block's Begin row, or without one at the first row without an Id;
+// the blocks follow where the data end.
+TEST_F(ExcelFile, TheDataEndAtTheBeginRowOrTheFirstEmptyId) {
+  struct Case {
+    const char* name;
+    bool beginRow;
+    int rowsRead;
+  };
+  for (const Case& c : {Case{"with Begin row", true, 3}, Case{"without Begin row", false, 1}}) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File("blocks.xlsx");
+    lxw_workbook* wb = workbook_new(path.c_str());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    const auto put = [ws](int r, int col, const char* text) {
+      worksheet_write_string(ws, static_cast<lxw_row_t>(r - 1), static_cast<lxw_col_t>(col - 1), text, nullptr);
+    };
+    put(3, 6, "project");
+    put(23, 1, "001");
+    put(23, 4, "45");
+    put(24, 4, "46");  // no Id: a data row before a Begin row, the end of the data without one
+    put(25, 1, "003");
+    put(25, 4, "47");
+    // A blank row, then the subset block (without its Begin row it starts three rows below the
+    // first row without an Id), then the solution block.
+    const int y = c.beginRow ? 28 : 27;
+    if (c.beginRow) put(y - 2, 1, "Begin Subset Properties");
+    put(y, 1, "Set_02");
+    put(y, 2, "two");
+    put(y + 1, 1, "End Subset Properties");
+    put(y + 3, 1, "Current solution");
+    put(y + 3, 9, "a comment");
+    put(y + 3, 12, "p2");
+    put(y + 4, 1, "End Solution Properties");
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+
+    forms::Grid g;
+    ShapeGrid(g, 1);
+    cOrvaneDataSheetInterface r;
+    SiteProperties p;
+    r.ReadExcelOrvaneDataFile(p, g, path, false, 0);
+    ASSERT_FALSE(r.ErrorWhenReadingFile()) << box.Last().prompt;
+    EXPECT_EQ(r.RowsRead(), c.rowsRead);
+    EXPECT_EQ(g.TextMatrix(3, 4), "45");
+    if (c.rowsRead == 3) {
+      EXPECT_EQ(g.TextMatrix(4, 1), "");
+      EXPECT_EQ(g.TextMatrix(4, 4), "46");
+      EXPECT_EQ(g.TextMatrix(5, 1), "003");
+    }
+    EXPECT_EQ(p[0], "project");
+    EXPECT_EQ(r.PrimaryNodeLabel(2), "two");
+    EXPECT_EQ(r.SolutionComment(0), "a comment");
+    EXPECT_EQ(r.SolutionProcessParam(0), "\tp2");
+  }
+}
+
+// A workbook is read a row at a time as it is unpacked: what the read holds grows with the rows it
+// gives (their packed texts), not with the worksheet's cells, and its time grows in step with the
+// rows. (A worksheet held as its cells took some 2 KB a row of this workbook.)
+TEST_F(ExcelFile, ALargeWorkbookIsReadARowAtATimeInLinearTimeAndMemory) {
+  struct Measure {
+    double cpuSeconds = 0.0;
+    double peakBytesPerRow = 0.0;
+  };
+  const auto measure = [&](int rows) {
+    SCOPED_TRACE(rows);
+    const std::string path = dir.File("rows" + std::to_string(rows) + ".xlsx");
+    EXPECT_TRUE(testsupport::WriteDataWorkbook(path, rows));
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = testsupport::StatusKB("VmRSS:");
+    const double start = testsupport::ThreadCpuSeconds();
+    cOrvaneDataSheetInterface o;
+    auto read = o.ParseFile(".XLSX", {SiteProperties{}, false, 49}, path);
+    Measure m;
+    m.cpuSeconds = testsupport::ThreadCpuSeconds() - start;
+    m.peakBytesPerRow = 1024.0 * static_cast<double>(testsupport::StatusKB("VmHWM:") - before) / rows;
+    EXPECT_TRUE(read && !read->Failed());
+    if (!read || read->Failed()) return m;
+    const auto& file = *read->file;
+    EXPECT_EQ(file.rows.size(), static_cast<std::size_t>(rows));
+    std::size_t k = 0;
+    for (const auto& row : file.rows) {
+      ++k;
+      if (k != 1 && k != file.rows.size()) continue;
+      char id[16];
+      std::snprintf(id, sizeof id, "%06zu", k);
+      EXPECT_EQ(row.cells[1], id);
+      EXPECT_EQ(row.cells[14], "site " + std::to_string(k % 97) + " wall");
+      EXPECT_EQ(row.cells[21], "1,0");
+    }
+    EXPECT_EQ(file.site.value_or(SiteProperties{})[0], "value 0");
+    EXPECT_EQ(file.nodes.size(), 1u);
+    if (!file.nodes.empty()) {
+      EXPECT_EQ(file.nodes[0].label, "the first set");
+    }
+    EXPECT_EQ(file.solutions.size(), 1u);
+    if (!file.solutions.empty()) {
+      EXPECT_EQ(file.solutions[0].comment, "kept");
+    }
+    return m;
+  };
+  const Measure small = measure(5000);
+  const Measure large = measure(20000);
+  EXPECT_LT(large.peakBytesPerRow, 600.0);
+  EXPECT_LT(large.cpuSeconds, 8.0 * std::max(small.cpuSeconds, 0.01))
+      << small.cpuSeconds << " s for 5,000 rows, " << large.cpuSeconds << " s for 20,000";
 }
 
 }  // namespace

@@ -219,6 +219,26 @@ TEST_F(HostileFile, WorkbooksBeyondTheWorksheetLimitsAreRefused) {
   }
 }
 
+// The worksheet is read a row at a time, so its rows must come in order, as the format has them.
+TEST_F(HostileFile, AWorkbookWhoseRowsComeOutOfOrderIsRefused) {
+  const std::string rows = "<row r=\"24\">" + InlineCell("A24", "002") + "</row>" + DataRows("c");
+  ExpectRefused(Put("order.xlsx", Workbook(rows)));
+  EXPECT_EQ(box.Last().prompt,
+            "Error while reading Excel data file\r\nThe worksheet Data has its rows out of order");
+  // Cells of one row in any column order, and a cell naming a later row than its row element,
+  // are read.
+  box.Reset();
+  const std::string shuffled = "<row r=\"23\">" + InlineCell("E23", "120") + InlineCell("A23", "001") +
+                               InlineCell("D23", "45") + InlineCell("B23", "11") +
+                               InlineCell("C23", "1") + InlineCell("A24", "002") + "</row>";
+  o.ReadExcelOrvaneDataFile(p, g, Put("shuffled.xlsx", Workbook(shuffled)), false, 0);
+  ASSERT_FALSE(o.ErrorWhenReadingFile()) << box.Last().prompt;
+  EXPECT_EQ(o.RowsRead(), 2);
+  EXPECT_EQ(g.TextMatrix(3, 1), "001");
+  EXPECT_EQ(g.TextMatrix(3, 5), "120");
+  EXPECT_EQ(g.TextMatrix(4, 1), "002");
+}
+
 TEST_F(HostileFile, LegacyWorkbookWhoseNumberFormatOverrunsItsRecordIsRefused) {
   // A workbook written by an office suite with 7 bytes changed: a number format claims 65,514
   // wide characters in a record of 27 bytes.
