@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 
 namespace datasheet_bench {
@@ -30,7 +30,7 @@ inline std::string WriteDataFile(const std::string& name, int rows,
   SiteProperties props{};
   props[6] = "0W";
   props[15] = "11";
-  cOrvaneDataSheetInterface io;
+  cDataSheetFileIO io;
   io.FooterRows(5);
   io.SaveToTXTCSVFile(props, g, p);
   return p;

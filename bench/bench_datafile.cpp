@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "BenchDataFile.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "fileformats/mTextFile.h"
 #include "platform/forms/Grid.h"
 
@@ -63,7 +63,7 @@ void BM_ReadOvx100k(benchmark::State& state) {
     {
       forms::Grid g;
       ShapeDataGrid(g);
-      cOrvaneDataSheetInterface io;
+      cDataSheetFileIO io;
       SiteProperties site{};
       state.ResumeTiming();
       const auto start = std::chrono::steady_clock::now();

@@ -27,7 +27,7 @@
 
 #include "BenchDataFile.h"
 #include "support/DataWorkbook.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 
 namespace {
@@ -93,7 +93,7 @@ void ReadMillion(benchmark::State& state, const std::string& path, Reader reader
       g.Rows(3 + 1 + 5);
       g.FixedRows(3);
       g.FixedCols(1);
-      cOrvaneDataSheetInterface io;
+      cDataSheetFileIO io;
       io.FooterRows(5);
       SiteProperties site{};
       state.ResumeTiming();

@@ -10,7 +10,7 @@
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/frmOrvaneDataSheet.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/TextBox.h"

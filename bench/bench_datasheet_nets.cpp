@@ -10,7 +10,7 @@
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cStereoDataSheet.h"
 #include "datasheet/frmOrvaneDataSheet.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/MemorySettingsStore.h"

@@ -13,7 +13,7 @@
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/frmOrvaneDataSheet.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/MemorySettingsStore.h"
@@ -83,7 +83,7 @@ double PeakMB() {
 
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-void Read(cOrvaneDataSheetInterface& io, SiteProperties& site, forms::Grid& g,
+void Read(cDataSheetFileIO& io, SiteProperties& site, forms::Grid& g,
           const std::string& ext) {
   const std::string& path = File(ext);
   if (ext == "bln") io.ReadBlnFile(site, g, path, false, 0);
@@ -106,7 +106,7 @@ void BM_ReadLineaments(benchmark::State& state, const std::string& ext) {
       g.Rows(3 + 1 + 5);
       g.FixedRows(3);
       g.FixedCols(1);
-      cOrvaneDataSheetInterface io;
+      cDataSheetFileIO io;
       SiteProperties site{};
       state.ResumeTiming();
       const auto start = std::chrono::steady_clock::now();

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "BenchDataFile.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 
 namespace {
@@ -43,7 +43,7 @@ void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 // The worksheet of 100,000 rows as a read of the data file leaves it, made once per run.
 struct Worksheet {
   forms::Grid grid;
-  cOrvaneDataSheetInterface io;
+  cDataSheetFileIO io;
   SiteProperties site{};
   Worksheet() {
     const std::string path = datasheet_bench::WriteCompiledOvx("orvane_bench_save_100k.ovx", kRows, 6);

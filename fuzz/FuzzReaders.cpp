@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 
 #include "fileformats/cOrvaneDataSheetInterface.h"
+#include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
 #include "platform/forms/Grid.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
@@ -16,6 +18,25 @@ const std::vector<std::string>& Readers() {
   static const std::vector<std::string> names = {"ovx", "txt", "csv", "dat", "xlsx", "xls",
                                                 "rgf", "tsv", "bln", "dxf", "kml"};
   return names;
+}
+
+bool ReadIntoGrid(cOrvaneDataSheetInterface& io, const std::string& extension, const std::string& path,
+                  bool append, SiteProperties& site, forms::Grid& grid) {
+  auto read = io.ParseFile(extension, {site, append, grid.Cols()}, path);
+  if (!read || read->Failed()) return false;
+  auto& file = *read->file;
+  if (!append && file.site) site = *file.site;
+  file.lineamentOffset = append ? 7 : 0;
+  int r = grid.Rows();
+  const auto take = [&](const cOrvaneDataSheetInterface::ParsedFile::Row& row) {
+    grid.Rows(r + 1);
+    for (int c = 1; c <= row.width && c < grid.Cols(); ++c)
+      grid.TextMatrix(r, c, row.cells[static_cast<std::size_t>(c)]);
+    ++r;
+  };
+  for (const auto& row : file.rows) take(row);
+  if (file.forEachRow) file.forEachRow(take);
+  return true;
 }
 
 int Read(const std::string& reader, const std::uint8_t* data, std::size_t size) {
@@ -37,24 +58,9 @@ int Read(const std::string& reader, const std::uint8_t* data, std::size_t size) 
   cOrvaneDataSheetInterface o;
   o.FooterRows(5);
   SiteProperties site{};
-  for (const bool append : {false, true}) {
-    if (reader == "dat")
-      o.ReadDatOrvaneDataFile(site, g, path, append, 0);
-    else if (reader == "xlsx" || reader == "xls")
-      o.ReadExcelOrvaneDataFile(site, g, path, append, 0);
-    else if (reader == "rgf")
-      o.ReadSG2PSDataFile(site, g, path, append, 0);
-    else if (reader == "tsv")
-      o.ReadOrientDataFile(site, g, path, append, append ? 4 : 0);
-    else if (reader == "bln")
-      o.ReadBlnFile(site, g, path, append, 0);
-    else if (reader == "dxf")
-      o.ReadDXFFile(site, g, path, append, append ? 4 : 0);
-    else if (reader == "kml")
-      o.ReadKMLFile(site, g, path, append, 0);
-    else
-      o.ReadDataFile(site, g, path, append, append ? 4 : 0);
-  }
+  std::string extension = "." + reader;
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const bool append : {false, true}) ReadIntoGrid(o, extension, path, append, site, g);
   std::remove(path.c_str());
   return 0;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "FuzzReaders.h"
+#include "datasheet/GridRowTexts.h"
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "platform/forms/Grid.h"
 #include "platform/services/FakeMessageBox.h"
@@ -39,22 +40,24 @@ std::string Converted(const std::string& ovxPath, const std::string& reader) {
   box.Responder([](const FakeMessageBox::Call&) { return vb::vbOK; });
   forms::Grid g;
   g.Cols(49);
-  g.Rows(3 + 1 + 5);
+  g.Rows(4);  // an empty first row, which no writer writes
   g.FixedRows(3);
   g.FixedCols(1);
   cOrvaneDataSheetInterface o;
   SiteProperties site{};
-  o.ReadDataFile(site, g, ovxPath, false, 0);
+  fuzzreaders::ReadIntoGrid(o, ".OVX", ovxPath, false, site, g);
   const std::string path = "/tmp/orvane_fuzz_seed_" + std::to_string(::getpid()) + "." + reader;
   bool ok = false;
+  const GridRowTexts rows(g);
+  SaveFeedback feedback;  // rows the format cannot hold are left out
   if (reader == "dat")
-    ok = o.SaveToDatFile(site, g, path);
+    ok = o.SaveToDatFile(site, rows, path, feedback);
   else if (reader == "rgf")
-    ok = o.SaveToSG2PSFile(site, g, path);
+    ok = o.SaveToSG2PSFile(site, rows, path, feedback);
   else if (reader == "tsv")
-    ok = o.SaveToTSVFile(site, g, path);
+    ok = o.SaveToTSVFile(site, rows, path, feedback);
   else
-    ok = o.SaveToExcelFile(site, g, path);
+    ok = o.SaveToExcelFile(site, rows, path, feedback);
   std::string bytes = ok ? ReadFile(path) : std::string();
   std::remove(path.c_str());
   return bytes;

@@ -12,7 +12,7 @@
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmDialog_NonComptaibleDataFormat.h"
 #include "datasheet/cDataSheetUndo.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
@@ -31,7 +31,7 @@ using namespace forms;
 using namespace DataGridColumns;
 
 cDataSheetFileCommands::cDataSheetFileCommands(cDataSheetFileCommandsLink& ws)
-    : ws_(ws), io_(std::make_unique<cOrvaneDataSheetInterface>()) {}
+    : ws_(ws), io_(std::make_unique<cDataSheetFileIO>()) {}
 
 cDataSheetFileCommands::~cDataSheetFileCommands() = default;
 

@@ -12,7 +12,7 @@
 #include "geometry/cOrvaneFileName.h"
 #include "geometry/cOrvaneSub.h"
 
-class cOrvaneDataSheetInterface;
+class cDataSheetFileIO;
 
 class cDataSheetFileCommands {
  public:
@@ -68,7 +68,7 @@ class cDataSheetFileCommands {
 
   cDataSheetFileCommandsLink& ws_;
   // The reader and writer of the data files, and the path and declination helpers.
-  std::unique_ptr<cOrvaneDataSheetInterface> io_;
+  std::unique_ptr<cDataSheetFileIO> io_;
   cOrvaneFileName fileName_;
   cOrvaneSub sub_;
   bool loadCancelled_ = false;

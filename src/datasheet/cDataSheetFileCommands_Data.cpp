@@ -13,7 +13,7 @@
 #include "datasheet/cStereoDataSheet.h"
 #include "datasheet/StereoOptionValues.h"
 #include "datasheet/cDataSheetFile.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
@@ -158,18 +158,18 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     } countBinding{counted, readerMessages};
     // The reader stops before it has changed anything.
     struct ProgressBinding {
-      cOrvaneDataSheetInterface& io;
+      cDataSheetFileIO& io;
       ~ProgressBinding() { io.OnProgress({}); }
     } binding{*io_};
     io_->OnProgress([&readShare](double share) { return readShare(share); });
     // The reader reads the file into a value; the worksheet puts it in its grid, then says what
     // the reader found to say.
-    cOrvaneDataSheetInterface& io = *io_;
+    cDataSheetFileIO& io = *io_;
     std::optional<cOrvaneDataSheetInterface::FileRead> file =
         io.ParseFile(ext, {props, bAppend, grid.Cols()}, strFileName);
     if (file) {
       io.ApplyRead(*file, props, grid, bAppend, RowStartInsertingFile);
-      cOrvaneDataSheetInterface::ShowMessages(*file);
+      cDataSheetFileIO::ShowMessages(*file);
     } else {
       read = false;
     }
@@ -368,7 +368,7 @@ bool cDataSheetFileCommands::SaveData(const std::string& strFileName) {
   Hourglass busy;
   SiteProperties props{};
   for (int i = 0; i < 16; ++i) props[static_cast<size_t>(i)] = ws_.PropertyBox(i).Text();
-  cOrvaneDataSheetInterface& io = *io_;
+  cDataSheetFileIO& io = *io_;
   for (int i = 0; i < 100; ++i) {
     io.PrimaryNodeLabel(i, ws_.ProcessingState().PrimaryNodeLabel(i));
     io.PrimaryNodeColor(i, static_cast<int>(ws_.ProcessingState().PrimaryNodeColor(i)));

@@ -1,15 +1,15 @@
 #pragma once
 // The data worksheet's one road to its data files.
 //
-// A reader writes the file's data rows into the worksheet's grid and the 16 site texts into the
-// property array handed in; the subset-tree node properties, the stored solutions and the ten
-// minor subset groups stay in this object's members, with RowsRead, ErrorWhenReadingFile and
-// NodePropertiesExist telling the caller about the read. Before a save the worksheet fills the
-// same members and a fresh property array, and a writer takes them from there.
+// A reader makes one value of its file (ParseFile): the data rows, the 16 site texts, the
+// subset-tree node properties, the stored solutions, the ten minor subset groups and what the
+// user is to be told. It touches no grid, shows nothing and keeps nothing of the file in this
+// object; the data worksheet (cDataSheetFileIO) applies the value and shows the messages. Before a
+// save the worksheet fills this object's members (node properties, solutions, groups) and a fresh
+// property array, and a writer takes them from there.
 //
 // Readers never leave a half-read file behind: the whole file is decoded and checked first, and
-// only a read without error changes the grid, the property array and the members. A read that
-// reports an error (ErrorWhenReadingFile) changes nothing.
+// a read that fails gives its message and nothing to apply.
 //
 // Writers return true when the file was written. They build the whole file first and replace the
 // target only when it is complete (temporary file in the same folder, then rename), so a failed
@@ -31,11 +31,10 @@
 #include <vector>
 
 #include "geometry/cOrvaneFileName.h"
+#include "fileformats/SaveFeedback.h"
 #include "geometry/cOrvaneFunctions.h"
 
-namespace forms {
-class Grid;
-}
+class DataRowTexts;
 class LineamentPolylines;
 
 // The 16 site texts, slots 0 to 15 (7 longitude, 8 latitude).
@@ -116,53 +115,28 @@ class cOrvaneDataSheetInterface {
   struct ReadCancelled {};
   void OnProgress(ProgressFunction f) { progress_ = std::move(f); }
 
-  // --- readers: (properties, grid, path, append, grid row to insert at) -----------------------
-  // bAppend false: the file replaces the worksheet's content and its site texts go to
-  // strProperties. bAppend true: its rows are added at RowStartInsertingFile, or after the last
-  // data row when RowStartInsertingFile is not above the grid's fixed rows.
-  // The own delimited file (.ovx, .txt, .csv).
-  void ReadDataFile(SiteProperties& strProperties, forms::Grid& fgData,
-                    const std::string& strOrvaneDataFile, bool bAppend, int RowStartInsertingFile);
-  // The workbook layout (.xlsx, and legacy .xls).
-  void ReadExcelOrvaneDataFile(SiteProperties& strProperties, forms::Grid& fgData,
-                               const std::string& strOrvaneDataFile, bool bAppend,
-                               int RowStartInsertingFile);
-  // The fixed-width file of the DOS generation (.dat).
-  void ReadDatOrvaneDataFile(SiteProperties& strProperties, forms::Grid& fgData,
-                             const std::string& strOrvaneDataFile, bool bAppend,
-                             int RowStartInsertingFile);
-
-  // --- writers: (properties, grid, path); true when the file was written ----------------------
-  bool SaveToTXTCSVFile(const SiteProperties& strProperties, const forms::Grid& fgData,
-                        const std::string& strOrvaneDataFile);
+  // --- writers: (properties, rows, path, feedback); true when the file was written -------------
+  // A writer asks its feedback before anything is written when the format cannot hold all of
+  // the rows (a "no" returns false with no failure), and gives it the failure it met.
+  // The own delimited file: .ovx holds the texts as the rows hold them; .txt and .csv hold the
+  // decimal sign chosen (a .csv with a comma is delimited by semicolons, with a dot by commas).
+  enum class DecimalSign { AsHeld, Comma, Dot };
+  bool SaveToTXTCSVFile(const SiteProperties& strProperties, const DataRowTexts& fgData,
+                        const std::string& strOrvaneDataFile, DecimalSign sign,
+                        SaveFeedback& feedback);
   // Exchanges slots 7 and 8 of strProperties, as the workbook stores latitude first.
-  bool SaveToExcelFile(SiteProperties& strProperties, const forms::Grid& fgData,
-                       const std::string& strOrvaneDataFile);
-  bool SaveToDatFile(const SiteProperties& strProperties, const forms::Grid& fgData,
-                     const std::string& strOrvaneDataFile);
+  bool SaveToExcelFile(SiteProperties& strProperties, const DataRowTexts& fgData,
+                       const std::string& strOrvaneDataFile, SaveFeedback& feedback);
+  bool SaveToDatFile(const SiteProperties& strProperties, const DataRowTexts& fgData,
+                     const std::string& strOrvaneDataFile, SaveFeedback& feedback);
 
   // Other programs' files. SG2PS (.rgf) and Orient (.tsv) data files are read and written; the
   // polylines of Surfer blanking (.bln), DXF and KML files are read as lineament rows (type 12),
   // one row per segment.
-  void ReadSG2PSDataFile(SiteProperties& strProperties, forms::Grid& fgData,
-                         const std::string& strOrvaneDataFile, bool bAppend,
-                         int RowStartInsertingFile);
-  void ReadOrientDataFile(SiteProperties& strProperties, forms::Grid& fgData,
-                          const std::string& strOrvaneDataFile, bool bAppend,
-                          int RowStartInsertingFile);
-  void ReadBlnFile(SiteProperties& strProperties, forms::Grid& fgData,
-                   const std::string& strOrvaneDataFile, bool bAppend, int RowStartInsertingFile);
-  void ReadDXFFile(SiteProperties& strProperties, forms::Grid& fgData,
-                   const std::string& strOrvaneDataFile, bool bAppend, int RowStartInsertingFile);
-  void ReadKMLFile(SiteProperties& strProperties, forms::Grid& fgData,
-                   const std::string& strOrvaneDataFile, bool bAppend, int RowStartInsertingFile);
-
-  // --- a read in two steps ------------------------------------------------------------------
-  // The reader makes a value of the file (its rows and site texts, and what the user is to be
-  // told), touching no grid and showing nothing; the worksheet then applies it to its grid and
-  // property array (ApplyRead) and shows the messages under the read's title. The Read...
-  // functions above are both steps and the messages shown, for a caller without a worksheet of
-  // its own.
+  // --- readers --------------------------------------------------------------------------------
+  // The reader makes a value of the file (its rows, site texts, node properties, solutions and
+  // minor groups, and what the user is to be told), touching no grid and showing nothing; the
+  // data worksheet then applies it and shows the messages under the read's title.
   struct ParsedFile;
   struct FileRead {
     std::shared_ptr<ParsedFile> file;  // null when the file could not be read (nothing to apply)
@@ -184,16 +158,15 @@ class cOrvaneDataSheetInterface {
                                     const std::string& strOrvaneDataFile);
   // The SG2PS data file (.rgf).
   FileRead ParseSG2PSDataFile(const std::string& strOrvaneDataFile);
-  // Puts a read's rows and site texts in the grid and the property array (with RowsRead); a
-  // failed read changes nothing and sets ErrorWhenReadingFile.
-  void ApplyRead(FileRead& read, SiteProperties& strProperties, forms::Grid& fgData, bool bAppend,
-                 int RowStartInsertingFile);
-  // Shows a read's messages.
-  static void ShowMessages(const FileRead& read);
-  bool SaveToSG2PSFile(const SiteProperties& strProperties, const forms::Grid& fgData,
-                       const std::string& strOrvaneDataFile);
-  bool SaveToTSVFile(const SiteProperties& strProperties, const forms::Grid& fgData,
-                     const std::string& strOrvaneDataFile);
+  // The readers by kind: the own delimited file (.ovx, .txt, .csv), the workbook (.xlsx, .xls),
+  // the DOS file (.dat), Orient's (.tsv), SG2PS's (.rgf), and the lineament files (.bln, .dxf,
+  // .kml).
+  enum class FileKind { Own, Workbook, Dos, Orient, SG2PS, Bln, Dxf, Kml };
+  FileRead Parse(FileKind kind, const ReadTarget& target, const std::string& strOrvaneDataFile);
+  bool SaveToSG2PSFile(const SiteProperties& strProperties, const DataRowTexts& fgData,
+                       const std::string& strOrvaneDataFile, SaveFeedback& feedback);
+  bool SaveToTSVFile(const SiteProperties& strProperties, const DataRowTexts& fgData,
+                     const std::string& strOrvaneDataFile, SaveFeedback& feedback);
   // A DXF group-code line without its blanks (" 10" is "10").
   static std::string ExtractDXFCode(const std::string& text);
 
@@ -201,15 +174,13 @@ class cOrvaneDataSheetInterface {
   // (element 1 a plane, 2 a line).
   std::array<std::string, 2> SplitDatOrientation(int F, const std::string& text, int element);
 
- private:
+ protected:
   static int Check(int i, int n) {
     if (i < 0 || i >= n) throw std::out_of_range("subscript out of range");
     return i;
   }
   static void Store(std::vector<std::string>& a, int i, const std::string& v);
   static std::string Fetch(const std::vector<std::string>& a, int i);
-  void Apply(ParsedFile& file, SiteProperties& strProperties, forms::Grid& fgData, bool bAppend,
-             int RowStartInsertingFile, bool skipEmptyLandingRow);
   // The readers proper: each fills reading_ (the file read, or the failure to tell).
   void ParseOwnFile(const ReadTarget& target, const std::string& path);
   void ParseWorkbook(const ReadTarget& target, const std::string& path);
@@ -221,22 +192,18 @@ class cOrvaneDataSheetInterface {
   // Runs a reader and gives what it read.
   template <class Reader>
   FileRead Parsing(const std::string& path, Reader reader);
-  // Both steps for one of the Read... functions, with the messages shown.
-  template <class Reader>
-  void ReadAndApply(SiteProperties& strProperties, forms::Grid& fgData, const std::string& path,
-                    bool bAppend, int RowStartInsertingFile, Reader reader);
   // The read under way: a reader keeps its file here, or reports its failure (ReadFailed).
   void Keep(ParsedFile&& file);
   FileRead reading_;
   void ReadFailed(const std::string& text, const std::string& title);
-  // Reports that done of total units of the file are read, or of the rows are in the grid in
-  // Apply (throws ReadCancelled on a cancel).
+  // Reports that done of total units of the file are read, or of the rows are in the grid when
+  // the worksheet applies a read (throws ReadCancelled on a cancel).
   void Progress(std::size_t done, std::size_t total);
-  // Writes a data file's text in place of the file; a failure is reported and returned.
-  static bool WriteTextFile(const std::string& path, const std::string& text);
-  // The same, reporting a failure with the writer's own text (followed by the path) and title.
+  // Writes a data file's text in place of the file; a failure is given to the feedback with the
+  // writer's own text (followed by the path) and title, and returned.
   static bool WriteTextFile(const std::string& path, const std::string& text,
-                            const std::string& failureText, const std::string& title);
+                            const std::string& failureText, const std::string& title,
+                            SaveFeedback& feedback);
 
   // Lineament readers: the polylines of a file (vertex coordinates as texts), turned into rows.
   class LineamentFile;
@@ -247,10 +214,8 @@ class cOrvaneDataSheetInterface {
   };
   // Splits a blanking-file line into the four fields kept across lines.
   static void SplitBlnLine(std::string_view line, std::array<std::string, 4>& fields);
-  // The highest lineament number among the grid's "Lin-n-..." Ids (0 when none).
-  int LineamentNumberOffset(const forms::Grid& fgData) const;
   // Keeps the polylines as rows of one segment each, numbered on from the highest lineament of
-  // the grid they are added to.
+  // the rows they are added to (ParsedFile::lineamentOffset).
   void KeepLineaments(std::vector<Polyline>&& polylines);
   void KeepLineaments(LineamentPolylines&& polylines);
 

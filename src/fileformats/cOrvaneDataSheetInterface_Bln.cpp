@@ -6,7 +6,6 @@
 #include "fileformats/cOrvaneDataSheetInterface.h"
 #include "fileformats/cOrvaneDataSheetInterface_LineamentFile.h"
 #include "fileformats/mOrvaneDataFileText.h"
-#include "platform/forms/Grid.h"
 
 namespace {
 

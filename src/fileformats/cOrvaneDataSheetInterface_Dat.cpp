@@ -9,8 +9,7 @@
 #include "fileformats/mOrvaneDataFileText.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
-#include "platform/services/Services.h"
+#include "fileformats/DataRowTexts.h"
 
 using namespace mOrvaneDataFileText;
 namespace dg = DataGridColumns;
@@ -115,19 +114,20 @@ std::string BlankPartToEmpty(const std::string& s) {
 }  // namespace
 
 bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strProperties,
-                                              const forms::Grid& fgData,
-                                              const std::string& strOrvaneDataFile) {
+                                              const DataRowTexts& fgData,
+                                              const std::string& strOrvaneDataFile,
+                                              SaveFeedback& feedback) {
   if (strOrvaneDataFile.empty()) return false;
   const std::string inputMode = strProperties[15];
 
   // Which rows the file cannot hold, asked before anything is touched.
   SkipCount otherType, otherFormat, indexLost, commentCut, weightCut;
   std::vector<int> written;
-  for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r) {
+  for (int r = fgData.FirstRow(); r < fgData.RowCount(); ++r) {
     if (!IsWrittenRow(fgData, r)) continue;
-    const std::string id = fgData.TextMatrix(r, dg::colId);
-    const std::string type = Trim(fgData.TextMatrix(r, dg::colType));
-    if (fgData.TextMatrix(r, dg::colFormat) != inputMode) {
+    const std::string id = fgData.Text(r, dg::colId);
+    const std::string type = Trim(fgData.Text(r, dg::colType));
+    if (fgData.Text(r, dg::colFormat) != inputMode) {
       otherFormat.Add(id);
       continue;
     }
@@ -137,17 +137,17 @@ bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strPropertie
     }
     written.push_back(r);
     const bool two = IsTwoPlaneType(type);
-    bool fits = IndexFits(fgData.TextMatrix(r, dg::colSubsetInput), false) &&
-                IndexFits(fgData.TextMatrix(r, dg::colSet1TempSubset), true) &&
-                IndexFits(fgData.TextMatrix(r, dg::colSet1WorkSubset), true);
+    bool fits = IndexFits(fgData.Text(r, dg::colSubsetInput), false) &&
+                IndexFits(fgData.Text(r, dg::colSet1TempSubset), true) &&
+                IndexFits(fgData.Text(r, dg::colSet1WorkSubset), true);
     if (two)
-      fits = fits && IndexFits(fgData.TextMatrix(r, dg::colSet2TempSubset), true) &&
-             IndexFits(fgData.TextMatrix(r, dg::colSet2WorkSubset), true);
+      fits = fits && IndexFits(fgData.Text(r, dg::colSet2TempSubset), true) &&
+             IndexFits(fgData.Text(r, dg::colSet2WorkSubset), true);
     if (!fits) indexLost.Add(id);
-    if (!WeightFits(fgData.TextMatrix(r, dg::colWeight))) weightCut.Add(id);
+    if (!WeightFits(fgData.Text(r, dg::colWeight))) weightCut.Add(id);
     const std::size_t room = two ? std::string::npos : static_cast<std::size_t>(kRemarkLength);
     if (room != std::string::npos &&
-        mTextFile::CharCount(functions_.RemoveBlanks(fgData.TextMatrix(r, dg::colComments))) > room)
+        mTextFile::CharCount(functions_.RemoveBlanks(fgData.Text(r, dg::colComments))) > room)
       commentCut.Add(id);
   }
   // The file holds no labels of sets and subsets: those given are named in the warning.
@@ -182,9 +182,7 @@ bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strPropertie
                 (labelCount == 1 ? " set label will not be written (" : " set labels will not be written (") +
                 labelList + (labelCount > 5 ? ", ...)" : ")") + "\r\n";
     prompt += "\r\nSave anyway?";
-    if (Services::MsgBox(prompt, vb::vbOKCancel | vb::vbExclamation,
-                         "Saving data to Orvane .Dat file") != vb::vbOK)
-      return false;
+    if (!feedback.GoOnDespite(prompt, "Saving data to Orvane .Dat file")) return false;
   }
 
   std::string out;
@@ -215,7 +213,7 @@ bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strPropertie
 
   int counter = 0;
   for (int r : written) {
-    auto cell = [&fgData, r](int c) { return fgData.TextMatrix(r, c); };
+    auto cell = [&fgData, r](int c) { return fgData.Text(r, c); };
     const std::string type = Trim(cell(dg::colType));
     const bool two = IsTwoPlaneType(type);
     const std::string comment = cell(dg::colComments);
@@ -266,7 +264,8 @@ bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strPropertie
     }
   }
 
-  return WriteTextFile(strOrvaneDataFile, out);
+  return WriteTextFile(strOrvaneDataFile, out, "Error while saving file ",
+                       "Saving data to Orvane .Dat file", feedback);
 }
 
 std::array<std::string, 2> cOrvaneDataSheetInterface::SplitDatOrientation(int F,

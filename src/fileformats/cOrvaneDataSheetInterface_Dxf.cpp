@@ -8,7 +8,6 @@
 #include "fileformats/cOrvaneDataSheetInterface_LineamentFile.h"
 #include "fileformats/LineamentPolylines.h"
 #include "fileformats/mOrvaneDataFileText.h"
-#include "platform/forms/Grid.h"
 
 std::string cOrvaneDataSheetInterface::ExtractDXFCode(const std::string& text) {
   std::string code;

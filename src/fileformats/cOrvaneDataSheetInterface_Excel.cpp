@@ -18,8 +18,7 @@
 #include "fileformats/mOrvaneDataFileText.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
-#include "platform/services/Services.h"
+#include "fileformats/DataRowTexts.h"
 
 using namespace mOrvaneDataFileText;
 
@@ -170,14 +169,14 @@ int LeadingDigits(const std::string& s) {
 }  // namespace
 
 bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
-                                                const forms::Grid& fgData,
-                                                const std::string& strOrvaneDataFile) {
+                                                const DataRowTexts& fgData,
+                                                const std::string& strOrvaneDataFile,
+                                                SaveFeedback& feedback) {
   if (strOrvaneDataFile.empty()) return false;
   const std::string failTitle = "Saving data to Excel file " + strOrvaneDataFile;
   auto fail = [&](const std::string& description) {
-    Services::MsgBox("Error while saving Excel data file\r\n" + description + ReadOnlyNote(strOrvaneDataFile),
-                     vb::vbExclamation, failTitle);
-    return false;
+    return feedback.Failed(
+        "Error while saving Excel data file\r\n" + description + ReadOnlyNote(strOrvaneDataFile), failTitle);
   };
 
   // An existing workbook keeps its other worksheets (their values) and its first one's name
@@ -205,10 +204,10 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
     s.Set(22, h.col, h.row22);
   }
 
-  const int N = fgData.Rows() - fgData.FixedRows() - footerRows_;
+  const int N = fgData.RowCount() - fgData.FirstRow() - footerRows_;
   const int R = 22 + N;
   int m = 0;
-  for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r)
+  for (int r = fgData.FirstRow(); r < fgData.RowCount(); ++r)
     if (IsWrittenRow(fgData, r)) ++m;
 
   const int L = 22 + m;
@@ -304,15 +303,15 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
   worksheet_set_selection(ws, 2, 5, 2, 5);
 
   const int lastRow = std::max(R, s.text.empty() ? 0 : s.text.rbegin()->first.first);
-  int gridRow = fgData.FixedRows();
+  int gridRow = fgData.FirstRow();
   std::vector<const std::string*> cells;
   std::vector<std::string> dataRow(kLastDataColumn + 1);
   for (int r = 1; r <= lastRow; ++r) {
     cells.assign(kLastDataColumn + 1, nullptr);
     if (r > 22 && r <= L) {
       while (!IsWrittenRow(fgData, gridRow)) ++gridRow;
-      for (int c = 1; c <= kLastDataColumn && c < fgData.Cols(); ++c) {
-        dataRow[static_cast<std::size_t>(c)] = fgData.TextMatrix(gridRow, c);
+      for (int c = 1; c <= kLastDataColumn && c < fgData.ColumnCount(); ++c) {
+        dataRow[static_cast<std::size_t>(c)] = fgData.Text(gridRow, c);
         cells[static_cast<std::size_t>(c)] = &dataRow[static_cast<std::size_t>(c)];
       }
       ++gridRow;

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "fileformats/cOrvaneDataSheetInterface.h"
-#include "platform/forms/Grid.h"
 
 namespace {
 

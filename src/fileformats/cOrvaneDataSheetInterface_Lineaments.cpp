@@ -13,7 +13,6 @@
 #include "fileformats/LineamentPolylines.h"
 #include "fileformats/mOrvaneDataFileText.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
 
 namespace dg = DataGridColumns;
 
@@ -68,27 +67,6 @@ void cOrvaneDataSheetInterface::LineamentFile::Fail(std::size_t lineNumber, cons
 
 void cOrvaneDataSheetInterface::LineamentFile::Failed(const std::string& cause) {
   reader_.ReadFailed("Error while reading " + kind_ + " file\r\n" + cause, title_);
-}
-
-int cOrvaneDataSheetInterface::LineamentNumberOffset(const forms::Grid& fgData) const {
-  int offset = 0;
-  const int first = std::max(0, fgData.FixedRows() - 1);
-  const int last = std::min(fgData.Rows() - 1, fgData.Rows() - footerRows_);
-  for (int r = first; r <= last; ++r) {
-    const std::string id = fgData.TextMatrix(r, dg::colId);
-    if (id.compare(0, 4, "Lin-") != 0) continue;
-    const std::size_t dash = id.find('-', 4);
-    if (dash == std::string::npos) continue;
-    const std::string number = id.substr(4, dash - 4);
-    if (number.empty()) {
-      // "Lin--...": the numbering starts again below this row.
-      offset = 0;
-      continue;
-    }
-    int value = 0;
-    if (mOrvaneDataFileText::ParseInt32(number, value)) offset = std::max(offset, value);
-  }
-  return offset;
 }
 
 void cOrvaneDataSheetInterface::KeepLineaments(std::vector<Polyline>&& read) {

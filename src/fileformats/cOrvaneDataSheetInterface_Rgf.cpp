@@ -16,8 +16,7 @@
 #include "fileformats/mTextFile.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
-#include "platform/services/Services.h"
+#include "fileformats/DataRowTexts.h"
 
 using namespace mOrvaneDataFileText;
 namespace dg = DataGridColumns;
@@ -171,16 +170,16 @@ std::string SenseWord(const std::string& code, const std::string& entered = "") 
 // plane in standard notation, turned by the site's magnetic declination as the compilation
 // turns the first. Empty texts when the cells cannot be read.
 std::pair<std::string, std::string> TensionFracture(const SiteProperties& site,
-                                                    const forms::Grid& grid, int r) {
+                                                    const DataRowTexts& grid, int r) {
   cDataConversion conversion;
-  conversion.InDataFormat(Trim(grid.TextMatrix(r, dg::colFormat)));
+  conversion.InDataFormat(Trim(grid.Text(r, dg::colFormat)));
   conversion.OutDataFormat("11");
   conversion.DataType("3");
-  conversion.Ori1A(grid.TextMatrix(r, dg::colOr1A));
-  conversion.Ori1B(grid.TextMatrix(r, dg::colOr1B));
-  conversion.Ori2A(grid.TextMatrix(r, dg::colOr2A));
-  conversion.Ori2B(grid.TextMatrix(r, dg::colOr2B));
-  conversion.SingleSlip(grid.TextMatrix(r, dg::colSlipSense));
+  conversion.Ori1A(grid.Text(r, dg::colOr1A));
+  conversion.Ori1B(grid.Text(r, dg::colOr1B));
+  conversion.Ori2A(grid.Text(r, dg::colOr2A));
+  conversion.Ori2B(grid.Text(r, dg::colOr2B));
+  conversion.SingleSlip(grid.Text(r, dg::colSlipSense));
   conversion.Convert();
   const std::string dip = Trim(conversion.Ori2A()), dir = Trim(conversion.Ori2B());
   if (!mOrvaneMain::IsNumericText(dip) || !mOrvaneMain::IsNumericText(dir)) return {};
@@ -442,8 +441,9 @@ cOrvaneDataSheetInterface::FileRead cOrvaneDataSheetInterface::ParseSG2PSDataFil
 }
 
 bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strProperties,
-                                                const forms::Grid& fgData,
-                                                const std::string& strOrvaneDataFile) {
+                                                const DataRowTexts& fgData,
+                                                const std::string& strOrvaneDataFile,
+                                                SaveFeedback& feedback) {
   if (strOrvaneDataFile.empty()) return false;
   const std::string title = "Saving data to SG2PS file";
 
@@ -452,7 +452,7 @@ bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strPropert
   rows.secondPlane = {};
   std::vector<int> written;
   for (int r : rows.written) {
-    auto cell = [&fgData, r](int c) { return Trim(fgData.TextMatrix(r, c)); };
+    auto cell = [&fgData, r](int c) { return Trim(fgData.Text(r, c)); };
     const std::string type = cell(dg::colType);
     bool valid = false;
     if (type == "8") valid = !cell(dg::colSet1Plunge).empty() && !cell(dg::colSet1Azimuth).empty();
@@ -466,11 +466,10 @@ bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strPropert
     if (valid)
       written.push_back(r);
     else
-      rows.invalid.Add(fgData.TextMatrix(r, dg::colId));
+      rows.invalid.Add(fgData.Text(r, dg::colId));
   }
   const std::string prompt = rows.SkipQuestion("a SG2PS file");
-  if (!prompt.empty() && Services::MsgBox(prompt, vb::vbOKCancel | vb::vbExclamation, title) != vb::vbOK)
-    return false;
+  if (!prompt.empty() && !feedback.GoOnDespite(prompt, title)) return false;
 
   std::string out;
   for (int k = 0; k < 15; ++k) out += std::string(k ? "\t" : "") + kRgfHeader[k];
@@ -480,7 +479,7 @@ bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strPropert
   const std::string locY = mDelimitedText::Field(mOrvaneMain::ToDotDecimal(strProperties[8]), '\t');
   const std::string formation = mDelimitedText::Field(strProperties[10], '\t');
   for (int r : written) {
-    auto cell = [&fgData, r](int c) { return fgData.TextMatrix(r, c); };
+    auto cell = [&fgData, r](int c) { return fgData.Text(r, c); };
     const std::string type = Trim(cell(dg::colType));
     const std::string kind = mTextFile::LeftChars(cell(dg::colSlipSense), 1);
     const std::string index = cell(dg::colSubsetInput);
@@ -542,5 +541,5 @@ bool cOrvaneDataSheetInterface::SaveToSG2PSFile(const SiteProperties& strPropert
       record(id, word, Trim(cell(dg::colSet1Azimuth)), Trim(cell(dg::colSet1Plunge)), "", "", "");
     }
   }
-  return WriteTextFile(strOrvaneDataFile, out, "Error while saving to SG2PS file ", title);
+  return WriteTextFile(strOrvaneDataFile, out, "Error while saving to SG2PS file ", title, feedback);
 }

@@ -12,8 +12,7 @@
 #include "fileformats/mTextFile.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
-#include "platform/services/Services.h"
+#include "fileformats/DataRowTexts.h"
 
 using namespace mOrvaneDataFileText;
 namespace dg = DataGridColumns;
@@ -191,16 +190,16 @@ void cOrvaneDataSheetInterface::ParseOrientFile(const ReadTarget& target,
 }
 
 bool cOrvaneDataSheetInterface::SaveToTSVFile(const SiteProperties& strProperties,
-                                              const forms::Grid& fgData,
-                                              const std::string& strOrvaneDataFile) {
+                                              const DataRowTexts& fgData,
+                                              const std::string& strOrvaneDataFile,
+                                              SaveFeedback& feedback) {
   if (strOrvaneDataFile.empty()) return false;
   const std::string title = "Saving data to Orient TSV file";
 
   const ExchangeRows rows = ExchangeRowsOf(fgData, false);
   const std::string prompt =
       rows.SkipQuestion("an Orient TSV file", "will be written as faults (type 1) without their second plane");
-  if (!prompt.empty() && Services::MsgBox(prompt, vb::vbOKCancel | vb::vbExclamation, title) != vb::vbOK)
-    return false;
+  if (!prompt.empty() && !feedback.GoOnDespite(prompt, title)) return false;
 
   std::string out;
   auto line = [&out](const std::string& s) {
@@ -223,7 +222,7 @@ bool cOrvaneDataSheetInterface::SaveToTSVFile(const SiteProperties& strPropertie
   line(header);
 
   for (int r : rows.written) {
-    auto cell = [&fgData, r](int c) { return fgData.TextMatrix(r, c); };
+    auto cell = [&fgData, r](int c) { return fgData.Text(r, c); };
     const std::string type = Trim(cell(dg::colType));
     const std::string kind = mTextFile::LeftChars(cell(dg::colSlipSense), 1);
     std::string sense;
@@ -241,5 +240,5 @@ bool cOrvaneDataSheetInterface::SaveToTSVFile(const SiteProperties& strPropertie
     for (int k = 0; k < 10; ++k) s += (k ? "\t" : "") + mDelimitedText::Field(fields[k], '\t');
     line(s);
   }
-  return WriteTextFile(strOrvaneDataFile, out, "Error while saving to Orient TSV file ", title);
+  return WriteTextFile(strOrvaneDataFile, out, "Error while saving to Orient TSV file ", title, feedback);
 }

@@ -12,8 +12,7 @@
 #include "fileformats/mOrvaneDataFileText.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
-#include "platform/services/Services.h"
+#include "fileformats/DataRowTexts.h"
 
 using mDelimitedText::Field;
 using namespace mOrvaneDataFileText;
@@ -149,8 +148,9 @@ bool ParseSelectedFlag(const std::string& text, bool& value) {
 }  // namespace
 
 bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProperties,
-                                                 const forms::Grid& fgData,
-                                                 const std::string& strOrvaneDataFile) {
+                                                 const DataRowTexts& fgData,
+                                                 const std::string& strOrvaneDataFile,
+                                                 DecimalSign sign, SaveFeedback& feedback) {
   if (strOrvaneDataFile.empty()) return false;
   const std::string ext = Upper(fileName_.GetFileExtension(strOrvaneDataFile));
   char d = '\t';
@@ -164,20 +164,13 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
   if (ext == ".OVX") {
     kind = "OVX (Tab delimited) Orvane Data File : ";
   } else if (ext == ".TXT") {
-    const int answer = Services::MsgBox("Decimal separator : comma (yes) or dot (no)",
-                                        vb::vbYesNoCancel | vb::vbQuestion,
-                                        "Define decimal separator");
-    if (answer != vb::vbYes && answer != vb::vbNo) return false;
-    dot = answer == vb::vbNo;
+    if (sign == DecimalSign::AsHeld) return false;
+    dot = sign == DecimalSign::Dot;
     chosen = true;
     kind = "Text (Tab delimited) Orvane Data File : ";
   } else if (ext == ".CSV") {
-    const int answer = Services::MsgBox(
-        "Semicolon delimited & Comma as decimal separator (Yes)\r\n"
-        "Comma delimited & Dot as decimal separator (No)",
-        vb::vbYesNoCancel | vb::vbQuestion, "Define decimal separator");
-    if (answer != vb::vbYes && answer != vb::vbNo) return false;
-    dot = answer == vb::vbNo;
+    if (sign == DecimalSign::AsHeld) return false;
+    dot = sign == DecimalSign::Dot;
     chosen = true;
     d = dot ? ',' : ';';
     kind = dot ? "CSV (Comma delimited) Orvane Data File : "
@@ -226,11 +219,11 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
     line(s);
   }
 
-  for (int r = fgData.FixedRows(); r < fgData.Rows(); ++r) {
+  for (int r = fgData.FirstRow(); r < fgData.RowCount(); ++r) {
     if (!IsWrittenRow(fgData, r)) continue;
     std::string s;
     for (int c = 1; c <= 47; ++c) {
-      std::string text = c < fgData.Cols() ? fgData.TextMatrix(r, c) : std::string();
+      std::string text = c < fgData.ColumnCount() ? fgData.Text(r, c) : std::string();
       if (c != 1 && c != 14) text = decimal(text);
       if (c > 1) s += D;
       s += F(text);
@@ -288,7 +281,7 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
   line("End Minor Subset Group Properties");
 
   return WriteTextFile(strOrvaneDataFile, out, "Error while saving file ",
-                       "Saving data to Orvane " + saved + " file");
+                       "Saving data to Orvane " + saved + " file", feedback);
 }
 
 void cOrvaneDataSheetInterface::ParseOwnFile(const ReadTarget& target,

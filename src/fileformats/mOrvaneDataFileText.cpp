@@ -9,7 +9,7 @@
 #include "datamodel/GridColumns.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
+#include "fileformats/DataRowTexts.h"
 
 namespace mOrvaneDataFileText {
 
@@ -86,11 +86,11 @@ bool ParseInt32(const std::string& s, int& value) {
   return true;
 }
 
-bool IsWrittenRow(const forms::Grid& grid, int r) {
-  if (grid.TextMatrix(r, dg::colNumber) == dg::IsDeleted) return false;
+bool IsWrittenRow(const DataRowTexts& grid, int r) {
+  if (grid.Text(r, dg::colNumber) == dg::IsDeleted) return false;
   int filled = 0;
-  for (int c = dg::colOr1A; c <= dg::colOr2B && c < grid.Cols() && filled < 2; ++c)
-    if (!grid.TextMatrix(r, c).empty()) ++filled;
+  for (int c = dg::colOr1A; c <= dg::colOr2B && c < grid.ColumnCount() && filled < 2; ++c)
+    if (!grid.Text(r, c).empty()) ++filled;
   return filled >= 2;
 }
 
@@ -178,12 +178,12 @@ bool IsFaultType(const std::string& type) {
   return type == "1" || type == "2" || type == "3" || type == "5" || type == "6" || type == "7";
 }
 
-ExchangeRows ExchangeRowsOf(const forms::Grid& grid, bool countBigIndexes) {
+ExchangeRows ExchangeRowsOf(const DataRowTexts& grid, bool countBigIndexes) {
   ExchangeRows rows;
-  for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+  for (int r = grid.FirstRow(); r < grid.RowCount(); ++r) {
     if (!IsWrittenRow(grid, r)) continue;
-    const std::string id = grid.TextMatrix(r, DataGridColumns::colId);
-    const std::string type = Trim(grid.TextMatrix(r, DataGridColumns::colType));
+    const std::string id = grid.Text(r, DataGridColumns::colId);
+    const std::string type = Trim(grid.Text(r, DataGridColumns::colType));
     if (type.size() != 1 || type[0] < '1' || type[0] > '8') {
       rows.otherType.Add(id);
       continue;
@@ -191,7 +191,7 @@ ExchangeRows ExchangeRowsOf(const forms::Grid& grid, bool countBigIndexes) {
     rows.written.push_back(r);
     if (IsFaultType(type) && type != "1") rows.secondPlane.Add(id);
     if (!countBigIndexes) continue;
-    const std::string index = grid.TextMatrix(r, DataGridColumns::colSubsetInput);
+    const std::string index = grid.Text(r, DataGridColumns::colSubsetInput);
     if (mOrvaneMain::IsNumericText(index) &&
         mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(index)) >= 10)
       rows.bigIndex.Add(id);

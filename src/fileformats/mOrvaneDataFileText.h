@@ -4,9 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace forms {
-class Grid;
-}
+class DataRowTexts;
 
 namespace mOrvaneDataFileText {
 
@@ -30,7 +28,7 @@ std::string SolutionParametersText(const std::string (&fields)[6]);
 bool ParseInt32(const std::string& s, int& value);
 // A grid row that the files hold: not deleted, and two or more of the four orientation cells
 // (columns 4 to 7) filled.
-bool IsWrittenRow(const forms::Grid& grid, int r);
+bool IsWrittenRow(const DataRowTexts& grid, int r);
 
 // The lines of a decoded text as views into it (ending in CR LF, LF or CR; a line end at the
 // very end opens no further line).
@@ -81,7 +79,7 @@ struct ExchangeRows {
   std::string SkipQuestion(const std::string& file,
                            const std::string& secondPlaneLoss = "will be written without their second plane") const;
 };
-ExchangeRows ExchangeRowsOf(const forms::Grid& grid, bool countBigIndexes);
+ExchangeRows ExchangeRowsOf(const DataRowTexts& grid, bool countBigIndexes);
 
 // A number field of an exchange file, rounded to the given decimals (halves to the even
 // neighbour) and written with the decimal sign of the reading system. An empty field gives

@@ -12,7 +12,7 @@
 #include "FakeDataSheetFrame.h"
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/frmOrvaneDataSheet.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 #include "platform/services/FakeBeep.h"
 #include "platform/services/FakeFileDialog.h"
@@ -95,7 +95,7 @@ class DataSheetFixture : public ::testing::Test {
     props[1] = "SITE";
     props[6] = north;
     props[15] = format;
-    cOrvaneDataSheetInterface io;
+    cDataSheetFileIO io;
     io.FooterRows(5);
     ASSERT_TRUE(io.SaveToTXTCSVFile(props, g, path));
   }

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 #include "support/TempFolder.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "DataFileTestSupport.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 #include "platform/services/FakeMessageBox.h"
@@ -24,7 +24,7 @@ class ExchangeFile : public ::testing::Test {
   ScopedService<MessageBox> boxGuard{box};
   ScratchFolder folder;
   forms::Grid g;
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   SiteProperties site{};
 
   void SetUp() override {

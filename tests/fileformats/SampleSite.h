@@ -31,7 +31,7 @@ inline void FillSampleGrid(forms::Grid& g) {
                 "bedding\ttab"});
 }
 
-inline void FillSampleMembers(cOrvaneDataSheetInterface& o) {
+inline void FillSampleMembers(cDataSheetFileIO& o) {
   o.PrimaryNodeLabel(0, "Initial; data");
   o.PrimaryNodeColor(0, 255);
   o.PrimaryNodeChecked(0, true);

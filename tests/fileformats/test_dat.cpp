@@ -27,7 +27,7 @@ class DatFile : public ::testing::Test {
   ScopedService<MessageBox> guard{box};
   ScratchFolder dir;
   forms::Grid g;
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   SiteProperties site;
   void SetUp() override {
     ShapeGrid(g, 3);
@@ -373,7 +373,7 @@ TEST_F(DatFile, ReaderFailures) {
 }
 
 TEST(DatSplit, OrientationFieldByNotation) {
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   struct Case {
     int F;
     const char* text;

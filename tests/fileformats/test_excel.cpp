@@ -36,7 +36,7 @@ class ExcelFile : public ::testing::Test {
 TEST_F(ExcelFile, RoundTripGivesSameContent) {
   forms::Grid g;
   FillSampleGrid(g);
-  cOrvaneDataSheetInterface w;
+  cDataSheetFileIO w;
   FillSampleMembers(w);
   w.FooterRows(kFooterRows);
   w.SolutionProcessParam(1, "a\t\tb");
@@ -49,7 +49,7 @@ TEST_F(ExcelFile, RoundTripGivesSameContent) {
 
   forms::Grid back;
   ShapeGrid(back, 1);
-  cOrvaneDataSheetInterface r;
+  cDataSheetFileIO r;
   for (int j = 0; j < 10; ++j) r.SubsetLabel(j, "mine");
   SiteProperties p;
   r.ReadExcelOrvaneDataFile(p, back, path, false, 0);
@@ -83,7 +83,7 @@ TEST_F(ExcelFile, LayoutPositions) {
   SetRow(g, 3, {"", "11", "1", "45", "120"});  // an empty Id is still a data row
   SetRow(g, 4, {"002", "11", "1", "45"});      // one orientation: not written
   SetRow(g, 5, {"1234", "11", "1", "45", "120"});
-  cOrvaneDataSheetInterface w;
+  cDataSheetFileIO w;
   w.FooterRows(kFooterRows);
   w.nSolutions(-1);
   const std::string path = dir.File("a.xlsx");
@@ -156,7 +156,7 @@ TEST_F(ExcelFile, NumbersThatAWorkbookHoldsGetTheirFormBack) {
 
   forms::Grid g;
   ShapeGrid(g, 1);
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   SiteProperties p;
   o.ReadExcelOrvaneDataFile(p, g, path, false, 0);
   ASSERT_FALSE(o.ErrorWhenReadingFile());
@@ -189,7 +189,7 @@ TEST_F(ExcelFile, AppendMergesSolutionsAndLandsAboveEmptyRow) {
   ShapeGrid(src, 2);
   SetRow(src, 3, {"a", "11", "1", "45", "120"});
   SetRow(src, 4, {"b", "11", "1", "45", "120"});
-  cOrvaneDataSheetInterface w;
+  cDataSheetFileIO w;
   w.FooterRows(kFooterRows);
   w.nSolutions(1);
   w.SolutionName(0, "Current solution");
@@ -202,7 +202,7 @@ TEST_F(ExcelFile, AppendMergesSolutionsAndLandsAboveEmptyRow) {
   ShapeGrid(g, 3);
   SetRow(g, 3, {"x", "11", "1", "1", "2"});
   SetRow(g, 4, {"y", "11", "1", "1", "2"});
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   o.FooterRows(kFooterRows);
   o.nSolutions(3);
   for (int s = 0; s <= 3; ++s) o.SolutionName(s, "w" + std::to_string(s));
@@ -228,7 +228,7 @@ TEST_F(ExcelFile, OtherWorksheetsSurviveAndFailuresAreReported) {
 
   forms::Grid g;
   ShapeGrid(g, 1);
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   SiteProperties site;
   ASSERT_TRUE(o.SaveToExcelFile(site, g, path));
   cWorkbookReader r;
@@ -275,7 +275,7 @@ TEST_F(ExcelFile, OtherWorksheetsSurviveAndFailuresAreReported) {
 TEST_F(ExcelFile, AFullDiskIsReportedInTheSystemsWordsAndLeavesTheOldFile) {
   forms::Grid g;
   FillSampleGrid(g);
-  cOrvaneDataSheetInterface w;
+  cDataSheetFileIO w;
   FillSampleMembers(w);
   w.FooterRows(kFooterRows);
   const std::string path = dir.File("site.xlsx");
@@ -335,7 +335,7 @@ TEST_F(ExcelFile, TheDataEndAtTheBeginRowOrTheFirstEmptyId) {
 
     forms::Grid g;
     ShapeGrid(g, 1);
-    cOrvaneDataSheetInterface r;
+    cDataSheetFileIO r;
     SiteProperties p;
     r.ReadExcelOrvaneDataFile(p, g, path, false, 0);
     ASSERT_FALSE(r.ErrorWhenReadingFile()) << box.Last().prompt;
@@ -369,7 +369,7 @@ TEST_F(ExcelFile, ALargeWorkbookIsReadARowAtATimeInLinearTimeAndMemory) {
     std::ofstream("/proc/self/clear_refs") << "5";
     const long before = testsupport::StatusKB("VmRSS:");
     const double start = testsupport::ThreadCpuSeconds();
-    cOrvaneDataSheetInterface o;
+    cDataSheetFileIO o;
     auto read = o.ParseFile(".XLSX", {SiteProperties{}, false, 49}, path);
     Measure m;
     m.cpuSeconds = testsupport::ThreadCpuSeconds() - start;

@@ -418,7 +418,7 @@ TEST(RgfReader, ReadsAFileIntoAValueWithoutAGridOrAMessageBox) {
   FakeMessageBox box;
   ScopedService<MessageBox> boxGuard{box};
   ScratchFolder folder;
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
 
   const std::string path = folder.File("small.rgf");
   WriteAll(path, kRgfHeader + "\r\n" +
@@ -426,7 +426,7 @@ TEST(RgfReader, ReadsAFileIntoAValueWithoutAGridOrAMessageBox) {
                               "", "first"}) +
                      RgfLine({"R1", "", "", "", "", "", "", "LITHOLOGY", "", "", "", "", "", "", ""}) +
                      RgfLine({"B1", "B", "", "", "", "", "", "BEDDING", "270", "12", "", "", "", "", ""}));
-  cOrvaneDataSheetInterface::FileRead read = o.ParseSG2PSDataFile(path);
+  cDataSheetFileIO::FileRead read = o.ParseSG2PSDataFile(path);
   ASSERT_FALSE(read.Failed());
   EXPECT_EQ(read.title, "Reading data from file " + path);
   namespace dg = DataGridColumns;

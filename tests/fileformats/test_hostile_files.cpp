@@ -173,7 +173,7 @@ class HostileFile : public ::testing::Test {
   ScopedService<MessageBox> guard{box};
   ScratchFolder dir;
   forms::Grid g;
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   SiteProperties p;
 
   void SetUp() override {
@@ -405,7 +405,7 @@ TEST_F(HostileFile, NumbersTooLargeForTheirFieldsAreNotTaken) {
   box.Reset();
   forms::Grid g2;
   ShapeGrid(g2, 1);
-  cOrvaneDataSheetInterface o2;
+  cDataSheetFileIO o2;
   o2.ReadDataFile(p, g2, Put("subset.ovx", ovx), false, 0);
   EXPECT_TRUE(o2.ErrorWhenReadingFile());
   ASSERT_EQ(box.Count(), 1);
@@ -481,7 +481,7 @@ struct Writer {
 const Writer kWriters[] = {{".ovx", 0}, {".txt", vb::vbYes}, {".csv", vb::vbNo},
                            {".dat", 0},  {".xlsx", 0}};
 
-bool Save(cOrvaneDataSheetInterface& o, const forms::Grid& g, const std::string& path) {
+bool Save(cDataSheetFileIO& o, const forms::Grid& g, const std::string& path) {
   SiteProperties site = SampleSite();
   const std::string ext = std::filesystem::path(path).extension().string();
   if (ext == ".dat") return o.SaveToDatFile(site, g, path);
@@ -496,7 +496,7 @@ class SaveTarget : public ::testing::TestWithParam<Writer> {
   ScopedService<MessageBox> guard{box};
   ScratchFolder dir;
   forms::Grid g;
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   void SetUp() override {
     FillSampleGrid(g);
     FillSampleMembers(o);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFileTestSupport.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
 
@@ -11,7 +11,7 @@ using namespace testdata;
 namespace {
 
 TEST(DataSheetInterface, SolutionSetterResizesItsOwnArray) {
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   EXPECT_EQ(o.SolutionName(0), "") << "a fresh object holds no solution";
   o.SolutionName(3, "three");
   EXPECT_EQ(o.SolutionName(3), "three");
@@ -24,7 +24,7 @@ TEST(DataSheetInterface, SolutionSetterResizesItsOwnArray) {
 }
 
 TEST(DataSheetInterface, NodeAndGroupIndexesAreChecked) {
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   o.SecondaryNodeLabel(999, "99.9");
   EXPECT_EQ(o.SecondaryNodeLabel(999), "99.9");
   EXPECT_THROW(o.PrimaryNodeLabel(100), std::out_of_range);
@@ -51,7 +51,7 @@ TEST(DataSheetInterface, AppendBeyondTheDataRowsGoesAfterTheLastOne) {
   ShapeGrid(g, 2);
   SetRow(g, 3, {"a", "11", "1", "1", "2"});
   SetRow(g, 4, {"b", "11", "1", "1", "2"});
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   o.FooterRows(kFooterRows);
   SiteProperties p;
   o.ReadDataFile(p, g, path, true, 40);

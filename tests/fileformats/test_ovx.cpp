@@ -65,7 +65,7 @@ class OvxVariant : public ::testing::TestWithParam<Variant> {
 std::string WriteSample(const Variant& v, ScratchFolder& dir, FakeMessageBox& box) {
   forms::Grid g;
   FillSampleGrid(g);
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   FillSampleMembers(o);
   const std::string path = dir.File(std::string("site") + v.ext);
   if (v.answer) box.Answer(v.answer);
@@ -88,12 +88,12 @@ TEST_P(OvxVariant, RoundTripGivesSameContent) {
   const std::string path = WriteSample(v, dir, box);
   forms::Grid expected;
   FillSampleGrid(expected);
-  cOrvaneDataSheetInterface written;
+  cDataSheetFileIO written;
   FillSampleMembers(written);
 
   forms::Grid g;
   ShapeGrid(g, 1);
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   SiteProperties p;
   o.ReadDataFile(p, g, path, false, 0);
   ASSERT_FALSE(o.ErrorWhenReadingFile());
@@ -163,7 +163,7 @@ TEST_P(OvxVariant, EncodingFollowsTheTexts) {
   forms::Grid g;
   FillSampleGrid(g);
   g.TextMatrix(6, 14, "caf\xC3\xA9");
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   FillSampleMembers(o);
   o.SolutionComment(1, "45\xC2\xB0");
   if (v.answer) box.Answer(v.answer);
@@ -182,7 +182,7 @@ TEST_P(OvxVariant, ReadThenSaveGivesTheSameBytes) {
   forms::Grid ansiGrid;
   FillSampleGrid(ansiGrid);
   ansiGrid.TextMatrix(6, 14, "caf\xC3\xA9 \xC2\xB0");
-  cOrvaneDataSheetInterface ansiMembers;
+  cDataSheetFileIO ansiMembers;
   FillSampleMembers(ansiMembers);
   ansiMembers.SolutionComment(1, "45\xC2\xB0");
   const std::string ansiPath = dir.File(std::string("ansi") + v.ext);
@@ -193,7 +193,7 @@ TEST_P(OvxVariant, ReadThenSaveGivesTheSameBytes) {
   for (const std::string& path : {utf8Path, ansiPath}) {
     forms::Grid g;
     ShapeGrid(g, 1);
-    cOrvaneDataSheetInterface o;
+    cDataSheetFileIO o;
     SiteProperties p;
     o.ReadDataFile(p, g, path, false, 0);
     ASSERT_FALSE(o.ErrorWhenReadingFile()) << path;
@@ -215,7 +215,7 @@ class OvxWriter : public ::testing::Test {
   ScopedService<MessageBox> guard{box};
   ScratchFolder dir;
   forms::Grid g;
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   void SetUp() override { ShapeGrid(g, 2); }
   std::vector<std::string> Write(const std::string& name, const SiteProperties& p = {}) {
     const std::string path = dir.File(name);
@@ -312,7 +312,7 @@ TEST_F(OvxWriter, StoredUnselectedNodesAreWrittenAndReadBackAsStored) {
 
   forms::Grid back;
   ShapeGrid(back, 1);
-  cOrvaneDataSheetInterface r;
+  cDataSheetFileIO r;
   SiteProperties p;
   r.ReadDataFile(p, back, dir.File("s.ovx"), false, 0);
   ASSERT_FALSE(r.ErrorWhenReadingFile());
@@ -381,7 +381,7 @@ TEST_F(OvxWriter, ChosenDecimalSignInEveryNumericField) {
                      n("note 1#5")});
     grid.TextMatrix(3, 20, n("1#0"));
     grid.TextMatrix(3, 45, n("0#5"));
-    cOrvaneDataSheetInterface io;
+    cDataSheetFileIO io;
     io.SecondaryNodeLabel(53, "x");
     io.SolutionName(0, "Current solution");
     io.SolutionParameters(0, n("ROptim: 12/045  75/210  05/315  0#50  0#30"));
@@ -451,7 +451,7 @@ TEST_F(OvxWriter, TxtTextsBeginningWithAQuoteReadBackWhole) {
   ASSERT_TRUE(o.SaveToTXTCSVFile({}, g, path));
   forms::Grid back;
   ShapeGrid(back, 1);
-  cOrvaneDataSheetInterface io;
+  cDataSheetFileIO io;
   SiteProperties p;
   io.ReadDataFile(p, back, path, false, 0);
   ASSERT_FALSE(io.ErrorWhenReadingFile()) << (box.Count() ? box.Last().prompt : "");
@@ -493,7 +493,7 @@ class OvxReader : public ::testing::Test {
   ScopedService<MessageBox> guard{box};
   ScratchFolder dir;
   forms::Grid g;
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   SiteProperties p;
   std::string Put(const std::string& name, const std::string& content) {
     const std::string path = dir.File(name);
@@ -669,7 +669,7 @@ TEST_F(OvxReader, SolutionMerging) {
       {"no solution line: new read gives 0", false, 3, {}, 0, {"w0"}},
   };
   for (const auto& c : cases) {
-    cOrvaneDataSheetInterface obj;
+    cDataSheetFileIO obj;
     obj.nSolutions(c.before);
     for (int s = 0; s <= c.before; ++s) obj.SolutionName(s, "w" + std::to_string(s));
     std::string block = "Begin Subset Properties\r\nEnd Subset Properties\r\n"
@@ -736,7 +736,7 @@ TEST_F(OvxReader, ACutFileIsRefusedWhereverItIsCut) {
     forms::Grid grid;
     ShapeGrid(grid, 1);
     grid.TextMatrix(3, 1, "before");
-    cOrvaneDataSheetInterface io;
+    cDataSheetFileIO io;
     SiteProperties site;
     io.ReadDataFile(site, grid, Put("cut.ovx", cut), false, 0);
     ASSERT_TRUE(io.ErrorWhenReadingFile()) << "cut at " << at << " opened with " << io.RowsRead() << " rows";
@@ -763,7 +763,7 @@ TEST_F(OvxReader, ACutFileIsRefusedWhereverItIsCut) {
     box.Reset();
     forms::Grid grid;
     ShapeGrid(grid, 1);
-    cOrvaneDataSheetInterface io;
+    cDataSheetFileIO io;
     SiteProperties site;
     io.ReadDataFile(site, grid, Put("part.ovx", whole.substr(0, at + after)), false, 0);
     return box.Count() ? box.Last().prompt : std::string();
@@ -799,7 +799,7 @@ TEST_F(OvxReader, ACutFileIsRefusedWhereverItIsCut) {
     box.Reset();
     forms::Grid grid;
     ShapeGrid(grid, 1);
-    cOrvaneDataSheetInterface io;
+    cDataSheetFileIO io;
     SiteProperties site;
     io.ReadDataFile(site, grid, Put("cut.txt", whole.substr(0, whole.find(c.marker) + c.after)), false, 0);
     EXPECT_EQ(io.ErrorWhenReadingFile(), !c.opens);

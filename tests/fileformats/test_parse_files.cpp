@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ExchangeFileFixture.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 
 using namespace testdata;
@@ -18,7 +18,7 @@ namespace {
 struct Format {
   const char* file;       // in the test data folder
   const char* extension;  // as the worksheet hands it over
-  void (cOrvaneDataSheetInterface::*read)(SiteProperties&, forms::Grid&, const std::string&, bool, int);
+  void (cDataSheetFileIO::*read)(SiteProperties&, forms::Grid&, const std::string&, bool, int);
 };
 
 std::vector<std::string> Cells(const forms::Grid& g) {
@@ -39,7 +39,7 @@ TEST_P(ParseFiles, TheValueAppliedIsWhatAOneStepReadGives) {
     // The one-step read, into a grid of its own (appended to a first read of the same file).
     forms::Grid expected;
     ShapeGrid(expected, 1);
-    cOrvaneDataSheetInterface one;
+    cDataSheetFileIO one;
     one.FooterRows(kFooterRows);
     SiteProperties oneSite{};
     if (append) (one.*GetParam().read)(oneSite, expected, Data(), false, 0);
@@ -49,13 +49,13 @@ TEST_P(ParseFiles, TheValueAppliedIsWhatAOneStepReadGives) {
     // The same in two steps.
     forms::Grid grid;
     ShapeGrid(grid, 1);
-    cOrvaneDataSheetInterface two;
+    cDataSheetFileIO two;
     two.FooterRows(kFooterRows);
     SiteProperties twoSite{};
     if (append) (two.*GetParam().read)(twoSite, grid, Data(), false, 0);
     const std::vector<std::string> before = Cells(grid);
     const std::size_t boxes = box.Calls().size();
-    std::optional<cOrvaneDataSheetInterface::FileRead> read =
+    std::optional<cDataSheetFileIO::FileRead> read =
         two.ParseFile(GetParam().extension, {twoSite, append, grid.Cols()}, Data());
     ASSERT_TRUE(read.has_value());
     ASSERT_FALSE(read->Failed());
@@ -78,7 +78,7 @@ TEST_P(ParseFiles, ARefusedFileGivesItsMessageAndNothingToApply) {
   const std::size_t boxes = box.Calls().size();
 
   const std::string junk = Put(std::string("junk") + GetParam().extension, std::string("\x01\x02 no data\r\n", 12));
-  std::optional<cOrvaneDataSheetInterface::FileRead> read =
+  std::optional<cDataSheetFileIO::FileRead> read =
       o.ParseFile(GetParam().extension, {site, false, g.Cols()}, junk);
   ASSERT_TRUE(read.has_value());
   EXPECT_TRUE(read->Failed());
@@ -99,16 +99,16 @@ TEST_P(ParseFiles, ARefusedFileGivesItsMessageAndNothingToApply) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryReader, ParseFiles,
-    ::testing::Values(Format{"golden_Ovx.ovx", ".OVX", &cOrvaneDataSheetInterface::ReadDataFile},
-                      Format{"golden_CsvSemicolon.csv", ".CSV", &cOrvaneDataSheetInterface::ReadDataFile},
-                      Format{"golden_TxtDot.txt", ".TXT", &cOrvaneDataSheetInterface::ReadDataFile},
-                      Format{"typed_numbers.xlsx", ".XLSX", &cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile},
-                      Format{"typed_numbers.xls", ".XLS", &cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile},
-                      Format{"faults.rgf", ".RGF", &cOrvaneDataSheetInterface::ReadSG2PSDataFile},
-                      Format{"faults.tsv", ".TSV", &cOrvaneDataSheetInterface::ReadOrientDataFile},
-                      Format{"polylines.bln", ".BLN", &cOrvaneDataSheetInterface::ReadBlnFile},
-                      Format{"seed_entities.dxf", ".DXF", &cOrvaneDataSheetInterface::ReadDXFFile},
-                      Format{"polylines.kml", ".KML", &cOrvaneDataSheetInterface::ReadKMLFile}),
+    ::testing::Values(Format{"golden_Ovx.ovx", ".OVX", &cDataSheetFileIO::ReadDataFile},
+                      Format{"golden_CsvSemicolon.csv", ".CSV", &cDataSheetFileIO::ReadDataFile},
+                      Format{"golden_TxtDot.txt", ".TXT", &cDataSheetFileIO::ReadDataFile},
+                      Format{"typed_numbers.xlsx", ".XLSX", &cDataSheetFileIO::ReadExcelOrvaneDataFile},
+                      Format{"typed_numbers.xls", ".XLS", &cDataSheetFileIO::ReadExcelOrvaneDataFile},
+                      Format{"faults.rgf", ".RGF", &cDataSheetFileIO::ReadSG2PSDataFile},
+                      Format{"faults.tsv", ".TSV", &cDataSheetFileIO::ReadOrientDataFile},
+                      Format{"polylines.bln", ".BLN", &cDataSheetFileIO::ReadBlnFile},
+                      Format{"seed_entities.dxf", ".DXF", &cDataSheetFileIO::ReadDXFFile},
+                      Format{"polylines.kml", ".KML", &cDataSheetFileIO::ReadKMLFile}),
     [](const ::testing::TestParamInfo<Format>& info) {
       std::string name = info.param.file;
       for (char& ch : name)
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ParseFile, AnExtensionWithoutAReaderGivesNothing) {
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   EXPECT_FALSE(o.ParseFile(".PDF", {}, "/nonexistent.pdf").has_value());
   EXPECT_FALSE(o.ParseFile("", {}, "/nonexistent").has_value());
 }

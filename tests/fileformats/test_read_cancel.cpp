@@ -9,7 +9,7 @@
 
 #include "DataFileTestSupport.h"
 #include "ExchangeFileFixture.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 
 using namespace testdata;
@@ -26,7 +26,7 @@ struct GridState {
 
 struct Reader {
   const char* file;
-  void (cOrvaneDataSheetInterface::*read)(SiteProperties&, forms::Grid&, const std::string&, bool, int);
+  void (cDataSheetFileIO::*read)(SiteProperties&, forms::Grid&, const std::string&, bool, int);
 };
 
 class ReadCancel : public ExchangeFile, public ::testing::WithParamInterface<Reader> {
@@ -76,7 +76,7 @@ TEST_P(ReadCancel, ProgressRisesToTheEndAndACancelChangesNothing) {
       const GridState before = State();
       std::size_t calls = 0;
       o.OnProgress([&](double) { return calls++ < at; });
-      EXPECT_THROW(ReadIt(append), cOrvaneDataSheetInterface::ReadCancelled);
+      EXPECT_THROW(ReadIt(append), cDataSheetFileIO::ReadCancelled);
       EXPECT_EQ(calls, at + 1);
       EXPECT_TRUE(State() == before) << "the worksheet changed";
     }
@@ -90,7 +90,7 @@ TEST_P(ReadCancel, ProgressRisesToTheEndAndACancelChangesNothing) {
       filling = g.Rows() != before.rows;
       return !filling;
     });
-    EXPECT_THROW(ReadIt(true), cOrvaneDataSheetInterface::ReadCancelled);
+    EXPECT_THROW(ReadIt(true), cDataSheetFileIO::ReadCancelled);
     EXPECT_TRUE(filling) << "no report while the grid filled";
     EXPECT_TRUE(State() == before) << "the worksheet changed";
   }
@@ -102,14 +102,14 @@ TEST_P(ReadCancel, ProgressRisesToTheEndAndACancelChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLongRead, ReadCancel,
-    ::testing::Values(Reader{"golden_Ovx.ovx", &cOrvaneDataSheetInterface::ReadDataFile},
-                      Reader{"typed_numbers.xlsx", &cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile},
-                      Reader{"typed_numbers.xls", &cOrvaneDataSheetInterface::ReadExcelOrvaneDataFile},
-                      Reader{"faults.rgf", &cOrvaneDataSheetInterface::ReadSG2PSDataFile},
-                      Reader{"faults.tsv", &cOrvaneDataSheetInterface::ReadOrientDataFile},
-                      Reader{"polylines.bln", &cOrvaneDataSheetInterface::ReadBlnFile},
-                      Reader{"seed_entities.dxf", &cOrvaneDataSheetInterface::ReadDXFFile},
-                      Reader{"polylines.kml", &cOrvaneDataSheetInterface::ReadKMLFile}),
+    ::testing::Values(Reader{"golden_Ovx.ovx", &cDataSheetFileIO::ReadDataFile},
+                      Reader{"typed_numbers.xlsx", &cDataSheetFileIO::ReadExcelOrvaneDataFile},
+                      Reader{"typed_numbers.xls", &cDataSheetFileIO::ReadExcelOrvaneDataFile},
+                      Reader{"faults.rgf", &cDataSheetFileIO::ReadSG2PSDataFile},
+                      Reader{"faults.tsv", &cDataSheetFileIO::ReadOrientDataFile},
+                      Reader{"polylines.bln", &cDataSheetFileIO::ReadBlnFile},
+                      Reader{"seed_entities.dxf", &cDataSheetFileIO::ReadDXFFile},
+                      Reader{"polylines.kml", &cDataSheetFileIO::ReadKMLFile}),
     [](const ::testing::TestParamInfo<Reader>& info) {
       std::string name = info.param.file;
       for (char& ch : name)

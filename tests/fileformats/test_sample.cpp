@@ -69,7 +69,7 @@ const SampleRow kRows[] = {
 };
 constexpr int kSampleRows = sizeof kRows / sizeof kRows[0];
 
-void BuildSample(forms::Grid& g, cOrvaneDataSheetInterface& o, SiteProperties& p) {
+void BuildSample(forms::Grid& g, cDataSheetFileIO& o, SiteProperties& p) {
   ShapeGrid(g, kSampleRows);
   for (int k = 0; k < kSampleRows; ++k) {
     const SampleRow& s = kRows[k];
@@ -109,7 +109,7 @@ const std::string kSamplePath = std::string(ORVANE_EXAMPLES) + "/sample.ovx";
 TEST(SampleFile, IsWhatTheWriterMakesOfTheSampleSite) {
   ScratchFolder dir;
   forms::Grid g;
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   SiteProperties p;
   BuildSample(g, o, p);
   const std::string path = dir.File("sample.ovx");
@@ -127,7 +127,7 @@ TEST(SampleFile, ReadsBackWithEveryMainDataType) {
   ScopedService<MessageBox> guard{box};
   forms::Grid g;
   ShapeGrid(g, 1);
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   SiteProperties p;
   o.ReadDataFile(p, g, kSamplePath, false, 0);
   ASSERT_FALSE(o.ErrorWhenReadingFile());

@@ -33,7 +33,7 @@ const Format kFormats[] = {
 // What a data file holds once read: the grid and the interface object with its blocks.
 struct Held {
   forms::Grid grid;
-  cOrvaneDataSheetInterface io;
+  cDataSheetFileIO io;
   SiteProperties site;
   Held() {
     ShapeGrid(grid, 1);
@@ -73,7 +73,7 @@ std::string Content(const std::string& path) {
 
 // Every solution record a worksheet can hold: the empty current solution, full records, and
 // records of an incomplete stress array (an axis without value is "/", a ratio an empty field).
-void AddSolutions(cOrvaneDataSheetInterface& o) {
+void AddSolutions(cDataSheetFileIO& o) {
   o.nSolutions(4);
   o.SolutionName(0, "");
   o.SolutionParameters(0, "");

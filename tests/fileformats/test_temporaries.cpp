@@ -41,8 +41,8 @@ struct Save {
   std::vector<std::string> temporaryEnds = {""};
 };
 
-cOrvaneDataSheetInterface SampleWriter() {
-  cOrvaneDataSheetInterface w;
+cDataSheetFileIO SampleWriter() {
+  cDataSheetFileIO w;
   FillSampleMembers(w);
   w.FooterRows(kFooterRows);
   return w;

@@ -38,7 +38,7 @@ TEST_P(TypedWorkbook, NumbersAndDatesReadAsTyped) {
   };
   forms::Grid g;
   ShapeGrid(g, 1);
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   SiteProperties p;
   std::string path = ORVANE_TEST_DATA;
   path += '/';

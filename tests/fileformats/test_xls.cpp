@@ -220,7 +220,7 @@ TEST(LegacyWorkbook, ReadThroughFreexl) {
 
   forms::Grid g;
   ShapeGrid(g, 1);
-  cOrvaneDataSheetInterface o;
+  cDataSheetFileIO o;
   SiteProperties p;
   o.ReadExcelOrvaneDataFile(p, g, path, false, 0);
   ASSERT_FALSE(o.ErrorWhenReadingFile());
@@ -289,7 +289,7 @@ TEST(LegacyWorkbook, DamagedRecordsAreRefused) {
     forms::Grid g;
     ShapeGrid(g, 1);
     SetRow(g, 3, {"kept"});
-    cOrvaneDataSheetInterface o;
+    cDataSheetFileIO o;
     SiteProperties p;
     box.Reset();
     o.ReadExcelOrvaneDataFile(p, g, path, false, 0);

@@ -12,7 +12,7 @@
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "fileformats/Sg2psChecker.h"
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
@@ -100,7 +100,7 @@ TEST_F(RgfRoundTrip, TheSampleKeepsEveryPlaneLineAndTensor) {
   SiteProperties site{};
   for (int k = 0; k < 16; ++k) site[static_cast<std::size_t>(k)] = ws->txtProperties(k).Text();
   const std::string path = Path("sample.rgf");
-  cOrvaneDataSheetInterface io;
+  cDataSheetFileIO io;
   box.Reset();
   ASSERT_TRUE(io.SaveToSG2PSFile(site, ws->fgData(), path));
   EXPECT_EQ(box.Count(), 0) << "every row of the sample fits";

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 
 namespace testsupport {
@@ -56,7 +56,7 @@ inline bool WriteStrikeSlipFile(const std::string& path, int n) {
   SiteProperties props{};
   props[6] = "0W";
   props[15] = "11";
-  cOrvaneDataSheetInterface io;
+  cDataSheetFileIO io;
   io.FooterRows(5);
   return io.SaveToTXTCSVFile(props, g, path);
 }
