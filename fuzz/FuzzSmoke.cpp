@@ -50,14 +50,15 @@ std::string Converted(const std::string& ovxPath, const std::string& reader) {
   bool ok = false;
   const GridRowTexts rows(g);
   SaveFeedback feedback;  // rows the format cannot hold are left out
+  const SubsetsAndSolutions blocks;
   if (reader == "dat")
-    ok = o.SaveToDatFile(site, rows, path, feedback);
+    ok = o.SaveToDatFile(site, rows, blocks, path, feedback);
   else if (reader == "rgf")
     ok = o.SaveToSG2PSFile(site, rows, path, feedback);
   else if (reader == "tsv")
     ok = o.SaveToTSVFile(site, rows, path, feedback);
   else
-    ok = o.SaveToExcelFile(site, rows, path, feedback);
+    ok = o.SaveToExcelFile(site, rows, blocks, path, feedback);
   std::string bytes = ok ? ReadFile(path) : std::string();
   std::remove(path.c_str());
   return bytes;

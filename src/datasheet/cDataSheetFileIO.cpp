@@ -44,7 +44,7 @@ void cDataSheetFileIO::ApplyRead(FileRead& read, SiteProperties& strProperties, 
   }
   errorWhenReadingFile_ = false;
   Apply(*read.file, strProperties, fgData, bAppend, RowStartInsertingFile, read.file->skipEmptyLandingRow);
-  if (read.file->clearsSolutions) nSolutions_ = 0;
+  if (read.file->clearsSolutions) nSolutions(0);
 }
 
 void cDataSheetFileIO::ShowMessages(const FileRead& read) {
@@ -220,21 +220,21 @@ void cDataSheetFileIO::Apply(ParsedFile& file, SiteProperties& strProperties,
   }
 
   if (file.nodeBlockRead) {
-    nodePropertiesExist_ = false;
-    primaryStored_.fill(false);
-    secondaryStored_.fill(false);
+    NodePropertiesExist(false);
+    for (int i = 0; i < kPrimaryNodes; ++i) PrimaryNodeStored(i, false);
+    for (int k = 0; k < kSecondaryNodes; ++k) SecondaryNodeStored(k, false);
     for (const auto& node : file.nodes) {
-      nodePropertiesExist_ = true;
+      NodePropertiesExist(true);
       if (node.primary) {
-        primaryLabel_[node.index] = node.label;
-        if (node.color) primaryColor_[node.index] = *node.color;
-        if (node.checked) primaryChecked_[node.index] = *node.checked;
-        primaryStored_[node.index] = node.checked.has_value();
+        PrimaryNodeLabel(node.index, node.label);
+        if (node.color) PrimaryNodeColor(node.index, *node.color);
+        if (node.checked) PrimaryNodeChecked(node.index, *node.checked);
+        PrimaryNodeStored(node.index, node.checked.has_value());
       } else {
-        secondaryLabel_[node.index] = node.label;
-        if (node.color) secondaryColor_[node.index] = *node.color;
-        if (node.checked) secondaryChecked_[node.index] = *node.checked;
-        secondaryStored_[node.index] = node.checked.has_value();
+        SecondaryNodeLabel(node.index, node.label);
+        if (node.color) SecondaryNodeColor(node.index, *node.color);
+        if (node.checked) SecondaryNodeChecked(node.index, *node.checked);
+        SecondaryNodeStored(node.index, node.checked.has_value());
       }
     }
   }
@@ -242,28 +242,24 @@ void cDataSheetFileIO::Apply(ParsedFile& file, SiteProperties& strProperties,
   if (file.solutionsRead) {
     // A new read starts the list afresh; an append continues it, except that a worksheet
     // holding the current solution alone takes the file's list in its place.
-    int ns = (!bAppend || nSolutions_ == 0) ? -1 : nSolutions_;
+    int ns = (!bAppend || nSolutions() == 0) ? -1 : nSolutions();
     for (const auto& s : file.solutions) {
       if (s.isCurrentName && ns >= 0) continue;
       ++ns;
-      for (auto* a : {&solutionName_, &solutionParameters_, &solutionSubsets_,
-                      &solutionInitData_, &solutionComment_, &solutionProcessParam_})
-        a->resize(static_cast<std::size_t>(ns) + 1);
-      const auto k = static_cast<std::size_t>(ns);
-      solutionName_[k] = s.name;
-      solutionParameters_[k] = s.parameters;
-      solutionSubsets_[k] = s.subsets;
-      solutionInitData_[k] = s.initData;
-      solutionComment_[k] = s.comment;
-      solutionProcessParam_[k] = s.processParam;
+      SolutionName(ns, s.name);
+      SolutionParameters(ns, s.parameters);
+      SolutionSubsets(ns, s.subsets);
+      SolutionInitData(ns, s.initData);
+      SolutionComment(ns, s.comment);
+      SolutionProcessParam(ns, s.processParam);
     }
-    nSolutions_ = ns < 0 ? 0 : ns;
+    nSolutions(ns < 0 ? 0 : ns);
   }
 
   for (const auto& g : file.groups) {
-    subsetLabel_[g.index] = g.label;
-    subsetSelect_[g.index] = g.select;
-    subsetColor_[g.index] = g.color;
+    SubsetLabel(g.index, g.label);
+    SubsetSelect(g.index, g.select);
+    SubsetColor(g.index, g.color);
   }
 
   // The compiled columns of the rows read are shown grey and italic.
@@ -298,19 +294,19 @@ bool cDataSheetFileIO::SaveToTXTCSVFile(const SiteProperties& strProperties, con
     sign = answer == vb::vbNo ? DecimalSign::Dot : DecimalSign::Comma;
   }
   AskingFeedback asking;
-  return asking.Told(SaveToTXTCSVFile(strProperties, GridRowTexts(fgData), path, sign, asking.feedback));
+  return asking.Told(SaveToTXTCSVFile(strProperties, GridRowTexts(fgData), *this, path, sign, asking.feedback));
 }
 
 bool cDataSheetFileIO::SaveToExcelFile(SiteProperties& strProperties, const forms::Grid& fgData,
                                        const std::string& path) {
   AskingFeedback asking;
-  return asking.Told(SaveToExcelFile(strProperties, GridRowTexts(fgData), path, asking.feedback));
+  return asking.Told(SaveToExcelFile(strProperties, GridRowTexts(fgData), *this, path, asking.feedback));
 }
 
 bool cDataSheetFileIO::SaveToDatFile(const SiteProperties& strProperties, const forms::Grid& fgData,
                                      const std::string& path) {
   AskingFeedback asking;
-  return asking.Told(SaveToDatFile(strProperties, GridRowTexts(fgData), path, asking.feedback));
+  return asking.Told(SaveToDatFile(strProperties, GridRowTexts(fgData), *this, path, asking.feedback));
 }
 
 bool cDataSheetFileIO::SaveToSG2PSFile(const SiteProperties& strProperties, const forms::Grid& fgData,

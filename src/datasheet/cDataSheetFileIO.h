@@ -2,7 +2,7 @@
 // The data worksheet's side of its data files: a file read (a value made by the readers of
 // cOrvaneDataSheetInterface, which touch no grid and show nothing) is applied here to the
 // worksheet's grid, its property array and the node properties, solutions and minor groups
-// that a later save writes; its messages are shown here. A save from the grid asks here what the
+// (SubsetsAndSolutions) that a later save writes; its messages are shown here. A save from the grid asks here what the
 // writer needs to be told (the decimal sign, whether to go on when the format cannot hold every
 // row) and shows the failure the writer met.
 //
@@ -16,8 +16,12 @@ namespace forms {
 class Grid;
 }
 
-class cDataSheetFileIO : public cOrvaneDataSheetInterface {
+class cDataSheetFileIO : public cOrvaneDataSheetInterface, public SubsetsAndSolutions {
  public:
+  static constexpr int kPrimaryNodes = SubsetsAndSolutions::kPrimaryNodes;
+  static constexpr int kSecondaryNodes = SubsetsAndSolutions::kSecondaryNodes;
+  static constexpr int kMinorGroups = SubsetsAndSolutions::kMinorGroups;
+
   // Puts a read's rows and site texts in the grid and the property array (with RowsRead), and
   // its node properties, solutions and minor groups in this object; a failed read changes
   // nothing and sets ErrorWhenReadingFile.

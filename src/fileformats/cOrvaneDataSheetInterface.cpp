@@ -10,17 +10,6 @@
 #include "fileformats/mOrvaneDataFileText.h"
 #include "fileformats/mTextFile.h"
 
-void cOrvaneDataSheetInterface::Store(std::vector<std::string>& a, int i, const std::string& v) {
-  if (i < 0) throw std::out_of_range("subscript out of range");
-  a.resize(static_cast<std::size_t>(i) + 1);
-  a[static_cast<std::size_t>(i)] = v;
-}
-
-std::string cOrvaneDataSheetInterface::Fetch(const std::vector<std::string>& a, int i) {
-  if (i < 0 || static_cast<std::size_t>(i) >= a.size()) return std::string();
-  return a[static_cast<std::size_t>(i)];
-}
-
 void cOrvaneDataSheetInterface::ReadFailed(const std::string& text, const std::string& title) {
   progressPercent_ = -1;
   errorWhenReadingFile_ = true;

@@ -115,6 +115,7 @@ std::string BlankPartToEmpty(const std::string& s) {
 
 bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strProperties,
                                               const DataRowTexts& fgData,
+                                              const SubsetsAndSolutions& blocks,
                                               const std::string& strOrvaneDataFile,
                                               SaveFeedback& feedback) {
   if (strOrvaneDataFile.empty()) return false;
@@ -158,10 +159,10 @@ bool cOrvaneDataSheetInterface::SaveToDatFile(const SiteProperties& strPropertie
     if (++labelCount <= 5) labelList += (labelCount > 1 ? ", " : "") + name + " \"" + Quoted(label) + "\"";
   };
   for (int i = 0; i < kPrimaryNodes; ++i) {
-    addLabel("Set_" + TwoDigits(i), primaryLabel_[static_cast<std::size_t>(i)]);
+    addLabel("Set_" + TwoDigits(i), blocks.PrimaryNodeLabel(i));
     for (int j = 0; j < 10; ++j)
       addLabel("Subset_" + TwoDigits(i) + "," + std::to_string(j),
-               secondaryLabel_[static_cast<std::size_t>(10 * i + j)]);
+               blocks.SecondaryNodeLabel(10 * i + j));
   }
   if (otherType.count + otherFormat.count + indexLost.count + commentCut.count +
           weightCut.count + labelCount >

@@ -170,6 +170,7 @@ int LeadingDigits(const std::string& s) {
 
 bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
                                                 const DataRowTexts& fgData,
+                                                const SubsetsAndSolutions& blocks,
                                                 const std::string& strOrvaneDataFile,
                                                 SaveFeedback& feedback) {
   if (strOrvaneDataFile.empty()) return false;
@@ -224,21 +225,21 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
     s.Set(row++, 4, checked ? "-1" : "0");
   };
   for (int i = 0; i < kPrimaryNodes; ++i) {
-    if (!primaryLabel_[i].empty() || primaryColor_[i] != 0 || primaryChecked_[i] || primaryStored_[i])
-      node("Set_" + TwoDigits(i), primaryLabel_[i], primaryColor_[i], primaryChecked_[i]);
+    if (!blocks.PrimaryNodeLabel(i).empty() || blocks.PrimaryNodeColor(i) != 0 || blocks.PrimaryNodeChecked(i) || blocks.PrimaryNodeStored(i))
+      node("Set_" + TwoDigits(i), blocks.PrimaryNodeLabel(i), blocks.PrimaryNodeColor(i), blocks.PrimaryNodeChecked(i));
     for (int j = 0; j < 10; ++j) {
       const int k = 10 * i + j;
-      if (!secondaryLabel_[k].empty() || secondaryColor_[k] != 0 || secondaryChecked_[k] ||
-          secondaryStored_[k])
+      if (!blocks.SecondaryNodeLabel(k).empty() || blocks.SecondaryNodeColor(k) != 0 || blocks.SecondaryNodeChecked(k) ||
+          blocks.SecondaryNodeStored(k))
         node("Subset_" + TwoDigits(i) + mOrvaneMain::DecimalSeparator + std::to_string(j),
-             secondaryLabel_[k], secondaryColor_[k], secondaryChecked_[k]);
+             blocks.SecondaryNodeLabel(k), blocks.SecondaryNodeColor(k), blocks.SecondaryNodeChecked(k));
     }
   }
   s.Set(row++, 1, "End Subset Properties");
   s.Set(row++, 1, "Begin Solution Properties");
-  for (int k = 0; k <= nSolutions_; ++k) {
-    const std::string p = SolutionParameters(k);
-    s.Set(row, 1, SolutionName(k));
+  for (int k = 0; k <= blocks.nSolutions(); ++k) {
+    const std::string p = blocks.SolutionParameters(k);
+    s.Set(row, 1, blocks.SolutionName(k));
     s.Set(row, 2, MidChars(p, 1, 6));
     s.Set(row, 3, MidChars(p, 9, 14));
     s.Set(row, 4, MidChars(p, 17, 22));
@@ -246,10 +247,10 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
     s.Set(row, 6, MidChars(p, 33, 36));
     s.Set(row, 7, MidChars(p, 39, 42));
     // The subsets take the decimal sign of the node names above, as the reader gives them back.
-    s.Set(row, 8, mOrvaneMain::ToLocaleDecimal(SolutionSubsets(k)));
-    s.Set(row, 9, SolutionComment(k));
-    s.Set(row, 10, SolutionInitData(k));
-    const std::string pp = SolutionProcessParam(k);
+    s.Set(row, 8, mOrvaneMain::ToLocaleDecimal(blocks.SolutionSubsets(k)));
+    s.Set(row, 9, blocks.SolutionComment(k));
+    s.Set(row, 10, blocks.SolutionInitData(k));
+    const std::string pp = blocks.SolutionProcessParam(k);
     if (!pp.empty()) {
       auto fields = mDelimitedText::Split(pp, '\t');
       if (pp.back() == '\t') fields.pop_back();

@@ -149,6 +149,7 @@ bool ParseSelectedFlag(const std::string& text, bool& value) {
 
 bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProperties,
                                                  const DataRowTexts& fgData,
+                                                 const SubsetsAndSolutions& blocks,
                                                  const std::string& strOrvaneDataFile,
                                                  DecimalSign sign, SaveFeedback& feedback) {
   if (strOrvaneDataFile.empty()) return false;
@@ -235,17 +236,17 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
   line("Begin Subset Properties");
   line("Index" + D + "Label" + D + "Color Code" + D + "Selected");
   for (int i = 0; i < kPrimaryNodes; ++i) {
-    if (!primaryLabel_[i].empty() || primaryColor_[i] != 0 || primaryChecked_[i] || primaryStored_[i])
-      line("Set_" + TwoDigits(i) + D + F(primaryLabel_[i]) + D +
-           std::to_string(primaryColor_[i]) + D + (primaryChecked_[i] ? "-1" : "0"));
+    if (!blocks.PrimaryNodeLabel(i).empty() || blocks.PrimaryNodeColor(i) != 0 || blocks.PrimaryNodeChecked(i) || blocks.PrimaryNodeStored(i))
+      line("Set_" + TwoDigits(i) + D + F(blocks.PrimaryNodeLabel(i)) + D +
+           std::to_string(blocks.PrimaryNodeColor(i)) + D + (blocks.PrimaryNodeChecked(i) ? "-1" : "0"));
     for (int j = 0; j < 10; ++j) {
       const int k = 10 * i + j;
-      if (secondaryLabel_[k].empty() && secondaryColor_[k] == 0 && !secondaryChecked_[k] &&
-          !secondaryStored_[k])
+      if (blocks.SecondaryNodeLabel(k).empty() && blocks.SecondaryNodeColor(k) == 0 && !blocks.SecondaryNodeChecked(k) &&
+          !blocks.SecondaryNodeStored(k))
         continue;
       line("Subset_" + TwoDigits(i) + (dot ? "." : ",") + std::to_string(j) + D +
-           F(secondaryLabel_[k]) + D + std::to_string(secondaryColor_[k]) + D +
-           (secondaryChecked_[k] ? "-1" : "0"));
+           F(blocks.SecondaryNodeLabel(k)) + D + std::to_string(blocks.SecondaryNodeColor(k)) + D +
+           (blocks.SecondaryNodeChecked(k) ? "-1" : "0"));
     }
   }
   line("End Subset Properties");
@@ -253,15 +254,15 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
   line("Begin Solution Properties");
   line("Solution name" + D + "Method" + D + "Sigma1" + D + "Sigma2" + D + "Sigma3" + D + "R" +
        D + "Psi" + D + "Subsets" + D + "Comments" + D + "Init_Data" + D + "Process_Param");
-  for (int s = 0; s <= nSolutions_; ++s) {
-    const std::string p = SolutionParameters(s);
-    const std::string subsets = decimal(SolutionSubsets(s));
-    std::string sl = F(SolutionName(s)) + D + F(MidChars(p, 1, 6)) + D +
+  for (int s = 0; s <= blocks.nSolutions(); ++s) {
+    const std::string p = blocks.SolutionParameters(s);
+    const std::string subsets = decimal(blocks.SolutionSubsets(s));
+    std::string sl = F(blocks.SolutionName(s)) + D + F(MidChars(p, 1, 6)) + D +
                      F(MidChars(p, 9, 14)) + D + F(MidChars(p, 17, 22)) + D +
                      F(MidChars(p, 25, 30)) + D + F(decimal(MidChars(p, 33, 36))) + D +
                      F(decimal(MidChars(p, 39, 42))) + D + F(subsets) + D +
-                     F(SolutionComment(s)) + D + F(SolutionInitData(s)) + D;
-    const std::string pp = SolutionProcessParam(s);
+                     F(blocks.SolutionComment(s)) + D + F(blocks.SolutionInitData(s)) + D;
+    const std::string pp = blocks.SolutionProcessParam(s);
     if (d == '\t') {
       // Its Tabs make the processing parameters fields of their own.
       std::vector<std::string> parts = mDelimitedText::Split(pp, '\t');
@@ -276,8 +277,8 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
   line("Begin Minor Subset Group Properties");
   line("Subset" + D + "Label" + D + "Selected" + D + "Color");
   for (int j = 0; j < kMinorGroups; ++j)
-    line(std::to_string(j) + D + F(subsetLabel_[j]) + D + (subsetSelect_[j] ? "1" : "0") +
-         D + std::to_string(subsetColor_[j]));
+    line(std::to_string(j) + D + F(blocks.SubsetLabel(j)) + D + (blocks.SubsetSelect(j) ? "1" : "0") +
+         D + std::to_string(blocks.SubsetColor(j)));
   line("End Minor Subset Group Properties");
 
   return WriteTextFile(strOrvaneDataFile, out, "Error while saving file ",

@@ -9,6 +9,7 @@
 
 #include "ExchangeFileFixture.h"
 #include "datasheet/cDataSheetFileIO.h"
+#include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
 #include "platform/forms/Grid.h"
 
 using namespace testdata;
@@ -61,12 +62,33 @@ TEST_P(ParseFiles, TheValueAppliedIsWhatAOneStepReadGives) {
     ASSERT_FALSE(read->Failed());
     EXPECT_EQ(Cells(grid), before) << "the reader touched the grid";
     EXPECT_EQ(box.Calls().size(), boxes) << "the reader showed a message";
+    // The node properties and solutions travel in the value: a fresh read applies them as they
+    // are there.
+    const auto& value = *read->file;
+    if (!append) {
+      for (const auto& node : value.nodes)
+        EXPECT_EQ(node.primary ? one.PrimaryNodeLabel(node.index) : one.SecondaryNodeLabel(node.index),
+                  node.label);
+      if (value.solutionsRead && !value.solutions.empty()) {
+        EXPECT_EQ(one.nSolutions() + 1, static_cast<int>(value.solutions.size()));
+        EXPECT_EQ(one.SolutionName(one.nSolutions()), value.solutions.back().name);
+      }
+    }
     two.ApplyRead(*read, twoSite, grid, append, 0);
     EXPECT_FALSE(two.ErrorWhenReadingFile());
     EXPECT_EQ(two.RowsRead(), one.RowsRead());
     EXPECT_EQ(Cells(grid), Cells(expected));
     EXPECT_EQ(twoSite, oneSite);
     EXPECT_EQ(two.nSolutions(), one.nSolutions());
+    EXPECT_EQ(two.NodePropertiesExist(), one.NodePropertiesExist());
+    for (int i = 0; i < cDataSheetFileIO::kPrimaryNodes; ++i) {
+      EXPECT_EQ(two.PrimaryNodeLabel(i), one.PrimaryNodeLabel(i)) << i;
+      EXPECT_EQ(two.PrimaryNodeStored(i), one.PrimaryNodeStored(i)) << i;
+    }
+    for (int i = 0; i <= one.nSolutions(); ++i) {
+      EXPECT_EQ(two.SolutionName(i), one.SolutionName(i)) << i;
+      EXPECT_EQ(two.SolutionProcessParam(i), one.SolutionProcessParam(i)) << i;
+    }
   }
 }
 
