@@ -4,18 +4,18 @@
 // A reader makes one value of its file (ParseFile): the data rows, the 16 site texts, the
 // subset-tree node properties, the stored solutions, the ten minor subset groups and what the
 // user is to be told. It touches no grid, shows nothing and keeps nothing of the file in this
-// object; the data worksheet (cDataSheetFileIO) applies the value and shows the messages. Before a
-// save the worksheet fills this object's members (node properties, solutions, groups) and a fresh
-// property array, and a writer takes them from there.
+// object; the data worksheet (cDataSheetFileIO) applies the value and shows the messages. A
+// writer takes the site texts, the rows as texts (DataRowTexts) and, where its format holds them,
+// the node properties, solutions and groups (SubsetsAndSolutions), all handed in.
 //
 // Readers never leave a half-read file behind: the whole file is decoded and checked first, and
 // a read that fails gives its message and nothing to apply.
 //
 // Writers return true when the file was written. They build the whole file first and replace the
 // target only when it is complete (temporary file in the same folder, then rename), so a failed
-// or cancelled save leaves the old file as it was. Questions (decimal sign, rows that a format
-// cannot hold) come before anything is touched, and can be cancelled (the writer then returns
-// false without a message).
+// or cancelled save leaves the old file as it was. The decimal sign comes chosen; whether to go
+// on with rows a format cannot hold is asked through the SaveFeedback before anything is
+// touched (a "no" returns false without a failure), which also receives the failure met.
 //
 // Grid columns are those of the data worksheet's grid: 0 the row number or "IsDeleted", 1 to 47
 // the stored columns (1 Id, 2 format, 3 type, 4 to 7 the input orientations, ... 47 RowState),
@@ -59,8 +59,7 @@ class cOrvaneDataSheetInterface {
   // --- progress of a long read ---------------------------------------------------------------
   // A reader going through its file calls the progress function with the share done (0 to 1),
   // at most once a percent. The function returning false cancels the read: the reader stops and
-  // throws ReadCancelled before it has changed anything (grid, property array and members stay
-  // as they were). Without a function a read is never cancelled.
+  // throws ReadCancelled before it has changed anything. Without a function a read is never cancelled.
   using ProgressFunction = std::function<bool(double)>;
   struct ReadCancelled {};
   void OnProgress(ProgressFunction f) { progress_ = std::move(f); }
