@@ -16,7 +16,7 @@
 // A workbook whose worksheet fills all its 1,048,576 rows (1,048,546 data rows of 21 cells), read
 // a row at a time as it is unpacked (before, its worksheet was held as a map of its cells, about
 // 100 bytes a cell: 524,288 rows took 16 s and 480 MB):
-//           .xlsx peak 224 MB, steady 120 MB (1.87), 52.7 s CPU (70 s, machine load about 27)
+//           .xlsx peak 224 MB, steady 120 MB (1.87), 33.2 s CPU, 35.1 s (process peak 248 MB)
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
