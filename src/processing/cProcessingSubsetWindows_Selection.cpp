@@ -43,7 +43,7 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTens
     // The engine shows each slot in the stress controls; their own handling stays quiet. Slot
     // order matters: the engine holds S2 and S3 under the S1 it was handed just before.
     forms::QuietGuard quiet(stressControls_.MirroringFlag());
-    run_.CurrentTensor = tensor;
+    run_.CurrentTensor.Publish(tensor);
     for (int k = 1; k <= 11; ++k) {
       std::string text = tensor.FieldText(k);
       e.StressParameter(k, text);

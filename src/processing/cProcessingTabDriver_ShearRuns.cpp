@@ -339,12 +339,18 @@ void cProcessingTabDriver::TransferStressTensor() {
   StressTensor loaded;
   const std::string path = SolutionFilePath();
   if (!path.empty() && mOrvaneSolutionFile::LastTensor(path, loaded)) {
-    run_.CurrentTensor.GiveTensor(loaded);
+    // A stored line carries its regime's fixed R', which holds for one R alone: R' follows from
+    // the axes and R, as for every tensor made current.
+    GivenStressTensor stored;
+    stored.GiveTensor(loaded);
+    if (mOrvaneMain::IsNumericText(stored.FieldText(9))) stored.GiveField(11, cStressTensorEditor::RPrimeOf(stored));
+    run_.CurrentTensor.Publish(stored);
     return;
   }
   // No stored tensor: the worksheet's default tensor, all eleven slots.
   const bool dot = mOrvaneMain::DecimalSeparator == ".";
   const char* const dotted[] = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "100", "60.4", "10", "0", "0.10", "0.50", "0.50", "0.50"};
   const char* const comma[] = {"", "90,0/000,0", "00,0/000,0", "00,0/090,0", "100", "60,4", "10", "0", "0,10", "0,50", "0,50", "0,50"};
+  const cProcessingCurrentTensor::Batch batch(run_.CurrentTensor);
   for (int i = 1; i <= 11; ++i) run_.CurrentTensor.GiveField(i, dot ? dotted[i] : comma[i]);
 }

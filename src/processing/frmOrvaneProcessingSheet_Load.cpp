@@ -105,6 +105,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
   const bool dot = mOrvaneMain::DecimalSeparator == ".";
   const char* const dotted[] = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "", "60.4", "", "", "0.10", "0.50", "0.50", "0.50"};
   const char* const comma[] = {"", "90,0/000,0", "00,0/000,0", "00,0/090,0", "", "60,4", "", "", "0,10", "0,50", "0,50", "0,50"};
+  const cProcessingCurrentTensor::Batch batch(run_.CurrentTensor);
   for (int slot : {1, 2, 3, 5, 8, 9, 11}) run_.CurrentTensor.GiveField(slot, dot ? dotted[slot] : comma[slot]);
   run_.sngRPrime = mOrvaneMain::SingleFromString(run_.CurrentTensor.FieldText(11));
   run_.CurrentTensor.GiveField(4, "100");
