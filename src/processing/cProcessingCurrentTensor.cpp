@@ -34,6 +34,18 @@ void cProcessingCurrentTensor::GiveField(int field, const std::string& text) {
   Publish(std::move(t));
 }
 
+void cProcessingCurrentTensor::GiveDefault() {
+  GivenStressTensor t = value_;
+  constexpr float kAngles[3][2] = {{90.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 90.0f}};
+  for (std::size_t k = 0; k < 3; ++k) t.GiveAxis(k, StressAxis::FromAngles(kAngles[k][0], kAngles[k][1]), 1);
+  t.Given.Magnitude = {100.0f, 60.4f, 10.0f};
+  t.Given.MeanStress = 0.0f;
+  t.Given.Phi = StressRatio::Fixed(0.1f, 2);
+  t.Given.R = StressRatio::Fixed(0.5f, 2);
+  t.Given.RPrime = RegimeIndexValue::Typed(0.5f, 2);
+  Publish(std::move(t));
+}
+
 cProcessingCurrentTensor::Batch::Batch(cProcessingCurrentTensor& t) : t_(t) {
   if (t_.batch_++ == 0) t_.before_ = t_.value_;
 }

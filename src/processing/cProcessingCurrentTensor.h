@@ -28,6 +28,10 @@ class cProcessingCurrentTensor {
   void GiveAxes(const std::array<StressAxis, 3>& axes);
   void GiveTensor(const std::optional<StressTensor>& t);
   void GiveField(int field, const std::string& text);
+  // The worksheet's default tensor given over the fields: Sigma 1 vertical, Sigma 2 north and
+  // Sigma 3 east (each to a tenth of a degree), magnitudes 100, 60.4 and 10 with mean stress 0,
+  // Phi 0.10, R 0.50 and R' 0.50.
+  void GiveDefault();
 
   // Changes made meanwhile tell the observers once, when the last guard goes, and only when the
   // value then differs from the one the guard found.

@@ -347,10 +347,6 @@ void cProcessingTabDriver::TransferStressTensor() {
     run_.CurrentTensor.Publish(stored);
     return;
   }
-  // No stored tensor: the worksheet's default tensor, all eleven slots.
-  const bool dot = mOrvaneMain::DecimalSeparator == ".";
-  const char* const dotted[] = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "100", "60.4", "10", "0", "0.10", "0.50", "0.50", "0.50"};
-  const char* const comma[] = {"", "90,0/000,0", "00,0/000,0", "00,0/090,0", "100", "60,4", "10", "0", "0,10", "0,50", "0,50", "0,50"};
-  const cProcessingCurrentTensor::Batch batch(run_.CurrentTensor);
-  for (int i = 1; i <= 11; ++i) run_.CurrentTensor.GiveField(i, dot ? dotted[i] : comma[i]);
+  // No stored tensor: the worksheet's default tensor, every field.
+  run_.CurrentTensor.GiveDefault();
 }

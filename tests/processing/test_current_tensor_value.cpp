@@ -79,4 +79,23 @@ TEST(CurrentTensorValue, ABatchTellsOnceAndOnlyWhenTheTensorChanged) {
   EXPECT_EQ(v.Given(), other);
 }
 
+// The default tensor shows as the tab's boxes have always shown it, with either decimal sign.
+TEST(CurrentTensorValue, TheDefaultTensorReadsAsTheTabShowsIt) {
+  for (const char* sep : {".", ","}) {
+    ScopedDecimalSeparator separator(sep);
+    const std::string d = sep;
+    cProcessingCurrentTensor v;
+    v.GiveDefault();
+    const std::string shown[] = {"",  "90" + d + "0/000" + d + "0", "00" + d + "0/000" + d + "0",
+                                 "00" + d + "0/090" + d + "0", "100", "60" + d + "4", "10", "0", "0" + d + "10",
+                                 "0" + d + "50", "", "0" + d + "50"};
+    for (int field = 1; field <= 11; ++field) EXPECT_EQ(v.FieldText(field), shown[field]) << sep << " field " << field;
+    EXPECT_FLOAT_EQ(v.Given().Given.RPrime.ShownValue(), 0.5f);
+    // Read back from those texts, the tensor is the same value.
+    cProcessingCurrentTensor typed;
+    for (int field = 1; field <= 11; ++field) typed.GiveField(field, shown[field]);
+    EXPECT_EQ(typed.Given(), v.Given()) << sep;
+  }
+}
+
 }  // namespace
