@@ -55,9 +55,8 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTens
     views_.shear.txtShearSigmaOrient(i)
         .Tag(functions.StringFormatORD(run_.CurrentTensor.FieldText(i), 3));
   stressControls_.Capture();
-  const std::string rPrime = run_.CurrentTensor.FieldText(11);
-  if (!rPrime.empty() && mOrvaneMain::IsNumericText(rPrime))
-    stressControls_.Editor().sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
+  const RegimeIndexValue& rPrime = run_.CurrentTensor.Given().Given.RPrime;
+  if (rPrime.Shown()) stressControls_.Editor().sngCurrentRPrime = rPrime.ShownValue();
   stressControls_.Mirror();
 }
 

@@ -326,9 +326,9 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
   for (int i = 1; i <= 3; ++i)
     views_.shear.txtShearSigmaOrient(i)
         .Tag(functions.StringFormatORD(run_.CurrentTensor.FieldText(i), 3));
-  const std::string rPrime = run_.CurrentTensor.FieldText(11);
-  if (rPrime.empty() || !mOrvaneMain::IsNumericText(rPrime)) return;
-  stressControls_.Editor().sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
+  const RegimeIndexValue& rPrime = run_.CurrentTensor.Given().Given.RPrime;
+  if (!rPrime.Shown()) return;
+  stressControls_.Editor().sngCurrentRPrime = rPrime.ShownValue();
   e.TensorNoChange(true);
 }
 
