@@ -225,8 +225,17 @@ std::string SolutionPart(const StressTensor& t) {
   auto ratio = [&](const StressRatio& r) {
     return r.Value ? f.StringFormatDecimalFromSng(*r.Value, 1, 2) : std::string();
   };
+  // Each angle in whole degrees as the line has always written it: the value its text in the
+  // axis's decimals reads back, its fraction rounded on its own.
+  auto whole = [&](float angle, int digits, int decimals) {
+    float shown = std::isfinite(angle) ? Rounded(angle, decimals) : 0.0f;
+    if (shown == 0.0f) shown = 0.0f;  // no "-0"
+    return f.StringFormatDecimalFromRead(shown, digits, 0);
+  };
   auto axis = [&](int k) {
-    return f.StringFormatORD(Axis(t.Axes[static_cast<std::size_t>(k)], t.AxisDecimals), 0);
+    const StressAxis& a = t.Axes[static_cast<std::size_t>(k)];
+    const std::array<int, 2> d = a.OwnDecimals.value_or(std::array<int, 2>{t.AxisDecimals, t.AxisDecimals});
+    return whole(a.Plunge, 2, d[0]) + "/" + whole(a.Azimuth, 3, d[1]);
   };
   return axis(0) + "  " + axis(1) + "  " + axis(2) + "  " + ratio(t.R) + "  " + ratio(t.Phi);
 }
