@@ -76,7 +76,7 @@ void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
                                                         : stress_text::ParseDecimalSolutionPart(text));
   // The step's line carries its regime's fixed R', which holds for one R alone: R' follows from
   // the axes and R, as for every tensor made current.
-  if (mOrvaneMain::IsNumericText(current.FieldText(9)))
+  if (current.Given().RGiven())
     current.GiveField(11, cStressTensorEditor::RPrimeOf(current.Given()));
   {
     // The engine shows each slot in the stress controls; their own handling stays quiet.

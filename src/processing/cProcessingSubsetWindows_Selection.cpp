@@ -37,7 +37,7 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTens
   // carries only its regime's fixed index, which holds for one R alone.
   GivenStressTensor tensor;
   tensor.GiveTensor(given);
-  if (given && mOrvaneMain::IsNumericText(tensor.FieldText(9)))
+  if (given && tensor.RGiven())
     tensor.GiveField(11, cStressTensorEditor::RPrimeOf(tensor));
   {
     // The engine shows each slot in the stress controls; their own handling stays quiet. Slot
@@ -50,10 +50,10 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTens
     }
   }
   // The axes as they stand before an edit, then the editor takes the boxes the engine wrote.
-  cOrvaneFunctions functions;
-  for (int i = 1; i <= 3; ++i)
-    views_.shear.txtShearSigmaOrient(i)
-        .Tag(functions.StringFormatORD(run_.CurrentTensor.FieldText(i), 3));
+  const GivenStressTensor& now = run_.CurrentTensor.Given();
+  for (std::size_t k = 0; k < 3; ++k)
+    views_.shear.txtShearSigmaOrient(static_cast<int>(k) + 1)
+        .Tag(now.AxisGiven[k] ? stress_text::AxisReadIn(now.Given.Axes[k], now.Given.AxisDecimals, 3) : "/");
   stressControls_.Capture();
   const RegimeIndexValue& rPrime = run_.CurrentTensor.Given().Given.RPrime;
   if (rPrime.Shown()) stressControls_.Editor().sngCurrentRPrime = rPrime.ShownValue();

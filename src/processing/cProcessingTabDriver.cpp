@@ -184,7 +184,7 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
       cProcessingCurrentTensor& t = run_.CurrentTensor;
       const cProcessingCurrentTensor::Batch batch(t);
       t.GiveTensor(stress_text::ParseSolutionPart(solutions_.ParametersAt(0).substr(8, 34), t.Value()));
-      if (mOrvaneMain::IsNumericText(t.FieldText(9))) t.GiveField(11, cStressTensorEditor::RPrimeOf(t.Given()));
+      if (t.Given().RGiven()) t.GiveField(11, cStressTensorEditor::RPrimeOf(t.Given()));
       break;
     }
     case ProcessingTab::PbtAxes:

@@ -322,10 +322,10 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
       e.StressParameter(i, copy);
     }
   }
-  cOrvaneFunctions functions;
-  for (int i = 1; i <= 3; ++i)
-    views_.shear.txtShearSigmaOrient(i)
-        .Tag(functions.StringFormatORD(run_.CurrentTensor.FieldText(i), 3));
+  const GivenStressTensor& now = run_.CurrentTensor.Given();
+  for (std::size_t k = 0; k < 3; ++k)
+    views_.shear.txtShearSigmaOrient(static_cast<int>(k) + 1)
+        .Tag(now.AxisGiven[k] ? stress_text::AxisReadIn(now.Given.Axes[k], now.Given.AxisDecimals, 3) : "/");
   const RegimeIndexValue& rPrime = run_.CurrentTensor.Given().Given.RPrime;
   if (!rPrime.Shown()) return;
   stressControls_.Editor().sngCurrentRPrime = rPrime.ShownValue();
@@ -343,7 +343,7 @@ void cProcessingTabDriver::TransferStressTensor() {
     // the axes and R, as for every tensor made current.
     GivenStressTensor stored;
     stored.GiveTensor(loaded);
-    if (mOrvaneMain::IsNumericText(stored.FieldText(9))) stored.GiveField(11, cStressTensorEditor::RPrimeOf(stored));
+    if (stored.RGiven()) stored.GiveField(11, cStressTensorEditor::RPrimeOf(stored));
     run_.CurrentTensor.Publish(stored);
     return;
   }

@@ -251,6 +251,10 @@ TEST_P(StressTensorText, SolutionPartAnglesAsTheirTextsReadBack) {
     const std::string first = stress_text::SolutionPart(t).substr(0, stress_text::SolutionPart(t).find(' '));
     EXPECT_EQ(first, c.expected) << c.plunge << "/" << c.azimuth << " in " << c.decimals;
     EXPECT_EQ(first, f.StringFormatORD(Axis(t, 0), 0)) << c.plunge << "/" << c.azimuth;
+    for (int decimals : {1, 3})
+      EXPECT_EQ(stress_text::AxisReadIn(t.Axes[0], t.AxisDecimals, decimals),
+                f.StringFormatORD(Axis(t, 0), decimals))
+          << c.plunge << "/" << c.azimuth << " to " << decimals;
   }
 }
 
