@@ -2,6 +2,7 @@
 // A tensor given field by field, as the tab's boxes and the engines set it: each field none until
 // given, each axis in the decimals it was given. Its value is the StressTensor the fields make.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ struct GivenStressTensor {
   // text ("" leaves the field none; an axis "" is not given).
   std::string FieldText(int field) const;
   void GiveField(int field, const std::string& text);
+
+  // R given as a number.
+  bool RGiven() const { return Given.R.Value && std::isfinite(*Given.R.Value); }
 
   bool operator==(const GivenStressTensor&) const = default;
 };

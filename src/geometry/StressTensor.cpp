@@ -124,6 +124,17 @@ std::string Axis(const StressAxis& axis, int decimals) {
          f.StringFormatDecimalFromSng(axis.Azimuth, 3, d[1]);
 }
 
+std::string AxisReadIn(const StressAxis& axis, int axisDecimals, int decimals) {
+  cOrvaneFunctions f;
+  auto angle = [&](float value, int digits, int given) {
+    float shown = std::isfinite(value) ? Rounded(value, given) : 0.0f;
+    if (shown == 0.0f) shown = 0.0f;  // no "-0"
+    return f.StringFormatDecimalFromRead(shown, digits, decimals);
+  };
+  const std::array<int, 2> d = axis.OwnDecimals.value_or(std::array<int, 2>{axisDecimals, axisDecimals});
+  return angle(axis.Plunge, 2, d[0]) + "/" + angle(axis.Azimuth, 3, d[1]);
+}
+
 std::string Ratio(const StressRatio& ratio) {
   if (!ratio.Value) return "";
   if (ratio.Decimals == StressRatio::Computed) return mOrvaneMain::SingleToLocaleString(*ratio.Value);
@@ -225,9 +236,8 @@ std::string SolutionPart(const StressTensor& t) {
   auto ratio = [&](const StressRatio& r) {
     return r.Value ? f.StringFormatDecimalFromSng(*r.Value, 1, 2) : std::string();
   };
-  auto axis = [&](int k) {
-    return f.StringFormatORD(Axis(t.Axes[static_cast<std::size_t>(k)], t.AxisDecimals), 0);
-  };
+  // Each angle in whole degrees as the line has always written it.
+  auto axis = [&](int k) { return AxisReadIn(t.Axes[static_cast<std::size_t>(k)], t.AxisDecimals, 0); };
   return axis(0) + "  " + axis(1) + "  " + axis(2) + "  " + ratio(t.R) + "  " + ratio(t.Phi);
 }
 

@@ -85,6 +85,10 @@ float Rounded(float value, int decimals);
 std::string Axis(const StressAxis& axis, int decimals);
 // Axis k (0 to 2) of a tensor as its labels show it.
 inline std::string Axis(const StressTensor& t, std::size_t k) { return Axis(t.Axes[k], t.AxisDecimals); }
+// An axis "PP/AAA" in the given decimals as its text in its own decimals (or the tensor's
+// axisDecimals) reads back: each angle first rounded to the decimals it has, then its fraction
+// on its own (halves to even, a half of the text so rounding down).
+std::string AxisReadIn(const StressAxis& axis, int axisDecimals, int decimals);
 // A ratio in its own form: the fixed decimals, or the shortest text of a computed value; "" for
 // none.
 std::string Ratio(const StressRatio& ratio);

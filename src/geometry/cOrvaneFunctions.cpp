@@ -167,7 +167,11 @@ std::string cOrvaneFunctions::StringFormatDecimalFromStr(const std::string& text
 {
     if (text.empty())
         return std::string();
-    const float v = mOrvaneMain::SingleFromString(text);
+    return StringFormatDecimalFromRead(mOrvaneMain::SingleFromString(text), intDigits, intDecimals);
+}
+
+std::string cOrvaneFunctions::StringFormatDecimalFromRead(float v, int intDigits, int intDecimals)
+{
     if (v < 0.0f)
         return StringFormatDecimalFromSng(v, intDigits, intDecimals);
     const float n = std::floor(v);

@@ -39,6 +39,10 @@ public:
     std::string StringFormatDecimalFromSng(float sngValue, int intDigits, int intDecimals);
     // The same for the number in a text; the empty text gives the empty text.
     std::string StringFormatDecimalFromStr(const std::string& text, int intDigits, int intDecimals);
+    // The same for a number as its text read back gives it: a positive number's fraction rounds
+    // on its own (halves to even), so a half rounds down (81.5 gives 81 where
+    // StringFormatDecimalFromSng gives 82).
+    std::string StringFormatDecimalFromRead(float v, int intDigits, int intDecimals);
     // Orientation text: 2-digit first part, "/", 3-digit second part.
     std::string StringFormatORD(const std::string& text, int intDecimals);
     // Code text of a slip or structure number; "XX" for a number not in the table.

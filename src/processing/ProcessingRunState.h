@@ -4,15 +4,16 @@
 // results' title.
 #include <string>
 
-#include "geometry/GivenStressTensor.h"
+#include "processing/cProcessingCurrentTensor.h"
 
 struct ProcessingRunState {
   // The processing-option strings of the P-B-T, right-dihedron and optimisation tabs.
   std::string strProcessingOptionsPBT, strProcessingOptionsDieder, strProcessingOptionsOptim;
   std::string strCommonOptions;  // the options head of the tab runs (the tabs' strings above)
   std::string strGraphicFileName;
-  // The current tensor, field by field as the tabs, the engines and the solutions gave it.
-  GivenStressTensor CurrentTensor;
+  // The current tensor, field by field as the tabs, the engines and the solutions gave it; its
+  // observers are told of each change.
+  cProcessingCurrentTensor CurrentTensor;
   // The stress ratio R' of the current tensor as loaded (dimensionless, 0 to 1).
   float sngRPrime = 0;
   std::string strActiveTitle = "Results";

@@ -34,6 +34,7 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingStressControlsLink.h"
+#include "processing/cStressTensorEditor.h"
 #include "processing/ReadoutLabels.h"
 
 namespace pg = ProcessingGridColumns;
@@ -139,8 +140,9 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   cOrvaneFunctions functions;
   if (tab == ProcessingTab::MohrCircle) {
     const float TsMax = engines_.oProcessingMohrInterface->MohrTsMax();
-    const float s1 = mOrvaneMain::SingleFromString(views_.shear.txtShearSigmaMag(1).Text());
-    const float s3 = mOrvaneMain::SingleFromString(views_.shear.txtShearSigmaMag(3).Text());
+    const cProcessingCurrentTensor& tensor = stressControls_.Editor().Tensor;
+    const float s1 = tensor.Magnitude(0);
+    const float s3 = tensor.Magnitude(2);
     if (bMohrMouseDown) {
       const MohrPointReading reading = mMohr::ReadPoint(s1, s3, TsMax, N, T);
       Tlim = reading.Tlim;

@@ -142,7 +142,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
         t.OriginalAxes[static_cast<std::size_t>(2 * k - 1)] = e.OriginalAz(k);
         t.RotatedAxes[static_cast<std::size_t>(k - 1)] = r.Axes[static_cast<std::size_t>(k - 1)];
       }
-      t.R = run_.CurrentTensor.FieldText(9);
+      t.R = stress_text::Ratio(run_.CurrentTensor.Given().Given.R);
       t.OriginalSHmax = e.OriginalSHmax();
       t.OriginalShmin = e.OriginalShmin();
       t.OriginalRPrime = e.OriginalRegimeIndex();

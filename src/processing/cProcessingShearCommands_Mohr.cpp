@@ -34,13 +34,13 @@ void ClearMarks(forms::PictureBox& picture) {
 void cProcessingShearCommands::oProcessingShearInterface_DrawMohr() {
   cProcessingShearInterface& shear = *engines_.oProcessingShearInterface;
   cProcessingMohrInterface& mohr = *engines_.oProcessingMohrInterface;
-  // The optimised axes become the worksheet's current tensor, with the magnitudes the tensor
-  // frame holds.
-  for (int i = 1; i <= 3; ++i) run_.CurrentTensor.GiveField(i, shear.StressParameter(i));
-  const auto magnitude = [&](int i) {
-    return mOrvaneMain::SingleFromString(views_.shear.txtShearSigmaMag(i).Text());
-  };
-  mohr.Tensor(tabDriver_.CurrentMohrTensor(magnitude(1), magnitude(2), magnitude(3)));
+  // The optimised axes become the worksheet's current tensor, with the magnitudes it holds.
+  {
+    const cProcessingCurrentTensor::Batch batch(run_.CurrentTensor);
+    for (int i = 1; i <= 3; ++i) run_.CurrentTensor.GiveField(i, shear.StressParameter(i));
+  }
+  const cProcessingCurrentTensor& t = run_.CurrentTensor;
+  mohr.Tensor(tabDriver_.CurrentMohrTensor(t.Magnitude(0), t.Magnitude(1), t.Magnitude(2)));
   mohr.Options(options_);
   mohr.TransferData(shear.LastRun());
   mohr.InitialiseMohrPicture("OptimTab", views_.shear.pctRegression(4));

@@ -24,6 +24,8 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingStressControlsLink.h"
+#include "processing/cStressTensorEditor.h"
+#include "geometry/mOrvaneMain.h"
 
 void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
   {
@@ -61,7 +63,8 @@ void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
   const int index = list.ListIndex();
   if (index <= 0) return;
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
-  GivenStressTensor& current = run_.CurrentTensor;
+  cProcessingCurrentTensor& current = run_.CurrentTensor;
+  const cProcessingCurrentTensor::Batch batch(current);
   current.GiveField(8, e.StressParameter(8));
   const std::string line = list.List(index);
   // The step label takes the first 15 characters; the axes follow after blanks.
@@ -71,6 +74,10 @@ void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
   text += " " + current.FieldText(8);
   current.GiveTensor(text.size() > 2 && text[2] == '/' ? stress_text::ParseSolutionPart(text, current.Value())
                                                         : stress_text::ParseDecimalSolutionPart(text));
+  // The step's line carries its regime's fixed R', which holds for one R alone: R' follows from
+  // the axes and R, as for every tensor made current.
+  if (current.Given().RGiven())
+    current.GiveField(11, cStressTensorEditor::RPrimeOf(current.Given()));
   {
     // The engine shows each slot in the stress controls; their own handling stays quiet.
     forms::QuietGuard quiet(stressControls_.MirroringFlag());

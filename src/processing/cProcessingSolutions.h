@@ -10,9 +10,11 @@
 #include "processing/ProcessingSheetViews.h"
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "geometry/StressTensor.h"
 #include "processing/cProcessingSolutionsLink.h"
 
 class frmDialog_SolutionManagement;
@@ -169,6 +171,9 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   // A processing step's result written into the selected record while recording: the method
   // tag and tensor of the tab in front, the used subsets, the tab's options and initial data.
   void RecordStep() override;
+  // The current solution's tensor made the one the shown tab holds, once the current solution is
+  // recorded and while it is the record written; the windows that show it follow.
+  void FollowCurrentTensor();
   // Re-checks the subset tree from the subsets text of solution index.
   void CheckSubsetsOf(int index);
   // Back to the solution applied before ("Undo Solution").
@@ -195,6 +200,22 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   void StoredTensorsClosed();
 
  private:
+  // What a processing step records of the tab in front: its method tag and list suffix, the
+  // tensor it holds (the current tensor on a tab without one of its own), its options and its
+  // initial data.
+  struct ShownTab {
+    std::string Tag, Suffix;
+    std::optional<StressTensor> Tensor;
+    const std::string* ProcessParam = nullptr;
+    std::string InitData;
+    bool HasInitData = false;
+    bool Optimisation = false;
+  };
+  ShownTab ShownTabRecord() const;
+  // The parameters text of a record: the tag and the stored line's tensor part.
+  static std::string ParametersOf(const ShownTab& tab);
+  // The list entry's method suffix.
+  void ShowSuffix(int entry, const std::string& suffix);
   void DefineNew();
   void LayoutBelow();
   void ApplySelected();

@@ -207,65 +207,94 @@ void cProcessingSolutions::DefineNew() {
 
 // ---- Recording ---------------------------------------------------------------------------------
 
-void cProcessingSolutions::RecordStep() {
-  auto& list = views_->sheet.cboSolutions();
-  if (list.ListIndex() == 0) Recording(true);
-  if (!Recording()) return;
-  const int k = Selected();
-  const int entry = k == 0 ? 0 : k + 1;
+cProcessingSolutions::ShownTab cProcessingSolutions::ShownTabRecord() const {
+  ShownTab t;
   const ProcessingTab tab = worksheet_->ActiveTab();
-  std::string tag, suffix;
-  std::optional<StressTensor> tensor = run_->CurrentTensor.Value();
-  const std::string* processParam = nullptr;
-  std::string initData;
-  bool hasInitData = false;
+  t.Tensor = run_->CurrentTensor.Value();
   if (tab == ProcessingTab::PbtAxes && engines_->oProcessingPBTInterface) {
-    tag = "PBT   ";
-    suffix = " (PBT)   ";
-    tensor = engines_->oProcessingPBTInterface->Solution();
-    processParam = &run_->strProcessingOptionsPBT;
-    initData = views_->pbt.TxtPBT(1).Text();
-    hasInitData = true;
+    t.Tag = "PBT   ";
+    t.Suffix = " (PBT)   ";
+    t.Tensor = engines_->oProcessingPBTInterface->Solution();
+    t.ProcessParam = &run_->strProcessingOptionsPBT;
+    t.InitData = views_->pbt.TxtPBT(1).Text();
+    t.HasInitData = true;
   } else if (tab == ProcessingTab::RightDihedron && engines_->oProcessingDiederInterface) {
-    tag = "Dieder";
-    suffix = " (Dieder)";
-    tensor = engines_->oProcessingDiederInterface->Solution();
-    processParam = &run_->strProcessingOptionsDieder;
-    initData = views_->dieder.txtDiederDataInitialSubsetValue().Text();
-    hasInitData = true;
+    t.Tag = "Dieder";
+    t.Suffix = " (Dieder)";
+    t.Tensor = engines_->oProcessingDiederInterface->Solution();
+    t.ProcessParam = &run_->strProcessingOptionsDieder;
+    t.InitData = views_->dieder.txtDiederDataInitialSubsetValue().Text();
+    t.HasInitData = true;
   } else if (IsOptimisationTab(tab) && engines_->oProcessingShearInterface) {
-    tag = "ROptim";
-    suffix = " (ROptim)";
-    tensor = engines_->oProcessingShearInterface->RecordedTensor();
-    processParam = &run_->strProcessingOptionsOptim;
-    initData = views_->shear.txtShear(0).Text();
-    hasInitData = true;
+    t.Tag = "ROptim";
+    t.Suffix = " (ROptim)";
+    t.ProcessParam = &run_->strProcessingOptionsOptim;
+    t.InitData = views_->shear.txtShear(0).Text();
+    t.HasInitData = true;
+    t.Optimisation = true;
   } else if (tab == ProcessingTab::Stereonet) {
-    tag = "Stereo";
-    suffix = " (Stereo)";
+    t.Tag = "Stereo";
+    t.Suffix = " (Stereo)";
   } else if (tab == ProcessingTab::RoseDiagram) {
-    tag = "Rose  ";
-    suffix = " (Rose)  ";
+    t.Tag = "Rose  ";
+    t.Suffix = " (Rose)  ";
   } else if (tab == ProcessingTab::Statistics) {
-    tag = "Stat  ";
-    suffix = " (Stat)  ";
+    t.Tag = "Stat  ";
+    t.Suffix = " (Stat)  ";
   } else {
-    tag = "Other ";
-    suffix = " (Other )";
+    t.Tag = "Other ";
+    t.Suffix = " (Other )";
   }
+  return t;
+}
+
+std::string cProcessingSolutions::ParametersOf(const ShownTab& tab) {
   cOrvaneFunctions functions;
   // The stored line's tensor part; a method without a tensor leaves its axes "/" and ratios blank.
-  const std::string text =
-      tag + ": " +
-      (tensor ? stress_text::SolutionPart(*tensor)
-              : functions.StringFormatORD("", 0) + "  " + functions.StringFormatORD("", 0) + "  " +
-                    functions.StringFormatORD("", 0) + "    ");
+  return tab.Tag + ": " +
+         (tab.Tensor ? stress_text::SolutionPart(*tab.Tensor)
+                     : functions.StringFormatORD("", 0) + "  " + functions.StringFormatORD("", 0) + "  " +
+                           functions.StringFormatORD("", 0) + "    ");
+}
+
+void cProcessingSolutions::ShowSuffix(int entry, const std::string& suffix) {
+  auto& list = views_->sheet.cboSolutions();
   // The list entry loses its old suffix and takes the new one.
   if (entry < list.ListCount()) {
     std::string item = list.List(entry);
     if (item.size() >= 8 && item[item.size() - 8] == '(') item.erase(item.size() - 9);
     list.List(entry, item + suffix);
   }
+}
+
+void cProcessingSolutions::FollowCurrentTensor() {
+  // Only the current solution follows: a named one is written by its own commands alone, and a
+  // current solution not recorded yet is written first by a processing step.
+  if (!views_ || Selected() != 0 || !Recording()) return;
+  const std::string& old = ParametersAt(0);
+  if (old.size() < 8) return;
+  const ShownTab tab = ShownTabRecord();
+  const std::string text = ParametersOf(tab);
+  // The same tensor under another tab's tag stays as recorded: the tag names the step that made it.
+  if (text.substr(std::min<std::size_t>(8, text.size())) == old.substr(8)) return;
+  parameters_[0] = text;
+  ShowSuffix(0, tab.Suffix);
+  ShowCurrentInWindows();
+}
+
+void cProcessingSolutions::RecordStep() {
+  auto& list = views_->sheet.cboSolutions();
+  if (list.ListIndex() == 0) Recording(true);
+  if (!Recording()) return;
+  const int k = Selected();
+  const int entry = k == 0 ? 0 : k + 1;
+  ShownTab tab = ShownTabRecord();
+  if (tab.Optimisation) tab.Tensor = engines_->oProcessingShearInterface->RecordedTensor();
+  const std::string text = ParametersOf(tab);
+  ShowSuffix(entry, tab.Suffix);
+  const std::string* processParam = tab.ProcessParam;
+  const std::string& initData = tab.InitData;
+  const bool hasInitData = tab.HasInitData;
   // The record is written in place: the solutions above it stay.
   Write(k, text, sheet_->SubsetUsed(false), processParam, hasInitData ? &initData : nullptr);
   auto& apply = views_->sheet.cmdSolution(2);

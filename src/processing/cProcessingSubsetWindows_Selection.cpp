@@ -37,27 +37,26 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTens
   // carries only its regime's fixed index, which holds for one R alone.
   GivenStressTensor tensor;
   tensor.GiveTensor(given);
-  if (given && mOrvaneMain::IsNumericText(tensor.FieldText(9)))
+  if (given && tensor.RGiven())
     tensor.GiveField(11, cStressTensorEditor::RPrimeOf(tensor));
   {
     // The engine shows each slot in the stress controls; their own handling stays quiet. Slot
     // order matters: the engine holds S2 and S3 under the S1 it was handed just before.
     forms::QuietGuard quiet(stressControls_.MirroringFlag());
-    run_.CurrentTensor = tensor;
+    run_.CurrentTensor.Publish(tensor);
     for (int k = 1; k <= 11; ++k) {
       std::string text = tensor.FieldText(k);
       e.StressParameter(k, text);
     }
   }
   // The axes as they stand before an edit, then the editor takes the boxes the engine wrote.
-  cOrvaneFunctions functions;
-  for (int i = 1; i <= 3; ++i)
-    views_.shear.txtShearSigmaOrient(i)
-        .Tag(functions.StringFormatORD(run_.CurrentTensor.FieldText(i), 3));
+  const GivenStressTensor& now = run_.CurrentTensor.Given();
+  for (std::size_t k = 0; k < 3; ++k)
+    views_.shear.txtShearSigmaOrient(static_cast<int>(k) + 1)
+        .Tag(now.AxisGiven[k] ? stress_text::AxisReadIn(now.Given.Axes[k], now.Given.AxisDecimals, 3) : "/");
   stressControls_.Capture();
-  const std::string rPrime = run_.CurrentTensor.FieldText(11);
-  if (!rPrime.empty() && mOrvaneMain::IsNumericText(rPrime))
-    stressControls_.Editor().sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
+  const RegimeIndexValue& rPrime = run_.CurrentTensor.Given().Given.RPrime;
+  if (rPrime.Shown()) stressControls_.Editor().sngCurrentRPrime = rPrime.ShownValue();
   stressControls_.Mirror();
 }
 

@@ -172,6 +172,7 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
   // A method's solution hands on its axes, R and R' as its labels show them.
   auto handOn = [this](const std::optional<StressTensor>& solution) {
     if (dialogs_.bApplyingSolution || solutions_.KeepTensorOnTabChange() || !solution) return;
+    const cProcessingCurrentTensor::Batch batch(run_.CurrentTensor);
     for (int i : {1, 2, 3, 9, 11}) run_.CurrentTensor.GiveField(i, stress_text::Field(*solution, i));
   };
   const std::optional<ProcessingTab> left = ProcessingTabOf(PreviousTab);
@@ -180,9 +181,10 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
     case ProcessingTab::DataSheet: {
       // The tensor of the current solution: the axes, R and Phi behind the method tag.
       if (solutions_.ParametersAt(0).size() < 9) break;
-      GivenStressTensor& t = run_.CurrentTensor;
+      cProcessingCurrentTensor& t = run_.CurrentTensor;
+      const cProcessingCurrentTensor::Batch batch(t);
       t.GiveTensor(stress_text::ParseSolutionPart(solutions_.ParametersAt(0).substr(8, 34), t.Value()));
-      if (mOrvaneMain::IsNumericText(t.FieldText(9))) t.GiveField(11, cStressTensorEditor::RPrimeOf(t));
+      if (t.Given().RGiven()) t.GiveField(11, cStressTensorEditor::RPrimeOf(t.Given()));
       break;
     }
     case ProcessingTab::PbtAxes:
@@ -199,9 +201,11 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
       if (dialogs_.bDialogLoaded[dlgDiederOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder);
       break;
     case ProcessingTab::Optimisation:
-      if (!dialogs_.bApplyingSolution && !solutions_.KeepTensorOnTabChange() && !engines_.oProcessingShearInterface->StressParameter(1).empty())
+      if (!dialogs_.bApplyingSolution && !solutions_.KeepTensorOnTabChange() && !engines_.oProcessingShearInterface->StressParameter(1).empty()) {
+        const cProcessingCurrentTensor::Batch batch(run_.CurrentTensor);
         for (int i = 1; i <= 11; ++i)
           run_.CurrentTensor.GiveField(i, engines_.oProcessingShearInterface->StressParameter(i));
+      }
       break;
     default: break;
   }

@@ -322,13 +322,13 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
       e.StressParameter(i, copy);
     }
   }
-  cOrvaneFunctions functions;
-  for (int i = 1; i <= 3; ++i)
-    views_.shear.txtShearSigmaOrient(i)
-        .Tag(functions.StringFormatORD(run_.CurrentTensor.FieldText(i), 3));
-  const std::string rPrime = run_.CurrentTensor.FieldText(11);
-  if (rPrime.empty() || !mOrvaneMain::IsNumericText(rPrime)) return;
-  stressControls_.Editor().sngCurrentRPrime = mOrvaneMain::SingleFromString(rPrime);
+  const GivenStressTensor& now = run_.CurrentTensor.Given();
+  for (std::size_t k = 0; k < 3; ++k)
+    views_.shear.txtShearSigmaOrient(static_cast<int>(k) + 1)
+        .Tag(now.AxisGiven[k] ? stress_text::AxisReadIn(now.Given.Axes[k], now.Given.AxisDecimals, 3) : "/");
+  const RegimeIndexValue& rPrime = run_.CurrentTensor.Given().Given.RPrime;
+  if (!rPrime.Shown()) return;
+  stressControls_.Editor().sngCurrentRPrime = rPrime.ShownValue();
   e.TensorNoChange(true);
 }
 
@@ -339,12 +339,14 @@ void cProcessingTabDriver::TransferStressTensor() {
   StressTensor loaded;
   const std::string path = SolutionFilePath();
   if (!path.empty() && mOrvaneSolutionFile::LastTensor(path, loaded)) {
-    run_.CurrentTensor.GiveTensor(loaded);
+    // A stored line carries its regime's fixed R', which holds for one R alone: R' follows from
+    // the axes and R, as for every tensor made current.
+    GivenStressTensor stored;
+    stored.GiveTensor(loaded);
+    if (stored.RGiven()) stored.GiveField(11, cStressTensorEditor::RPrimeOf(stored));
+    run_.CurrentTensor.Publish(stored);
     return;
   }
-  // No stored tensor: the worksheet's default tensor, all eleven slots.
-  const bool dot = mOrvaneMain::DecimalSeparator == ".";
-  const char* const dotted[] = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "100", "60.4", "10", "0", "0.10", "0.50", "0.50", "0.50"};
-  const char* const comma[] = {"", "90,0/000,0", "00,0/000,0", "00,0/090,0", "100", "60,4", "10", "0", "0,10", "0,50", "0,50", "0,50"};
-  for (int i = 1; i <= 11; ++i) run_.CurrentTensor.GiveField(i, dot ? dotted[i] : comma[i]);
+  // No stored tensor: the worksheet's default tensor, every field.
+  run_.CurrentTensor.GiveDefault();
 }

@@ -59,7 +59,7 @@ int MapKey(int key) { return key == ':' ? '/' : AzertyDigit(key); }
 
 }  // namespace
 
-cStressTensorEditor::cStressTensorEditor(GivenStressTensor& current, Hooks h)
+cStressTensorEditor::cStressTensorEditor(cProcessingCurrentTensor& current, Hooks h)
     : Tensor(current), hooks(std::move(h)) {
   RText = "0" + Sep() + "50";
   RPrimeText = "1" + Sep() + "50";

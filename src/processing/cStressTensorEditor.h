@@ -13,6 +13,7 @@
 #include <string>
 
 #include "geometry/GivenStressTensor.h"
+#include "processing/cProcessingCurrentTensor.h"
 
 class cStressTensorEditor {
  public:
@@ -50,7 +51,7 @@ class cStressTensorEditor {
   };
 
   // The current tensor is the worksheet's; the editor gives it the fields it applies.
-  cStressTensorEditor(GivenStressTensor& current, Hooks hooks);
+  cStressTensorEditor(cProcessingCurrentTensor& current, Hooks hooks);
 
   // ---- Control state (index 0 of the 1-3 arrays unused) --------------------------------------
   std::array<std::string, 4> Orient{"", "00/000", "90/000", "00/090"};  // txtShearSigmaOrient
@@ -138,7 +139,7 @@ class cStressTensorEditor {
   // The same for the axes and R of a tensor.
   static std::string RPrimeOf(const GivenStressTensor& t);
 
-  GivenStressTensor& Tensor;
+  cProcessingCurrentTensor& Tensor;
 
  private:
   Hooks hooks;

@@ -175,6 +175,9 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   Load = [this] { Form_Load(); };
   LoadForm();
   AfterLoad();
+  // The current solution follows the current tensor from here on; the worksheet's default
+  // tensor given while it loads is no change of it.
+  run_.CurrentTensor.Observe([this](const cProcessingCurrentTensor&) { solutions_.FollowCurrentTensor(); });
 }
 
 void frmOrvaneProcessingSheet::Wire() {

@@ -397,7 +397,9 @@ class frmOrvaneProcessingSheet : public forms::Form,
   bool IndexChanged() const { return switches_.bIndexChanged; }
   void IndexChanged(bool v) { switches_.bIndexChanged = v; }
   // The current tensor; giving one field as its text (1 to 11) changes nothing else.
-  const GivenStressTensor& CurrentTensor() const { return run_.CurrentTensor; }
+  const GivenStressTensor& CurrentTensor() const { return run_.CurrentTensor.Given(); }
+  // The current tensor as the value its observers follow.
+  cProcessingCurrentTensor& CurrentTensorValue() { return run_.CurrentTensor; }
   void CurrentTensor(int k, const std::string& v) { run_.CurrentTensor.GiveField(static_cast<int>(Index(k, 11)), v); }
   // The stress ratio R' of the current tensor as loaded.
   float RPrime() const { return run_.sngRPrime; }

@@ -102,14 +102,8 @@ void frmOrvaneProcessingSheet::Form_Load() {
   }
 
   // Default stress parameters.
-  const bool dot = mOrvaneMain::DecimalSeparator == ".";
-  const char* const dotted[] = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "", "60.4", "", "", "0.10", "0.50", "0.50", "0.50"};
-  const char* const comma[] = {"", "90,0/000,0", "00,0/000,0", "00,0/090,0", "", "60,4", "", "", "0,10", "0,50", "0,50", "0,50"};
-  for (int slot : {1, 2, 3, 5, 8, 9, 11}) run_.CurrentTensor.GiveField(slot, dot ? dotted[slot] : comma[slot]);
-  run_.sngRPrime = mOrvaneMain::SingleFromString(run_.CurrentTensor.FieldText(11));
-  run_.CurrentTensor.GiveField(4, "100");
-  run_.CurrentTensor.GiveField(6, "10");
-  run_.CurrentTensor.GiveField(7, "0");
+  run_.CurrentTensor.GiveDefault();
+  run_.sngRPrime = run_.CurrentTensor.Given().Given.RPrime.ShownValue();
 
   auto& mode = Ctl<forms::ComboBox>("cmbAutoOptimMode");
   mode.Clear();

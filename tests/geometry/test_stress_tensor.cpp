@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "SeparatorTest.h"
 #include "geometry/StressTensor.h"
 #include "geometry/GivenStressTensor.h"
 #include "geometry/ScopedDecimalSeparator.h"
+#include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 
 namespace {
@@ -212,6 +214,48 @@ TEST_P(StressTensorText, ComputedTensorPart) {
   // No R: the ratio columns stay empty.
   t.R = {};
   EXPECT_EQ(stress_text::Ratio(t.R), "");
+}
+
+// The line writes each angle from its number as the axis's text in its decimals would read back:
+// a half of that text rounds down, a value just under a whole degree carries, a negative one
+// keeps its sign only when it rounds away from zero, and an axis in its own decimals rounds from
+// those. Each case is also written as the axis's text reformatted would be.
+TEST_P(StressTensorText, SolutionPartAnglesAsTheirTextsReadBack) {
+  struct Case {
+    float plunge, azimuth;
+    int decimals;
+    std::optional<std::array<int, 2>> own;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {80.5f, 120.5f, 1, {}, "80/120"},
+      {81.5f, 121.5f, 3, {}, "81/121"},
+      {81.49996f, 121.50004f, 3, {}, "81/121"},
+      {89.9996f, 359.9996f, 3, {}, "90/360"},
+      {89.4994f, 359.4996f, 3, {}, "89/359"},
+      {45.4995f, 10.0005f, 3, {}, "45/010"},
+      {-0.0004f, -0.0004f, 3, {}, "00/000"},
+      {-5.5f, -0.6f, 1, {}, "-06/-001"},
+      {12.25f, 270.75f, 0, {}, "12/271"},
+      {12.25f, 270.75f, 2, std::array<int, 2>{1, 0}, "12/271"},
+      {80.4f, 30.6f, 0, std::array<int, 2>{1, 1}, "80/031"},
+      {95.5f, 400.5f, 1, {}, "95/400"},
+  };
+  cOrvaneFunctions f;
+  for (const Case& c : cases) {
+    StressTensor t;
+    t.Axes = {StressAxis::FromAngles(c.plunge, c.azimuth), StressAxis::FromAngles(0, 0),
+              StressAxis::FromAngles(0, 0)};
+    t.Axes[0].OwnDecimals = c.own;
+    t.AxisDecimals = c.decimals;
+    const std::string first = stress_text::SolutionPart(t).substr(0, stress_text::SolutionPart(t).find(' '));
+    EXPECT_EQ(first, c.expected) << c.plunge << "/" << c.azimuth << " in " << c.decimals;
+    EXPECT_EQ(first, f.StringFormatORD(Axis(t, 0), 0)) << c.plunge << "/" << c.azimuth;
+    for (int decimals : {1, 3})
+      EXPECT_EQ(stress_text::AxisReadIn(t.Axes[0], t.AxisDecimals, decimals),
+                f.StringFormatORD(Axis(t, 0), decimals))
+          << c.plunge << "/" << c.azimuth << " to " << decimals;
+  }
 }
 
 TEST_P(StressTensorText, RatioDecimals) {

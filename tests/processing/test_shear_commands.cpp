@@ -686,6 +686,30 @@ TEST(ShearStability, ApplyTensorTakesTheStepLineAndStoresOnce) {
   EXPECT_EQ(t.Engine().StressParameter(9), fields[3]);
 }
 
+// A step's line carries the axes and R; R' follows R within the regime of the axes (a vertical
+// Sigma 2: R' = 2 - R), not the fixed index of the regime, in the tensor, the engine and the box.
+TEST(ShearStability, AStepLineTakesTheRPrimeOfItsR) {
+  struct Case {
+    const char* line;
+    const char* rPrime;
+  };
+  for (Case c : {Case{"05/120  85/300  02/030  0.55  0.20", "1.45"}, Case{"85/300  05/120  02/030  0.30  0.20", "0.30"},
+                 Case{"05/120  02/030  85/300  0.70  0.20", "2.70"}}) {
+    SCOPED_TRACE(c.line);
+    Tab6 t;
+    t.sheet.UncertaintiesAfterOptim(false);
+    t.sheet.Ctl<forms::Control>("cmdSigmaOptimize", 0).Click();
+    auto& list = t.sheet.Ctl<forms::ListBox>("lstOptimResults");
+    ASSERT_GT(list.ListCount(), 1);
+    list.AddItem(std::string("Rot. S2 +5     ") + c.line);
+    list.UserSelect(list.ListCount() - 1);
+    t.sheet.Ctl<forms::CommandButton>("cmdRegressionApplyTensor").UserClick();
+    EXPECT_EQ(t.sheet.CurrentTensor().FieldText(11), c.rPrime);
+    EXPECT_EQ(t.Engine().StressParameter(11), c.rPrime);
+    EXPECT_EQ(t.sheet.Ctl<forms::TextBox>("txtShearRPrimeValue").Text(), c.rPrime);
+  }
+}
+
 TEST(ShearStability, CurvePicturesAreSelectedForCopying) {
   Tab6 t;
   t.sheet.sstProcessingTabDesactivate(true);

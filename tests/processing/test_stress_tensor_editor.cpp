@@ -40,7 +40,7 @@ float Plunge(const std::string& a) {
 // every other request recorded.
 struct Bench {
   ScopedDecimalSeparator comma{","};
-  GivenStressTensor current;
+  cProcessingCurrentTensor current;
   cProcessingShearInterface engine;
   std::vector<Step> steps;
   std::vector<int> pushes;
@@ -167,14 +167,14 @@ TEST(StressTensorEditorAxes, AxesThatCannotBeMadeOrthogonalAreRefusedUnchanged) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a1 + " " + c.a2 + " " + c.a3);
     Bench b;
-    const GivenStressTensor before = b.current;
+    const GivenStressTensor before = b.current.Given();
     b.editor.Orient = {"", c.a1, c.a2, c.a3};
     b.editor.ApplyVisible = true;
     int kept = c.kept;
     EXPECT_FALSE(b.editor.ApplySigmaOrientations(kept));
     ASSERT_EQ(b.messages.size(), 1u);
     EXPECT_NE(b.messages[0].find("orthogonal"), std::string::npos);
-    EXPECT_EQ(b.current, before);
+    EXPECT_EQ(b.current.Given(), before);
     EXPECT_TRUE(b.pushes.empty());
     EXPECT_TRUE(b.steps.empty());
     EXPECT_TRUE(b.editor.ApplyVisible);
@@ -193,7 +193,7 @@ TEST(StressTensorEditorAxes, KeptAxisZeroIsSigmaThree) {
 
 TEST(StressTensorEditorAxes, ArrowClicksTurnTheTensorAboutTheAxis) {
   Bench b;
-  const GivenStressTensor start = b.current;
+  const GivenStressTensor start = b.current.Given();
   b.editor.RotationBar[2] = 5;
   b.editor.RotationStep(2);
   b.editor.RotationBar[2] = 10;
@@ -220,7 +220,7 @@ TEST(StressTensorEditorAxes, TypedRotationAngleIsLimitedAndAppliedFromTheRemembe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Bench b;
-    const GivenStressTensor start = b.current;
+    const GivenStressTensor start = b.current.Given();
     b.editor.RotationText[3] = c.typed;
     EXPECT_EQ(b.editor.RotationAngleKeyPress(3, 13), 0);
     EXPECT_EQ(b.editor.RotationBar[3], c.bar);
@@ -242,7 +242,7 @@ TEST(StressTensorEditorAxes, EndOfARotationAdoptsTheTagsAndResetsTheAxis) {
   EXPECT_EQ(b.current.FieldText(2), b.editor.OrientTag[2]);
   EXPECT_EQ(b.current.FieldText(3), b.editor.OrientTag[3]);
   // A typed angle after the reset turns by the typed angle.
-  const GivenStressTensor start = b.current;
+  const GivenStressTensor start = b.current.Given();
   b.editor.RotationText[1] = "15";
   b.editor.ApplyRotationAngle(1);
   EXPECT_NEAR(Angle(b.current.FieldText(2), start.FieldText(2)), 15.0f, 0.05f);

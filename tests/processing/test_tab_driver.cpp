@@ -804,11 +804,38 @@ TEST(TabDriver, AnIncompleteTensorIsReplaced) {
   stored.GiveTensor(last);
   d.sheet.CurrentTensor(9, "");
   d.sheet.TabDriverPart().TransferStressTensor();
-  EXPECT_EQ(d.sheet.CurrentTensor(), stored);
+  // Every field as stored but R', which follows the axes and R (AStoredTensorTakesTheRPrimeOfItsR).
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(d.sheet.CurrentTensor().FieldText(i), stored.FieldText(i)) << i;
   // Slots 10 and 11 alone do not count.
   d.sheet.CurrentTensor(11, "");
   d.sheet.TabDriverPart().TransferStressTensor();
   EXPECT_TRUE(d.sheet.CurrentTensor().FieldText(11).empty());
+}
+
+// A tensor read back from the stress-solution file: its line carries the fixed R' of its regime,
+// but R' follows R within the regime (R for a vertical Sigma 1, 2 - R for a vertical Sigma 2,
+// 2 + R for a vertical Sigma 3).
+TEST(TabDriver, AStoredTensorTakesTheRPrimeOfItsR) {
+  ScopedDecimalSeparator dot(".");
+  struct Case {
+    const char* axes;
+    const char* r;
+    const char* rPrime;
+  };
+  for (Case c : {Case{"05/120  85/300  02/030", "0.55", "1.45"}, Case{"85/300  05/120  02/030", "0.55", "0.55"},
+                 Case{"05/120  02/030  85/300", "0.55", "2.55"}, Case{"02/030  85/300  05/120", "0.20", "1.80"}}) {
+    Driver d;
+    d.sheet.Lifecycle().FilePathName(d.DataFile());
+    const std::string path = mOrvaneSolutionFile::SolutionFilePath(d.DataFile());
+    std::string error;
+    ASSERT_TRUE(mOrvaneSolutionFile::AppendLine(
+        path, std::string("Optimisation F1 : n=25   <") + c.axes + "  " + c.r + "  0.20> 12.3", "", error))
+        << error;
+    d.sheet.CurrentTensor(9, "");
+    d.sheet.TabDriverPart().TransferStressTensor();
+    EXPECT_EQ(d.sheet.CurrentTensor().FieldText(9), c.r) << c.axes;
+    EXPECT_EQ(d.sheet.CurrentTensor().FieldText(11), c.rPrime) << c.axes;
+  }
 }
 
 TEST(TabDriver, RotationInsertsFollowTheStressSymbol) {

@@ -1,0 +1,238 @@
+// One current tensor on screen, through the real widgets: whatever changes the tensor the
+// optimisation tab shows (a paste of stress parameters, a change of tab, Next, Previous, Apply
+// Stress), the "Current solution" record, its row in the solution management window, the
+// separation dialog and the file's current solution line show that tensor; a file saved so and
+// opened again shows it on the tab.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "Journey.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/ScrollBar.h"
+#include "processing/ProcessingGridColumns.h"
+#include "processing/cProcessingCurrentTensor.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/cProcessingSolutionsLink.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+namespace pg = ProcessingGridColumns;
+
+// A tensor as plunge and azimuth of its three axes and R.
+struct ShownTensor {
+  std::array<float, 6> angles{};
+  float r = 0;
+  std::string source;
+};
+
+float Number(const std::string& text) { return mOrvaneMain::SingleFromString(text); }
+
+// "PP/AAA" into plunge and azimuth.
+void Axis(const std::string& text, float& plunge, float& azimuth) {
+  const auto slash = text.find('/');
+  plunge = slash == std::string::npos ? -1000.0f : Number(text.substr(0, slash));
+  azimuth = slash == std::string::npos ? -1000.0f : Number(text.substr(slash + 1));
+}
+
+ShownTensor Of(const std::string& source, const std::array<std::string, 3>& axes, const std::string& r) {
+  ShownTensor t;
+  t.source = source + ": " + axes[0] + " " + axes[1] + " " + axes[2] + " R " + r;
+  for (std::size_t k = 0; k < 3; ++k) Axis(axes[k], t.angles[2 * k], t.angles[2 * k + 1]);
+  t.r = r.empty() ? -1.0f : Number(r);
+  return t;
+}
+
+// A stored parameters text ("ROptim: 80/120  05/010  09/280  0.50  0.20").
+ShownTensor OfParameters(const std::string& source, const std::string& p) {
+  auto mid = [&p](std::size_t from, std::size_t n) { return p.size() > from ? p.substr(from, n) : std::string(); };
+  return Of(source, {mid(8, 6), mid(16, 6), mid(24, 6)}, mid(32, 4));
+}
+
+// Two tensors alike within the rounding of the stored line (whole degrees, R to 0.01).
+void ExpectSame(const ShownTensor& a, const ShownTensor& b, const std::string& road) {
+  bool same = std::fabs(a.r - b.r) < 0.006f;
+  for (std::size_t k = 0; k < 6; ++k) {
+    float d = std::fabs(a.angles[k] - b.angles[k]);
+    if (k % 2 == 1) d = std::min(d, 360.0f - d);
+    same = same && d < 0.6f;
+  }
+  EXPECT_TRUE(same) << road << "\n  " << a.source << "\n  " << b.source;
+}
+
+class CurrentTensorJourney : public Journey {
+ protected:
+  // The tensor the optimisation tab shows in its boxes.
+  ShownTensor Tab(frmOrvaneProcessingSheet& p) {
+    std::array<std::string, 3> axes;
+    for (int k = 1; k <= 3; ++k) axes[static_cast<std::size_t>(k - 1)] = Text(p, "txtShearSigmaOrient", k).toStdString();
+    return Of("the tab", axes, Text(p, "txtShearRvalue").toStdString());
+  }
+  ShownTensor Record(frmOrvaneProcessingSheet& p) { return OfParameters("the record", p.Solutions().Parameters(0)); }
+  ShownTensor Management(const forms::Form& d) {
+    std::array<std::string, 3> axes;
+    for (int k = 0; k < 3; ++k) axes[static_cast<std::size_t>(k)] = CellText(d, "fgrSolutions", 1, 3 + k).toStdString();
+    return Of("Manage Solutions", axes, CellText(d, "fgrSolutions", 1, 6).toStdString());
+  }
+  ShownTensor Separation(const forms::Form& s) {
+    return Of("Process & Separate",
+              {Text(s, "lblSigma1", 1).toStdString(), Text(s, "lblSigma2", 1).toStdString(),
+               Text(s, "lblSigma3", 1).toStdString()},
+              Text(s, "lblRpsd", 1).toStdString());
+  }
+  // The file's current solution line (name, method, three axes, R, ...), read as its fields.
+  ShownTensor FileLine(const std::string& path) {
+    std::istringstream in(ReadFile(path));
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("Current solution\t", 0) != 0) continue;
+      std::vector<std::string> f;
+      std::stringstream fields(line);
+      for (std::string x; std::getline(fields, x, '\t');) f.push_back(x);
+      if (f.size() < 6) break;
+      return Of("the file", {f[2], f[3], f[4]}, f[5]);
+    }
+    ShownTensor none;
+    none.source = "the file: no current solution line";
+    none.r = -5;
+    return none;
+  }
+  void Save() {
+    OnEveryModal("Sav", [this](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box) return;
+      for (const QString b : {"Yes", "OK"})
+        for (QAbstractButton* button : box->buttons())
+          if (button->text().remove('&') == b) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+          }
+    });
+    ChooseMenu({"File", "Save"});
+    Settle(50);
+    StopAnswering("Sav");
+  }
+  // The optimisation tab in front, its data optimised.
+  void Optimise(frmOrvaneProcessingSheet& p) {
+    ClickTab(p, "sstProcessing", 6);
+    Settle(50);
+    Click(p, "cmdSigmaOptimize", 0);
+    Settle(50);
+  }
+};
+
+}  // namespace
+
+// Each road that changes the tab's tensor: every view of the current solution shows the tab's.
+TEST_F(CurrentTensorJourney, EveryViewOfTheCurrentSolutionShowsTheTabsTensorAfterEachCommand) {
+  frmOrvaneProcessingSheet* opened = OpenSampleInProcessing();
+  ASSERT_NE(opened, nullptr);
+  frmOrvaneProcessingSheet& p = *opened;
+  ClickTab(p, "sstProcessing", 6);
+  Settle(50);
+  RejectFocalMechanismRows(p);
+  Optimise(p);
+  ASSERT_EQ(p.Solutions().Parameters(0).substr(0, 6), "ROptim") << p.Solutions().Parameters(0);
+
+  auto& grid = p.Ctl<forms::Grid>("DataNew");
+  grid.TopRow(pg::kFirstDataRow);
+  Settle();
+  ClickCell(p, "DataNew", pg::kFirstDataRow, pg::colId);
+  Key(Qt::Key_E, Qt::ControlModifier, Table(p, "DataNew"));
+  forms::Form& s = FormNamed("frmDialog_SeparateFSD");
+  ASSERT_TRUE(Window(s)->isVisible());
+  ChooseMenu({"Data", "Manage Solutions"});
+  forms::Form& d = FormNamed("frmDialog_SolutionManagement");
+
+  const int told = p.CurrentTensorValue().Revision();
+  struct Road {
+    const char* what;
+    std::function<void()> act;
+  };
+  const std::vector<Road> roads = {
+      {"paste of stress parameters",
+       [&] {
+         QApplication::clipboard()->setText("5\t120\r\n85\t300\r\n2\t30\r\n0.55");
+         Click(p, "txtShearSigmaOrient", 1);
+         ChooseMenu({"Edit", "Paste stress parameters"});
+       }},
+      {"change of tab (P-B-T, then back)",
+       [&] {
+         ClickTab(p, "sstProcessing", 4);
+         Settle(50);
+         ClickTab(p, "sstProcessing", 6);
+       }},
+      {"Next",
+       [&] {
+         Optimise(p);
+         auto& bar = p.Ctl<forms::ScrollBar>("vscFunctionStep", 0);
+         for (int i = 0; i < 200 && Text(p, "lblShearNonCompatibleData") == "0" && bar.Value() < bar.Max(); ++i)
+           ClickScrollArrow(p, "vscFunctionStep", 0, true);
+         Click(p, "cmdShearNextSeparation", 0);
+       }},
+      {"Previous", [&] { Click(p, "cmdShearPreviousSeparation", 0); }},
+      {"Apply Stress", [&] { Click(s, "cmdApplyStress"); }},
+  };
+  for (const Road& road : roads) {
+    const ShownTensor before = Tab(p);
+    road.act();
+    Settle(50);
+    const ShownTensor tab = Tab(p);
+    ExpectSame(Record(p), tab, road.what);
+    ExpectSame(Management(d), tab, road.what);
+    ExpectSame(Separation(s), tab, road.what);
+    (void)before;
+  }
+  EXPECT_GT(p.CurrentTensorValue().Revision(), told);
+  Click(s, "cmdOK");
+
+  // The file keeps the tensor the tab shows as its current solution.
+  const ShownTensor tab = Tab(p);
+  const std::string path = p.Lifecycle().FilePathName();
+  Save();
+  ExpectSame(FileLine(path), tab, "save");
+}
+
+// A file whose current solution is a strike-slip tensor: opened again, the optimisation tab takes
+// it whole (R' from its R), and saved again it keeps the same line.
+TEST_F(CurrentTensorJourney, AReopenedFileShowsItsCurrentSolutionOnTheTab) {
+  const std::string path = Sample();
+  {
+    std::string text = ReadFile(path);
+    const std::string heading = "Solution name\tMethod\tSigma1\tSigma2\tSigma3\tR\tPsi\tSubsets\tComments\tInit_Data\tProcess_Param";
+    const auto at = text.find(heading);
+    ASSERT_NE(at, std::string::npos);
+    const auto lineEnd = text.find('\n', at);
+    const auto next = text.find('\n', lineEnd + 1);
+    text.replace(lineEnd + 1, next - lineEnd,
+                 "Current solution\tROptim\t05/120\t85/300\t00/030\t0.55\t0.20\t1,0\t\t46\t\r\n");
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  frmOrvaneProcessingSheet& p = StartInProcessing(path);
+  TickSampleSubsets(p);
+  ClickTab(p, "sstProcessing", 6);
+  Settle(50);
+
+  ExpectSame(Tab(p), Of("the stored line", {"05/120", "85/300", "00/030"}, "0.55"), "reopen");
+  EXPECT_NEAR(Number(Text(p, "txtShearRPrimeValue").toStdString()), 1.45f, 0.006f)
+      << "a strike-slip tensor of R 0.55 has R' 1.45";
+  ExpectSame(Record(p), Tab(p), "reopen");
+  Save();
+  ExpectSame(FileLine(path), Tab(p), "save after reopening");
+}
