@@ -28,6 +28,7 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
+class cProcessingSelection;
 class cProcessingReportsLink;
 class cProcessingIndexCommandsLink;
 class cProcessingMethodSettingsLink;
@@ -56,6 +57,8 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
     cProcessingLayoutStepsLink& layout;
     cProcessingTabDriverLink& tabDriver;
     cProcessingShearCommandsLink& shearCommands;
+    // The selection, whose count nT for the shown tab a recorded solution keeps.
+    const cProcessingSelection& selection;
   };
   cProcessingSolutions(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                        cProcessingSheetLink& sheet, cProcessingSolutionsSheetLink& own, ProcessingEngines& engines,
@@ -232,6 +235,7 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   cProcessingLayoutStepsLink* layout_ = nullptr;
   cProcessingTabDriverLink* tabDriver_ = nullptr;
   cProcessingShearCommandsLink* shearCommands_ = nullptr;
+  const cProcessingSelection* selection_ = nullptr;
   int count_ = 0;
   std::vector<std::string> names_, parameters_, subsets_, initData_, comments_, processParams_;
   std::vector<std::string> subsetBackup_, validData_;

@@ -28,6 +28,7 @@
 #include "platform/services/Services.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmDialog_SolutionManagement.h"
+#include "processing/cProcessingSelection.h"
 #include "processing/cProcessingSolutions.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/EngineSettings.h"
@@ -224,21 +225,21 @@ void cProcessingSolutions::RecordStep() {
     suffix = " (PBT)   ";
     tensor = engines_->oProcessingPBTInterface->Solution();
     processParam = &run_->strProcessingOptionsPBT;
-    initData = views_->pbt.TxtPBT(1).Text();
+    initData = std::to_string(selection_->InitialData(views_->sheet.sstProcessing().Tab()));
     hasInitData = true;
   } else if (tab == ProcessingTab::RightDihedron && engines_->oProcessingDiederInterface) {
     tag = "Dieder";
     suffix = " (Dieder)";
     tensor = engines_->oProcessingDiederInterface->Solution();
     processParam = &run_->strProcessingOptionsDieder;
-    initData = views_->dieder.txtDiederDataInitialSubsetValue().Text();
+    initData = std::to_string(selection_->InitialData(views_->sheet.sstProcessing().Tab()));
     hasInitData = true;
   } else if (IsOptimisationTab(tab) && engines_->oProcessingShearInterface) {
     tag = "ROptim";
     suffix = " (ROptim)";
     tensor = engines_->oProcessingShearInterface->RecordedTensor();
     processParam = &run_->strProcessingOptionsOptim;
-    initData = views_->shear.txtShear(0).Text();
+    initData = std::to_string(selection_->InitialData(views_->sheet.sstProcessing().Tab()));
     hasInitData = true;
   } else if (tab == ProcessingTab::Stereonet) {
     tag = "Stereo";
