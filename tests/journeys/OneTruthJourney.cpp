@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -112,6 +113,16 @@ class OneTruthJourney : public Journey {
     const Counts shown = Shown(p, tab);
     EXPECT_EQ(shown.nT, s.InitialData(tab));
     EXPECT_LE(shown.n, shown.nT);
+    // The tab's count of selected data: the selection's on P-B-T and R. Dihedr.; on R. Optim.
+    // ("n" under the regime) the selected data it can read, between n and the selection's.
+    if (tab == 6) {
+      const int read = Number(p, "lblShearSelectedDataValue");
+      EXPECT_LE(read, s.Selected());
+      EXPECT_GE(read, shown.n);
+    } else {
+      const char* selectedLabel = tab == 4 ? "lblPBTValue" : "lblDiederSelectedDataValue";
+      EXPECT_EQ(Number(p, selectedLabel, tab == 4 ? 0 : -1), s.Selected()) << selectedLabel;
+    }
     if (tab != 6 || shown.nT == 0) return;
     const QString used = Text(p, "lblShearUsedDataRatio", 0);
     if (used != "0") {
@@ -437,6 +448,7 @@ TEST_F(OneTruthJourney, AfterEachSeparationStressSolutionAndFileCommandEveryObse
   ClickTab(*p, "sstProcessing", 6);
   Settle(50);
   std::size_t linesSeen = SolutionLines(path).size();
+  std::array<int, 3> linesChecked{};
   std::vector<std::string> userTicks;
   auto everyTab = [&] {
     for (int tab : {4, 5, 6}) {
@@ -445,12 +457,27 @@ TEST_F(OneTruthJourney, AfterEachSeparationStressSolutionAndFileCommandEveryObse
       ExpectTabShowsTheSelection(*p);
     }
   };
+  // The results window's nT, as Edit > Display Results shows it.
+  auto displayResults = [&] {
+    OnModal("Display Tensor parameters", [this](QWidget* w) { ClickButton(w, "OK"); });
+    ChooseMenu({"Edit", "Display Results"});
+    Settle(50);
+    forms::Form& w = FormNamed("frmDialog_Results");
+    const std::string text = Text(w, "txtResults").toStdString();
+    const std::string title = " Initial number of data (nt)\t\t";
+    const std::size_t at = text.find(title);
+    ASSERT_NE(at, std::string::npos) << text;
+    const int tab = p->Ctl<forms::TabStrip>("sstProcessing").Tab();
+    EXPECT_EQ(std::atoi(text.c_str() + at + title.size()), p->Selection().InitialData(tab)) << "the results window's nT";
+    Click(w, "cmdExit");
+  };
   struct Command {
     const char* name;
     std::function<void()> run;
   };
   const Command commands[] = {
       {"Optimize", [&] { Click(*p, "cmdSigmaOptimize", 0); }},
+      {"Display Results", displayResults},
       {"Reject",
        [&] {
          LowerThresholdUntilSomeAbove(*p);
@@ -462,6 +489,7 @@ TEST_F(OneTruthJourney, AfterEachSeparationStressSolutionAndFileCommandEveryObse
          LowerThresholdUntilSomeAbove(*p);
          Click(*p, "cmdShearNextSeparation", 0);
        }},
+      {"Display Results after Next", displayResults},
       {"Previous after Next", [&] { Click(*p, "cmdShearPreviousSeparation", 0); }},
       {"every tab", everyTab},
       {"rejected index 0", [&] { SetRejectedIndex(0); }},
@@ -559,6 +587,8 @@ TEST_F(OneTruthJourney, AfterEachSeparationStressSolutionAndFileCommandEveryObse
          ClickTab(*p, "sstProcessing", 6);
        }},
       {"every tab after reopening", everyTab},
+      {"Optimize after reopening", [&] { Click(*p, "cmdSigmaOptimize", 0); }},
+      {"Display Results after reopening", displayResults},
   };
   for (const Command& c : commands) {
     SCOPED_TRACE(c.name);
@@ -570,10 +600,14 @@ TEST_F(OneTruthJourney, AfterEachSeparationStressSolutionAndFileCommandEveryObse
     ExpectTabShowsTheSelection(*p);
     // The solution lines the command wrote carry the selection's nT of their tab.
     const std::vector<std::string> lines = SolutionLines(path);
-    for (std::size_t k = linesSeen; k < lines.size(); ++k)
+    for (std::size_t k = linesSeen; k < lines.size(); ++k) {
       EXPECT_EQ(NTOfLine(lines[k]), p->Selection().InitialData(TabOfLine(lines[k]))) << lines[k];
+      ++linesChecked[static_cast<std::size_t>(TabOfLine(lines[k]) - 4)];
+    }
     linesSeen = lines.size();
   }
+  // Each method tab wrote lines that were read back.
+  for (int tab : {4, 5, 6}) EXPECT_GT(linesChecked[static_cast<std::size_t>(tab - 4)], 0) << "tab " << tab;
 }
 
 // A set node is ticked while one of its subsets is, and shows partly ticked while some, not all,
