@@ -253,6 +253,34 @@ TEST_F(Solutions, AnAppliedSolutionShowsTheSelectionsNT) {
   }
 }
 
+// Apply beside the solution list: the tab that takes the solution shows the nT the selection
+// counts over the solution's ticks, never the count stored with it, whatever the box held.
+TEST_F(Solutions, ApplyInTheListShowsTheSelectionsNT) {
+  Build({"1,0", "1,0", "1,1", "2,0", "2,1"});
+  struct Case {
+    const char* tag;
+    int tab;
+    const char* box;
+    int index;
+  };
+  const Case cases[] = {{"PBT   ", 4, "TxtPBT", 1},
+                        {"Dieder", 5, "txtDiederDataInitialSubsetValue", -1},
+                        {"ROptim", 6, "txtShear", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    Define("P");
+    const int k = sheet.Solutions().Selected();
+    sheet.Solutions().Parameters(k, std::string(c.tag) + ": 10/020  30/040  50/060  0.30  0.70");
+    sheet.Solutions().Subsets(k, "1,0");
+    sheet.Solutions().InitData(k, "12");
+    sheet.Ctl<forms::TextBox>(c.box, c.index).Text("77");
+    Button(2).UserClick();
+    const int nT = sheet.Selection().InitialData(c.tab);
+    EXPECT_EQ(nT, 3) << "the rows of set 1";
+    EXPECT_EQ(sheet.Ctl<forms::TextBox>(c.box, c.index).Text(), std::to_string(nT));
+  }
+}
+
 TEST_F(Solutions, ASelectionLaysTheSubsetManagerOutWithTheLayoutPassNumbers) {
   sheet.FormInitialize(false);
   sheet.Form_Resize();
