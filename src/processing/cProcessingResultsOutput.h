@@ -112,6 +112,8 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
   void Print();
   void DisplayResults();
   void FillResultsWindow();
+  // The shown tab holds a new result: an open results window shows it.
+  void ResultChanged();
 
  private:
   // The marked graphs of a tab to the clipboard; false when the clipboard was busy.

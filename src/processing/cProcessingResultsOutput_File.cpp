@@ -136,6 +136,13 @@ void cProcessingResultsOutput::DisplayResults() {
   w.Show();
 }
 
+void cProcessingResultsOutput::ResultChanged() {
+  frmDialog_Results& w = *fDialog_Results;
+  if (!w.IsLoaded() || !w.Visible()) return;
+  FillResultsWindow();
+  w.fraResults.Caption(TabInfo(worksheet_.ActiveTab()).caption);
+}
+
 void cProcessingResultsOutput::FillResultsWindow() {
   const std::string nl = "\r\n";
   std::string site = "Site identification and characterisation" + nl + std::string(40, '-') + nl;

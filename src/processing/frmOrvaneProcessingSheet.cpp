@@ -107,6 +107,9 @@ struct frmOrvaneProcessingSheet::Parts {
                       shearCommands, graphics) {
     reports.SelectionMarker([&ws] { ws.MarkSelectedData(false); });
     selection.Observe([this](const cProcessingSelection&) { shearCommands.SelectionChanged(); });
+    // An open results window follows the shown tab's result once its run ends, never the
+    // selection itself (its nT would change before the result's n).
+    tabDriver.ObserveResult([this] { results.ResultChanged(); });
   }
   // The selection value comes first: the tree publishes it, the others observe it.
   cProcessingSelection selection;

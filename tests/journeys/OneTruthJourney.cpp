@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "Journey.h"
@@ -339,6 +340,66 @@ TEST_F(OneTruthJourney, DisplayResultsIsOfferedAfterOptimize) {
   Settle(50);
   forms::Form& results = FormNamed("frmDialog_Results");
   EXPECT_TRUE(Window(results)->isVisible());
+}
+
+// An open results window follows the shown tab's result: after Reject, a change of the ticks
+// (once the tab ran again), Previous and a change of tab it shows the n and nT the tab shows,
+// never a new nT beside an old n.
+TEST_F(OneTruthJourney, AnOpenResultsWindowFollowsTheTabsResult) {
+  frmOrvaneProcessingSheet& p = OpenInProcessing("sample.ovx");
+  TickSampleSubsets(p);
+  ASSERT_TRUE(p.Flags().bAutoUpdate);
+  ClickTab(p, "sstProcessing", 6);
+  Settle(50);
+  Click(p, "cmdSigmaOptimize", 0);
+  OnModal("Display Tensor parameters", [this](QWidget* w) { ClickButton(w, "OK"); });
+  ChooseMenu({"Edit", "Display Results"});
+  Settle(50);
+  forms::Form& w = FormNamed("frmDialog_Results");
+  ASSERT_TRUE(Window(w)->isVisible());
+  auto field = [&](const std::string& title) {
+    const std::string text = Text(w, "txtResults").toStdString();
+    const std::size_t at = text.find(title);
+    EXPECT_NE(at, std::string::npos) << title << " in " << text;
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + title.size());
+  };
+  struct Command {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Command commands[] = {
+      {"Reject",
+       [&] {
+         LowerThresholdUntilSomeAbove(p);
+         Click(p, "cmdShearSeparate");
+       }},
+      {"tick the rejected subset 1,9", [&] { TickNode(p, "tvwSubsetManager", "Subset1,9"); }},
+      {"Previous", [&] { Click(p, "cmdShearPreviousSeparation", 0); }},
+      {"Reject again",
+       [&] {
+         LowerThresholdUntilSomeAbove(p);
+         Click(p, "cmdShearSeparate");
+       }},
+      {"P-B-T tab", [&] { ClickTab(p, "sstProcessing", 4); }},
+      {"tick subset 1,9 on P-B-T", [&] { TickNode(p, "tvwSubsetManager", "Subset1,9"); }},
+  };
+  std::set<std::pair<int, int>> seen;
+  for (const Command& c : commands) {
+    SCOPED_TRACE(c.name);
+    c.run();
+    Settle(50);
+    ASSERT_EQ(PendingModals(), 0u);
+    ASSERT_TRUE(Window(w)->isVisible());
+    const int tab = p.Ctl<forms::TabStrip>("sstProcessing").Tab();
+    const Counts shown = Shown(p, tab);
+    EXPECT_EQ(shown.nT, p.Selection().InitialData(tab));
+    const int n = field(" Number of data used (n)    \t\t");
+    const int nT = field(" Initial number of data (nt)\t\t");
+    EXPECT_EQ(n, shown.n) << "the results window's n";
+    EXPECT_EQ(nT, shown.nT) << "the results window's nT";
+    seen.emplace(n, nT);
+  }
+  EXPECT_GE(seen.size(), 3u) << "the commands changed too little to show the window follows";
 }
 
 // "Color by subset" colours only: the window opens on the subsets in use, the selection stays,
