@@ -132,6 +132,8 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   void RunDiederTab(int code);
   void RedrawAtNewSize(int tab) override;
   void RunShearTab(int code);
+  // The axis boxes of the optimisation tab show the axes its engine holds.
+  void ShowHeldAxes();
   void RunRotationTab(int code);
   void PushShearDisplaySettings();
   void PushMohrSettings();
