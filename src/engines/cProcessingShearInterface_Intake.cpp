@@ -101,8 +101,11 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
   step([&] { grid->Redraw(false); });
   // A new initial count is counted whenever one is asked, also by an intake that does not
   // re-process (a tab entered after its data changed): the box then never keeps a stale count.
+  // A box that never held a count (-1, a worksheet just opened) is written by this intake: it
+  // takes the selection's count too, never 0 (which the rows read would then raise to n).
+  const bool neverCounted = mOrvaneMain::SingleFromString(ShownTensor().InitialCount) == -1.0f;
   step([&] {
-    if ((bRecompute || bUpdateInitialDataNumber) && mState.Link) {
+    if ((bRecompute || bUpdateInitialDataNumber || neverCounted) && mState.Link) {
       ni = mState.Link->CountInitialData(false);
       mState.nInitialData = ni;
     }

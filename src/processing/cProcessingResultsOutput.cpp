@@ -33,6 +33,7 @@
 #include "processing/frmDialog_Results.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
+#include "processing/cProcessingSelection.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 namespace pg = ProcessingGridColumns;
@@ -43,10 +44,11 @@ cProcessingResultsOutput::cProcessingResultsOutput(
     ProcessingRunState& run, ProcessingPictureFocus& focus, cProcessingSolutionsLink& solutions,
     cProcessingGridEditorLink& gridEditor, cProcessingPointerLink& pointer,
     cProcessingShearCommandsLink& shearCommands, cProcessingSheetLifecycleLink& lifecycle,
-    cProcessingTabDriverLink& tabDriver)
+    cProcessingTabDriverLink& tabDriver, const cProcessingSelection& selection)
     : views_(views), worksheet_(worksheet), sheet_(sheet), window_(window), engines_(engines), options_(options),
       run_(run), focus_(focus), solutions_(solutions), gridEditor_(gridEditor), pointer_(pointer),
-      shearCommands_(shearCommands), lifecycle_(lifecycle), tabDriver_(tabDriver) {}
+      shearCommands_(shearCommands), lifecycle_(lifecycle), tabDriver_(tabDriver),
+      selection_(selection) {}
 cProcessingResultsOutput::~cProcessingResultsOutput() = default;
 
 void cProcessingResultsOutput::CreateDialogs() {
@@ -90,7 +92,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
     case ProcessingTab::PbtAxes: {
       const PbtShownTexts r = engines_.oProcessingPBTInterface->ShownResults().Texts();
       m.n = r.n;
-      m.nt = views_.pbt.TxtPBT(1).Text();
+      m.nt = std::to_string(selection_.InitialData(views_.sheet.sstProcessing().Tab()));
       TakeTensor(m, r);
       m.Statistics = {r.DevMean, r.DevSD, r.DevMax};
       for (std::size_t k = 0; k < 7; ++k) m.Quality[k] = r.Quality[k];
@@ -100,7 +102,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
     case ProcessingTab::RightDihedron: {
       const DiederShownTexts r = engines_.oProcessingDiederInterface->ShownResults().Texts();
       m.n = r.ValidData;
-      m.nt = views_.dieder.txtDiederDataInitialSubsetValue().Text();
+      m.nt = std::to_string(selection_.InitialData(views_.sheet.sstProcessing().Tab()));
       TakeTensor(m, r);
       m.Statistics = {r.CDmean, r.CDSD, r.CDmax, "", r.NbrPoints[0] + " x " + r.CV[0], r.NbrPoints[2] + " x " + r.CV[2]};
       for (std::size_t k = 0; k < 7; ++k) m.Quality[k] = r.Quality[k];
@@ -112,7 +114,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       const ShearResultTexts& r = e.ShownTexts();
       cOrvaneFunctions f;
       m.n = r.ValidCount;
-      m.nt = views_.shear.txtShear(0).Text();
+      m.nt = std::to_string(selection_.InitialData(views_.sheet.sstProcessing().Tab()));
       const std::optional<StressTensor> tensor = e.Tensor().Value();
       for (int k = 1; k <= 3; ++k)
         m.Axes[static_cast<std::size_t>(k - 1)] = f.StringFormatORD(stress_text::Field(tensor, k), 0);

@@ -28,6 +28,7 @@ class cProcessingPointerLink;
 class cProcessingShearCommandsLink;
 class cProcessingSheetLifecycleLink;
 class cProcessingTabDriverLink;
+class cProcessingSelection;
 
 class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
  public:
@@ -37,7 +38,7 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
                            ProcessingPictureFocus& focus, cProcessingSolutionsLink& solutions,
                            cProcessingGridEditorLink& gridEditor, cProcessingPointerLink& pointer,
                            cProcessingShearCommandsLink& shearCommands, cProcessingSheetLifecycleLink& lifecycle,
-                           cProcessingTabDriverLink& tabDriver);
+                           cProcessingTabDriverLink& tabDriver, const cProcessingSelection& selection);
   ~cProcessingResultsOutput();
   cProcessingResultsOutput(const cProcessingResultsOutput&) = delete;
   cProcessingResultsOutput& operator=(const cProcessingResultsOutput&) = delete;
@@ -111,6 +112,8 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
   void Print();
   void DisplayResults();
   void FillResultsWindow();
+  // The shown tab holds a new result: an open results window shows it.
+  void ResultChanged();
 
  private:
   // The marked graphs of a tab to the clipboard; false when the clipboard was busy.
@@ -143,6 +146,9 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
   cProcessingSheetLifecycleLink& lifecycle_;
 
   cProcessingTabDriverLink& tabDriver_;
+  // The worksheet's selection: the initial data count nT of the results is its count for the
+  // shown tab.
+  const cProcessingSelection& selection_;
   std::string strSiteId, strSiteLocation, strSiteLong, strSiteLat, strSiteContext;
   std::string strSiteStructure, strSiteComment;
   std::string strSiteStructureOfSite;

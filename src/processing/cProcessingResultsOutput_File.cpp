@@ -23,6 +23,7 @@
 #include "platform/services/Services.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingResultsOutput.h"
+#include "processing/cProcessingSelection.h"
 #include "processing/frmDialog_Results.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingPictureFocus.h"
@@ -135,6 +136,13 @@ void cProcessingResultsOutput::DisplayResults() {
   w.Show();
 }
 
+void cProcessingResultsOutput::ResultChanged() {
+  frmDialog_Results& w = *fDialog_Results;
+  if (!w.IsLoaded() || !w.Visible()) return;
+  FillResultsWindow();
+  w.fraResults.Caption(TabInfo(worksheet_.ActiveTab()).caption);
+}
+
 void cProcessingResultsOutput::FillResultsWindow() {
   const std::string nl = "\r\n";
   std::string site = "Site identification and characterisation" + nl + std::string(40, '-') + nl;
@@ -148,6 +156,8 @@ void cProcessingResultsOutput::FillResultsWindow() {
   site += nl;
 
   const ProcessingTab tab = worksheet_.ActiveTab();
+  // nT as the selection counts it for the shown tab.
+  const std::string nT = std::to_string(selection_.InitialData(views_.sheet.sstProcessing().Tab()));
   auto line = [&nl](std::initializer_list<std::string> parts) {
     std::string s;
     for (const std::string& p : parts) s += p;
@@ -191,7 +201,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
              line({" Angular deviation: average ", "\t\t", r.DevMean, "\t", "+/- ", r.DevSD, "\t", "max. ", r.DevMax});
     std::string q[7];
     for (std::size_t k = 0; k < 7; ++k) q[k] = r.Quality[k];
-    quality = qualityBlock(r.n, views_.pbt.TxtPBT(1).Text(), q, r.Regime, r.SHmax, r.Shmin, r.RPrime, r.RegimeWords);
+    quality = qualityBlock(r.n, nT, q, r.Regime, r.SHmax, r.Shmin, r.RPrime, r.RegimeWords);
   } else if (tab == ProcessingTab::RightDihedron) {
     const DiederShownTexts r = engines_.oProcessingDiederInterface->ShownResults().Texts();
     method = line({"Stress Tensor parameters", "\t\t", "Dieder method"}) + line({std::string(24, '-')}) +
@@ -204,7 +214,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
              line({" Definition of Sigma3 (Nbr x CV)", "\t\t", r.NbrPoints[2], " x ", r.CV[2]});
     std::string q[7];
     for (std::size_t k = 0; k < 7; ++k) q[k] = r.Quality[k];
-    quality = qualityBlock(r.DataAfterSeparation, views_.dieder.txtDiederDataInitialSubsetValue().Text(), q, r.Regime, r.SHmax,
+    quality = qualityBlock(r.DataAfterSeparation, nT, q, r.Regime, r.SHmax,
                            r.Shmin, r.RPrime, r.RegimeWords);
   } else if (tab == ProcessingTab::Optimisation) {
     cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
@@ -228,7 +238,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
              line({" Average Mohr distance (MohrDist)", "\t", r.MohrDistanceMean});
     // The data used: the count n/nt, the nets and the copies of the results are made of.
     quality = line({"Quality Ranking"}) + line({" Number of data used (n)    ", "\t\t", r.ValidCount}) +
-              line({" Initial number of data (nt)", "\t\t", views_.shear.txtShear(0).Text()}) +
+              line({" Initial number of data (nt)", "\t\t", nT}) +
               line({" Used/initial data (n/nt)   ", "\t\t", r.Quality[1]}) +
               line({" Average Confidence level (CLw) ", "\t", r.Quality[2]}) +
               line({" Average Data Type (DTw)    ", "\t\t", r.Quality[3]}) +

@@ -230,6 +230,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   // A result is shown: it can be displayed as well as copied.
   views_.sheet.mnuEditDisplayResults().Visible(true);
   views_.sheet.mnuEditCopyResults().Visible(true);
+  tabDriver_.ResultChanged();
   if (object == 0 && switches_.bUncertaintiesAfterOptim) {
     cmdShearRegressionCurvesUpdate_Click(0);
   } else {
@@ -290,6 +291,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
   }
   if (!done) return false;
   solutions_.RecordStep();
+  tabDriver_.ResultChanged();
   switches_.bIndexChanged = true;
   ClearDeviationLabels();
   e.ClearUncertainties();

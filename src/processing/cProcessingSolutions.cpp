@@ -17,7 +17,7 @@ cProcessingSolutions::cProcessingSolutions(const ProcessingSheetViews& views, cP
       options_(&options), flags_(&flags), dialogs_(&dialogs), switches_(&switches), run_(&run), tree_(&links.tree),
       reports_(&links.reports), indexCommands_(&links.indexCommands), methodSettings_(&links.methodSettings),
       subsetWindows_(&links.subsetWindows), lifecycle_(&links.lifecycle), layout_(&links.layout),
-      tabDriver_(&links.tabDriver), shearCommands_(&links.shearCommands) {}
+      tabDriver_(&links.tabDriver), shearCommands_(&links.shearCommands), selection_(&links.selection) {}
 cProcessingSolutions::~cProcessingSolutions() = default;
 
 void cProcessingSolutions::Set(std::vector<std::string>& a, int i, const std::string& v) {

@@ -30,6 +30,7 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
+class cProcessingSelection;
 class cProcessingReportsLink;
 class cProcessingIndexCommandsLink;
 class cProcessingMethodSettingsLink;
@@ -58,6 +59,8 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
     cProcessingLayoutStepsLink& layout;
     cProcessingTabDriverLink& tabDriver;
     cProcessingShearCommandsLink& shearCommands;
+    // The selection, whose count nT for the shown tab a recorded solution keeps.
+    const cProcessingSelection& selection;
   };
   cProcessingSolutions(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                        cProcessingSheetLink& sheet, cProcessingSolutionsSheetLink& own, ProcessingEngines& engines,
@@ -220,6 +223,8 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   void LayoutBelow();
   void ApplySelected();
   void RestoreOptions(int k, const std::string& tag);
+  // The nT box of the tab a solution of `tag` runs on, from the selection.
+  void ShowInitialDataOf(const std::string& tag);
   // Record k becomes the current solution, shown in the list's first entry.
   void ShowCopyToCurrent(int k);
   void PushToManagement();
@@ -253,6 +258,7 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   cProcessingLayoutStepsLink* layout_ = nullptr;
   cProcessingTabDriverLink* tabDriver_ = nullptr;
   cProcessingShearCommandsLink* shearCommands_ = nullptr;
+  const cProcessingSelection* selection_ = nullptr;
   int count_ = 0;
   std::vector<std::string> names_, parameters_, subsets_, initData_, comments_, processParams_;
   std::vector<std::string> subsetBackup_, validData_;

@@ -28,6 +28,7 @@
 #include "platform/services/Services.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmDialog_SolutionManagement.h"
+#include "processing/cProcessingSelection.h"
 #include "processing/cProcessingSolutions.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/EngineSettings.h"
@@ -216,20 +217,20 @@ cProcessingSolutions::ShownTab cProcessingSolutions::ShownTabRecord() const {
     t.Suffix = " (PBT)   ";
     t.Tensor = engines_->oProcessingPBTInterface->Solution();
     t.ProcessParam = &run_->strProcessingOptionsPBT;
-    t.InitData = views_->pbt.TxtPBT(1).Text();
+    t.InitData = std::to_string(selection_->InitialData(views_->sheet.sstProcessing().Tab()));
     t.HasInitData = true;
   } else if (tab == ProcessingTab::RightDihedron && engines_->oProcessingDiederInterface) {
     t.Tag = "Dieder";
     t.Suffix = " (Dieder)";
     t.Tensor = engines_->oProcessingDiederInterface->Solution();
     t.ProcessParam = &run_->strProcessingOptionsDieder;
-    t.InitData = views_->dieder.txtDiederDataInitialSubsetValue().Text();
+    t.InitData = std::to_string(selection_->InitialData(views_->sheet.sstProcessing().Tab()));
     t.HasInitData = true;
   } else if (IsOptimisationTab(tab) && engines_->oProcessingShearInterface) {
     t.Tag = "ROptim";
     t.Suffix = " (ROptim)";
     t.ProcessParam = &run_->strProcessingOptionsOptim;
-    t.InitData = views_->shear.txtShear(0).Text();
+    t.InitData = std::to_string(selection_->InitialData(views_->sheet.sstProcessing().Tab()));
     t.HasInitData = true;
     t.Optimisation = true;
   } else if (tab == ProcessingTab::Stereonet) {
@@ -372,7 +373,6 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
   const std::vector<std::string> f = Fields(ProcessParam(k));
   // Field 1, the rejected-data index, is never restored; an unreadable field leaves its option.
   if (tag == "PBT   ") {
-    views_->pbt.TxtPBT(1).Text(InitDataAt(k));
     run_->strProcessingOptionsPBT = ProcessParam(k);
     Flag(f, 2, options_->Weighting);
     Whole(f, 3, options_->WeightingMode, 0, 2);
@@ -387,7 +387,6 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
       d.AutoLimitConeAngle(display_->Stat.AutoLimitAngle);
     }
   } else if (tag == "Dieder") {
-    views_->dieder.txtDiederDataInitialSubsetValue().Text(InitDataAt(k));
     run_->strProcessingOptionsDieder = ProcessParam(k);
     Flag(f, 2, options_->Weighting);
     Whole(f, 3, options_->WeightingMode, 0, 2);
@@ -410,7 +409,6 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
     for (int i = 1; i <= 3; ++i)
       engines_->oProcessingMohrInterface->StressParameter(i, run_->CurrentTensor.FieldText(i));
-    views_->shear.txtShear(0).Text(InitDataAt(k));
     run_->strProcessingOptionsOptim = ProcessParam(k);
     Flag(f, 2, options_->Weighting);
     Whole(f, 3, options_->WeightingMode, 0, 2);
@@ -461,6 +459,15 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
   }
 }
 
+void cProcessingSolutions::ShowInitialDataOf(const std::string& tag) {
+  // The tab that takes the solution counts its nT over the solution's ticks, now published; the
+  // count stored with the solution is stale once the data moved.
+  const auto count = [&](int tab) { return std::to_string(selection_->InitialData(tab)); };
+  if (tag == "PBT   ") views_->pbt.TxtPBT(1).Text(count(4));
+  else if (tag == "Dieder") views_->dieder.txtDiederDataInitialSubsetValue().Text(count(5));
+  else if (tag == "ROptim") views_->shear.txtShear(0).Text(count(6));
+}
+
 void cProcessingSolutions::ShowCopyToCurrent(int k) {
   // The current solution takes the process parameters of the tab in front, when it has any.
   const ProcessingTab tab = worksheet_->ActiveTab();
@@ -499,6 +506,7 @@ void cProcessingSolutions::ApplySelected() {
   sheet_->MarkSelectedData(false);
   sheet_->ShowNonSelectedSubsets();
   sheet_->HighlightSelectedSubsets();
+  ShowInitialDataOf(tag);
   const bool remembered = flags_->bAutoUpdate;
   flags_->bAutoUpdate = true;
   if (tag != "ROptim") {

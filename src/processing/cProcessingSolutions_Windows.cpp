@@ -13,6 +13,7 @@
 #include "platform/forms/TextBox.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmLoadTensor.h"
+#include "processing/cProcessingSelection.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingStressSeparation.h"
 #include "processing/ProcessingDialogState.h"
@@ -151,13 +152,15 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
   sheet_->ShowNonSelectedSubsets();
   sheet_->HighlightSelectedSubsets();
   const std::string tag = Tag(SelectedSolution);
-  const std::string& initData = InitDataAt(SelectedSolution);
+  // nT of the tab that takes the solution: the selection's count over the solution's ticks, now
+  // marked (it is the stored count unless the data moved since the solution was stored).
+  const auto initDataOf = [&](int tab) { return std::to_string(selection_->InitialData(tab)); };
   if (tag == "PBT   ") {
     reports_->RunTab(4);
-    views_->pbt.TxtPBT(1).Text(initData);
+    views_->pbt.TxtPBT(1).Text(initDataOf(4));
   } else if (tag == "Dieder") {
     reports_->RunTab(5);
-    views_->dieder.txtDiederDataInitialSubsetValue().Text(initData);
+    views_->dieder.txtDiederDataInitialSubsetValue().Text(initDataOf(5));
   } else if (tag == "ROptim") {
     const std::string& params = ParametersAt(SelectedSolution);
     subsetWindows_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
@@ -168,7 +171,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
       forms::QuietGuard keep(KeepTensorOnTabChangeFlag());
       reports_->RunTab(6);
     }
-    views_->shear.txtShear(0).Text(initData);
+    views_->shear.txtShear(0).Text(initDataOf(6));
   }
   ShowCopyToCurrent(Selected());
   if (bUpdate) Recording(true);

@@ -166,8 +166,8 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   // The value of the tree's ticks over the grid's rows; rows with a wrong working index are left
   // out (the marking tells of them).
   cProcessingSelection::State SelectionOfTicks() const;
-  // The nodes' bold marks, and their texts with the value's counts (when `write` or the counts
-  // are shown).
+  // The nodes' bold marks, the sets' partly ticked look, and their texts with the value's counts
+  // (when `write` or the counts are shown).
   void ShowCounts(bool write);
 
   const ProcessingSheetViews& views_;

@@ -189,6 +189,13 @@ void cProcessingSubsetTree::ShowCounts(bool bUpdate) {
       } else if (key.rfind("Set", 0) == 0) {
         const int i = std::atoi(key.c_str() + 3);
         if (i < 0 || i > 99) continue;
+        // Ticked with some, not all, of its subsets ticked: partly ticked.
+        bool all = true;
+        for (const forms::TreeNode* sub : n->ChildList()) {
+          const int k = SubsetNodeNumber(sub->Key());
+          all = all && k >= 0 && k <= 999 && s.Subsets[static_cast<std::size_t>(k)];
+        }
+        n->PartlyChecked(s.Sets[static_cast<std::size_t>(i)] && !all);
         const int cnt = s.SetRows[static_cast<std::size_t>(i)], sel = s.SetSelected[static_cast<std::size_t>(i)];
         totalN += cnt;
         totalS += sel;

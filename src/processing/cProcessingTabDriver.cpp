@@ -296,6 +296,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
   }
   if (grid.CanSetFocus()) grid.SetFocus();
   worksheet_.RepositionLoadedFormsInFront();
+  if (tab != ProcessingTab::DataSheet) ResultChanged();
 }
 
 void cProcessingTabDriver::ReturnToDataSheet() {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engines/EngineRunContext.h"
+#include "engines/ObserverList.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingTabDriverLink.h"
 
@@ -113,6 +114,12 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   // skipped), then one footer row; surplus rows are removed; column 14 and the footer coloured.
   void WriteDataRows(int firstRow, int lastRow, const std::function<std::string(int r, int c)>& cell) override;
 
+  // ---- The shown tab's result ------------------------------------------------------------------
+  void ResultChanged() override { resultObservers_.Tell(); }
+  // Told after each run of a tab and each new result of its commands; the id forgets it.
+  int ObserveResult(std::function<void()> observer) { return resultObservers_.Add(std::move(observer)); }
+  void ForgetResultObserver(int id) { resultObservers_.Forget(id); }
+
  private:
   void ApplyLeavingStep(int PreviousTab);
   void BuildRowIndexTable(bool keep);
@@ -125,6 +132,8 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   void RunDiederTab(int code);
   void RedrawAtNewSize(int tab) override;
   void RunShearTab(int code);
+  // The axis boxes of the optimisation tab show the axes its engine holds.
+  void ShowHeldAxes();
   void RunRotationTab(int code);
   void PushShearDisplaySettings();
   void PushMohrSettings();
@@ -166,6 +175,7 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   cProcessingMethodSettingsLink& methodSettings_;
 
   cProcessingShearCommandsLink& shearCommands_;
+  ObserverList<> resultObservers_;
   std::vector<int> lngGridRowIndex;
   int lngCurrentDataRow = 0;
   bool bShearSettingsTransferred = false;

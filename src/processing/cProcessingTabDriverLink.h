@@ -31,4 +31,7 @@ class cProcessingTabDriverLink {
   // The tab in front drawn again from the results it holds, as its pictures' new sizes ask after
   // the window was resized (the optimisation, stability, Mohr and rotation tabs; the grid not read).
   virtual void RedrawAtNewSize(int tab) = 0;
+  // The shown tab holds a new result: a run of the tab ended, or one of its commands (an
+  // optimisation, a separation) computed another. The result's observers are told.
+  virtual void ResultChanged() = 0;
 };

@@ -66,6 +66,7 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber, bool bOnl
       // Nothing the intake reads changed: the data held are processed as a re-read would.
       e.ProcessByUpdateMode();
       worksheet_.RepositionLoadedFormsInFront();
+      ResultChanged();
       return true;
     }
     if (b) {
@@ -92,6 +93,7 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber, bool bOnl
     engines_.oProcessingRotationInterface->TransferData(true);
   }
   worksheet_.RepositionLoadedFormsInFront();
+  ResultChanged();
   return true;
 }
 

@@ -262,6 +262,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
       break;
   }
 
+  ShowHeldAxes();
   stressControls_.Editor().sngCurrentRPrime =
       mOrvaneMain::SingleFromString(views_.shear.txtShearRPrimeValue().Text());
 
@@ -293,6 +294,21 @@ void cProcessingTabDriver::RunShearTab(int code) {
     shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
   }
   views_.shear.lblStabilityHint().Visible(flags_.bUncertaintiesOutOfDate);
+}
+
+void cProcessingTabDriver::ShowHeldAxes() {
+  // The processing makes the axes orthogonal: an axis given off orthogonal (a stored tensor)
+  // shows in its box as the engine holds it.
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+  cOrvaneFunctions functions;
+  forms::QuietGuard quiet(stressControls_.MirroringFlag());
+  for (int i = 1; i <= 3; ++i) {
+    const std::string held = functions.StringFormatORD(e.StressParameter(i), 0);
+    auto& box = views_.shear.txtShearSigmaOrient(i);
+    if (held.empty() || functions.StringFormatORD(box.Text(), 0) == held) continue;
+    box.Text(held);
+    stressControls_.Editor().Orient[static_cast<std::size_t>(i)] = held;
+  }
 }
 
 void cProcessingTabDriver::TransferShearSettings(int code) {

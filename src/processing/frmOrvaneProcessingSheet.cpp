@@ -59,11 +59,11 @@ struct frmOrvaneProcessingSheet::Parts {
         solutions(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                   ws.switches_, ws.run_,
                   {subsetTree, reports, indexCommands, methodSettings, subsetWindows, lifecycle, layout, tabDriver,
-                   shearCommands}),
+                   shearCommands, selection}),
         lifecycle(ws.views_, ws, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
                   gridEditor, layout),
         results(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.run_, ws.focus_, solutions, gridEditor,
-                pointer, shearCommands, lifecycle, tabDriver),
+                pointer, shearCommands, lifecycle, tabDriver, selection),
         reports(ws.views_, ws, ws.engines_, ws.MethodOptions, ws.dialogs_, ws.switches_, ws.run_, solutions,
                 results, lifecycle, subsetWindows, layout),
         gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands,
@@ -107,6 +107,9 @@ struct frmOrvaneProcessingSheet::Parts {
                       shearCommands, graphics) {
     reports.SelectionMarker([&ws] { ws.MarkSelectedData(false); });
     selection.Observe([this](const cProcessingSelection&) { shearCommands.SelectionChanged(); });
+    // An open results window follows the shown tab's result once its run ends, never the
+    // selection itself (its nT would change before the result's n).
+    tabDriver.ObserveResult([this] { results.ResultChanged(); });
   }
   // The selection value comes first: the tree publishes it, the others observe it.
   cProcessingSelection selection;

@@ -633,7 +633,13 @@ QString Journey::CellText(const forms::Form& form, const std::string& grid, int 
 bool Journey::NodeTicked(const forms::Form& form, const std::string& tree, const std::string& key) const {
   auto* v = dynamic_cast<QtTreeView*>(View(form).ViewOf(*form.Find(tree)));
   QTreeWidgetItem* item = ItemOfKey(v, form, tree, key);
-  return item && item->checkState(0) == Qt::Checked;
+  return item && item->checkState(0) != Qt::Unchecked;
+}
+
+bool Journey::NodePartlyTicked(const forms::Form& form, const std::string& tree, const std::string& key) const {
+  auto* v = dynamic_cast<QtTreeView*>(View(form).ViewOf(*form.Find(tree)));
+  QTreeWidgetItem* item = ItemOfKey(v, form, tree, key);
+  return item && item->checkState(0) == Qt::PartiallyChecked;
 }
 
 QImage Journey::Grab(QWidget* w) const { return w->grab().toImage(); }

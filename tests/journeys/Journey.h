@@ -148,7 +148,9 @@ class Journey : public ::testing::Test {
   // The text a widget shows: a label, a text box, a button, a combo box, a frame's title.
   QString Text(const forms::Form& form, const std::string& control, int index = -1) const;
   QString CellText(const forms::Form& form, const std::string& grid, int row, int col) const;
+  // A node is ticked when its box shows checked or partly checked.
   bool NodeTicked(const forms::Form& form, const std::string& tree, const std::string& key) const;
+  bool NodePartlyTicked(const forms::Form& form, const std::string& tree, const std::string& key) const;
   // What the widget shows now, as pixels.
   QImage Grab(QWidget* w) const;
   QImage Grab(const forms::Form& form, const std::string& control, int index = -1) const;

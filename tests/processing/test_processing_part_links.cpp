@@ -153,6 +153,7 @@ struct FakeTabDriver : cProcessingTabDriverLink {
   void WriteDataRows(int, int, const std::function<std::string(int, int)>&) override {}
   std::string SolutionFilePath() const override { return {}; }
   void DrawStereoSubsetLegend() override {}
+  void ResultChanged() override {}
   void RedrawAtNewSize(int) override {}
 };
 

@@ -38,6 +38,7 @@
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingResultsOutput.h"
+#include "processing/cProcessingSelection.h"
 #include "processing/cProcessingResultsOutputSheetLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
@@ -147,6 +148,7 @@ struct FakeTabDriver : cProcessingTabDriverLink {
   void WriteDataRows(int, int, const std::function<std::string(int, int)>&) override {}
   std::string SolutionFilePath() const override { return {}; }
   void DrawStereoSubsetLegend() override {}
+  void ResultChanged() override {}
   void RedrawAtNewSize(int) override {}
 };
 
@@ -176,17 +178,18 @@ class ResultsPartLinks : public ::testing::Test {
   FakeShearCommands shearCommands{ws.log};
   FakeLifecycle lifecycle;
   FakeTabDriver tabDriver;
+  cProcessingSelection selection;
   cProcessingResultsOutput results{views,    ws,         ws,      ws,           engines,       options,
                                    run,      focus,      solutions, gridEditor, pointer,       shearCommands,
-                                   lifecycle, tabDriver};
+                                   lifecycle, tabDriver, selection};
 };
 
 }  // namespace
 
 // The results line of a tab gathers the site texts (a longitude or latitude holding only its
 // unit blanked), the solution chosen in the list, the worksheet's used subsets, the initial count
-// the tab's box holds and the options of the last run; a stability check that is out of date is
-// made first, and only then.
+// the selection counts for the tab and the options of the last run; a stability check that is
+// out of date is made first, and only then.
 TEST_F(ResultsPartLinks, TheResultsLineGathersSiteSolutionSubsetsAndCounts) {
   const int n = solutions.Add();
   solutions.Name(n, "Extension");
@@ -198,7 +201,11 @@ TEST_F(ResultsPartLinks, TheResultsLineGathersSiteSolutionSubsetsAndCounts) {
   results.SiteContext("Rift");
   results.SiteStructure("Fault zone");
   results.SiteComment("Late");
-  views.pbt.TxtPBT(1).Text("12");
+  // nT is the selection's count for the tab, not what a box holds.
+  views.pbt.TxtPBT(1).Text("7");
+  cProcessingSelection::State counted;
+  counted.Initial.fill(12);
+  selection.Publish(counted);
   run.strProcessingOptionsPBT = "9\t1\t0";
 
   struct Case {

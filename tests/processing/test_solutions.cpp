@@ -23,6 +23,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_SolutionManagement.h"
+#include "processing/cProcessingSelection.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
@@ -223,6 +224,61 @@ TEST_F(Solutions, SelectSolutionSubsetsChecksOnlyTheListedSubsetsOfTheirSets) {
   Node("Set2").Checked(true);
   Part(sheet).CheckSubsetsOf(1);
   EXPECT_TRUE(Node("Set2").Checked());
+}
+
+// A solution applied from Manage Solutions shows the nT the selection counts over its subsets,
+// also when the data moved since it was stored (its stored count is then stale).
+TEST_F(Solutions, AnAppliedSolutionShowsTheSelectionsNT) {
+  // Four data now; the solution was stored with twelve.
+  Build({"1,0", "1,0", "1,1", "2,0"});
+  struct Case {
+    const char* tag;
+    int tab;
+    const char* box;
+    int index;
+  };
+  const Case cases[] = {{"PBT   ", 4, "TxtPBT", 1}, {"Dieder", 5, "txtDiederDataInitialSubsetValue", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    sheet.Solutions().Count(1);
+    sheet.Solutions().Name(1, "P");
+    sheet.Solutions().Parameters(1, std::string(c.tag) + ": 10/020  30/040  50/060  0.30  0.70");
+    sheet.Solutions().Subsets(1, "1,0");
+    sheet.Solutions().InitData(1, "12");
+    Part(sheet).ApplyFromManagement(1, false);
+    const int nT = sheet.Selection().InitialData(c.tab);
+    EXPECT_GE(nT, 2);
+    EXPECT_LE(nT, 4);
+    EXPECT_EQ(sheet.Ctl<forms::TextBox>(c.box, c.index).Text(), std::to_string(nT)) << "the stored, stale count";
+  }
+}
+
+// Apply beside the solution list: the tab that takes the solution shows the nT the selection
+// counts over the solution's ticks, never the count stored with it, whatever the box held.
+TEST_F(Solutions, ApplyInTheListShowsTheSelectionsNT) {
+  Build({"1,0", "1,0", "1,1", "2,0", "2,1"});
+  struct Case {
+    const char* tag;
+    int tab;
+    const char* box;
+    int index;
+  };
+  const Case cases[] = {{"PBT   ", 4, "TxtPBT", 1},
+                        {"Dieder", 5, "txtDiederDataInitialSubsetValue", -1},
+                        {"ROptim", 6, "txtShear", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    Define("P");
+    const int k = sheet.Solutions().Selected();
+    sheet.Solutions().Parameters(k, std::string(c.tag) + ": 10/020  30/040  50/060  0.30  0.70");
+    sheet.Solutions().Subsets(k, "1,0");
+    sheet.Solutions().InitData(k, "12");
+    sheet.Ctl<forms::TextBox>(c.box, c.index).Text("77");
+    Button(2).UserClick();
+    const int nT = sheet.Selection().InitialData(c.tab);
+    EXPECT_EQ(nT, 3) << "the rows of set 1";
+    EXPECT_EQ(sheet.Ctl<forms::TextBox>(c.box, c.index).Text(), std::to_string(nT));
+  }
 }
 
 TEST_F(Solutions, ASelectionLaysTheSubsetManagerOutWithTheLayoutPassNumbers) {

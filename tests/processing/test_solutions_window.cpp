@@ -207,6 +207,26 @@ TEST_F(SolutionsWindow, AppliedRecordCarriesTheRPrimeOfItsR) {
   }
 }
 
+// A stored current solution whose sigma 3 lies 2 degrees off orthogonal: the optimisation tab
+// entered from the data worksheet shows the orthogonal tensor its engine holds, in its boxes and
+// in the worksheet's current tensor, not the axis as stored.
+TEST_F(SolutionsWindow, AStoredTensorOffOrthogonalShowsAsTheEngineHoldsIt) {
+  OpenSampleInProcessing();
+  Tabs().UserSelectTab(1);
+  ps->Solutions().Parameters(0, "ROptim: 05/120  85/300  02/030  0.42  0.20");
+  ps->sstProcessing_Click(0);  // the stereonet tab entered from the data worksheet
+  Tabs().UserSelectTab(6);
+  cOrvaneFunctions functions;
+  const char* const expected[] = {"05/120", "85/300", "00/030"};
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(functions.StringFormatORD(ps->ShearEngine().StressParameter(i), 0), expected[i - 1]) << "the engine";
+    EXPECT_EQ(functions.StringFormatORD(ps->Ctl<forms::TextBox>("txtShearSigmaOrient", i).Text(), 0), expected[i - 1])
+        << "the box";
+    EXPECT_EQ(functions.StringFormatORD(ps->CurrentTensor().FieldText(i), 0), expected[i - 1]) << "the current tensor";
+  }
+}
+
 TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
   OpenSampleInProcessing();
   Tabs().UserSelectTab(6);

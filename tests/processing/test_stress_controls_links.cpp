@@ -88,6 +88,7 @@ class FakeLinks : public cProcessingWorksheetLink,
   void WriteDataRows(int, int, const std::function<std::string(int r, int c)>&) override { Unexpected("WriteDataRows"); }
   void DrawStereoSubsetLegend() override { Unexpected("DrawStereoSubsetLegend"); }
   void RedrawAtNewSize(int) override { Unexpected("RedrawAtNewSize"); }
+  void ResultChanged() override {}
   cProcessingDataSheet* DataSheet() const override { Unexpected("DataSheet"); }
   void DataSheet(cProcessingDataSheet*) override { Unexpected("DataSheet"); }
   void MirrorRecentFiles() override { Unexpected("MirrorRecentFiles"); }

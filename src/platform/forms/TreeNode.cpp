@@ -43,6 +43,12 @@ void TreeNode::Checked(bool v) {
   Changed();
 }
 
+void TreeNode::PartlyChecked(bool v) {
+  if (partlyChecked_ == v) return;
+  partlyChecked_ = v;
+  if (checked_) Changed();
+}
+
 void TreeNode::Expanded(bool v) {
   if (expanded_ == v) return;
   expanded_ = v;

@@ -26,6 +26,11 @@ public:
   void Bold(bool v);
   bool Checked() const { return checked_; }
   void Checked(bool v);
+  // A checked node that stands for children of which only some are checked is shown partly
+  // checked (a third look of its check box); it is still Checked, and a toggle unchecks it.
+  // Unchecked nodes show unchecked whatever this holds. Code sets it; no event.
+  bool PartlyChecked() const { return partlyChecked_; }
+  void PartlyChecked(bool v);
   bool Expanded() const { return expanded_; }
   void Expanded(bool v);
   // Children are kept in text order while Sorted is on (set it to resort them).
@@ -59,7 +64,7 @@ private:
   TreeView* tree_;
   std::string key_, text_, tag_;
   Color foreColor_ = vbWindowText, backColor_ = vbWindowBackground;
-  bool bold_ = false, checked_ = false, expanded_ = false, sorted_ = false;
+  bool bold_ = false, checked_ = false, partlyChecked_ = false, expanded_ = false, sorted_ = false;
   TreeNode* parent_ = nullptr;
   std::vector<TreeNode*> children_;
 };

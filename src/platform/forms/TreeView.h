@@ -1,5 +1,5 @@
 #pragma once
-// A tree view with optional check boxes.
+// A tree view with optional check boxes (checked, unchecked, or partly checked: see TreeNode).
 //
 // Nodes are added relative to an existing node given by key (or none: a root node):
 // tvwFirst / tvwLast (first or last sibling of the relative), tvwNext / tvwPrevious (right

@@ -15,6 +15,12 @@ using namespace forms;
 
 namespace {
 constexpr int kIndexRole = Qt::UserRole + 1;
+
+// The look of a node's check box.
+Qt::CheckState CheckStateOf(const forms::TreeNode& n) {
+  if (!n.Checked()) return Qt::Unchecked;
+  return n.PartlyChecked() ? Qt::PartiallyChecked : Qt::Checked;
+}
 }  // namespace
 
 QtTreeView::QtTreeView(QtFormView& form, forms::Control& control)
@@ -44,10 +50,11 @@ void QtTreeView::Create(QWidget* parent) {
     if (updating_) return;
     TreeNode* n = NodeOf(item);
     if (!n) return;
-    const bool checked = item->checkState(0) == Qt::Checked;
-    if (checked == n->Checked()) return;
-    Later(*n, [this, checked](TreeNode& node) {
-      if (node.Checked() != checked) tree_.UserToggleCheck(node);
+    // Any change of the box's look by the user toggles the node (a partly checked box that Qt
+    // turns checked unchecks it, as the model's toggle does).
+    if (item->checkState(0) == CheckStateOf(*n)) return;
+    Later(*n, [this, was = n->Checked()](TreeNode& node) {
+      if (node.Checked() == was) tree_.UserToggleCheck(node);
     });
   });
   connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
@@ -95,7 +102,7 @@ void QtTreeView::ShowNode(QTreeWidgetItem* item, const TreeNode& n) {
   f.setBold(n.Bold());
   if (item->font(0) != f) item->setFont(0, f);
   if (tree_.Checkboxes())
-    item->setCheckState(0, n.Checked() ? Qt::Checked : Qt::Unchecked);
+    item->setCheckState(0, CheckStateOf(n));
   else
     item->setData(0, Qt::CheckStateRole, QVariant());
   if (item->isExpanded() != n.Expanded()) item->setExpanded(n.Expanded());

@@ -6,6 +6,7 @@
 // code. Clicks, the check boxes, expanding and collapsing reach the model through the widget's
 // signals, once each signal has returned; keys go to the model (TreeView moves the selection, expands and checks); a right
 // press is MouseDown and MouseUp with the right button; a double click on a node is DblClick.
+// A checked node marked PartlyChecked shows Qt::PartiallyChecked.
 #pragma once
 
 #include <functional>

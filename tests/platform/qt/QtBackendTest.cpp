@@ -19,6 +19,9 @@
 #include <QTreeWidget>
 #include <QTimer>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 
 #include "platform/forms/Application.h"
 #include "platform/forms/CheckBox.h"
@@ -647,6 +650,64 @@ TEST_F(QtBackendTest, TreeChecksFromTheUserRaiseNodeCheckAndCodeChecksDoNot) {
   QCoreApplication::processEvents();
   EXPECT_EQ(log.size(), 1u);
   EXPECT_EQ(tree->topLevelItem(0)->child(0)->checkState(0), Qt::Unchecked);
+  f.UnloadForm();
+}
+
+// A checked node marked partly checked shows Qt's third state, drawn unlike a checked box; code
+// moves it between the three looks without an event, and a click on the partly checked box
+// unchecks the node, as the model's toggle does.
+TEST_F(QtBackendTest, APartlyCheckedNodeShowsTheThirdStateAndAClickUnchecksIt) {
+  Form f("frmTree");
+  f.Move(0, 0, 6000, 6000);
+  auto& tvw = f.Add<TreeView>("tvwSubsetManager");
+  tvw.Move(0, 0, 4000, 4000);
+  tvw.Checkboxes(true);
+  TreeNode& set = tvw.AddRoot("Set1", "Set 1");
+  tvw.Add("Set1", tvwChild, "Subset1,1", "Subset 1.1").Checked(true);
+  tvw.Add("Set1", tvwChild, "Subset1,2", "Subset 1.2");
+  TreeNode& full = tvw.AddRoot("Set2", "Set 2");
+  set.Checked(true);
+  set.PartlyChecked(true);
+  full.Checked(true);
+  Log log;
+  tvw.NodeCheck = [&](TreeNode& n) { log.push_back("NodeCheck " + n.Key() + (n.Checked() ? " on" : " off")); };
+  f.Show();
+  QtFormView& view = QtBackend::Attach(f);
+  auto* tree = static_cast<QTreeWidget*>(view.ViewOf(tvw)->Widget());
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  QTreeWidgetItem* item = tree->topLevelItem(0);
+  EXPECT_EQ(item->checkState(0), Qt::PartiallyChecked);
+  EXPECT_EQ(tree->topLevelItem(1)->checkState(0), Qt::Checked);
+  // The style draws the two looks differently.
+  auto boxOf = [tree](QTreeWidgetItem* it) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(tree);
+    opt.rect = tree->visualItemRect(it);
+    opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    opt.text = it->text(0);
+    opt.widget = tree;
+    return tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, tree);
+  };
+  const QImage shot = tree->viewport()->grab().toImage();
+  const QRect partBox = boxOf(item), fullBox = boxOf(tree->topLevelItem(1));
+  ASSERT_FALSE(partBox.isEmpty());
+  EXPECT_NE(shot.copy(partBox), shot.copy(fullBox.translated(partBox.left() - fullBox.left(), 0)))
+      << "the partly checked box is drawn as a checked one";
+  // Code: partly off shows checked, on again partly; an unchecked node shows unchecked.
+  set.PartlyChecked(false);
+  EXPECT_EQ(item->checkState(0), Qt::Checked);
+  set.PartlyChecked(true);
+  EXPECT_EQ(item->checkState(0), Qt::PartiallyChecked);
+  full.PartlyChecked(true);
+  full.Checked(false);
+  EXPECT_EQ(tree->topLevelItem(1)->checkState(0), Qt::Unchecked);
+  EXPECT_TRUE(log.empty());
+  // The user's click on the partly checked box.
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, partBox.center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(log, (Log{"NodeCheck Set1 off"}));
+  EXPECT_FALSE(set.Checked());
+  EXPECT_EQ(item->checkState(0), Qt::Unchecked);
   f.UnloadForm();
 }
 
