@@ -272,7 +272,8 @@ void cProcessingMethodSettings::SetProcessingOptionsStrings() {
     run_.strProcessingOptionsDieder = run_.strCommonOptions + "\t" + Flag(options_.Smoothing) + "\t\t" + Flag(options_.FaultsAsMJoint) + "\t" +
                                  std::to_string(options_.DiederConeAngle);
   } else if (IsOptimisationTab(tab)) {
-    const int symmetry = views_.shear.chkSymmetry().Value();
+    const cProcessingShearInterface* shear = engines_.oProcessingShearInterface.get();
+    const int symmetry = shear && shear->Symmetry() ? 1 : 0;
     run_.strProcessingOptionsOptim = run_.strCommonOptions;
     for (const std::string& f :
          {Flag(options_.Smoothing), Flag(options_.FaultsAsNISDJoint), Flag(options_.FaultsAsMJoint), Number(options_.ShearIFA), Number(options_.ShearCOH),
