@@ -71,7 +71,11 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
       e.ProcessStat(0, true);
       e.ProcessStat(1, true);
       const int k = e.CurrentIndex();
-      if (k >= 0 && k <= 2 && views_.sheet.cmbStatSubsets(k).ListIndex() > 0) e.ProcessStat(k, true);
+      // The current pane again when its subset list shows a separation.
+      const bool separated = k == 2 ? engines_.oProcessingPBTInterface->AxisSubsets() > 1
+                             : k == 0 || k == 1 ? e.TabChoices().SubsetList[static_cast<std::size_t>(k)] > 0
+                                                : false;
+      if (separated) e.ProcessStat(k, true);
       break;
     }
     case 4: {

@@ -232,7 +232,7 @@ void cProcessingTabControls::cmbStatSubsets_Click(int Index) {
     return;
   }
   cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
-  const int item = views_.sheet.cmbStatSubsets(2).ListIndex();
+  const int item = e.AxisSubsets() - 1;
   const int set = pointer_.CurrentPBTPicture();
   auto& caption = views_.pbt.txtPBTLimAngle();
   if (item <= 0) {
@@ -313,7 +313,7 @@ void cProcessingTabControls::PbtNucleusPick(int set) {
   e.Subsets(set, c);
   e.PBTPlotNucleus(set, c, picking.Pl[k], picking.Az[k]);
   strStatSeparationText[0] = e.StatisticsReport();
-  if (c < views_.sheet.cmbStatSubsets(2).ListIndex() + 1) {
+  if (c < e.AxisSubsets()) {
     ++picking.intCount;
     return;
   }

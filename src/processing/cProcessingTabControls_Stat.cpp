@@ -31,7 +31,7 @@ void cProcessingTabControls::cmbStatSubsets_PaneClick(int Index) {
   auto& nucleus = views_.stat.lblStatNucleus(Index);
   auto& assess = views_.sheet.cmdStatSubsets(Index);
   auto& picking = StatPickings[Slot(Index)];
-  if (views_.sheet.cmbStatSubsets(Index).ListIndex() <= 0) {
+  if (e.TabChoices().SubsetList[Slot(Index)] <= 0) {
     if (Index == 1) views_.stat.chkStat(0).Visible(true);
     {
       caption.Caption("Lim. intersect. angle");
@@ -120,7 +120,7 @@ void cProcessingTabControls::StatNucleusPick(int Index) {
   e.Subsets(Index, c);
   e.StatPlotNucleus(Index, c, picking.Pl[Slot(c)], picking.Az[Slot(c)]);
   strStatSeparationText[Slot(Index)] = e.ResultsText(Index);
-  if (c < views_.sheet.cmbStatSubsets(Index).ListIndex() + 1) {
+  if (c < e.TabChoices().SubsetList[Slot(Index)] + 1) {
     ++picking.intCount;
     return;
   }
