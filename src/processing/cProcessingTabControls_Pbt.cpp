@@ -142,7 +142,7 @@ bool cProcessingTabControls::PbtScanForNonCompatible() {
 
 void cProcessingTabControls::CmdPbt_Click(int Index) {
   cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
-  if (Index == 0 && views_.sheet.chkSmoothing(7).Value() == forms::vbChecked &&
+  if (Index == 0 && e.SeparateOneByOne() &&
       e.ShownValidCount() > switches_.intAutoRefreshLimit) {
     const int answer = Services::MsgBox(
         "Large number of data and Removal 1 by 1 checked: This will be a (very) long process\r\n"
