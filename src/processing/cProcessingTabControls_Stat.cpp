@@ -79,7 +79,7 @@ void cProcessingTabControls::cmbStatSubsets_PaneClick(int Index) {
 // ---- Nucleus picking --------------------------------------------------------------------------
 
 bool cProcessingTabControls::StatPaneOfPlanes(int Index) {
-  return Index == 0 && views_.stat.chkStat(1).Value() != forms::vbChecked;
+  return Index == 0 && !engines_.oProcessingStatInterface->TabChoices().Lineaments;
 }
 
 void cProcessingTabControls::StatNucleusPreview(int Index, float X, float Y) {
@@ -137,7 +137,6 @@ void cProcessingTabControls::chkStat_Click(int Index) {
     e.ProcessStat(1, true);
   } else if (Index == 1) {
     e.ProcessDistribution(0);
-    views_.sheet.cmbStatSubsets(0)
-        .Enabled(views_.stat.chkStat(1).Value() == forms::vbChecked);
+    views_.sheet.cmbStatSubsets(0).Enabled(e.TabChoices().Lineaments);
   }
 }
