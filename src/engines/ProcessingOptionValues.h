@@ -1,15 +1,12 @@
 #pragma once
 // The method options of the processing worksheets: weighting, rejected-data index, rose view,
-// limiting cone angle, right dihedron and rotational optimisation options. The options dialog
-// holds one value, the worksheet reads the same keys when it loads: one table gives each key,
-// its section, its default and its range, and every reader and writer goes through it.
+// limiting cone angle, right dihedron and rotational optimisation options, as the engines take
+// them. Each is declared once, with its key, kind, default, range, caption and controls, in
+// processing/ProcessingOptionKeys.h; the defaults here are those of the declarations.
 #include <array>
-#include <string>
 
 #include "engines/MisfitFunction.h"
 #include "engines/RoseView.h"
-
-class SettingsStore;
 
 struct ProcessingOptionValues {
   bool Weighting = true;
@@ -34,37 +31,6 @@ struct ProcessingOptionValues {
   // only, so that an unset value never reaches the separation. The function's unit, >= 0.
   float ShearFctMax = 30;
 
-  // Choice: an entry of a list (a stored number outside the list is of the wrong kind), kept as a
-  // number or, for the misfit function and the rose view, as their value stored by its code;
-  // Integer and Single values are brought into their scroll bar's range.
-  enum class Kind { Boolean, Choice, Integer, Single };
-  struct Key {
-    const char* readSection;
-    const char* writeSection;
-    const char* name;
-    Kind kind;
-    bool ProcessingOptionValues::*flag;
-    int ProcessingOptionValues::*integer;
-    float ProcessingOptionValues::*single;
-    MisfitFunction ProcessingOptionValues::*function;
-    ::RoseView ProcessingOptionValues::*view;
-    int slipSense;  // slip-sense flag index, 0 to 3 (flag is then nullptr), else -1
-    double def, lo, hi;  // default and range, in the key's unit; 0 or 1 for Booleans
-  };
-  static constexpr int kKeys = 22;
-  // The keys in the order they are written.
-  static const std::array<Key, kKeys>& Keys();
-
-  // Every key read (an absent key or a text of the wrong kind gives the default; numbers read
-  // with either decimal sign, and those shown by a bar are brought into its range).
-  void Read(const SettingsStore& store, const std::string& app);
-  // Every key written in table order (Booleans "True"/"False", Singles in the locale's notation).
-  void Write(SettingsStore& store, const std::string& app) const;
-  // Every option to its default.
   void Reset() { *this = ProcessingOptionValues{}; }
 
-  // The stored text of one key.
-  std::string Text(const Key& k) const;
-  // One key taken from a stored text (false when the text is of the wrong kind: nothing changes).
-  bool Take(const Key& k, const std::string& text);
 };

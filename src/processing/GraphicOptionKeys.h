@@ -1,8 +1,9 @@
 #pragma once
 // The 73 graphic options of the processing worksheet (what each graph shows): name, type,
-// settings section and key, the value an absent key loads and the value Reset sets. One table,
-// read by the worksheet's loader and hand-over and by the graphic options dialog's Load, Save and
-// Reset. Values are held as the dialog's properties hold them: Booleans -1 (True) or 0, colours
+// settings section and key, the value an absent key loads, the value Reset sets, the controls of
+// the graphic options dialog that show it and how a change by the user applies. One table, read
+// by the worksheet's loader and hand-over and by the graphic options dialog, whose controls it
+// shows and takes back. Values are held as the dialog's properties hold them: Booleans -1 (True) or 0, colours
 // RGB, integers as they are.
 #include <array>
 #include <optional>
@@ -14,6 +15,17 @@ class SettingsStore;
 namespace GraphicOptionKeys {
 
 enum class Kind { Boolean, Integer, Colour };
+// Check: ticked is True; Option: this button chosen is True, its pair (1 - index) False; List:
+// entry k is k + 1; Colour: the button's back colour.
+enum class Bind { None, Check, Option, List, Colour };
+struct Control {
+  Bind bind = Bind::None;
+  const char* name = nullptr;
+  int index = -1;
+};
+// A change by the user applies by the "Real time" rule, at once, or at once with "Apply" lit
+// first.
+enum class Applies { ByRule, AtOnce, AtOnceLit };
 
 struct Option {
   const char* name;     // the dialog's property
@@ -22,6 +34,9 @@ struct Option {
   Kind kind;
   long load;                  // an absent key
   std::optional<long> reset;  // nothing: Reset keeps the value
+  std::array<Control, 4> controls{};  // every control showing it (twins on several pages)
+  Applies applies = Applies::ByRule;
+  bool resizes = false;  // a change lays the window out again
 };
 
 constexpr int kCount = 73;

@@ -203,7 +203,7 @@ void cProcessingDiederCommands::cmdDiederAutomaticSeparation_Click() {
   if (SeparationRefused("Dieder Automatic Separation ",
                         [this] { return engines_.oProcessingDiederInterface->RefusesSeparation(); }))
     return;
-  if (views_.sheet.chkSmoothing(5).Value() == forms::vbChecked &&
+  if (engines_.oProcessingDiederInterface->SeparateOneByOne() &&
       engines_.oProcessingDiederInterface->ValidCount() > switches_.intAutoRefreshLimit) {
     const int answer = Services::MsgBox(
         "Large number of data and Removal 1 by 1 checked : This will be a (very) long process\r\n"

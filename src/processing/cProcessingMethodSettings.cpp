@@ -38,6 +38,7 @@
 #include "platform/services/SettingsStore.h"
 #include "processing/GraphicOptionKeys.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingOptionKeys.h"
 #include "processing/cProcessingGraphicOptionsLink.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "engines/cProcessingSheetLink.h"
@@ -158,24 +159,12 @@ void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   d.InitialiseControls();
   d.Tag(lifecycle_.FilePathName());
-  d.Weighting(options_.Weighting);
-  d.WeightingMode(options_.WeightingMode);
-  d.IndexRejectedData(options_.IndexRejectedData);
-  d.RoseView(layout_.ShownRoseView());
-  d.LimitAngle(display_.Stat.LimitAngle);
-  d.AutoLimitConeAngle(display_.Stat.AutoLimitAngle);
-  d.Smoothing(options_.Smoothing);
-  d.DiederConeAngle(options_.DiederConeAngle);
-  d.FaultsAsNISDJoint(options_.FaultsAsNISDJoint);
-  d.FaultsAsMJoint(options_.FaultsAsMJoint);
-  d.FctVariabilityPercent(options_.FctVariabilityPercent);
-  d.FctMax(options_.FctMax);
-  d.FctRatio(options_.FctRatio);
-  d.FctExp(options_.FctExp);
-  d.ShearIFA(options_.ShearIFA);
-  d.ShearCOH(options_.ShearCOH);
-  d.OptimFct(options_.OptimFct);
-  for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, options_.UseSlipSense[static_cast<std::size_t>(i)]);
+  // The worksheet's options, with the rose view and the limiting angle it shows.
+  ProcessingOptionValues shown = options_;
+  shown.RoseView = layout_.ShownRoseView();
+  shown.LimitAngle = display_.Stat.LimitAngle;
+  shown.AutoLimitConeAngle = display_.Stat.AutoLimitAngle;
+  d.ShowValues(shown);
   d.OptionTab(worksheet_.CurrentTab());
   d.Show(forms::vbModeless);
   d.ZOrder(0);
@@ -220,7 +209,6 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
   display_.Stat.LimitAngle = v.LimitAngle;
   display_.Stat.AutoLimitAngle = v.AutoLimitConeAngle;
   {
-    forms::QuietGuard quiet(bLimitAngleQuiet);
     const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(display_.Stat.LimitAngle));
     for (int i = 0; i <= 1; ++i) SetBarQuietly(views_.sheet.VscLimitConeAngle(i), angle);
     for (int i = 0; i <= 1; ++i)
@@ -284,7 +272,8 @@ void cProcessingMethodSettings::SetProcessingOptionsStrings() {
     run_.strProcessingOptionsDieder = run_.strCommonOptions + "\t" + Flag(options_.Smoothing) + "\t\t" + Flag(options_.FaultsAsMJoint) + "\t" +
                                  std::to_string(options_.DiederConeAngle);
   } else if (IsOptimisationTab(tab)) {
-    const int symmetry = views_.shear.chkSymmetry().Value();
+    const cProcessingShearInterface* shear = engines_.oProcessingShearInterface.get();
+    const int symmetry = shear && shear->Symmetry() ? 1 : 0;
     run_.strProcessingOptionsOptim = run_.strCommonOptions;
     for (const std::string& f :
          {Flag(options_.Smoothing), Flag(options_.FaultsAsNISDJoint), Flag(options_.FaultsAsMJoint), Number(options_.ShearIFA), Number(options_.ShearCOH),
@@ -329,7 +318,7 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   forms::QuietGuard quiet(flags_.bControlInitializing);
   // The method options: one key table with the options dialog.
   ProcessingOptionValues options;
-  options.Read(Services::settings(), "Orvane");
+  ProcessingOptionKeys::Read(options, Services::settings(), "Orvane");
   options_.Weighting = options.Weighting;
   // Every tab's Weighting box shows the option in force from the start.
   for (int i = 1; i <= 6; ++i) views_.sheet.chkWeighting(i).Value(options_.Weighting ? vb::vbChecked : vb::vbUnchecked);
@@ -340,7 +329,6 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   display_.Stat.AutoLimitAngle = options.AutoLimitConeAngle;
   // The limiting angle's boxes and bars show the angle read from the first display on.
   {
-    forms::QuietGuard quiet(bLimitAngleQuiet);
     const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(display_.Stat.LimitAngle));
     for (int i = 0; i <= 1; ++i) {
       SetBarQuietly(views_.sheet.VscLimitConeAngle(i), angle);

@@ -7,7 +7,7 @@
 // the settings the worksheet's opener sets (warnings, text size, declination, update and weighting
 // modes, the misfit function's parameters).
 // The values themselves stay in the worksheet's display settings and method options (held once);
-// this part keeps the options dialog and the quiet flags of its controls. The worksheet owns one
+// this part keeps the options dialog. The worksheet owns one
 // and wires its controls here; the other parts, the data worksheet and the frame reach it through
 // cProcessingMethodSettingsLink. The part reaches the worksheet's controls through its views, the
 // worksheet through its links.
@@ -118,8 +118,6 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   void chkAutoLimitConeAngle_Click(int Index);
   void txtStatResults_GotFocus(int Index);
   void txtStatResults_LostFocus(int Index);
-  // The limiting-angle bars are being set from code (their handlers do nothing).
-  bool LimitAngleQuiet() const { return bLimitAngleQuiet; }
 
   // ---- Rose, misfit function, update (cProcessingMethodSettings_Handlers.cpp) ------------------
   void vscRoseStep_Change(int Index);
@@ -181,8 +179,6 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   std::function<void(int command)> runTabCommand_;
   std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;
   bool bFctListQuiet = false;
-  // The limiting-angle bars are being set from code (their handlers do nothing).
-  bool bLimitAngleQuiet = false;
   // While set, a click of either automatic switch does nothing (one gives the other its state).
   bool bAutoLimitAngleMirror = false;
 };

@@ -71,7 +71,11 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
       e.ProcessStat(0, true);
       e.ProcessStat(1, true);
       const int k = e.CurrentIndex();
-      if (k >= 0 && k <= 2 && views_.sheet.cmbStatSubsets(k).ListIndex() > 0) e.ProcessStat(k, true);
+      // The current pane again when its subset list shows a separation.
+      const bool separated = k == 2 ? engines_.oProcessingPBTInterface->AxisSubsets() > 1
+                             : k == 0 || k == 1 ? e.TabChoices().SubsetList[static_cast<std::size_t>(k)] > 0
+                                                : false;
+      if (separated) e.ProcessStat(k, true);
       break;
     }
     case 4: {
@@ -193,10 +197,8 @@ void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int
     if (typed > 89) box.Text("89");
     else if (typed < 0) box.Text("0");
     display_.Stat.LimitAngle = static_cast<float>(std::clamp(typed, 0, 89));
-    {
-      forms::QuietGuard quiet(bLimitAngleQuiet);
-      for (int i = 0; i <= 1; ++i) views_.sheet.VscLimitConeAngle(i).Value(static_cast<int>(display_.Stat.LimitAngle));
-    }
+    // The bars find the angle they are moved to in force and do nothing more.
+    for (int i = 0; i <= 1; ++i) views_.sheet.VscLimitConeAngle(i).Value(static_cast<int>(display_.Stat.LimitAngle));
     views_.sheet.txtStatLimitingConeAngle(1 - Index).Text(mOrvaneMain::SingleToLocaleString(display_.Stat.LimitAngle));
     LimitAngleToEngines();
     RerunLimitAngleTab(Index, -1);
@@ -205,15 +207,12 @@ void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int
 }
 
 void cProcessingMethodSettings::VscLimitConeAngle_Change(int Index) {
-  if (flags_.bControlInitializing || bLimitAngleQuiet) return;
   const int angle = views_.sheet.VscLimitConeAngle(Index).Value();
+  // A bar moved to the angle in force (its twin, or a bar set from code) changes nothing.
+  if (flags_.bControlInitializing || angle == static_cast<int>(mOrvaneMain::RoundHalfEven(display_.Stat.LimitAngle))) return;
   for (int i = 0; i <= 1; ++i) views_.sheet.txtStatLimitingConeAngle(i).Text(std::to_string(angle));
   display_.Stat.LimitAngle = static_cast<float>(angle);
-  {
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    views_.sheet.VscLimitConeAngle(1 - Index).Value(static_cast<int>(display_.Stat.LimitAngle));
-  }
-  flags_.bControlInitializing = false;
+  views_.sheet.VscLimitConeAngle(1 - Index).Value(static_cast<int>(display_.Stat.LimitAngle));
   LimitAngleToEngines();
   RerunLimitAngleTab(Index, -1);
   worksheet_.RepositionLoadedFormsInFront();

@@ -106,9 +106,7 @@ void cProcessingMethodSettings::optRose_Click(int Index) {
       views_.sheet.txtRose(i).Visible(shown);
       views_.rose.vscRoseStep(i).Visible(shown);
     }
-    const bool weighting = views_.sheet.chkRose(0).Value() == vb::vbChecked ||
-                           views_.sheet.chkRose(1).Value() == vb::vbChecked;
-    if (!display_.Rose.RoseType || weighting)
+    if (!display_.Rose.RoseType || display_.Rose.RoseMovingAverageWeighting)
       for (int i : {1, 3}) {
         views_.sheet.txtRose(i).Enabled(display_.Rose.RoseType);
         views_.rose.vscRoseStep(i).Enabled(display_.Rose.RoseType);

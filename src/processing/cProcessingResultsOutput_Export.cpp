@@ -241,8 +241,8 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     diederMark(true);
     SwitchesOff dieder_off([&] { diederMark(false); });
     ProcessingGraphs::SuffixContext ctx;
-    ctx.StatSubsets[0] = views_.sheet.cmbStatSubsets(0).ListIndex() != 0;
-    ctx.StatSubsets[1] = views_.sheet.cmbStatSubsets(1).ListIndex() != 0;
+    ctx.StatSubsets[0] = engines_.oProcessingStatInterface->TabChoices().SubsetList[0] != 0;
+    ctx.StatSubsets[1] = engines_.oProcessingStatInterface->TabChoices().SubsetList[1] != 0;
     ctx.PBTSeparation = engines_.oProcessingPBTInterface->PlotSeparation();
     ctx.RoseTag = engines.RoseTag(g);
     auto& grid = views_.sheet.DataNew();
@@ -350,8 +350,8 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
   }
   if (!strBasePath.empty() && (switches.Any() || strExtension == ".bmp")) {
     ProcessingGraphs::SuffixContext ctx;
-    ctx.StatSubsets[0] = views_.sheet.cmbStatSubsets(0).ListIndex() != 0;
-    ctx.StatSubsets[1] = views_.sheet.cmbStatSubsets(1).ListIndex() != 0;
+    ctx.StatSubsets[0] = engines_.oProcessingStatInterface->TabChoices().SubsetList[0] != 0;
+    ctx.StatSubsets[1] = engines_.oProcessingStatInterface->TabChoices().SubsetList[1] != 0;
     ctx.PBTSeparation = engines_.oProcessingPBTInterface->PlotSeparation();
     auto& grid = views_.sheet.DataNew();
     ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);

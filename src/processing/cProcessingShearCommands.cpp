@@ -80,19 +80,19 @@ void cProcessingShearCommands::ClearDeviationLabels() {
 // the optimisation was cancelled (the list stays then).
 bool cProcessingShearCommands::RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData) {
   if (!e.AutoOptim(object, mode)) return false;
-  auto& modes = views_.shear.cmbAutoOptimMode();
-  {
-    forms::QuietGuard quiet(bSettingModes_);
-    if (modes.ListIndex() == 2) {
-      modes.ListIndex(6);
-      bModesMovedOn_ = true;
-    } else if (modes.ListIndex() == 6) {
-      modes.ListIndex(9);
-      bModesMovedOn_ = true;
-    }
+  if (autoOptimMode_ == 2 || autoOptimMode_ == 6) {
+    ShowAutoOptimMode(autoOptimMode_ == 2 ? 6 : 9);
+    bModesMovedOn_ = true;
   }
   if (sameData) movedOnRevision_ = DataRevision();
   return true;
+}
+
+// The mode list shows the mode a run moved it to; its Click does not take the entry for the user's.
+void cProcessingShearCommands::ShowAutoOptimMode(int mode) {
+  autoOptimMode_ = mode;
+  forms::QuietGuard quiet(bSettingModes_);
+  views_.shear.cmbAutoOptimMode().ListIndex(mode);
 }
 
 unsigned long long cProcessingShearCommands::DataRevision() const {
@@ -104,21 +104,13 @@ unsigned long long cProcessingShearCommands::DataRevision() const {
 // selected, not a tensor refined from that of other data.
 void cProcessingShearCommands::FullSearchAfterDataChange() {
   if (!bModesMovedOn_ || DataRevision() == movedOnRevision_) return;
-  auto& modes = views_.shear.cmbAutoOptimMode();
-  {
-    forms::QuietGuard quiet(bSettingModes_);
-    if (modes.ListIndex() == 6 || modes.ListIndex() == 9) modes.ListIndex(2);
-  }
+  if (autoOptimMode_ == 6 || autoOptimMode_ == 9) ShowAutoOptimMode(2);
   bModesMovedOn_ = false;
 }
 
 void cProcessingShearCommands::SelectionChanged() {
   if (!bModesMovedOn_ || bSeparating_) return;
-  auto& modes = views_.shear.cmbAutoOptimMode();
-  {
-    forms::QuietGuard quiet(bSettingModes_);
-    if (modes.ListIndex() == 6 || modes.ListIndex() == 9) modes.ListIndex(2);
-  }
+  if (autoOptimMode_ == 6 || autoOptimMode_ == 9) ShowAutoOptimMode(2);
   bModesMovedOn_ = false;
 }
 
@@ -217,9 +209,8 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   FullSearchAfterDataChange();
   run.CancelAsked();
-  const int mode = views_.shear.cmbAutoOptimMode().ListIndex();
   tabDriver_.Trace("Shear.AutoOptim");
-  const bool finished = RunAutoOptim(e, object, mode < 0 ? 2 : mode, true);
+  const bool finished = RunAutoOptim(e, object, autoOptimMode_, true);
   worksheet_.RepositionLoadedFormsInFront();
   // A cancelled optimisation leaves the tensor, its results and its uncertainties as they were.
   if (!finished) return;
@@ -402,11 +393,15 @@ void cProcessingShearCommands::txtFunctionStep_KeyPress(int, int& KeyAscii) {
 
 void cProcessingShearCommands::cmbAutoOptimMode_Click() {
   // An entry the user picks is the user's: no change of data sends it back.
-  if (!bSettingModes_) bModesMovedOn_ = false;
+  if (!bSettingModes_) {
+    bModesMovedOn_ = false;
+    const int chosen = views_.shear.cmbAutoOptimMode().ListIndex();
+    if (chosen >= 0) autoOptimMode_ = chosen;
+  }
   layout_.RepositionOptionForm();
   if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
     forms::QuietGuard loading(box->bLoading);
-    box->cmbAutoOptimMode.ListIndex(views_.shear.cmbAutoOptimMode().ListIndex());
+    box->cmbAutoOptimMode.ListIndex(autoOptimMode_);
   }
   worksheet_.RepositionLoadedFormsInFront();
 }

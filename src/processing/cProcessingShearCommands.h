@@ -138,6 +138,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   void FullSearchAfterDataChange();
   // What the intake of the processing grid reads, as a revision (mEngineCommon::IntakeRevision).
   unsigned long long DataRevision() const;
+  void ShowAutoOptimMode(int mode);
   void ApplyMinorSubsetButtons();
   // Reject, Next and Previous: hourglass, pending update (Reject, Next), the steps under the error
   // trap with the message titled title, then the common end; false when a step failed.
@@ -169,6 +170,9 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   cProcessingDiederCommandsLink& diederCommands_;
   cProcessingGridEditorLink& gridEditor_;
 
+  // The automatic optimisation's mode: the entry of the mode list the user chose or a run moved
+  // the list on to.
+  int autoOptimMode_ = 2;
   // The mode list was moved on by a run (not chosen by the user), for the data of that revision.
   bool bModesMovedOn_ = false;
   bool bSeparating_ = false;  // while a separation runs its steps

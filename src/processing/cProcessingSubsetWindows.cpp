@@ -64,7 +64,8 @@ void cProcessingSubsetWindows::cmdStatSubsets_Click(int Index) {
   d.IndexRejectedData(std::to_string(options_.IndexRejectedData));
   if (!d.IsLoaded()) d.LoadForm();
   d.Index(Index);
-  d.Subsets(views_.sheet.cmbStatSubsets(Index).ListIndex() + 1);
+  d.Subsets(Index == 2 ? engines_.oProcessingPBTInterface->AxisSubsets()
+                       : engines_.oProcessingStatInterface->TabChoices().SubsetList[static_cast<std::size_t>(Index)] + 1);
   d.ApplyToSelection(grid.RowSel() - grid.Row() > 0);
   d.Show(forms::vbModeless);
   dialogs_.bDialogLoaded[dlgStatAssessIndexes] = true;

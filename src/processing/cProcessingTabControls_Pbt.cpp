@@ -142,7 +142,7 @@ bool cProcessingTabControls::PbtScanForNonCompatible() {
 
 void cProcessingTabControls::CmdPbt_Click(int Index) {
   cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
-  if (Index == 0 && views_.sheet.chkSmoothing(7).Value() == forms::vbChecked &&
+  if (Index == 0 && e.SeparateOneByOne() &&
       e.ShownValidCount() > switches_.intAutoRefreshLimit) {
     const int answer = Services::MsgBox(
         "Large number of data and Removal 1 by 1 checked: This will be a (very) long process\r\n"
@@ -232,7 +232,7 @@ void cProcessingTabControls::cmbStatSubsets_Click(int Index) {
     return;
   }
   cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
-  const int item = views_.sheet.cmbStatSubsets(2).ListIndex();
+  const int item = e.AxisSubsets() - 1;
   const int set = pointer_.CurrentPBTPicture();
   auto& caption = views_.pbt.txtPBTLimAngle();
   if (item <= 0) {
@@ -313,7 +313,7 @@ void cProcessingTabControls::PbtNucleusPick(int set) {
   e.Subsets(set, c);
   e.PBTPlotNucleus(set, c, picking.Pl[k], picking.Az[k]);
   strStatSeparationText[0] = e.StatisticsReport();
-  if (c < views_.sheet.cmbStatSubsets(2).ListIndex() + 1) {
+  if (c < e.AxisSubsets()) {
     ++picking.intCount;
     return;
   }

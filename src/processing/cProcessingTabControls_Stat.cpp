@@ -31,7 +31,7 @@ void cProcessingTabControls::cmbStatSubsets_PaneClick(int Index) {
   auto& nucleus = views_.stat.lblStatNucleus(Index);
   auto& assess = views_.sheet.cmdStatSubsets(Index);
   auto& picking = StatPickings[Slot(Index)];
-  if (views_.sheet.cmbStatSubsets(Index).ListIndex() <= 0) {
+  if (e.TabChoices().SubsetList[Slot(Index)] <= 0) {
     if (Index == 1) views_.stat.chkStat(0).Visible(true);
     {
       caption.Caption("Lim. intersect. angle");
@@ -79,7 +79,7 @@ void cProcessingTabControls::cmbStatSubsets_PaneClick(int Index) {
 // ---- Nucleus picking --------------------------------------------------------------------------
 
 bool cProcessingTabControls::StatPaneOfPlanes(int Index) {
-  return Index == 0 && views_.stat.chkStat(1).Value() != forms::vbChecked;
+  return Index == 0 && !engines_.oProcessingStatInterface->TabChoices().Lineaments;
 }
 
 void cProcessingTabControls::StatNucleusPreview(int Index, float X, float Y) {
@@ -120,7 +120,7 @@ void cProcessingTabControls::StatNucleusPick(int Index) {
   e.Subsets(Index, c);
   e.StatPlotNucleus(Index, c, picking.Pl[Slot(c)], picking.Az[Slot(c)]);
   strStatSeparationText[Slot(Index)] = e.ResultsText(Index);
-  if (c < views_.sheet.cmbStatSubsets(Index).ListIndex() + 1) {
+  if (c < e.TabChoices().SubsetList[Slot(Index)] + 1) {
     ++picking.intCount;
     return;
   }
@@ -137,7 +137,6 @@ void cProcessingTabControls::chkStat_Click(int Index) {
     e.ProcessStat(1, true);
   } else if (Index == 1) {
     e.ProcessDistribution(0);
-    views_.sheet.cmbStatSubsets(0)
-        .Enabled(views_.stat.chkStat(1).Value() == forms::vbChecked);
+    views_.sheet.cmbStatSubsets(0).Enabled(e.TabChoices().Lineaments);
   }
 }

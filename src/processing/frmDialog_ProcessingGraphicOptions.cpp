@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
@@ -12,7 +13,6 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/services/ColorDialog.h"
@@ -32,20 +32,12 @@ constexpr int kBelowTabs = kTabsTop + kTabsHeight + 45;  // the first row under 
 constexpr int kPageTop = 480;  // a page's frame, under the row of tabs
 const char* const kPages[] = {"Net", "Roses", "Stat.", "p-b-t", "Dieder", "Optim", "Mohr", "Rot."};
 
-// The option each colour button edits.
+// The option each colour button edits, as the options declare it.
 const char* ColourOption(int index) {
-  switch (index) {
-    case 0: return "FrohlichBackColor";
-    case 1: return "MohrBackColor";
-    case 4: return "S2ArrowColor";
-    case 5: return "ModelledShearColor";
-    case 6: return "S1ArrowColor";
-    case 7: return "S3ArrowColor";
-    case 8: return "CountingGridColor";
-    case 9: return "NetGridColor";
-    case 10: return "NetRoseColor";
-    default: return "NetRoseLineamentColor";  // 11
-  }
+  for (const GraphicOptionKeys::Option& o : GraphicOptionKeys::Options())
+    for (const GraphicOptionKeys::Control& c : o.controls)
+      if (c.bind == GraphicOptionKeys::Bind::Colour && c.index == index) return o.name;
+  throw std::out_of_range("no colour button " + std::to_string(index));
 }
 constexpr int kColourButtons[] = {0, 1, 4, 5, 6, 7, 8, 9, 10, 11};
 }  // namespace
@@ -301,111 +293,13 @@ void frmDialog_ProcessingGraphicOptions::WireEvents() {
   Resize = [this] { Form_Resize(); };
   QueryUnload = [this](int&, int) { FormUnloaded(); };
 
-  // A handler that does nothing while the dialog sets its own controls, then applies by rule.
-  auto onCheck = [this](const char* name, int index, const char* opt, std::function<void()> more = {}) {
-    Ctl<CheckBox>(name, index).Click = [this, name, index, opt, more] {
-      if (bSettingControls) return;
-      SetB(opt, Checked(name, index));
-      if (more) more();
-      ApplyRule();
-    };
-  };
-  auto onOption = [this](const char* name, int index, const char* opt, bool value) {
-    Ctl<OptionButton>(name, index).Click = [this, opt, value] {
-      if (bSettingControls) return;
-      SetB(opt, value);
-      ApplyRule();
-    };
-  };
-  onOption("optProjection", 0, "PROJECTION", false);
-  onOption("optProjection", 1, "PROJECTION", true);
-  onOption("optHemi", 0, "Hemisphere", false);
-  onOption("optHemi", 1, "Hemisphere", true);
-  onOption("optRosePlanes", 0, "RosesDisplayPoles", false);
-  onOption("optRosePlanes", 1, "RosesDisplayPoles", true);
-  onOption("opt_pbt", 0, "UseAllData", true);
-  onOption("opt_pbt", 1, "UseAllData", false);
-  Ctl<CheckBox>("chkDisplayTitle").Click = [this] {
-    if (bSettingControls) return;
-    SetB("DisplayTitle", Checked("chkDisplayTitle"));
-    ApplyRule();
-    FormResize();
-  };
-  onCheck("chkDisplayDetails", -1, "DisplayDetails");
-  Ctl<CheckBox>("chkDisplayMagNorth").Click = [this] {
-    SetB("DisplayMagNorth", Checked("chkDisplayMagNorth"));
-    if (!bSettingControls) ApplyStep();
-  };
-  // The choices that apply whatever "Real time" says (the three last light "Apply" first).
-  auto always = [this](const char* name, int index, const char* opt, bool value, bool guardFirst, bool light) {
-    Ctl<OptionButton>(name, index).Click = [this, opt, value, guardFirst, light] {
-      if (guardFirst && bSettingControls) return;
-      SetB(opt, value);
-      if (bSettingControls) return;
-      if (light) Ctl<CommandButton>("cmdApply").Enabled(true);
-      ApplyStep();
-    };
-  };
-  always("optDataColor", 0, "DataColorPalette", true, false, false);
-  always("optDataColor", 1, "DataColorPalette", false, false, false);
-  always("optLegend", 0, "LegendFull", false, true, false);
-  always("optLegend", 1, "LegendFull", true, true, false);
-  always("optStatDistribution", 0, "PlotSelectedDistribution", true, true, false);
-  always("optStatDistribution", 1, "PlotSelectedDistribution", false, true, false);
-  always("optStressLegend", 0, "DrawSubsetlegend", false, true, true);
-  always("optStressLegend", 1, "DrawSubsetlegend", true, true, true);
-  always("optDiederGraph", 0, "DiederHisto", true, true, true);
-  always("optDiederGraph", 1, "DiederHisto", false, true, true);
-  always("optShearHistogram", 0, "ShearHistoFunction", true, true, true);
-  always("optShearHistogram", 1, "ShearHistoFunction", false, true, true);
-
-  onCheck("chkStressArrow", 4, "DrawStressInsert");
-  onCheck("chkStressArrow", 5, "InsertStandardDeviation");
-  onCheck("chkStressArrow", 0, "DrawStressArrows");
-  onCheck("chkStressArrow", 1, "DrawStressAxis");
-  onCheck("chkStressArrow", 2, "DrawStressSymbol", [this] {
-    const bool on = B("DrawStressSymbol");
-    for (int i = 0; i < 2; ++i) Ctl<OptionButton>("optStressLegend", i).Enabled(on);
-    if (on) SetB("DrawSubsetlegend", Ctl<OptionButton>("optStressLegend", 1).Value());
-  });
-  onCheck("chkStressArrow", 3, "DrawAxisLegend", [this] {
-    const bool on = B("DrawAxisLegend");
-    for (int i = 0; i < 2; ++i) Ctl<OptionButton>("optLegend", i).Enabled(on);
-    if (on) SetB("LegendFull", Ctl<OptionButton>("optLegend", 1).Value());
-  });
-  Ctl<ComboBox>("cboInsert").Click = [this] {
-    if (bSettingControls) return;
-    V("InsertStressSymbol") = Ctl<ComboBox>("cboInsert").ListIndex() + 1;
-    ApplyRule();
-  };
-  Ctl<CheckBox>("chkUncertainties", 0).Click = [this] {
-    const bool on = Checked("chkUncertainties", 0);
-    for (int i = 1; i <= 4; ++i) Ctl<CheckBox>("chkUncertainties", i).Enabled(on);
-    if (bSettingControls) return;
-    SetB("Uncertainties", on);
-    ApplyRule();
-  };
-  const char* const uncertainty[] = {"", "StandardDeviation", "FrequencyBars", "AxisUncertainties", "DistributionUncertainties"};
-  for (int i = 1; i <= 4; ++i) onCheck("chkUncertainties", i, uncertainty[i]);
-  onCheck("chkFaultSlipData", -1, "PlotData", [this] { EnableFaultSlipOptions(B("PlotData")); });
-  for (int i = 0; i < 2; ++i)
-    Ctl<OptionButton>("optTangentLineation", i).Click = [this, i] {
-      SetB("TangentLineation", i == 1);
-      for (int k = 0; k < 3; ++k) Ctl<CheckBox>("chkGnetDisplay", k).Enabled(i == 0);
-      if (!bSettingControls) ApplyRule();
-    };
-  onCheck("chkGnetDisplay", 0, "DisplaySlipDirections");
-  onCheck("chkGnetDisplay", 1, "DisplayGreatCircles");
-  onCheck("chkGnetDisplay", 2, "DisplayPoles");
-  onCheck("chkKinematicAxes", -1, "DisplayPBTaxes", [this] { EnableKinematicAxesOptions(B("DisplayPBTaxes")); });
-  const char* const axes[] = {"DisplayPaxis", "DisplayBaxis", "DisplayTaxis", "DisplaySHmax", "DisplayShmin"};
-  for (int i = 0; i < 5; ++i) onCheck("chkStressAxesOnGlobalNet", i, axes[i]);
-  for (int i = 0; i < 2; ++i) Ctl<CheckBox>("chkDataColor", i).Click = [this, i] { chkDataColor_Click(i); };
-  for (int i = 0; i < 3; ++i) Ctl<CheckBox>("chkStereoBG", i).Click = [this, i] { chkStereoBG_Click(i); };
-  for (int i = 0; i < 4; ++i)
-    Ctl<CheckBox>("chkDisplayFrohlichTriangle", i).Click = [this, i] { chkDisplayFrohlichTriangle_Click(i); };
+  // Every option's controls take its value back when the user changes them.
+  for (std::size_t i = 0; i < GraphicOptionKeys::Options().size(); ++i) BindOption(static_cast<int>(i));
   for (int i : kColourButtons) Ctl<CommandButton>("cmdColor", i).Click = [this, i] { cmdColor_Click(i); };
 
+  // The six arrays whose changes apply on a mouse release (and, here, on a keyboard toggle): the
+  // left button's release is followed by the box's Click, which applies; a release of another
+  // button changes no box and applies here.
   const std::pair<const char*, std::vector<int>> release[] = {
       {"chkRose", {0, 1, 2, 3}},
       {"chkStatDisplayControl", {0, 1, 2, 3, 10}},
@@ -414,11 +308,10 @@ void frmDialog_ProcessingGraphicOptions::WireEvents() {
       {"chkShearDisplayControl", {0, 1, 2, 3, 4, 6, 10}},
       {"chkRotationDisplayControl", {4, 5}}};
   for (const auto& [name, indexes] : release)
-    for (int i : indexes) {
-      auto& box = Ctl<CheckBox>(name, i);
-      box.Click = [this, n = name, i] { ReleaseBox_Click(n, i); };
-      box.MouseUp = [this](int button, int, float, float) { ReleaseBox_MouseUp(button); };
-    }
+    for (int i : indexes)
+      Ctl<CheckBox>(name, i).MouseUp = [this](int button, int, float, float) {
+        if (button != vbLeftButton) ApplyRule();
+      };
 
   Ctl<TabStrip>("SSTabStereogramOptions").Click = [this](int) { SSTab_Click(); };
   Ctl<CheckBox>("chkApplyImmediate").Click = [this] { chkApplyImmediate_Click(); };
@@ -469,13 +362,9 @@ void frmDialog_ProcessingGraphicOptions::Option(const std::string& name, long va
   if (name == "ColorBySubset" || name == "ColorByFrohlich") {
     const bool subset = name == "ColorBySubset";
     V(name.c_str()) = value != 0 ? GraphicOptionKeys::kTrue : 0;
-    bSettingControls = true;
-    SetBox("chkDataColor", subset ? 0 : 1, value != 0);
-    if (value != 0) {
-      SetB(subset ? "ColorByFrohlich" : "ColorBySubset", false);
-      SetBox("chkDataColor", subset ? 1 : 0, false);
-    }
-    bSettingControls = false;
+    if (value != 0) SetB(subset ? "ColorByFrohlich" : "ColorBySubset", false);
+    ShowOption(GraphicOptionKeys::IndexOf("ColorBySubset"));
+    ShowOption(GraphicOptionKeys::IndexOf("ColorByFrohlich"));
     return;
   }
   V(name.c_str()) = value;
@@ -512,7 +401,7 @@ void frmDialog_ProcessingGraphicOptions::LoadGraphicOptionsSettings() {
 void frmDialog_ProcessingGraphicOptions::ResetGraphicOptions() { GraphicOptionKeys::Reset(values_); }
 
 void frmDialog_ProcessingGraphicOptions::ShowColorButtons() {
-  for (int i : kColourButtons) Ctl<CommandButton>("cmdColor", i).BackColor(static_cast<Color>(V(ColourOption(i))));
+  for (int i : kColourButtons) ShowOption(GraphicOptionKeys::IndexOf(ColourOption(i)));
 }
 
 void frmDialog_ProcessingGraphicOptions::EnableFaultSlipOptions(bool enabled) {
@@ -548,130 +437,139 @@ void frmDialog_ProcessingGraphicOptions::cmdColor_Click(int index) {
   ApplyRule();
 }
 
-void frmDialog_ProcessingGraphicOptions::chkDataColor_Click(int index) {
-  if (bSettingControls) return;
-  const bool on = Checked("chkDataColor", index);
-  SetB(index == 0 ? "ColorBySubset" : "ColorByFrohlich", on);
-  if (on) {
-    QuietGuard quiet(bSettingControls);
-    SetB(index == 0 ? "ColorByFrohlich" : "ColorBySubset", false);
-    SetBox("chkDataColor", 1 - index, false);
-  }
-  ApplyRule();
-  Services::settings().SaveSettings(
-      "Orvane", {{"SubsetSelection", "ColorBySubset", GraphicOptionKeys::Text(GraphicOptionKeys::Kind::Boolean, V("ColorBySubset"))},
-                 {"SubsetSelection", "ColorByFrohlich", GraphicOptionKeys::Text(GraphicOptionKeys::Kind::Boolean, V("ColorByFrohlich"))}});
-}
-
-void frmDialog_ProcessingGraphicOptions::chkStereoBG_Click(int index) {
-  if (bSettingControls) return;
-  static const char* const opts[] = {"NetGrid", "NetRoseBG", "NetRoseLineament"};
-  SetB(opts[index], Checked("chkStereoBG", index));
-  if (index > 0) V("NetRoseOrder") = index;
-  EnableBackgroundColours();
-  ApplyRule();
-  FormResize();
-}
-
-void frmDialog_ProcessingGraphicOptions::chkDisplayFrohlichTriangle_Click(int index) {
-  if (bSettingControls) return;
-  const bool on = Checked("chkDisplayFrohlichTriangle", index);
-  SetB("DisplayFrohlichTriangle", on);
-  {
-    QuietGuard quiet(bSettingControls);
-    for (int i = 0; i < 4; ++i)
-      if (i != index) SetBox("chkDisplayFrohlichTriangle", i, on);
-  }
-  ApplyRule();
-  FormResize();
-}
-
-void frmDialog_ProcessingGraphicOptions::ReleaseBox_Click(const char* name, int index) {
-  if (bSettingControls) return;
-  const std::string n = name;
-  const bool on = Checked(name, index);
-  {
-    QuietGuard quiet(bSettingControls);
-    auto copyTo = [&](std::initializer_list<std::pair<const char*, int>> boxes) {
-      for (const auto& [box, i] : boxes) SetBox(box, i, on);
-    };
-    if (n == "chkRose") {
-      if (index <= 1) {
-        SetB("RoseFrequencyLines", on);
-        SetBox("chkRose", 1 - index, on);  // both pages show the one option
-      } else if (index == 2) {
-        SetB("RoseBySubset", on);
-        Ctl<CheckBox>("chkRose", 3).Visible(on);
-      } else {
-        SetB("RoseOrder", on);
+// An option shown in every control that binds to it but except; a control that then raises its
+// event finds the value it shows and changes nothing.
+void frmDialog_ProcessingGraphicOptions::ShowOption(int i, const Control* except) {
+  using GraphicOptionKeys::Bind;
+  const GraphicOptionKeys::Option& o = GraphicOptionKeys::Options()[static_cast<std::size_t>(i)];
+  const long v = values_[static_cast<std::size_t>(i)];
+  for (const GraphicOptionKeys::Control& c : o.controls) {
+    switch (c.bind) {
+      case Bind::Check: {
+        auto& box = Ctl<CheckBox>(c.name, c.index);
+        if (&box != except) SetBox(c.name, c.index, v != 0);
+        break;
       }
-    } else if (n == "chkStatDisplayControl") {
-      switch (index) {
-        case 0: SetB("PlotStatData", on); break;
-        case 1: SetB("PlotDistributionGreatCircles", on); break;
-        case 2: SetB("PlotIntersections", on); break;
-        case 3: SetB("PlotGreatCircles", on); break;
-        default:
-          SetB("PlotMeanAxis", on);
-          for (int i = 0; i < 2; ++i) Ctl<OptionButton>("optStatDistribution", i).Enabled(on);
+      case Bind::Option: Ctl<OptionButton>(c.name, v != 0 ? c.index : 1 - c.index).Value(true); break;
+      case Bind::List: {
+        auto& list = Ctl<ComboBox>(c.name);
+        if (v >= 1 && v <= list.ListCount()) list.ListIndex(static_cast<int>(v) - 1);
+        break;
       }
-    } else if (n == "chkPBTDisplayControl") {
-      if (index == 10) {
-        SetB("LateralProjection", on);
-        copyTo({{"chkShearDisplayControl", 10}, {"chkDiederDisplayControl", 10}});
-        if (on && B("TangentLineation")) Ctl<OptionButton>("optTangentLineation", 0).Value(true);
-      } else {
-        SetB("PlotHistogram", on);
-        copyTo({{"chkDiederDisplayControl", 7}, {"chkShearDisplayControl", 6}});
-      }
-    } else if (n == "chkDiederDisplayControl") {
-      switch (index) {
-        case 1: SetB("PlotGrid", on); break;
-        case 10:
-          SetB("LateralProjection", on);
-          copyTo({{"chkShearDisplayControl", 10}, {"chkPBTDisplayControl", 10}});
-          break;
-        case 0:
-          SetB("DiederColorScale", on);
-          Ctl<CommandButton>("cmdColor", 8).Visible(on);
-          break;
-        default:
-          SetB("PlotHistogram", on);
-          copyTo({{"chkPBTDisplayControl", 6}, {"chkShearDisplayControl", 6}});
-          for (int i = 0; i < 2; ++i) Ctl<OptionButton>("optDiederGraph", i).Enabled(on);
-      }
-    } else if (n == "chkShearDisplayControl") {
-      switch (index) {
-        case 1: SetB("PlotShear", on); break;
-        case 10:
-          SetB("LateralProjection", on);
-          copyTo({{"chkDiederDisplayControl", 10}, {"chkPBTDisplayControl", 10}});
-          break;
-        case 6:
-          SetB("PlotHistogram", on);
-          copyTo({{"chkDiederDisplayControl", 7}, {"chkPBTDisplayControl", 6}});
-          for (int i = 0; i < 2; ++i) Ctl<OptionButton>("optShearHistogram", i).Enabled(on);
-          break;
-        case 0:
-          SetB("DisplayDataType", on);
-          Ctl<CheckBox>("chkShearDisplayControl", 3).Enabled(on);
-          break;
-        case 3: SetB("DisplayDataTypeLegend", on); break;
-        case 2: SetB("DisplayMohrDomains", on); break;
-        default: break;  // "Slip Tendency" sets no option
-      }
-    } else if (n == "chkRotationDisplayControl") {
-      SetB(index == 4 ? "PlotRotationAxis" : "PlotReferencePlane", on);
+      case Bind::Colour: Ctl<CommandButton>(c.name, c.index).BackColor(static_cast<Color>(v)); break;
+      case Bind::None: break;
     }
   }
-  // A toggle by mouse or keyboard applies alike.
-  ApplyRule();
+  shown_[static_cast<std::size_t>(i)] = v;
+  Follow(o.name);
 }
 
-// The left button's release is followed by the box's Click, which applies; a release of another
-// button changes no box and applies here.
-void frmDialog_ProcessingGraphicOptions::ReleaseBox_MouseUp(int button) {
-  if (button != vbLeftButton) ApplyRule();
+// What follows an option wherever it is shown from.
+void frmDialog_ProcessingGraphicOptions::Follow(const std::string& name) {
+  if (name == "Uncertainties")
+    for (int i = 1; i <= 4; ++i) Ctl<CheckBox>("chkUncertainties", i).Enabled(B("Uncertainties"));
+  else if (name == "TangentLineation")
+    for (int k = 0; k < 3; ++k) Ctl<CheckBox>("chkGnetDisplay", k).Enabled(!B("TangentLineation"));
+}
+
+// What follows a change by the user in the control source, before it applies.
+void frmDialog_ProcessingGraphicOptions::Took(const std::string& name, const Control& source) {
+  const bool on = B(name.c_str());
+  const std::string& from = source.Name();
+  auto enable = [this](const char* control, int count, bool v) {
+    for (int i = 0; i < count; ++i) Ctl<OptionButton>(control, i).Enabled(v);
+  };
+  if (name == "PlotData") EnableFaultSlipOptions(on);
+  else if (name == "DisplayPBTaxes") EnableKinematicAxesOptions(on);
+  else if (name == "DrawStressSymbol") {
+    enable("optStressLegend", 2, on);
+    if (on) SetB("DrawSubsetlegend", Ctl<OptionButton>("optStressLegend", 1).Value());
+  } else if (name == "DrawAxisLegend") {
+    enable("optLegend", 2, on);
+    if (on) SetB("LegendFull", Ctl<OptionButton>("optLegend", 1).Value());
+  } else if (name == "ColorBySubset" || name == "ColorByFrohlich") {
+    const char* other = name == "ColorBySubset" ? "ColorByFrohlich" : "ColorBySubset";
+    if (on) {
+      SetB(other, false);
+      ShowOption(GraphicOptionKeys::IndexOf(other));
+    }
+  } else if (name == "NetGrid" || name == "NetRoseBG" || name == "NetRoseLineament") {
+    if (name != "NetGrid") V("NetRoseOrder") = name == "NetRoseBG" ? 1 : 2;
+    EnableBackgroundColours();
+  } else if (name == "RoseBySubset") {
+    Ctl<CheckBox>("chkRose", 3).Visible(on);
+  } else if (name == "PlotMeanAxis") {
+    enable("optStatDistribution", 2, on);
+  } else if (name == "LateralProjection") {
+    // Chosen on the p-b-t page, the projection shows the fault-slip plot.
+    if (from == "chkPBTDisplayControl" && on && B("TangentLineation")) {
+      SetB("TangentLineation", false);
+      ShowOption(GraphicOptionKeys::IndexOf("TangentLineation"));
+    }
+  } else if (name == "DiederColorScale") {
+    Ctl<CommandButton>("cmdColor", 8).Visible(on);
+  } else if (name == "PlotHistogram") {
+    // The graph kind of the page whose box was changed follows it; the copies leave theirs.
+    if (from == "chkDiederDisplayControl") enable("optDiederGraph", 2, on);
+    if (from == "chkShearDisplayControl") enable("optShearHistogram", 2, on);
+  } else if (name == "DisplayDataType") {
+    Ctl<CheckBox>("chkShearDisplayControl", 3).Enabled(on);
+  }
+}
+
+void frmDialog_ProcessingGraphicOptions::Taken(int i, long v, const Control& source) {
+  using GraphicOptionKeys::Applies;
+  const GraphicOptionKeys::Option& o = GraphicOptionKeys::Options()[static_cast<std::size_t>(i)];
+  const std::size_t k = static_cast<std::size_t>(i);
+  auto same = [&o](long a, long b) { return o.kind == GraphicOptionKeys::Kind::Boolean ? (a != 0) == (b != 0) : a == b; };
+  if (same(values_[k], v)) {
+    // The controls being brought to the value; or, once they show it, the user choosing again
+    // the choice already made, which applies as a change does.
+    if (!shown_[k] || !same(*shown_[k], v)) return;
+  } else {
+    values_[k] = v;
+    ShowOption(i, &source);
+    Took(o.name, source);
+  }
+  switch (o.applies) {
+    case Applies::ByRule: ApplyRule(); break;
+    case Applies::AtOnceLit: Ctl<CommandButton>("cmdApply").Enabled(true); [[fallthrough]];
+    case Applies::AtOnce: ApplyStep(); break;
+  }
+  if (o.resizes) FormResize();
+  if (std::string_view(o.name) == "ColorBySubset" || std::string_view(o.name) == "ColorByFrohlich")
+    Services::settings().SaveSettings(
+        "Orvane", {{"SubsetSelection", "ColorBySubset", GraphicOptionKeys::Text(GraphicOptionKeys::Kind::Boolean, V("ColorBySubset"))},
+                   {"SubsetSelection", "ColorByFrohlich", GraphicOptionKeys::Text(GraphicOptionKeys::Kind::Boolean, V("ColorByFrohlich"))}});
+}
+
+void frmDialog_ProcessingGraphicOptions::BindOption(int i) {
+  using GraphicOptionKeys::Bind;
+  for (const GraphicOptionKeys::Control& c : GraphicOptionKeys::Options()[static_cast<std::size_t>(i)].controls) {
+    switch (c.bind) {
+      case Bind::Check: {
+        auto& box = Ctl<CheckBox>(c.name, c.index);
+        box.Click = [this, i, &box] { Taken(i, box.Value() == vbChecked ? GraphicOptionKeys::kTrue : 0, box); };
+        break;
+      }
+      case Bind::Option:
+        for (int b : {0, 1}) {
+          auto& button = Ctl<OptionButton>(c.name, b);
+          const long v = b == c.index ? GraphicOptionKeys::kTrue : 0;
+          button.Click = [this, i, v, &button] { Taken(i, v, button); };
+        }
+        break;
+      case Bind::List: {
+        auto& list = Ctl<ComboBox>(c.name);
+        list.Click = [this, i, &list] {
+          if (list.ListIndex() >= 0) Taken(i, list.ListIndex() + 1, list);
+        };
+        break;
+      }
+      case Bind::Colour:
+      case Bind::None: break;
+    }
+  }
 }
 
 void frmDialog_ProcessingGraphicOptions::SSTab_Click() {
@@ -727,25 +625,22 @@ void frmDialog_ProcessingGraphicOptions::LoadOrReset(bool load) {
 
 // 0 " Color", 1 " B.W.", 2 the colour "Reset" (which applies whatever "Real time" says).
 void frmDialog_ProcessingGraphicOptions::ColourPreset(int preset) {
-  {
-    QuietGuard quiet(bSettingControls);
-    const bool bw = preset == 1;
-    if (preset != 2) {
-      SetB("DefaultColor", !bw);
-      V("NetRoseOrder") = 1;
-    }
-    V("S1ArrowColor") = bw ? 0x000000 : 0xFF0000;
-    V("S2ArrowColor") = bw ? 0xC0C0C0 : 0x00FF00;
-    V("S3ArrowColor") = bw ? 0xFFFFFF : 0x0000FF;
-    V("ModelledShearColor") = bw ? 0x808080 : 0xFF00FF;
-    V("CountingGridColor") = bw ? 0xC0C0C0 : 0xC08000;
-    V("NetRoseColor") = 0x808080;
-    V("NetGridColor") = 0xC0C0C0;
-    V("NetRoseLineamentColor") = 0x0040C0;
-    ShowColorButtons();
-    Ctl<OptionButton>("optDataColor", bw ? 1 : 0).Value(true);
-    SetB("DataColorPalette", !bw);
+  const bool bw = preset == 1;
+  if (preset != 2) {
+    SetB("DefaultColor", !bw);
+    V("NetRoseOrder") = 1;
   }
+  V("S1ArrowColor") = bw ? 0x000000 : 0xFF0000;
+  V("S2ArrowColor") = bw ? 0xC0C0C0 : 0x00FF00;
+  V("S3ArrowColor") = bw ? 0xFFFFFF : 0x0000FF;
+  V("ModelledShearColor") = bw ? 0x808080 : 0xFF00FF;
+  V("CountingGridColor") = bw ? 0xC0C0C0 : 0xC08000;
+  V("NetRoseColor") = 0x808080;
+  V("NetGridColor") = 0xC0C0C0;
+  V("NetRoseLineamentColor") = 0x0040C0;
+  ShowColorButtons();
+  SetB("DataColorPalette", !bw);
+  ShowOption(GraphicOptionKeys::IndexOf("DataColorPalette"));
   if (preset == 2) ApplyStep();
   else ApplyRule();
 }
@@ -754,78 +649,16 @@ void frmDialog_ProcessingGraphicOptions::ColourPreset(int preset) {
 
 void frmDialog_ProcessingGraphicOptions::InitialiseControls() {
   if (!IsLoaded()) LoadForm();
-  bSettingControls = true;
   bApplyImmediate = true;
-  auto opt = [this](const char* name, int index, bool v) { Ctl<OptionButton>(name, v ? index : 1 - index).Value(true); };
-  opt("optProjection", 1, B("PROJECTION"));
-  opt("optHemi", 1, B("Hemisphere"));
-  opt("optDataColor", 0, B("DataColorPalette"));
   auto& list = Ctl<ComboBox>("cboInsert");
+  // The list is filled again: what the controls show is known once they have been shown.
+  shown_.fill(std::nullopt);
   list.Clear();
   for (const char* item : {"Arrows", "F.Mec.", "SHmax", "Shmin", "SH-Sh", "Rose", "Rose+SH"}) list.AddItem(item);
-  const long kind = V("InsertStressSymbol");
-  if (kind >= 1 && kind <= 7) list.ListIndex(static_cast<int>(kind) - 1);
+  for (std::size_t i = 0; i < GraphicOptionKeys::Options().size(); ++i) ShowOption(static_cast<int>(i));
   Ctl<CheckBox>("chkStressArrow", 5).Enabled(list.ListIndex() >= 0 && list.ListIndex() < 5);
-  SetBox("chkDisplayMagNorth", -1, B("DisplayMagNorth"));
-  opt("optLegend", 1, B("LegendFull"));
-  ShowColorButtons();
-  opt("optTangentLineation", 1, B("TangentLineation"));
-  SetBox("chkDisplayTitle", -1, B("DisplayTitle"));
-  SetBox("chkDisplayDetails", -1, B("DisplayDetails"));
-  SetBox("chkFaultSlipData", -1, B("PlotData"));
-  SetBox("chkKinematicAxes", -1, B("DisplayPBTaxes"));
-  SetBox("chkStressArrow", 0, B("DrawStressArrows"));
-  SetBox("chkStressArrow", 1, B("DrawStressAxis"));
-  SetBox("chkStressArrow", 2, B("DrawStressSymbol"));
-  SetBox("chkStressArrow", 3, B("DrawAxisLegend"));
-  SetBox("chkStressArrow", 4, B("DrawStressInsert"));
-  SetBox("chkStressArrow", 5, B("InsertStandardDeviation"));
-  opt("optStressLegend", 1, B("DrawSubsetlegend"));
-  SetBox("chkUncertainties", 0, B("Uncertainties"));
-  SetBox("chkUncertainties", 1, B("StandardDeviation"));
-  SetBox("chkUncertainties", 2, B("FrequencyBars"));
-  SetBox("chkUncertainties", 3, B("AxisUncertainties"));
-  SetBox("chkUncertainties", 4, B("DistributionUncertainties"));
-  SetBox("chkStereoBG", 0, B("NetGrid"));
-  SetBox("chkStereoBG", 1, B("NetRoseBG"));
-  SetBox("chkStereoBG", 2, B("NetRoseLineament"));
   EnableBackgroundColours();
-  SetBox("chkRose", 0, B("RoseFrequencyLines"));
-  SetBox("chkRose", 1, B("RoseFrequencyLines"));
-  SetBox("chkRose", 2, B("RoseBySubset"));
-  SetBox("chkRose", 3, B("RoseOrder"));
-  for (int i = 0; i < 4; ++i) SetBox("chkDisplayFrohlichTriangle", i, B("DisplayFrohlichTriangle"));
-  opt("optRosePlanes", 1, B("RosesDisplayPoles"));
-  SetBox("chkStatDisplayControl", 0, B("PlotStatData"));
-  SetBox("chkStatDisplayControl", 1, B("PlotDistributionGreatCircles"));
-  SetBox("chkStatDisplayControl", 2, B("PlotIntersections"));
-  SetBox("chkStatDisplayControl", 3, B("PlotGreatCircles"));
-  SetBox("chkStatDisplayControl", 10, B("PlotMeanAxis"));
   for (int i = 0; i < 2; ++i) Ctl<OptionButton>("optStatDistribution", i).Enabled(B("PlotMeanAxis"));
-  opt("optStatDistribution", 0, B("PlotSelectedDistribution"));
-  SetBox("chkPBTDisplayControl", 6, B("PlotHistogram"));
-  SetBox("chkPBTDisplayControl", 10, B("LateralProjection"));
-  SetBox("chkDiederDisplayControl", 0, B("DiederColorScale"));
-  SetBox("chkDiederDisplayControl", 1, B("PlotGrid"));
-  opt("optDiederGraph", 0, B("DiederHisto"));
-  SetBox("chkShearDisplayControl", 0, B("DisplayDataType"));
-  SetBox("chkShearDisplayControl", 1, B("PlotShear"));
-  SetBox("chkShearDisplayControl", 2, B("DisplayMohrDomains"));
-  SetBox("chkShearDisplayControl", 3, B("DisplayDataTypeLegend"));
-  SetBox("chkShearDisplayControl", 6, B("PlotHistogram"));
-  SetBox("chkShearDisplayControl", 10, B("LateralProjection"));
-  opt("optShearHistogram", 0, B("ShearHistoFunction"));
-  SetBox("chkRotationDisplayControl", 4, B("PlotRotationAxis"));
-  SetBox("chkRotationDisplayControl", 5, B("PlotReferencePlane"));
-  SetBox("chkGnetDisplay", 0, B("DisplaySlipDirections"));
-  SetBox("chkGnetDisplay", 1, B("DisplayGreatCircles"));
-  SetBox("chkGnetDisplay", 2, B("DisplayPoles"));
-  opt("opt_pbt", 0, B("UseAllData"));
-  SetBox("chkStressAxesOnGlobalNet", 0, B("DisplayPaxis"));
-  SetBox("chkStressAxesOnGlobalNet", 1, B("DisplayBaxis"));
-  SetBox("chkStressAxesOnGlobalNet", 2, B("DisplayTaxis"));
-  SetBox("chkStressAxesOnGlobalNet", 3, B("DisplaySHmax"));
-  SetBox("chkStressAxesOnGlobalNet", 4, B("DisplayShmin"));
   // What the statistics tab disables is offered again on every other tab.
   if (ProcessingTabOf(intProcessingTab) == ProcessingTab::Statistics) {
     OptionTab(2);
@@ -840,5 +673,4 @@ void frmDialog_ProcessingGraphicOptions::InitialiseControls() {
   }
   Ctl<CommandButton>("cmdApply").Enabled(false);
   Ctl<CheckBox>("chkApplyImmediate").Value(vbChecked);  // when it was clear, this applies
-  bSettingControls = false;
 }

@@ -5,7 +5,10 @@
 // processing worksheet through Apply, at once while "Real time" is ticked (and is then saved),
 // otherwise when the user presses "Apply". Load, Reset and the colour presets work on the
 // dialog's own values; the worksheets take them with the next Apply.
+#include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/forms/Form.h"
 #include "processing/GraphicOptionKeys.h"
@@ -58,21 +61,23 @@ class frmDialog_ProcessingGraphicOptions : public forms::Form, public cProcessin
   bool Checked(const char* name, int index = -1) const;
   void SSTab_Click();
   void cmdColor_Click(int index);
-  void chkDataColor_Click(int index);
-  void chkStereoBG_Click(int index);
-  void chkDisplayFrohlichTriangle_Click(int index);
   void chkApplyImmediate_Click();
-  // The six arrays whose changes apply on a mouse release (and, here, on a keyboard toggle).
-  void ReleaseBox_Click(const char* name, int index);
-  void ReleaseBox_MouseUp(int button);
   void ColourPreset(int preset);
   void cmdOK_Click();
   void cmdApply_Click();
   void LoadOrReset(bool load);
+  // Option i (its position in the table) shown in every control bound to it but except, and
+  // taken back from the control source when the user changes it to v.
+  void BindOption(int i);
+  void ShowOption(int i, const forms::Control* except = nullptr);
+  void Taken(int i, long v, const forms::Control& source);
+  void Follow(const std::string& name);
+  void Took(const std::string& name, const forms::Control& source);
 
   GraphicOptionKeys::Values values_ = GraphicOptionKeys::Defaults();
+  // The value each option's controls show (nothing before they first show it).
+  std::array<std::optional<long>, GraphicOptionKeys::kCount> shown_{};
   int intProcessingTab = 1;
-  bool bSettingControls = false;
   bool bApplyImmediate = true;
   bool bDesactivate = false;
 };

@@ -6,14 +6,21 @@
 // worksheet brings every loaded processing worksheet to the dialog's values. "OK && Save" stores
 // the options, "Load" reads them back, "Reset" restores the defaults.
 //
-// Every control is created by CreateControls (called by the constructor). Setters show a value
-// without raising Apply or lighting "Apply".
+// Every control is created by CreateControls (called by the constructor). Each option's controls
+// come from its declaration (ProcessingOptionKeys::Keys): the declaration shows the value in
+// them and takes it back when the user changes one. A control's event that finds the value it
+// already shows changes nothing, so showing a value raises no Apply and needs no guard. Setters
+// show a value without raising Apply or lighting "Apply".
+#include <string>
+
 #include "engines/ProcessingOptionValues.h"
+#include "processing/ProcessingOptionKeys.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
 
 namespace forms {
 class CheckBox;
+class Control;
 class ComboBox;
 class CommandButton;
 class OptionButton;
@@ -31,7 +38,7 @@ class frmDialog_ProcessingOptions : public forms::Form {
 
   // ---- Properties ---------------------------------------------------------------------------
   void Weighting(bool v);
-  bool Weighting();
+  bool Weighting() const { return v_.Weighting; }
   void WeightingMode(int v);
   int WeightingMode() const { return v_.WeightingMode; }
   void IndexRejectedData(int v);
@@ -70,6 +77,8 @@ class frmDialog_ProcessingOptions : public forms::Form {
   // Turns to the page of a worksheet tab (2 -> 0, 3 -> 1, 4 -> 2, 5 -> 3, 6-8 -> 4); other tabs
   // leave the page. A page turned here raises no ChangeTab.
   void OptionTab(int worksheetTab);
+  // Every option that has a control shown at once from v (brought into its range), quietly.
+  void ShowValues(const ProcessingOptionValues& v);
   // Every option at once (the values as they stand).
   const ProcessingOptionValues& Values() const { return v_; }
   bool RealTime() const { return bRealTime; }
@@ -88,19 +97,27 @@ class frmDialog_ProcessingOptions : public forms::Form {
   forms::Event<> FormUnloaded;
 
  private:
+  using Key = ProcessingOptionKeys::Key;
   void WireEvents();
+  // Every control of key k wired to take its value when the user changes it.
+  void BindOption(const Key& k);
   void Form_Load();
+  // Key k set to v (brought into its range) and shown in every control of it but except.
+  void SetOption(const Key& k, double v, const forms::Control* except = nullptr);
+  void ShowOption(const Key& k, const forms::Control* except = nullptr);
+  // The controls that follow the values: the weighting mode with the weighting, the limiting
+  // angle's boxes with the automatic angle, the composite functions' controls, the slip senses.
+  void ShowRules();
+  // The user gave key k the value v in control source: taken when it differs from the value.
+  void Taken(const Key& k, double v, const forms::Control& source);
+  void Entered(const Key& k, forms::TextBox& box);
   // After a user change: Apply(False) in real time, else "Apply" lit.
   void Changed();
-  void ShowLimitAngle(int except);
-  void ShowSlipSenses();
-  void ShowCompositeRule();
-  void SetBar(forms::VScrollBar& bar, int value);
-  void FunctionStepEnter(int Index);
-  void LimitAngleEnter(int Index);
-  void ShearEnter(bool friction);
-  void ShearChange(bool friction);
   void cmdApply_Click();
+  void ShowOptionTab(int page);
+  std::string Shown(const Key& k, double v) const;
+  void SetBar(forms::VScrollBar& bar, int value);
+  const Key& K(const char* name) const;
 
   forms::CheckBox& Chk(const char* name, int index = -1) const;
   forms::TextBox& Txt(const char* name, int index = -1) const;
@@ -109,8 +126,6 @@ class frmDialog_ProcessingOptions : public forms::Form {
 
   ProcessingOptionValues v_;
   bool bRealTime = true;
-  bool bQuiet = false;          // the dialog's own code sets controls
-  bool bPairGuard = false;      // a twin box or bar is being copied
-  bool bLimitAngleGuard = false;
-  bool bPageByCode = false;
+  // The page last turned to; a click on the pages that finds it raises no ChangeTab.
+  int pageShown_ = 4;
 };

@@ -21,6 +21,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
+#include "processing/ProcessingOptionKeys.h"
 #include "processing/ProcessingSheetFixture.h"
 
 namespace {
@@ -276,11 +277,11 @@ TEST(RoseViews, TagsAndTitlesOfEveryView) {
   // A view outside 0 to 7 is none: the stored option refuses it and keeps the view it had.
   ProcessingOptionValues options;
   options.RoseView = RoseView::BeddingCurrent;
-  for (const ProcessingOptionValues::Key& k : ProcessingOptionValues::Keys())
+  for (const ProcessingOptionKeys::Key& k : ProcessingOptionKeys::Keys())
     if (std::string(k.name) == "RoseView") {
-      EXPECT_FALSE(options.Take(k, "8"));
-      EXPECT_FALSE(options.Take(k, "-1"));
-      EXPECT_TRUE(options.Take(k, "6"));
+      EXPECT_FALSE(ProcessingOptionKeys::Take(options, k, "8"));
+      EXPECT_FALSE(ProcessingOptionKeys::Take(options, k, "-1"));
+      EXPECT_TRUE(ProcessingOptionKeys::Take(options, k, "6"));
     }
   EXPECT_EQ(options.RoseView, RoseView::ApparentDip);
 }

@@ -3,6 +3,7 @@
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
+#include "processing/ProcessingOptionKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST(ShearSettings, HeldValuesHandedBackChangeNothing) {
   const auto held = [](const cProcessingShearInterface& e) {
     Held h{e.Options(), {}, e.GetFctRatio(), e.Context(), e.MethodDisplay()};
     const ProcessingOptionValues o = e.OptionsInForce();
-    for (const auto& k : ProcessingOptionValues::Keys()) h.keys.push_back(o.Text(k));
+    for (const auto& k : ProcessingOptionKeys::Keys()) h.keys.push_back(ProcessingOptionKeys::Text(o, k));
     return h;
   };
   const auto expectSame = [](const Held& a, const Held& b) {

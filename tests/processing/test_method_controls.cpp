@@ -134,7 +134,6 @@ TEST_F(MethodTabs, ThePbtBarRecomputesTheMethodOnlyAndMovesTheOtherBar) {
   EXPECT_EQ(Text("txtStatResults", 0).Text(), planes);
   EXPECT_EQ(ps->StatEngine().LimitAnglePlanes(), 45.0f);
   EXPECT_FALSE(ps->Flags().bControlInitializing);
-  EXPECT_FALSE(ps->MethodSettingsPart().LimitAngleQuiet());
 }
 
 TEST_F(MethodTabs, EachLimitAngleBarStartsAtItsBoxAndItsUpArrowCountsUp) {

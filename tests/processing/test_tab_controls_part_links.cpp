@@ -335,7 +335,7 @@ TEST_F(TabControlsPartLinks, PbtSeparationCommandsRunInTheSeparationFrame) {
   switches.intAutoRefreshLimit = -1;  // any count is large
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.index) + (c.oneByOne ? " 1 by 1" : ""));
-    views.sheet.chkSmoothing(7).Value(c.oneByOne ? forms::vbChecked : forms::vbUnchecked);
+    engines.oProcessingPBTInterface->SeparateOneByOne(c.oneByOne);  // as the sheet hands its "1 by 1" box
     box.Reset();
     if (c.answer) box.Answer(c.answer);
     log.clear();

@@ -1,0 +1,78 @@
+#pragma once
+// The processing options, each declared once: its settings key and section, its kind, its range,
+// the caption the user reads beside it, the controls of the processing options window that show
+// it and take it back, and how a control shows it. Its default is the engines' value
+// (ProcessingOptionValues{}). The options window, the worksheet's loader and the stored settings
+// all go through this table.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engines/ProcessingOptionValues.h"
+
+class SettingsStore;
+
+namespace ProcessingOptionKeys {
+
+using V = ProcessingOptionValues;
+
+// Choice: an entry of a list (a stored number outside the list is of the wrong kind), kept as a
+// number or, for the misfit function and the rose view, as their value stored by its code;
+// Integer and Single values are brought into their scroll bar's range.
+enum class Kind { Boolean, Choice, Integer, Single };
+// How a control of the options window shows an option and gives it back when the user acts:
+// Check: ticked is True; OptionPair: button 0 chosen is True, button 1 False; List: the entry at
+// (code - lo); Bar: a scroll bar at value x scale (whole); EntryBox: a box showing the value,
+// taken on Enter (a number, held in the entry range, whole where wholeEntry); TypedBox: a box
+// taken as typed (a number beyond lo..hi is rewritten to the limit); Caption: a label showing
+// the value.
+enum class Bind { None, Check, OptionPair, List, Bar, EntryBox, TypedBox, Caption };
+constexpr int kNoTwin = -2;
+struct Control {
+  Bind bind = Bind::None;
+  const char* name = nullptr;
+  std::array<int, 2> index{-1, kNoTwin};  // the control and its twin showing the same value
+};
+struct Key {
+  const char* readSection;
+  const char* writeSection;
+  const char* name;
+  Kind kind;
+  bool V::*flag;
+  int V::*integer;
+  float V::*single;
+  MisfitFunction V::*function;
+  ::RoseView V::*view;
+  int slipSense;  // slip-sense flag index, 0 to 3 (flag is then nullptr), else -1
+  double lo, hi;  // range, in the key's unit; 0 and 1 for Booleans
+  // What the user reads beside its control, the controls it binds to, the steps of a bar per
+  // unit, the texts of a Choice's list (code lo first), and for an EntryBox the range a typed
+  // number is held in and whether it is taken whole.
+  const char* caption = "";
+  std::array<Control, 2> controls{};
+  double scale = 1;
+  std::vector<std::string> (*entries)() = nullptr;
+  double entryLo = 0, entryHi = 0;
+  bool wholeEntry = false;
+};
+constexpr int kKeys = 22;
+// The keys in the order they are written.
+const std::array<Key, kKeys>& Keys();
+// The key of a name, nullptr for none.
+const Key* KeyOf(const std::string& name);
+
+// The value of one key as a number (Booleans 1 or 0, choices their code), and one key set from a
+// number brought into its range (not a number gives the lowest value).
+double Number(const V& v, const Key& k);
+void Number(V& v, const Key& k, double x);
+// The stored text of one key.
+std::string Text(const V& v, const Key& k);
+// One key taken from a stored text (false when the text is of the wrong kind: nothing changes).
+bool Take(V& v, const Key& k, const std::string& text);
+// Every key read (an absent key or a text of the wrong kind gives the default; numbers read with
+// either decimal sign, and those shown by a bar are brought into its range).
+void Read(V& v, const SettingsStore& store, const std::string& app);
+// Every key written in table order (Booleans "True"/"False", Singles in the locale's notation).
+void Write(const V& v, SettingsStore& store, const std::string& app);
+
+}  // namespace ProcessingOptionKeys
