@@ -6,6 +6,7 @@
 // otherwise when the user presses "Apply". Load, Reset and the colour presets work on the
 // dialog's own values; the worksheets take them with the next Apply.
 #include <functional>
+#include <vector>
 
 #include "platform/forms/Form.h"
 #include "processing/GraphicOptionKeys.h"
@@ -75,4 +76,12 @@ class frmDialog_ProcessingGraphicOptions : public forms::Form, public cProcessin
   bool bSettingControls = false;
   bool bApplyImmediate = true;
   bool bDesactivate = false;
+  // The controls under the tab strip at their designed places: they follow the window's bottom
+  // edge, the right column (Real time and the buttons) its right edge too.
+  struct Anchored {
+    forms::Control* control;
+    int left, top;
+    bool right;
+  };
+  std::vector<Anchored> anchored_;
 };
