@@ -1,6 +1,7 @@
 // The export of a graph as a new user does it: a right click on the optimisation net, "Export
 // Graphic" from its pop-up menu, the SVG type and a name in the save dialog; the file rendered
-// by a real viewer shows the net.
+// by a real viewer shows the net. The results window's values in one column, and the
+// optimisation tab's curves pane under one title.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
