@@ -150,6 +150,7 @@ void frmOrvaneDataSheet::LockFile() {
   sbrDataSheet().PanelText(1, "Locked");
   tbrDataSheet().ButtonValue(1, tbrUnpressed);
   oFlexGridInterface->FileUnlocked(false);
+  PaintNewRowSlot();
 }
 
 void frmOrvaneDataSheet::CaptionFrames(const std::string& stereonets, const std::string& formula) {
