@@ -828,6 +828,9 @@ void CreateProcessingSheetControls(forms::Form& f) {
     for (forms::Control* c : f.ArrayElements(name).empty() ? std::vector<forms::Control*>{f.Find(name)} : f.ArrayElements(name))
       if (auto* box = dynamic_cast<forms::ComboBox*>(c)) box->Style(2);
   for (auto* box : f.Array<forms::ComboBox>("cmbStatSubsets")) box->Style(2);
+  // The side frames that hold only their divider's line are the divider itself: they draw no
+  // frame of their own, their line shows while the pointer is on them.
+  for (const int k : {1, 2, 7, 9}) f.Ctl<forms::Frame>("fraProcessing", k).BorderStyle(0);
 
   CreateProcessingSheetMenus(f);
 }
