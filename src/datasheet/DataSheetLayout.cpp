@@ -161,28 +161,66 @@ void PlaceNets(Form& f, const StereonetFrameLayout::Geometry& g) {
 
 void PlaceNetsAtDesign(Form& f) { PlaceNets(f, StereonetFrameLayout::Docked(kStereonetsWidth)); }
 
+namespace {
+
+// The grid's height in the window: down to the row buttons, a whole number of rows of row 0.
+int GridHeight(const Form& f) {
+  const auto& grid = static_cast<const forms::Grid&>(C(f, "fgData"));
+  int h = std::max(0, OuterHeight(f) - grid.Top() - 750);
+  const int row0 = grid.RowHeight(0);
+  if (row0 > 0) h = (h / row0) * row0;
+  return h;
+}
+
+// The gap between the Stereonets and the Active Cell frames, and the windows's right margin.
+constexpr int kFramesGap = kFormulaLeft - kStereonetsLeft - kStereonetsWidth, kRightMargin = 240;
+
+}  // namespace
+
 void PlaceDockedFrames(Form& f) {
   Control& stereo = C(f, "fraStereonets");
+  Control& grid = C(f, "fgData");
+  Control& formula = C(f, "fraFormula");
+  const int W = OuterWidth(f);
   // Shown, the nets take the width the window has beyond its design width; hidden, the frame
   // keeps its designed place, which the site properties then fill.
-  const int room = stereo.Visible() ? kStereonetsWidth + std::max(0, OuterWidth(f) - kDesignWidth) : kStereonetsWidth;
-  const auto g = StereonetFrameLayout::Docked(room);
+  const int room = stereo.Visible() ? kStereonetsWidth + std::max(0, W - kDesignWidth) : kStereonetsWidth;
+  auto g = StereonetFrameLayout::Docked(room);
+  // In a window wider than designed, the nets stand stacked beside the grid, down to its bottom,
+  // when that makes them larger than side by side in the band of the frames: the Active Cell
+  // frame keeps its least width in the band, the grid gives up the column's width.
+  if (stereo.Visible() && W > kDesignWidth) {
+    const int height = grid.Top() + GridHeight(f) - kFramesTop;
+    const int byWidth = W - kRightMargin - kFramesGap - kStereonetsLeft - kFormulaMinWidth -
+                        StereonetFrameLayout::ColumnWidth(0);
+    const int side = std::min(StereonetFrameLayout::ColumnSide(height), byWidth);
+    if (side > std::max(g.net1.width, g.net2.width)) {
+      g = StereonetFrameLayout::Column(side, height);
+      stereo.Move(W - kRightMargin - g.frameWidth, kFramesTop);
+      PlaceNets(f, g);
+      formula.Move(kStereonetsLeft, kFramesTop);
+      const int fw = std::max(0, stereo.Left() - kFramesGap - kStereonetsLeft);
+      formula.Width(fw);
+      PlaceFormulaInside(f, fw);
+      grid.Width(std::max(0, stereo.Left() - 120 - kGridLeft));
+      return;
+    }
+  }
   stereo.Move(kStereonetsLeft, kFramesTop);
   PlaceNets(f, g);
-  Control& formula = C(f, "fraFormula");
-  formula.Move(kStereonetsLeft + g.frameWidth + (kFormulaLeft - kStereonetsLeft - kStereonetsWidth), kFramesTop);
-  const int fw = std::max(0, OuterWidth(f) - formula.Left() - 240);
+  formula.Move(kStereonetsLeft + g.frameWidth + kFramesGap, kFramesTop);
+  const int fw = std::max(0, W - formula.Left() - kRightMargin);
   formula.Width(fw);
   PlaceFormulaInside(f, fw);
+  grid.Width(std::max(0, W - 360));
 }
 
 void Resize(Form& f, bool framesFloating) {
   if (f.WindowState() == forms::vbMinimized) return;
-  const int W = OuterWidth(f), H = OuterHeight(f);
+  const int W = OuterWidth(f);
   auto& grid = static_cast<forms::Grid&>(C(f, "fgData"));
   grid.Left(kGridLeft);
   grid.Width(std::max(0, W - 360));
-  int h = std::max(0, H - grid.Top() - 750);
   Control& formula = C(f, "fraFormula");
   Control& stereo = C(f, "fraStereonets");
   if (!framesFloating) {
@@ -191,9 +229,7 @@ void Resize(Form& f, bool framesFloating) {
     if (formula.Left() > W - formula.Width() - 240) formula.Left(W - formula.Width() - 240);
     if (stereo.Left() > W - stereo.Width() - 480) stereo.Left(W - stereo.Width() - 480);
   }
-  const int row0 = grid.RowHeight(0);
-  if (row0 > 0) h = (h / row0) * row0;
-  grid.Height(h);
+  grid.Height(GridHeight(f));
 
   C(f, "tbrDataSheet").Move(0, 0, f.ScaleWidth(), kToolbarHeight);
   auto& bar = static_cast<forms::StatusBar&>(C(f, "sbrDataSheet"));
@@ -217,6 +253,7 @@ void FloatFrames(Form& f) {
   Control& grid = C(f, "fgData");
   grid.Top(kGridTopFloating);
   grid.Height(grid.Height() + kGridLift);
+  grid.Width(std::max(0, W - 360));  // the frames float over it: no column beside it
   Control& formula = C(f, "fraFormula");
   formula.Width(kFormulaFloatingWidth);
   formula.Left(W - kFormulaFloatingWidth - 240);

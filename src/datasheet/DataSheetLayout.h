@@ -52,6 +52,9 @@ void Resize(forms::Form& f, bool framesFloating);
 // The docked Stereonets and Active Cell frames: the Stereonets frame, when shown, takes the
 // width the window has beyond its design width and lays its nets out to it (side by side once
 // that makes them larger than designed); the Active Cell frame follows it to the window's edge.
+// In a window wider than designed, when stacked beside the grid (from the frames' top down to the
+// grid's bottom) the nets are larger than side by side in the frames' band, they stand there: the
+// Active Cell frame takes the Stereonets frame's place in the band and the grid ends left of them.
 void PlaceDockedFrames(forms::Form& f);
 // The Stereonets frame's size, nets and buttons at their designed places (its place unchanged).
 void PlaceNetsAtDesign(forms::Form& f);

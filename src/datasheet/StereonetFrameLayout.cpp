@@ -49,4 +49,26 @@ Geometry Docked(int frameWidth) {
   return g;
 }
 
+namespace {
+constexpr int kColumnLeft = 115, kColumnTop = 240, kColumnGap = 55, kColumnBottom = 120;
+constexpr int kButtonGap = 40, kButtonRoom = kDockedWidth - 2240;  // a button and its margin
+}  // namespace
+
+int ColumnWidth(int side) { return kColumnLeft + side + kButtonGap + kButtonRoom; }
+
+int ColumnSide(int frameHeight) {
+  const int side = (frameHeight - kColumnTop - kColumnGap - kColumnBottom) / 2;
+  return side < 0 ? 0 : side;
+}
+
+Geometry Column(int side, int frameHeight) {
+  Geometry g;
+  g.net1 = {kColumnLeft, kColumnTop, side, side};
+  g.net2 = {kColumnLeft, kColumnTop + side + kColumnGap, side, side};
+  g.frameWidth = ColumnWidth(side);
+  g.frameHeight = frameHeight;
+  g.buttonLeft = kColumnLeft + side + kButtonGap;
+  return g;
+}
+
 }  // namespace StereonetFrameLayout

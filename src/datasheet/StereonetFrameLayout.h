@@ -29,4 +29,12 @@ Geometry At(float f, int oldLeft, int oldWidth);
 Geometry Docked(int frameWidth);
 inline constexpr int kDockedWidth = 2535, kDockedHeight = 4575;
 
+// Standing beside the grid, from the top of the frames down to the grid's bottom (height
+// `frameHeight`): both nets stacked, square, of side `side`, the buttons in a column at their
+// right. The frame is as wide as that needs (ColumnWidth).
+Geometry Column(int side, int frameHeight);
+int ColumnWidth(int side);
+// The largest side of two stacked nets in a frame of that height.
+int ColumnSide(int frameHeight);
+
 }  // namespace StereonetFrameLayout

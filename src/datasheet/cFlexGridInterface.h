@@ -171,6 +171,10 @@ public:
   // The row the last compilation question sent back (Retype, Cancel), -1 when none is left:
   // the row is compiled again, valid, or another row was sent back since.
   int SentBackRow() const { return m_sentBackRow; }
+  // While the file is unlocked, the row below the last data row is where a new row is typed: a
+  // click below the last row lands there, Down from the last row goes there, and a character
+  // typed there appends a row (AddDataRow) before it reaches the cell. -1 while locked.
+  int NewRowSlot(const forms::Grid& fgData) const { return m_fileUnlocked ? LastDataRow(fgData) + 1 : -1; }
   void MSHFlexGrid_KeyDown(forms::Grid& fgData, int KeyCode, forms::TextBox& txtMsg);
   void MSHFlexGrid_EnterCell(forms::Grid& fgData, int PreviousRow, int PreviousCol,
                              forms::TextBox& txtMsg);
@@ -240,6 +244,7 @@ private:
   void KeyUp(forms::Grid& fgData, forms::TextBox& txtMsg);
   void KeyDown(forms::Grid& fgData, forms::TextBox& txtMsg);
   void BottomReached(forms::Grid& fgData, forms::TextBox& txtMsg);
+  void NewRowSlotReached(forms::Grid& fgData, forms::TextBox& txtMsg);
   void RewriteForNewType(forms::Grid& fgData, int row, const std::string& type, bool& move);
 
   bool m_dataRowValidation = false;

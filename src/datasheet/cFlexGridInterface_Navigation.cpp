@@ -272,6 +272,11 @@ void cFlexGridInterface::KeyUp(forms::Grid& fgData, forms::TextBox& txtMsg) {
 
 void cFlexGridInterface::KeyDown(forms::Grid& fgData, forms::TextBox& txtMsg) {
   const int rows = fgData.Rows(), fixed = fgData.FixedRows(), lastData = LastDataRow(fgData);
+  if (m_fileUnlocked && fgData.Row() > lastData && fgData.Col() <= colComments) {
+    NewRowSlotReached(fgData, txtMsg);
+    m_previousRow = fgData.Row();
+    return;
+  }
   if (fgData.Row() > rows - m_footerRows) return;
   auto noneFilled = [&](int r) {
     if (r < fixed || r >= rows) return true;
@@ -313,6 +318,36 @@ void cFlexGridInterface::KeyDown(forms::Grid& fgData, forms::TextBox& txtMsg) {
     }
   }
   m_previousRow = fgData.Row();
+}
+
+// Unlocked, the Down arrow from the last data row goes to the row below it, where a new row is
+// typed, in the same column; the last row is compiled on the way and, refused, keeps the cursor.
+// From that row Down goes nowhere further.
+void cFlexGridInterface::NewRowSlotReached(forms::Grid& fgData, forms::TextBox& txtMsg) {
+  const int lastData = LastDataRow(fgData);
+  const bool fromLastRow = fgData.Row() == lastData + 1;
+  if (fgData.Row() != lastData + 1) fgData.Row(lastData + 1);
+  if (!fromLastRow || lastData < fgData.FixedRows() || !m_dataRowValidation ||
+      !(m_newRowPending || m_rowNeedsValidation))
+    return;
+  // A valid row left unchanged is not compiled again.
+  if (fgData.TextMatrix(lastData, colRowState) == RowStateValid && !m_cellValueChanged) {
+    m_newRowPending = m_rowNeedsValidation = false;
+    return;
+  }
+  int inv = 1;
+  const int col = fgData.Col();
+  if (CompileWith(fgData, lastData, inv, txtMsg, m_cellValueChanged)) {
+    // The compilation walks the row's cells: the cursor goes back where the key sent it.
+    m_newRowPending = m_rowNeedsValidation = false;
+    if (fgData.Row() != lastData + 1) fgData.Row(lastData + 1);
+    if (fgData.Col() != col) fgData.Col(col);
+    return;
+  }
+  fgData.Row(lastData);
+  fgData.Col(std::max(inv, 1));
+  int r = lastData;
+  RefreshNet1(r);
 }
 
 // The Down arrow reached the row below the last live data row (a footer row): the cursor goes
@@ -456,7 +491,8 @@ void cFlexGridInterface::ChangeCellWithMouseDuringInput(forms::Grid& fgData,
   const int lastData = LastDataRow(fgData);
   const int row = fgData.Row();
   if (row > lastData) {
-    fgData.Row(lastData);
+    // Below the last row: unlocked, the row where a new row is typed; locked, the last row.
+    fgData.Row(m_fileUnlocked ? lastData + 1 : lastData);
     return;
   }
   if (row < fgData.FixedRows()) return;

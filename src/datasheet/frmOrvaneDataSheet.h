@@ -355,6 +355,9 @@ class frmOrvaneDataSheet : public forms::Form,
   void DeleteSelectedRows();
   // The data counts of the count box and the status bar.
   void ShowDataCounts();
+  // The row below the last data row shows whether a new row can be typed there: its input cells
+  // white while the file is unlocked, grey like the rows below it while it is locked.
+  void PaintNewRowSlot();
 
   cDataSheetFrameLink* MainFrame() const override { return frame_; }
   // The grid's initialiser (header captions and boxes); it exists from the start of the load on.
@@ -433,6 +436,12 @@ class frmOrvaneDataSheet : public forms::Form,
     int row = 0, col = 0;
     std::string text;
   } refusedEntry_;
+  // The row last appended by typing below the last row (0: none): Undo takes it back whole while
+  // it is the last step, the values typed into it included.
+  int appendedRow_ = 0;
+  // A character typed on the row below the last one (the file unlocked) appends a data row there
+  // first; the cursor stays in the column the user chose.
+  void AppendRowAtNewRowSlot();
   // Owned objects.
   cOrvaneFunctions oFunctions;
   cOrvaneSub oSub;

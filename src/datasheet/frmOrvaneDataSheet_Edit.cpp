@@ -146,7 +146,10 @@ void frmOrvaneDataSheet::txtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
   int r1 = 0, r2 = 0, c = 0;
   if (commit) {
     bTxtEditNotLeavingWithKeyDown = false;
-    UndoRecordAllRows("FgData");
+    // In a row just appended by typing, the step stays the append: Undo takes the row back.
+    const bool appending = appendedRow_ == grid.Row() && undo_.Action() == "InsertRow" &&
+                           undo_.InsertedRow() == grid.Row() && undo_.InsertedCount() == 1;
+    if (!appending) UndoRecordAllRows("FgData");
     if (grid.RowSel() != grid.Row()) {
       r1 = grid.Row();
       r2 = grid.RowSel();

@@ -207,7 +207,8 @@ void frmOrvaneDataSheet::FgData_DblClick() {
   Grid& grid = fgData();
   if (bMouseInHeader && grid.Row() == grid.FixedRows())
     HeaderSort(grid.Col());
-  else if (grid.Row() >= grid.FixedRows() && grid.Col() != colId && grid.Col() < kFirstCompiledCol) {
+  else if (grid.Row() >= grid.FixedRows() && grid.Row() <= LastDataRow() && grid.Col() != colId &&
+           grid.Col() < kFirstCompiledCol) {
     refusedEntry_ = RefusedEntry{};
     gridController_->MSHFlexGrid_Edit(grid, txtEdit(), txtFormula(), 32);
   }
@@ -276,8 +277,29 @@ void frmOrvaneDataSheet::fgData_KeyPress(int& KeyAscii) {
     if (grid.Col() == colWeight && KeyAscii == '.') KeyAscii = ',';
   }
   refusedEntry_ = RefusedEntry{};
-  if (grid.Col() <= colComments && grid.Row() >= grid.FixedRows())
+  const bool typed = KeyAscii > 32 || KeyAscii < 0;
+  if (grid.Col() <= colComments && grid.Row() == gridController_->NewRowSlot(grid) && typed) AppendRowAtNewRowSlot();
+  if (grid.Col() <= colComments && grid.Row() >= grid.FixedRows() && grid.Row() <= LastDataRow())
     gridController_->MSHFlexGrid_Edit(grid, txtEdit(), txtFormula(), KeyAscii);
+}
+
+void frmOrvaneDataSheet::AppendRowAtNewRowSlot() {
+  Grid& grid = fgData();
+  const int row = grid.Row(), col = grid.Col();
+  gridController_->AddDataRow(grid, txtMsg());
+  if (grid.Row() != row) return;  // nothing appended
+  // AddDataRow leaves the cursor on the new row's Type cell: the key goes to the column chosen
+  // (or, by the rule of a row typed in turn, to the first cell still to type).
+  if (grid.Col() != col) grid.Col(col);
+  gridController_->SkipCellsWhenMovingRight(grid);  // a cell the row's type does not use
+  grid.RowSel(row);
+  grid.ColSel(grid.Col());
+  // The row is typed from this cell on, as a key on a data row marks it.
+  grid.TextMatrix(row, colRowState, std::to_string(grid.Col()));
+  undo_.RecordInsertedRows(row, 1);
+  Mnu("mnuEditUndo").Visible(true);
+  appendedRow_ = row;
+  ShowDataCounts();
 }
 
 void frmOrvaneDataSheet::FgData_GotFocus() {

@@ -150,6 +150,7 @@ void frmOrvaneDataSheet::LockFile() {
   sbrDataSheet().PanelText(1, "Locked");
   tbrDataSheet().ButtonValue(1, tbrUnpressed);
   oFlexGridInterface->FileUnlocked(false);
+  PaintNewRowSlot();
 }
 
 void frmOrvaneDataSheet::CaptionFrames(const std::string& stereonets, const std::string& formula) {
@@ -181,7 +182,11 @@ void frmOrvaneDataSheet::StereonetsCommandChecked(bool checked) {
   Mnu("mnuViewStereonets").Checked(checked);
 }
 
-void frmOrvaneDataSheet::PlaceDockedFrames() { DataSheetLayout::PlaceDockedFrames(*this); }
+void frmOrvaneDataSheet::PlaceDockedFrames() {
+  DataSheetLayout::PlaceDockedFrames(*this);
+  // The grid may have changed its width (the nets beside it or not): the header boxes follow.
+  if (oFlexGridInitialize) oFlexGridInitialize->ColumnHeaders(*this);
+}
 
 void frmOrvaneDataSheet::WidenSiteProperties(int extra) {
   fraProperties().Width(6015 + extra);

@@ -14,6 +14,7 @@
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Grid.h"
+#include "platform/forms/QuietGuard.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
@@ -139,6 +140,36 @@ void frmOrvaneDataSheet::ShowDataCounts() {
     if (IsDeletedRow(grid, r)) ++intDeletedRows;
   Ctl<TextBox>("txtValidData", 1).Text(std::to_string(DataCount()));
   sbrDataSheet().PanelText(3, "Data:  " + std::to_string(DataCount()));
+  PaintNewRowSlot();
+}
+
+void frmOrvaneDataSheet::PaintNewRowSlot() {
+  Grid& grid = fgData();
+  const int slot = LastDataRow() + 1;
+  if (!oFlexGridInterface || slot >= grid.Rows() || slot < grid.FixedRows()) return;
+  // The cursor is borrowed to colour the cells: no cell event, no selection change.
+  const bool events = grid.RaiseCellEventsFromCode();
+  grid.RaiseCellEventsFromCode(false);
+  QuietGuard quiet(bfgDataSelChangeDisabled);
+  const bool redraw = grid.Redraw();
+  grid.Redraw(false);
+  const int row = grid.Row(), col = grid.Col(), rowSel = grid.RowSel(), colSel = grid.ColSel();
+  const int fill = grid.FillStyle(), top = grid.TopRow(), left = grid.LeftCol();
+  grid.Row(slot);
+  grid.Col(colId);
+  grid.RowSel(slot);
+  grid.ColSel(colComments);
+  grid.FillStyle(flexFillRepeat);
+  grid.CellBackColor(oFlexGridInterface->FileUnlocked() ? 0xFFFFFF : kCompiledBackColor);
+  grid.FillStyle(fill);
+  grid.Row(row);
+  grid.Col(col);
+  grid.RowSel(rowSel);
+  grid.ColSel(colSel);
+  if (grid.TopRow() != top) grid.TopRow(top);
+  if (grid.LeftCol() != left) grid.LeftCol(left);
+  grid.Redraw(redraw);
+  grid.RaiseCellEventsFromCode(events);
 }
 
 void frmOrvaneDataSheet::DeletionUndone() {

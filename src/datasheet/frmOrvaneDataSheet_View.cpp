@@ -57,6 +57,7 @@ void frmOrvaneDataSheet::mnuEditUnLockFile_Click() {
     bar.ButtonValue(button, tbrUnpressed);
     sbrDataSheet().PanelText(1, "File Locked");
     oFlexGridInterface->FileUnlocked(false);
+    PaintNewRowSlot();
     if (bShowComments) mnuViewComments_Click();
   } else {
     item.Checked(true);
@@ -64,6 +65,7 @@ void frmOrvaneDataSheet::mnuEditUnLockFile_Click() {
     bar.ButtonCaption(button, "Lock &File");
     sbrDataSheet().PanelText(1, "File UnLocked");
     oFlexGridInterface->FileUnlocked(true);
+    PaintNewRowSlot();
     // The comments keep the width the user gave them: expanded, they would push the compiled
     // columns off the screen.
     mnuEditUnhideCols_Click();

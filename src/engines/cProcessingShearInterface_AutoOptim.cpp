@@ -8,7 +8,6 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Frame.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
@@ -385,8 +384,6 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   if (OptimObject == 0) ProcessShear();
 
   ShowUncertaintiesOutOfDate(mState.Link, mState.Sheet, true);
-  if (auto* frame = Reach<forms::Frame>(mState.Sheet, "fraProcessing", 6))
-    frame->Caption("Rotation Curves");
   ShearDrawPlot();
   DrawFrohlich();
 

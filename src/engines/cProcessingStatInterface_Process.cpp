@@ -234,8 +234,11 @@ void cProcessingStatInterface::WriteAngularDistances(int index) {
                                   mResult.Panes.at(Pane(index)), *oSub));
   g->Redraw(true);
   if (mLink) {
-    mLink->ActiveTitle(L == 0 ? "Angular Distances" : index == 0 ? "Angular Distances (Planes)"
-                                                                 : "Angular Distances (Lines)");
+    // The title names what the grid shows: lineaments are read as lines on the map, not planes.
+    mLink->ActiveTitle(L == 0          ? "Angular Distances"
+                       : lineaments    ? "Angular Distances (Lineaments)"
+                       : index == 0    ? "Angular Distances (Planes)"
+                                       : "Angular Distances (Lines)");
     mLink->ColumnHeaders();
   }
 }

@@ -983,7 +983,7 @@ void ReadoutLabels(Geometry& g) {
       label.W(W - label.L() - 120);
     }
   }
-  for (int i = 1; i <= 8; ++i) {
+  for (int i = 1; i <= 9; ++i) {
     auto& detail = g("lblDataDetail", i);
     detail.T(H - kDetailRise);
     detail.L(i == 3 || i == 8 ? 120 : 4320);

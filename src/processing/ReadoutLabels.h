@@ -39,13 +39,16 @@ constexpr std::optional<CoordReadout> CoordReadoutOf(ProcessingTab tab) {
   }
 }
 
-// The lblDataDetail line of a tab, 1 to 8; the stability tab shows the optimisation tab's; 0 for
-// the data sheet, which has none.
+// The lblDataDetail line of a tab, 1 to 9 (the stability tab's is the last, 9); 0 for the data
+// sheet, which has none.
+inline constexpr int kDataDetailLines = 9;
 constexpr int DataDetailIndex(ProcessingTab tab) {
   const int t = TabIndex(tab);
-  return tab == ProcessingTab::DataSheet ? 0 : t <= TabIndex(ProcessingTab::Optimisation) ? t : t - 1;
+  return tab == ProcessingTab::DataSheet   ? 0
+         : tab == ProcessingTab::Stability ? kDataDetailLines
+         : t <= TabIndex(ProcessingTab::Optimisation) ? t
+                                                      : t - 1;
 }
-inline constexpr int kDataDetailLines = 8;
 
 // The labels themselves, on the processing worksheet.
 forms::Label& CoordLabel(forms::Form& sheet, int index);

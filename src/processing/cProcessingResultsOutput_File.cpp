@@ -175,7 +175,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
     b += line({" Average Confidence level (CLw)", "\t\t", q[1]});
     b += line({" Average Data Type (DTw)    ", "\t\t", q[2]});
     b += line({" Dispersion of planes (Plen)", "\t\t", q[4]});
-    b += line({" Dispersion of slip lines (Slen)", "\t\t", q[5]});
+    b += line({" Dispersion of slip lines (Slen)", "\t", q[5]});
     b += nl + line({"World Stress Map parameters"}) + line({std::string(27, '-')});
     b += line({" Quality Rank (QRw)         ", "\t\t", q[3]});
     b += line({" Stress Regime (Reg)        ", "\t\t", reg});
@@ -210,8 +210,8 @@ void cProcessingResultsOutput::FillResultsWindow() {
              line({" Sigma3 (plunge/azimuth)    ", "\t\t", r.Sigma[2]}) +
              line({" Stress ratio R (S2-S3/S1-S3)", "\t\t", r.R}) +
              line({" Counting deviation: average ", "\t\t", r.CDmean, "\t", "+/- ", r.CDSD, "\t", "max. ", r.CDmax}) +
-             line({" Definition of Sigma1 (Nbr x CV)", "\t\t", r.NbrPoints[0], " x ", r.CV[0]}) +
-             line({" Definition of Sigma3 (Nbr x CV)", "\t\t", r.NbrPoints[2], " x ", r.CV[2]});
+             line({" Definition of Sigma1 (Nbr x CV)", "\t", r.NbrPoints[0], " x ", r.CV[0]}) +
+             line({" Definition of Sigma3 (Nbr x CV)", "\t", r.NbrPoints[2], " x ", r.CV[2]});
     std::string q[7];
     for (std::size_t k = 0; k < 7; ++k) q[k] = r.Quality[k];
     quality = qualityBlock(r.DataAfterSeparation, nT, q, r.Regime, r.SHmax,
@@ -233,7 +233,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
              line({" Average Optim. function ", f, "  ", "\t\t", r.FunctionMean, "\t", "+/- ", r.FunctionSD, "\t",
                    "max. ", r.FunctionMax}) +
              line({" Average Friction Angle (Phi)", "\t\t", r.PhiMean}) +
-             line({" Average Normal stress (Nmag)", "\t", r.NmagMean}) +
+             line({" Average Normal stress (Nmag)", "\t\t", r.NmagMean}) +
              line({" Average Shear stress (Tmag)", "\t\t", r.TmagMean}) +
              line({" Average Mohr distance (MohrDist)", "\t", r.MohrDistanceMean});
     // The data used: the count n/nt, the nets and the copies of the results are made of.
@@ -243,7 +243,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
               line({" Average Confidence level (CLw) ", "\t", r.Quality[2]}) +
               line({" Average Data Type (DTw)    ", "\t\t", r.Quality[3]}) +
               line({" Dispersion of planes (Plen)", "\t\t", r.Quality[5]}) +
-              line({" Dispersion of slip lines (Slen)", "\t\t", r.Quality[6]}) + nl +
+              line({" Dispersion of slip lines (Slen)", "\t", r.Quality[6]}) + nl +
               line({"World Stress Map parameters"}) + line({std::string(27, '-')}) +
               line({" Quality Rank (QRw)         ", "\t\t", r.Quality[4]}) +
               line({" SHmax                      ", "\t\t", r.SHmax}) +

@@ -29,7 +29,7 @@ constexpr int kOuterWidth = 7920, kOuterHeight = 7980;
 constexpr int kH = 255;  // one control row
 constexpr int kTabsTop = 3600, kTabsHeight = 1815;  // the tab strip (its row of tabs included)
 constexpr int kBelowTabs = kTabsTop + kTabsHeight + 45;  // the first row under the tab strip
-constexpr int kPageTop = 480;  // a page's frame, under the row of tabs
+constexpr int kPageTop = 480, kPageHeight = 1230;  // a page's frame, under the row of tabs
 const char* const kPages[] = {"Net", "Roses", "Stat.", "p-b-t", "Dieder", "Optim", "Mohr", "Rot."};
 
 // The option each colour button edits, as the options declare it.
@@ -201,7 +201,7 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   tabs.Move(60, kTabsTop, 7560, kTabsHeight);
   Frame* pages[8];
   for (int p = 0; p < 8; ++p)
-    pages[p] = &frame("fraDisplayControl", "Display Control", 120, kPageTop, 7320, 1230, &tabs, p, p);
+    pages[p] = &frame("fraDisplayControl", "Display Control", 120, kPageTop, 7320, kPageHeight, &tabs, p, p);
   constexpr int r0 = 210, r1 = 450, r2 = 690;
   // Net
   check(pages[0], "chkRose", 0, "Frequency circles for rose diagrams", 120, r0, 3600);
@@ -286,6 +286,14 @@ void frmDialog_ProcessingGraphicOptions::CreateControls() {
   check(nullptr, "chkDataColor", 0, "Color by subset group", 60, kBelowTabs + 1600, 2280);
   check(nullptr, "chkDataColor", 1, "Color by Frohlich type", 2400, kBelowTabs + 1600, 2340);
   colour(nullptr, 0, 4800, kBelowTabs + 1615, "Background color for Frohlich triangles");
+
+  for (Control* c : Controls())
+    if (c->Container() == nullptr && c->Top() >= kBelowTabs) {
+      const std::string& n = c->Name();
+      const bool right = n == "chkApplyImmediate" || n == "cmdApply" || n == "cmdLoad" || n == "cmdReset" ||
+                         n == "cmdOK" || n == "cmdClose";
+      anchored_.push_back({c, c->Left(), c->Top(), right});
+    }
 }
 
 void frmDialog_ProcessingGraphicOptions::WireEvents() {
@@ -338,7 +346,8 @@ void frmDialog_ProcessingGraphicOptions::Form_Load() {
 }
 
 // The window may be made larger than its least size, never smaller; the tab strip and its pages
-// take the width.
+// take the width and the height, the rows under them follow the bottom edge and the column of
+// buttons the right edge.
 void frmDialog_ProcessingGraphicOptions::Form_Resize() {
   if (WindowState() == vbMaximized) {
     WindowState(vbNormal);
@@ -350,10 +359,14 @@ void frmDialog_ProcessingGraphicOptions::Form_Resize() {
     return;
   }
   const int width = std::max(ScaleWidth(), kOuterWidth - 360) - 120;
+  const int extraWidth = Width() - kOuterWidth, extraHeight = Height() - kOuterHeight;
   auto& tabs = Ctl<TabStrip>("SSTabStereogramOptions");
-  if (tabs.Width() != width) tabs.Width(width);
+  if (tabs.Width() != width || tabs.Height() != kTabsHeight + extraHeight)
+    tabs.Move(tabs.Left(), tabs.Top(), width, kTabsHeight + extraHeight);
   for (auto* page : Array<Frame>("fraDisplayControl"))
-    if (page->Width() != width - 240) page->Width(width - 240);
+    if (page->Width() != width - 240 || page->Height() != kPageHeight + extraHeight)
+      page->Move(page->Left(), page->Top(), width - 240, kPageHeight + extraHeight);
+  for (const Anchored& a : anchored_) a.control->Move(a.left + (a.right ? extraWidth : 0), a.top + extraHeight);
 }
 
 // ---- The option set -------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/Form.h"
 #include "processing/GraphicOptionKeys.h"
@@ -80,4 +81,12 @@ class frmDialog_ProcessingGraphicOptions : public forms::Form, public cProcessin
   int intProcessingTab = 1;
   bool bApplyImmediate = true;
   bool bDesactivate = false;
+  // The controls under the tab strip at their designed places: they follow the window's bottom
+  // edge, the right column (Real time and the buttons) its right edge too.
+  struct Anchored {
+    forms::Control* control;
+    int left, top;
+    bool right;
+  };
+  std::vector<Anchored> anchored_;
 };

@@ -34,6 +34,8 @@ frmDialog_Results::frmDialog_Results()
   txtResults.Container(&fraResults);
   txtResults.MultiLine(true);
   txtResults.BackColor(0xFFFFFF);
+  // The results are columns made with tabs: a fixed pitch lines them up.
+  txtResults.FontName("Courier New");
   txtResults.Move(120, 240, 5955, 6640);
   cmdCopy.Click = [this] { cmdCopy_Click(); };
   cmdSave.Click = [this] { CmdSave_Click(); };

@@ -408,6 +408,7 @@ const Spec kSpecs[] = {
     {K::PictureBox, "pctRegressionCurve", 2, 2, SST, T7, "", 4320, 2415, 2475, 1815},
     {K::PictureBox, "pctRegressionCurve", 3, 3, SST, T7, "", 6915, 2415, 2475, 1815},
     {K::ProgressBar, "pgbProgress", 8, 8, SST, T7, "", 4320, 4440, 1575, 195},
+    {K::Label, "lblDataDetail", 9, 9, SST, T7, "", 4320, 6480, 4800, 195},
 
     // --- tab 8: Mohr circle -------------------------------------------------------------------
     {K::Frame, "fraMohr", -1, -1, SST, T8, "Mohr diagram for resolved stress", 120, 360, 4095, 6615},
@@ -827,6 +828,9 @@ void CreateProcessingSheetControls(forms::Form& f) {
     for (forms::Control* c : f.ArrayElements(name).empty() ? std::vector<forms::Control*>{f.Find(name)} : f.ArrayElements(name))
       if (auto* box = dynamic_cast<forms::ComboBox*>(c)) box->Style(2);
   for (auto* box : f.Array<forms::ComboBox>("cmbStatSubsets")) box->Style(2);
+  // The side frames that hold only their divider's line are the divider itself: they draw no
+  // frame of their own, their line shows while the pointer is on them.
+  for (const int k : {1, 2, 7, 9}) f.Ctl<forms::Frame>("fraProcessing", k).BorderStyle(0);
 
   CreateProcessingSheetMenus(f);
 }

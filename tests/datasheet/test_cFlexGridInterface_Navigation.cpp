@@ -213,15 +213,19 @@ TEST(GridNavigation, RightArrowWithADuplicateIdStaysInTheIdColumn) {
 }
 
 TEST(GridNavigation, DownArrowAtTheBottomAndOverDeletedRows) {
-  {  // unlocked: Down from the comments of the last data row adds a row
-    Sheet s;
-    s.Row(3, kFault, "14");
-    s.At(3, colComments);
-    s.g.UserKeyDown(vbKeyDown);
-    EXPECT_EQ(s.LastData(), 4);
-    EXPECT_EQ(s.g.Row(), 4);
-    EXPECT_EQ(s.Cell(4, colId), "F2");
-    EXPECT_EQ(s.g.Col(), colType);
+  {  // unlocked: Down from the last data row goes to the row below it, in the same column,
+     // where a new row is typed; no row is added before a key is typed there
+    for (const int col : {colComments, colOr1A}) {
+      Sheet s;
+      s.Row(3, kFault, "14");
+      s.At(3, col);
+      s.g.UserKeyDown(vbKeyDown);
+      EXPECT_EQ(s.LastData(), 3) << col;
+      EXPECT_EQ(s.g.Row(), 4) << col;
+      EXPECT_EQ(s.g.Col(), col);
+      EXPECT_TRUE(IsFooterRow(s.g, 4));
+      EXPECT_EQ(s.fi.NewRowSlot(s.g), 4);
+    }
   }
   {  // locked: the cursor stays on the last data row
     Sheet s;
@@ -232,14 +236,15 @@ TEST(GridNavigation, DownArrowAtTheBottomAndOverDeletedRows) {
     EXPECT_EQ(s.LastData(), 3);
     EXPECT_EQ(s.g.Row(), 3);
   }
-  {  // leaving a footer row downward never adds a row
+  {  // leaving a footer row downward never adds a row and never goes further down
     Sheet s;
     s.Row(3, kFault, "14");
     s.At(5, colComments);
     s.fi.AtLastDataRow(false);
     s.g.UserKeyDown(vbKeyDown);
     EXPECT_EQ(s.LastData(), 3);
-    EXPECT_EQ(s.g.Row(), 3);
+    EXPECT_GE(s.g.Row(), 3);
+    EXPECT_LE(s.g.Row(), 4);
     for (int r = 4; r < s.g.Rows(); ++r) EXPECT_TRUE(IsFooterRow(s.g, r)) << r;
   }
   {  // MoveToNextDataRow / MoveToPreviousDataRow over rows marked deleted

@@ -605,17 +605,30 @@ TEST_F(EditingCommands, UndoIsDroppedWhenRowsMove) {
       G().UserClickCell(5, colOr1A);
       ws->cmdUp_Click();
     } else {
+      // A character typed below the last row appends a row: Undo takes that row back, and only
+      // that (a deleted row stays hidden among the deleted rows).
       ws->mnuEditUnLockFile_Click();
       G().UserClickCell(Last(), colComments);
       G().UserKeyDown(vbKeyDown);
+      const int rows = G().Rows();
+      G().UserKeyPress('x');
+      ASSERT_EQ(G().Rows(), rows + 1);
+      ASSERT_EQ(ws->DataCount(), 5);
     }
-    std::vector<std::string> before;
-    for (int r = 3; r < G().Rows(); ++r) before.push_back(Cell(r, colComments));
+    auto live = [&] {
+      std::vector<std::string> v;
+      for (int r = 3; r < G().Rows(); ++r)
+        if (Cell(r, colNumber) != IsDeleted) v.push_back(Cell(r, colComments));
+      return v;
+    };
+    std::vector<std::string> before = live();
+    if (step == "new row") before.erase(before.begin() + 4);  // the appended row
     G().SetFocus();
     Mnu("mnuEditUndo").Click();
-    std::vector<std::string> after;
-    for (int r = 3; r < G().Rows(); ++r) after.push_back(Cell(r, colComments));
-    EXPECT_EQ(after, before) << step;
+    EXPECT_EQ(live(), before) << step;
+    if (step == "new row") {
+      EXPECT_EQ(ws->DataCount(), 4);
+    }
   }
 }
 

@@ -372,11 +372,17 @@ TEST_F(DataSheetWindow, ResizeLaysOutTheGridAndTheDockedActiveCellFrame) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     EXPECT_EQ(g.Left(), 120);
     EXPECT_EQ(g.Top(), 5160);
-    EXPECT_EQ(g.Left() + g.Width(), ws.ScaleWidth() - 120);
+    // The grid reaches the window's right margin, or the nets standing beside it.
+    const Frame& nets = ws.fraStereonets();
+    const bool beside = nets.Height() > 4575;
+    EXPECT_EQ(g.Left() + g.Width(), beside ? nets.Left() - 120 : ws.ScaleWidth() - 120);
     EXPECT_EQ(g.Height() % g.RowHeight(0), 0);
     EXPECT_LE(g.Top() + g.Height(), ws.ScaleHeight() - 350);
     EXPECT_GT(g.Top() + g.Height(), ws.ScaleHeight() - 350 - g.RowHeight(0));
-    EXPECT_EQ(ws.fraFormula().Left() + ws.fraFormula().Width(), ws.ScaleWidth() - 120);
+    EXPECT_EQ(ws.fraFormula().Left() + ws.fraFormula().Width(), beside ? nets.Left() - 85 : ws.ScaleWidth() - 120);
+    if (beside) {
+      EXPECT_EQ(nets.Left() + nets.Width(), ws.ScaleWidth() - 120);
+    }
     EXPECT_EQ(ws.Find("txtFormula")->Width(), ws.fraFormula().Width() - 1080 - 120);
     EXPECT_EQ(ws.Find("cmdFormulaClose")->Left(), ws.fraFormula().Width() - 285);
     EXPECT_EQ(ws.Find("cmdUp")->Top(), ws.ScaleHeight() - 350);
@@ -449,80 +455,108 @@ TEST_F(DataSheetWindow, HidingTheSitePropertiesFloatsTheFramesAndShowingDocksThe
   EXPECT_FALSE(ws.FormulaFrameFloating());
   EXPECT_TRUE(ws.fraFormula().Visible());
   EXPECT_EQ(ws.fgData().Top(), 5160);
-  // The nets take the width the window has beyond its design width, the Active Cell frame the rest.
-  EXPECT_EQ(ws.fraStereonets().Width(), 2535 + ws.ScaleWidth() + 120 - DataSheetLayout::kDesignWidth);
-  EXPECT_EQ(ws.fraFormula().Left(), ws.fraStereonets().Left() + ws.fraStereonets().Width() + 85);
+  // Docked in a window wider than designed, the nets stand beside the grid, the Active Cell frame
+  // takes their place in the band.
+  EXPECT_GT(ws.fraStereonets().Height(), 4575);
+  EXPECT_EQ(ws.fraFormula().Left(), 6240);
   EXPECT_EQ(ws.fraFormula().Top(), 480);
-  EXPECT_EQ(ws.fraFormula().Left() + ws.fraFormula().Width(), ws.ScaleWidth() - 120);
-  EXPECT_EQ(ws.fraStereonets().Left(), 6240);
+  EXPECT_EQ(ws.fraFormula().Left() + ws.fraFormula().Width(), ws.fraStereonets().Left() - 85);
+  EXPECT_EQ(ws.fraStereonets().Left() + ws.fraStereonets().Width(), ws.ScaleWidth() - 120);
   EXPECT_EQ(ws.fraStereonets().Top(), 480);
+  EXPECT_EQ(ws.fgData().Left() + ws.fgData().Width(), ws.fraStereonets().Left() - 120);
   EXPECT_FALSE(ws.Mnu("mnuViewFormula").Enabled());
 }
 
 // Docked beside the site properties, the nets keep their designed places in a window of the
-// design width and grow with a wider one: side by side, square, inside their frame, as large as
-// its height allows; the Active Cell frame follows them to the window's edge. Hidden, the frame
-// goes back to its designed width, which the site properties take.
-TEST_F(DataSheetWindow, DockedNetsGrowWithTheWindowWidth) {
+// design size; in a wider window they stand stacked beside the grid, square, from the frames' top
+// down to the grid's bottom, larger than side by side in the band could be, and the grid ends
+// left of them; the Active Cell frame takes their place in the band, never below its least width.
+// Hidden, the frame goes back to its designed width, which the site properties take, and the grid
+// takes the window's width again.
+TEST_F(DataSheetWindow, DockedNetsUseTheRoomBesideTheGrid) {
   frmOrvaneDataSheet ws(&frame);
   ws.Show();
-  struct Case {
-    int width;
-    int side;  // both nets' side; 0: the designed sizes
-  } cases[] = {{DataSheetLayout::kDesignWidth, 0},
-               {DataSheetLayout::kDesignWidth + 2000, 0},  // not yet wide enough for both side by side
-               {DataSheetLayout::kDesignWidth + 4000, 3015},
-               {DataSheetLayout::kDesignWidth + 14000, 4575 - 240 - 120}};  // as high as the frame allows
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.width);
-    ws.UserResize(c.width + ws.Width() - ws.ScaleWidth() - 120, 9360);
-    const Frame& f = ws.fraStereonets();
-    const Control& n1 = *ws.Find("pctNet1");
-    const Control& n2 = *ws.Find("pctNet2");
-    EXPECT_EQ(f.Left(), 6240);
-    EXPECT_EQ(f.Height(), 4575);
-    EXPECT_EQ(f.Width(), 2535 + c.width - DataSheetLayout::kDesignWidth);
-    if (c.side == 0) {
-      EXPECT_EQ(n1.Width(), 1860);
-      EXPECT_EQ(n2.Width(), 2305);
-      EXPECT_EQ(n2.Top(), 2155);
-    } else {
-      for (const Control* n : {&n1, &n2}) {
-        EXPECT_EQ(n->Width(), c.side);
-        EXPECT_EQ(n->Height(), c.side);
-        EXPECT_EQ(n->Top(), 240);
-      }
-      EXPECT_EQ(n2.Left(), n1.Left() + c.side + 55);
-      EXPECT_LE(n2.Left() + n2.Width(), ws.Find("cmdStereonetClose")->Left());
+  const Frame& f = ws.fraStereonets();
+  const Control& n1 = *ws.Find("pctNet1");
+  const Control& n2 = *ws.Find("pctNet2");
+  const Grid& g = ws.fgData();
+  // The design size: the designed places.
+  ws.UserResize(DataSheetLayout::kDesignWidth + ws.Width() - ws.ScaleWidth() - 120, 9360);
+  EXPECT_EQ(f.Left(), 6240);
+  EXPECT_EQ(f.Height(), 4575);
+  EXPECT_EQ(n1.Width(), 1860);
+  EXPECT_EQ(n2.Width(), 2305);
+  EXPECT_EQ(n2.Top(), 2155);
+  EXPECT_EQ(g.Left() + g.Width(), ws.ScaleWidth() - 120);
+  int previous = 2305;
+  // (A window much wider than high keeps them side by side in the band, where they are larger.)
+  for (const auto& [extraWidth, height] : {std::pair{2000, 9360}, std::pair{4000, 9360}, std::pair{14000, 16000},
+                                           std::pair{4000, 16000}}) {
+    SCOPED_TRACE(std::to_string(extraWidth) + " wider, " + std::to_string(height) + " high");
+    ws.UserResize(DataSheetLayout::kDesignWidth + extraWidth + ws.Width() - ws.ScaleWidth() - 120, height);
+    const int side = n1.Width();
+    EXPECT_GT(side, 2305) << "larger than designed";
+    for (const Control* n : {&n1, &n2}) {
+      EXPECT_EQ(n->Width(), side);
+      EXPECT_EQ(n->Height(), side);
+      EXPECT_EQ(n->Left(), n1.Left());
+      EXPECT_GE(n->Left(), 0);
+      EXPECT_LE(n->Top() + n->Height(), f.Height());
+      EXPECT_LE(n->Left() + n->Width(), ws.Find("cmdStereonetClose")->Left());
     }
-    EXPECT_LE(n2.Top() + n2.Height(), f.Height());
-    EXPECT_EQ(ws.Find("cmdStereonetClose")->Left(), f.Width() - 295);
-    EXPECT_EQ(ws.fraFormula().Left(), f.Left() + f.Width() + 85);
-    EXPECT_EQ(ws.fraFormula().Left() + ws.fraFormula().Width(), ws.ScaleWidth() - 120);
+    EXPECT_GT(n2.Top(), n1.Top() + side) << "stacked";
+    EXPECT_EQ(f.Top(), 480);
+    EXPECT_EQ(f.Top() + f.Height(), g.Top() + g.Height()) << "down to the grid's bottom";
+    EXPECT_EQ(f.Left() + f.Width(), ws.ScaleWidth() - 120);
+    EXPECT_EQ(ws.Find("cmdStereonetClose")->Left() + 255, f.Width() - 40);
+    EXPECT_EQ(g.Left() + g.Width(), f.Left() - 120);
+    EXPECT_EQ(ws.fraFormula().Left(), 6240);
+    EXPECT_GE(ws.fraFormula().Width(), DataSheetLayout::kFormulaMinWidth);
+    EXPECT_EQ(ws.fraFormula().Left() + ws.fraFormula().Width(), f.Left() - 85);
+    if (height == 9360) {
+      EXPECT_GE(side, previous);
+    }
+    previous = side;
   }
-  // Hidden: the designed width, taken by the site properties; shown again: grown again.
+  // Much wider than high: side by side in the band, as high as it allows; taller, beside the grid
+  // and larger.
+  ws.UserResize(DataSheetLayout::kDesignWidth + 14000 + ws.Width() - ws.ScaleWidth() - 120, 9360);
+  const int lower = n1.Width();
+  EXPECT_EQ(lower, 4575 - 240 - 120);
+  EXPECT_EQ(n2.Top(), n1.Top());
+  EXPECT_EQ(f.Height(), 4575);
+  EXPECT_EQ(g.Left() + g.Width(), ws.ScaleWidth() - 120);
+  ws.UserResize(ws.Width(), 16000);
+  EXPECT_GT(n1.Width(), lower);
+  EXPECT_GT(f.Height(), 4575);
+  // Hidden: the designed width, taken by the site properties, and the grid across the window;
+  // shown again: beside the grid again.
+  const int beside = n1.Width();
   ws.Mnu("mnuViewStereonets").UserClick();
-  EXPECT_FALSE(ws.fraStereonets().Visible());
-  EXPECT_EQ(ws.fraStereonets().Width(), 2535);
+  EXPECT_FALSE(f.Visible());
+  EXPECT_EQ(f.Width(), 2535);
   EXPECT_EQ(ws.fraProperties().Width(), 6015 + 2535);
   EXPECT_EQ(ws.fraFormula().Left(), 8860);
+  EXPECT_EQ(g.Left() + g.Width(), ws.ScaleWidth() - 120);
   ws.UserResize(ws.Width() + 500, ws.Height());
   EXPECT_EQ(ws.fraFormula().Left(), 8860);
   ws.Mnu("mnuViewStereonets").UserClick();
-  EXPECT_TRUE(ws.fraStereonets().Visible());
+  EXPECT_TRUE(f.Visible());
   EXPECT_EQ(ws.fraProperties().Width(), 6015);
-  EXPECT_EQ(ws.fraStereonets().Width(), 2535 + ws.ScaleWidth() + 120 - DataSheetLayout::kDesignWidth);
-  EXPECT_EQ(ws.Find("pctNet1")->Width(), 4575 - 240 - 120);
-  // Floating over the grid, the frame takes its size at the zoom factor again.
+  EXPECT_GE(n1.Width(), beside);
+  EXPECT_EQ(g.Left() + g.Width(), f.Left() - 120);
+  // Floating over the grid, the frame takes its size at the zoom factor again, the grid the width.
   ws.Mnu("mnuViewSiteProperties").UserClick();
   EXPECT_TRUE(ws.FormulaFrameFloating());
-  EXPECT_EQ(ws.fraStereonets().Width(), 2535);
-  EXPECT_EQ(ws.Find("pctNet1")->Width(), 1860);
-  EXPECT_EQ(ws.Find("pctNet2")->Top(), 2155);
-  EXPECT_EQ(ws.fraStereonets().Left(), ws.fraFormula().Left() - 2535 - 120);
-  // Docked again: grown again.
+  EXPECT_EQ(f.Width(), 2535);
+  EXPECT_EQ(n1.Width(), 1860);
+  EXPECT_EQ(n2.Top(), 2155);
+  EXPECT_EQ(f.Left(), ws.fraFormula().Left() - 2535 - 120);
+  EXPECT_EQ(g.Left() + g.Width(), ws.ScaleWidth() - 120);
+  // Docked again: beside the grid again.
   ws.Mnu("mnuViewSiteProperties").UserClick();
-  EXPECT_EQ(ws.Find("pctNet1")->Width(), 4575 - 240 - 120);
+  EXPECT_GE(n1.Width(), beside);
+  EXPECT_EQ(g.Left() + g.Width(), f.Left() - 120);
 }
 
 TEST_F(DataSheetWindow, DropsMoveOnlyTheTwoFramesToTheConvertedPoint) {

@@ -218,11 +218,15 @@ TEST(WorksheetKeyboard, ClickDuringInput) {
     EXPECT_EQ(s.g.Col(), 3);
     EXPECT_EQ(s.ws.txtMsg().Text(), "");
   }
-  {  // a click on a footer row returns to the last data row
-    KeyboardSheet s;
-    sheet(s);
-    s.g.UserClickCell(s.g.Rows() - 2, 14);
-    EXPECT_EQ(s.g.Row(), s.g.Rows() - kFooterRows - 1);
+  {  // a click on a footer row: unlocked, on the row below the last, where a new row is typed;
+     // locked, back on the last data row
+    for (const bool unlocked : {true, false}) {
+      KeyboardSheet s;
+      sheet(s);
+      s.fi.FileUnlocked(unlocked);
+      s.g.UserClickCell(s.g.Rows() - 2, 14);
+      EXPECT_EQ(s.g.Row(), s.g.Rows() - kFooterRows - (unlocked ? 0 : 1)) << unlocked;
+    }
   }
 }
 

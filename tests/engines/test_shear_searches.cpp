@@ -185,6 +185,7 @@ TEST(ShearAutoOptim, EndOfRunControlsAndModeList) {
     auto& bar = s.sheet.Ctl<forms::HScrollBar>("hscShearRPrime");
     bar.Value(0);
     bar.Change = [&] { flagHeld = s.link.Flags().bDesactivatehscShearRPrime_Change; };
+    const std::string title = s.sheet.Ctl<forms::Frame>("fraProcessing", 6).Caption();
     s.engine.AutoOptim(2, 9);
     EXPECT_EQ(modes.ListIndex(), before);
     EXPECT_TRUE(flagHeld);
@@ -197,7 +198,8 @@ TEST(ShearAutoOptim, EndOfRunControlsAndModeList) {
     EXPECT_EQ(s.engine.Tensor().FieldText(5), "55");
     EXPECT_EQ(s.Box("txtShearSigmaMag", 2).Text(), "55");
     EXPECT_TRUE(s.sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled());
-    EXPECT_EQ(s.sheet.Ctl<forms::Frame>("fraProcessing", 6).Caption(), "Rotation Curves");
+    // The pane of curves keeps its one title (they are the stability curves still).
+    EXPECT_EQ(s.sheet.Ctl<forms::Frame>("fraProcessing", 6).Caption(), title);
     EXPECT_TRUE(s.engine.SkipsNextStabilityRefresh());
     // Three decimals with the locale's sign.
     EXPECT_EQ(s.engine.Tensor().FieldText(2).find(','), 2u) << s.engine.Tensor().FieldText(2);

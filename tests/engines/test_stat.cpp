@@ -702,6 +702,8 @@ TEST(StatEngine, ASeparatedLineamentPaneIsTitledAndCountedByItsLineaments) {
   EXPECT_EQ(svg.find("Planes Subsets"), std::string::npos);
   EXPECT_NE(svg.find(">n: 3<"), std::string::npos);
   EXPECT_EQ(svg.find(">n: 4<"), std::string::npos) << "the planes' count on the lineaments' pane";
+  // The grid's title names what its distances are of.
+  EXPECT_EQ(s.link.activeTitle, "Angular Distances (Lineaments)");
 
   // Without "Lineaments" the pane is the planes' again.
   s.sheet.Ctl<forms::CheckBox>("chkStat", 1).Value(forms::vbUnchecked);
@@ -712,6 +714,7 @@ TEST(StatEngine, ASeparatedLineamentPaneIsTitledAndCountedByItsLineaments) {
   const std::string planes = s.Svg(0);
   EXPECT_NE(planes.find(">Planes Subsets<"), std::string::npos);
   EXPECT_NE(planes.find(">n: 4<"), std::string::npos);
+  EXPECT_EQ(s.link.activeTitle, "Angular Distances (Planes)");
 }
 
 int Count(const std::string& text, const std::string& what) {

@@ -318,11 +318,23 @@ TEST_F(DialogControlsJourney, GraphicOptionsShowsEveryPageWholeAndCloses) {
         << b->mapTo(window, QPoint(0, 0)).y();
   }
 
-  // Larger on the user's drag, the tab strip with it.
-  const int before = strip->width();
-  window->resize(window->width() + 120, window->height() + 40);
+  // Larger on the user's drag, the tab strip and its pages with it, in both directions; the rows
+  // under the strip follow the bottom edge, the buttons the bottom-right corner.
+  const QSize before = strip->size();
+  const QSize pageBefore = Widget(options, "fraDisplayControl", 7)->size();
+  QWidget* ok = Widget(options, "cmdOK");
+  QWidget* faultSlip = Widget(options, "fraFaultSlipData");
+  const QPoint okBefore = ok->mapTo(window, QPoint(0, 0)), slipBefore = faultSlip->mapTo(window, QPoint(0, 0));
+  window->resize(window->width() + 120, window->height() + 80);
   Settle(50);
-  EXPECT_EQ(strip->width(), before + 120);
+  EXPECT_EQ(strip->width(), before.width() + 120);
+  EXPECT_EQ(strip->height(), before.height() + 80);
+  EXPECT_EQ(Widget(options, "fraDisplayControl", 7)->size(), pageBefore + QSize(120, 80));
+  EXPECT_EQ(ok->mapTo(window, QPoint(0, 0)), okBefore + QPoint(120, 80));
+  EXPECT_EQ(faultSlip->mapTo(window, QPoint(0, 0)), slipBefore + QPoint(0, 80));
+  EXPECT_FALSE(page->verticalScrollBar()->isVisible());
+  const QRect close(Widget(options, "cmdClose")->mapTo(window, QPoint(0, 0)), Widget(options, "cmdClose")->size());
+  EXPECT_TRUE(window->rect().adjusted(4, 4, -4, -4).contains(close)) << "the Close button at the window's edge";
 
   // Escape closes it, as does its Close button.
   Key(Qt::Key_Escape, Qt::NoModifier, Widget(options, "chkDisplayTitle"));

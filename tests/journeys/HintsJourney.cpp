@@ -135,7 +135,7 @@ TEST_F(HintsJourney, EveryTabWithNothingTickedSaysWhatToDoUnderItsPictures) {
   EXPECT_EQ(hint, "Tick a subset in the tree.");
   for (ProcessingTab tab : {ProcessingTab::Stereonet, ProcessingTab::RoseDiagram, ProcessingTab::Statistics,
                             ProcessingTab::PbtAxes, ProcessingTab::RightDihedron, ProcessingTab::Optimisation,
-                            ProcessingTab::MohrCircle, ProcessingTab::Rotations}) {
+                            ProcessingTab::Stability, ProcessingTab::MohrCircle, ProcessingTab::Rotations}) {
     SCOPED_TRACE(TabIndex(tab));
     ClickTab(p, "sstProcessing", TabIndex(tab));
     Settle(20);

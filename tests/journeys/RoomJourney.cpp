@@ -3,6 +3,7 @@
 // the widest band of the page that no control uses, the scroll bars a page needs and the height each
 // read-out line shows.
 #include <QAbstractScrollArea>
+#include <QTableView>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -225,16 +226,18 @@ int DrawnDiameter(const QImage& image) {
 
 }  // namespace
 
-// The data worksheet's two nets grow with the room beside the site properties: maximised at
-// 1280x800 and 1920x1080 both are drawn larger than the 100-120 px of the design size, square,
-// inside their frame, and the Active Cell frame keeps at least its least width.
+// The data worksheet's two nets use the room beside the grid: maximised at 1280x800 and 1920x1080
+// both are drawn square, whole, inside their frame, much larger than the 100-120 px of the design
+// size (175 and 237 px when they followed the band of the frames), and little of their frame is
+// left empty; the grid, the Active Cell frame and the nets do not overlap, and the Active Cell
+// frame keeps at least its least width.
 TEST_F(RoomJourney, DataWorksheetNetsGrowWithTheRoom) {
   OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
   Start(Sample());
   ASSERT_FALSE(DataSheets().empty());
   frmOrvaneDataSheet& data = *DataSheets().front();
   std::map<int, int> drawn;
-  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+  for (const auto& [size, least] : {std::pair{QSize(1280, 800), 250}, std::pair{QSize(1920, 1080), 380}}) {
     SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
     Frame().WindowState(forms::vbNormal);
     Settle(50);
@@ -242,30 +245,41 @@ TEST_F(RoomJourney, DataWorksheetNetsGrowWithTheRoom) {
     Settle(50);
     data.WindowState(forms::vbMaximized);
     Settle(100);
+    QWidget* window = Window(data);
     QWidget* frame = Widget(data, "fraStereonets");
     QWidget* formula = Widget(data, "fraFormula");
-    const QRect f(frame->mapTo(Window(data), QPoint(0, 0)), frame->size());
-    const QRect a(formula->mapTo(Window(data), QPoint(0, 0)), formula->size());
+    QWidget* grid = Table(data, "fgData");
+    const QRect f(frame->mapTo(window, QPoint(0, 0)), frame->size());
+    const QRect a(formula->mapTo(window, QPoint(0, 0)), formula->size());
+    const QRect g(grid->mapTo(window, QPoint(0, 0)), grid->size());
     int smaller = 1 << 20;
+    long long netArea = 0;
     for (const char* name : {"pctNet1", "pctNet2"}) {
       QWidget* net = Widget(data, name);
       const QRect n(net->mapTo(frame, QPoint(0, 0)), net->size());
       EXPECT_TRUE(frame->rect().contains(n)) << name;
       EXPECT_LE(std::abs(net->width() - net->height()), 2) << name << " is square";
       const int d = DrawnDiameter(Grab(net));
-      std::fprintf(stderr, "%dx%d: %s %dx%d px, drawn %d px\n", size.width(), size.height(), name, net->width(),
-                   net->height(), d);
+      std::fprintf(stderr, "%dx%d: %s %dx%d px, drawn %d px, frame %dx%d\n", size.width(), size.height(), name,
+                   net->width(), net->height(), d, frame->width(), frame->height());
       EXPECT_GE(d, 0.8 * std::min(net->width(), net->height())) << name << " drawn at its size";
       smaller = std::min(smaller, d);
+      netArea += static_cast<long long>(net->width()) * net->height();
     }
-    EXPECT_GE(smaller, 170) << "nets of the design size are 100-120 px";
-    EXPECT_LT(f.right(), a.left()) << "the Active Cell frame beside the nets";
+    EXPECT_GE(smaller, least);
+    const double empty = 1.0 - static_cast<double>(netArea) / (static_cast<double>(f.width()) * f.height());
+    EXPECT_LE(empty, 0.25) << "of the Stereonets frame left empty";
+    EXPECT_FALSE(f.intersects(a)) << "the nets over the Active Cell frame";
+    EXPECT_FALSE(f.intersects(g)) << "the nets over the grid";
+    EXPECT_FALSE(a.intersects(g));
     EXPECT_GE(QtBackend::ToTwips(a.width()), 4080 - 30) << "the Active Cell frame keeps its least width";
-    EXPECT_LE(a.right(), Window(data)->width());
+    EXPECT_LE(a.right(), window->width());
+    EXPECT_LE(f.right(), window->width());
+    EXPECT_LE(f.bottom(), g.bottom() + 2) << "the nets end with the grid";
     drawn[size.width()] = smaller;
     Shot(data, "data_nets_" + std::to_string(size.width()));
   }
-  EXPECT_GE(drawn[1920], drawn[1280]);
+  EXPECT_GT(drawn[1920], drawn[1280]);
 }
 
 // The data worksheet's nets are drawn whole again after they were hidden and shown (View >

@@ -338,7 +338,7 @@ TEST_F(GridInput, DetailLineAndColumnTitlesFollowTheCurrentDatum) {
   grid.TextMatrix(3, pg::colType, "12");
   auto& sst = fx.sheet.Ctl<forms::TabStrip>("sstProcessing");
   struct Case { int tab, label; };
-  for (Case c : {Case{1, 1}, Case{6, 6}, Case{7, 6}, Case{9, 8}}) {
+  for (Case c : {Case{1, 1}, Case{6, 6}, Case{7, 9}, Case{9, 8}}) {  // the stability tab has its own line
     sst.Tab(c.tab);
     grid.UserClickCell(3, pg::colWorkingIndex);
     auto& label = fx.sheet.Ctl<forms::Label>("lblDataDetail", c.label);

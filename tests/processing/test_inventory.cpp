@@ -211,7 +211,7 @@ bool MeantToOverlap(const forms::Control& a, const forms::Control& b) {
 }
 
 // The read-out labels the pointer and the grid address by tab stand on that tab's page: each
-// block opens with its " Coord." caption, and the stability tab shows the optimisation tab's line.
+// block opens with its " Coord." caption; every tab, the stability tab too, has its own line.
 TEST(ProcessingSheetInventory, ReadoutLabelsStandOnTheirTabsPages) {
   ProcessingSheetFixture fx;
   auto& f = fx.sheet;
@@ -219,7 +219,7 @@ TEST(ProcessingSheetInventory, ReadoutLabelsStandOnTheirTabsPages) {
   for (int t = 1; t < kProcessingTabCount; ++t) {
     const ProcessingTab tab = *ProcessingTabOf(t);
     SCOPED_TRACE(t);
-    const ProcessingTab page = tab == ProcessingTab::Stability ? ProcessingTab::Optimisation : tab;
+    const ProcessingTab page = tab;
     forms::Label& line = DataDetailLabel(f, tab);
     EXPECT_EQ(line.Container(), &sst);
     EXPECT_EQ(line.ContainerTab(), TabIndex(page));

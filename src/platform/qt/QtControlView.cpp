@@ -219,6 +219,7 @@ void QtControlView::Create(QWidget* parent) {
     w = list;
   } else if (dynamic_cast<Frame*>(&c)) {
     w = new QGroupBox(parent);
+    w->setMouseTracking(true);  // a frame hears the pointer pass over it, as its dividers need
   } else if (auto* sb = dynamic_cast<ScrollBar*>(&c)) {
     auto* bar = new QScrollBar(dynamic_cast<VScrollBar*>(&c) ? Qt::Vertical : Qt::Horizontal, parent);
     connect(bar, &QAbstractSlider::actionTriggered, this, [this, sb, bar](int action) {
@@ -506,7 +507,11 @@ void QtControlView::Refresh(forms::Prop what) {
   } else if (auto* fr = dynamic_cast<Frame*>(&c)) {
     auto* q = static_cast<QGroupBox*>(w);
     q->setTitle(Q(fr->Caption()));
-    q->setFlat(fr->BorderStyle() == 0);
+    // A frame without a border draws none at all: only its caption and what it holds show.
+    const bool borderless = fr->BorderStyle() == 0;
+    q->setFlat(borderless);
+    const QString sheet = borderless ? QStringLiteral("QGroupBox { border: none; }") : QString();
+    if (q->styleSheet() != sheet) q->setStyleSheet(sheet);
   } else if (auto* sb = dynamic_cast<ScrollBar*>(&c)) {
     auto* q = static_cast<QScrollBar*>(w);
     q->setRange(std::min(sb->Min(), sb->Max()), std::max(sb->Min(), sb->Max()));
@@ -744,6 +749,28 @@ bool QtControlView::MouseEvent(QObject* watched, QMouseEvent& e) {
   if (dynamic_cast<ComboBox*>(&c) || dynamic_cast<TreeView*>(&c) || dynamic_cast<ScrollBar*>(&c) ||
       dynamic_cast<TabStrip*>(&c) || dynamic_cast<Toolbar*>(&c))
     return false;  // their own signals report the user's choice
+  if (dynamic_cast<Frame*>(&c) && e.button() == Qt::LeftButton) {
+    // A frame hears the left button go down and up where it happens (its dividers are dragged
+    // with it); a press and release on it is also a click, a double click a DblClick.
+    switch (e.type()) {
+      case QEvent::MouseButtonPress:
+        pressed_ = true;
+        c.UserMouseDown(button, shift, tx, ty);
+        return true;
+      case QEvent::MouseButtonDblClick:
+        pressed_ = false;
+        c.UserDblClick();
+        return true;
+      case QEvent::MouseButtonRelease: {
+        const bool click = pressed_ && widget_ && widget_->rect().contains(pos.toPoint());
+        pressed_ = false;
+        c.UserMouseUp(button, shift, tx, ty);
+        if (click && !gone_ && Accepts(c)) c.Click();
+        return true;
+      }
+      default: break;
+    }
+  }
   // Buttons, check boxes, option buttons, labels, frames: a press and release on the control
   // is a click.
   switch (e.type()) {
