@@ -326,7 +326,9 @@ TEST(ShearFunctions, EachFunctionPrefersTheExtremeItsCaptionNames) {
     EXPECT_EQ(preferred, extreme) << "values " << testing::PrintToString(values) << " quantities "
                                   << testing::PrintToString(quantities);
     // A misfit is least at the data's own tensor, the middle of the turn.
-    if (c.quantity == Quantity::Misfit) EXPECT_EQ(preferred, turns.size() / 2);
+    if (c.quantity == Quantity::Misfit) {
+      EXPECT_EQ(preferred, turns.size() / 2);
+    }
     chosen[c.function] = preferred;
   }
   // The twins of opposite sense choose different tensors on these data: the check tells the
