@@ -1,5 +1,7 @@
 #include "app/frmDialog_About.h"
 
+#include "app/FormLabels.h"
+
 #include "platform/forms/App.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Label.h"
@@ -11,11 +13,6 @@ using forms::CommandButton;
 using forms::Label;
 
 namespace {
-struct LabelSpec {
-  const char* name;
-  int left, top, width, height;
-  const char* caption;
-};
 constexpr LabelSpec kLabels[] = {
     {"lblTitle", 1200, 0, 3885, 240, "Program name : "},
     {"lblVersion", 1200, 240, 3885, 225, "Version"},
@@ -42,11 +39,7 @@ void frmDialog_About::CreateControls() {
   Width(5760);
   Height(6720);
   Add<forms::PictureBox>("picCorvel2003").Move(120, 120, 648, 648);
-  for (const LabelSpec& s : kLabels) {
-    Label& l = Add<Label>(s.name);
-    l.Move(s.left, s.top, s.width, s.height);
-    l.Caption(s.caption);
-  }
+  AddLabels(*this, kLabels);
   CommandButton& ok = Add<CommandButton>("cmdOK");
   ok.Move(4245, 5280, 1260, 345);
   ok.Caption("OK");

@@ -1,5 +1,7 @@
 #include "app/frmSplash.h"
 
+#include "app/FormLabels.h"
+
 #include "platform/forms/App.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Label.h"
@@ -8,11 +10,6 @@
 using forms::Label;
 
 namespace {
-struct LabelSpec {
-  const char* name;
-  int left, top, width, height;
-  const char* caption;
-};
 constexpr LabelSpec kLabels[] = {
     {"lblCorvel", 1350, 240, 4755, 480, "Welcome to Orvane"},
     {"lblDescription", 2040, 2040, 4815, 1335, "Palaeostress from fault-slip data"},
@@ -40,12 +37,8 @@ void frmSplash::CreateControls() {
   ShowInTaskbar(false);
   Width(7152);
   Height(5604);
-  for (const LabelSpec& s : kLabels) {
-    Label& l = Add<Label>(s.name);
-    l.Move(s.left, s.top, s.width, s.height);
-    l.Caption(s.caption);
-    l.BackStyle(false);
-  }
+  AddLabels(*this, kLabels);
+  for (const LabelSpec& s : kLabels) Ctl<Label>(s.name).BackStyle(false);
   Label& title = Ctl<Label>("lblCorvel");
   title.Alignment(forms::vbCenter);
   title.Font(forms::Font{"Arial", 20.4f, true});

@@ -80,12 +80,6 @@ void cDataCompilation::Compile(const std::string& dataType, const std::string& a
     const float B1 = Num(m_ori[1]);
     const float A2 = Num(m_ori[2]);
     const float B2 = Num(m_ori[3]);
-    const auto declined = [this](float direction) {
-        float d = direction + static_cast<float>(m_declination);
-        if (d < 0.0f) d += 360.0f;
-        else if (d > 360.0f) d -= 360.0f;
-        return d;
-    };
     const auto stops = [](const std::string& answer) {
         return answer == "Retype" || answer == "Cancel";
     };
@@ -96,7 +90,7 @@ void cDataCompilation::Compile(const std::string& dataType, const std::string& a
     case 6: {
         const bool compass = (type == 1);
         const float dip = DipFix(A1);
-        const float dir = compass ? declined(B1) : B1;
+        const float dir = compass ? Declined(B1) : B1;
         float plunge = A2;
         if (m_ori[3].rfind("-9", 0) == 0) {
             // A pitch whose letter does not fit the plane: ask for another letter; the row is
@@ -105,7 +99,7 @@ void cDataCompilation::Compile(const std::string& dataType, const std::string& a
                 CheckPitchDirection(dip, dir, plunge, Num(m_ori[3]), answer);
             return;
         }
-        float azimuth = compass ? declined(B2) : B2;
+        float azimuth = compass ? Declined(B2) : B2;
         CheckLineInPlane(static_cast<int>(type), dip, dir, plunge, azimuth, answer);
         if (stops(answer)) return;
         if (answer == "OK") {
@@ -124,9 +118,9 @@ void cDataCompilation::Compile(const std::string& dataType, const std::string& a
     case 9: {
         const bool compass = (type != 5);
         float dip1 = DipFix(A1);
-        float dir1 = compass ? declined(B1) : B1;
+        float dir1 = compass ? Declined(B1) : B1;
         float dip2 = DipFix(A2);
-        float dir2 = compass ? declined(B2) : B2;
+        float dir2 = compass ? Declined(B2) : B2;
         CheckDataGroup(static_cast<int>(type), dip1, dir1, dip2, dir2, answer);
         if (stops(answer)) return;
         if (type == 2) SetAuxilliaryPlane(2, dip1, dir1, dip2, dir2, "");
@@ -139,7 +133,7 @@ void cDataCompilation::Compile(const std::string& dataType, const std::string& a
         return;
     }
     case 4:
-        SetPlane(DipFix(A1), declined(B1), m_fullSlip1);
+        SetPlane(DipFix(A1), Declined(B1), m_fullSlip1);
         return;
     case 7:
     case 10: {
@@ -153,7 +147,7 @@ void cDataCompilation::Compile(const std::string& dataType, const std::string& a
         m_set1[0].clear();
         m_set1[1].clear();
         m_set1[2] = IntText(RoundHalfEven(A2));
-        m_set1[3] = mDataModelText::AzimuthText(declined(B2));
+        m_set1[3] = mDataModelText::AzimuthText(Declined(B2));
         m_set1[4] = m_fullSlip1;
         return;
     case 11:
@@ -184,16 +178,10 @@ void cDataCompilation::Compile(const std::string& dataType, const std::string& a
 }
 
 void cDataCompilation::ConvertType(int dataType) {
-    const auto declined = [this](float direction) {
-        float d = direction + static_cast<float>(m_declination);
-        if (d < 0.0f) d += 360.0f;
-        else if (d > 360.0f) d -= 360.0f;
-        return d;
-    };
     const float dip = Num(m_ori[0]);
-    const float dir = declined(Num(m_ori[1]));
+    const float dir = Declined(Num(m_ori[1]));
     const float plunge = Num(m_ori[2]);
-    const float azimuth = declined(Num(m_ori[3]));
+    const float azimuth = Declined(Num(m_ori[3]));
     DirectionCosines n{}, l{}, b{}, p{}, t{};
     Pole(dip, dir, n);
     m_sub->cart(plunge, azimuth, l);
@@ -205,6 +193,13 @@ void cDataCompilation::ConvertType(int dataType) {
     m_sub->circ(p, pl, az);
     m_set2[0] = IntText(RoundHalfEven(pl));
     m_set2[1] = mDataModelText::AzimuthText(az);
+}
+
+float cDataCompilation::Declined(float direction) const {
+    float d = direction + static_cast<float>(m_declination);
+    if (d < 0.0f) d += 360.0f;
+    else if (d > 360.0f) d -= 360.0f;
+    return d;
 }
 
 void cDataCompilation::Pole(float dip, float dir, DirectionCosines& n) {

@@ -112,6 +112,8 @@ private:
 
     void ClearCompiled();
     void Pole(float dip, float dir, DirectionCosines& n);
+    // A compass direction turned by the declination, within 0 to 360.
+    float Declined(float direction) const;
     std::string Fixed(const std::string& text, int width) const;
 
     std::string m_ori[4];

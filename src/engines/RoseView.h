@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "engines/RoseDiagram.h"
+
 enum class RoseView : int {
   PlanesLinesStereonets = 0,    // "1 - Planes & lines: Roses & Stereonets"
   PlanesLinesPitchRake = 1,     // "2 - Planes & lines: Roses & Pitch + Rake"
@@ -26,18 +28,27 @@ struct RoseViewInfo {
   const char* caption;      // both view lists
   const char* shortCaption; // what the view shows, without its number
   bool sectionPlane;        // the view reads the section plane (apparent dips, rakes seen on it)
+  std::array<RoseDiagram, 6> pictures;  // the diagram of each picture, in the pictures' order
 };
 
 // clang-format off
 inline constexpr std::array<RoseViewInfo, kRoseViewCount> kRoseViews = {{
-  {RoseView::PlanesLinesStereonets,    "1 - Planes & lines: Roses & Stereonets",   "Planes & lines: Roses & Stereonets",   false},
-  {RoseView::PlanesLinesPitchRake,     "2 - Planes & lines: Roses & Pitch + Rake", "Planes & lines: Roses & Pitch + Rake", false},
-  {RoseView::AxesPlungeAzimuth,        "3 - p,b,t axes: Plunge & Azimuth",         "p,b,t axes: Plunge & Azimuth",         false},
-  {RoseView::AxesOrientationStereonet, "4 - p,b,t axes: Orientation & Stereonet",  "p,b,t axes: Orientation & Stereonet",  false},
-  {RoseView::AxesAzimuthStereonet,     "5 - p,b,t axes: Azimuth & Stereonet",      "p,b,t axes: Azimuth & Stereonet",      false},
-  {RoseView::HorizontalStress,         "6 - SHmax, Shmin: Roses & Stereonets",     "SHmax, Shmin: Roses & Stereonets",     false},
-  {RoseView::ApparentDip,              "7 - Apparent dip along a section plane",   "Apparent dip along a section plane",   true},
-  {RoseView::BeddingCurrent,           "8 - Bedding, current direction",           "Bedding, current direction",           false},
+  {RoseView::PlanesLinesStereonets,    "1 - Planes & lines: Roses & Stereonets",   "Planes & lines: Roses & Stereonets",   false,
+   {RoseDiagram::PlanesDip, RoseDiagram::PlanesStrike, RoseDiagram::PlanesNet, RoseDiagram::LinesPlunge, RoseDiagram::LinesAzimuth, RoseDiagram::LinesNet}},
+  {RoseView::PlanesLinesPitchRake,     "2 - Planes & lines: Roses & Pitch + Rake", "Planes & lines: Roses & Pitch + Rake", false,
+   {RoseDiagram::PlanesDip, RoseDiagram::PlanesDipDirection, RoseDiagram::LinesAzimuth, RoseDiagram::LinesPlunge, RoseDiagram::LinesPitch, RoseDiagram::LinesRake}},
+  {RoseView::AxesPlungeAzimuth,        "3 - p,b,t axes: Plunge & Azimuth",         "p,b,t axes: Plunge & Azimuth",         false,
+   {RoseDiagram::PaxesPlunge, RoseDiagram::BaxesPlunge, RoseDiagram::TaxesPlunge, RoseDiagram::PaxesAzim, RoseDiagram::BaxesAzim, RoseDiagram::TaxesAzim}},
+  {RoseView::AxesOrientationStereonet, "4 - p,b,t axes: Orientation & Stereonet",  "p,b,t axes: Orientation & Stereonet",  false,
+   {RoseDiagram::PaxesOrientation, RoseDiagram::BaxesOrientation, RoseDiagram::TaxesOrientation, RoseDiagram::PaxesNet, RoseDiagram::BaxesNet, RoseDiagram::TaxesNet}},
+  {RoseView::AxesAzimuthStereonet,     "5 - p,b,t axes: Azimuth & Stereonet",      "p,b,t axes: Azimuth & Stereonet",      false,
+   {RoseDiagram::PaxesAzim, RoseDiagram::BaxesAzim, RoseDiagram::TaxesAzim, RoseDiagram::PaxesNet, RoseDiagram::BaxesNet, RoseDiagram::TaxesNet}},
+  {RoseView::HorizontalStress,         "6 - SHmax, Shmin: Roses & Stereonets",     "SHmax, Shmin: Roses & Stereonets",     false,
+   {RoseDiagram::SHmaxRoseOrient, RoseDiagram::SHmaxNet, RoseDiagram::SHmaxNetRose, RoseDiagram::ShminRoseOrient, RoseDiagram::ShminNet, RoseDiagram::ShminNetRose}},
+  {RoseView::ApparentDip,              "7 - Apparent dip along a section plane",   "Apparent dip along a section plane",   true,
+   {RoseDiagram::PlanesStrike, RoseDiagram::PlanesDipDirection, RoseDiagram::PlanesNet, RoseDiagram::PlanesApparentDip, RoseDiagram::Unused, RoseDiagram::LinesRake}},
+  {RoseView::BeddingCurrent,           "8 - Bedding, current direction",           "Bedding, current direction",           false,
+   {RoseDiagram::Unused, RoseDiagram::Unused, RoseDiagram::CurrentDirectionRose, RoseDiagram::Unused, RoseDiagram::Unused, RoseDiagram::CurrentDirectionNet}},
 }};
 // clang-format on
 
@@ -53,6 +64,11 @@ constexpr const RoseViewInfo& ViewInfo(RoseView v) {
   return kRoseViews[static_cast<std::size_t>(RoseViewCode(v))];
 }
 constexpr bool ReadsSectionPlane(RoseView v) { return ViewInfo(v).sectionPlane; }
+// The diagram picture k (0 to 5) of a view draws; Unused outside 0 to 5.
+constexpr RoseDiagram PictureDiagram(RoseView v, int k) {
+  if (k < 0 || k > 5) return RoseDiagram::Unused;
+  return ViewInfo(v).pictures[static_cast<std::size_t>(k)];
+}
 
 static_assert([] {
   for (int k = 0; k < kRoseViewCount; ++k)

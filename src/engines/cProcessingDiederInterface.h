@@ -159,12 +159,6 @@ public:
     // The threshold factor k that puts the separation threshold just below the largest counting
     // deviation ("1 by 1") or halfway to it; 0 without spread.
     static float DefaultThresholdFactor(float CDmax, float CDMean, float CDSD, bool bOneByOne);
-    // The working index of a rejected row: its major part with the rejected minor index
-    // ("12,3" gives "12,9"). Empty for an index of 2 characters or fewer, which is not changed.
-    static std::string RejectedIndex(const std::string& index, const std::string& rejected);
-    // The working index an undo puts back: a one-character index gains the decimal separator
-    // and "0" ("1" gives "1,0" or "1.0").
-    static std::string RestoredIndex(const std::string& stored);
 
     // Whether a Sigma 1 and a Sigma 3 candidate node, at the given angle apart, make a pair of
     // trial tensors.
@@ -452,7 +446,7 @@ private:
     std::optional<float> sngShownRPrime;   // lblDiederRPrimeValue(0), unset when empty
     bool bShownSHmaxSD = false;            // lblDiederSHmaxValue(1) holds a deviation
     std::string strShownSHmax;             // lblDiederSHmaxValue(0)
-    std::vector<std::array<std::string, 3>> strSeparationUndo;
+    mEngineCommon::SeparationHistory strSeparationUndo;
     // Results kept for the drawing.
     float sngS1M = 0, sngS2M = 0, sngS3M = 0, sngSCM = 0;
     int intTensorType = 0;

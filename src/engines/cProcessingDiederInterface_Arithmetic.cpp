@@ -48,19 +48,6 @@ float cProcessingDiederInterface::DefaultThresholdFactor(float CDmax, float CDMe
     return static_cast<float>(mOrvaneMain::RoundHalfEven(static_cast<double>(z) - 0.05, 1));
 }
 
-std::string cProcessingDiederInterface::RejectedIndex(const std::string& index,
-                                                      const std::string& rejected)
-{
-    if (index.size() <= 2) return std::string();
-    return index.substr(0, index.size() - 1) + rejected;
-}
-
-std::string cProcessingDiederInterface::RestoredIndex(const std::string& stored)
-{
-    if (stored.size() == 1) return stored + mOrvaneMain::DecimalSeparator + "0";
-    return stored;
-}
-
 cProcessingDiederInterface::SHStatistics
 cProcessingDiederInterface::SHmaxStatistics(std::span<const int> SHmax, int n)
 {

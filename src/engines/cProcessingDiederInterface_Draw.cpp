@@ -276,19 +276,11 @@ void cProcessingDiederInterface::DiederDrawPlot()
             const auto k = static_cast<std::size_t>(i);
             if (mIn.DataWeight[k] == 0.0f) continue;
             progress(static_cast<float>(i));
-            const int colour = DatumColour(i);
-            const std::string id = DatumId(i);
-            if (mIn.DataType[k] < 8 && mSettings.Net.TangentLineation) {
-                net.GraphicGroupOpening("TL_" + id);
-                int symbol = 1;
-                net.plotTangent(mIn.PlaneDip[k], mIn.PlaneDipDir[k], mIn.LinePlunge[k], mIn.LineAzimuth[k],
-                                mOptions.FaultsAsMJoint ? "XX" : mIn.SenseCode[k], symbol, colour);
-            } else {
-                net.GraphicGroupOpening("AP_" + id);
-                net.NetPlotData(mOptions.FaultsAsMJoint ? 4 : mIn.DataType[k], mIn.PlaneDip[k], mIn.PlaneDipDir[k],
-                                mIn.LinePlunge[k], mIn.LineAzimuth[k], mIn.SenseCode[k], colour);
-            }
-            net.GraphicGroupClosing();
+            const bool tangent = mIn.DataType[k] < 8 && mSettings.Net.TangentLineation;
+            mEngineCommon::PlotDatum(net, tangent, mOptions.FaultsAsMJoint ? 4 : mIn.DataType[k], mIn.PlaneDip[k],
+                                     mIn.PlaneDipDir[k], mIn.LinePlunge[k], mIn.LineAzimuth[k],
+                                     tangent && mOptions.FaultsAsMJoint ? "XX" : mIn.SenseCode[k], DatumColour(i),
+                                     DatumId(i));
         }
         net.GraphicGroupClosing();
     }
@@ -301,17 +293,12 @@ void cProcessingDiederInterface::DiederDrawPlot()
             if (!AxesShown(i)) continue;
             const auto k = static_cast<std::size_t>(i);
             progress(static_cast<float>(i));
-            net.GraphicGroupOpening(DatumId(i));
-            net.ObjectID(net.GroupID() + "_p-axis");
-            if (mSettings.Net.DisplayPaxis)
-                net.PlotData("L", mIn.PaxisPlunge[k], mIn.PaxisAzimuth[k], 4, mSettings.Graphics.Longs[7]);
-            net.ObjectID(net.GroupID() + "_b-axis");
-            if (mSettings.Net.DisplayBaxis)
-                net.PlotData("L", mIn.BaxisPlunge[k], mIn.BaxisAzimuth[k], 5, mSettings.Graphics.Longs[7]);
-            net.ObjectID(net.GroupID() + "_t-axis");
-            if (mSettings.Net.DisplayTaxis)
-                net.PlotData("L", mIn.TaxisPlunge[k], mIn.TaxisAzimuth[k], 6, mSettings.Graphics.Longs[7]);
-            net.GraphicGroupClosing();
+            const auto f = [](int degrees) { return static_cast<float>(degrees); };
+            mEngineCommon::PlotPbtAxes(net, DatumId(i),
+                                       {f(mIn.PaxisPlunge[k]), f(mIn.PaxisAzimuth[k]), f(mIn.BaxisPlunge[k]),
+                                        f(mIn.BaxisAzimuth[k]), f(mIn.TaxisPlunge[k]), f(mIn.TaxisAzimuth[k])},
+                                       {mSettings.Net.DisplayPaxis, mSettings.Net.DisplayBaxis, mSettings.Net.DisplayTaxis},
+                                       static_cast<int>(mSettings.Graphics.Longs[7]));
         }
         net.GraphicGroupClosing();
 
@@ -396,9 +383,8 @@ void cProcessingDiederInterface::DiederDrawPlot()
     progress(60);
     if (mSettings.Stress.DrawAxisLegend) {
         net.GraphicGroupOpening("Stress-axis_legend");
-        int method = 5;
-        net.DrawStressAxisLegend(method, mSettings.Net.LegendFull, false, ne, StressPar(), 0,
-                                 mOut.CDMeanText(), mOut.QRw, mOut.QRt);
+        net.DrawStressAxisLegend("CD", mSettings.Net.LegendFull, false, StressPar(), mOut.CDMeanText(), mOut.QRw,
+                                 mOut.QRt);
         net.GraphicGroupClosing();
     }
 

@@ -12,7 +12,6 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TreeView.h"
-#include "platform/services/Services.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -69,29 +68,9 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
             SetCellBold(r, pg::colCountingDeviation, true);
             continue;
         }
-        const std::string index = rows->Row(r).WorkingIndex;
-        const int id = rows->Row(r).Key >= 1 ? rows->Row(r).Key : -1;
-        if (id >= 0) {
-            if (static_cast<std::size_t>(id) >= strSeparationUndo.size())
-                strSeparationUndo.resize(static_cast<std::size_t>(id) + 1);
-            strSeparationUndo[static_cast<std::size_t>(id)][1] = index;
-            strSeparationUndo[static_cast<std::size_t>(id)][2] = std::to_string(intSeparationStep);
-        }
-        const std::string rejected = RejectedIndex(index, mOptions.IndexRejectedData);
-        if (rejected.empty()) continue; // an index of 2 characters or fewer is kept
-        if (rejected == index) {
-            if (!messageShown && bMsgSameRejectedIndex) {
-                messageShown = true;
-                const int answer = Services::MsgBox(
-                    "Minor Index for rejected data is the same as for the data selected !\r\n"
-                    "No separation will be performed.\r\n"
-                    "To deactivate this message, press Cancel",
-                    vb::vbOKCancel, "Data separation");
-                if (answer == vb::vbCancel) bMsgSameRejectedIndex = false;
-            }
-        } else {
-            rows->Text(r, pg::colWorkingIndex, rejected);
-        }
+        if (!mEngineCommon::SeparateRow(*rows, r, intSeparationStep, mOptions.IndexRejectedData, strSeparationUndo,
+                                        bMsgSameRejectedIndex, messageShown))
+            continue;  // an index of 2 characters or fewer is kept
         SetCellBold(r, pg::colCountingDeviation, false);
     }
     RestoreCell(keepRow, keepCol);
@@ -135,17 +114,8 @@ void cProcessingDiederInterface::DiederPreviousSeparation()
 {
     forms::Grid* g = Grid();
     if (!mForm || !g) return;
-    const std::string step = std::to_string(intSeparationStep);
-    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
-    for (int r = rows ? rows->FirstRow() : 0; rows && r <= rows->LastRow(); ++r) {
-        if (rows->Row(r).Key < 1) continue;
-        const auto id = static_cast<std::size_t>(rows->Row(r).Key);
-        if (id >= strSeparationUndo.size() || strSeparationUndo[id][2] != step) continue;
-        rows->Text(r, pg::colWorkingIndex, RestoredIndex(strSeparationUndo[id][1]));
-        // The step is undone: its records go.
-        strSeparationUndo[id][1].clear();
-        strSeparationUndo[id][2].clear();
-    }
+    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g))
+        mEngineCommon::UndoSeparationStep(*rows, intSeparationStep, strSeparationUndo);
     mEngineCommon::ShowSubsetsAfterSeparation(mLink);
     TransferData(false, true);
     if (nT != 0)

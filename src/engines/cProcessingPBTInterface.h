@@ -404,7 +404,7 @@ private:
     bool bMsg_DataSeparation = true;
     // Per row key: [1] the working index before the step that last reached the row, [2] that
     // step's number as text.
-    std::vector<std::array<std::string, 3>> IndexHistory;
+    mEngineCommon::SeparationHistory IndexHistory;
     int intSeparationIndex = 0, intSeparationNet = 0;
     bool bPlotSeparation = false;
     std::array<int, 4> intSubsets{};

@@ -164,19 +164,10 @@ void cProcessingPBTInterface::PBTDrawPlot()
             progress(static_cast<float>(i));
             // The comment names the row of the datum drawn.
             if (d < mInput.DataKeyText.size()) net.GraphicComment("Data ID: " + mInput.DataKeyText[d]);
-            const int c = DatumColour(i);
-            const std::string id = DatumId(i);
-            if (mInput.DataType[d] < 8.0f && mSettings.Net.TangentLineation) {
-                net.GraphicGroupOpening("TL_" + id);
-                int symbol = 1;
-                net.plotTangent(mInput.PlaneDip[d], mInput.PlaneDipDir[d], mInput.LinePlunge[d], mInput.LineAzimuth[d],
-                                mInput.SenseCode[d], symbol, c);
-            } else {
-                net.GraphicGroupOpening("AP_" + id);
-                net.NetPlotData(WholeDegree(mInput.DataType[d]), mInput.PlaneDip[d], mInput.PlaneDipDir[d],
-                                mInput.LinePlunge[d], mInput.LineAzimuth[d], mInput.SenseCode[d], c);
-            }
-            net.GraphicGroupClosing();
+            mEngineCommon::PlotDatum(net, mInput.DataType[d] < 8.0f && mSettings.Net.TangentLineation,
+                                     WholeDegree(mInput.DataType[d]), mInput.PlaneDip[d], mInput.PlaneDipDir[d],
+                                     mInput.LinePlunge[d], mInput.LineAzimuth[d], mInput.SenseCode[d], DatumColour(i),
+                                     DatumId(i));
         }
         net.GraphicGroupClosing();
     }
@@ -192,14 +183,11 @@ void cProcessingPBTInterface::PBTDrawPlot()
             progress(static_cast<float>(i));
             const int c = DatumColour(i);
             net.GraphicDrawWidth(mSettings.Graphics.Singles[7]);
-            net.GraphicGroupOpening("PBT_" + DatumId(i));
-            net.ObjectID(net.GroupID() + "_p-axis");
-            if (mSettings.Net.DisplayPaxis) net.PlotData("L", mInput.PPlunge[d], mInput.PAzimuth[d], 4, c);
-            net.ObjectID(net.GroupID() + "_b-axis");
-            if (mSettings.Net.DisplayBaxis) net.PlotData("L", mInput.BPlunge[d], mInput.BAzimuth[d], 5, c);
-            net.ObjectID(net.GroupID() + "_t-axis");
-            if (mSettings.Net.DisplayTaxis) net.PlotData("L", mInput.TPlunge[d], mInput.TAzimuth[d], 6, c);
-            net.GraphicGroupClosing();
+            mEngineCommon::PlotPbtAxes(net, "PBT_" + DatumId(i),
+                                       {mInput.PPlunge[d], mInput.PAzimuth[d], mInput.BPlunge[d], mInput.BAzimuth[d],
+                                        mInput.TPlunge[d], mInput.TAzimuth[d]},
+                                       {mSettings.Net.DisplayPaxis, mSettings.Net.DisplayBaxis, mSettings.Net.DisplayTaxis},
+                                       c);
         }
         net.GraphicGroupClosing();
         net.GraphicGroupOpening("SH_axes");
@@ -348,9 +336,8 @@ void cProcessingPBTInterface::MainNetAnnotations()
 
     if (mSettings.Stress.DrawAxisLegend) {
         net.GraphicGroupOpening("Stress-axis_legend");
-        int method = 4;
         net.DrawStressAxisLegend(
-            method, mSettings.Net.LegendFull, false, nd, StressPar(), 0,
+            "AD", mSettings.Net.LegendFull, false, StressPar(),
             bDeviationShown ? mOrvaneMain::RoundedToLocaleString(mResult.DevMean, 1) : std::string(), strQRw, strQRt);
         net.GraphicGroupClosing();
     }

@@ -11,19 +11,12 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TreeView.h"
-#include "platform/services/Services.h"
 
 namespace pg = ProcessingGridColumns;
 
 namespace {
 
 constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
-
-// The row key of row r, or -1 when it holds none.
-int RowKey(const cProcessingRows& rows, int r)
-{
-    return rows.Holds(r) && rows.Row(r).Key >= 1 ? rows.Row(r).Key : -1;
-}
 
 } // namespace
 
@@ -70,7 +63,6 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     int count = 0;
     bool messageShown = false;
     const float t = k * mResult.DevSD + mResult.DevMean;
-    const std::string step = std::to_string(intSeparationStep);
     cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
     for (int r = rows ? rows->FirstRow() : 0; rows && r <= rows->LastRow(); ++r) {
         // The deviation of the row's datum as its cell shows it (2 decimals); a row without a
@@ -94,26 +86,9 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
             SetCellBold(r, pg::colPbtDeviation, true);
             continue;
         }
-        const std::string index = rows->Row(r).WorkingIndex;
-        const int key = RowKey(*rows, r);
-        if (key >= 0) {
-            if (static_cast<std::size_t>(key) >= IndexHistory.size()) IndexHistory.resize(static_cast<std::size_t>(key) + 1);
-            IndexHistory[static_cast<std::size_t>(key)][1] = index;
-            IndexHistory[static_cast<std::size_t>(key)][2] = step;
-        }
-        if (index.size() <= 2) continue;  // recorded, neither changed nor re-formatted
-        const std::string rejected = index.substr(0, index.size() - 1) + strIndexRejectedData;
-        if (rejected != index) {
-            rows->Text(r, pg::colWorkingIndex, rejected);
-        } else if (bMsg_DataSeparation && !messageShown) {
-            messageShown = true;
-            const int answer = Services::MsgBox(
-                "Minor Index for rejected data is the same as for the data selected !\r\n"
-                "No separation will be performed.\r\n"
-                "To deactivate this message, press Cancel",
-                vb::vbOKCancel, "Data separation");
-            if (answer == vb::vbCancel) bMsg_DataSeparation = false;
-        }
+        if (!mEngineCommon::SeparateRow(*rows, r, intSeparationStep, strIndexRejectedData, IndexHistory,
+                                        bMsg_DataSeparation, messageShown))
+            continue;  // recorded, neither changed nor re-formatted
         SetCellBold(r, pg::colPbtDeviation, false);
     }
     RestoreCell(keepRow, keepCol);
@@ -138,20 +113,8 @@ void cProcessingPBTInterface::PBTPreviousSeparation()
 {
     forms::Grid* g = Grid();
     if (!fProcessingSheet || !g) return;
-    const std::string step = std::to_string(intSeparationStep);
-    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
-    for (int r = rows ? rows->FirstRow() : 0; rows && r <= rows->LastRow(); ++r) {
-        const int key = RowKey(*rows, r);
-        if (key < 0 || static_cast<std::size_t>(key) >= IndexHistory.size()) continue;
-        auto& record = IndexHistory[static_cast<std::size_t>(key)];
-        if (record[2] != step) continue;
-        std::string restored = record[1];
-        if (restored.size() == 1) restored += mOrvaneMain::DecimalSeparator + "0";
-        rows->Text(r, pg::colWorkingIndex, restored);
-        // The step is undone: its records go.
-        record[1].clear();
-        record[2].clear();
-    }
+    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g))
+        mEngineCommon::UndoSeparationStep(*rows, intSeparationStep, IndexHistory);
     mEngineCommon::ShowSubsetsAfterSeparation(mLink);
     TransferData(false, true);
     if (lngInitialDataNumber != 0)

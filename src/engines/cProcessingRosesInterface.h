@@ -74,10 +74,10 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   // Closes the vector text of picture Index with its format's trailer.
   void TerminateEPS(int Index);
   // Prepares one picture and its frame for a rose type, then draws its data (whole or by subset).
-  void DrawRose(forms::PictureBox& RosePicture, int IntRoseType, const std::string& title);
+  void DrawRose(forms::PictureBox& RosePicture, RoseDiagram diagram, const std::string& title);
   // Draws the data of one rose type: lists of one diagram (the engine's, or one subset's), and
   // the rose's fill colour.
-  void DrawRoseSub(forms::PictureBox& RosePicture, int IntRoseType, RoseInput& d, int lngRose_FillColor);
+  void DrawRoseSub(forms::PictureBox& RosePicture, RoseDiagram diagram, RoseInput& d, int lngRose_FillColor);
   // Apparent dips of the planes along the section plane, into the lists and column 18.
   void ProcessSection(RoseList<RosePlane>& planes);
   // Distance from the centre of a unit equal-area net of a line plunging angle degrees.

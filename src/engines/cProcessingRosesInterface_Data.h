@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/RoseDiagram.h"
 #include "engines/RoseView.h"
 #include "engines/cDataList.h"
 
@@ -106,7 +107,7 @@ float FoldedApparentDip(float apparentPl, float apparentAz, float sectionStrike)
 
 struct RosePictureResult {
   std::string Tag, Title;
-  int RoseType = -1;  // rose type code, 0 to 31; -1: unused
+  RoseDiagram Diagram = RoseDiagram::Unused;
   int Count = 0;  // count of entries drawn, >= 0
   float FreqMax = 0;  // largest class, per cent, 0 to 100, of the last rose drawn
 };
@@ -117,15 +118,6 @@ struct RoseResult {
   std::vector<RoseCell> Cells;
 };
 
-// Tag, rose type, caption and noun of picture k of a view; the type is -1 for "Unused" and for a
-// picture outside 0 to 5.
-struct RoseViewEntry {
-  const char* Tag;
-  int RoseType;  // rose type code, 0 to 31; -1 unused
-  const char* Caption;
-  const char* Noun;
-};
-const RoseViewEntry& RoseViewTable(RoseView view, int picture);
-// Which count a rose type titles with: 0 planes, 1 lines, 2 current directions, 3 axes,
-// 4 pitches, 5 rakes.
-int RoseCountKind(int roseType);
+// The row of the diagram picture k of a view draws: the Unused row for a picture the view leaves
+// empty and for one outside 0 to 5.
+inline const RoseDiagramInfo& RoseViewTable(RoseView view, int picture) { return DiagramInfo(PictureDiagram(view, picture)); }

@@ -20,45 +20,27 @@ namespace {
 
 float R3(double v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 3)); }
 
-enum class Frame { Quarter, Half, Full };
-
-Frame FrameOf(int t) {
-  switch (t) {
-    case 0: case 3: case 6: case 9: case 12: case 22: return Frame::Quarter;
-    case 24: return Frame::Half;
-    default: return Frame::Full;
-  }
-}
-
-bool IsRoseFrame(int t) {
-  switch (t) {
-    case 1: case 4: case 7: case 10: case 13: case 15: case 18: case 21: case 23: case 25: case 26: case 27: case 30:
-      return true;
-    default: return false;
-  }
-}
-
 // The entries of one subset digit of the list a rose type draws.
-RoseInput SubsetCopy(const RoseInput& d, int roseType, int digit) {
+RoseInput SubsetCopy(const RoseInput& d, RoseDiagram diagram, int digit) {
   RoseInput s;
   auto copy = [digit](auto& to, const auto& from) {
     for (int i = 1; i <= from.Count(); ++i)
       if (from[i].Subset == digit) to.CopyEntry(from, i);
   };
-  switch (RoseCountKind(roseType)) {
-    case 0: copy(s.Planes, d.Planes); break;
-    case 1: copy(s.Lines, d.Lines); break;
-    case 2: copy(s.Currents, d.Currents); break;
-    case 3: copy(s.Axes, d.Axes); break;
-    case 4: copy(s.Pitches, d.Pitches); break;
-    default: copy(s.Rakes, d.Rakes); break;
+  switch (DiagramInfo(diagram).list) {
+    case RoseDataList::Planes: copy(s.Planes, d.Planes); break;
+    case RoseDataList::Lines: copy(s.Lines, d.Lines); break;
+    case RoseDataList::Currents: copy(s.Currents, d.Currents); break;
+    case RoseDataList::Axes: copy(s.Axes, d.Axes); break;
+    case RoseDataList::Pitches: copy(s.Pitches, d.Pitches); break;
+    case RoseDataList::Rakes: copy(s.Rakes, d.Rakes); break;
   }
   return s;
 }
 
 }  // namespace
 
-void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int IntRoseType, const std::string& title) {
+void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, RoseDiagram diagram, const std::string& title) {
   cStereonet& d = *oRoseStereonet;
   ::Picture& pic = RosePicture.Surface();
   const bool exporting = mExports.Any();
@@ -93,17 +75,17 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
 
   // 3. Centre and radius.
-  const Frame frame = FrameOf(IntRoseType);
-  if (frame == Frame::Quarter) {
+  const RoseFrame frame = DiagramInfo(diagram).frame;
+  if (frame == RoseFrame::Quarter) {
     sngFrameCx = 0.13f * W;
     sngFrameCy = mSettings.Net.DisplayTitle ? 0.19f * H : 0.1f * H;
     sngFrameRadius = mSettings.Net.DisplayTitle ? 0.7f * H : 0.7f * W;
-  } else if (frame == Frame::Half) {
+  } else if (frame == RoseFrame::Half) {
     sngFrameCx = 0.5f * W;
     sngFrameCy = 0.19f * H;
     sngFrameRadius = 0.7f * H;
   } else {
-    sngFrameCx = (IntRoseType == 23 ? 0.48f : 0.52f) * W;
+    sngFrameCx = (diagram == RoseDiagram::LinesRake ? 0.48f : 0.52f) * W;
     const float halfH = 0.5f * H;
     sngFrameCy = mSettings.Net.DisplayTitle ? halfH + 0.04f * W : halfH;
     sngFrameRadius = mSettings.Net.DisplayTitle ? (sngFrameCx > halfH ? 0.35f * H : 0.35f * W) : 0.35f * W;
@@ -141,7 +123,7 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
 
   // 7. The frame.
   d.GraphicGroupOpening("Diagram-frame");
-  if (frame == Frame::Quarter) {
+  if (frame == RoseFrame::Quarter) {
     d.GraphicLineColor(lngNet_BorderColor());
     d.GraphicFillColor(lngNet_FillColor());
     d.GraphicDrawWidth(sngNet_BorderLineWidth());
@@ -158,7 +140,7 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
     label("Label_0", 0.91f * W, mSettings.Net.DisplayTitle ? 0.15f * H : 0.15f * H - 8, "0");
     label("Label_90", 0.1f * W, mSettings.Net.DisplayTitle ? 0.92f * H : 0.92f * H - 1, "90");
     d.GraphicGroupClosing();
-  } else if (frame == Frame::Half) {
+  } else if (frame == RoseFrame::Half) {
     d.GraphicLineColor(lngNet_BorderColor());
     d.GraphicFillColor(lngNet_FillColor());
     d.GraphicGroupOpening("Ticks");
@@ -202,7 +184,7 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
     d.EPSDrawColor(lngNet_BorderColor());
     d.GraphicDrawWidth(tickWidth);
     for (int a = 90; a <= 360; a += 90) tick("Tick_" + whole(static_cast<float>(a)) + "-large", static_cast<float>(a), 1.1f);
-    if (IsRoseFrame(IntRoseType) && R > 50) {
+    if (DiagramInfo(diagram).roseInCircle && R > 50) {
       d.GraphicDrawWidth(0.75f);
       for (int q = 0; q <= 270; q += 90)
         for (int j = 10; j <= 80; j += 10)
@@ -217,7 +199,7 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
     d.EPSDrawColor(0);
     struct Text { const char* text; float x, yTitle, yPlain; };
     auto place = [&](const Text& t) { label(std::string("Label_") + t.text, R3(t.x * W), R3((mSettings.Net.DisplayTitle ? t.yTitle : t.yPlain) * H), t.text); };
-    if (IntRoseType != 23) {
+    if (diagram != RoseDiagram::LinesRake) {
       for (const Text& t : {Text{"0", 0.5f, 0.08f, 0.001f}, Text{"90", 0.92f, 0.5f, 0.45f},
                             Text{"180", 0.42f, 0.92f, 0.917f}, Text{"270", 0, 0.5f, 0.46f}})
         place(t);
@@ -245,16 +227,16 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, int Int
   d.NetRadius(R);
 
   // 12, 13. The data: apparent dips are computed once over every plane, into each plane's row.
-  if (IntRoseType == 24) ProcessSection(mData.Planes);
+  if (diagram == RoseDiagram::PlanesApparentDip) ProcessSection(mData.Planes);
   if (!mSettings.Rose.RoseBySubset) {
     d.nRoseSubsets(1);
-    DrawRoseSub(RosePicture, IntRoseType, mData, lngRose_FillColor());
+    DrawRoseSub(RosePicture, diagram, mData, lngRose_FillColor());
   } else {
     d.nRoseSubsets(intRoseSubsets);
     for (int step = 0; step <= 9; ++step) {
       const int digit = mSettings.Rose.RoseOrder ? 9 - step : step;
-      RoseInput subset = SubsetCopy(mData, IntRoseType, digit);
-      DrawRoseSub(RosePicture, IntRoseType, subset, RoseSubsetColor[static_cast<std::size_t>(digit)]);
+      RoseInput subset = SubsetCopy(mData, diagram, digit);
+      DrawRoseSub(RosePicture, diagram, subset, RoseSubsetColor[static_cast<std::size_t>(digit)]);
     }
   }
   // 14.

@@ -20,13 +20,6 @@ namespace {
 
 float R3(double v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 3)); }
 
-bool IsNetType(int t) {
-  switch (t) {
-    case 2: case 5: case 8: case 11: case 14: case 16: case 17: case 19: case 20: case 31: return true;
-    default: return false;
-  }
-}
-
 float SinSquaredComplement(float plunge, cOrvaneFunctions& f) {
   const double s = std::sin(f.RAD(plunge));
   return static_cast<float>(1.0 - s * s);
@@ -34,7 +27,8 @@ float SinSquaredComplement(float plunge, cOrvaneFunctions& f) {
 
 }  // namespace
 
-void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int t, RoseInput& in, int fillColour) {
+void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, RoseDiagram t, RoseInput& in, int fillColour) {
+  using enum RoseDiagram;
   cStereonet& d = *oRoseStereonet;
   ::Picture& pic = RosePicture.Surface();
 
@@ -54,30 +48,30 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
     mode = m;
   };
   switch (t) {
-    case 0: take(in.Planes, [](const RosePlane& e) { return e.Dip; }, 3); break;
-    case 1: take(in.Planes, [](const RosePlane& e) { return e.Strike; }, 1); break;
-    case 3: take(in.Lines, [](const RoseLine& e) { return e.Plunge; }, 3); break;
-    case 4: take(in.Lines, [](const RoseLine& e) { return e.Azimuth; }, 2); break;
-    case 6: take(in.Axes, [](const RoseAxis& e) { return e.Ppl; }, 3); break;
-    case 9: take(in.Axes, [](const RoseAxis& e) { return e.Bpl; }, 3); break;
-    case 12: take(in.Axes, [](const RoseAxis& e) { return e.Tpl; }, 3); break;
-    case 7: take(in.Axes, [](const RoseAxis& e) { return e.Paz; }, 2); break;
-    case 10: take(in.Axes, [](const RoseAxis& e) { return e.Baz; }, 2); break;
-    case 13: take(in.Axes, [](const RoseAxis& e) { return e.Taz; }, 2); break;
-    case 25: take(in.Axes, [](const RoseAxis& e) { return e.Paz; }, 1); break;
-    case 26: take(in.Axes, [](const RoseAxis& e) { return e.Baz; }, 1); break;
-    case 27: take(in.Axes, [](const RoseAxis& e) { return e.Taz; }, 1); break;
-    case 15: case 17: take(in.Axes, [](const RoseAxis& e) { return e.SHmax; }, 1); break;
-    case 18: case 20: take(in.Axes, [](const RoseAxis& e) { return e.Shmin; }, 1); break;
-    case 21: take(in.Planes, [](const RosePlane& e) { return e.DipDir; }, 2); break;
-    case 22: take(in.Pitches, [](const RoseAngle& e) { return e.Angle; }, 3); break;
-    case 23: take(in.Rakes, [](const RoseAngle& e) { return ShiftedRake(e.Angle); }, 2); break;
-    case 24: {
+    case PlanesDip: take(in.Planes, [](const RosePlane& e) { return e.Dip; }, 3); break;
+    case PlanesStrike: take(in.Planes, [](const RosePlane& e) { return e.Strike; }, 1); break;
+    case LinesPlunge: take(in.Lines, [](const RoseLine& e) { return e.Plunge; }, 3); break;
+    case LinesAzimuth: take(in.Lines, [](const RoseLine& e) { return e.Azimuth; }, 2); break;
+    case PaxesPlunge: take(in.Axes, [](const RoseAxis& e) { return e.Ppl; }, 3); break;
+    case BaxesPlunge: take(in.Axes, [](const RoseAxis& e) { return e.Bpl; }, 3); break;
+    case TaxesPlunge: take(in.Axes, [](const RoseAxis& e) { return e.Tpl; }, 3); break;
+    case PaxesAzim: take(in.Axes, [](const RoseAxis& e) { return e.Paz; }, 2); break;
+    case BaxesAzim: take(in.Axes, [](const RoseAxis& e) { return e.Baz; }, 2); break;
+    case TaxesAzim: take(in.Axes, [](const RoseAxis& e) { return e.Taz; }, 2); break;
+    case PaxesOrientation: take(in.Axes, [](const RoseAxis& e) { return e.Paz; }, 1); break;
+    case BaxesOrientation: take(in.Axes, [](const RoseAxis& e) { return e.Baz; }, 1); break;
+    case TaxesOrientation: take(in.Axes, [](const RoseAxis& e) { return e.Taz; }, 1); break;
+    case SHmaxRoseOrient: case SHmaxNetRose: take(in.Axes, [](const RoseAxis& e) { return e.SHmax; }, 1); break;
+    case ShminRoseOrient: case ShminNetRose: take(in.Axes, [](const RoseAxis& e) { return e.Shmin; }, 1); break;
+    case PlanesDipDirection: take(in.Planes, [](const RosePlane& e) { return e.DipDir; }, 2); break;
+    case LinesPitch: take(in.Pitches, [](const RoseAngle& e) { return e.Angle; }, 3); break;
+    case LinesRake: take(in.Rakes, [](const RoseAngle& e) { return ShiftedRake(e.Angle); }, 2); break;
+    case PlanesApparentDip: {
       const float strike = sngSectionStrike;
       take(in.Planes, [strike](const RosePlane& e) { return FoldedApparentDip(e.ApparentPl, e.ApparentAz, strike); }, 4);
       break;
     }
-    case 30: take(in.Currents, [](const RoseCurrent& e) { return e.Azimuth; }, 2); break;
+    case CurrentDirectionRose: take(in.Currents, [](const RoseCurrent& e) { return e.Azimuth; }, 2); break;
     default: break;
   }
   float freqMax = 0;
@@ -85,7 +79,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
     d.DrawRose(n, values, weights, fillColour, true, mode, freqMax);
     if (freqMax > sngLastFreqMax) sngLastFreqMax = freqMax;
   }
-  if (t == 1) {
+  if (t == PlanesStrike) {
     // The most frequent strike class: the section is adjusted to run along its dip direction.
     if (freqMax > 0) intAdjustDirection = static_cast<int>(mOrvaneMain::RoundHalfEven(d.RoseMaxClassCentre()));
     if (bAdjustSection) {
@@ -118,7 +112,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
   };
 
   // 3. Nets.
-  if (IsNetType(t)) {
+  if (DiagramInfo(t).net) {
     d.GraphicGroupOpening("Data");
     d.GraphicDrawWidth(0.5f);
     pic.DrawWidth(static_cast<float>(mOrvaneMain::RoundHalfEven(mSettings.Graphics.Single(8))));
@@ -133,7 +127,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
       return DatumColour(a.Color);
     };
     switch (t) {
-      case 2:
+      case PlanesNet:
         for (int i = 1; i <= in.Planes.Count(); ++i) {
           if (in.Planes.Weight(i) == 0) continue;
           const RosePlane& p = in.Planes[i];
@@ -147,7 +141,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
           }
         }
         break;
-      case 5:
+      case LinesNet:
         for (int i = 1; i <= in.Lines.Count(); ++i) {
           if (in.Lines.Weight(i) == 0) continue;
           const RoseLine& l = in.Lines[i];
@@ -161,21 +155,21 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
           }
         }
         break;
-      case 8: case 11: case 14: {
-        const char* prefix = t == 8 ? "p-Axis-" : t == 11 ? "b-Axis-" : "t-Axis-";
-        const int symbol = t == 8 ? 4 : t == 11 ? 5 : 6;
+      case PaxesNet: case BaxesNet: case TaxesNet: {
+        const char* prefix = t == PaxesNet ? "p-Axis-" : t == BaxesNet ? "b-Axis-" : "t-Axis-";
+        const int symbol = t == PaxesNet ? 4 : t == BaxesNet ? 5 : 6;
         for (int i = 1; i <= in.Axes.Count(); ++i) {
           if (in.Axes.Weight(i) == 0) continue;
           const RoseAxis& a = in.Axes[i];
           d.ObjectID(prefix + in.Axes.Id(i));
-          const float pl = t == 8 ? a.Ppl : t == 11 ? a.Bpl : a.Tpl;
-          const float az = t == 8 ? a.Paz : t == 11 ? a.Baz : a.Taz;
+          const float pl = t == PaxesNet ? a.Ppl : t == BaxesNet ? a.Bpl : a.Tpl;
+          const float az = t == PaxesNet ? a.Paz : t == BaxesNet ? a.Baz : a.Taz;
           d.PlotData("L", pl, az, symbol, axisColour(a));
         }
         break;
       }
-      case 16: case 17: case 19: case 20: {
-        const bool max = t == 16 || t == 17;
+      case SHmaxNet: case SHmaxNetRose: case ShminNet: case ShminNetRose: {
+        const bool max = t == SHmaxNet || t == SHmaxNetRose;
         for (int i = 1; i <= in.Axes.Count(); ++i) {
           if (in.Axes.Weight(i) == 0) continue;
           const RoseAxis& a = in.Axes[i];
@@ -184,7 +178,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
         }
         break;
       }
-      case 31:
+      case CurrentDirectionNet:
         for (int i = 1; i <= in.Currents.Count(); ++i) {
           if (in.Currents.Weight(i) == 0) continue;
           const RoseCurrent& c = in.Currents[i];
@@ -194,7 +188,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
         break;
       default: break;
     }
-    if (t == 2) {
+    if (t == PlanesNet) {
       d.GraphicDrawWidth(1.5f);
       d.GraphicDrawStyle(1);
       if (ReadsSectionPlane(RoseView) && sngSectionDip > 0) {
@@ -207,7 +201,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
     if (mSettings.Net.DisplayDetails) {
       d.GraphicGroupOpening("Diagram_details");
       text("Projection", W - 172 * u, mSettings.Net.DisplayTitle ? b - 160 * u : b - 175 * u, mSettings.Net.PROJECTION ? "Wulf" : "Schmidt");
-      text("Hemisphere", t == 17 || t == 20 ? 0.6f * W : W - 172 * u, mSettings.Net.DisplayTitle ? b - 150 * u : b - 165 * u,
+      text("Hemisphere", t == SHmaxNetRose || t == ShminNetRose ? 0.6f * W : W - 172 * u, mSettings.Net.DisplayTitle ? b - 150 * u : b - 165 * u,
            mSettings.Net.Hemisphere ? " Upper" : " Lower");
       d.GraphicGroupClosing();
     }
@@ -224,9 +218,9 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, int 
          "MaxFreq:" + mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(freqMax, 2))));
     d.GraphicGroupClosing();
   }
-  if (ReadsSectionPlane(RoseView) && (t == 1 || t == 21 || t == 23)) {
+  if (ReadsSectionPlane(RoseView) && DiagramInfo(t).sectionStrike) {
     d.GraphicLineColor(255);
-    const double A = mOrvaneMain::RoundHalfEven(t == 1 ? 360.0 - sngSectionStrike : 360.0 - sngSectionStrike + 90.0);
+    const double A = mOrvaneMain::RoundHalfEven(t == PlanesStrike ? 360.0 - sngSectionStrike : 360.0 - sngSectionStrike + 90.0);
     const double r = 1.05 * sngFrameRadius, a = oFunctions->RAD(static_cast<float>(A));
     d.GraphicDrawWidth(1.5f);
     d.GraphicDrawStyle(1);

@@ -30,28 +30,28 @@ void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRose
     if (Gr != -1 && Gr != k) continue;
     auto* pic = mEngineControls::Reach<forms::PictureBox>(&f, "pctRose", k);
     if (!pic) continue;
-    const RoseViewEntry& v = RoseViewTable(RoseView, k);
+    const RoseDiagramInfo& v = RoseViewTable(RoseView, k);
     RosePictureResult& result = mResult.Pictures[static_cast<std::size_t>(k)];
     result = RosePictureResult{};
-    result.Tag = v.Tag;
+    result.Tag = v.tag;
     if (RoseView == RoseView::PlanesLinesStereonets && k == 3) pic->Width(mSettings.Net.DisplayTitle ? pic->Height() : static_cast<int>(pic->Height() / 0.9));
     // Only the pictures the view draws are shown: an unused slot is no blank box beside them.
-    pic->Visible(v.RoseType >= 0);
-    if (v.RoseType < 0) {
+    pic->Visible(v.diagram != RoseDiagram::Unused);
+    if (v.diagram == RoseDiagram::Unused) {
       pic->BackColor(static_cast<forms::Color>(0xFFFFFF));
       pic->Surface().BackColor(0xFFFFFF);
       pic->Tag("Unused");
       pic->ToolTipText("Unused");
       continue;
     }
-    pic->Tag(v.Tag);
-    pic->ToolTipText(v.Tag);
-    result.RoseType = v.RoseType;
-    result.Count = counts[RoseCountKind(v.RoseType)];
-    result.Title = std::string(v.Caption) + std::to_string(result.Count) + v.Noun;
+    pic->Tag(v.tag);
+    pic->ToolTipText(v.tag);
+    result.Diagram = v.diagram;
+    result.Count = counts[static_cast<std::size_t>(v.list)];
+    result.Title = std::string(v.caption) + std::to_string(result.Count) + v.noun;
     intCurrentPicture = k;
     sngLastFreqMax = 0;
-    DrawRose(*pic, v.RoseType, result.Title);
+    DrawRose(*pic, v.diagram, result.Title);
     result.FreqMax = sngLastFreqMax;
     TerminateEPS(k);
   }

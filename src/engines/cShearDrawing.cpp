@@ -426,10 +426,8 @@ void cShearDrawing::ShearDrawPlot() {
   // Stress-axis legend.
   if (mState.Settings().Stress.DrawAxisLegend) {
     net.GraphicGroupOpening("Stress-axis_legend");
-    int method = 6;
-    net.DrawStressAxisLegend(method, mState.Settings().Net.LegendFull, mState.bFocalMechanisms,
-                             mState.ne, mState.Value(), MisfitFunctionCode(mState.OptimFct),
-                             mState.mShownTexts.FunctionMean,
+    net.DrawStressAxisLegend(FunctionInfo(mState.OptimFct).name, mState.Settings().Net.LegendFull,
+                             mState.bFocalMechanisms, mState.Value(), mState.mShownTexts.FunctionMean,
                              mState.mShownTexts.Quality[QualitySlot(ShearQRLabel::QRw)],
                              mState.mShownTexts.Quality[QualitySlot(ShearQRLabel::QRt)]);
     net.GraphicGroupClosing();

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "datamodel/GridColumns.h"
+#include "engines/cProcessingRows.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
+#include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/TreeView.h"
@@ -138,6 +140,87 @@ void ShowSubsetsAfterSeparation(cProcessingSheetLink* link)
     link->MarkSelectedData(false);
     link->ShowNonSelectedSubsets();
     link->HighlightSelectedSubsets();
+}
+
+void PlotDatum(cStereonet& net, bool tangent, int plotType, float dip, float dipDir, float plunge, float azimuth,
+               const std::string& sense, int colour, const std::string& id) {
+  if (tangent) {
+    net.GraphicGroupOpening("TL_" + id);
+    int symbol = 1;
+    net.plotTangent(dip, dipDir, plunge, azimuth, sense, symbol, colour);
+  } else {
+    net.GraphicGroupOpening("AP_" + id);
+    net.NetPlotData(plotType, dip, dipDir, plunge, azimuth, sense, colour);
+  }
+  net.GraphicGroupClosing();
+}
+
+void PlotPbtAxes(cStereonet& net, const std::string& group, const std::array<float, 6>& axes,
+                 const std::array<bool, 3>& shown, int colour) {
+  static constexpr const char* kNames[] = {"_p-axis", "_b-axis", "_t-axis"};
+  net.GraphicGroupOpening(group);
+  for (std::size_t a = 0; a < 3; ++a) {
+    net.ObjectID(net.GroupID() + kNames[a]);
+    if (shown[a]) net.PlotData("L", axes[2 * a], axes[2 * a + 1], 4 + static_cast<int>(a), colour);
+  }
+  net.GraphicGroupClosing();
+}
+
+std::string RejectedIndex(const std::string& index, const std::string& rejected) {
+  if (index.size() <= 2) return std::string();
+  return index.substr(0, index.size() - 1) + rejected;
+}
+
+std::string RestoredIndex(const std::string& stored) {
+  if (stored.size() == 1) return stored + mOrvaneMain::DecimalSeparator + "0";
+  return stored;
+}
+
+namespace {
+
+// The row key of row r, or -1 when it holds none.
+int RowKey(const cProcessingRows& rows, int r) { return rows.Holds(r) && rows.Row(r).Key >= 1 ? rows.Row(r).Key : -1; }
+
+}  // namespace
+
+bool SeparateRow(cProcessingRows& rows, int r, int step, const std::string& rejectedIndex, SeparationHistory& history,
+                 bool& warn, bool& saidThisPass) {
+  const std::string index = rows.Row(r).WorkingIndex;
+  const int key = RowKey(rows, r);
+  if (key >= 0) {
+    const auto k = static_cast<std::size_t>(key);
+    if (k >= history.size()) history.resize(k + 1);
+    history[k][1] = index;
+    history[k][2] = std::to_string(step);
+  }
+  const std::string rejected = RejectedIndex(index, rejectedIndex);
+  if (rejected.empty()) return false;
+  if (rejected != index) {
+    rows.Text(r, ProcessingGridColumns::colWorkingIndex, rejected);
+  } else if (warn && !saidThisPass) {
+    saidThisPass = true;
+    const int answer = Services::MsgBox(
+        "Minor Index for rejected data is the same as for the data selected !\r\n"
+        "No separation will be performed.\r\n"
+        "To deactivate this message, press Cancel",
+        vb::vbOKCancel, "Data separation");
+    if (answer == vb::vbCancel) warn = false;
+  }
+  return true;
+}
+
+void UndoSeparationStep(cProcessingRows& rows, int step, SeparationHistory& history) {
+  const std::string number = std::to_string(step);
+  for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
+    const int key = RowKey(rows, r);
+    if (key < 0 || static_cast<std::size_t>(key) >= history.size()) continue;
+    auto& record = history[static_cast<std::size_t>(key)];
+    if (record[2] != number) continue;
+    rows.Text(r, ProcessingGridColumns::colWorkingIndex, RestoredIndex(record[1]));
+    // The step is undone: its records go.
+    record[1].clear();
+    record[2].clear();
+  }
 }
 
 }  // namespace mEngineCommon

@@ -10,6 +10,8 @@
 #include "engines/cDataWeights.h"
 #include "platform/forms/Constants.h"
 
+class cProcessingRows;
+class cStereonet;
 class cProcessingSheetLink;
 namespace forms {
 class Form;
@@ -102,5 +104,31 @@ bool RefuseSeparationIntoSelected(forms::Form* sheet, const std::string& rejecte
 // After a separation step or its undoing: the worksheet marks the selected data again and shows
 // its subsets.
 void ShowSubsetsAfterSeparation(cProcessingSheetLink* link);
+
+// One datum on a data net, in a group of its own: its tangent lineation (tangent, "TL_" id) or
+// its plot of the kind plotType ("AP_" id), with the sense sense.
+void PlotDatum(cStereonet& net, bool tangent, int plotType, float dip, float dipDir, float plunge, float azimuth,
+               const std::string& sense, int colour, const std::string& id);
+// The p, b and t axes of a datum (plunge and azimuth each) in the group group, those shown only.
+void PlotPbtAxes(cStereonet& net, const std::string& group, const std::array<float, 6>& axes,
+                 const std::array<bool, 3>& shown, int colour);
+
+// What a separation step records of each row it moves, by the row's key: entry 1 the working
+// index before the step, entry 2 the step's number (entry 0 unused).
+using SeparationHistory = std::vector<std::array<std::string, 3>>;
+// The working index a separated datum takes: its minor index replaced by the rejected data's;
+// "" for an index of two characters or fewer, which is kept.
+std::string RejectedIndex(const std::string& index, const std::string& rejected);
+// The working index an undone step gives back: a one-character index with its minor index 0.
+std::string RestoredIndex(const std::string& stored);
+// Row r of a separation step (step, 1 and more): its index and the step are recorded in history
+// under its key, and it takes the rejected index. An index already in the rejected subset is
+// kept, and said once a pass (saidThisPass) while warn holds; Cancel clears warn. False for an
+// index of two characters or fewer: recorded, neither changed nor re-formatted.
+bool SeparateRow(cProcessingRows& rows, int r, int step, const std::string& rejectedIndex, SeparationHistory& history,
+                 bool& warn, bool& saidThisPass);
+// Undoes separation step step: every row it recorded takes its index back and the step's records
+// go.
+void UndoSeparationStep(cProcessingRows& rows, int step, SeparationHistory& history);
 
 }  // namespace mEngineCommon

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string_view>
@@ -402,6 +403,21 @@ bool ReplaceWith(const std::string& temporary, const std::string& linkOrPath, in
   return true;
 }
 
+namespace {
+
+// The process's file-creation mask. Reading it means setting it: the two calls are made under one
+// lock, so writers on several threads (the graphics export prepares its files in parallel) never
+// read the 0 another has set for a moment, nor leave it set.
+mode_t ProcessUmask() {
+  static std::mutex lock;
+  const std::lock_guard<std::mutex> hold(lock);
+  const mode_t m = ::umask(0);
+  ::umask(m);
+  return m;
+}
+
+}  // namespace
+
 bool WriteTemporaryPieces(const std::string& linkOrPath, std::initializer_list<std::string_view> pieces,
                           std::string& temporaryOut, int& errorNumber, std::string& error) {
   errorNumber = 0;
@@ -427,11 +443,7 @@ bool WriteTemporaryPieces(const std::string& linkOrPath, std::initializer_list<s
     return false;
   }
   const std::string temporary(buf.data());
-  ::fchmod(fd, 0666 & ~[] {
-    const mode_t m = ::umask(0);
-    ::umask(m);
-    return m;
-  }());
+  ::fchmod(fd, 0666 & ~ProcessUmask());
   bool ok = true;
   for (const std::string_view bytes : pieces) {
     std::size_t done = 0;

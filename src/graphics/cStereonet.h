@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "geometry/StressTensor.h"
 #include "graphics/cStereonetSymbols.h"
@@ -58,10 +59,11 @@ public:
     void AngleHist(int n, std::span<const float> values, std::span<const float> weights, const std::string& kind,
                    bool bWeighted);
 
-    // The full legend shows the tensor's axes and R as its labels do (blank for no tensor).
-    void DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocalMechanisms, int nData,
-                              const std::optional<StressTensor>& tensor, int intOptimFct,
-                              const std::string& strMisfit, const std::string& QR, const std::string& QRt);
+    // The full legend shows the tensor's axes and R as its labels do (blank for no tensor), and R
+    // beside the method's misfit under its short name ("AD", "CD", "F5"; no such line for "").
+    void DrawStressAxisLegend(std::string_view misfitName, bool bLegendFull, bool bFocalMechanisms,
+                              const std::optional<StressTensor>& tensor, const std::string& strMisfit,
+                              const std::string& QR, const std::string& QRt);
 
 private:
     void StressSHBarsEps(float x1, float y1, float x2, float y2, float width);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
@@ -10,9 +11,9 @@
 #include "graphics/mVectorText.h"
 #include "platform/forms/Picture.h"
 
-void cStereonet::DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocalMechanisms, int /*nData*/,
-                                      const std::optional<StressTensor>& tensor, int intOptimFct,
-                                      const std::string& strMisfit, const std::string& QR, const std::string& QRt) {
+void cStereonet::DrawStressAxisLegend(std::string_view misfitName, bool bLegendFull, bool bFocalMechanisms,
+                                      const std::optional<StressTensor>& tensor, const std::string& strMisfit,
+                                      const std::string& QR, const std::string& QRt) {
     const float H = mPicture ? mPicture->ScaleHeight() : mPCTScaleHeight;
     const float u = H / 430, b = 490 * u;
     if (mPicture) mPicture->DrawWidth(1);
@@ -67,13 +68,7 @@ void cStereonet::DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocal
         static_cast<float>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(strMisfit), 1));
     const std::string misfit = mOrvaneMain::SingleToLocaleString(misfitValue);
     const std::string R = stress_text::Field(tensor, StressField::R);
-    std::string first;
-    if (Method == 4)
-        first = "R: " + R + "   AD: " + misfit;
-    else if (Method == 5)
-        first = "R: " + R + "   CD: " + misfit;
-    else if (Method == 6)
-        first = "R: " + R + "   F" + std::to_string(intOptimFct) + ": " + misfit;
+    const std::string first = misfitName.empty() ? std::string() : "R: " + R + "   " + std::string(misfitName) + ": " + misfit;
     const std::string second = bFocalMechanisms ? "QRfm: " + QR : "QRw: " + QR + "  QRt: " + QRt;
     // An empty first line would only add an empty text element.
     if (!first.empty()) GraphicDrawText(5 * u, b - 275 * u, first, small, 0, 20);

@@ -13,6 +13,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/ColorDialog.h"
+#include "platform/services/ColourChoice.h"
 #include "platform/services/Services.h"
 #include "processing/GraphicPropertyKeys.h"
 
@@ -232,15 +233,11 @@ void frmDialog_GraphicProperties::chkBooleans_Click(int slot) {
   Changed();
 }
 
-// A colour dialog that fails leaves the slot, the button and the worksheets as they were.
+// A colour dialog that fails is said and leaves the slot, the button and the worksheets as they were.
 void frmDialog_GraphicProperties::cmdColor_Click(int slot) {
   const auto s = static_cast<std::size_t>(slot);
   std::optional<int> chosen;
-  try {
-    chosen = Services::colorDialog().Show(static_cast<int>(values_.Longs[s]));
-  } catch (const std::exception&) {
-    return;
-  }
+  if (!Services::ChooseColour(static_cast<int>(values_.Longs[s]), chosen, Caption())) return;
   if (chosen) values_.Longs[s] = static_cast<Color>(*chosen);
   Ctl<CommandButton>("cmdColor", slot).BackColor(values_.Longs[s]);
   Changed();

@@ -12,9 +12,12 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
+#include "platform/services/ColourChoice.h"
 #include "platform/services/Services.h"
 
 namespace {
+
+constexpr const char* kCaption = "Edition of Subset properties";
 
 constexpr forms::Color kFieldBack = 224 + 256 * 224 + 65536 * 224;
 
@@ -68,7 +71,7 @@ frmDialog_NodeEdition::frmDialog_NodeEdition()
       cmdSave(Add<forms::CommandButton>("cmdSave")),
       cmbPalettes(Add<forms::ComboBox>("cmbPalettes")),
       cmdCancel(Add<forms::CommandButton>("cmdCancel")) {
-  Caption("Edition of Subset properties");
+  Caption(kCaption);
   BorderStyle(3);
   ShowInTaskbar(false);
   BackColor(kFieldBack);
@@ -284,12 +287,10 @@ std::array<frmDialog_NodeEdition::UserPaletteRow, 10> frmDialog_NodeEdition::Use
 }
 
 int frmDialog_NodeEdition::PickColor(int initial) {
-  try {
-    const std::optional<int> chosen = Services::colorDialog().Show(initial);
-    return chosen ? *chosen : initial;
-  } catch (const std::exception&) {
-    return 0;  // the colour dialog failed (the try holds its call only)
-  }
+  // A chooser that failed has been said; the button keeps its colour, as on cancel.
+  std::optional<int> chosen;
+  Services::ChooseColour(initial, chosen, kCaption);
+  return chosen ? *chosen : initial;
 }
 
 void frmDialog_NodeEdition::ColorButton_Click(forms::CommandButton& button) {

@@ -16,6 +16,7 @@
 #include "platform/forms/Screen.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/services/ColorDialog.h"
+#include "platform/services/ColourChoice.h"
 #include "platform/services/Services.h"
 #include "platform/services/SettingsStore.h"
 #include "processing/ProcessingTab.h"
@@ -436,15 +437,11 @@ void frmDialog_ProcessingGraphicOptions::EnableBackgroundColours() {
 
 // ---- Controls ----------------------------------------------------------------------------------------
 
-// A failing colour dialog leaves the option, its button and the worksheets as they were.
+// A failing colour dialog is said and leaves the option, its button and the worksheets as they were.
 void frmDialog_ProcessingGraphicOptions::cmdColor_Click(int index) {
   long& colour = V(ColourOption(index));
   std::optional<int> chosen;
-  try {
-    chosen = Services::colorDialog().Show(static_cast<int>(colour));
-  } catch (const std::exception&) {
-    return;
-  }
+  if (!Services::ChooseColour(static_cast<int>(colour), chosen, Caption())) return;
   if (chosen) colour = *chosen;  // Cancel keeps the colour and still runs the apply rule
   Ctl<CommandButton>("cmdColor", index).BackColor(static_cast<Color>(colour));
   ApplyRule();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/mEngineCommon.h"
 #include "geometry/ScopedDecimalSeparator.h"
 
 namespace {
@@ -64,19 +65,19 @@ TEST(DihedraArithmetic, DefaultThresholdFactor)
 
 TEST(DihedraArithmetic, RejectedAndRestoredIndexes)
 {
-    EXPECT_EQ(Engine::RejectedIndex("12,3", "9"), "12,9");
-    EXPECT_EQ(Engine::RejectedIndex("1,0", "9"), "1,9");
-    EXPECT_EQ(Engine::RejectedIndex("1,9", "9"), "1,9");
-    EXPECT_EQ(Engine::RejectedIndex("1", "9"), "");
-    EXPECT_EQ(Engine::RejectedIndex("12", "9"), "");
+    EXPECT_EQ(mEngineCommon::RejectedIndex("12,3", "9"), "12,9");
+    EXPECT_EQ(mEngineCommon::RejectedIndex("1,0", "9"), "1,9");
+    EXPECT_EQ(mEngineCommon::RejectedIndex("1,9", "9"), "1,9");
+    EXPECT_EQ(mEngineCommon::RejectedIndex("1", "9"), "");
+    EXPECT_EQ(mEngineCommon::RejectedIndex("12", "9"), "");
     {
         ScopedDecimalSeparator comma(",");
-        EXPECT_EQ(Engine::RestoredIndex("1"), "1,0");
-        EXPECT_EQ(Engine::RestoredIndex("12,3"), "12,3");
+        EXPECT_EQ(mEngineCommon::RestoredIndex("1"), "1,0");
+        EXPECT_EQ(mEngineCommon::RestoredIndex("12,3"), "12,3");
     }
     ScopedDecimalSeparator dot(".");
-    EXPECT_EQ(Engine::RestoredIndex("1"), "1.0");
-    EXPECT_EQ(Engine::RestoredIndex(""), "");
+    EXPECT_EQ(mEngineCommon::RestoredIndex("1"), "1.0");
+    EXPECT_EQ(mEngineCommon::RestoredIndex(""), "");
 }
 
 TEST(DihedraArithmetic, QualifyingPairsLieStrictlyBetween88And92Degrees)

@@ -497,7 +497,7 @@ TEST(RoseViews, ViewersReadEveryPictureOfEveryView) {
     s.engine.SectionBox(1, "45");
     for (int v = 0; v <= 7; ++v) {
       for (int k = 0; k <= 5; ++k) {
-        if (RoseViewTable(*RoseViewOf(v), k).RoseType < 0) continue;  // "Unused": nothing to export
+        if (PictureDiagram(*RoseViewOf(v), k) == RoseDiagram::Unused) continue;  // "Unused": nothing to export
         const std::string name = std::string(mode.name) + ", view " + std::to_string(v) + ", picture " +
                                  std::to_string(k);
         s.engine.RoseView = *RoseViewOf(v);

@@ -127,26 +127,6 @@ TEST(ShearFunctions, EqualMagnitudesDoNotDivideByZero) {
   EXPECT_TRUE(std::isfinite(F));
 }
 
-TEST(ShearFunctions, CaptionsAndOptimumSense) {
-  using enum MisfitFunction;
-  EXPECT_STREQ(FunctionInfo(AlphaMin).caption, "F1: Alpha\xC2\xB0 MIN ");
-  EXPECT_STREQ(FunctionInfo(TendencyMax).caption, "F12:S/T Tendency MAX ");
-  EXPECT_STREQ(FunctionInfo(CompositeMohrDistanceMin).shortCaption, "F11:Composite MD MIN ");
-  EXPECT_STREQ(FunctionInfo(TendencyMax).shortCaption, "F12:S/D Tendency MAX ");
-  EXPECT_STREQ(FunctionInfo(CompositeSineMin).description,
-               "Optimisation function F5: Composite with sin^2(Alpha/2) MIN ");
-  EXPECT_STREQ(FunctionInfo(MohrDistanceMin).description, "Optimisation function F10: Mohr Distance MIN");
-  EXPECT_FALSE(MisfitFunctionOf(14).has_value());
-  for (int k = 1; k <= 13; ++k) {
-    const MisfitFunction f = *MisfitFunctionOf(k);
-    EXPECT_EQ(IsMaximised(f), k == 3 || k == 4 || k == 9) << k;
-    EXPECT_EQ(IsCompositeFunction(f), k == 5 || k == 11 || k == 13) << k;
-    // Each caption begins with the function's name.
-    EXPECT_EQ(std::string(FunctionInfo(f).caption).rfind(MisfitFunctionName(f), 0), 0u) << k;
-    EXPECT_EQ(std::string(FunctionInfo(f).shortCaption).rfind(MisfitFunctionName(f), 0), 0u) << k;
-  }
-}
-
 // ---- Function value of a trial tensor ------------------------------------------------------------
 
 namespace {

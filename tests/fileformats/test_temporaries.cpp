@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "DataFileTestSupport.h"
 #include "SampleSite.h"
@@ -102,6 +105,42 @@ TEST(Temporaries, UserFilesBesideAFileSurviveASaveInEveryFormat) {
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(entries, expected);
   }
+}
+
+// Files prepared on several threads at once (as the export of every graph does) each take the
+// permissions the process's mask gives, and the mask is the same afterwards: reading it is
+// setting it, and a reader that saw another's passing 0 made files anybody could write and left
+// the mask at 0 for every later file.
+TEST(Temporaries, WritersOnSeveralThreadsKeepTheProcessMask) {
+  const mode_t mask = 022;
+  const mode_t before = ::umask(mask);
+  ScratchFolder dir;
+  constexpr int kThreads = 8, kFiles = 40;
+  std::vector<std::thread> writers;
+  std::vector<std::vector<std::string>> written(kThreads);
+  for (int t = 0; t < kThreads; ++t)
+    writers.emplace_back([&dir, &written, t] {
+      for (int k = 0; k < kFiles; ++k) {
+        std::string temporary, error;
+        int n = 0;
+        const std::string path = dir.File("g" + std::to_string(t) + "_" + std::to_string(k) + ".svg");
+        if (mTextFile::WriteTemporaryPieces(path, {"<svg/>", "\r\n"}, temporary, n, error) &&
+            mTextFile::ReplaceWith(temporary, path, n, error))
+          written[static_cast<std::size_t>(t)].push_back(path);
+      }
+    });
+  for (std::thread& w : writers) w.join();
+  const mode_t after = ::umask(before);
+  EXPECT_EQ(after, mask);
+  int files = 0;
+  for (const auto& paths : written)
+    for (const std::string& p : paths) {
+      struct stat st {};
+      ASSERT_EQ(::stat(p.c_str(), &st), 0) << p;
+      EXPECT_EQ(st.st_mode & 0777, 0644u) << p;
+      ++files;
+    }
+  EXPECT_EQ(files, kThreads * kFiles);
 }
 
 }  // namespace

@@ -194,10 +194,9 @@ const Register kDeviationHistogramAndLegend("DeviationHistogramAndLegend", "hist
     std::vector<float> values{0, 3, 7, 12, 12, 25, 41, 60}, weights{0, 1, 1, 0.5f, 1, 1, 1, 1};
     s.AngleHist(7, values, weights, "SlipDev ", true);
     const StressTensor p = LegendTensor();
-    int method = 6;
     s.GraphicGroupOpening("Stress-axis_legend");
-    s.DrawStressAxisLegend(method, true, false, 7, p, 11, "12.3", "A", "B");
-    s.DrawStressAxisLegend(method, false, true, 7, p, 11, "12.3", "A", "B");
+    s.DrawStressAxisLegend("F11", true, false, p, "12.3", "A", "B");
+    s.DrawStressAxisLegend("F11", false, true, p, "12.3", "A", "B");
     s.GraphicGroupClosing();
 });
 

@@ -22,9 +22,8 @@ TEST(StressAxisLegend, LabelsOnly) {
     Figure f(Export::SVG);
     f.net.GraphicSingles(27, 1);  // Sigma symbol size
     f.net.GroupID("Legend");
-    int method = 5;
     const std::string before = f.net.NetSVGString();
-    f.net.DrawStressAxisLegend(method, false, false, 12, Tensor(), 0, "12.34", "A", "B");
+    f.net.DrawStressAxisLegend("CD", false, false, Tensor(), "12.34", "A", "B");
     const std::string svg = f.net.NetSVGString().substr(before.size());
     EXPECT_EQ(CountOf(svg, " Stress axis legend -->"), 1);
     const auto texts = Texts(svg);
@@ -49,9 +48,8 @@ TEST(StressAxisLegend, LabelsOnly) {
 struct LegendCase {
     const char* name;
     const char* separator;
-    int method;
+    const char* misfitName;  // "" for a method without a misfit line
     bool focal;
-    int function;
     const char* misfit;
     const char* first;  // "" when the first line is left empty
     const char* second;
@@ -59,19 +57,18 @@ struct LegendCase {
 
 TEST(StressAxisLegend, FullLegendLines) {
     const LegendCase cases[] = {
-        {"right dihedra, comma locale", ",", 5, false, 0, "12.34", "R: 0,50   CD: 12,3", "QRw: B  QRt: C"},
-        {"P-B-T", ".", 4, false, 0, "7,06", "R: 0.50   AD: 7.1", "QRw: B  QRt: C"},
-        {"optimisation, half to even", ".", 6, false, 11, "12.25", "R: 0.50   F11: 12.2", "QRw: B  QRt: C"},
-        {"focal mechanisms", ".", 6, true, 3, "4", "R: 0.50   F3: 4", "QRfm: B"},
-        {"other method", ".", 7, false, 0, "4", "", "QRw: B  QRt: C"},
+        {"right dihedra, comma locale", ",", "CD", false, "12.34", "R: 0,50   CD: 12,3", "QRw: B  QRt: C"},
+        {"P-B-T", ".", "AD", false, "7,06", "R: 0.50   AD: 7.1", "QRw: B  QRt: C"},
+        {"optimisation, half to even", ".", "F11", false, "12.25", "R: 0.50   F11: 12.2", "QRw: B  QRt: C"},
+        {"focal mechanisms", ".", "F3", true, "4", "R: 0.50   F3: 4", "QRfm: B"},
+        {"other method", ".", "", false, "4", "", "QRw: B  QRt: C"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScopedDecimalSeparator sep(c.separator);
         Figure f(Export::SVG);
-        int method = c.method;
         const std::string before = f.net.NetSVGString();
-        f.net.DrawStressAxisLegend(method, true, c.focal, 12, Tensor(), c.function, c.misfit, "B", "C");
+        f.net.DrawStressAxisLegend(c.misfitName, true, c.focal, Tensor(), c.misfit, "B", "C");
         const std::string svg = f.net.NetSVGString().substr(before.size());
         EXPECT_EQ(CountOf(svg, "Stress axis legend"), 0);
         std::vector<std::string> texts;
@@ -93,8 +90,7 @@ TEST(StressAxisLegend, EachFormatWritesSigmaItsOwnWayAndTheValuesClearTheLabel) 
     const double symbolEm = 1.381, sansEm = 0.62 + 0.556 + 0.333;
     {
         Figure f(Export::SVG);
-        int method = 5;
-        f.net.DrawStressAxisLegend(method, true, false, 1, Tensor(), 0, "1", "A", "B");
+        f.net.DrawStressAxisLegend("CD", true, false, Tensor(), "1", "A", "B");
         const auto texts = Texts(f.net.NetSVGString());
         ASSERT_GE(texts.size(), 8u);
         EXPECT_EQ(texts[3].text, "\xcf\x83" "1:");
@@ -106,9 +102,8 @@ TEST(StressAxisLegend, EachFormatWritesSigmaItsOwnWayAndTheValuesClearTheLabel) 
     }
     {
         Figure f(Export::EPS);
-        int method = 5;
         const std::string before = f.net.NetEpsString();
-        f.net.DrawStressAxisLegend(method, true, false, 1, Tensor(), 0, "1", "A", "B");
+        f.net.DrawStressAxisLegend("CD", true, false, Tensor(), "1", "A", "B");
         const std::string eps = f.net.NetEpsString().substr(before.size());
         // EPS keeps its Symbol font, where "s" draws sigma.
         EXPECT_NE(eps.find("/Symbol-Bold\r\n"), std::string::npos);
@@ -120,9 +115,8 @@ TEST(StressAxisLegend, EachFormatWritesSigmaItsOwnWayAndTheValuesClearTheLabel) 
     }
     {
         Figure f(Export::DXF);
-        int method = 5;
         const std::string before = f.net.NetDXFString();
-        f.net.DrawStressAxisLegend(method, true, false, 1, Tensor(), 0, "1", "A", "B");
+        f.net.DrawStressAxisLegend("CD", true, false, Tensor(), "1", "A", "B");
         const std::string dxf = f.net.NetDXFString().substr(before.size());
         EXPECT_NE(dxf.find("\\U+03C31:"), std::string::npos) << dxf;
         EXPECT_EQ(dxf.find("s1:"), std::string::npos);
@@ -171,8 +165,7 @@ TEST(StressAxisLegend, ScreenValuesStartAfterTheirLabels) {
         pic.charWidth = charWidth;
         cStereonet net;
         net.TransferPicture(&pic);
-        int method = 6;
-        net.DrawStressAxisLegend(method, true, false, 12, Tensor(), 5, "1.2", "A", "B");
+        net.DrawStressAxisLegend("F5", true, false, Tensor(), "1.2", "A", "B");
         float labelsEnd = 0, valuesStart = 1e9f;
         for (const auto& p : pic.prints) {
             if (p.text.rfind("\xcf\x83", 0) == 0 && p.text.back() == ':') {  // "σ1:" drawn as the Greek letter

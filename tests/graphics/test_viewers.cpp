@@ -90,8 +90,7 @@ std::string DrawFigure(Format format, int dataCount) {
     s.GraphicDrawText(20, 80, kOutsideCodePage, 12, 0, 30);
     // The full stress-axis legend, whose quality line carries accents and a degree sign.
     const StressTensor p = LegendTensor();
-    int method = 6;
-    s.DrawStressAxisLegend(method, true, false, 7, p, 11, "12.3", kQuality, "B");
+    s.DrawStressAxisLegend("F11", true, false, p, "12.3", kQuality, "B");
     s.DrawNetBorder(true, false);
 
     switch (format) {

@@ -207,6 +207,25 @@ TEST_F(DocsJourney, EveryFileTheDocsQuoteExists) {
   EXPECT_FALSE(foundBelow("cNoSuchPart.cpp"));
 }
 
+// The folders and files of the tree the developers' guide draws in its first block: the first
+// word of each line that names a place of the tree.
+TEST_F(DocsJourney, EveryPlaceOfTheDrawnTreeExists) {
+  const QString doc = ReadDoc("docs/developing.md");
+  const qsizetype open = doc.indexOf("```");
+  ASSERT_GE(open, 0) << "the guide draws its tree in a block";
+  const qsizetype close = doc.indexOf("```", open + 3);
+  ASSERT_GT(close, open);
+  static const QRegularExpression place("^(src|tests|bench|fuzz|examples|docs|scripts)(/[A-Za-z0-9_./-]*)?$");
+  int checked = 0;
+  for (const QString& line : doc.mid(open + 3, close - open - 3).split('\n')) {
+    const QString first = line.section(' ', 0, 0, QString::SectionSkipEmpty);
+    if (line.startsWith(' ') || !place.match(first).hasMatch()) continue;
+    EXPECT_TRUE(fs::exists(fs::path(ORVANE_SOURCE_DIR) / first.toStdString())) << first.toStdString();
+    ++checked;
+  }
+  EXPECT_GE(checked, 15);
+}
+
 TEST_F(DocsJourney, EveryMenuPathTheDocsQuoteIsAMenuItem) {
   const std::vector<QStringList> paths = MenuPathsInDocs();
   ASSERT_GE(paths.size(), 10u) << "the docs quote menu paths as `Menu > Item`";

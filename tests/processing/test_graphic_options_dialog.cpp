@@ -12,6 +12,7 @@
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/services/FakeColorDialog.h"
+#include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/GraphicDialogTestSupport.h"
 #include "processing/GraphicOptionKeys.h"
@@ -245,9 +246,14 @@ TEST(GraphicOptionsDialog, ControlsSetTheirOptionsAndApplyByRule) {
   EXPECT_EQ(t.applies, before + 2);
   FailingColorDialog failing;
   ScopedService<ColorDialog> guard(failing);
+  FakeMessageBox box;
+  ScopedService<MessageBox> boxGuard(box);
   t.Button("cmdColor", 6).UserClick();
   EXPECT_EQ(t.O("S1ArrowColor"), 0x0000FF);
+  EXPECT_EQ(t.Button("cmdColor", 6).BackColor(), 0x0000FFu);
   EXPECT_EQ(t.applies, before + 2);
+  ASSERT_EQ(box.Count(), 1) << "the failure is said";
+  EXPECT_NE(box.Last().prompt.find("no colour dialog"), std::string::npos) << box.Last().prompt;
 }
 
 TEST(GraphicOptionsDialog, PagesCopiesAndReleaseBoxes) {

@@ -10,6 +10,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/FakeColorDialog.h"
+#include "platform/services/FakeMessageBox.h"
 #include "platform/services/FakeInputBox.h"
 #include "platform/services/Services.h"
 #include "processing/GraphicDialogTestSupport.h"
@@ -238,9 +239,14 @@ TEST(GraphicPropertiesDialog, BoxesColoursAndTheRealTimeRoad) {
   {
     FailingColorDialog failing;
     ScopedService<ColorDialog> guard(failing);
+    FakeMessageBox box;
+    ScopedService<MessageBox> boxGuard(box);
     t.Button("cmdColor", 19).UserClick();
     EXPECT_EQ(t.d.GraphicLongs(19), 0x00AA00u);
+    EXPECT_EQ(t.Button("cmdColor", 19).BackColor(), 0x00AA00u);
     EXPECT_EQ(t.applies, 4);
+    ASSERT_EQ(box.Count(), 1) << "the failure is said";
+    EXPECT_NE(box.Last().prompt.find("no colour dialog"), std::string::npos) << box.Last().prompt;
   }
 
   // Real time off: changes, Load and Reset only light Apply; Apply raises once.

@@ -20,6 +20,7 @@
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
+#include "processing/GraphicDialogTestSupport.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/frmDialog_NodeEdition.h"
 #include "processing/cProcessingSubsetTreeLink.h"
@@ -97,6 +98,23 @@ TEST_F(NodeEdition, ShowsTheSetAndItsSubsetsAndAppliesTheEditsToTheTree) {
   update.Visible(true);
   update.UserClick();
   EXPECT_EQ(tree.Node("Set2")->Text(), "2 Main phase (3/3)");
+}
+
+// A colour chooser that fails is said, and the button keeps its colour as on cancel: it never
+// turns black, nor does the node once the edits are applied.
+TEST_F(NodeEdition, AColourChooserThatFailsIsSaidAndTheColourKept) {
+  EditSet("Set2", [&](frmDialog_NodeEdition& d) {
+    colours.Choose(0x00FF00);
+    d.cmdSubNodeColor[3]->UserClick();
+    FailingColorDialog failing;
+    ScopedService<ColorDialog> guard(failing);
+    d.cmdSubNodeColor[3]->UserClick();
+    EXPECT_EQ(d.cmdSubNodeColor[3]->BackColor(), 0x00FF00u);
+    ASSERT_EQ(box.Count(), 1);
+    EXPECT_NE(box.Last().prompt.find("no colour dialog"), std::string::npos) << box.Last().prompt;
+    d.cmdApply.UserClick();
+  });
+  EXPECT_EQ(tree.Node("Subset2,3")->ForeColor(), 0x00FF00u);
 }
 
 // Edit > Subset Properties, after a click on a node: a set node opens the node-edition dialog

@@ -706,7 +706,13 @@ TEST_F(ResultsWindow, AResultsFileThatCannotBeWrittenIsKeptAndTheFailureSaid) {
     int number = 0;
     ASSERT_TRUE(mTextFile::WriteAtomically(file, "old line\r\n", number, error));
   }
-  std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  // Read-only for everybody, whatever mode the file was made with: a file that only lost its
+  // owner's write bit is still writable by the superuser through its group or others bits.
+  namespace fs = std::filesystem;
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                  fs::perm_options::replace);
+  ASSERT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   {
     forms::Application::ScopedModalLoop loop(SiteDialog("", true));
     Menu("mnuFileSaveResults").UserClick();

@@ -60,9 +60,9 @@ TEST_F(RosesWindow, EveryViewThenTheSectionThroughTheControls) {
     Tabs().UserSelectTab(2);
     ASSERT_EQ(RoseViewCode(e.RoseView), v);
     for (int k = 0; k <= 5; ++k) {
-      const RoseViewEntry& entry = RoseViewTable(*RoseViewOf(v), k);
-      EXPECT_EQ(Pic(k).Tag(), entry.Tag) << k;
-      if (entry.RoseType < 0) EXPECT_EQ(Inked(k), 0) << k;
+      const RoseDiagramInfo& entry = RoseViewTable(*RoseViewOf(v), k);
+      EXPECT_EQ(Pic(k).Tag(), std::string(entry.tag)) << k;
+      if (entry.diagram == RoseDiagram::Unused) EXPECT_EQ(Inked(k), 0) << k;
       else EXPECT_GT(Inked(k), 0) << k;
     }
   }
@@ -95,7 +95,7 @@ TEST_F(RosesWindow, TheSectionNetKeepsItsPlanesAndUnusedSlotsAreHidden) {
   choose(6);
   int net = -1;
   for (int k = 0; k <= 5; ++k)
-    if (RoseViewTable(RoseView::ApparentDip, k).RoseType == 2) net = k;
+    if (PictureDiagram(RoseView::ApparentDip, k) == RoseDiagram::PlanesNet) net = k;
   ASSERT_GE(net, 0);
   auto& strike = ps->Ctl<forms::HScrollBar>("hscPlaneSection", 1);
   strike.Value(strike.Value() == 120 ? 121 : 120);
@@ -128,7 +128,7 @@ TEST_F(RosesWindow, TheSectionNetKeepsItsPlanesAndUnusedSlotsAreHidden) {
   for (int v : {7, 0}) {
     SCOPED_TRACE(v);
     choose(v);
-    for (int k = 0; k <= 5; ++k) EXPECT_EQ(Pic(k).Visible(), RoseViewTable(*RoseViewOf(v), k).RoseType >= 0) << k;
+    for (int k = 0; k <= 5; ++k) EXPECT_EQ(Pic(k).Visible(), PictureDiagram(*RoseViewOf(v), k) != RoseDiagram::Unused) << k;
   }
   ps->UnloadForm();
 }
