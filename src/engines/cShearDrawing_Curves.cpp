@@ -244,7 +244,7 @@ void cShearDrawing::RegressionGraphicDisplay(
       // On screen the last labels end inside the picture: a small curve cut "3.0" to "3.(".
       pic.FontName("verdana");
       pic.FontBold(false);
-      pic.FontSize(K * d.TextScale());
+      pic.FontSize(d.ScreenTextSize(K));
       x = std::min(x, 0.995f * W - pic.TextWidth(label));
     }
     text("X-Tick_" + std::to_string(i) + "-label", x, (optimTab ? 0.82f : 0.85f) * H, label, K);

@@ -50,7 +50,7 @@ void cStereonet::DrawStressAxisLegend(int& Method, bool bLegendFull, bool bFocal
     if (mPicture && !AnyVectorOutput() && mTextScale != 0) {
         mPicture->FontName("verdana");
         mPicture->FontBold(true);
-        mPicture->FontSize(large * mTextScale);
+        mPicture->FontSize(ScreenTextSize(large));
         float widest = 0;
         for (const char* label : {"s1:", "s2:", "s3:"})
             widest = std::max(widest, mPicture->TextWidth(mVectorText::SymbolToUnicode(label)));
