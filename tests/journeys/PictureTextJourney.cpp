@@ -182,3 +182,46 @@ TEST_F(PictureTextJourney, PicturesShowTheirTextsWholeAtOneSizeAtThreeScreenSize
     EXPECT_GE(bySize.at(1920).height(), bySize.at(1280).height()) << where;
   }
 }
+
+// The counts a net prints beside it ("n/nt: 2000/2000") show whole, every digit inside the
+// picture, on the P-B-T, right dihedron and optimisation tabs at the three screen sizes.
+TEST_F(PictureTextJourney, CountsOfTwoThousandDataShowWhole) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(GeneratedFile("two-thousand.ovx", 2000));
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  TickSampleSubsets(*p);
+  struct Net {
+    int tab;
+    const char* picture;
+  };
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080), QSize(1024, 700)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    Frame().WindowState(forms::vbNormal);
+    Settle(50);
+    Window(Frame())->resize(size);
+    Settle(50);
+    p->WindowState(forms::vbMaximized);
+    Settle(50);
+    for (const Net& net : {Net{4, "pctPBT"}, Net{5, "pctDiederStereonet"}, Net{6, "pctShearStereonet"}}) {
+      SCOPED_TRACE(net.picture);
+      ClickTab(*p, "sstProcessing", net.tab);
+      Settle(50);
+      auto* box = dynamic_cast<forms::PictureBox*>(p->Find(net.picture, 0));
+      ASSERT_NE(box, nullptr);
+      auto* raster = dynamic_cast<RasterPicture*>(&box->Surface());
+      ASSERT_NE(raster, nullptr);
+      int counts = 0;
+      for (const RasterPicture::ShownText& t : raster->ShownTexts()) {
+        if (!t.text.startsWith("n/nt:")) continue;
+        ++counts;
+        EXPECT_EQ(t.text, "n/nt: 2000/2000");
+        EXPECT_TRUE(QRectF(0, 0, raster->Width(), raster->Height()).contains(t.ink))
+            << Box(t.ink) << " in " << raster->Width() << "x" << raster->Height();
+      }
+      EXPECT_GE(counts, 1);
+    }
+  }
+}
