@@ -135,18 +135,13 @@ TEST_F(PictureTextJourney, PicturesShowTheirTextsWholeAtOneSizeAtThreeScreenSize
         EXPECT_TRUE(visible.width() >= w->width() - 1 && visible.height() >= w->height() - 1) << "shows " << visible.width() << "x" << visible.height() << " of "
                                              << w->width() << "x" << w->height();
         const QRectF inside(-0.5, -0.5, pic.size.width() + 1.0, pic.size.height() + 1.0);
-        // Known and left open: on a small screen a rose's maximum frequency runs over its "180"
-        // and past its right edge.
-        const bool roseLeftOpen = t == 2 && size.width() < 1280;
         for (std::size_t i = 0; i < pic.labels.size(); ++i) {
           const Label& a = pic.labels[i];
-          if (roseLeftOpen && a.text.startsWith("MaxFreq")) continue;
           EXPECT_TRUE(inside.contains(a.ink)) << '"' << a.text.toStdString() << "\" " << Box(a.ink) << " in "
                                               << pic.size.width() << "x" << pic.size.height();
           heights[where + " \"" + a.text.toStdString() + "\""][size.width()] = a.lineHeight;
           for (std::size_t k = i + 1; k < pic.labels.size(); ++k) {
             const Label& b = pic.labels[k];
-            if (roseLeftOpen && b.text.startsWith("MaxFreq")) continue;
             const QRectF both = a.ink.intersected(b.ink);
             // Known and left open: the optimisation tab's stability thumbnails, on a small screen,
             // still print their last two axis values over one another.
