@@ -143,9 +143,6 @@ TEST_F(PictureTextJourney, PicturesShowTheirTextsWholeAtOneSizeAtThreeScreenSize
           for (std::size_t k = i + 1; k < pic.labels.size(); ++k) {
             const Label& b = pic.labels[k];
             const QRectF both = a.ink.intersected(b.ink);
-            // Known and left open: the optimisation tab's stability thumbnails, on a small screen,
-            // still print their last two axis values over one another.
-            if (t == 6 && pic.name.rfind("pctRegression(", 0) == 0 && size.width() < 1280) continue;
             EXPECT_FALSE(both.width() >= 1 && both.height() >= 1)
                 << '"' << a.text.toStdString() << "\" " << Box(a.ink) << " over \"" << b.text.toStdString() << "\" "
                 << Box(b.ink);
