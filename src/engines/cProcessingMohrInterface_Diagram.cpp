@@ -9,7 +9,10 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 // ---- Transforms -------------------------------------------------------------------------------------
 
@@ -166,10 +169,45 @@ void cProcessingMohrInterface::DrawDiagramBody() {
     const float y = Yplot(10.0f * static_cast<float>(i));
     line("Shear-stress_tick-" + std::to_string(i), x0 - t, y, x0, y);
   }
-  for (int v : {0, 20, 40, 60}) {
-    const std::string text = v == 0 ? std::string() : label(v);
-    d.ObjectID("Shear-stress_" + text);
-    d.GraphicDrawText(0.01f * W, Yplot(static_cast<float>(v)) - 0.02f * H, text, H / 38.0f, 0, 20);
+  // On screen the axis values keep their point size in a small diagram: a value that would print
+  // over its neighbour is left out, the last one of each axis always shown.
+  const bool screen = !mExports.Any() && d.TextScale() != 0;
+  if (screen) {
+    pic.FontName("verdana");
+    pic.FontBold(false);
+    pic.FontSize(d.ScreenTextSize(H / 38.0f));
+  }
+  const float gap = screen ? pic.TextWidth(" ") : 0.0f;
+  // Which of the values, from `starts` and `lengths` along an axis in increasing order, are shown.
+  const auto apart = [&](const std::vector<float>& starts, const std::vector<float>& lengths) {
+    std::vector<bool> shown(starts.size(), true);
+    if (!screen || starts.empty()) return shown;
+    const std::size_t last = starts.size() - 1;
+    float end = -1e30f;
+    for (std::size_t i = 0; i < last; ++i) {
+      shown[i] = lengths[i] == 0 || (starts[i] >= end + gap && starts[i] + lengths[i] + gap <= starts[last]);
+      if (shown[i] && lengths[i] > 0) end = starts[i] + lengths[i];
+    }
+    return shown;
+  };
+  {
+    const std::vector<int> values{0, 20, 40, 60};
+    std::vector<std::string> texts;
+    std::vector<float> ys, starts, lengths;
+    for (int v : values) {
+      texts.push_back(v == 0 ? std::string() : label(v));
+      ys.push_back(Yplot(static_cast<float>(v)) - 0.02f * H);
+      // Upwards: the higher value starts where the lower one ends.
+      const float th = screen && !texts.back().empty() ? pic.TextHeight(texts.back()) : 0.0f;
+      starts.push_back(-ys.back() - th);
+      lengths.push_back(th);
+    }
+    const std::vector<bool> shown = apart(starts, lengths);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (!shown[i]) continue;
+      d.ObjectID("Shear-stress_" + texts[i]);
+      d.GraphicDrawText(0.01f * W, ys[i], texts[i], H / 38.0f, 0, 20);
+    }
   }
   if (mohrTab) {
     d.ObjectID("Shear-stress_Title");
@@ -185,10 +223,24 @@ void cProcessingMohrInterface::DrawDiagramBody() {
     const float x = Xplot(10.0f * static_cast<float>(i));
     line("Normal-stress_tick-" + std::to_string(i), x, y0 + t, x, y0);
   }
-  for (int v : {0, 20, 40, 60, 80, 100}) {
-    const std::string text = v == 0 ? std::string("0") : label(v);
-    d.ObjectID("Normal-stress_" + text);
-    d.GraphicDrawText(Xplot(static_cast<float>(v)) - 0.01f * W, 0.89f * H, text, H / 38.0f, 0, 20);
+  {
+    const std::vector<int> values{0, 20, 40, 60, 80, 100};
+    std::vector<std::string> texts;
+    std::vector<float> xs, starts, lengths;
+    for (int v : values) {
+      texts.push_back(v == 0 ? std::string("0") : label(v));
+      xs.push_back(Xplot(static_cast<float>(v)) - 0.01f * W);
+      // Where the text shows: one across an edge is moved in.
+      const float tw = screen ? pic.TextWidth(texts.back()) : 0.0f;
+      starts.push_back(screen ? std::clamp(xs.back(), pic.ScaleLeft(), pic.ScaleLeft() + std::max(0.0f, W - tw)) : xs.back());
+      lengths.push_back(tw);
+    }
+    const std::vector<bool> shown = apart(starts, lengths);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (!shown[i]) continue;
+      d.ObjectID("Normal-stress_" + texts[i]);
+      d.GraphicDrawText(xs[i], 0.89f * H, texts[i], H / 38.0f, 0, 20);
+    }
   }
   if (mohrTab) {
     d.ObjectID("Normal-stress_Title");

@@ -214,8 +214,30 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, Rose
     if (mMethodOptions.Weighting)
       text("Weighting", W - 172 * u, mSettings.Net.DisplayTitle ? b - 160 * u : b - 175 * u,
            "Weighting (" + std::to_string(mMethodOptions.WeightingMode + 1) + ")");
-    text("Max-Frequency", R3(0.56 * W), R3((mSettings.Net.DisplayTitle ? 0.92 : 0.917) * H),
-         "MaxFreq:" + mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(freqMax, 2))));
+    const std::string value = mOrvaneMain::SingleToLocaleString(static_cast<float>(mOrvaneMain::RoundHalfEven(freqMax, 2)));
+    const float x = R3(0.56 * W), y = R3((mSettings.Net.DisplayTitle ? 0.92 : 0.917) * H);
+    // On screen the texts keep their point size in a small picture: where the line from beside
+    // the "180" would run past the right edge (and, moved in, over the "180"), it is shown in two
+    // lines in the bottom right corner, outside the rose's circle.
+    bool twoLines = false;
+    float lineHeight = 0, valueX = W, labelX = W;
+    if (!mExports.Any() && h > 0) {
+      pic.FontName("verdana");
+      pic.FontBold(false);
+      pic.FontSize(d.ScreenTextSize(h));
+      twoLines = x + pic.TextWidth("MaxFreq:" + value) > W;
+      lineHeight = pic.TextHeight("MaxFreq:");
+      // A pixel short of the edge: a digit's ink may reach past its advance.
+      const float onePixel = pic.Width() > 0 ? W / static_cast<float>(pic.Width()) : 0;
+      valueX = W - pic.TextWidth(value) - onePixel;
+      labelX = W - pic.TextWidth("MaxFreq:") - onePixel;
+    }
+    if (twoLines) {
+      text("Max-Frequency", labelX, H - 2 * lineHeight, "MaxFreq:");
+      text("Max-Frequency", valueX, H, value);
+    } else {
+      text("Max-Frequency", x, y, "MaxFreq:" + value);
+    }
     d.GraphicGroupClosing();
   }
   if (ReadsSectionPlane(RoseView) && DiagramInfo(t).sectionStrike) {

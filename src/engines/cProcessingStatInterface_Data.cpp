@@ -2,8 +2,9 @@
 // separation around nuclei, the report texts and the angular distances.
 #include "engines/cProcessingStatInterface_Data.h"
 
+#include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <cstdio>
 
 #include "datamodel/GridColumns.h"
 #include "engines/mEngineCommon.h"
@@ -29,15 +30,6 @@ std::string Orientation(float a, float b) {
   cOrvaneFunctions f;
   return f.StringFormatDecimalFromSng(a, 2, 0) + "/" + f.StringFormatDecimalFromSng(b, 3, 0);
 }
-
-// As many spaces as the table gives for the length of text (1-based), none beyond it.
-std::string Spaces(const std::string& text, std::initializer_list<int> table) {
-  const std::size_t n = text.size();
-  if (n >= 1 && n <= table.size()) return std::string(static_cast<std::size_t>(*(table.begin() + (n - 1))), ' ');
-  return "";
-}
-// The spaces after a count: one at least, however long the count.
-std::string CountSpaces(const std::string& t) { return t.size() > 5 ? " " : Spaces(t, {8, 7, 5, 3, 1}); }
 
 // Strips the degree sign's byte count: report columns count characters, not bytes.
 const std::string kDegree = "\xC2\xB0";
@@ -216,11 +208,51 @@ std::string StatLengthText(float length) {
 
 namespace {
 
-// Rm, Ka and cone angle columns of a report row, with the spaces after Rm and Ka.
-std::string Concentration(float rm, float ka, float cone, std::initializer_list<int> afterRm,
-                          std::initializer_list<int> afterKa) {
-  const std::string tr = Text(rm), tk = Text(ka), tc = Text(cone);
-  return "   " + tr + Spaces(tr, afterRm) + "  " + tk + Spaces(tk, afterKa) + "  " + tc + kDegree;
+// A number with a fixed count of decimals in the locale's sign: one format per report column.
+std::string Fixed(float v, int decimals) {
+  // Beyond a million the value is shown as the other reports show such numbers.
+  if (!std::isfinite(v) || std::fabs(v) >= 1e6f) return Text(v);
+  if (std::fabs(v) < 0.5f * std::pow(10.0f, static_cast<float>(-decimals))) v = 0;  // no "-0.0"
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
+  std::string t(buf);
+  if (const auto dot = t.find('.'); dot != std::string::npos) t.replace(dot, 1, mOrvaneMain::DecimalSeparator);
+  return t;
+}
+
+// The characters of a text, the degree sign counted once.
+std::size_t Width(const std::string& t) {
+  std::size_t n = 0;
+  for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+// A report row: each value starts in the column of its title in the header above it (the
+// titles' first letters), or one space after the value before it where that one is longer.
+class ReportRow {
+ public:
+  explicit ReportRow(const std::string& header) : header_(header) {}
+  // The value under the title `title` of the header.
+  ReportRow& At(const std::string& title, const std::string& value) {
+    const std::size_t column = header_.find(title);
+    std::size_t width = Width(text_);
+    // The first value starts the row; a title missing from the header puts the value right after.
+    const std::size_t at = width == 0 ? 0 : column == std::string::npos ? width + 1 : std::max(column, width + 1);
+    text_.append(at - width, ' ');
+    text_ += value;
+    return *this;
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string header_;
+  std::string text_;
+};
+
+// The concentration columns of a statistics row: Rm with two decimals, Ka and the cone angle
+// with one.
+void Concentration(ReportRow& row, float rm, float ka, float cone) {
+  row.At("Rm", Fixed(rm, 2)).At("Ka", Fixed(ka, 1)).At("MCA", Fixed(cone, 1) + kDegree);
 }
 
 }  // namespace
@@ -234,31 +266,38 @@ std::string StatPaneReport(int pane, const StatPaneResult& r, int count, bool sh
   else if (shmaxPane) s += "Orientation statistics of SHmax (n=" + n + ")";
   else s += "Orientation statistics of Lines (n=" + n + ")";
   s += kCrLf;
-  s += shmaxPane ? " N       Data     Orient.    Rm    Ka    MCA"
-                 : " N       Data     Orient.    Rm    Ka    MCA    Distrib.";
-  s += kCrLf;
-  s += n + CountSpaces(n) + (pane == 0 ? "Poles   " : shmaxPane ? "SHmax   " : "Lines   ");
-  s += Orientation(r.MeanPl, r.MeanAz) + Concentration(r.MeanRm, r.MeanKa, r.MeanCone, {5, 4, 1}, {5, 4, 2});
-  if (!shmaxPane && r.IntersectionCount > 1 && r.Cluster) s += Spaces(Text(r.MeanCone), {5, 4, 2}) + "     Cluster";
-  if (shmaxPane) return s;
-  s += kCrLf;
-  const std::string c = std::to_string(r.IntersectionCount);
-  s += c + CountSpaces(c) + "b-axes ";
+  const std::string header = shmaxPane ? " N       Data     Orient.    Rm    Ka    MCA"
+                                       : " N       Data     Orient.    Rm    Ka    MCA    Distrib.";
+  s += header + kCrLf;
+  // The distribution is told once the b-axes are enough to tell it: a cluster on the mean's row,
+  // a girdle on the b-axes' row; a dash where the row has none.
+  const bool told = r.IntersectionCount > 1;
+  ReportRow mean(header);
+  mean.At("N", n).At("Data", pane == 0 ? "Poles" : shmaxPane ? "SHmax" : "Lines").At("Orient.", Orientation(r.MeanPl, r.MeanAz));
+  Concentration(mean, r.MeanRm, r.MeanKa, r.MeanCone);
+  if (shmaxPane) return s + mean.Text();
+  mean.At("Distrib.", told && r.Cluster ? "Cluster" : "-");
+  s += mean.Text() + kCrLf;
+  ReportRow axes(header);
+  axes.At("N", std::to_string(r.IntersectionCount)).At("Data", "b-axes");
   if (r.IntersectionCount > 0) {
-    s += Orientation(r.InterPl, r.InterAz) + Concentration(r.InterRm, r.InterKa, r.InterCone, {5, 4, 1}, {5, 4, 2});
-    if (r.IntersectionCount > 1 && !r.Cluster) s += Spaces(Text(r.InterCone), {5, 4, 2}) + "     Girdle";
+    axes.At("Orient.", Orientation(r.InterPl, r.InterAz));
+    Concentration(axes, r.InterRm, r.InterKa, r.InterCone);
+    axes.At("Distrib.", told && !r.Cluster ? "Girdle" : "-");
   }
-  return s;
+  return s + axes.Text();
 }
 
 std::string StatLineamentReport(const StatPaneResult& r, int count, float totalLength) {
   const std::string n = Text(static_cast<float>(count));
   std::string s = kCrLf + "Orientation statistics of Lineaments (n=" + n + ")" + kCrLf;
-  s += " N       Data     Orient.     Rm    Ka     MCA   Tot.Length" + kCrLf;
-  s += n + CountSpaces(n) + "Lineam. " + Orientation(r.MeanPl, r.MeanAz) +
-       Concentration(r.MeanRm, r.MeanKa, r.MeanCone, {6, 4, 1}, {6, 4, 2}) +
-       Spaces(Text(r.MeanCone), {6, 4, 2}) + "  " + StatLengthText(totalLength);
-  return s;
+  const std::string header = " N       Data     Orient.     Rm    Ka     MCA   Tot.Length";
+  s += header + kCrLf;
+  ReportRow row(header);
+  row.At("N", n).At("Data", "Lineam.").At("Orient.", Orientation(r.MeanPl, r.MeanAz));
+  Concentration(row, r.MeanRm, r.MeanKa, r.MeanCone);
+  row.At("Tot.Length", StatLengthText(totalLength));
+  return s + row.Text();
 }
 
 std::string StatPlaneFromLinesReport(StatPaneResult& r, int lineCount, cOrvaneSub& sub) {
@@ -271,37 +310,40 @@ std::string StatPlaneFromLinesReport(StatPaneResult& r, int lineCount, cOrvaneSu
   sub.circ(v, dip, dir);
   if (r.InterKa > 100) r.InterKa = static_cast<float>(mOrvaneMain::RoundHalfEven(r.InterKa));
   const std::string n = std::to_string(lineCount);
+  const std::string header = " N       Data    Plane     Rm    Ka    MCA";
   std::string s = "Plane defined by Lines" + kCrLf + "The pole of plane is the average 'intersection' of all lines" +
-                  kCrLf + "Concentration parameters report to these 'intersections'" + kCrLf +
-                  " N       Data    Plane     Rm    Ka    MCA" + kCrLf;
-  s += n + CountSpaces(n) + "Lines   " + Orientation(dip, dir) +
-       Concentration(r.InterRm, r.InterKa, r.InterCone, {6, 4, 1}, {6, 4, 2});
-  return s;
+                  kCrLf + "Concentration parameters report to these 'intersections'" + kCrLf + header + kCrLf;
+  ReportRow row(header);
+  row.At("N", n).At("Data", "Lines").At("Plane", Orientation(dip, dir));
+  Concentration(row, r.InterRm, r.InterKa, r.InterCone);
+  return s + row.Text();
 }
 
 std::string StatSeparationReport(const StatPaneResult& r, const std::array<float, 6>& nucleusPl,
                                  const std::array<float, 6>& nucleusAz, int dataCount, bool lineaments) {
   static const char* const symbol[6] = {"(.)", "(+)", "(x)", "(o)", "(^)", "[ ]"};
-  std::string s = lineaments ? "Subset  N      Estim.     Calcul.   Rm    Ka    MCA  Length"
-                             : "Subset  N      Estim.     Calcul.   Rm    Ka    MCA";
+  const std::string header = lineaments ? "Subset  N      Estim.     Calcul.   Rm    Ka    MCA  Length"
+                                        : "Subset  N      Estim.     Calcul.   Rm    Ka    MCA";
+  std::string s = header;
   for (int i = 1; i <= r.Nuclei; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const StatSubsetResult& o = r.Subsets[k];
-    const std::string n = Text(o.N);
-    std::string line = std::string(symbol[k]) + " " + std::to_string(i) + " :   " + n + Spaces(n, {7, 5, 3, 1}) +
-                       Orientation(nucleusPl[k], nucleusAz[k]);
+    ReportRow row(header);
+    row.At("Subset", std::string(symbol[k]) + " " + std::to_string(i) + " :")
+        .At("N", Text(o.N))
+        .At("Estim.", Orientation(nucleusPl[k], nucleusAz[k]));
     if (o.N > 0) {
-      const std::string ka = Text(Rounded(o.Ka, 1)), cone = Text(Rounded(o.Cone, 1));
-      line += "   " + Orientation(o.Pl, o.Az) + "  " + Text(Rounded(o.Rm, 2)) + Spaces(Text(o.Rm), {6, 4, 2}) + "  " +
-              ka + Spaces(ka, {7, 5, 3, 1}) + "  " + cone;
-      if (lineaments) line += Spaces(cone, {6, 4, 2}) + "  " + StatLengthText(o.Length);
+      row.At("Calcul.", Orientation(o.Pl, o.Az)).At("Rm", Fixed(o.Rm, 2)).At("Ka", Fixed(o.Ka, 1)).At("MCA", Fixed(o.Cone, 1));
+      if (lineaments) row.At("Length", StatLengthText(o.Length));
     }
-    s += kCrLf + line;
+    s += kCrLf + row.Text();
   }
-  const std::string m = Text(static_cast<float>(dataCount) - static_cast<float>(r.AttributedCount));
-  s += kCrLf + "(.)  0 :      " + m + Spaces(m, {6, 4, 2}) + "  Non-attributed data";
-  if (lineaments) s += std::string(26, ' ') + Text(Rounded(r.NonAttributedLength, 4));
-  return s;
+  ReportRow rest(header);
+  rest.At("Subset", "(.)  0 :")
+      .At("N", Text(static_cast<float>(dataCount) - static_cast<float>(r.AttributedCount)))
+      .At("Estim.", "Non-attributed data");
+  if (lineaments) rest.At("Length", Text(Rounded(r.NonAttributedLength, 4)));
+  return s + kCrLf + rest.Text();
 }
 
 std::vector<StatCell> StatAngularDistances(const StatList& list, int pane, bool planes, bool lineaments,

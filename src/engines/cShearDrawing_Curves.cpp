@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -234,21 +235,46 @@ void cShearDrawing::RegressionGraphicDisplay(
   }
   d.GraphicGroupClosing();
   d.GraphicGroupOpening("X-labels");
+  std::vector<std::string> labels;
+  std::vector<float> xs, widths;
+  const bool screen = !vector && d.TextScale() != 0;
+  if (screen) {
+    pic.FontName("verdana");
+    pic.FontBold(false);
+    pic.FontSize(d.ScreenTextSize(K));
+  }
   for (int i = 0; i <= n; ++i) {
     const double v = xmin + static_cast<double>(Z) * i / n;
     const std::string label = Z > 10 ? Rounded(v, 0) : WithPointZero(v, Z > 5 ? 1 : 2);
     float x = 0.09f * W + 1.01f * static_cast<float>(i) * w / static_cast<float>(n);
     if (label == "0") x = 0.125f * W + 1.01f * static_cast<float>(i) * w / static_cast<float>(n);
     if (i > n / 2.0) x = 0.1f * W + 1.01f * static_cast<float>(i) * w / static_cast<float>(n);
-    if (!vector && d.TextScale() != 0) {
-      // On screen the last labels end inside the picture: a small curve cut "3.0" to "3.(".
-      pic.FontName("verdana");
-      pic.FontBold(false);
-      pic.FontSize(K * d.TextScale());
-      x = std::min(x, 0.995f * W - pic.TextWidth(label));
-    }
-    text("X-Tick_" + std::to_string(i) + "-label", x, (optimTab ? 0.82f : 0.85f) * H, label, K);
+    // On screen the last labels end inside the picture: a small curve cut "3.0" to "3.(".
+    if (screen) x = std::min(x, 0.995f * W - pic.TextWidth(label));
+    labels.push_back(label);
+    xs.push_back(x);
+    widths.push_back(screen ? pic.TextWidth(label) : 0.0f);
   }
+  // On screen the labels keep their point size in a small curve: where they would print over one
+  // another, every second (or third...) major tick is labelled, the first and the last always.
+  int step = 1;
+  if (screen) {
+    const float gap = pic.TextWidth(" ");
+    const auto apart = [&](int s) {
+      for (int i = s; i <= n; i += s)
+        if (xs[static_cast<std::size_t>(i - s)] + widths[static_cast<std::size_t>(i - s)] + gap > xs[static_cast<std::size_t>(i)]) return false;
+      return true;
+    };
+    step = n;
+    for (int s = 1; s < n; ++s)
+      if (n % s == 0 && apart(s)) {
+        step = s;
+        break;
+      }
+  }
+  for (int i = 0; i <= n; i += step)
+    text("X-Tick_" + std::to_string(i) + "-label", xs[static_cast<std::size_t>(i)], (optimTab ? 0.82f : 0.85f) * H,
+         labels[static_cast<std::size_t>(i)], K);
   d.GraphicGroupClosing();
   d.GraphicGroupClosing();
 

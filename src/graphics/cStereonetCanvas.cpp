@@ -1,5 +1,6 @@
 #include "graphics/cStereonetCanvas.h"
 #include "graphics/mVectorText.h"
+#include "platform/forms/Picture.h"
 
 #include <algorithm>
 #include <charconv>
@@ -124,6 +125,13 @@ void cStereonetCanvas::DisplayTextSize(int value) {
         mTextScale = 0.8f;
     else
         mTextScale = 1.0f;
+}
+
+float cStereonetCanvas::ScreenTextSize(float size) const {
+    float design = 1.0f;
+    if (mPicture && mPicture->DesignHeight() > 0 && mPicture->Height() > 0)
+        design = static_cast<float>(mPicture->DesignHeight()) / static_cast<float>(mPicture->Height());
+    return std::max(size * mTextScale * design, kLeastScreenTextSize);
 }
 
 // ---- Shared helpers of the primitives -------------------------------------------------------

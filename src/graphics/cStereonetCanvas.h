@@ -159,8 +159,14 @@ public:
     // On screen a text is never smaller than the read-outs' text beside the picture.
     static constexpr float kLeastScreenTextSize = 8.25f;
     // Whether the screen text of `size` (as GraphicDrawText takes it) is at least the least size:
-    // a picture whose texts are all smaller is too small for them.
+    // a picture whose texts are all smaller is too small for them (its room decides, not the
+    // size its texts are shown at).
     bool ScreenTextLegible(float size) const { return size * mTextScale >= kLeastScreenTextSize; }
+    // The point size on screen of a text of `size` (as GraphicDrawText takes it), never below the
+    // least size: the drawings size their texts by the picture's height, so a picture of another
+    // height than its design height (Picture::DesignHeight) shows them at the size they have at
+    // the design height: the same at every size of the picture.
+    float ScreenTextSize(float size) const;
     // Screen texts off: the picture shows its drawing without its texts (vector texts unchanged).
     void ScreenTexts(bool on) { mScreenTexts = on; }
 

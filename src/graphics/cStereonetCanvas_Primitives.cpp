@@ -343,7 +343,7 @@ void cStereonetCanvas::GraphicDrawText(float Xpos, float Ypos, const std::string
         if (FontSize == 0 || mTextScale == 0 || !mScreenTexts) return;
         // At least as high as the read-outs' text, and whole inside the picture: a text placed
         // across an edge is moved in, one larger than the picture is left out.
-        mPicture->FontSize(std::max(FontSize * mTextScale, kLeastScreenTextSize));
+        mPicture->FontSize(ScreenTextSize(FontSize));
         const std::string shown = IsSymbolFont(FontType) ? mVectorText::SymbolToUnicode(strText) : strText;
         const float left = mPicture->ScaleLeft(), top = mPicture->ScaleTop();
         const float width = mPicture->ScaleWidth(), height = mPicture->ScaleHeight();

@@ -51,7 +51,7 @@ void cStereonet::DrawStressAxisLegend(std::string_view misfitName, bool bLegendF
     if (mPicture && !AnyVectorOutput() && mTextScale != 0) {
         mPicture->FontName("verdana");
         mPicture->FontBold(true);
-        mPicture->FontSize(large * mTextScale);
+        mPicture->FontSize(ScreenTextSize(large));
         float widest = 0;
         for (const char* label : {"s1:", "s2:", "s3:"})
             widest = std::max(widest, mPicture->TextWidth(mVectorText::SymbolToUnicode(label)));

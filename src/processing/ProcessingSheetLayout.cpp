@@ -780,12 +780,23 @@ bool OptimTab(Geometry& g, State& s, const Options& o, int tab, bool bRedraw) {
   return bRedraw;
 }
 
+// The least height of a stability curve: its texts are a 22nd of its height, at least the least
+// screen text size (8.25 points, 11 pixels) -- 182 pixels.
+constexpr double kLeastCurveHeight = 2730;
+
 void StabilityTab(Geometry& g, State& s) {
   auto& fr = SideFrameRules(g, 7, 1.356, s.intGraphicMargin[7], true, 160, s.intDataTopGrowth);
   Geometry::Box* c[4];
   for (int i = 0; i < 4; ++i) c[i] = &g("pctRegressionCurve", i);
   c[0]->W((fr.L() - kGraphicLeft - 180) / 2.0);
   c[0]->H(c[0]->W() * 0.732);
+  // Never lower than their texts need (titles, axis values and read-outs at the least screen
+  // size): on a lower page the curves keep that height, their divider beside them, and the page
+  // scrolls.
+  if (c[0]->H() < kLeastCurveHeight) {
+    c[0]->H(kLeastCurveHeight);
+    fr.L(kGraphicLeft + 180 + 2 * (kLeastCurveHeight / 0.732));
+  }
   // The curves' height is bounded by the page's; on a page wider than that leaves them, they take
   // the width up to twice their height, their divider following them.
   const double widest = kGraphicLeft + 180 + 2 * (2.0 * c[0]->H());

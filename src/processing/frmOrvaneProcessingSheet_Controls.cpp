@@ -668,6 +668,7 @@ void CreateProcessingSheetControls(forms::Form& f) {
       }
       if (s.w >= 0 && s.w + s.h > 0) {
         c.Move(s.l, s.t, s.w, s.h);
+        if (auto* picture = dynamic_cast<forms::PictureBox*>(&c)) picture->DesignHeight(s.h);
         continue;
       }
       if (s.w == 0 && s.h == 0 && s.l == 0 && s.t == 0) {

@@ -1,5 +1,6 @@
 // The statistics tab's engine: intake, distributions from data of known answer, reports,
 // separation around nuclei, the grid's columns and both panes drawn.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -108,7 +109,16 @@ TEST(StatPhysics, PlanesAboutAnAxisAreAGirdleWhoseIntersectionsGiveTheAxis) {
     EXPECT_GE(r.InterRm, 0.95f);
     EXPECT_NEAR(r.MeanRm, 0.64, 0.05);
     const std::string report = StatPaneReport(0, r, n, false, 30);
-    EXPECT_NE(report.find("     Girdle"), std::string::npos) << report;
+    // The distribution stands under its title on the b-axes' row.
+    const auto column = [&report](const std::string& text) {
+      const std::size_t at = report.find(text);
+      if (at == std::string::npos) return at;
+      const std::size_t start = report.rfind("\r\n", at) + 2;
+      // Characters, not bytes: the degree sign is two bytes.
+      return at - start - std::count(report.begin() + static_cast<long>(start), report.begin() + static_cast<long>(at), '\xC2');
+    };
+    ASSERT_NE(report.find("Girdle"), std::string::npos) << report;
+    EXPECT_EQ(column("Girdle"), column("Distrib.")) << report;
   }
 }
 
@@ -251,7 +261,7 @@ TEST(StatDistribution, ALineamentTrendingNorthCountsInTheMean) {
     EXPECT_NEAR(r.MeanAz, meanAz, 0.051);
     EXPECT_FLOAT_EQ(r.MeanPl, 0);
     EXPECT_NEAR(r.MeanRm, rm, 0.005);
-    EXPECT_NE(StatLineamentReport(r, 2, 2562).find("Lineam. 00/004"), std::string::npos)
+    EXPECT_NE(StatLineamentReport(r, 2, 2562).find("Lineam.  00/004"), std::string::npos)
         << StatLineamentReport(r, 2, 2562);
   }
 }
@@ -341,34 +351,34 @@ TEST(StatReport, RowsUnderBothDecimalSigns) {
         {StatPaneReport(0, planes, 25, false, 30),
          {"Limiting angle : 30\xC2\xB0", "Orientation statistics of Poles of Planes (n=25)",
           " N       Data     Orient.    Rm    Ka    MCA    Distrib.",
-          local("25       Poles   35/120   0.95  19.2  18.2\xC2\xB0     Cluster"),
-          local("300     b-axes 12/200   0.61  2.5    52.4\xC2\xB0")}},
+          local("25       Poles    35/120     0.95  19.2  18.2\xC2\xB0  Cluster"),
+          local("300      b-axes   12/200     0.61  2.5   52.4\xC2\xB0  -")}},
         {StatPaneReport(1, lines, 14, false, 20),
          {"Limiting angle : 20\xC2\xB0", "Orientation statistics of Lines (n=14)",
           " N       Data     Orient.    Rm    Ka    MCA    Distrib.",
-          local("14       Lines   22/310   0.7   3.3    45.6\xC2\xB0"),
-          local("91       b-axes 41/087   0.88  8.1    28.4\xC2\xB0     Girdle")}},
+          local("14       Lines    22/310     0.70  3.3   45.6\xC2\xB0  -"),
+          local("91       b-axes   41/087     0.88  8.1   28.4\xC2\xB0  Girdle")}},
         {StatPaneReport(0, one, 1, false, 0),
          {"Limiting angle : 0\xC2\xB0", "Orientation statistics of Poles of Planes (n=1)",
-          " N       Data     Orient.    Rm    Ka    MCA    Distrib.", "1        Poles   35/120   1       0       0\xC2\xB0",
-          "0        b-axes "}},
+          " N       Data     Orient.    Rm    Ka    MCA    Distrib.", local("1        Poles    35/120     1.00  0.0   0.0\xC2\xB0   -"),
+          "0        b-axes"}},
         {StatPaneReport(1, lines, 14, true, 30),
          {"Limiting angle : 30\xC2\xB0", "Orientation statistics of SHmax (n=14)",
-          " N       Data     Orient.    Rm    Ka    MCA", local("14       SHmax   22/310   0.7   3.3    45.6\xC2\xB0")}},
+          " N       Data     Orient.    Rm    Ka    MCA", local("14       SHmax    22/310     0.70  3.3   45.6\xC2\xB0")}},
         {StatLineamentReport(lineaments, 12, 152.34f),
          {"", "Orientation statistics of Lineaments (n=12)", " N       Data     Orient.     Rm    Ka     MCA   Tot.Length",
-          local("12       Lineam. 00/045   0.87  7.5    29.5\xC2\xB0  152.3")}},
+          local("12       Lineam.  00/045      0.87  7.5    29.5\xC2\xB0 152.3")}},
         {StatPlaneFromLinesReport(planeCopy, 8, sub),
          {"Plane defined by Lines", "The pole of plane is the average 'intersection' of all lines",
           "Concentration parameters report to these 'intersections'", " N       Data    Plane     Rm    Ka    MCA",
-          local("8        Lines   40/135   0.9   153    25.8\xC2\xB0")}},
+          local("8        Lines   40/135    0.90  153.0 25.8\xC2\xB0")}},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(Dots(c.text));
       EXPECT_EQ(Lines(c.text), c.lines);
     }
     EXPECT_FLOAT_EQ(planeCopy.InterKa, 153);
-    EXPECT_EQ(Lines(StatPaneReport(0, many, 500, false, 10)).back().substr(0, 14), "124750 b-axes ");
+    EXPECT_EQ(Lines(StatPaneReport(0, many, 500, false, 10)).back().substr(0, 15), "124750   b-axes");
     // With "Mean cone angle" ticked the report names the angle it used, rounded as the cone is.
     StatPaneResult byCone = planes;
     byCone.LimitIsMeanCone = true;
@@ -377,6 +387,43 @@ TEST(StatReport, RowsUnderBothDecimalSigns) {
     struct Length { float value; const char* text; };
     for (const Length& l : {Length{150.26f, "150.3"}, {12.3456f, "12.35"}, {5, "5"}, {0.12345f, "0.1235"}})
       EXPECT_EQ(StatLengthText(l.value), local(l.text));
+  }
+}
+
+// Each value of a statistics row starts under its title, whatever the count and the magnitudes
+// of the row before it: one column per title, one number format per column.
+TEST(StatReport, ValuesStartUnderTheirTitles) {
+  // The column of a text in its line, in characters.
+  const auto column = [](const std::string& line, std::size_t at) {
+    return at - static_cast<std::size_t>(std::count(line.begin(), line.begin() + static_cast<long>(at), '\xC2'));
+  };
+  struct Case { int count; float rm, ka, cone; bool cluster; };
+  const Case cases[] = {{1, 1, 0, 0, true}, {42, 0.7f, 2.5f, 39.5f, true}, {2000, 0.95f, 19.2f, 36.8f, false},
+                        {1000000, 0.123f, 152.6f, 5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    StatPaneResult r;
+    r.MeanPl = 35, r.MeanAz = 120, r.MeanRm = c.rm, r.MeanKa = c.ka, r.MeanCone = c.cone;
+    r.IntersectionCount = 3, r.InterPl = 12, r.InterAz = 200, r.InterRm = 0.61f, r.InterKa = 12.31f, r.InterCone = 52.4f;
+    r.Cluster = c.cluster;
+    const auto lines = Lines(StatPaneReport(0, r, c.count, false, 30));
+    ASSERT_EQ(lines.size(), 5u);
+    const std::string& header = lines[2];
+    for (const std::string& row : {lines[3], lines[4]}) {
+      SCOPED_TRACE(row);
+      // The row's values, in order, and the titles they stand under.
+      std::vector<std::size_t> starts;
+      for (std::size_t i = 0; i < row.size(); ++i)
+        if (row[i] != ' ' && (i == 0 || row[i - 1] == ' ')) starts.push_back(column(row, i));
+      ASSERT_EQ(starts.size(), 7u);
+      const char* titles[] = {"Data", "Orient.", "Rm", "Ka", "MCA", "Distrib."};
+      for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(starts[k + 1], header.find(titles[k])) << titles[k];
+    }
+    // Rm with two decimals, Ka and the cone with one; the distribution or a dash on each row.
+    EXPECT_NE(lines[3].find(c.cluster ? "Cluster" : "  -"), std::string::npos);
+    EXPECT_NE(lines[4].find(c.cluster ? "  -" : "Girdle"), std::string::npos);
+    EXPECT_NE(lines[4].find(" 0.61 "), std::string::npos);
+    EXPECT_NE(lines[4].find(" 12.3 "), std::string::npos);
   }
 }
 
@@ -391,20 +438,20 @@ TEST(StatReport, SeparationLines) {
   const auto planes = Lines(StatSeparationReport(r, pl, az, 15, false));
   ASSERT_EQ(planes.size(), 5u);
   EXPECT_EQ(planes[0], "Subset  N      Estim.     Calcul.   Rm    Ka    MCA");
-  EXPECT_EQ(planes[1], "(+) 1 :   12     30/120   30/120  0.95  20.5   17.9");
-  EXPECT_EQ(planes[2], "(x) 2 :   0       60/200");
-  EXPECT_EQ(planes[3], "(o) 3 :   1       10/300   10/300  1        0         0");
-  EXPECT_EQ(planes[4], "(.)  0 :      2        Non-attributed data");
+  EXPECT_EQ(planes[1], "(+) 1 : 12     30/120     30/120    0.95  20.5  17.9");
+  EXPECT_EQ(planes[2], "(x) 2 : 0      60/200");
+  EXPECT_EQ(planes[3], "(o) 3 : 1      10/300     10/300    1.00  0.0   0.0");
+  EXPECT_EQ(planes[4], "(.)  0 : 2     Non-attributed data");
   r.AttributedCount = 15;
   const auto lineaments = Lines(StatSeparationReport(r, pl, az, 15, true));
   EXPECT_EQ(lineaments[0], "Subset  N      Estim.     Calcul.   Rm    Ka    MCA  Length");
-  EXPECT_EQ(lineaments[1], "(+) 1 :   12     30/120   30/120  0.95  20.5   17.9  150.3");
-  EXPECT_EQ(lineaments[3], "(o) 3 :   1       10/300   10/300  1        0         0        0.5");
-  EXPECT_EQ(lineaments[4], "(.)  0 :      0        Non-attributed data" + std::string(26, ' ') + "0");
+  EXPECT_EQ(lineaments[1], "(+) 1 : 12     30/120     30/120    0.95  20.5  17.9 150.3");
+  EXPECT_EQ(lineaments[3], "(o) 3 : 1      10/300     10/300    1.00  0.0   0.0  0.5");
+  EXPECT_EQ(lineaments[4], "(.)  0 : 0     Non-attributed data                   0");
   // Ka and the cone angle print with one decimal, whatever the separation computed.
   r.Subsets[1].Ka = 59.31714f;
   r.Subsets[1].Cone = 9.701176f;
-  EXPECT_EQ(Lines(StatSeparationReport(r, pl, az, 15, false))[1], "(+) 1 :   12     30/120   30/120  0.95  59.3   9.7");
+  EXPECT_EQ(Lines(StatSeparationReport(r, pl, az, 15, false))[1], "(+) 1 : 12     30/120     30/120    0.95  59.3  9.7");
 }
 
 // ---- The engine on a worksheet ---------------------------------------------------------------------
@@ -633,8 +680,8 @@ TEST(StatEngine, SeparationAroundTwoNucleiWritesReportColumnsAndButtons) {
   EXPECT_TRUE(s.engine.SeparationDone(1));
   const auto lines = Lines(s.Results(1));
   ASSERT_EQ(lines.size(), 4u) << s.Results(1);
-  EXPECT_EQ(lines[1].substr(0, 11), "(+) 1 :   3");
-  EXPECT_EQ(lines[2].substr(0, 11), "(x) 2 :   1");
+  EXPECT_EQ(lines[1].substr(0, 10), "(+) 1 : 3 ");
+  EXPECT_EQ(lines[2].substr(0, 10), "(x) 2 : 1 ");
   EXPECT_EQ(s.grid.TextMatrix(1, 15), "Nucl.1");
   EXPECT_EQ(s.grid.TextMatrix(1, 16), "Nucl.2");
   EXPECT_EQ(s.grid.ColWidth(17), 0);
@@ -1068,7 +1115,7 @@ TEST(StatVertical, MeanPlaneAndPlaneFromLinesKeepTheirStrike) {
     planes.Add(d, 1, 0, false, 0, 0);
   }
   const StatPaneResult mean = Distribution(planes, true, 30);
-  EXPECT_NE(StatPaneReport(0, mean, 2, false, 30).find("Poles   90/090"), std::string::npos)
+  EXPECT_NE(StatPaneReport(0, mean, 2, false, 30).find("Poles    90/090"), std::string::npos)
       << StatPaneReport(0, mean, 2, false, 30);
 
   StatList lines;

@@ -233,6 +233,11 @@ class Picture {
   // to (the platform's Picture property). The scale and AutoRedraw stay as they were.
   void LoadBackground(const Picture& image);
 
+  // The pixel height the picture's window is designed for (0: none given). Drawings size their
+  // texts by the picture's height; at any other height they keep the size they have at the
+  // design height.
+  void DesignHeight(int px) { designHeight_ = px; }
+  int DesignHeight() const { return designHeight_; }
   // Asks whoever shows this picture to repaint it.
   void Refresh() { if (changed_) changed_(); }
   // The screen side registers here to hear about changes (nullptr to stop).
@@ -251,6 +256,7 @@ class Picture {
   float TwipsOfMode(int mode, bool horizontal) const;  // twips per unit of a fixed mode
 
   int pxWidth_ = 0, pxHeight_ = 0;
+  int designHeight_ = 0;
   int scaleMode_ = vb::vbTwips;
   float scaleLeft_ = 0, scaleTop_ = 0;
   float userWidth_ = 0, userHeight_ = 0;  // only with vbUser

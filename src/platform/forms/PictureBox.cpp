@@ -1,5 +1,6 @@
 #include "platform/forms/PictureBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
@@ -31,8 +32,14 @@ PictureBox::~PictureBox() = default;
     lastH_ = Height();
     surface_->BackColor(static_cast<int>(BackColor()));
     if (startScaleMode_ >= 0) surface_->ScaleMode(startScaleMode_);
+    surface_->DesignHeight(designHeight_ > 0 ? Px(designHeight_) : 0);
   }
   return *surface_;
+}
+
+void PictureBox::DesignHeight(int twips) {
+  designHeight_ = std::max(0, twips);
+  if (surface_) surface_->DesignHeight(designHeight_ > 0 ? Px(designHeight_) : 0);
 }
 
 void PictureBox::StartScaleMode(int mode) {

@@ -28,6 +28,9 @@ public:
   bool HasSurface() const { return surface_ != nullptr; }
   // The scale mode the surface takes when it is made (at once when it exists already).
   void StartScaleMode(int mode);
+  // The height in twips the box's window is designed for: the surface's design height
+  // (Picture::DesignHeight), at once when it exists already.
+  void DesignHeight(int twips);
 
   bool AutoRedraw() { return Surface().AutoRedraw(); }
   void AutoRedraw(bool v) { Surface().AutoRedraw(v); }
@@ -57,6 +60,7 @@ private:
   bool autoSize_ = false;
   int appearance_ = vb3D;
   int startScaleMode_ = -1;
+  int designHeight_ = 0;
   int lastW_ = -1, lastH_ = -1;
 };
 

@@ -396,10 +396,20 @@ void RasterPicture::Resize(int widthPx, int heightPx) {
 void RasterPicture::ClearTransient() {
   if (hasTransient_) transient_.fill(kClear);
   hasTransient_ = false;
+  ForgetTexts(true);
+}
+
+void RasterPicture::ForgetTexts(bool transientOnly) {
+  if (!transientOnly) {
+    shownTexts_.clear();
+    return;
+  }
+  std::erase_if(shownTexts_, [](const ShownText& t) { return t.transient; });
 }
 
 void RasterPicture::EraseAll() {
   EndPainter();
+  ForgetTexts(false);
   persistent_.fill(QtColors::ToQRgb(backColor_));
   if (background_ && !persistent_.isNull()) {
     QPainter p(&persistent_);
@@ -433,6 +443,7 @@ QImage RasterPicture::Composite() const {
 void RasterPicture::SetImage(const QImage& image) {
   EndPainter();
   persistent_ = At96Dpi(image.convertToFormat(QImage::Format_RGB32));
+  ForgetTexts(false);
   transient_ = QImage();
   hasTransient_ = false;
   background_.reset();
@@ -860,7 +871,10 @@ void RasterPicture::Print(const std::string& text, bool newline) {
       const QString s = QString::fromStdString(lines[i]);
       lastWidth = fm.horizontalAdvance(s);
       if (!fontTransparent_) p.fillRect(QRectF(x, y, lastWidth, lineH), back);
-      p.drawText(QPointF(std::floor(x + 0.5), std::floor(y + 0.5) + fm.ascent()), s);
+      const QPointF baseline(std::floor(x + 0.5), std::floor(y + 0.5) + fm.ascent());
+      p.drawText(baseline, s);
+      if (!s.trimmed().isEmpty() && shownTexts_.size() < kTextsKept)
+        shownTexts_.push_back({s, fm.tightBoundingRect(s).translated(baseline), lineH, !autoRedraw_});
     }
     px = x;
     py = y;

@@ -12,6 +12,8 @@
 #include <QPen>
 #include <QBrush>
 #include <QPainterPath>
+#include <QRectF>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -92,6 +94,17 @@ class RasterPicture : public Picture {
   // paints every line. How many lines were copied so far.
   void LineStamps(bool on) { lineStampsOn_ = on; }
   long long LinesStamped() const { return linesStamped_; }
+  // The texts shown now, each with the box its ink covers and its font's line height, in pixels
+  // of the picture (a text printed over an erased layer is gone from the list). At most
+  // kTextsKept are kept: beyond that a picture is a cloud of numbers, not labels to read.
+  struct ShownText {
+    QString text;
+    QRectF ink;
+    double lineHeight = 0;
+    bool transient = false;
+  };
+  static constexpr std::size_t kTextsKept = 4096;
+  const std::vector<ShownText>& ShownTexts() const { return shownTexts_; }
 
  protected:
   void EraseAll() override;
@@ -163,6 +176,9 @@ class RasterPicture : public Picture {
   bool lineStampsOn_ = true;
   std::unordered_map<std::uint64_t, LineStamp> lineStamps_;
   long long linesStamped_ = 0;
+  std::vector<ShownText> shownTexts_;
+  // Forgets the texts of the transient layer, or of both layers.
+  void ForgetTexts(bool transientOnly);
   struct FontMade {
     std::string name;
     float size = 0;

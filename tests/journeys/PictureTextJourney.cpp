@@ -1,0 +1,219 @@
+// The processing worksheet's pictures at 1024x700, 1280x800 and 1920x1080, the worksheet
+// maximised: every text a picture shows lies whole inside it, no two of its texts print over one
+// another, a text keeps its height at every size, every picture lies whole inside the frames it
+// sits in, and below the size the worksheet is designed for a picture keeps the size it has there
+// (the page scrolls instead). Measured from what the pictures drew: the texts each picture printed,
+// with the box their ink covers.
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QSize>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "Journey.h"
+#include "app/frmMDIOrvane.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtFormView.h"
+#include "platform/qt/RasterPicture.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+class PictureTextJourney : public Journey {};
+
+// The scrolling page a widget lies on, nullptr when none.
+QAbstractScrollArea* PageOf(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w)) return area;
+  return nullptr;
+}
+
+// The part of a widget that the widgets it sits in leave visible, up to its page's content (the
+// page's viewport is left out: a page scrolls to what it does not show).
+QRect VisibleInItsFrames(QWidget* w, QAbstractScrollArea* page) {
+  QWidget* viewport = page ? page->viewport() : nullptr;
+  QRect visible = w->rect();
+  QPoint offset(0, 0);
+  for (QWidget* c = w; c->parentWidget() && c->parentWidget() != viewport; c = c->parentWidget()) {
+    offset += c->pos();
+    QWidget* parent = c->parentWidget();
+    if (viewport && parent->parentWidget() == viewport) break;  // the page's content
+    visible &= QRect(-offset, parent->size());
+  }
+  return visible;
+}
+
+struct Label {
+  QString text;
+  QRectF ink;
+  double lineHeight;
+};
+
+struct PictureSeen {
+  std::string name;
+  QSize size;
+  std::vector<Label> labels;
+};
+
+// The pictures of the shown tab: each visible picture box of the worksheet with what it drew.
+std::vector<PictureSeen> PicturesShown(const Journey& j, frmOrvaneProcessingSheet& p,
+                                       const std::function<QWidget*(forms::Control&)>& widgetOf) {
+  std::vector<PictureSeen> out;
+  for (forms::Control* c : p.Controls()) {
+    auto* box = dynamic_cast<forms::PictureBox*>(c);
+    if (!box || !box->HasSurface()) continue;
+    QWidget* w = widgetOf(*c);
+    if (!w || !w->isVisible() || w->width() < 8 || w->height() < 8) continue;
+    auto* raster = dynamic_cast<RasterPicture*>(&box->Surface());
+    if (!raster) continue;
+    PictureSeen seen;
+    seen.name = c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "");
+    seen.size = w->size();
+    // A text printed again where it stands (a drawing and its repaint) is one label.
+    for (const RasterPicture::ShownText& t : raster->ShownTexts())
+      if (std::none_of(seen.labels.begin(), seen.labels.end(),
+                       [&](const Label& l) { return l.text == t.text && l.ink == t.ink; }))
+        seen.labels.push_back({t.text, t.ink, t.lineHeight});
+    (void)j;
+    out.push_back(std::move(seen));
+  }
+  return out;
+}
+
+std::string Box(const QRectF& r) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "[%.0f,%.0f %.0fx%.0f]", r.x(), r.y(), r.width(), r.height());
+  return buf;
+}
+
+}  // namespace
+
+TEST_F(PictureTextJourney, PicturesShowTheirTextsWholeAtOneSizeAtThreeScreenSizes) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  TickSampleSubsets(*p);
+  const auto widgetOf = [&](forms::Control& c) { return Widget(*p, c.Name(), c.Index()); };
+
+  // (tab, picture, text) -> the text's line height at each screen width.
+  std::map<std::string, std::map<int, double>> heights;
+  // (tab, picture) -> its size at each screen width.
+  std::map<std::string, std::map<int, QSize>> sizes;
+  // (tab, picture) -> how many texts it shows at each screen width.
+  std::map<std::string, std::map<int, std::size_t>> counts;
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080), QSize(1024, 700)}) {
+    const std::string how = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    SCOPED_TRACE(how);
+    Frame().WindowState(forms::vbNormal);
+    Settle(50);
+    Window(Frame())->resize(size);
+    Settle(50);
+    p->WindowState(forms::vbMaximized);
+    Settle(50);
+    for (int t = 1; t <= 9; ++t) {
+      SCOPED_TRACE("tab " + std::to_string(t));
+      ClickTab(*p, "sstProcessing", t);
+      Settle(50);
+      for (const PictureSeen& pic : PicturesShown(*this, *p, widgetOf)) {
+        SCOPED_TRACE(pic.name);
+        const std::string where = std::to_string(t) + " " + pic.name;
+        sizes[where][size.width()] = pic.size;
+        counts[where][size.width()] = pic.labels.size();
+        QWidget* w = nullptr;
+        for (forms::Control* c : p->Controls())
+          if (c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "") == pic.name) w = widgetOf(*c);
+        ASSERT_NE(w, nullptr);
+        // The picture lies whole inside every frame it sits in (to the pixel that twips round to).
+        const QRect visible = VisibleInItsFrames(w, PageOf(w));
+        EXPECT_TRUE(visible.width() >= w->width() - 1 && visible.height() >= w->height() - 1) << "shows " << visible.width() << "x" << visible.height() << " of "
+                                             << w->width() << "x" << w->height();
+        const QRectF inside(-0.5, -0.5, pic.size.width() + 1.0, pic.size.height() + 1.0);
+        for (std::size_t i = 0; i < pic.labels.size(); ++i) {
+          const Label& a = pic.labels[i];
+          EXPECT_TRUE(inside.contains(a.ink)) << '"' << a.text.toStdString() << "\" " << Box(a.ink) << " in "
+                                              << pic.size.width() << "x" << pic.size.height();
+          heights[where + " \"" + a.text.toStdString() + "\""][size.width()] = a.lineHeight;
+          for (std::size_t k = i + 1; k < pic.labels.size(); ++k) {
+            const Label& b = pic.labels[k];
+            const QRectF both = a.ink.intersected(b.ink);
+            EXPECT_FALSE(both.width() >= 1 && both.height() >= 1)
+                << '"' << a.text.toStdString() << "\" " << Box(a.ink) << " over \"" << b.text.toStdString() << "\" "
+                << Box(b.ink);
+          }
+        }
+      }
+      Shot(*p, std::to_string(size.width()) + "_tab" + std::to_string(t));
+    }
+  }
+  // A text keeps its height at every size.
+  int compared = 0;
+  for (const auto& [text, bySize] : heights) {
+    if (bySize.size() < 3) continue;
+    ++compared;
+    double least = 1e9, most = 0;
+    for (const auto& [width, h] : bySize) {
+      least = std::min(least, h);
+      most = std::max(most, h);
+    }
+    EXPECT_LE(most - least, 1.0) << text << ": " << bySize.at(1024) << " px at 1024, " << bySize.at(1280)
+                                 << " at 1280, " << bySize.at(1920) << " at 1920";
+  }
+  EXPECT_GE(compared, 20);
+  // Below the design size nothing is dropped: a picture shows as many texts as at 1280x800 (the
+  // page scrolls to it); above it, it grows.
+  for (const auto& [where, bySize] : sizes) {
+    if (bySize.size() < 3) continue;
+    EXPECT_GE(counts[where][1024], counts[where][1280]) << where;
+    EXPECT_GE(bySize.at(1920).height(), bySize.at(1280).height()) << where;
+  }
+}
+
+// The counts a net prints beside it ("n/nt: 2000/2000") show whole, every digit inside the
+// picture, on the P-B-T, right dihedron and optimisation tabs at the three screen sizes.
+TEST_F(PictureTextJourney, CountsOfTwoThousandDataShowWhole) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(GeneratedFile("two-thousand.ovx", 2000));
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  TickSampleSubsets(*p);
+  struct Net {
+    int tab;
+    const char* picture;
+  };
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080), QSize(1024, 700)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    Frame().WindowState(forms::vbNormal);
+    Settle(50);
+    Window(Frame())->resize(size);
+    Settle(50);
+    p->WindowState(forms::vbMaximized);
+    Settle(50);
+    for (const Net& net : {Net{4, "pctPBT"}, Net{5, "pctDiederStereonet"}, Net{6, "pctShearStereonet"}}) {
+      SCOPED_TRACE(net.picture);
+      ClickTab(*p, "sstProcessing", net.tab);
+      Settle(50);
+      auto* box = dynamic_cast<forms::PictureBox*>(p->Find(net.picture, 0));
+      ASSERT_NE(box, nullptr);
+      auto* raster = dynamic_cast<RasterPicture*>(&box->Surface());
+      ASSERT_NE(raster, nullptr);
+      int counts = 0;
+      for (const RasterPicture::ShownText& t : raster->ShownTexts()) {
+        if (!t.text.startsWith("n/nt:")) continue;
+        ++counts;
+        EXPECT_EQ(t.text, "n/nt: 2000/2000");
+        EXPECT_TRUE(QRectF(0, 0, raster->Width(), raster->Height()).contains(t.ink))
+            << Box(t.ink) << " in " << raster->Width() << "x" << raster->Height();
+      }
+      EXPECT_GE(counts, 1);
+    }
+  }
+}
