@@ -280,3 +280,36 @@ TEST_F(LargeFileJourney, CrowdedGreatCirclesTakeTheSameTintAtEverySize) {
   EXPECT_EQ(maximisedGrey, designGrey) << "the tint of the great circles follows the net's size";
   EXPECT_GE(maximisedShare, 5) << "no great circle is drawn maximised";
 }
+
+// The processing worksheet opened beside a maximised data worksheet shows maximised, and the
+// stereonet it drew as it opened is the net drawn afresh at the size it shows: the same pixels
+// as after a trip to another tab and back.
+TEST_F(LargeFileJourney, TheStereonetDrawnAsTheWorksheetOpensIsTheNetAtItsShownSize) {
+  const std::string path = GeneratedFile("crowded.ovx", 300);
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(path);
+  ASSERT_EQ(DataSheets().size(), 1u);
+  Frame().WindowState(forms::vbNormal);
+  Settle(50);
+  Window(Frame())->resize(1280, 800);
+  Settle(50);
+  DataSheets().front()->WindowState(forms::vbMaximized);
+  Settle(50);
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->WindowState(), forms::vbMaximized);
+  const QImage opened = Grab(*p, "pctStereonet", 0);
+  ASSERT_GT(Colours(opened), 2) << "nothing drawn";
+  ClickTab(*p, "sstProcessing", 2);
+  Settle(50);
+  ClickTab(*p, "sstProcessing", 1);
+  Settle(50);
+  const QImage again = Grab(*p, "pctStereonet", 0);
+  ASSERT_EQ(again.size(), opened.size()) << "the net was drawn at another size";
+  int differ = 0;
+  for (int y = 0; y < again.height(); ++y)
+    for (int x = 0; x < again.width(); ++x) differ += again.pixel(x, y) != opened.pixel(x, y);
+  EXPECT_EQ(differ, 0) << "the net drawn as the worksheet opened is not the net at its shown size";
+}
