@@ -180,6 +180,13 @@ cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& ax
   // The first visit keeps how the cells relate, so that the second takes them as they were.
   std::vector<int> beyondAll, straddleAll;
   std::vector<std::size_t> beyondFrom(1, 0), straddleFrom(1, 0);
+  // Room for every pair of cells at once: what the visit does not fill is never touched, and
+  // the lists are not copied as they grow.
+  const std::size_t cellPairs = static_cast<std::size_t>(count) * static_cast<std::size_t>(count + 1) / 2;
+  beyondAll.reserve(cellPairs);
+  straddleAll.reserve(cellPairs);
+  beyondFrom.reserve(static_cast<std::size_t>(count) + 1);
+  straddleFrom.reserve(static_cast<std::size_t>(count) + 1);
   const auto relate = [&](int a) {
     const auto ka = static_cast<std::size_t>(a);
     if (ka + 1 < beyondFrom.size()) {
