@@ -272,7 +272,10 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
       ps.MethodSettings().DisplayTextSize(intDisplayTextSize);
     });
     step([&] {
-      if (ps.WindowState() == vbNormal) ws_.PlaceOver(ps);
+      // The worksheet shows in the data worksheet's place and window state (a child shown beside
+      // a maximised one is maximised), so that its first drawing is made at the size it shows.
+      if (ws_.WorksheetWindowState() == vbMaximized) ps.WindowState(vbMaximized);
+      if (ps.WindowState() == vbNormal || ps.WindowState() == vbMaximized) ws_.PlaceOver(ps);
     });
     step([&] {
       if (ps.ActiveTab() == ProcessingTab::Stereonet) {

@@ -146,6 +146,9 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // The share of the net's disc that the data may ink together on the screen.
 constexpr float kInkShare = 0.5f;
+// The radius in pixels of the net the crowding of great circles is counted on: a net of 400
+// pixels across, as the stereonet tab shows it on a screen of about 1280 by 800.
+constexpr float kCrowdingRadius = 200.0f;
 
 // The SHmax and Shmin bars of a crowded net, bounded as the symbols are: the bars of all data
 // (bars, counted per end) may ink together the share of the ring they stand in (from 1.03 to
@@ -208,10 +211,11 @@ int cProcessingStereoInterface::InkKindsPerDatum() const {
 float cProcessingStereoInterface::GreatCircleCrowding() const {
   const NetDisplaySettings& n = mSettings.Net;
   if (mExports.Any() || n.TangentLineation || !n.DisplayGreatCircles) return 0.0f;
-  const float r = oNetStereo->NetRadius();
-  if (!(r > 0.0f)) return 0.0f;
+  if (!(oNetStereo->NetRadius() > 0.0f)) return 0.0f;
   // A great circle's trace runs from 2R (vertical plane) to about 3R; its pen, one pixel wider
-  // for the rasterised edges.
+  // for the rasterised edges. The crowding is counted on a net of the reference radius, whatever
+  // the size the net is shown at: the same data take the same tint on every screen.
+  const float r = kCrowdingRadius;
   const float pen = std::max(1.0f, std::nearbyint(mSettings.Graphics.Single(10) + 0.01f)) + 1.0f;
   return static_cast<float>(ShownDataCount()) * 2.5f * r * pen / (kInkShare * kPi * r * r);
 }

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -112,19 +116,56 @@ void AxisCells::Relate(int a, const Band& band, std::vector<int>& beyond, std::v
     // Members of the two cells lie between d - (ra + rb) and d + (ra + rb) apart, d the angle
     // between the cells' mean axes (the axial angle obeys the triangle inequality); compared by
     // cosines, d >= t being cos d <= cos t for t up to 90 degrees.
-    for (int b = a; b < count; ++b) {
+    const auto relate = [&](int b, bool beyondOk, bool within) {
+        if (b != a && beyondOk)
+            beyond.push_back(b);
+        else if (!within)
+            straddle.push_back(b);
+    };
+    const auto one = [&](int b) {
         const auto kb = static_cast<std::size_t>(b);
         const double cosD = std::min(std::fabs(ax * mx_[kb] + ay * my_[kb] + az * mz_[kb]), 1.0);
         const double r = ra + radius_[kb];
         const double cosR = ca * cosRadius_[kb] - sa * sinRadius_[kb];  // cos(ra + rb)
         const double sinR = sa * cosRadius_[kb] + ca * sinRadius_[kb];
-        if (b != a && band.beyond + r <= kPi / 2.0 &&
-            cosD <= band.cosBeyond * cosR - band.sinBeyond * sinR)  // d - r >= beyond
-            beyond.push_back(b);
-        else if (band.within >= kPi / 2.0 ||
-                 (band.within - r >= 0.0 && cosD >= band.cosWithin * cosR + band.sinWithin * sinR))  // d + r <= within
-            continue;
-        else
-            straddle.push_back(b);
+        relate(b,
+               band.beyond + r <= kPi / 2.0 &&
+                   cosD <= band.cosBeyond * cosR - band.sinBeyond * sinR,  // d - r >= beyond
+               band.within >= kPi / 2.0 ||
+                   (band.within - r >= 0.0 && cosD >= band.cosWithin * cosR + band.sinWithin * sinR));  // d + r <= within
+    };
+    int b = a;
+    if (b < count) one(b++);
+#if defined(__SSE2__)
+    // Two cells at a time: the same operations, each rounded as one at a time.
+    const __m128d vax = _mm_set1_pd(ax), vay = _mm_set1_pd(ay), vaz = _mm_set1_pd(az);
+    const __m128d vra = _mm_set1_pd(ra), vca = _mm_set1_pd(ca), vsa = _mm_set1_pd(sa);
+    const __m128d unit = _mm_set1_pd(1.0), absMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    const __m128d right = _mm_set1_pd(kPi / 2.0), zero = _mm_setzero_pd();
+    const __m128d beyondAngle = _mm_set1_pd(band.beyond), withinAngle = _mm_set1_pd(band.within);
+    const __m128d cb = _mm_set1_pd(band.cosBeyond), sb = _mm_set1_pd(band.sinBeyond);
+    const __m128d cw = _mm_set1_pd(band.cosWithin), sw = _mm_set1_pd(band.sinWithin);
+    const bool allWithin = band.within >= kPi / 2.0;
+    for (; b + 2 <= count; b += 2) {
+        const auto kb = static_cast<std::size_t>(b);
+        const __m128d dot = _mm_add_pd(_mm_add_pd(_mm_mul_pd(vax, _mm_loadu_pd(&mx_[kb])),
+                                                  _mm_mul_pd(vay, _mm_loadu_pd(&my_[kb]))),
+                                       _mm_mul_pd(vaz, _mm_loadu_pd(&mz_[kb])));
+        const __m128d cosD = _mm_min_pd(_mm_and_pd(dot, absMask), unit);
+        const __m128d r = _mm_add_pd(vra, _mm_loadu_pd(&radius_[kb]));
+        const __m128d cr = _mm_loadu_pd(&cosRadius_[kb]), sr = _mm_loadu_pd(&sinRadius_[kb]);
+        const __m128d cosR = _mm_sub_pd(_mm_mul_pd(vca, cr), _mm_mul_pd(vsa, sr));
+        const __m128d sinR = _mm_add_pd(_mm_mul_pd(vsa, cr), _mm_mul_pd(vca, sr));
+        const int beyondOk = _mm_movemask_pd(
+            _mm_and_pd(_mm_cmple_pd(_mm_add_pd(beyondAngle, r), right),
+                       _mm_cmple_pd(cosD, _mm_sub_pd(_mm_mul_pd(cb, cosR), _mm_mul_pd(sb, sinR)))));
+        const int within = allWithin ? 3
+                                     : _mm_movemask_pd(_mm_and_pd(
+                                           _mm_cmpge_pd(_mm_sub_pd(withinAngle, r), zero),
+                                           _mm_cmpge_pd(cosD, _mm_add_pd(_mm_mul_pd(cw, cosR), _mm_mul_pd(sw, sinR)))));
+        relate(b, (beyondOk & 1) != 0, (within & 1) != 0);
+        relate(b + 1, (beyondOk & 2) != 0, (within & 2) != 0);
     }
+#endif
+    for (; b < count; ++b) one(b);
 }

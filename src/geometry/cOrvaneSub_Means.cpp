@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "geometry/AxialSums.h"
 #include "geometry/StressTensor.h"
@@ -46,9 +48,25 @@ bool AtLeastLimitApart(cOrvaneSub& sub, const DirectionCosines& a, const Directi
   return angle >= limit;
 }
 
+// The upper triangle of an orientation tensor, summed where it can stay in registers: the same
+// additions, in the same order, as into an OrientationTensor, which takes it at the end by one
+// AddMatrix (from zero, so to the bit).
+struct TensorSums {
+  double xx = 0.0, xy = 0.0, xz = 0.0, yy = 0.0, yz = 0.0, zz = 0.0;
+  void AddMatrix(double a, double b, double c, double d, double e, double f) {
+    xx += a;
+    xy += b;
+    xz += c;
+    yy += d;
+    yz += e;
+    zz += f;
+  }
+};
+
 // Adds to the tensor the outer products of the unit products u x b of the pairs whose sums of
 // b bT / q are m: C M CT, C the matrix of the product with the axis u.
-void AddProductTensor(axial::OrientationTensor& kept, const axial::Vector& u, const cIntersectionPairs::AxisSums& m) {
+template <class Tensor>
+void AddProductTensor(Tensor& kept, const axial::Vector& u, const cIntersectionPairs::AxisSums& m) {
   const double M[3][3] = {{m.xx, m.xy, m.xz}, {m.xy, m.yy, m.yz}, {m.xz, m.yz, m.zz}};
   const double C[3][3] = {{0.0, -u[2], u[1]}, {u[2], 0.0, -u[0]}, {-u[1], u[0], 0.0}};
   double CM[3][3] = {}, R[3][3] = {};
@@ -96,6 +114,7 @@ cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& ax
                              std::acos(std::clamp(cosHigh, -1.0, 1.0)) - slack);
   const int count = cells.Count();
   std::vector<int> beyond, straddle;
+  std::span<const int> beyondNow, straddleNow;  // the cells as related to the one visited
   const auto product = [&](int a, int b) {
     const axial::Vector p = cells.Mean(a), q = cells.Mean(b);
     const axial::Vector o = {p[1] * q[2] - p[2] * q[1], p[2] * q[0] - p[0] * q[2], p[0] * q[1] - p[1] * q[0]};
@@ -123,7 +142,7 @@ cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& ax
     if (ref) side = {(*ref)[1] * u[2] - (*ref)[2] * u[1], (*ref)[2] * u[0] - (*ref)[0] * u[2],
                      (*ref)[0] * u[1] - (*ref)[1] * u[0]};
     runs.clear();
-    for (const int b : straddle) {
+    for (const int b : straddleNow) {
       const auto kb = static_cast<std::size_t>(b);
       const axial::Vector m = cells.Mean(b);
       const double c = std::fabs(u[0] * m[0] + u[1] * m[1] + u[2] * m[2]);
@@ -158,8 +177,33 @@ cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& ax
   // The datum before whose pairs, as far as the cells done reach, the visit stands.
   const auto datumAt = [&](int a) { return datum[static_cast<std::size_t>(cells.Begin(a))]; };
 
+  // The first visit keeps how the cells relate, so that the second takes them as they were.
+  std::vector<int> beyondAll, straddleAll;
+  std::vector<std::size_t> beyondFrom(1, 0), straddleFrom(1, 0);
+  // Room for every pair of cells at once: what the visit does not fill is never touched, and
+  // the lists are not copied as they grow.
+  const std::size_t cellPairs = static_cast<std::size_t>(count) * static_cast<std::size_t>(count + 1) / 2;
+  beyondAll.reserve(cellPairs);
+  straddleAll.reserve(cellPairs);
+  beyondFrom.reserve(static_cast<std::size_t>(count) + 1);
+  straddleFrom.reserve(static_cast<std::size_t>(count) + 1);
+  const auto relate = [&](int a) {
+    const auto ka = static_cast<std::size_t>(a);
+    if (ka + 1 < beyondFrom.size()) {
+      beyondNow = std::span<const int>(beyondAll).subspan(beyondFrom[ka], beyondFrom[ka + 1] - beyondFrom[ka]);
+      straddleNow =
+          std::span<const int>(straddleAll).subspan(straddleFrom[ka], straddleFrom[ka + 1] - straddleFrom[ka]);
+      return;
+    }
+    cells.Relate(a, band, beyond, straddle);
+    beyondNow = beyond;
+    straddleNow = straddle;
+  };
+
+  // The tensor of the kept products, held here while the cells are visited: the same additions
+  // in the same order as into the tensor itself, which takes the sums at the end.
+  TensorSums t;
   int stopAt = 0;
-  axial::OrientationTensor kept;
   for (int a = 0; a < count; ++a) {
     const int d = datumAt(a);
     if (visit.Stop && visit.Stop(d)) {
@@ -167,15 +211,31 @@ cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& ax
       break;
     }
     cells.Relate(a, band, beyond, straddle);
+    beyondAll.insert(beyondAll.end(), beyond.begin(), beyond.end());
+    straddleAll.insert(straddleAll.end(), straddle.begin(), straddle.end());
+    beyondFrom.push_back(beyondAll.size());
+    straddleFrom.push_back(straddleAll.size());
+    straddleNow = straddle;
     const double na = cells.Members(a);
-    for (const int b : beyond) kept.Add(product(a, b), na * cells.Members(b));
+    for (const int b : beyond) {
+      const axial::Vector v = product(a, b);
+      const double w = na * cells.Members(b);
+      t.xx += w * v[0] * v[0];
+      t.xy += w * v[0] * v[1];
+      t.xz += w * v[0] * v[2];
+      t.yy += w * v[1] * v[1];
+      t.yz += w * v[1] * v[2];
+      t.zz += w * v[2] * v[2];
+    }
     if (straddle.empty()) continue;
     for (int i = cells.Begin(a); i < cells.End(a); ++i) {
       cIntersectionPairs::AxisSums m;
       againstStraddling(a, i, nullptr, m);
-      AddProductTensor(kept, sorted.Unit(static_cast<std::size_t>(i)), m);
+      AddProductTensor(t, sorted.Unit(static_cast<std::size_t>(i)), m);
     }
   }
+  axial::OrientationTensor kept;
+  kept.AddMatrix(t.xx, t.xy, t.xz, t.yy, t.yz, t.zz);
   const axial::Vector ref = kept.Axis(0);
 
   cIntersectionPairs::Sum total;
@@ -185,9 +245,9 @@ cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& ax
       while (reported < d) visit.Progress(++reported);
     stopped = stopAt > 0 ? d >= stopAt : visit.Stop && visit.Stop(d);
     if (stopped) break;
-    cells.Relate(a, band, beyond, straddle);
+    relate(a);
     const double na = cells.Members(a);
-    for (const int b : beyond) {
+    for (const int b : beyondNow) {
       const axial::Vector u = product(a, b);
       const double w = na * cells.Members(b);
       const double signedW = u[0] * ref[0] + u[1] * ref[1] + u[2] * ref[2] < 0.0 ? -w : w;
@@ -196,7 +256,7 @@ cIntersectionPairs::Sum SumByCells(cOrvaneSub& sub, const cIntersectionPairs& ax
       total.z += signedW * u[2];
       total.count += static_cast<long long>(na) * cells.Members(b);
     }
-    for (int i = cells.Begin(a); i < cells.End(a) && !straddle.empty(); ++i) {
+    for (int i = cells.Begin(a); i < cells.End(a) && !straddleNow.empty(); ++i) {
       cIntersectionPairs::AxisSums m;
       againstStraddling(a, i, &ref, m);
       const axial::Vector u = sorted.Unit(static_cast<std::size_t>(i));

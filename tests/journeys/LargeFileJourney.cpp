@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include <QImage>
 #include <QWidget>
@@ -60,6 +61,28 @@ class LargeFileJourney : public Journey {
         ++all;
       }
     return all > 0 ? 100 * dark / all : 100;
+  }
+  // The grey the most pixels of the stereonet tab's disc take between three fifths of the way
+  // to white and nearly white (the tint of crowded great circles), and its share of the disc in
+  // per cent; {0, 0} when no such grey is drawn.
+  std::pair<int, int> GreatCircleTint(frmOrvaneProcessingSheet& p) const {
+    const cProcessingStereoInterface& e = p.StereoEngine();
+    const QImage image = Grab(p, "pctStereonet", 0);
+    const QPoint c = PicturePoint(p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy());
+    const QPoint edge = PicturePoint(p, "pctStereonet", 0, e.StereoNetCx() + e.StereoNetRadius(), e.StereoNetCy());
+    const int r = (edge.x() - c.x()) * 9 / 10;
+    std::map<int, int> greys;
+    int all = 0;
+    for (int y = c.y() - r; y <= c.y() + r; ++y)
+      for (int x = c.x() - r; x <= c.x() + r; ++x)
+        if (image.valid(x, y) && (x - c.x()) * (x - c.x()) + (y - c.y()) * (y - c.y()) <= r * r) {
+          const QRgb px = image.pixel(x, y);
+          ++all;
+          if (qRed(px) == qGreen(px) && qGreen(px) == qBlue(px) && qRed(px) >= 150 && qRed(px) < 250) ++greys[qRed(px)];
+        }
+    const auto tint = std::max_element(greys.begin(), greys.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    if (tint == greys.end() || all == 0) return {0, 0};
+    return {tint->first, 100 * tint->second / all};
   }
 };
 
@@ -206,24 +229,11 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   // The great circles, in a light tint of their black data: a grey between three fifths of the
   // way to white and nearly white, over a good part of the disc.
   {
-    const QImage image = Grab(*p, "pctStereonet", 0);
-    const QPoint c = PicturePoint(*p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy());
-    const QPoint edge = PicturePoint(*p, "pctStereonet", 0, e.StereoNetCx() + e.StereoNetRadius(), e.StereoNetCy());
-    const int r = (edge.x() - c.x()) * 9 / 10;
-    std::map<int, int> greys;
-    int all = 0;
-    for (int y = c.y() - r; y <= c.y() + r; ++y)
-      for (int x = c.x() - r; x <= c.x() + r; ++x)
-        if (image.valid(x, y) && (x - c.x()) * (x - c.x()) + (y - c.y()) * (y - c.y()) <= r * r) {
-          const QRgb px = image.pixel(x, y);
-          ++all;
-          if (qRed(px) == qGreen(px) && qGreen(px) == qBlue(px) && qRed(px) >= 150 && qRed(px) < 250) ++greys[qRed(px)];
-        }
-    const auto tint = std::max_element(greys.begin(), greys.end(), [](auto& a, auto& b) { return a.second < b.second; });
-    ASSERT_NE(tint, greys.end()) << "no great circle is drawn";
-    std::printf("%d data: great circles in grey %d over %d %% of the disc\n", rows, tint->first, 100 * tint->second / all);
-    EXPECT_GE(100 * tint->second / all, 5) << "no great circle is drawn";
-    EXPECT_GE(tint->first, GetParam().leastTint) << "the great circles darken the disc behind the data";
+    const auto [grey, share] = GreatCircleTint(*p);
+    ASSERT_NE(grey, 0) << "no great circle is drawn";
+    std::printf("%d data: great circles in grey %d over %d %% of the disc\n", rows, grey, share);
+    EXPECT_GE(share, 5) << "no great circle is drawn";
+    EXPECT_GE(grey, GetParam().leastTint) << "the great circles darken the disc behind the data";
   }
   RecordProperty("disc_dark_percent", disc);
   RecordProperty("ring_dark_percent", ring);
@@ -236,3 +246,70 @@ INSTANTIATE_TEST_SUITE_P(Counts, CrowdedStereonetJourney,
                          ::testing::Values(Crowded{300, 25, 200, false}, Crowded{1000, 30, 200, false},
                                            Crowded{2000, 40, 200, false}, Crowded{300, 25, 200, true},
                                            Crowded{2000, 40, 200, true}));
+
+// The tint of crowded great circles follows the data, not the screen: the same 300 faults take
+// the same grey on the stereonet tab at its design size and maximised on a 1280×800 screen,
+// where the net is drawn larger.
+TEST_F(LargeFileJourney, CrowdedGreatCirclesTakeTheSameTintAtEverySize) {
+  const std::string path = GeneratedFile("crowded.ovx", 300);
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(path);
+  ASSERT_EQ(DataSheets().size(), 1u);
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  TickSampleSubsets(*p);
+  ClickTab(*p, "sstProcessing", 1);
+  Settle(50);
+  const float designRadius = p->StereoEngine().StereoNetRadius();
+  const auto [designGrey, designShare] = GreatCircleTint(*p);
+  ASSERT_NE(designGrey, 0) << "no great circle is drawn at the design size";
+
+  Frame().WindowState(forms::vbNormal);
+  Settle(50);
+  Window(Frame())->resize(1280, 800);
+  Settle(50);
+  p->WindowState(forms::vbMaximized);
+  Settle(50);
+  const float maximisedRadius = p->StereoEngine().StereoNetRadius();
+  ASSERT_GT(maximisedRadius, designRadius * 1.1f) << "the net did not grow with its window";
+  const auto [maximisedGrey, maximisedShare] = GreatCircleTint(*p);
+  std::printf("300 data: grey %d (radius %.0f), grey %d maximised (radius %.0f)\n", designGrey, designRadius,
+              maximisedGrey, maximisedRadius);
+  EXPECT_EQ(maximisedGrey, designGrey) << "the tint of the great circles follows the net's size";
+  EXPECT_GE(maximisedShare, 5) << "no great circle is drawn maximised";
+}
+
+// The processing worksheet opened beside a maximised data worksheet shows maximised, and the
+// stereonet it drew as it opened is the net drawn afresh at the size it shows: the same pixels
+// as after a trip to another tab and back.
+TEST_F(LargeFileJourney, TheStereonetDrawnAsTheWorksheetOpensIsTheNetAtItsShownSize) {
+  const std::string path = GeneratedFile("crowded.ovx", 300);
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(path);
+  ASSERT_EQ(DataSheets().size(), 1u);
+  Frame().WindowState(forms::vbNormal);
+  Settle(50);
+  Window(Frame())->resize(1280, 800);
+  Settle(50);
+  DataSheets().front()->WindowState(forms::vbMaximized);
+  Settle(50);
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->WindowState(), forms::vbMaximized);
+  const QImage opened = Grab(*p, "pctStereonet", 0);
+  ASSERT_GT(Colours(opened), 2) << "nothing drawn";
+  ClickTab(*p, "sstProcessing", 2);
+  Settle(50);
+  ClickTab(*p, "sstProcessing", 1);
+  Settle(50);
+  const QImage again = Grab(*p, "pctStereonet", 0);
+  ASSERT_EQ(again.size(), opened.size()) << "the net was drawn at another size";
+  int differ = 0;
+  for (int y = 0; y < again.height(); ++y)
+    for (int x = 0; x < again.width(); ++x) differ += again.pixel(x, y) != opened.pixel(x, y);
+  EXPECT_EQ(differ, 0) << "the net drawn as the worksheet opened is not the net at its shown size";
+}

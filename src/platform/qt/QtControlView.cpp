@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QPainter>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -60,6 +61,15 @@ using namespace forms;
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Whether a progress bar may paint its window now: once a tenth of a second at most, whichever
+// bar asks.
+bool ProgressPaintDue() {
+  static QElapsedTimer clock;
+  if (clock.isValid() && clock.elapsed() < 100) return false;
+  clock.start();
+  return true;
+}
 
 // The character offset of a code-point position in a QString (surrogates count as one).
 int QtPos(const QString& s, int chars) {
@@ -529,7 +539,17 @@ void QtControlView::Refresh(forms::Prop what) {
   } else if (auto* pr = dynamic_cast<forms::ProgressBar*>(&c)) {
     auto* q = static_cast<QProgressBar*>(w);
     const float span = pr->Max() - pr->Min();
-    q->setValue(span == 0 ? 0 : static_cast<int>(std::lround(1000.0 * (pr->Value() - pr->Min()) / span)));
+    const int value = span == 0 ? 0 : static_cast<int>(std::lround(1000.0 * (pr->Value() - pr->Min()) / span));
+    if (value != q->value()) {
+      // The bar would paint itself at once at each new percent, and with it every change pending
+      // in its window (the picture being drawn, the grid): a long step stepping its bar a hundred
+      // times painted its window a hundred times. The bar is painted with the window's next
+      // paint, and at once no more than ten times a second.
+      q->setUpdatesEnabled(false);
+      q->setValue(value);
+      q->setUpdatesEnabled(true);
+      if (ProgressPaintDue()) q->repaint();
+    }
   } else if (auto* ts = dynamic_cast<TabStrip*>(&c)) {
     auto* tw = static_cast<TabStripWidget*>(w);
     const QSignalBlocker blockBar(tw->bar);
