@@ -518,6 +518,8 @@ void cProcessingResultsOutput::Copy() {
     }
     Services::clipboard().Clear();
     Services::clipboard().SetText(text);
+    // What was just copied can be pasted back at once, without leaving the cell first.
+    views_.sheet.mnuEditPaste().Visible(true);
     return;
   }
   const ProcessingTab tab = worksheet_.ActiveTab();
