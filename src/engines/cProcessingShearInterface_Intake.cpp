@@ -356,12 +356,10 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
     return box ? static_cast<int>(mOrvaneMain::RoundHalfEven(double(shownCount()), 0)) : 0;
   };
   if (box && (bUpdateInitialDataNumber || shownCount() == -1.0f)) {
-    if (mState.bFocalMechanisms) {
-      box->Text(mOrvaneMain::SingleToLocaleString(static_cast<float>(ni) / 2.0f));
-    } else {
-      box->Tag(Text(ni));
-      box->Text(Text(ni));
-    }
+    // nT is the selection's count by this tab's rule, focal mechanisms or not: each of their
+    // rows is a datum of the selection as on every other tab and in the results.
+    box->Tag(Text(ni));
+    box->Text(Text(ni));
     mState.ResetInitialDataNumber = mState.ne;
     if (mState.Grid())
       mState.SeparationHistory.resize(static_cast<size_t>(std::max(0, mState.Grid()->Rows())));

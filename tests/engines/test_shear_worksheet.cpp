@@ -246,7 +246,8 @@ TEST(ShearSheetIntake, InitialCountRatioAndFirstIntake) {
   }
 }
 
-TEST(ShearSheetIntake, FocalMechanismsHalveTheBoxAndSwapTheMenus) {
+// Focal mechanisms are counted in nT as the selection counts them, like any other datum.
+TEST(ShearSheetIntake, FocalMechanismsKeepTheSelectionsCountAndSwapTheMenus) {
   ShearSheet s;
   std::vector<DataRow> rows;
   for (int i = 0; i < 6; ++i)
@@ -257,7 +258,7 @@ TEST(ShearSheetIntake, FocalMechanismsHalveTheBoxAndSwapTheMenus) {
   s.engine.TransferData(true, true);
   EXPECT_EQ(s.engine.Data().ne, 12);
   EXPECT_TRUE(s.engine.Data().bFocalMechanisms);
-  EXPECT_EQ(s.Box("txtShear", 0).Text(), "12");  // 6, then raised to ne
+  EXPECT_EQ(s.Box("txtShear", 0).Text(), "12");
   EXPECT_TRUE(s.sheet.Ctl<forms::Menu>("mnuDataSeparateFocalPlanes").Visible());
   EXPECT_FALSE(s.sheet.Ctl<forms::Menu>("mnuDataSeparateFSD").Visible());
   s.link.countInitialData = 13;
@@ -266,7 +267,8 @@ TEST(ShearSheetIntake, FocalMechanismsHalveTheBoxAndSwapTheMenus) {
   s.Box("txtShear", 0).Change = [&] { shown.push_back(s.Box("txtShear", 0).Text()); };
   s.engine.TransferData(true, true);
   ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown.front(), "6.5");
+  EXPECT_EQ(shown.front(), "13");
+  EXPECT_EQ(s.Box("txtShear", 0).Text(), "13");
 }
 
 TEST(ShearSheetIntake, WarningsAndTheirCancel) {

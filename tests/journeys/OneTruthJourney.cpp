@@ -374,6 +374,7 @@ TEST_F(OneTruthJourney, AnOpenResultsWindowFollowsTheTabsResult) {
          Click(p, "cmdShearSeparate");
        }},
       {"tick the rejected subset 1,9", [&] { TickNode(p, "tvwSubsetManager", "Subset1,9"); }},
+      {"untick the rejected subset 1,9", [&] { TickNode(p, "tvwSubsetManager", "Subset1,9"); }},
       {"Previous", [&] { Click(p, "cmdShearPreviousSeparation", 0); }},
       {"Reject again",
        [&] {
