@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engines/GreatCircleCrowding.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mSHUncertainty.h"
 #include "geometry/mOrvaneMain.h"
@@ -155,8 +156,31 @@ void cProcessingPBTInterface::PBTDrawPlot()
 
     if (mSettings.Net.PlotData) {
         net.GraphicGroupOpening(mSettings.Net.TangentLineation ? "Tangent_lineations" : "Angelier_Plot");
+        // The great circles of a crowded net are drawn first, in a light tint of each datum's
+        // colour that lightens as they crowd further, below the poles, slip arrows and axes.
+        float crowding = 0.0f;
+        if (!mExports.Any() && !mSettings.Net.TangentLineation && mSettings.Net.DisplayGreatCircles) {
+            int shown = 0;
+            for (int i = 1; i <= nd; ++i) shown += mInput.DataWeight[static_cast<std::size_t>(i)] != 0.0f;
+            crowding = great_circle_crowding::Crowding(shown, mSettings.Graphics.Singles[10]);
+        }
+        const bool tinted = crowding > 1.0f;
+        if (tinted) {
+            net.NetDisplayPoles(false);
+            net.NetDisplayGreatCircles(true);
+            net.NetDisplaySlipDirections(false);
+            for (int i = 1; i <= nd; ++i) {
+                const auto d = static_cast<std::size_t>(i);
+                if (mInput.DataWeight[d] == 0.0f) continue;
+                const std::string& sense = mInput.SenseCode[d];
+                if (sense == "CD" || (!sense.empty() && sense.back() == 'A')) continue;
+                net.NetPlotData(WholeDegree(mInput.DataType[d]), mInput.PlaneDip[d], mInput.PlaneDipDir[d],
+                                mInput.LinePlunge[d], mInput.LineAzimuth[d], sense,
+                                great_circle_crowding::Tint(DatumColour(i), crowding));
+            }
+        }
         net.NetDisplayPoles(mSettings.Net.DisplayPoles);
-        net.NetDisplayGreatCircles(mSettings.Net.DisplayGreatCircles);
+        net.NetDisplayGreatCircles(mSettings.Net.DisplayGreatCircles && !tinted);
         net.NetDisplaySlipDirections(mSettings.Net.DisplaySlipDirections);
         for (int i = 1; i <= nd; ++i) {
             const auto d = static_cast<std::size_t>(i);

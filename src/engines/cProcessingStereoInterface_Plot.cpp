@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/GreatCircleCrowding.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Constants.h"
@@ -145,10 +146,7 @@ void cProcessingStereoInterface::PlotRoses() {
 namespace {
 constexpr float kPi = 3.14159265f;
 // The share of the net's disc that the data may ink together on the screen.
-constexpr float kInkShare = 0.5f;
-// The radius in pixels of the net the crowding of great circles is counted on: a net of 400
-// pixels across, as the stereonet tab shows it on a screen of about 1280 by 800.
-constexpr float kCrowdingRadius = 200.0f;
+constexpr float kInkShare = great_circle_crowding::kInkShare;
 
 // The SHmax and Shmin bars of a crowded net, bounded as the symbols are: the bars of all data
 // (bars, counted per end) may ink together the share of the ring they stand in (from 1.03 to
@@ -175,19 +173,6 @@ void BoundShBars(cStereonet& d, const GraphicArrays& ga, int bars, bool exports)
   d.GraphicIntegers(12, std::max(1, static_cast<int>(shorter * 100.0f)));
 }
 
-// A colour part of the way to white: three fifths for a net just crowded by its great circles,
-// more as they crowd it further (crowding is the ink the circles would take over what the disc
-// allows), so that the disc they cover stays light behind the data's symbols.
-int Tint(int colour, float crowding) {
-  const float darkness = 0.4f * std::max(0.3f, std::min(1.0f, 1.0f / std::sqrt(std::max(crowding, 1.0f))));
-  int out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int c = (colour >> shift) & 0xFF;
-    out |= std::clamp(static_cast<int>(std::lround(255.0f - (255 - c) * darkness)), 0, 255) << shift;
-  }
-  return out;
-}
-
 void RestoreShBars(cStereonet& d, const GraphicArrays& ga) {
   d.GraphicSingles(12, ga.Single(12));
   d.GraphicIntegers(12, ga.Integer(12));
@@ -212,12 +197,7 @@ float cProcessingStereoInterface::GreatCircleCrowding() const {
   const NetDisplaySettings& n = mSettings.Net;
   if (mExports.Any() || n.TangentLineation || !n.DisplayGreatCircles) return 0.0f;
   if (!(oNetStereo->NetRadius() > 0.0f)) return 0.0f;
-  // A great circle's trace runs from 2R (vertical plane) to about 3R; its pen, one pixel wider
-  // for the rasterised edges. The crowding is counted on a net of the reference radius, whatever
-  // the size the net is shown at: the same data take the same tint on every screen.
-  const float r = kCrowdingRadius;
-  const float pen = std::max(1.0f, std::nearbyint(mSettings.Graphics.Single(10) + 0.01f)) + 1.0f;
-  return static_cast<float>(ShownDataCount()) * 2.5f * r * pen / (kInkShare * kPi * r * r);
+  return great_circle_crowding::Crowding(ShownDataCount(), mSettings.Graphics.Single(10));
 }
 
 float cProcessingStereoInterface::DataSymbolSize(int symbolsPerDatum) const {
@@ -287,7 +267,7 @@ void cProcessingStereoInterface::PlotData() {
       const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
       if (x.Weight == 0 || x.SlipSense == "CD" || (!x.SlipSense.empty() && x.SlipSense.back() == 'A')) continue;
       d.NetPlotData(x.Type, x.PlaneDip, x.PlaneDipDirection, x.LinePlunge, x.LineAzimuth, x.SlipSense,
-                    Tint(StereoDatumColour(x, mSettings), crowding));
+                    great_circle_crowding::Tint(StereoDatumColour(x, mSettings), crowding));
     }
   }
   d.NetDisplayPoles(n.DisplayPoles);
