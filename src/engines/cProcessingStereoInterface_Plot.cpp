@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engines/GreatCircleCrowding.h"
+#include "engines/NetCrowding.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Constants.h"
@@ -146,7 +146,7 @@ void cProcessingStereoInterface::PlotRoses() {
 namespace {
 constexpr float kPi = 3.14159265f;
 // The share of the net's disc that the data may ink together on the screen.
-constexpr float kInkShare = great_circle_crowding::kInkShare;
+constexpr float kInkShare = net_crowding::kInkShare;
 
 // The SHmax and Shmin bars of a crowded net, bounded as the symbols are: the bars of all data
 // (bars, counted per end) may ink together the share of the ring they stand in (from 1.03 to
@@ -185,59 +185,24 @@ int cProcessingStereoInterface::ShownDataCount() const {
   return n;
 }
 
-int cProcessingStereoInterface::InkKindsPerDatum() const {
-  const NetDisplaySettings& n = mSettings.Net;
-  int kinds = 0;
-  if (n.PlotData) kinds += 1 + (n.DisplaySlipDirections ? 1 : 0);
-  if (n.DisplayPBTaxes) kinds += (n.DisplayPaxis ? 1 : 0) + (n.DisplayBaxis ? 1 : 0) + (n.DisplayTaxis ? 1 : 0);
-  return std::max(1, kinds);
-}
+int cProcessingStereoInterface::InkKindsPerDatum() const { return net_crowding::InkKinds(mSettings.Net); }
 
 float cProcessingStereoInterface::GreatCircleCrowding() const {
   const NetDisplaySettings& n = mSettings.Net;
   if (mExports.Any() || n.TangentLineation || !n.DisplayGreatCircles) return 0.0f;
   if (!(oNetStereo->NetRadius() > 0.0f)) return 0.0f;
-  return great_circle_crowding::Crowding(ShownDataCount(), mSettings.Graphics.Single(10));
+  return net_crowding::Crowding(ShownDataCount(), mSettings.Graphics.Single(10));
 }
 
 float cProcessingStereoInterface::DataSymbolSize(int symbolsPerDatum) const {
   const float r = oNetStereo->NetRadius();
-  const float size = r / 30;
-  const int count = ShownDataCount() * std::max(1, symbolsPerDatum);
-  if (mExports.Any() || count == 0) return size;
-  // A symbol of size s inks about a square of side 2s (its outline and fill); its kind has its
-  // part of the budget.
-  const float budget = kInkShare * kPi * r * r / static_cast<float>(InkKindsPerDatum());
-  const float bound = 0.5f * std::sqrt(budget / static_cast<float>(count));
-  return std::max(1.0f, std::min(size, bound));
+  if (mExports.Any()) return r / 30;
+  return net_crowding::SymbolSize(r, ShownDataCount() * std::max(1, symbolsPerDatum), InkKindsPerDatum());
 }
 
 void cProcessingStereoInterface::BoundSlipArrows() {
   if (mExports.Any()) return;
-  cStereonet& d = *oNetStereo;
-  const GraphicArrays& ga = mSettings.Graphics;
-  const int length = ga.Integer(8), barb = ga.Integer(11);
-  if (length <= 0) return;  // no stored size: the drawer keeps its own
-  const float scale = static_cast<float>(ga.Integer(7)) / 10.0f + 1.0f;
-  const float width = std::max(1.0f, std::nearbyint(ga.Single(8) + 0.01f));
-  const float p = d.PCTHeightScale() > 0 ? d.PCTHeightScale() : 1.0f;
-  const float r = d.NetRadius();
-  // Pixels one arrow inks: its shaft (half its length behind the striae point) and barbs, one
-  // pixel wider than the pen for the rasterised edges ...
-  const float arrow = (1.5f * static_cast<float>(length) + static_cast<float>(std::max(barb, 0))) * scale / p * (width + 1.0f);
-  // ... and the disc marking the striae point, with its outline.
-  const float dotRadius = std::max(0.0f, ga.Single(6)) / p;
-  const float dot = kPi * (dotRadius + 0.5f) * (dotRadius + 0.5f);
-  const float budget = kInkShare * kPi * r * r / static_cast<float>(InkKindsPerDatum());
-  const int count = ShownDataCount();
-  const float ink = arrow + dot;
-  if (count == 0 || ink <= 0 || static_cast<float>(count) * ink <= budget) return;
-  // Both shrink by the same share of their ink: the arrow in length, the disc in area, each down
-  // to one pixel.
-  const float f = budget / (static_cast<float>(count) * ink);
-  d.GraphicIntegers(8, std::max(1, static_cast<int>(static_cast<float>(length) * f)));
-  if (barb > 0) d.GraphicIntegers(11, std::max(1, static_cast<int>(static_cast<float>(barb) * f)));
-  if (dotRadius > 1.0f) d.GraphicSingles(6, std::max(1.0f, dotRadius * std::sqrt(f)) * p);
+  net_crowding::BoundSlipArrows(*oNetStereo, mSettings.Graphics, ShownDataCount(), InkKindsPerDatum());
 }
 
 void cProcessingStereoInterface::PlotData() {
@@ -267,7 +232,7 @@ void cProcessingStereoInterface::PlotData() {
       const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
       if (x.Weight == 0 || x.SlipSense == "CD" || (!x.SlipSense.empty() && x.SlipSense.back() == 'A')) continue;
       d.NetPlotData(x.Type, x.PlaneDip, x.PlaneDipDirection, x.LinePlunge, x.LineAzimuth, x.SlipSense,
-                    great_circle_crowding::Tint(StereoDatumColour(x, mSettings), crowding));
+                    net_crowding::Tint(StereoDatumColour(x, mSettings), crowding));
     }
   }
   d.NetDisplayPoles(n.DisplayPoles);

@@ -249,7 +249,8 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   EXPECT_LE(ring, 20) << "the bars' ring outside the rim is inked black";
 
   // The P-B-T tab's net, maximised (at the design size it is partly scrolled out of sight): its
-  // great circles take the same tint, counted on the same data.
+  // great circles take the same tint, counted on the same data, and its poles, slip arrows and
+  // P, B and T symbols shrink within their shares of the disc.
   if (!GetParam().maximised) return;
   ClickTab(*p, "sstProcessing", 4);
   Settle(50);
@@ -264,16 +265,15 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   RecordProperty("pbt_disc_dark_percent", pbtDisc);
   RecordProperty("pbt_ring_dark_percent", pbtRing);
   ASSERT_NE(pbtGrey, 0) << "no great circle is drawn on the P-B-T net";
-  // Most of them lie below the slip arrows, poles and axes drawn over them.
-  EXPECT_GE(pbtShare, 2) << "no great circle is drawn on the P-B-T net";
+  EXPECT_GE(pbtShare, 5) << "no great circle is drawn on the P-B-T net";
   EXPECT_GE(pbtGrey, GetParam().leastTint) << "the great circles darken the P-B-T net behind the data";
   EXPECT_LE(pbtDisc, GetParam().pbtDiscPercent) << "the P-B-T net's disc is inked black";
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CrowdedStereonetJourney,
                          ::testing::Values(Crowded{300, 25, 200, false, 0}, Crowded{1000, 30, 200, false, 0},
-                                           Crowded{2000, 40, 200, false, 0}, Crowded{300, 25, 200, true, 50},
-                                           Crowded{2000, 40, 200, true, 74}));
+                                           Crowded{2000, 40, 200, false, 0}, Crowded{300, 25, 200, true, 25},
+                                           Crowded{2000, 40, 200, true, 25}));
 
 // The tint of crowded great circles follows the data, not the screen: the same 300 faults take
 // the same grey on the stereonet tab at its design size and maximised on a 1280×800 screen,
