@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engines/NetCrowding.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mSHUncertainty.h"
 #include "geometry/mOrvaneMain.h"
@@ -153,10 +154,45 @@ void cProcessingPBTInterface::PBTDrawPlot()
         return;
     }
 
+    // On the screen the symbols of a crowded net shrink so that each kind keeps its part of the
+    // disc; an export keeps their stored size.
+    int shown = 0, onAxisNets = 0;
+    for (int i = 1; i <= nd; ++i) {
+        shown += mInput.DataWeight[static_cast<std::size_t>(i)] != 0.0f;
+        onAxisNets += OnAxisNets(i) ? 1 : 0;
+    }
+    const auto symbolSize = [&](int count) {
+        if (mExports.Any()) return net.NetRadius() / 30.0f;
+        return net_crowding::SymbolSize(net.NetRadius(), count, net_crowding::InkKinds(mSettings.Net));
+    };
+
     if (mSettings.Net.PlotData) {
         net.GraphicGroupOpening(mSettings.Net.TangentLineation ? "Tangent_lineations" : "Angelier_Plot");
+        net.SymbolSize(symbolSize(shown));
+        if (!mExports.Any())
+            net_crowding::BoundSlipArrows(net, mSettings.Graphics, shown, net_crowding::InkKinds(mSettings.Net));
+        // The great circles of a crowded net are drawn first, in a light tint of each datum's
+        // colour that lightens as they crowd further, below the poles, slip arrows and axes.
+        float crowding = 0.0f;
+        if (!mExports.Any() && !mSettings.Net.TangentLineation && mSettings.Net.DisplayGreatCircles)
+            crowding = net_crowding::Crowding(shown, mSettings.Graphics.Singles[10]);
+        const bool tinted = crowding > 1.0f;
+        if (tinted) {
+            net.NetDisplayPoles(false);
+            net.NetDisplayGreatCircles(true);
+            net.NetDisplaySlipDirections(false);
+            for (int i = 1; i <= nd; ++i) {
+                const auto d = static_cast<std::size_t>(i);
+                if (mInput.DataWeight[d] == 0.0f) continue;
+                const std::string& sense = mInput.SenseCode[d];
+                if (sense == "CD" || (!sense.empty() && sense.back() == 'A')) continue;
+                net.NetPlotData(WholeDegree(mInput.DataType[d]), mInput.PlaneDip[d], mInput.PlaneDipDir[d],
+                                mInput.LinePlunge[d], mInput.LineAzimuth[d], sense,
+                                net_crowding::Tint(DatumColour(i), crowding));
+            }
+        }
         net.NetDisplayPoles(mSettings.Net.DisplayPoles);
-        net.NetDisplayGreatCircles(mSettings.Net.DisplayGreatCircles);
+        net.NetDisplayGreatCircles(mSettings.Net.DisplayGreatCircles && !tinted);
         net.NetDisplaySlipDirections(mSettings.Net.DisplaySlipDirections);
         for (int i = 1; i <= nd; ++i) {
             const auto d = static_cast<std::size_t>(i);
@@ -176,7 +212,7 @@ void cProcessingPBTInterface::PBTDrawPlot()
         net.GraphicGroupOpening("PBT_axes");
         pic.FillStyle(1);
         pic.DrawWidth(2);
-        net.SymbolSize(net.NetRadius() / 30.0f);
+        net.SymbolSize(symbolSize(onAxisNets));
         for (int i = 1; i <= nd; ++i) {
             if (!OnAxisNets(i)) continue;
             const auto d = static_cast<std::size_t>(i);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/NetCrowding.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Constants.h"
@@ -145,10 +146,7 @@ void cProcessingStereoInterface::PlotRoses() {
 namespace {
 constexpr float kPi = 3.14159265f;
 // The share of the net's disc that the data may ink together on the screen.
-constexpr float kInkShare = 0.5f;
-// The radius in pixels of the net the crowding of great circles is counted on: a net of 400
-// pixels across, as the stereonet tab shows it on a screen of about 1280 by 800.
-constexpr float kCrowdingRadius = 200.0f;
+constexpr float kInkShare = net_crowding::kInkShare;
 
 // The SHmax and Shmin bars of a crowded net, bounded as the symbols are: the bars of all data
 // (bars, counted per end) may ink together the share of the ring they stand in (from 1.03 to
@@ -175,19 +173,6 @@ void BoundShBars(cStereonet& d, const GraphicArrays& ga, int bars, bool exports)
   d.GraphicIntegers(12, std::max(1, static_cast<int>(shorter * 100.0f)));
 }
 
-// A colour part of the way to white: three fifths for a net just crowded by its great circles,
-// more as they crowd it further (crowding is the ink the circles would take over what the disc
-// allows), so that the disc they cover stays light behind the data's symbols.
-int Tint(int colour, float crowding) {
-  const float darkness = 0.4f * std::max(0.3f, std::min(1.0f, 1.0f / std::sqrt(std::max(crowding, 1.0f))));
-  int out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int c = (colour >> shift) & 0xFF;
-    out |= std::clamp(static_cast<int>(std::lround(255.0f - (255 - c) * darkness)), 0, 255) << shift;
-  }
-  return out;
-}
-
 void RestoreShBars(cStereonet& d, const GraphicArrays& ga) {
   d.GraphicSingles(12, ga.Single(12));
   d.GraphicIntegers(12, ga.Integer(12));
@@ -200,64 +185,24 @@ int cProcessingStereoInterface::ShownDataCount() const {
   return n;
 }
 
-int cProcessingStereoInterface::InkKindsPerDatum() const {
-  const NetDisplaySettings& n = mSettings.Net;
-  int kinds = 0;
-  if (n.PlotData) kinds += 1 + (n.DisplaySlipDirections ? 1 : 0);
-  if (n.DisplayPBTaxes) kinds += (n.DisplayPaxis ? 1 : 0) + (n.DisplayBaxis ? 1 : 0) + (n.DisplayTaxis ? 1 : 0);
-  return std::max(1, kinds);
-}
+int cProcessingStereoInterface::InkKindsPerDatum() const { return net_crowding::InkKinds(mSettings.Net); }
 
 float cProcessingStereoInterface::GreatCircleCrowding() const {
   const NetDisplaySettings& n = mSettings.Net;
   if (mExports.Any() || n.TangentLineation || !n.DisplayGreatCircles) return 0.0f;
   if (!(oNetStereo->NetRadius() > 0.0f)) return 0.0f;
-  // A great circle's trace runs from 2R (vertical plane) to about 3R; its pen, one pixel wider
-  // for the rasterised edges. The crowding is counted on a net of the reference radius, whatever
-  // the size the net is shown at: the same data take the same tint on every screen.
-  const float r = kCrowdingRadius;
-  const float pen = std::max(1.0f, std::nearbyint(mSettings.Graphics.Single(10) + 0.01f)) + 1.0f;
-  return static_cast<float>(ShownDataCount()) * 2.5f * r * pen / (kInkShare * kPi * r * r);
+  return net_crowding::Crowding(ShownDataCount(), mSettings.Graphics.Single(10));
 }
 
 float cProcessingStereoInterface::DataSymbolSize(int symbolsPerDatum) const {
   const float r = oNetStereo->NetRadius();
-  const float size = r / 30;
-  const int count = ShownDataCount() * std::max(1, symbolsPerDatum);
-  if (mExports.Any() || count == 0) return size;
-  // A symbol of size s inks about a square of side 2s (its outline and fill); its kind has its
-  // part of the budget.
-  const float budget = kInkShare * kPi * r * r / static_cast<float>(InkKindsPerDatum());
-  const float bound = 0.5f * std::sqrt(budget / static_cast<float>(count));
-  return std::max(1.0f, std::min(size, bound));
+  if (mExports.Any()) return r / 30;
+  return net_crowding::SymbolSize(r, ShownDataCount() * std::max(1, symbolsPerDatum), InkKindsPerDatum());
 }
 
 void cProcessingStereoInterface::BoundSlipArrows() {
   if (mExports.Any()) return;
-  cStereonet& d = *oNetStereo;
-  const GraphicArrays& ga = mSettings.Graphics;
-  const int length = ga.Integer(8), barb = ga.Integer(11);
-  if (length <= 0) return;  // no stored size: the drawer keeps its own
-  const float scale = static_cast<float>(ga.Integer(7)) / 10.0f + 1.0f;
-  const float width = std::max(1.0f, std::nearbyint(ga.Single(8) + 0.01f));
-  const float p = d.PCTHeightScale() > 0 ? d.PCTHeightScale() : 1.0f;
-  const float r = d.NetRadius();
-  // Pixels one arrow inks: its shaft (half its length behind the striae point) and barbs, one
-  // pixel wider than the pen for the rasterised edges ...
-  const float arrow = (1.5f * static_cast<float>(length) + static_cast<float>(std::max(barb, 0))) * scale / p * (width + 1.0f);
-  // ... and the disc marking the striae point, with its outline.
-  const float dotRadius = std::max(0.0f, ga.Single(6)) / p;
-  const float dot = kPi * (dotRadius + 0.5f) * (dotRadius + 0.5f);
-  const float budget = kInkShare * kPi * r * r / static_cast<float>(InkKindsPerDatum());
-  const int count = ShownDataCount();
-  const float ink = arrow + dot;
-  if (count == 0 || ink <= 0 || static_cast<float>(count) * ink <= budget) return;
-  // Both shrink by the same share of their ink: the arrow in length, the disc in area, each down
-  // to one pixel.
-  const float f = budget / (static_cast<float>(count) * ink);
-  d.GraphicIntegers(8, std::max(1, static_cast<int>(static_cast<float>(length) * f)));
-  if (barb > 0) d.GraphicIntegers(11, std::max(1, static_cast<int>(static_cast<float>(barb) * f)));
-  if (dotRadius > 1.0f) d.GraphicSingles(6, std::max(1.0f, dotRadius * std::sqrt(f)) * p);
+  net_crowding::BoundSlipArrows(*oNetStereo, mSettings.Graphics, ShownDataCount(), InkKindsPerDatum());
 }
 
 void cProcessingStereoInterface::PlotData() {
@@ -287,7 +232,7 @@ void cProcessingStereoInterface::PlotData() {
       const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
       if (x.Weight == 0 || x.SlipSense == "CD" || (!x.SlipSense.empty() && x.SlipSense.back() == 'A')) continue;
       d.NetPlotData(x.Type, x.PlaneDip, x.PlaneDipDirection, x.LinePlunge, x.LineAzimuth, x.SlipSense,
-                    Tint(StereoDatumColour(x, mSettings), crowding));
+                    net_crowding::Tint(StereoDatumColour(x, mSettings), crowding));
     }
   }
   d.NetDisplayPoles(n.DisplayPoles);

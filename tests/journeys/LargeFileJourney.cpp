@@ -13,6 +13,7 @@
 #include "app/frmMDIOrvane.h"
 #include "datasheet/cStereoDataSheet.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Grid.h"
@@ -67,9 +68,14 @@ class LargeFileJourney : public Journey {
   // per cent; {0, 0} when no such grey is drawn.
   std::pair<int, int> GreatCircleTint(frmOrvaneProcessingSheet& p) const {
     const cProcessingStereoInterface& e = p.StereoEngine();
-    const QImage image = Grab(p, "pctStereonet", 0);
-    const QPoint c = PicturePoint(p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy());
-    const QPoint edge = PicturePoint(p, "pctStereonet", 0, e.StereoNetCx() + e.StereoNetRadius(), e.StereoNetCy());
+    return GreatCircleTint(p, "pctStereonet", e.StereoNetCx(), e.StereoNetCy(), e.StereoNetRadius());
+  }
+  // The same on the net of centre (cx, cy) and the radius given of picture 0 of its array.
+  std::pair<int, int> GreatCircleTint(frmOrvaneProcessingSheet& p, const std::string& picture, float cx, float cy,
+                                      float radius) const {
+    const QImage image = Grab(p, picture, 0);
+    const QPoint c = PicturePoint(p, picture, 0, cx, cy);
+    const QPoint edge = PicturePoint(p, picture, 0, cx + radius, cy);
     const int r = (edge.x() - c.x()) * 9 / 10;
     std::map<int, int> greys;
     int all = 0;
@@ -186,7 +192,7 @@ TEST_F(LargeFileJourney, TheStereonetTabDrawsAThousandDataAsLegiblyAsTheGlobalNe
   EXPECT_LE(tab, global + 5) << "the stereonet tab's net is darker than the global net (" << global << " %)";
 }
 
-// 300, 1,000 and 2,000 faults on the stereonet tab: the disc and the ring of SHmax and Shmin bars
+// 300, 1,000 and 2,000 faults on the stereonet tab, and maximised on the P-B-T tab: the disc and the ring of SHmax and Shmin bars
 // outside its rim keep their ink within the budget, so slip arrows and stress axes can be told
 // apart; the great circles ticked in the graphic options are drawn below the symbols, in a light
 // tint that lightens as they crowd the disc further. The slip arrows and the discs marking their
@@ -197,6 +203,7 @@ struct Crowded {
   int discPercent;  // the most of the disc inked near-black
   int leastTint;     // the darkest grey the crowded great circles may take
   bool maximised;    // the worksheets maximised on a 1280×800 screen, or at their design size
+  int pbtDiscPercent;  // the most of the P-B-T tab's net inked near-black, measured maximised only
 };
 class CrowdedStereonetJourney : public LargeFileJourney, public ::testing::WithParamInterface<Crowded> {};
 
@@ -240,12 +247,33 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   std::printf("%d data%s: disc %d %% dark, bars' ring %d %% dark\n", rows, GetParam().maximised ? " maximised" : "", disc, ring);
   EXPECT_LE(disc, GetParam().discPercent) << "the disc is inked black";
   EXPECT_LE(ring, 20) << "the bars' ring outside the rim is inked black";
+
+  // The P-B-T tab's net, maximised (at the design size it is partly scrolled out of sight): its
+  // great circles take the same tint, counted on the same data, and its poles, slip arrows and
+  // P, B and T symbols shrink within their shares of the disc.
+  if (!GetParam().maximised) return;
+  ClickTab(*p, "sstProcessing", 4);
+  Settle(50);
+  Shot(*p, "pbt_tab_" + std::to_string(rows) + "_maximised");
+  const cProcessingPBTInterface& b = p->PBTEngine();
+  ASSERT_GT(b.NetRadius(), 0.0f);
+  const int pbtDisc = DarkDiscShare(*p, "pctPBT", 0, b.NetCx(), b.NetCy(), b.NetRadius());
+  const int pbtRing = DarkRingShare(*p, "pctPBT", 0, b.NetCx(), b.NetCy(), b.NetRadius(), 103, 113);
+  const auto [pbtGrey, pbtShare] = GreatCircleTint(*p, "pctPBT", b.NetCx(), b.NetCy(), b.NetRadius());
+  std::printf("%d data maximised, P-B-T tab: disc %d %% dark, bars' ring %d %% dark, great circles in grey %d over %d %%\n",
+              rows, pbtDisc, pbtRing, pbtGrey, pbtShare);
+  RecordProperty("pbt_disc_dark_percent", pbtDisc);
+  RecordProperty("pbt_ring_dark_percent", pbtRing);
+  ASSERT_NE(pbtGrey, 0) << "no great circle is drawn on the P-B-T net";
+  EXPECT_GE(pbtShare, 5) << "no great circle is drawn on the P-B-T net";
+  EXPECT_GE(pbtGrey, GetParam().leastTint) << "the great circles darken the P-B-T net behind the data";
+  EXPECT_LE(pbtDisc, GetParam().pbtDiscPercent) << "the P-B-T net's disc is inked black";
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CrowdedStereonetJourney,
-                         ::testing::Values(Crowded{300, 25, 200, false}, Crowded{1000, 30, 200, false},
-                                           Crowded{2000, 40, 200, false}, Crowded{300, 25, 200, true},
-                                           Crowded{2000, 40, 200, true}));
+                         ::testing::Values(Crowded{300, 25, 200, false, 0}, Crowded{1000, 30, 200, false, 0},
+                                           Crowded{2000, 40, 200, false, 0}, Crowded{300, 25, 200, true, 25},
+                                           Crowded{2000, 40, 200, true, 25}));
 
 // The tint of crowded great circles follows the data, not the screen: the same 300 faults take
 // the same grey on the stereonet tab at its design size and maximised on a 1280×800 screen,

@@ -1,0 +1,31 @@
+#include "engines/NetCrowding.h"
+
+#include "engines/GraphicArrays.h"
+#include "graphics/cStereonet.h"
+
+namespace net_crowding {
+
+void BoundSlipArrows(cStereonet& d, const GraphicArrays& ga, int count, int kinds) {
+  constexpr float kPi = 3.14159265f;
+  const int length = ga.Integer(8), barb = ga.Integer(11);
+  if (length <= 0) return;  // no stored size: the drawer keeps its own
+  const float scale = static_cast<float>(ga.Integer(7)) / 10.0f + 1.0f;
+  const float width = std::max(1.0f, std::nearbyint(ga.Single(8) + 0.01f));
+  const float p = d.PCTHeightScale() > 0 ? d.PCTHeightScale() : 1.0f;
+  const float r = d.NetRadius();
+  // Pixels one arrow inks: its shaft (half its length behind the striae point) and barbs, one
+  // pixel wider than the pen for the rasterised edges ...
+  const float arrow = (1.5f * static_cast<float>(length) + static_cast<float>(std::max(barb, 0))) * scale / p * (width + 1.0f);
+  // ... and the disc marking the striae point, with its outline.
+  const float dotRadius = std::max(0.0f, ga.Single(6)) / p;
+  const float dot = kPi * (dotRadius + 0.5f) * (dotRadius + 0.5f);
+  const float budget = kInkShare * kPi * r * r / static_cast<float>(std::max(1, kinds));
+  const float ink = arrow + dot;
+  if (count == 0 || ink <= 0 || static_cast<float>(count) * ink <= budget) return;
+  const float f = budget / (static_cast<float>(count) * ink);
+  d.GraphicIntegers(8, std::max(1, static_cast<int>(static_cast<float>(length) * f)));
+  if (barb > 0) d.GraphicIntegers(11, std::max(1, static_cast<int>(static_cast<float>(barb) * f)));
+  if (dotRadius > 1.0f) d.GraphicSingles(6, std::max(1.0f, dotRadius * std::sqrt(f)) * p);
+}
+
+}  // namespace net_crowding
