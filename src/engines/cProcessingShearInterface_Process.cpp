@@ -123,16 +123,8 @@ void cProcessingShearInterface::ProcessShear() {
       bars.push_back(bar);
     }
 
-  // Tsmax from the magnitudes the worksheet shows.
-  {
-    float s1 = mState.S1mag, s3 = mState.S3mag;
-    const ShearShownTensor shown = ShownTensor();
-    if (shown.Present) {
-      s1 = mOrvaneMain::SingleFromString(shown.Magnitude[1]);
-      s3 = mOrvaneMain::SingleFromString(shown.Magnitude[3]);
-    }
-    mState.Tsmax = TsmaxOf(s1, s3);
-  }
+  // Tsmax from the magnitudes of the tensor computed with.
+  mState.Tsmax = TsmaxOf(mState.S1mag, mState.S3mag);
   // The planes sampled over the net for the tendency colouring of the drawing.
   if (mState.SlipTendency || mState.DilationTendency) TendencyDomains(mState.Tsmax);
 

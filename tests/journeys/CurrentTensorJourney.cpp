@@ -22,6 +22,7 @@
 #include <sstream>
 
 #include "Journey.h"
+#include "engines/cProcessingShearInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
@@ -84,6 +85,20 @@ class CurrentTensorJourney : public Journey {
     std::array<std::string, 3> axes;
     for (int k = 1; k <= 3; ++k) axes[static_cast<std::size_t>(k - 1)] = Text(p, "txtShearSigmaOrient", k).toStdString();
     return Of("the tab", axes, Text(p, "txtShearRvalue").toStdString());
+  }
+  // The magnitudes the tab's boxes show are the tensor's the engine computes with, and the last
+  // run's Tsmax (the slip tendency's scale) is the one of those magnitudes.
+  void ExpectMagnitudesAgree(frmOrvaneProcessingSheet& p, const std::string& road) {
+    cProcessingShearInterface& engine = p.ShearEngine();
+    std::array<float, 4> box{};
+    for (int k = 1; k <= 3; ++k) {
+      box[static_cast<std::size_t>(k)] = Number(Text(p, "txtShearSigmaMag", k).toStdString());
+      EXPECT_FLOAT_EQ(Number(engine.StressParameter(3 + k)), box[static_cast<std::size_t>(k)])
+          << road << ": magnitude of Sigma " << k;
+    }
+    if (engine.LastRun().Kind == ShearResultKind::Optimisation) {
+      EXPECT_FLOAT_EQ(engine.LastRun().Tsmax, cProcessingShearInterface::TsmaxOf(box[1], box[3])) << road;
+    }
   }
   ShownTensor Record(frmOrvaneProcessingSheet& p) { return OfParameters("the record", p.Solutions().Parameters(0)); }
   ShownTensor Management(const forms::Form& d) {
@@ -149,6 +164,7 @@ TEST_F(CurrentTensorJourney, EveryViewOfTheCurrentSolutionShowsTheTabsTensorAfte
   RejectFocalMechanismRows(p);
   Optimise(p);
   ASSERT_EQ(p.Solutions().Parameters(0).substr(0, 6), "ROptim") << p.Solutions().Parameters(0);
+  ExpectMagnitudesAgree(p, "Optimize");
 
   auto& grid = p.Ctl<forms::Grid>("DataNew");
   grid.TopRow(pg::kFirstDataRow);
@@ -166,6 +182,15 @@ TEST_F(CurrentTensorJourney, EveryViewOfTheCurrentSolutionShowsTheTabsTensorAfte
     std::function<void()> act;
   };
   const std::vector<Road> roads = {
+      {"magnitude of Sigma 3 typed and entered",
+       [&] {
+         Click(p, "txtShearSigmaMag", 3);
+         Type("10", Widget(p, "txtShearSigmaMag", 3));
+         Key(Qt::Key_Return, Qt::NoModifier, Widget(p, "txtShearSigmaMag", 3));
+         Settle(50);
+         EXPECT_EQ(Text(p, "txtShearSigmaMag", 3), "10");
+         EXPECT_EQ(p.ShearEngine().LastRun().S3mag, 10.0f) << "the entered magnitude is processed";
+       }},
       {"paste of stress parameters",
        [&] {
          QApplication::clipboard()->setText("5\t120\r\n85\t300\r\n2\t30\r\n0.55");
@@ -197,6 +222,7 @@ TEST_F(CurrentTensorJourney, EveryViewOfTheCurrentSolutionShowsTheTabsTensorAfte
     ExpectSame(Record(p), tab, road.what);
     ExpectSame(Management(d), tab, road.what);
     ExpectSame(Separation(s), tab, road.what);
+    ExpectMagnitudesAgree(p, road.what);
     (void)before;
   }
   EXPECT_GT(p.CurrentTensorValue().Revision(), told);
@@ -233,6 +259,7 @@ TEST_F(CurrentTensorJourney, AReopenedFileShowsItsCurrentSolutionOnTheTab) {
   EXPECT_NEAR(Number(Text(p, "txtShearRPrimeValue").toStdString()), 1.45f, 0.006f)
       << "a strike-slip tensor of R 0.55 has R' 1.45";
   ExpectSame(Record(p), Tab(p), "reopen");
+  ExpectMagnitudesAgree(p, "reopen");
   Save();
   ExpectSame(FileLine(path), Tab(p), "save after reopening");
 }
