@@ -143,7 +143,8 @@ void cProcessingStereoInterface::DrawSubsetlegendOnScreen(forms::PictureBox& pct
     mSubsetLegend::Walk(subsets, primary, secondary, [] { return true; },
                         [&](const SubsetLegendEntry& e) { need += e.IsSet ? pad + setLine : rowLine; });
   need += pad;
-  intLegendHeight = static_cast<int>(std::ceil(need * static_cast<float>(pctLegend.Height()) / pic.ScaleHeight()));
+  // The drawing is in pixels (InitialiseStereoNet); the height told is the same at every size.
+  intLegendHeight = static_cast<int>(std::ceil(need * ::Picture::kTwipsPerPixel));
   const float bottom = pic.ScaleHeight() * static_cast<float>(intMaxHeightPercent) / 100.0f;
   const bool all = need <= bottom + 1.0f;  // a box laid out for them, to the pixel
   const float rowsEnd = bottom - pad - rowLine;
