@@ -95,6 +95,9 @@ class cProcessingStereoInterface : public cTabEngineSettings {
                         const std::vector<SubsetLegendRow>& subsets,
                         const std::array<int, 100>& intPrimarySubsetSelectedDataNumber,
                         const std::array<int, 1000>& intSecondarySubsetSelectedDataNumber);
+  // The height in twips that the last legend drawn on screen needs to show all its rows; 0 before
+  // any is drawn.
+  int SubsetLegendHeight() const { return intLegendHeight; }
   // The Frohlich triangle of the data with three axes into pctStereonet(2).
   void DrawFrohlich();
   // The offsets (right, up) from the triangle's centre of the point of three plunges; a plunge
@@ -156,7 +159,13 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   // The identifier of datum i in object names.
   const std::string& DatumId(int i) const { return mIn.Data[static_cast<std::size_t>(i)].Id; }
 
+  // The legend on screen: its rows spaced by the height of their own text.
+  void DrawSubsetlegendOnScreen(forms::PictureBox& pctLegend, int intMaxHeightPercent,
+                                const std::vector<SubsetLegendRow>& subsets, const std::array<int, 100>& primary,
+                                const std::array<int, 1000>& secondary);
+
   std::unique_ptr<cStereonet> oNetStereo, oNetLegend, oNetFrohlich;
+  int intLegendHeight = 0;
   std::unique_ptr<cOrvaneSub> oSub;
   forms::Form* fProcessingSheet = nullptr;
   cProcessingSheetLink* mLink = nullptr;

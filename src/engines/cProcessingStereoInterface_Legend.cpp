@@ -20,6 +20,13 @@ void cProcessingStereoInterface::DrawSubsetlegend(forms::PictureBox& pctLegend, 
   ::Picture& pic = pctLegend.Surface();
   InitialiseStereoNet(pctLegend, 1);
   pic.AutoRedraw(true);
+  if (!mExports.Any()) {
+    DrawSubsetlegendOnScreen(pctLegend, intMaxHeightPercent, subsets, primary, secondary);
+    pic.FillStyle(vb::vbFSTransparent);
+    pic.AutoRedraw(false);
+    CloseVectorText(1);
+    return;
+  }
 
   const float u = pic.ScaleHeight() / 100.0f;
   const float k = sngTextSizeFactor;
@@ -100,4 +107,96 @@ void cProcessingStereoInterface::DrawSubsetlegend(forms::PictureBox& pctLegend, 
   pic.FillStyle(vb::vbFSTransparent);
   pic.AutoRedraw(false);
   CloseVectorText(1);
+}
+
+// On screen a text keeps one point size at every size of the picture (the canvas's screen text
+// size), so the rows are spaced by the height of their own text: the legend needs the same room
+// at every size, one line for the title and one for each row, and tells that height
+// (SubsetLegendHeight) for the page to give it no more.
+void cProcessingStereoInterface::DrawSubsetlegendOnScreen(forms::PictureBox& pctLegend, int intMaxHeightPercent,
+                                                          const std::vector<SubsetLegendRow>& subsets,
+                                                          const std::array<int, 100>& primary,
+                                                          const std::array<int, 1000>& secondary) {
+  cStereonet& d = *oNetLegend;
+  ::Picture& pic = pctLegend.Surface();
+  const float u = pic.ScaleHeight() / 100.0f;
+  if (u <= 0) return;
+  const float k = sngTextSizeFactor;
+  const bool pixels = static_cast<float>(pctLegend.Height()) - pic.ScaleHeight() > 100.0f;
+  const float scale = pixels ? 15.0f : 1.0f;
+  d.DisplayTextSize(mSettings.Net.DisplayTextSize);
+  const float titleSize = u / 7 * scale * k, setSize = u / 8 * scale * k, rowSize = u / 9 * scale * k;
+  // The height of a line of text as the canvas shows it (verdana, bold for the title and sets).
+  const auto lineOf = [&](float size, bool bold) {
+    pic.FontName("verdana");
+    pic.FontBold(bold);
+    pic.FontSize(d.ScreenTextSize(size));
+    return pic.TextHeight("Ag");
+  };
+  const float titleLine = lineOf(titleSize, true), setLine = lineOf(setSize, true), rowLine = lineOf(rowSize, false);
+  const float pad = rowLine / 4, left = rowLine / 2, indent = 2 * rowLine;
+
+  // The room all rows need, then whether the picture holds them: when it does not, the rows stop
+  // above a last line telling how many were left out.
+  float need = pad + titleLine + pad;
+  if (subsets.size() > 1)
+    mSubsetLegend::Walk(subsets, primary, secondary, [] { return true; },
+                        [&](const SubsetLegendEntry& e) { need += e.IsSet ? pad + setLine : rowLine; });
+  need += pad;
+  // The drawing is in pixels (InitialiseStereoNet); the height told is the same at every size.
+  intLegendHeight = static_cast<int>(std::ceil(need * ::Picture::kTwipsPerPixel));
+  const float bottom = pic.ScaleHeight() * static_cast<float>(intMaxHeightPercent) / 100.0f;
+  const bool all = need <= bottom + 1.0f;  // a box laid out for them, to the pixel
+  const float rowsEnd = bottom - pad - rowLine;
+
+  float y = pad;
+  d.ObjectID("Title");
+  d.GraphicDrawText(left, y, "Data Subset Legend", titleSize, 0, 21);
+  y += titleLine + pad;
+  int notShown = 0;
+  if (subsets.size() > 1) {
+    d.GraphicGroupOpening("Subsets_properties");
+    const SubsetColours& sc = mSettings.Subsets;
+    notShown = mSubsetLegend::Walk(
+        subsets, primary, secondary, [&] { return all || y + pad + setLine <= rowsEnd; },
+        [&](const SubsetLegendEntry& e) {
+          const SubsetLegendRow& node = *e.Row;
+          if (e.IsSet) {
+            y += pad;
+            d.GraphicGroupOpening("Major_subset-" + node.Text);
+            float x = left;
+            if (e.OwnColour) {
+              d.GraphicLineColor(node.Colour);
+              d.GraphicFillColor(node.Colour);
+              d.ObjectID(node.Key + "_Symbol");
+              d.GraphicDrawCircle(left + 0.4f * setLine, y + setLine / 2, 0.3f * setLine, 0);
+              x = indent;
+            }
+            pic.FontUnderline(true);
+            d.ObjectID(node.Key + "_Legend");
+            d.GraphicDrawText(x, y, node.Text, setSize, 0, 21);
+            pic.FontUnderline(false);
+            y += setLine;
+            d.GraphicGroupClosing();
+          } else {
+            d.GraphicGroupOpening("Minor_subset-" + node.Text);
+            int colour = 0;
+            if (mSettings.Net.DataColorPalette) colour = sc.ColorBySubset ? sc.Color(e.Minor) : node.Colour;
+            d.GraphicLineColor(colour);
+            d.GraphicFillColor(colour);
+            d.ObjectID(node.Key + "_Symbol");
+            d.GraphicDrawCircle(left + 0.4f * rowLine, y + rowLine / 2, 0.3f * rowLine, 0);
+            d.ObjectID(node.Key + "_Text");
+            d.GraphicDrawText(indent, y, node.Text, rowSize, 0, 20);
+            y += rowLine;
+            d.GraphicGroupClosing();
+          }
+        });
+    d.GraphicGroupClosing();
+  }
+  if (notShown > 0) {
+    d.GraphicLineColor(0);
+    d.ObjectID("More_subsets");
+    d.GraphicDrawText(left, bottom - pad - rowLine, mSubsetLegend::MoreLine(notShown), rowSize, 0, 21);
+  }
 }

@@ -233,7 +233,9 @@ void StereonetTab(Geometry& g, State& s) {
   auto& triangle = g("pctStereonet", 2);
   legend.L(fr.L() + 120);
   legend.T(360);
-  legend.H(H - legend.T() - 360 - 360);
+  // The legend takes the height its rows need, at most the room the page leaves it.
+  const double room = H - legend.T() - 360 - 360;
+  legend.H(s.intSubsetLegendHeight > 0 ? std::min<double>(room, s.intSubsetLegendHeight) : room);
   triangle.T(H / 2 - 180);
   triangle.L(legend.L() + third / 2);
   triangle.H(H / 2 - legend.T() - 180 + 360);

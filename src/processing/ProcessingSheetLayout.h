@@ -42,6 +42,9 @@ struct State {
   int intDataTopGrowth = 0;
   // The last pane layout moved the divider by that growth: the tab pages changed with the height.
   bool bTabAreaGrew = false;
+  // The height (twips) the stereonet tab's subset legend needs for its rows, as last drawn; 0
+  // before it is drawn: the legend then takes the page's room.
+  int intSubsetLegendHeight = 0;
 };
 
 // The window: outer width and height, window state (forms::vbNormal, vbMinimized, ...).

@@ -172,6 +172,15 @@ void cProcessingLayoutSteps::ResizeTabInterior(bool bRedraw) {
   AfterTabPass(pass);
 }
 
+bool cProcessingLayoutSteps::SubsetLegendNeeds(int twips) {
+  if (twips == LayoutState.intSubsetLegendHeight) return false;
+  LayoutState.intSubsetLegendHeight = twips;
+  const auto& legend = views_.stereonet.pctStereonet(1);
+  const int before = legend.Height();
+  ResizeTabInterior(false);
+  return legend.Height() != before;
+}
+
 void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass, bool windowResized) {
   for (const L::BoxAction& a : pass.boxes) {
     if (a.kind == L::BoxAction::Close) CloseFloatingBox(a.box);

@@ -61,6 +61,7 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
   void Form_Resize() override;
   // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
   void ResizeTabInterior(bool bRedraw) override;
+  bool SubsetLegendNeeds(int twips) override;
   // Raises every loaded dialog of the worksheet in a fixed order (nothing while a solution is
   // applied); turns the option dialogs to the current tab's page.
   void RepositionLoadedFormsInFront();

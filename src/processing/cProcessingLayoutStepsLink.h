@@ -28,6 +28,9 @@ class cProcessingLayoutStepsLink {
   virtual void Form_Resize() = 0;
   // The nine tab interiors; bRedraw: the shown tab's engine redraws at the new size.
   virtual void ResizeTabInterior(bool bRedraw) = 0;
+  // The stereonet tab's subset legend needs `twips` for its rows: the tab interiors are laid out
+  // again when that changes. Whether the legend's box changed.
+  virtual bool SubsetLegendNeeds(int twips) = 0;
   virtual void RepositionOptionForm() = 0;
   // The floating option boxes' unload (also called to close a box).
   virtual void CloseFloatingBox(ProcessingSheetLayout::Box box) = 0;

@@ -116,10 +116,16 @@ void cProcessingTabDriver::RunStereonetTab(int code) {
 }
 
 void cProcessingTabDriver::DrawStereoSubsetLegend() {
-  // The legend lists the subset tree's nodes as they stand now.
-  engines_.oProcessingStereoInterface->DrawSubsetlegend(
-      views_.stereonet.pctStereonet(1), 100, mSubsetLegend::Rows(views_.sheet.tvwSubsetManager().Nodes()),
-      tree_.PrimarySelectedCounts(), tree_.SecondarySelectedCounts());
+  // The legend lists the subset tree's nodes as they stand now; its box takes the height its rows
+  // need, so a legend whose rows changed is drawn again in the box laid out for them.
+  cProcessingStereoInterface& e = *engines_.oProcessingStereoInterface;
+  const auto draw = [&] {
+    e.DrawSubsetlegend(views_.stereonet.pctStereonet(1), 100,
+                       mSubsetLegend::Rows(views_.sheet.tvwSubsetManager().Nodes()), tree_.PrimarySelectedCounts(),
+                       tree_.SecondarySelectedCounts());
+  };
+  draw();
+  if (e.SubsetLegendHeight() > 0 && layout_.SubsetLegendNeeds(e.SubsetLegendHeight())) draw();
 }
 
 void cProcessingTabDriver::RunRoseTab(int code) {

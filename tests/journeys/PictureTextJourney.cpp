@@ -19,9 +19,12 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/RasterPicture.h"
+#include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace {
+
+namespace pg = ProcessingGridColumns;
 
 class PictureTextJourney : public Journey {};
 
@@ -216,4 +219,92 @@ TEST_F(PictureTextJourney, CountsOfTwoThousandDataShowWhole) {
       EXPECT_GE(counts, 1);
     }
   }
+}
+
+// The stereonet tab's subset legend takes the room its rows need, at 1280x800 and 1920x1080: with
+// one set ticked it is a small box ending a line below its last row, with the set split by slip
+// sense into many subsets it shows every row whole (none left out), its rows never closer than
+// their text's height.
+TEST_F(PictureTextJourney, SubsetLegendTakesTheRoomItsRowsNeed) {
+  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
+  Start(Sample());
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  TickSampleSubsets(*p);
+
+  // The legend's box at two screen sizes, with what it drew: every text whole inside, the box no
+  // taller than its last text and a line below it; returns the rows shown (the title left out).
+  const auto measure = [&](const char* what) {
+    std::size_t fewest = 1000;
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+      SCOPED_TRACE(std::string(what) + " at " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
+      Frame().WindowState(forms::vbNormal);
+      Settle(50);
+      Window(Frame())->resize(size);
+      Settle(50);
+      p->WindowState(forms::vbMaximized);
+      Settle(50);
+      ClickTab(*p, "sstProcessing", 2);
+      Settle(50);
+      ClickTab(*p, "sstProcessing", 1);
+      Settle(50);
+      QWidget* w = Widget(*p, "pctStereonet", 1);
+      EXPECT_TRUE(w != nullptr && w->isVisible());
+      if (!w) return fewest;
+      auto* box = dynamic_cast<forms::PictureBox*>(p->Find("pctStereonet", 1));
+      auto* raster = box ? dynamic_cast<RasterPicture*>(&box->Surface()) : nullptr;
+      EXPECT_NE(raster, nullptr);
+      if (!raster) return fewest;
+      std::vector<Label> labels;
+      for (const RasterPicture::ShownText& t : raster->ShownTexts())
+        if (std::none_of(labels.begin(), labels.end(), [&](const Label& l) { return l.text == t.text && l.ink == t.ink; }))
+          labels.push_back({t.text, t.ink, t.lineHeight});
+      EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const Label& l) { return l.text == "Data Subset Legend"; }));
+      double last = 0, line = 0;
+      std::vector<double> tops;
+      const QRectF inside(-0.5, -0.5, w->width() + 1.0, w->height() + 1.0);
+      for (const Label& l : labels) {
+        EXPECT_TRUE(inside.contains(l.ink)) << '"' << l.text.toStdString() << "\" " << Box(l.ink) << " in " << w->width()
+                                            << "x" << w->height();
+        EXPECT_FALSE(l.text.contains("not shown")) << l.text.toStdString();
+        last = std::max(last, l.ink.bottom());
+        line = std::max(line, l.lineHeight);
+        tops.push_back(l.ink.top());
+      }
+      // Rows stand a line apart at least: no two texts' ink overlaps.
+      for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t k = i + 1; k < labels.size(); ++k) {
+          const QRectF both = labels[i].ink.intersected(labels[k].ink);
+          EXPECT_FALSE(both.width() >= 1 && both.height() >= 1)
+              << '"' << labels[i].text.toStdString() << "\" over \"" << labels[k].text.toStdString() << '"';
+        }
+      EXPECT_LE(w->height(), last + line + 2) << "the box " << w->width() << "x" << w->height() << " for texts ending at "
+                                              << last << " (line " << line << ")";
+      fewest = std::min(fewest, labels.size() - 1);
+      Shot(*p, std::string(what) + "_" + std::to_string(size.width()) + "_legend");
+    }
+    return fewest;
+  };
+  EXPECT_GE(measure("one set"), 1u);
+
+  // The set split by slip sense, every new subset ticked: many rows, all shown whole.
+  ClickTab(*p, "sstProcessing", 1);
+  Settle(50);
+  ClickCell(*p, "DataNew", pg::kFirstDataRow, pg::colId);
+  Key(Qt::Key_J, Qt::ControlModifier);
+  forms::Form& d = FormNamed("frmDialog_SubsetIndexChange");
+  ClickTab(d, "SSTIndexChange", 2);
+  Click(d, "optApplyTo", 1);
+  OnModal("Changing subset indexes", [this](QWidget* w) { ClickButton(w, "Yes"); });
+  Click(d, "cmdApplySeparation", 2);
+  Click(d, "CancelButton");
+  for (int k = 1; k <= 8; ++k) {
+    const std::string key = "Subset1," + std::to_string(k);
+    if (!NodeTicked(*p, "tvwSubsetManager", key)) TickNode(*p, "tvwSubsetManager", key);
+  }
+  if (Widget(*p, "cmdUpdate")->isVisible() && Widget(*p, "cmdUpdate")->isEnabled()) Click(*p, "cmdUpdate");
+  Settle(50);
+  EXPECT_GE(measure("split by slip sense"), 4u);
 }

@@ -187,6 +187,18 @@ TEST(ProcessingTabLayout, StereonetRoseAndStatistics) {
   EXPECT_EQ(d.g("pctStereonet", 1).L(), 9276);
   EXPECT_EQ(d.g("pctStereonet", 2).T(), 3188);  // H / 2 - 180
   EXPECT_EQ(d.g("pctStereonet", 1).W(), d.g("pctStereonet", 2).W());
+  // The subset legend takes the height its rows need, at most the page's room (all of it before
+  // its rows are known).
+  const int room = d.g("pctStereonet", 1).H();
+  EXPECT_EQ(room, 6735 - 360 - 720);
+  for (const auto& [need, height] : {std::pair{0, room}, {600, 600}, {room - 1, room - 1}, {room + 2000, room}}) {
+    Design n;
+    n.Tab(6735);
+    n.s.intSubsetLegendHeight = need;
+    L::StereonetTab(n.g, n.s);
+    EXPECT_EQ(n.g("pctStereonet", 1).H(), height) << need;
+    EXPECT_EQ(n.g("pctStereonet", 2).T(), 3188) << need;
+  }
 
   // Roses: with the title square, without it 0.9 as high; view 6 and back.
   for (bool title : {true, false}) {

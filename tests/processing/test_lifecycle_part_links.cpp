@@ -134,6 +134,7 @@ struct FakeLayout : cProcessingLayoutStepsLink {
   void ShowRoseView(::RoseView) override {}
   void TakeRoseView(::RoseView) override {}
   void ResizeTabInterior(bool) override {}
+  bool SubsetLegendNeeds(int) override { return false; }
   void RepositionOptionForm() override {}
   void CloseFloatingBox(ProcessingSheetLayout::Box box) override {
     log.push_back("close box " + std::to_string(static_cast<int>(box)));

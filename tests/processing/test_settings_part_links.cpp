@@ -135,6 +135,7 @@ struct SettingsSheet : cProcessingWorksheetLink,
   void TakeRoseView(::RoseView) override {}
   void Form_Resize() override { log.push_back(switches.bFormInitialize ? "resize initialising" : "resize"); }
   void ResizeTabInterior(bool redraw) override { log.push_back(redraw ? "interior redraw" : "interior"); }
+  bool SubsetLegendNeeds(int) override { return false; }
   void RepositionOptionForm() override {}
   void CloseFloatingBox(ProcessingSheetLayout::Box) override {}
   const BoxMaker& FloatingBoxMaker() const override { return boxMaker; }

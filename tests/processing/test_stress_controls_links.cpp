@@ -98,6 +98,7 @@ class FakeLinks : public cProcessingWorksheetLink,
   void ShowRoseView(::RoseView) override { Unexpected("ShowRoseView"); }
   void TakeRoseView(::RoseView) override { Unexpected("TakeRoseView"); }
   void ResizeTabInterior(bool) override { Unexpected("ResizeTabInterior"); }
+  bool SubsetLegendNeeds(int) override { Unexpected("SubsetLegendNeeds"); return false; }
   void CloseFloatingBox(ProcessingSheetLayout::Box) override { Unexpected("CloseFloatingBox"); }
   const cProcessingLayoutStepsLink::BoxMaker& FloatingBoxMaker() const override { Unexpected("FloatingBoxMaker"); }
   void FloatingBoxMaker(cProcessingLayoutStepsLink::BoxMaker) override { Unexpected("FloatingBoxMaker"); }

@@ -169,6 +169,7 @@ struct FakeLayout : cProcessingLayoutStepsLink {
   void ShowRoseView(::RoseView) override { Unexpected<void>("ShowRoseView"); }
   void TakeRoseView(::RoseView v) override { log.push_back("rose view " + std::to_string(RoseViewCode(v))); }
   void ResizeTabInterior(bool) override { Unexpected<void>("ResizeTabInterior"); }
+  bool SubsetLegendNeeds(int) override { return Unexpected<bool>("SubsetLegendNeeds"); }
   void RepositionOptionForm() override { Unexpected<void>("RepositionOptionForm"); }
   void CloseFloatingBox(ProcessingSheetLayout::Box) override { Unexpected<void>("CloseFloatingBox"); }
   const BoxMaker& FloatingBoxMaker() const override { return maker; }
