@@ -28,4 +28,29 @@ void BoundSlipArrows(cStereonet& d, const GraphicArrays& ga, int count, int kind
   if (dotRadius > 1.0f) d.GraphicSingles(6, std::max(1.0f, dotRadius * std::sqrt(f)) * p);
 }
 
+void BoundShBars(cStereonet& d, const GraphicArrays& ga, int bars) {
+  constexpr float kPi = 3.14159265f;
+  if (bars <= 0) return;
+  const float r = d.NetRadius();
+  const float length = static_cast<float>(ga.Integer(12)) / 100.0f;
+  if (!(r > 0.0f) || !(length > 0.0f)) return;
+  const float pen = std::max(1.0f, std::nearbyint(ga.Single(12) + 3.0f));
+  const float outer = 1.03f + length;
+  const float budget = kInkShare * kPi * (outer * outer - 1.03f * 1.03f) * r * r;
+  const float count = static_cast<float>(bars);
+  // Pixels one bar inks: its length by its pen, one pixel wider for the rasterised edges.
+  if (count * length * r * (pen + 1.0f) <= budget) return;
+  const float fit = budget / (count * length * r) - 1.0f;  // the widest pen within the budget
+  const float thinner = std::max(1.0f, std::floor(fit));
+  d.GraphicSingles(12, thinner - 3.0f);
+  if (fit >= 1.0f) return;
+  const float shorter = budget / (count * r * 2.0f);
+  d.GraphicIntegers(12, std::max(1, static_cast<int>(shorter * 100.0f)));
+}
+
+void RestoreShBars(cStereonet& d, const GraphicArrays& ga) {
+  d.GraphicSingles(12, ga.Single(12));
+  d.GraphicIntegers(12, ga.Integer(12));
+}
+
 }  // namespace net_crowding

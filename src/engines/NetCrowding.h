@@ -69,4 +69,13 @@ inline float SymbolSize(float radius, int count, int kinds) {
 // stored ones in `ga` stay.
 void BoundSlipArrows(cStereonet& d, const GraphicArrays& ga, int count, int kinds);
 
+// Bounds the SHmax and Shmin bars of a screen net as the symbols are: the `bars` (counted per
+// end) may ink together the share of the ring they stand in (from 1.03 to 1.03 + their length in
+// net radii) that the data may ink in the disc. A screen bar of width w is painted w + 3 pixels
+// wide; bars over the budget are first made thinner, down to one pixel, then shorter, down to one
+// hundredth of the radius. The drawer takes the bounded sizes until RestoreShBars gives it the
+// stored ones in `ga` back.
+void BoundShBars(cStereonet& d, const GraphicArrays& ga, int bars);
+void RestoreShBars(cStereonet& d, const GraphicArrays& ga);
+
 }  // namespace net_crowding

@@ -253,7 +253,11 @@ void cProcessingPBTInterface::PBTDrawPlot()
                 if (mSettings.Net.DisplayShmin) bars.push_back({false, mInput.Shmin[d], c});
             }
             if (any) net.GraphicDrawWidth(mSettings.Graphics.Singles[7]);
+            // The bars of a crowded net keep within their share of the ring, as the symbols do
+            // within the disc; each bar counts at both its ends.
+            net_crowding::BoundShBars(net, mSettings.Graphics, 2 * static_cast<int>(bars.size()));
             net.plotSHBars(bars);
+            net_crowding::RestoreShBars(net, mSettings.Graphics);
         }
         pic.DrawWidth(1);
         net.GraphicGroupClosing();

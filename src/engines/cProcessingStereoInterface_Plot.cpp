@@ -143,42 +143,6 @@ void cProcessingStereoInterface::PlotRoses() {
   }
 }
 
-namespace {
-constexpr float kPi = 3.14159265f;
-// The share of the net's disc that the data may ink together on the screen.
-constexpr float kInkShare = net_crowding::kInkShare;
-
-// The SHmax and Shmin bars of a crowded net, bounded as the symbols are: the bars of all data
-// (bars, counted per end) may ink together the share of the ring they stand in (from 1.03 to
-// 1.03 + their length in net radii) that the data may ink in the disc. A screen bar of width w
-// is painted w + 3 pixels wide; a bar over the budget is first made thinner, down to one pixel,
-// then shorter, down to one hundredth of the radius. Vector texts keep the stored sizes. The
-// drawer gets the stored sizes back through RestoreShBars.
-void BoundShBars(cStereonet& d, const GraphicArrays& ga, int bars, bool exports) {
-  if (exports || bars <= 0) return;
-  const float r = d.NetRadius();
-  const float length = static_cast<float>(ga.Integer(12)) / 100.0f;
-  if (!(r > 0.0f) || !(length > 0.0f)) return;
-  const float pen = std::max(1.0f, std::nearbyint(ga.Single(12) + 3.0f));
-  const float outer = 1.03f + length;
-  const float budget = kInkShare * kPi * (outer * outer - 1.03f * 1.03f) * r * r;
-  const float count = static_cast<float>(bars);
-  // Pixels one bar inks: its length by its pen, one pixel wider for the rasterised edges.
-  if (count * length * r * (pen + 1.0f) <= budget) return;
-  const float fit = budget / (count * length * r) - 1.0f;  // the widest pen within the budget
-  const float thinner = std::max(1.0f, std::floor(fit));
-  d.GraphicSingles(12, thinner - 3.0f);
-  if (fit >= 1.0f) return;
-  const float shorter = budget / (count * r * 2.0f);
-  d.GraphicIntegers(12, std::max(1, static_cast<int>(shorter * 100.0f)));
-}
-
-void RestoreShBars(cStereonet& d, const GraphicArrays& ga) {
-  d.GraphicSingles(12, ga.Single(12));
-  d.GraphicIntegers(12, ga.Integer(12));
-}
-}  // namespace
-
 int cProcessingStereoInterface::ShownDataCount() const {
   int n = 0;
   for (int i = 1; i <= mIn.DataCount(); ++i) n += mIn.Data[static_cast<std::size_t>(i)].Weight != 0;
@@ -300,7 +264,7 @@ void cProcessingStereoInterface::PlotAxes() {
   for (int i = 1; i <= mIn.DataCount(); ++i)
     if (StereoAxesShown(mIn.Data[static_cast<std::size_t>(i)], n.UseAllData))
       bars += 2 * ((n.DisplaySHmax ? 1 : 0) + (n.DisplayShmin ? 1 : 0));
-  BoundShBars(d, mSettings.Graphics, bars, mExports.Any());
+  if (!mExports.Any()) net_crowding::BoundShBars(d, mSettings.Graphics, bars);
   for (int i = 1; i <= mIn.DataCount(); ++i) {
     const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
     if (!StereoAxesShown(x, n.UseAllData)) continue;
@@ -312,7 +276,7 @@ void cProcessingStereoInterface::PlotAxes() {
     if (n.DisplayShmin) d.plotSH("min", x.Shmin, colour);
     d.GraphicGroupClosing();
   }
-  RestoreShBars(d, mSettings.Graphics);
+  net_crowding::RestoreShBars(d, mSettings.Graphics);
   d.SymbolSize(d.NetRadius() / 30);
   d.GraphicGroupClosing();
 }

@@ -250,7 +250,8 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
 
   // The P-B-T tab's net, maximised (at the design size it is partly scrolled out of sight): its
   // great circles take the same tint, counted on the same data, and its poles, slip arrows and
-  // P, B and T symbols shrink within their shares of the disc.
+  // P, B and T symbols shrink within their shares of the disc, its SHmax and Shmin bars within
+  // their share of the ring.
   if (!GetParam().maximised) return;
   ClickTab(*p, "sstProcessing", 4);
   Settle(50);
@@ -268,6 +269,7 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   EXPECT_GE(pbtShare, 5) << "no great circle is drawn on the P-B-T net";
   EXPECT_GE(pbtGrey, GetParam().leastTint) << "the great circles darken the P-B-T net behind the data";
   EXPECT_LE(pbtDisc, GetParam().pbtDiscPercent) << "the P-B-T net's disc is inked black";
+  EXPECT_LE(pbtRing, 20) << "the bars' ring outside the P-B-T net's rim is inked black";
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CrowdedStereonetJourney,
