@@ -401,7 +401,11 @@ TEST_F(ExcelFile, ALargeWorkbookIsReadARowAtATimeInLinearTimeAndMemory) {
   };
   const Measure small = measure(5000);
   const Measure large = measure(20000);
+#if !defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer's red zones and quarantine multiply what every allocation costs: the
+  // bound on memory holds for the program as it is built, the rows and the time still hold here.
   EXPECT_LT(large.peakBytesPerRow, 600.0);
+#endif
   EXPECT_LT(large.cpuSeconds, 8.0 * std::max(small.cpuSeconds, 0.01))
       << small.cpuSeconds << " s for 5,000 rows, " << large.cpuSeconds << " s for 20,000";
 }
