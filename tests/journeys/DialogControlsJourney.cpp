@@ -404,12 +404,7 @@ TEST_F(DialogControlsJourney, StatisticsTextsKeepTheirColumns) {
   ASSERT_NE(p, nullptr);
   for (const QSize size : {QSize(1280, 800), QSize(1024, 700)}) {
     SCOPED_TRACE(std::to_string(size.width()));
-    Frame().WindowState(forms::vbNormal);
-    Settle(50);
-    Window(Frame())->resize(size);
-    Settle(50);
-    p->WindowState(forms::vbMaximized);
-    Settle(50);
+    MaximisedInWindowOf(*p, size);
     ClickTab(*p, "sstProcessing", 3);
     Settle(50);
     for (int i : {0, 1}) {

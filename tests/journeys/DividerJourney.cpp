@@ -32,21 +32,11 @@ void Hover(QWidget* w, QPoint at) {
 }  // namespace
 
 TEST_F(DividerJourney, TheDividerShowsOnlyWhenPointedAt) {
-  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-  Start(Sample());
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(50);
-  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
   ASSERT_NE(p, nullptr);
-  TickSampleSubsets(*p);
   for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
     SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
-    Frame().WindowState(forms::vbNormal);
-    Settle(50);
-    Window(Frame())->resize(size);
-    Settle(50);
-    p->WindowState(forms::vbMaximized);
-    Settle(50);
+    MaximisedInWindowOf(*p, size);
     for (const int t : {1, 2, 7, 9}) {
       SCOPED_TRACE("tab " + std::to_string(t));
       ClickTab(*p, "sstProcessing", t);

@@ -257,6 +257,15 @@ frmOrvaneProcessingSheet* Journey::OpenSampleInProcessing() {
   return p;
 }
 
+void Journey::MaximisedInWindowOf(forms::Form& sheet, QSize screen) {
+  Frame().WindowState(forms::vbNormal);
+  Settle(50);
+  Window(Frame())->resize(screen);
+  Settle(50);
+  sheet.WindowState(forms::vbMaximized);
+  Settle(50);
+}
+
 frmOrvaneProcessingSheet& Journey::StartInProcessing(const std::string& path) {
   OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
   Start(path);
@@ -683,6 +692,23 @@ void Journey::Shot(const forms::Form& form, const std::string& name) const {
 
 void Journey::OnModal(const QString& title, std::function<void(QWidget*)> act) {
   modalSteps_.push_back({title, std::move(act)});
+}
+
+void Journey::SaveGraphicsAsSvg(const std::string& path) {
+  OnModal("Save selected graphic(s) As", [path](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr) << "not a file dialog: " << w->windowTitle().toStdString();
+    for (const QString& f : dialog->nameFilters())
+      if (f.contains("*.svg")) dialog->selectNameFilter(f);
+    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->clearFocus();
+    dialog->selectFile(QString::fromStdString(path));
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->text().remove('&') == "Save") {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+    ADD_FAILURE() << "no Save button";
+  });
 }
 
 void Journey::OnEveryModal(const QString& title, std::function<void(QWidget*)> act) {

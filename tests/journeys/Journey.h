@@ -23,6 +23,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -86,6 +87,8 @@ class Journey : public ::testing::Test {
   // A first start on the sample, the options answered OK, its processing worksheet opened from
   // the Tools menu and every subset ticked; nullptr when the worksheet did not open.
   frmOrvaneProcessingSheet* OpenSampleInProcessing();
+  // The main window at `screen` size, not maximised, and `sheet` maximised inside it.
+  void MaximisedInWindowOf(forms::Form& sheet, QSize screen);
   // A first start on path, the options answered OK, and its processing worksheet opened from the
   // Tools menu; fails the journey (throws) when the worksheet did not open.
   frmOrvaneProcessingSheet& StartInProcessing(const std::string& path);
@@ -170,6 +173,9 @@ class Journey : public ::testing::Test {
   // the journey ends or StopAnswering(title).
   void OnEveryModal(const QString& title, std::function<void(QWidget*)> act);
   void StopAnswering(const QString& title);
+  // The next "Save selected graphic(s) As" window is answered as a user does: the SVG type, the
+  // file name `path`, then its Save button.
+  void SaveGraphicsAsSvg(const std::string& path);
   // The modal steps not taken yet.
   std::size_t PendingModals() const { return modalSteps_.size(); }
   // Drops the steps not taken (a window that may or may not ask).

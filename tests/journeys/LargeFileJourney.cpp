@@ -214,12 +214,7 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   Start(path);
   ASSERT_EQ(DataSheets().size(), 1u);
   if (GetParam().maximised) {
-    Frame().WindowState(forms::vbNormal);
-    Settle(50);
-    Window(Frame())->resize(1280, 800);
-    Settle(50);
-    DataSheets().front()->WindowState(forms::vbMaximized);
-    Settle(50);
+    MaximisedInWindowOf(*DataSheets().front(), QSize(1280, 800));
   }
   ChooseMenu({"Tools", "Processing Worksheet"});
   Settle(50);
@@ -319,12 +314,7 @@ TEST_F(LargeFileJourney, TheStereonetDrawnAsTheWorksheetOpensIsTheNetAtItsShownS
   OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
   Start(path);
   ASSERT_EQ(DataSheets().size(), 1u);
-  Frame().WindowState(forms::vbNormal);
-  Settle(50);
-  Window(Frame())->resize(1280, 800);
-  Settle(50);
-  DataSheets().front()->WindowState(forms::vbMaximized);
-  Settle(50);
+  MaximisedInWindowOf(*DataSheets().front(), QSize(1280, 800));
   ChooseMenu({"Tools", "Processing Worksheet"});
   Settle(50);
   frmOrvaneProcessingSheet* p = ProcessingSheet();

@@ -34,13 +34,8 @@ std::string Sized(QSize s, bool maximised) {
 }
 
 TEST_F(LegibilityJourney, EveryTabShowsItsCaptionsWholeAtBothScreenSizes) {
-  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-  Start(Sample());
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(50);
-  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
   ASSERT_NE(p, nullptr);
-  TickSampleSubsets(*p);
   ASSERT_FALSE(DataSheets().empty());
   frmOrvaneDataSheet& data = *DataSheets().front();
   for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
@@ -89,13 +84,8 @@ QAbstractScrollArea* ScrollingAreaOf(QWidget* w) {
 // itself out for the worksheet's size, and what does not fit is brought on screen by the page's
 // scroll bars, clicked as a user clicks them; nothing on any tab is out of reach.
 TEST_F(LegibilityJourney, ASmallWindowScrollsEachTabToEveryPicture) {
-  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-  Start(Sample());
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(50);
-  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
   ASSERT_NE(p, nullptr);
-  TickSampleSubsets(*p);
   Frame().WindowState(forms::vbNormal);
   Settle(50);
   Window(Frame())->resize(900, 620);

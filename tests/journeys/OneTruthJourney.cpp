@@ -605,20 +605,7 @@ TEST_F(OneTruthJourney, AfterEachSeparationStressSolutionAndFileCommandEveryObse
          ChooseMenu({"Data", "Manage Solutions"});
          forms::Form& d = FormNamed("frmDialog_SolutionManagement");
          const std::string svg = Path("all.svg");
-         OnModal("Save selected graphic(s) As", [svg](QWidget* w) {
-           auto* dialog = qobject_cast<QFileDialog*>(w);
-           ASSERT_NE(dialog, nullptr) << "not a file dialog: " << w->windowTitle().toStdString();
-           for (const QString& f : dialog->nameFilters())
-             if (f.contains("*.svg")) dialog->selectNameFilter(f);
-           if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->clearFocus();
-           dialog->selectFile(QString::fromStdString(svg));
-           for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
-             if (b->isVisible() && b->text().remove('&') == "Save") {
-               QTest::mouseClick(b, Qt::LeftButton);
-               return;
-             }
-           ADD_FAILURE() << "no Save button";
-         });
+         SaveGraphicsAsSvg(svg);
          OnEveryModal("Copying all graphics to Clipboard", [this](QWidget* w) { ClickButton(w, "No"); });
          OnModal("Reporting solutions to HTML file", [this](QWidget* w) { ClickButton(w, "OK"); });
          Click(d, "cmdApplyAll");

@@ -96,13 +96,8 @@ std::string Box(const QRectF& r) {
 }  // namespace
 
 TEST_F(PictureTextJourney, PicturesShowTheirTextsWholeAtOneSizeAtThreeScreenSizes) {
-  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-  Start(Sample());
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(50);
-  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
   ASSERT_NE(p, nullptr);
-  TickSampleSubsets(*p);
   const auto widgetOf = [&](forms::Control& c) { return Widget(*p, c.Name(), c.Index()); };
 
   // (tab, picture, text) -> the text's line height at each screen width.
@@ -114,12 +109,7 @@ TEST_F(PictureTextJourney, PicturesShowTheirTextsWholeAtOneSizeAtThreeScreenSize
   for (const QSize size : {QSize(1280, 800), QSize(1920, 1080), QSize(1024, 700)}) {
     const std::string how = std::to_string(size.width()) + "x" + std::to_string(size.height());
     SCOPED_TRACE(how);
-    Frame().WindowState(forms::vbNormal);
-    Settle(50);
-    Window(Frame())->resize(size);
-    Settle(50);
-    p->WindowState(forms::vbMaximized);
-    Settle(50);
+    MaximisedInWindowOf(*p, size);
     for (int t = 1; t <= 9; ++t) {
       SCOPED_TRACE("tab " + std::to_string(t));
       ClickTab(*p, "sstProcessing", t);
@@ -194,12 +184,7 @@ TEST_F(PictureTextJourney, CountsOfTwoThousandDataShowWhole) {
   };
   for (const QSize size : {QSize(1280, 800), QSize(1920, 1080), QSize(1024, 700)}) {
     SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
-    Frame().WindowState(forms::vbNormal);
-    Settle(50);
-    Window(Frame())->resize(size);
-    Settle(50);
-    p->WindowState(forms::vbMaximized);
-    Settle(50);
+    MaximisedInWindowOf(*p, size);
     for (const Net& net : {Net{4, "pctPBT"}, Net{5, "pctDiederStereonet"}, Net{6, "pctShearStereonet"}}) {
       SCOPED_TRACE(net.picture);
       ClickTab(*p, "sstProcessing", net.tab);
@@ -226,13 +211,8 @@ TEST_F(PictureTextJourney, CountsOfTwoThousandDataShowWhole) {
 // sense into many subsets it shows every row whole (none left out), its rows never closer than
 // their text's height.
 TEST_F(PictureTextJourney, SubsetLegendTakesTheRoomItsRowsNeed) {
-  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-  Start(Sample());
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(50);
-  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
   ASSERT_NE(p, nullptr);
-  TickSampleSubsets(*p);
 
   // The legend's box at two screen sizes, with what it drew: every text whole inside, the box no
   // taller than its last text and a line below it; returns the rows shown (the title left out).
@@ -240,12 +220,7 @@ TEST_F(PictureTextJourney, SubsetLegendTakesTheRoomItsRowsNeed) {
     std::size_t fewest = 1000;
     for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
       SCOPED_TRACE(std::string(what) + " at " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
-      Frame().WindowState(forms::vbNormal);
-      Settle(50);
-      Window(Frame())->resize(size);
-      Settle(50);
-      p->WindowState(forms::vbMaximized);
-      Settle(50);
+      MaximisedInWindowOf(*p, size);
       ClickTab(*p, "sstProcessing", 2);
       Settle(50);
       ClickTab(*p, "sstProcessing", 1);

@@ -42,20 +42,7 @@ TEST_F(Journey, ReportTheSelectedSolutionAsHtml) {
   forms::Form& d = FormNamed("frmDialog_SolutionManagement");
   ClickCell(d, "fgrSolutions", 2, 1);
   const std::string path = Path("report.svg");
-  OnModal("Save selected graphic(s) As", [path](QWidget* w) {
-    auto* dialog = qobject_cast<QFileDialog*>(w);
-    ASSERT_NE(dialog, nullptr) << "not a file dialog: " << w->windowTitle().toStdString();
-    for (const QString& f : dialog->nameFilters())
-      if (f.contains("*.svg")) dialog->selectNameFilter(f);
-    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->clearFocus();
-    dialog->selectFile(QString::fromStdString(path));
-    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
-      if (b->isVisible() && b->text().remove('&') == "Save") {
-        QTest::mouseClick(b, Qt::LeftButton);
-        return;
-      }
-    ADD_FAILURE() << "no Save button";
-  });
+  SaveGraphicsAsSvg(path);
   // The optimisation graphics may ask for the stability check first.
   OnEveryModal("Copying all graphics to Clipboard", [this](QWidget* w) { ClickButton(w, "No"); });
   OnModal("Reporting solution to HTML file", [this](QWidget* w) { ClickButton(w, "OK"); });

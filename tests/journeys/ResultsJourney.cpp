@@ -57,20 +57,7 @@ TEST_F(ResultsJourney, RightClickOnTheOptimisationNetExportsItAsSvg) {
   ClickTab(*p, "sstProcessing", 6);
   Settle(50);
   const std::string path = Path("optimised_net.svg");
-  OnModal("Save selected graphic(s) As", [path](QWidget* w) {
-    auto* d = qobject_cast<QFileDialog*>(w);
-    ASSERT_NE(d, nullptr) << "not a file dialog: " << w->windowTitle().toStdString();
-    for (const QString& f : d->nameFilters())
-      if (f.contains("*.svg")) d->selectNameFilter(f);
-    if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->clearFocus();
-    d->selectFile(QString::fromStdString(path));
-    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
-      if (b->isVisible() && b->text().remove('&') == "Save") {
-        QTest::mouseClick(b, Qt::LeftButton);
-        return;
-      }
-    ADD_FAILURE() << "no Save button";
-  });
+  SaveGraphicsAsSvg(path);
   OnPopup("Export Graphic");
   QWidget* net = Widget(*p, "pctShearStereonet", 0);
   Click(net, net->rect().center(), Qt::RightButton);

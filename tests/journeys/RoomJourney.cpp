@@ -102,13 +102,8 @@ std::string ShortLabel(QAbstractScrollArea* page) {
 }  // namespace
 
 TEST_F(RoomJourney, TabsUseTheRoomTheirWindowGives) {
-  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-  Start(Sample());
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(50);
-  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
   ASSERT_NE(p, nullptr);
-  TickSampleSubsets(*p);
   std::map<std::string, Measure> seen;
   for (const QSize size : {QSize(1280, 800), QSize(1920, 1080), QSize(1024, 700)}) {
     for (const bool maximised : {true, false}) {
@@ -346,21 +341,11 @@ int InkOnTheEdges(const QImage& image) {
 // Every label of the rose tab's roses and nets and of the optimisation tab's stability thumbnails
 // lies inside its picture: nothing is drawn on a picture's outer ring, at 1280x800 and 1920x1080.
 TEST_F(RoomJourney, PictureLabelsLieInsideTheirPictures) {
-  OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
-  Start(Sample());
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(50);
-  frmOrvaneProcessingSheet* p = ProcessingSheet();
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
   ASSERT_NE(p, nullptr);
-  TickSampleSubsets(*p);
   for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
     SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
-    Frame().WindowState(forms::vbNormal);
-    Settle(50);
-    Window(Frame())->resize(size);
-    Settle(50);
-    p->WindowState(forms::vbMaximized);
-    Settle(50);
+    MaximisedInWindowOf(*p, size);
     ClickTab(*p, "sstProcessing", 2);
     Settle(100);
     for (int i = 0; i <= 5; ++i) {
