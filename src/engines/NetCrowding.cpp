@@ -19,7 +19,7 @@ void BoundSlipArrows(cStereonet& d, const GraphicArrays& ga, int count, int kind
   // ... and the disc marking the striae point, with its outline.
   const float dotRadius = std::max(0.0f, ga.Single(6)) / p;
   const float dot = kPi * (dotRadius + 0.5f) * (dotRadius + 0.5f);
-  const float budget = kInkShare * kPi * r * r / static_cast<float>(std::max(1, kinds));
+  const float budget = kSymbolShare * kPi * r * r / static_cast<float>(std::max(1, kinds));
   const float ink = arrow + dot;
   if (count == 0 || ink <= 0 || static_cast<float>(count) * ink <= budget) return;
   const float f = budget / (static_cast<float>(count) * ink);

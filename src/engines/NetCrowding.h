@@ -12,8 +12,14 @@ struct GraphicArrays;
 
 namespace net_crowding {
 
-// The share of the net's disc that the data may ink together on the screen.
+// The share of the net's disc that the data may ink together on the screen, counted as if no
+// two marks met: the tint of crowded great circles and the ring of SHmax and Shmin bars are
+// counted on it.
 inline constexpr float kInkShare = 0.5f;
+// The share of the disc the data's dark symbols (slip arrows with their striae discs, poles, P, B and T
+// symbols) may ink together: where they crowd they meet along the data's trends, and near-black
+// ink over more than about a quarter of the disc hides the slip directions.
+inline constexpr float kSymbolShare = 0.4f;
 // The radius in pixels of the net the crowding is counted on: a net of 400 pixels across, as the
 // stereonet tab shows it on a screen of about 1280 by 800. The same data take the same tint on
 // every screen, whatever the size the net is shown at.
@@ -51,17 +57,20 @@ inline int InkKinds(const NetDisplaySettings& n) {
   return std::max(1, kinds);
 }
 
-// The size of `count` symbols of one kind on a screen net of the given radius: a thirtieth of the
-// radius, smaller as they crowd their kind's part of the disc, down to one pixel. A symbol of
-// size s inks about a square of side 2s (its outline and fill).
-inline float SymbolSize(float radius, int count, int kinds) {
+// The size of `count` symbols of one kind on a screen net of the given radius, drawn at `size`
+// where they have room: smaller as they crowd their kind's part of the disc, down to half a pixel
+// (a dot of two by two pixels). A symbol of size s inks about a square of side 2s + 1 (its
+// outline, its fill and the pixel its pen adds).
+inline float CrowdedSymbolSize(float size, float radius, int count, int kinds) {
   constexpr float kPi = 3.14159265f;
-  const float size = radius / 30;
   if (count <= 0) return size;
-  const float budget = kInkShare * kPi * radius * radius / static_cast<float>(std::max(1, kinds));
-  const float bound = 0.5f * std::sqrt(budget / static_cast<float>(count));
-  return std::max(1.0f, std::min(size, bound));
+  const float budget = kSymbolShare * kPi * radius * radius / static_cast<float>(std::max(1, kinds));
+  const float bound = 0.5f * (std::sqrt(budget / static_cast<float>(count)) - 1.0f);
+  return std::max(std::min(0.5f, size), std::min(size, bound));
 }
+
+// The same for symbols drawn at a thirtieth of the radius where they have room.
+inline float SymbolSize(float radius, int count, int kinds) { return CrowdedSymbolSize(radius / 30, radius, count, kinds); }
 
 // Bounds the slip arrows of `count` data on a screen net, with the disc marking each striae
 // point, to their kind's part of the disc: both shrink by the same share of their ink, the arrow

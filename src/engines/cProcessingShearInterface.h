@@ -421,6 +421,10 @@ class cProcessingShearInterface {
   cStereonet& CurveStereonet() { return mDrawing.CurveStereonet(); }
   const ShearNetFigures& NetFigures() const { return mDrawing.NetFigures(); }
   ShearNetFigures& NetFigures() { return mDrawing.NetFigures(); }
+  // Geometry of the result net, in picture units, as last drawn.
+  float NetCx() const { return mDrawing.NetFigures().sngNetCx; }
+  float NetCy() const { return mDrawing.NetFigures().sngNetCy; }
+  float NetRadius() const { return mDrawing.NetFigures().sngNetRadius; }
   // The stability checks and uncertainties
   void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
                       const std::string& strR, float& X4optimY, float& optimY, int intRotObject,

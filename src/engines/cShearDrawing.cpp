@@ -3,6 +3,7 @@
 // highlight of one datum, the read-out and picking on the net, the stress arrows and the
 // Frohlich triangle.
 #include "engines/cShearDrawing.h"
+#include "engines/NetCrowding.h"
 #include "engines/ShearLabels.h"
 #include "engines/mEngineControls.h"
 
@@ -231,6 +232,22 @@ void cShearDrawing::ShearDrawPlot() {
     return !mStopped;
   };
   const bool shear = mState.PlotShear, data = mState.Settings().Net.PlotData;
+  // On the screen the symbols of a crowded net shrink so that each kind (the resolved shear among
+  // them) keeps its part of the disc, the slip arrows and the SHmax and Shmin bars theirs, and its
+  // great circles take a light tint counted on the data alone; an export keeps the stored sizes.
+  const bool screen = !mState.mExports.Any();
+  const NetDisplaySettings& shownNet = mState.Settings().Net;
+  int drawn = 0, axesDrawn = 0;
+  for (int i = 1; i <= mState.ne; ++i) {
+    drawn += mState.DatumWeight[static_cast<std::size_t>(i)] != 0 ? 1 : 0;
+    axesDrawn += AxesShown(i) ? 1 : 0;
+  }
+  const int kinds = net_crowding::InkKinds(shownNet) + (shear ? 1 : 0);
+  const float storedSymbol = net.SymbolSize();
+  const auto symbolSize = [&](int count) {
+    return screen ? net_crowding::CrowdedSymbolSize(storedSymbol, net.NetRadius(), count, kinds) : storedSymbol;
+  };
+  if (screen) net_crowding::BoundSlipArrows(net, mState.Settings().Graphics, drawn, kinds);
   const double shearEnd = shear ? (data ? 0.3 : 0.8) : 0.0, dataEnd = data ? 0.8 : shearEnd;
   if (mState.PlotShear) {
     net.GraphicGroupOpening("Resolved_shear");
@@ -269,9 +286,30 @@ void cShearDrawing::ShearDrawPlot() {
   if (mState.Settings().Net.PlotData && !mStopped) {
     net.GraphicGroupOpening(mState.Settings().Net.TangentLineation ? "Tangent_lineations"
                                                                    : "Angelier_Plot");
-    net.NetDisplayPoles(mState.Settings().Net.DisplayPoles);
-    net.NetDisplayGreatCircles(mState.Settings().Net.DisplayGreatCircles);
-    net.NetDisplaySlipDirections(mState.Settings().Net.DisplaySlipDirections);
+    net.SymbolSize(symbolSize(drawn));
+    // The great circles of a crowded net are drawn first, in a light tint of each datum's colour
+    // that lightens as they crowd further, below the poles, slip arrows and axes.
+    float crowding = 0.0f;
+    if (screen && !shownNet.TangentLineation && shownNet.DisplayGreatCircles)
+      crowding = net_crowding::Crowding(drawn, mState.GraphicSingles(10));
+    const bool tinted = crowding > 1.0f;
+    if (tinted) {
+      net.NetDisplayPoles(false);
+      net.NetDisplayGreatCircles(true);
+      net.NetDisplaySlipDirections(false);
+      for (int i = 1; i <= mState.ne; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (mState.DatumWeight[k] == 0) continue;
+        const std::string& sense = mState.SenseCode[k];
+        if (sense == "CD" || (!sense.empty() && sense.back() == 'A')) continue;
+        net.NetPlotData(mState.GetFaultsAsNISDJoint() ? 4 : mState.DatumType[k], mState.PlaneDip[k],
+                        mState.PlaneDipDirection[k], mState.LinePlunge[k], mState.LineAzimuth[k], sense,
+                        net_crowding::Tint(DatumDrawColour(i), crowding));
+      }
+    }
+    net.NetDisplayPoles(shownNet.DisplayPoles);
+    net.NetDisplayGreatCircles(shownNet.DisplayGreatCircles && !tinted);
+    net.NetDisplaySlipDirections(shownNet.DisplaySlipDirections);
     EveryHundredth part(mProgress, mState.ne, shearEnd, dataEnd);
     for (int i = 1; i <= mState.ne && going(part, i); ++i) {
       const auto k = static_cast<std::size_t>(i);
@@ -302,6 +340,7 @@ void cShearDrawing::ShearDrawPlot() {
     net.GraphicGroupOpening("PBT_axes");
     pic.FillStyle(1);
     net.GraphicDrawWidth(mState.GraphicSingles(7));
+    net.SymbolSize(symbolSize(axesDrawn));
     EveryHundredth axesPart(mProgress, mState.ne, dataEnd, (dataEnd + 1.0) / 2.0);
     for (int i = 1; i <= mState.ne && going(axesPart, i); ++i) {
       const auto k = static_cast<std::size_t>(i);
@@ -328,6 +367,11 @@ void cShearDrawing::ShearDrawPlot() {
     }
     net.GraphicGroupClosing();
     net.GraphicGroupOpening("SH_axes");
+    // The bars of a crowded net keep within their share of the ring, each bar counted at both
+    // its ends.
+    if (screen)
+      net_crowding::BoundShBars(net, mState.Settings().Graphics,
+                                2 * axesDrawn * ((shownNet.DisplaySHmax ? 1 : 0) + (shownNet.DisplayShmin ? 1 : 0)));
     EveryHundredth shPart(mProgress, mState.ne, (dataEnd + 1.0) / 2.0, 1.0);
     for (int i = 1; i <= mState.ne && going(shPart, i); ++i) {
       const auto k = static_cast<std::size_t>(i);
@@ -341,9 +385,11 @@ void cShearDrawing::ShearDrawPlot() {
         net.plotSH("min", static_cast<float>(mState.ShminAzimuth[k]), colour);
       net.GraphicGroupClosing();
     }
+    if (screen) net_crowding::RestoreShBars(net, mState.Settings().Graphics);
     pic.DrawWidth(1);
     net.GraphicGroupClosing();
   }
+  net.SymbolSize(storedSymbol);
   for (auto* b : bars) {
     b->Max(100);
     b->Value(0);

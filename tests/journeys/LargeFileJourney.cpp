@@ -14,6 +14,7 @@
 #include "datasheet/cStereoDataSheet.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Grid.h"
@@ -192,30 +193,50 @@ TEST_F(LargeFileJourney, TheStereonetTabDrawsAThousandDataAsLegiblyAsTheGlobalNe
   EXPECT_LE(tab, global + 5) << "the stereonet tab's net is darker than the global net (" << global << " %)";
 }
 
-// 300, 1,000 and 2,000 faults on the stereonet tab, and maximised on the P-B-T tab: the disc and the ring of SHmax and Shmin bars
-// outside its rim keep their ink within the budget, so slip arrows and stress axes can be told
-// apart; the great circles ticked in the graphic options are drawn below the symbols, in a light
-// tint that lightens as they crowd the disc further. The slip arrows and the discs marking their
-// striae points share one part of the budget. At 2,000 the symbols are down to their least size
-// of one pixel.
+// 300, 1,000 and 2,000 faults on the stereonet tab at its design size, and on the stereonet, P-B-T
+// and optimisation tabs maximised on screens of 1024×700, 1280×800 and 1920×1080: each net's disc
+// and the ring of SHmax and Shmin bars outside its rim keep their ink within the budget, so slip
+// arrows and stress axes can be told apart; the great circles ticked in the graphic options are
+// drawn below the symbols, in a light tint that lightens as they crowd the disc further. The slip
+// arrows and the discs marking their striae points share one part of the budget. At 2,000 the
+// symbols are down to dots.
 struct Crowded {
   int rows;
-  int discPercent;  // the most of the disc inked near-black
-  int leastTint;     // the darkest grey the crowded great circles may take
-  bool maximised;    // the worksheets maximised on a 1280×800 screen, or at their design size
-  int pbtDiscPercent;  // the most of the P-B-T tab's net inked near-black, measured maximised only
+  int discPercent;  // the most of each disc inked near-black
+  int leastTint;    // the darkest grey the crowded great circles may take
+  QSize screen;     // the worksheets maximised on a screen of this size, or at their design size
 };
-class CrowdedStereonetJourney : public LargeFileJourney, public ::testing::WithParamInterface<Crowded> {};
+class CrowdedStereonetJourney : public LargeFileJourney, public ::testing::WithParamInterface<Crowded> {
+ protected:
+  // The disc and the ring of the net of centre (cx, cy) and radius r on picture 0 of its array,
+  // printed and held to the budget; its great circles in a light tint.
+  void Measure(frmOrvaneProcessingSheet& p, const char* tab, const std::string& picture, float cx, float cy, float r) {
+    SCOPED_TRACE(tab);
+    ASSERT_GT(r, 0.0f) << "no net drawn";
+    const Crowded& c = GetParam();
+    const int disc = DarkDiscShare(p, picture, 0, cx, cy, r);
+    const int ring = DarkRingShare(p, picture, 0, cx, cy, r, 103, 113);
+    const auto [grey, share] = GreatCircleTint(p, picture, cx, cy, r);
+    std::printf("%d data at %dx%d, %s: disc %d %% dark, bars' ring %d %% dark, great circles in grey %d over %d %%\n",
+                c.rows, c.screen.width(), c.screen.height(), tab, disc, ring, grey, share);
+    RecordProperty(std::string(tab) + "_disc_dark_percent", disc);
+    RecordProperty(std::string(tab) + "_ring_dark_percent", ring);
+    ASSERT_NE(grey, 0) << "no great circle is drawn";
+    EXPECT_GE(share, 5) << "no great circle is drawn";
+    EXPECT_GE(grey, c.leastTint) << "the great circles darken the disc behind the data";
+    EXPECT_LE(disc, c.discPercent) << "the disc is inked black";
+    EXPECT_LE(ring, 20) << "the bars' ring outside the rim is inked black";
+  }
+};
 
 TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
-  const int rows = GetParam().rows;
-  const std::string path = GeneratedFile("crowded.ovx", rows);
+  const Crowded& c = GetParam();
+  const std::string size = c.screen.isEmpty() ? std::string() : "_" + std::to_string(c.screen.width());
+  const std::string path = GeneratedFile("crowded.ovx", c.rows);
   OnModal("General Options", [this](QWidget* w) { ClickButton(w, "OK"); });
   Start(path);
   ASSERT_EQ(DataSheets().size(), 1u);
-  if (GetParam().maximised) {
-    MaximisedInWindowOf(*DataSheets().front(), QSize(1280, 800));
-  }
+  if (!c.screen.isEmpty()) MaximisedInWindowOf(*DataSheets().front(), c.screen);
   ChooseMenu({"Tools", "Processing Worksheet"});
   Settle(50);
   frmOrvaneProcessingSheet* p = ProcessingSheet();
@@ -223,54 +244,33 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   TickSampleSubsets(*p);
   ClickTab(*p, "sstProcessing", 1);
   Settle(50);
-  Shot(*p, "stereonet_tab_" + std::to_string(rows) + (GetParam().maximised ? "_maximised" : ""));
+  Shot(*p, "stereonet_tab_" + std::to_string(c.rows) + size);
   const cProcessingStereoInterface& e = p->StereoEngine();
-  ASSERT_GT(e.StereoNetRadius(), 0.0f);
-  const int disc = DarkDiscShare(*p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy(), e.StereoNetRadius());
-  const int ring = DarkRingShare(*p, "pctStereonet", 0, e.StereoNetCx(), e.StereoNetCy(), e.StereoNetRadius(), 103, 113);
-  // The great circles, in a light tint of their black data: a grey between three fifths of the
-  // way to white and nearly white, over a good part of the disc.
-  {
-    const auto [grey, share] = GreatCircleTint(*p);
-    ASSERT_NE(grey, 0) << "no great circle is drawn";
-    std::printf("%d data: great circles in grey %d over %d %% of the disc\n", rows, grey, share);
-    EXPECT_GE(share, 5) << "no great circle is drawn";
-    EXPECT_GE(grey, GetParam().leastTint) << "the great circles darken the disc behind the data";
-  }
-  RecordProperty("disc_dark_percent", disc);
-  RecordProperty("ring_dark_percent", ring);
-  std::printf("%d data%s: disc %d %% dark, bars' ring %d %% dark\n", rows, GetParam().maximised ? " maximised" : "", disc, ring);
-  EXPECT_LE(disc, GetParam().discPercent) << "the disc is inked black";
-  EXPECT_LE(ring, 20) << "the bars' ring outside the rim is inked black";
+  Measure(*p, "stereonet", "pctStereonet", e.StereoNetCx(), e.StereoNetCy(), e.StereoNetRadius());
 
-  // The P-B-T tab's net, maximised (at the design size it is partly scrolled out of sight): its
-  // great circles take the same tint, counted on the same data, and its poles, slip arrows and
-  // P, B and T symbols shrink within their shares of the disc, its SHmax and Shmin bars within
-  // their share of the ring.
-  if (!GetParam().maximised) return;
+  // The P-B-T and optimisation tabs' nets, maximised (at the design size they are partly
+  // scrolled out of sight): their great circles take the same tint, counted on the same data,
+  // and their poles, slip arrows and P, B and T symbols shrink within their shares of the disc,
+  // their SHmax and Shmin bars within their share of the ring.
+  if (c.screen.isEmpty()) return;
   ClickTab(*p, "sstProcessing", 4);
   Settle(50);
-  Shot(*p, "pbt_tab_" + std::to_string(rows) + "_maximised");
+  Shot(*p, "pbt_tab_" + std::to_string(c.rows) + size);
   const cProcessingPBTInterface& b = p->PBTEngine();
-  ASSERT_GT(b.NetRadius(), 0.0f);
-  const int pbtDisc = DarkDiscShare(*p, "pctPBT", 0, b.NetCx(), b.NetCy(), b.NetRadius());
-  const int pbtRing = DarkRingShare(*p, "pctPBT", 0, b.NetCx(), b.NetCy(), b.NetRadius(), 103, 113);
-  const auto [pbtGrey, pbtShare] = GreatCircleTint(*p, "pctPBT", b.NetCx(), b.NetCy(), b.NetRadius());
-  std::printf("%d data maximised, P-B-T tab: disc %d %% dark, bars' ring %d %% dark, great circles in grey %d over %d %%\n",
-              rows, pbtDisc, pbtRing, pbtGrey, pbtShare);
-  RecordProperty("pbt_disc_dark_percent", pbtDisc);
-  RecordProperty("pbt_ring_dark_percent", pbtRing);
-  ASSERT_NE(pbtGrey, 0) << "no great circle is drawn on the P-B-T net";
-  EXPECT_GE(pbtShare, 5) << "no great circle is drawn on the P-B-T net";
-  EXPECT_GE(pbtGrey, GetParam().leastTint) << "the great circles darken the P-B-T net behind the data";
-  EXPECT_LE(pbtDisc, GetParam().pbtDiscPercent) << "the P-B-T net's disc is inked black";
-  EXPECT_LE(pbtRing, 20) << "the bars' ring outside the P-B-T net's rim is inked black";
+  Measure(*p, "pbt", "pctPBT", b.NetCx(), b.NetCy(), b.NetRadius());
+
+  ClickTab(*p, "sstProcessing", 6);
+  Settle(50);
+  Shot(*p, "optimisation_tab_" + std::to_string(c.rows) + size);
+  const cProcessingShearInterface& o = p->ShearEngine();
+  Measure(*p, "optimisation", "pctShearStereonet", o.NetCx(), o.NetCy(), o.NetRadius());
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CrowdedStereonetJourney,
-                         ::testing::Values(Crowded{300, 25, 200, false, 0}, Crowded{1000, 30, 200, false, 0},
-                                           Crowded{2000, 40, 200, false, 0}, Crowded{300, 25, 200, true, 25},
-                                           Crowded{2000, 40, 200, true, 25}));
+                         ::testing::Values(Crowded{300, 25, 200, {}}, Crowded{1000, 25, 200, {}},
+                                           Crowded{2000, 30, 200, {}}, Crowded{300, 25, 200, {1280, 800}},
+                                           Crowded{2000, 25, 200, {1024, 700}}, Crowded{2000, 25, 200, {1280, 800}},
+                                           Crowded{2000, 25, 200, {1920, 1080}}));
 
 // The tint of crowded great circles follows the data, not the screen: the same 300 faults take
 // the same grey on the stereonet tab at its design size and maximised on a 1280×800 screen,
