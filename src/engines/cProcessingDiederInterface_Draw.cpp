@@ -401,16 +401,22 @@ void cProcessingDiederInterface::DiederDrawPlot()
     if (mSettings.Net.DisplayDetails) {
         net.GraphicGroupOpening("Diagram_details");
         lastTextSize = sh / 40.0f;
-        net.GraphicDrawText(sw - 130.0f * u, 0.0f,
-                            std::string(mSettings.Net.PROJECTION ? "Wulf" : "Schmidt") +
-                                (mSettings.Net.Hemisphere ? " Upper" : " Lower"),
-                            lastTextSize, 0, 20);
-        net.GraphicDrawText(sw - 130.0f * u, 20.0f * u,
-                            mIn.Weighting ? "Weight Mode " + std::to_string(intWeightingMode + 1) : "No Weighting",
-                            lastTextSize, 0, 20);
+        // The lines keep the spacing of their text at every size of the picture.
+        // On screen each line ends inside the picture.
+        const float t = net.TextUnit(u);
+        const auto start = [&](const std::string& text) {
+            return mExports.Any() ? sw - 130.0f * u
+                                  : net.TextStartBefore(sw - 130.0f * t, sw - 2.0f * t, text, lastTextSize);
+        };
+        const std::string line1 = std::string(mSettings.Net.PROJECTION ? "Wulf" : "Schmidt") +
+                                  (mSettings.Net.Hemisphere ? " Upper" : " Lower");
+        const std::string line2 =
+            mIn.Weighting ? "Weight Mode " + std::to_string(intWeightingMode + 1) : "No Weighting";
+        net.GraphicDrawText(start(line1), 0.0f, line1, lastTextSize, 0, 20);
+        net.GraphicDrawText(start(line2), 20.0f * t, line2, lastTextSize, 0, 20);
         // The counts grow to the left: the text ends inside the picture at any count.
         const std::string counts = "n/nt: " + std::to_string(ne) + "/" + InitialCountText();
-        net.GraphicDrawText(net.TextStartBefore(sw - 120.0f * u, sw - 2.0f * u, counts, lastTextSize), 40.0f * u,
+        net.GraphicDrawText(net.TextStartBefore(sw - 120.0f * t, sw - 2.0f * t, counts, lastTextSize), 40.0f * t,
                             counts, lastTextSize, 0, 20);
         net.GraphicGroupClosing();
     }

@@ -409,16 +409,20 @@ void cProcessingPBTInterface::MainNetAnnotations()
     if (mSettings.Net.DisplayDetails) {
         net.GraphicGroupOpening("Diagram_details");
         const float size = H / 40.0f;
-        net.GraphicDrawText(W - 130.0f * u, 0.0f,
-                            std::string(mSettings.Net.PROJECTION ? "Wulf" : "Schmidt") +
-                                (mSettings.Net.Hemisphere ? " Upper" : " Lower"),
-                            size, 0, 20);
-        net.GraphicDrawText(W - 130.0f * u, 20.0f * u,
-                            bWeighting ? "Weight Mode " + std::to_string(intWeightingMode + 1) : "No Weighting", size,
-                            0, 20);
+        // The lines keep the spacing of their text at every size of the picture.
+        // On screen each line ends inside the picture.
+        const float t = net.TextUnit(u);
+        const auto start = [&](const std::string& text) {
+            return mExports.Any() ? W - 130.0f * u : net.TextStartBefore(W - 130.0f * t, W - 2.0f * t, text, size);
+        };
+        const std::string line1 = std::string(mSettings.Net.PROJECTION ? "Wulf" : "Schmidt") +
+                                  (mSettings.Net.Hemisphere ? " Upper" : " Lower");
+        const std::string line2 = bWeighting ? "Weight Mode " + std::to_string(intWeightingMode + 1) : "No Weighting";
+        net.GraphicDrawText(start(line1), 0.0f, line1, size, 0, 20);
+        net.GraphicDrawText(start(line2), 20.0f * t, line2, size, 0, 20);
         // The counts grow to the left: the text ends inside the picture at any count.
         const std::string counts = "n/nt: " + std::to_string(nd) + "/" + mInitialCountBox;
-        net.GraphicDrawText(net.TextStartBefore(W - 120.0f * u, W - 2.0f * u, counts, size), 40.0f * u, counts,
+        net.GraphicDrawText(net.TextStartBefore(W - 120.0f * t, W - 2.0f * t, counts, size), 40.0f * t, counts,
                             size, 0, 20);
         if (mSettings.Net.LateralProjection) lateralCaptions();
         net.GraphicGroupClosing();

@@ -494,18 +494,22 @@ void cShearDrawing::ShearDrawPlot() {
     line1 += mState.Settings().Net.LateralProjection
                  ? " Lateral"
                  : (mState.Settings().Net.Hemisphere ? " Upper" : " Lower");
-    net.GraphicDrawText(W - 130.0f * u, 0.0f, line1, H / 40.0f, 0, 20);
-    net.GraphicDrawText(W - 130.0f * u, 20.0f * u,
-                        mState.bWeighting
-                            ? "Weight Mode " + std::to_string(mState.WeightingMode + 1)
-                            : std::string("No Weighting"),
-                        H / 40.0f, 0, 20);
+    // The lines keep the spacing of their text at every size of the picture.
+    // On screen each line ends inside the picture.
+    const float t = net.TextUnit(u);
+    const auto start = [&](const std::string& text) {
+      return mState.mExports.Any() ? W - 130.0f * u : net.TextStartBefore(W - 130.0f * t, W - 2.0f * t, text, H / 40.0f);
+    };
+    const std::string line2 = mState.bWeighting ? "Weight Mode " + std::to_string(mState.WeightingMode + 1)
+                                                : std::string("No Weighting");
+    net.GraphicDrawText(start(line1), 0.0f, line1, H / 40.0f, 0, 20);
+    net.GraphicDrawText(start(line2), 20.0f * t, line2, H / 40.0f, 0, 20);
     // The counts grow to the left: the text ends inside the picture at any count.
     const std::string counts = "n/nt: " + shown.DataCount + "/" + shown.InitialCount;
-    net.GraphicDrawText(net.TextStartBefore(W - 120.0f * u, W - 2.0f * u, counts, H / 40.0f), 40.0f * u,
+    net.GraphicDrawText(net.TextStartBefore(W - 120.0f * t, W - 2.0f * t, counts, H / 40.0f), 40.0f * t,
                         counts, H / 40.0f, 0, 20);
     if (mState.bSymmetry)
-      net.GraphicDrawText(W - 105.0f * u, 45.0f * u, "Virt. Symm.", H / 40.0f, 0, 20);
+      net.GraphicDrawText(W - 105.0f * t, 45.0f * t, "Virt. Symm.", H / 40.0f, 0, 20);
     net.GraphicGroupClosing();
   }
   progress(90);

@@ -127,11 +127,23 @@ void cStereonetCanvas::DisplayTextSize(int value) {
         mTextScale = 1.0f;
 }
 
+namespace {
+// The picture's design height over its height: what a length sized by the height is multiplied
+// by to keep the size it has at the design height.
+float DesignRatio(const Picture* picture) {
+    if (picture && picture->DesignHeight() > 0 && picture->Height() > 0)
+        return static_cast<float>(picture->DesignHeight()) / static_cast<float>(picture->Height());
+    return 1.0f;
+}
+}  // namespace
+
 float cStereonetCanvas::ScreenTextSize(float size) const {
-    float design = 1.0f;
-    if (mPicture && mPicture->DesignHeight() > 0 && mPicture->Height() > 0)
-        design = static_cast<float>(mPicture->DesignHeight()) / static_cast<float>(mPicture->Height());
-    return std::max(size * mTextScale * design, kLeastScreenTextSize);
+    return std::max(size * mTextScale * DesignRatio(mPicture), kLeastScreenTextSize);
+}
+
+float cStereonetCanvas::TextUnit(float u) const {
+    if (AnyVectorOutput()) return u;
+    return u * DesignRatio(mPicture);
 }
 
 // ---- Shared helpers of the primitives -------------------------------------------------------

@@ -167,6 +167,10 @@ public:
     // height than its design height (Picture::DesignHeight) shows them at the size they have at
     // the design height: the same at every size of the picture.
     float ScreenTextSize(float size) const;
+    // A length `u` of a drawing sized by its picture's height, as the texts beside it show it: on
+    // screen the length it has at the picture's design height (texts keep their size there, so
+    // the rows and margins of a legend keep theirs), in a document `u` itself.
+    float TextUnit(float u) const;
     // Screen texts off: the picture shows its drawing without its texts (vector texts unchanged).
     void ScreenTexts(bool on) { mScreenTexts = on; }
 

@@ -351,7 +351,8 @@ void cStereonetCanvas::GraphicDrawText(float Xpos, float Ypos, const std::string
         if (width > 0 && height > 0) {
             const float tw = mPicture->TextWidth(shown), th = mPicture->TextHeight(shown);
             if (tw > width || th > height) return;
-            x = std::clamp(x, left, left + width - tw);
+            // A bold letter's ink may stand a pixel past its advance.
+            x = std::clamp(x, left, std::max(left, left + width - tw - 1));
             y = std::clamp(y, top, top + height - th);
         }
         mPicture->CurrentX(x);

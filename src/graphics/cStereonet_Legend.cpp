@@ -17,25 +17,32 @@ void cStereonet::DrawStressAxisLegend(std::string_view misfitName, bool bLegendF
     const float H = mPicture ? mPicture->ScaleHeight() : mPCTScaleHeight;
     const float u = H / 430, b = 490 * u;
     if (mPicture) mPicture->DrawWidth(1);
+    // The legend stands where the picture's height puts it; its rows and margins keep the size
+    // of its texts (on screen the size they have at the picture's design height), so no gap
+    // grows between them with the picture.
+    // A row's top, `units` above b: the first label's top stays at its place, the rows below it
+    // are t apart per unit (u in a document, where this is the same as b - units * u).
+    const float t = TextUnit(u);
+    const auto row = [&](float units) { return b - units * u + (353 - units) * (t - u); };
 
-    const float symbolSize = H / 130;
-    const float symbolY[3] = {b - 340 * u, b - 312 * u, b - 290 * u};
+    const float symbolSize = H / 130 * (u > 0 ? t / u : 1.0f);
+    const float symbolY[3] = {row(340), row(312), row(290)};
     for (int i = 0; i < 3; ++i) {
-        float x = 15 * u, y = symbolY[i];
+        float x = 15 * t, y = symbolY[i];
         PlotSymbol(x, y, symbolSize, 7 + i, 0);
     }
 
     if (!bLegendFull) {
         GraphicComment(" --- Stress axis legend");
         const float size = H / 30;
-        GraphicDrawText(30 * u, b - 352 * u, "s1", size, 0, 41);
-        GraphicDrawText(30 * u, b - 327 * u, "s2", size, 0, 41);
-        GraphicDrawText(30 * u, b - 302 * u, "s3", size, 0, 41);
+        GraphicDrawText(30 * t, row(352), "s1", size, 0, 41);
+        GraphicDrawText(30 * t, row(327), "s2", size, 0, 41);
+        GraphicDrawText(30 * t, row(302), "s3", size, 0, 41);
         return;
     }
 
     const float small = H / 43, large = H / 30;
-    float x = 45 * u;
+    float x = 45 * t;
     // In a document the values start after the widest Sigma label ("s1:" in Symbol, "σ1:"
     // elsewhere: about 1.55 em of its font) as the format sizes it, with a gap: an EPS font is
     // selected at 1.3 times the size, an SVG one in points of 4/3 user units, and a DXF text
@@ -55,14 +62,14 @@ void cStereonet::DrawStressAxisLegend(std::string_view misfitName, bool bLegendF
         float widest = 0;
         for (const char* label : {"s1:", "s2:", "s3:"})
             widest = std::max(widest, mPicture->TextWidth(mVectorText::SymbolToUnicode(label)));
-        x = std::max(x, 30 * u + widest + 2 * u);
+        x = std::max(x, 30 * t + widest + 2 * t);
     }
-    const float valueY[3] = {b - 348 * u, b - 323 * u, b - 298 * u};
+    const float valueY[3] = {row(348), row(323), row(298)};
     for (int i = 0; i < 3; ++i)
         GraphicDrawText(x, valueY[i], mFunctions->StringFormatORD(stress_text::Field(tensor, i + 1), 0) + "     ", small, 0, 20);
-    GraphicDrawText(30 * u, b - 353 * u, "s1:", large, 0, 41);
-    GraphicDrawText(30 * u, b - 328 * u, "s2:", large, 0, 41);
-    GraphicDrawText(30 * u, b - 303 * u, "s3:", large, 0, 41);
+    GraphicDrawText(30 * t, row(353), "s1:", large, 0, 41);
+    GraphicDrawText(30 * t, row(328), "s2:", large, 0, 41);
+    GraphicDrawText(30 * t, row(303), "s3:", large, 0, 41);
 
     const float misfitValue =
         static_cast<float>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(strMisfit), 1));
@@ -71,6 +78,6 @@ void cStereonet::DrawStressAxisLegend(std::string_view misfitName, bool bLegendF
     const std::string first = misfitName.empty() ? std::string() : "R: " + R + "   " + std::string(misfitName) + ": " + misfit;
     const std::string second = bFocalMechanisms ? "QRfm: " + QR : "QRw: " + QR + "  QRt: " + QRt;
     // An empty first line would only add an empty text element.
-    if (!first.empty()) GraphicDrawText(5 * u, b - 275 * u, first, small, 0, 20);
-    GraphicDrawText(5 * u, b - 258 * u, second, small, 0, 20);
+    if (!first.empty()) GraphicDrawText(5 * t, row(275), first, small, 0, 20);
+    GraphicDrawText(5 * t, row(258), second, small, 0, 20);
 }

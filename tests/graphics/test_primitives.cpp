@@ -259,7 +259,8 @@ TEST(Texts, BaselineSizeAndPlacement) {
 }
 
 // On screen every text is whole inside its picture and at least as high as the read-outs' text:
-// one across an edge is moved in, one larger than the picture is left out; a picture too small
+// one across an edge is moved in (across the right edge, a pixel further for the ink a bold
+// letter puts past its advance), one larger than the picture is left out; a picture too small
 // for legible texts draws none. The vector texts keep the places they were given.
 TEST(Texts, ScreenTextsLieWholeInsideThePictureAtALegibleSize) {
     const float least = cStereonet::kLeastScreenTextSize;
@@ -272,11 +273,11 @@ TEST(Texts, ScreenTextsLieWholeInsideThePictureAtALegibleSize) {
         float size2, x2, y2;  // what the picture was given
     } cases[] = {
         {"inside", 20, 20, "90", 20, true, 16, 20, 20},
-        {"across the right edge", 195, 20, "90", 20, true, 16, 200 - 2 * 16, 20},
+        {"across the right edge", 195, 20, "90", 20, true, 16, 200 - 2 * 16 - 1, 20},
         {"across the left and bottom edges", -5, 95, "180", 20, true, 16, 0, 100 - 1.5f * 16},
         {"above the top edge", 50, -11, "N", 20, true, 16, 50, 0},
         {"too small: raised", 20, 20, "90", 5, true, least, 20, 20},
-        {"too small, at the edge: raised and moved in", 199, 99, "90", 5, true, least, 200 - 2 * least, 100 - 1.5f * least},
+        {"too small, at the edge: raised and moved in", 199, 99, "90", 5, true, least, 200 - 2 * least - 1, 100 - 1.5f * least},
         {"wider than the picture", 0, 0, "MaxFreq:14.02 of 2000 data", 20, false, 0, 0, 0},
         {"higher than the picture", 0, 0, "9", 100, false, 0, 0, 0},
     };

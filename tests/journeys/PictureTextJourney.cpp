@@ -283,3 +283,63 @@ TEST_F(PictureTextJourney, SubsetLegendTakesTheRoomItsRowsNeed) {
   Settle(50);
   EXPECT_GE(measure("split by slip sense"), 4u);
 }
+
+// The legends inside the P-B-T, right dihedron and optimisation nets keep the spacing of their
+// texts at 1024x700, 1280x800 and 1920x1080: the Sigma labels stand as far apart, and the lines of
+// details at the net's top right as far apart and as far from the picture's right edge, at every
+// size (no gap grows with the picture), their texts at one height.
+TEST_F(PictureTextJourney, SideLegendsAreSpacedByTheirTexts) {
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
+  ASSERT_NE(p, nullptr);
+  struct Net {
+    int tab;
+    const char* picture;
+  };
+  // (net, measure) -> its value in pixels at each screen width.
+  std::map<std::string, std::map<int, double>> spacing;
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080), QSize(1024, 700)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    MaximisedInWindowOf(*p, size);
+    for (const Net& net : {Net{4, "pctPBT"}, Net{5, "pctDiederStereonet"}, Net{6, "pctShearStereonet"}}) {
+      SCOPED_TRACE(net.picture);
+      ClickTab(*p, "sstProcessing", net.tab);
+      Settle(50);
+      auto* box = dynamic_cast<forms::PictureBox*>(p->Find(net.picture, 0));
+      ASSERT_NE(box, nullptr);
+      auto* raster = dynamic_cast<RasterPicture*>(&box->Surface());
+      ASSERT_NE(raster, nullptr);
+      // The last place each text was printed at.
+      std::map<QString, QRectF> at;
+      for (const RasterPicture::ShownText& t : raster->ShownTexts()) {
+        QString key = t.text;
+        if (key.startsWith("n/nt:")) key = "n/nt";
+        if (key.startsWith("Weight Mode") || key == "No Weighting") key = "weighting";
+        if (key.startsWith("Schmidt") || key.startsWith("Wulf")) key = "projection";
+        at[key] = t.ink;
+      }
+      const auto record = [&](const std::string& what, double value) {
+        spacing[std::string(net.picture) + " " + what][size.width()] = value;
+      };
+      const QString s1 = QString::fromUtf8("σ1:"), s2 = QString::fromUtf8("σ2:"), s3 = QString::fromUtf8("σ3:");
+      ASSERT_TRUE(at.count(s1) && at.count(s2) && at.count(s3)) << "no stress axis legend drawn";
+      record("sigma 1 to 2", at[s2].top() - at[s1].top());
+      record("sigma 2 to 3", at[s3].top() - at[s2].top());
+      ASSERT_TRUE(at.count("projection") && at.count("weighting") && at.count("n/nt")) << "no details drawn";
+      record("projection to weighting", at["weighting"].top() - at["projection"].top());
+      record("weighting to counts", at["n/nt"].top() - at["weighting"].top());
+      record("weighting's right margin", raster->Width() - at["weighting"].left());
+    }
+  }
+  for (const auto& [what, bySize] : spacing) {
+    ASSERT_EQ(bySize.size(), 3u) << what;
+    std::printf("%s: %.0f px at 1024, %.0f at 1280, %.0f at 1920\n", what.c_str(), bySize.at(1024), bySize.at(1280),
+                bySize.at(1920));
+    double least = 1e9, most = -1e9;
+    for (const auto& [width, v] : bySize) {
+      least = std::min(least, v);
+      most = std::max(most, v);
+    }
+    EXPECT_GT(least, 0) << what << ": the texts are not in their order";
+    EXPECT_LE(most - least, 2.0) << what << " grows with the picture";
+  }
+}
