@@ -228,6 +228,12 @@ void StereonetTab(Geometry& g, State& s) {
   const double third = Spread(g, fr.L(), TabWidth(g) - 120 - column) / 3.0;
   fr.L(fr.L() + 2 * third);
   net.L(kNetLeft + third);
+  // The net is drawn in a picture narrower than high, its disc bounded by the width: the picture
+  // widens into the thirds beside it, towards the option column, until the page's height bounds
+  // the disc (a picture 1.06 times as wide as high).
+  const double wider = std::clamp(1.06 * net.H() - net.W(), 0.0, 2 * third);
+  net.L(net.L() - wider / 2);
+  net.W(net.W() + wider);
   const double H = TabHeight(g);
   auto& legend = g("pctStereonet", 1);
   auto& triangle = g("pctStereonet", 2);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "Journey.h"
 #include "app/frmMDIOrvane.h"
@@ -22,6 +23,7 @@
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/RasterPicture.h"
 #include "platform/forms/PictureBox.h"
+#include "engines/cProcessingStereoInterface.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace {
@@ -373,4 +375,45 @@ TEST_F(RoomJourney, PictureLabelsLieInsideTheirPictures) {
     }
     Shot(*p, "labels_" + std::to_string(size.width()));
   }
+}
+
+// The stereonet tab's net on a page wider than its design takes the width beside the option
+// column: its picture widens until the page's height, not the picture's width, bounds the disc,
+// without reaching over the option column or the legend's column; at 1024x700 and 1280x800 and at
+// 1920x1080, maximised.
+TEST_F(RoomJourney, TheStereonetWidensIntoTheRoomBesideItsOptionColumn) {
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
+  ASSERT_NE(p, nullptr);
+  std::map<int, int> disc;
+  for (const QSize size : {QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    MaximisedInWindowOf(*p, size);
+    ClickTab(*p, "sstProcessing", 2);
+    Settle(50);
+    ClickTab(*p, "sstProcessing", 1);
+    Settle(50);
+    QWidget* net = Widget(*p, "pctStereonet", 0);
+    QAbstractScrollArea* page = PageOf(net);
+    ASSERT_NE(page, nullptr);
+    const auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(page->viewport(), QPoint(0, 0)), w->size()); };
+    const QRect picture = rectOf(net);
+    for (const auto& [name, index] : {std::pair<const char*, int>{"fraStereonet", -1}, {"fraProcessing", 1}}) {
+      QWidget* w = Widget(*p, name, index);
+      ASSERT_NE(w, nullptr) << name;
+      const QRect over = picture.intersected(rectOf(w));
+      // The design puts the picture's left edge on the option frame's last twips: a pixel.
+      EXPECT_LE(over.width(), 1) << "the net's picture reaches " << over.width() << "x" << over.height() << " px over " << name;
+    }
+    const float r = p->StereoEngine().StereoNetRadius();
+    disc[size.width()] = static_cast<int>(std::lround(2 * r));
+    // The disc is 0.85 of the least of half the picture's width and 1/1.9 of its height.
+    const double byHeight = 2 * 0.85 * net->height() / 1.9;
+    std::printf("%dx%d: net picture %dx%d, disc %d px (the height allows %.0f)\n", size.width(), size.height(),
+                net->width(), net->height(), disc[size.width()], byHeight);
+    if (size.width() == 1920) {
+      EXPECT_GE(2 * r, byHeight - 2) << "the picture's width bounds the disc";
+    }
+  }
+  EXPECT_GE(disc[1920], disc[1280]);
+  EXPECT_GE(disc[1280], disc[1024]);
 }
