@@ -21,7 +21,7 @@ std::vector<ProcessingRow> ThreeRows() {
   for (int i = 0; i < 3; ++i) {
     rows[static_cast<std::size_t>(i)].Key = i + 1;
     rows[static_cast<std::size_t>(i)].Id = "F" + std::to_string(i + 1);
-    rows[static_cast<std::size_t>(i)].Mark = "False";
+    rows[static_cast<std::size_t>(i)].Mark = RowMark::Unselected;
   }
   return rows;
 }
@@ -155,7 +155,7 @@ TEST(ProcessingRowsView, AFillGoesToTheRowsAndTheGridShowsThem) {
   EXPECT_EQ(b.Sense, "D");
   EXPECT_EQ(b.Key, 3);
   EXPECT_EQ(b.Link, 4) << "the data worksheet's row";
-  EXPECT_EQ(b.Mark, "False");
+  EXPECT_EQ(b.Mark, RowMark::Unselected);
   EXPECT_EQ(s.rows.Row(s.FirstDataRow() + 3).Line, "") << "a plane alone has no line";
   s.ExpectGridShowsRows();
 
