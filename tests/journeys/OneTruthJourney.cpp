@@ -778,6 +778,9 @@ TEST_F(OneTruthJourney, TheStabilityAndMohrTabsCountNTAsTheOptimisationDoes) {
 TEST_F(OneTruthJourney, WithNothingTickedNoObserverShowsTheLastResult) {
   frmOrvaneProcessingSheet& p = OpenInProcessing("sample.ovx");
   TickSampleSubsets(p);
+  // The P-B-T tab holds a result of the selection too.
+  ClickTab(p, "sstProcessing", 4);
+  Settle(50);
   ClickTab(p, "sstProcessing", 6);
   Settle(50);
   Click(p, "cmdSigmaOptimize", 0);
@@ -788,20 +791,23 @@ TEST_F(OneTruthJourney, WithNothingTickedNoObserverShowsTheLastResult) {
   forms::Form& w = FormNamed("frmDialog_Results");
   ASSERT_TRUE(Window(w)->isVisible());
   const std::string shown = Text(w, "txtResults").toStdString();
-  auto reds = [&] {
-    const QImage image = Grab(p, "pctShearStereonet", 0);
+  // Red pixels in the net's corner that holds the Frohlich triangle (its lower right quarter,
+  // under the stress arrows of the tab's tensor): the tensor's dot.
+  auto reds = [&](const char* net = "pctShearStereonet") {
+    const QImage image = Grab(p, net, 0);
     int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+    for (int y = image.height() * 3 / 4; y < image.height(); ++y)
+      for (int x = image.width() * 3 / 4; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
     return n;
   };
   // The result as the observers show it: the window's tensor, the uncertainty table, n/nT and
-  // the tensor's red dot in the Frohlich triangle.
+  // the tensor's red dot in the Frohlich triangle of each tab.
   ASSERT_NE(shown.find("Sigma1 (plunge/azimuth)"), std::string::npos) << shown;
   ASSERT_FALSE(Text(p, "lblShearUncValue", 1).isEmpty());
   ASSERT_FALSE(Text(p, "lblShearQRValue", 1).isEmpty());
   ASSERT_GT(Number(p, "lblShearDataAfterSeparationValue"), 0);
   ASSERT_GT(reds(), 0);
+  ASSERT_GT(reds("pctPBT"), 0);
   struct Step {
     const char* name;
     std::function<void()> run;
@@ -809,6 +815,7 @@ TEST_F(OneTruthJourney, WithNothingTickedNoObserverShowsTheLastResult) {
   const Step steps[] = {
       {"untick root", [&] { TickNode(p, "tvwSubsetManager", "Root"); }},
       {"the stability tab", [&] { ClickTab(p, "sstProcessing", 7); }},
+      {"the P-B-T tab", [&] { ClickTab(p, "sstProcessing", 4); }},
       {"back on the optimisation tab", [&] { ClickTab(p, "sstProcessing", 6); }},
       {"automatic update off, tick and untick root",
        [&] {
@@ -829,7 +836,11 @@ TEST_F(OneTruthJourney, WithNothingTickedNoObserverShowsTheLastResult) {
     EXPECT_EQ(empty.find("Sigma1"), std::string::npos) << empty;
     EXPECT_EQ(empty.find("Number of data used"), std::string::npos) << empty;
     EXPECT_NE(empty.find("Site identification"), std::string::npos) << empty;
-    if (p.Ctl<forms::TabStrip>("sstProcessing").Tab() != 6) continue;
+    const int tab = p.Ctl<forms::TabStrip>("sstProcessing").Tab();
+    if (tab == 4) {
+      EXPECT_EQ(reds("pctPBT"), 0) << "the P-B-T triangle shows the last run's tensor";
+    }
+    if (tab != 6) continue;
     for (int i : {1, 2, 3, 13}) EXPECT_TRUE(Text(p, "lblShearUncValue", i).isEmpty()) << i;
     EXPECT_TRUE(Text(p, "lblShearQRValue", 1).isEmpty());
     EXPECT_EQ(Number(p, "lblShearDataAfterSeparationValue"), 0);
