@@ -118,6 +118,30 @@ TEST(ProcessingRows, SelectedRowsAreThoseMarkedTrueInOrder) {
   EXPECT_TRUE(rows.SelectedRows().empty());
 }
 
+// A mark is a flag: the grid's texts give it and it shows as its own text; a text the tree
+// never writes is no selection, and a row without a mark holds no datum.
+TEST(ProcessingRows, AMarkIsAFlagReadFromAndShownAsItsText) {
+  struct Case {
+    const char* text;
+    RowMark mark;
+    const char* shown;
+  };
+  const Case cases[] = {{"True", RowMark::Selected, "True"},
+                        {"False", RowMark::Unselected, "False"},
+                        {"", RowMark::None, ""},
+                        {"true", RowMark::Unselected, "False"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ProcessingRow row;
+    cProcessingRows::PutText(row, pg::colSelected, c.text);
+    EXPECT_EQ(row.Mark, c.mark);
+    EXPECT_EQ(cProcessingRows::TextOf(row, pg::colSelected), c.shown);
+    EXPECT_EQ(cProcessingRows::Reads(row, pg::colSelected, c.text), std::string(c.text) == c.shown);
+    EXPECT_EQ(row.HoldsDatum(), c.mark != RowMark::None);
+    EXPECT_EQ(row.Selected(), c.mark == RowMark::Selected);
+  }
+}
+
 TEST(ProcessingRows, RowsOutsideAndColumnsUnknownAreRefused) {
   cProcessingRows rows;
   rows.Assign(ThreeRows());
