@@ -18,7 +18,6 @@ int WholeOf(std::string_view text) {
 std::string* TextField(ProcessingRow& row, int c) {
   switch (c) {
     case pg::colNumber: return &row.Number;
-    case pg::colSelected: return &row.Mark;
     case pg::colId: return &row.Id;
     case pg::colType: return &row.Type;
     case pg::colPlane: return &row.Plane;
@@ -40,6 +39,21 @@ std::string* TextField(ProcessingRow& row, int c) {
   }
   if (c >= pg::colPPlunge && c <= pg::colRegimeCode) return &row.Compiled[static_cast<std::size_t>(c - pg::colPPlunge)];
   return nullptr;
+}
+
+const char* MarkText(RowMark m) {
+  switch (m) {
+    case RowMark::Selected: return "True";
+    case RowMark::Unselected: return "False";
+    case RowMark::None: break;
+  }
+  return "";
+}
+
+// The mark a text shows: "True" selected, no text none, any other text unselected.
+RowMark MarkOf(std::string_view text) {
+  if (text == "True") return RowMark::Selected;
+  return text.empty() ? RowMark::None : RowMark::Unselected;
 }
 
 void CheckResultColumn(int c) {
@@ -80,7 +94,7 @@ std::unordered_map<int, int> cProcessingRows::FirstRowOfKey() const {
 
 void cProcessingRows::Mark(int r, bool selected) {
   ProcessingRow& row = At(r);
-  const char* mark = selected ? "True" : "False";
+  const RowMark mark = selected ? RowMark::Selected : RowMark::Unselected;
   if (row.Mark == mark) return;
   row.Mark = mark;
   Tell({r, r, pg::colSelected, pg::colSelected, false});
@@ -94,6 +108,7 @@ std::vector<int> cProcessingRows::SelectedRows() const {
 }
 
 std::string cProcessingRows::TextOf(const ProcessingRow& row, int c) {
+  if (c == pg::colSelected) return MarkText(row.Mark);
   if (c == pg::colRowKey) return row.Key == 0 ? std::string() : std::to_string(row.Key);
   if (c == pg::colLink) return row.Link == 0 ? std::string() : std::to_string(row.Link);
   if (c >= pg::colFirstResult && c <= pg::colLastResult) return row.ResultAt(c).Text;
@@ -102,6 +117,7 @@ std::string cProcessingRows::TextOf(const ProcessingRow& row, int c) {
 }
 
 bool cProcessingRows::Reads(const ProcessingRow& row, int c, std::string_view text) {
+  if (c == pg::colSelected) return text == MarkText(row.Mark);
   if (c == pg::colRowKey || c == pg::colLink) {
     const int v = c == pg::colRowKey ? row.Key : row.Link;
     return v == 0 ? text.empty() : WholeOf(text) == v && text == std::to_string(v);
@@ -112,7 +128,11 @@ bool cProcessingRows::Reads(const ProcessingRow& row, int c, std::string_view te
 }
 
 bool cProcessingRows::PutText(ProcessingRow& row, int c, std::string_view text) {
-  if (c == pg::colRowKey || c == pg::colLink) {
+  if (c == pg::colSelected) {
+    const RowMark now = MarkOf(text);
+    if (row.Mark == now && text == MarkText(now)) return false;
+    row.Mark = now;
+  } else if (c == pg::colRowKey || c == pg::colLink) {
     int& v = c == pg::colRowKey ? row.Key : row.Link;
     const int now = WholeOf(text);
     if (v == now) return false;

@@ -33,13 +33,16 @@ struct ResultCell {
   bool operator==(const ResultCell&) const = default;
 };
 
+// The selection mark of a row: none for a row without a datum; shown as "", "False" and "True".
+enum class RowMark : unsigned char { None, Unselected, Selected };
+
 struct ProcessingRow {
   // The number shown in the fixed column (1 for the first row; renumbered by a sort).
   std::string Number;
   // The row key: the row's number when filled, carried along by a sort (>= 1; 0 when none).
   int Key = 0;
-  // The selection mark as the subset tree writes it: "True", "False" ("" for no datum).
-  std::string Mark;
+  // The selection mark as the subset tree writes it.
+  RowMark Mark = RowMark::None;
   std::string Id;          // identifier ("F1", "F2-a" and "F2-b" for two planes)
   std::string Type;        // data type code, "1" to "12"
   // Orientations: "dip/dip direction" of the plane and "plunge/azimuth" of the line, degrees
@@ -62,7 +65,9 @@ struct ProcessingRow {
   std::vector<ResultCell> Results;
   std::string Nfailure, Tfailure;
 
-  bool Selected() const { return Mark == "True"; }
+  bool Selected() const { return Mark == RowMark::Selected; }
+  // Whether the row holds a datum (it has a mark).
+  bool HoldsDatum() const { return Mark != RowMark::None; }
   // Result column c (colFirstResult to colLastResult); empty when none was written.
   const ResultCell& ResultAt(int c) const;
   ResultCell& ResultAt(int c);
@@ -104,7 +109,7 @@ class cProcessingRows {
   // --- selection --------------------------------------------------------------------------------
   // Row r's mark, as the subset tree gives it.
   void Mark(int r, bool selected);
-  // The rows an engine takes in: those marked "True", in order.
+  // The rows an engine takes in: those marked selected, in order.
   std::vector<int> SelectedRows() const;
 
   // --- cells ------------------------------------------------------------------------------------

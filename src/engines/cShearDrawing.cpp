@@ -761,8 +761,10 @@ void cShearDrawing::DrawFrohlich() {
           mState.Settings().Subsets.ColorByFrohlich, mState.Settings().Net.DataColorPalette, false);
     }
   }
-  net.PlotFrohlich(mState.SigmaPlunge[1], mState.SigmaPlunge[2], mState.SigmaPlunge[3], 0, true,
-                   false, true);
+  // With nothing selected no tensor of the selection is placed in the triangle.
+  if (mState.nSelectedData > 0)
+    net.PlotFrohlich(mState.SigmaPlunge[1], mState.SigmaPlunge[2], mState.SigmaPlunge[3], 0, true,
+                     false, true);
   pct->AutoRedraw(false);
   net.GraphicGroupClosing();
 }

@@ -5,6 +5,7 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRows.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
@@ -116,13 +117,13 @@ bool RefuseSeparationIntoSelected(forms::Form* sheet, const std::string& rejecte
 {
     namespace pg = ProcessingGridColumns;
     auto* grid = sheet ? mEngineControls::Reach<forms::Grid>(sheet, "DataNew") : nullptr;
-    if (!grid || rejectedIndex.empty() || grid->Cols() <= pg::colWorkingIndex) return false;
+    const cProcessingRows* rows = grid ? cProcessingRowsView::RowsOf(*grid) : nullptr;
+    if (!rows || rejectedIndex.empty()) return false;
     // A selected datum whose working index already ends in the rejected minor index.
     bool clash = false;
-    for (int r = grid->FixedRows(); r <= grid->Rows() - 1 && !clash; ++r) {
-        if (grid->TextMatrix(r, pg::colSelected) != "True") continue;
-        const std::string& index = grid->TextMatrix(r, pg::colWorkingIndex);
-        clash = index.size() > 2 && index.back() == rejectedIndex.back();
+    for (const int r : rows->SelectedRows()) {
+        const std::string& index = rows->Row(r).WorkingIndex;
+        clash = clash || (index.size() > 2 && index.back() == rejectedIndex.back());
     }
     if (!clash) return false;
     if (bWarn &&

@@ -1,6 +1,9 @@
 #include "processing/ProcessingGridColumns.h"
 
 #include "engines/cProcessingRows.h"
+#include "engines/cProcessingRowsView.h"
+
+#include <stdexcept>
 
 #include "datamodel/GridColumns.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -29,7 +32,7 @@ void AppendDatum(std::vector<ProcessingRow>& rows, const DataRowCell& d, int dat
     const int n = static_cast<int>(rows.size());
     row.Number = std::to_string(n);
     row.Key = n;
-    row.Mark = "False";
+    row.Mark = RowMark::Unselected;
     row.Type = type;
     row.Confidence = d(dg::colConfidence);
     row.Weight = d(dg::colWeight);
@@ -104,5 +107,23 @@ void WriteCaptions(forms::Grid& grid) {
 }
 
 int LastDataRow(const forms::Grid& grid) { return grid.Rows() - 2; }
+
+cProcessingRows& RowsOf(const forms::Grid& grid) {
+  cProcessingRows* rows = cProcessingRowsView::RowsOf(grid);
+  if (!rows) throw std::logic_error("the processing grid shows no rows");
+  return *rows;
+}
+
+bool RowSelected(const forms::Grid& grid, int r) {
+  const cProcessingRows& rows = RowsOf(grid);
+  return rows.Holds(r) && rows.Row(r).Selected();
+}
+
+std::string DatumDetail(const forms::Grid& grid, int r) {
+  const cProcessingRows& rows = RowsOf(grid);
+  if (!rows.Holds(r)) return "/ : ";
+  const ProcessingRow& row = rows.Row(r);
+  return cProcessingRows::TextOf(row, colRowKey) + "/ " + row.Id + ": " + row.Comments;
+}
 
 }  // namespace ProcessingGridColumns

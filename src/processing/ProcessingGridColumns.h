@@ -11,6 +11,7 @@ namespace forms {
 class Grid;
 }
 struct ProcessingRow;
+class cProcessingRows;
 
 namespace ProcessingGridColumns {
 
@@ -34,5 +35,14 @@ void WriteCaptions(forms::Grid& grid);
 
 // The footer row: the last row of the grid. Data rows run from row 2 to Rows - 2.
 int LastDataRow(const forms::Grid& grid);
+
+// The rows the grid shows, the grid's own edits taken; std::logic_error when it shows none.
+cProcessingRows& RowsOf(const forms::Grid& grid);
+
+// Whether grid row r is a datum the marking selected (no row of the rows is not).
+bool RowSelected(const forms::Grid& grid, int r);
+
+// The line that tells of the datum of grid row r: "key/ id: comments" ("/ : " for no datum).
+std::string DatumDetail(const forms::Grid& grid, int r);
 
 }  // namespace ProcessingGridColumns

@@ -21,11 +21,7 @@ void ShowCoordReadout(forms::Form& sheet, ProcessingTab tab, bool visible) {
 
 namespace {
 
-std::string DatumDetail(const forms::Grid& grid) {
-  namespace pg = ProcessingGridColumns;
-  const int r = grid.Row();
-  return grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
-}
+std::string DatumDetail(const forms::Grid& grid) { return ProcessingGridColumns::DatumDetail(grid, grid.Row()); }
 
 }  // namespace
 

@@ -386,8 +386,7 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button
   const int closest = pointer_.ClosestDataRow();
   if (closest > 0 && closest < grid.Rows()) grid.Row(closest);
   const int r = grid.Row();
-  const std::string detail =
-      grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
+  const std::string detail = pg::DatumDetail(grid, r);
   auto& line = views_.sheet.lblDataDetail(DataDetailIndex(ProcessingTab::RightDihedron));
   line.Caption(detail);
   line.ToolTipText(detail);

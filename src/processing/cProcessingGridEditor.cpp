@@ -18,6 +18,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TextMeasure.h"
+#include "engines/cProcessingRows.h"
 #include "processing/ProcessingGridColumns.h"
 #include "engines/EngineSettings.h"
 #include "processing/ProcessingEngines.h"
@@ -61,12 +62,12 @@ void cProcessingGridEditor::FgUnhighlightRow(int row) {
   grid.Col(1);
   grid.RowSel(row);
   grid.ColSel(pg::colUndo);
-  const bool highlighted =
-      grid.TextMatrix(row, pg::colSelected) == "True" &&
-      views_.sheet.mnuViewHighlightSelectedSubsets().Checked();
+  const cProcessingRows& rows = pg::RowsOf(grid);
+  const bool highlighted = pg::RowSelected(grid, row) && views_.sheet.mnuViewHighlightSelectedSubsets().Checked();
   grid.CellBackColor(highlighted ? pg::kSelectedBackColor : pg::kGreyBackColor);
   grid.FillStyle(fill);
-  if (grid.TextMatrix(row, pg::colSelected) != pg::Footer && lngEditCol >= 0 && lngEditCol < grid.Cols()) {
+  // Every row but the footer under the data shows its editable index.
+  if (row != rows.LastRow() + 1 && lngEditCol >= 0 && lngEditCol < grid.Cols()) {
     grid.Col(lngEditCol);
     grid.ColSel(lngEditCol);
     grid.CellBackColor(pg::kEditableBackColor);
@@ -182,8 +183,9 @@ void cProcessingGridEditor::SortResultsColumn() {
 
 void cProcessingGridEditor::FrohlichColor() {
   auto& grid = views_.sheet.DataNew();
+  const cProcessingRows& rows = pg::RowsOf(grid);
   cOrvaneFunctions functions;
-  const int first = grid.FixedRows(), last = grid.Rows() - 2;
+  const int first = rows.FirstRow(), last = rows.LastRow();
   const int row = grid.Row(), col = grid.Col();
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
@@ -195,7 +197,7 @@ void cProcessingGridEditor::FrohlichColor() {
     int plunge[3] = {-1, -1, -1};
     const int cols[3] = {pg::colPPlunge, pg::colBPlunge, pg::colTPlunge};
     for (int a = 0; a < 3; ++a) {
-      const std::string& t = grid.TextMatrix(r, cols[a]);
+      const std::string& t = rows.Row(r).CompiledAt(cols[a]);
       if (mOrvaneMain::IsNumericText(t))
         plunge[a] = static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(t)));
     }
@@ -210,7 +212,7 @@ void cProcessingGridEditor::FrohlichColor() {
       s[a] = static_cast<float>(v * v);
     }
     int colour = 0;
-    if (grid.TextMatrix(r, pg::colRegimeCode) != "XF")
+    if (rows.Row(r).CompiledAt(pg::colRegimeCode) != "XF")
       engines_.oProcessingStereoInterface->FrohlichColor(1 - s[0], 1 - s[1], 1 - s[2], colour);
     // The class's own hue, dark enough to read on the row's grey (and on the lighter
     // highlight of a selected row).

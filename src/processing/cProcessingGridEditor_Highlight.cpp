@@ -16,6 +16,7 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
+#include "engines/cProcessingRows.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/cProcessingWorksheetLink.h"
@@ -24,12 +25,13 @@
 namespace pg = ProcessingGridColumns;
 
 cProcessingGridEditor::MohrPointValues cProcessingGridEditor::MohrValuesOfRow(int row) const {
-  const auto& grid = views_.sheet.DataNew();
-  auto number = [&](int c) { return mOrvaneMain::SingleFromString(grid.TextMatrix(row, c)); };
+  const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
+  static const ProcessingRow none;
+  const ProcessingRow& datum = rows.Holds(row) ? rows.Row(row) : none;
   MohrPointValues v;
-  v.Fsense = grid.TextMatrix(row, pg::colSense);
-  v.Wt = number(pg::colWeight);
-  const std::string& activation = grid.TextMatrix(row, pg::colActivation);
+  v.Fsense = datum.Sense;
+  v.Wt = mOrvaneMain::SingleFromString(datum.Weight);
+  const std::string& activation = datum.Activation;
   v.Fact = mOrvaneMain::IsNumericText(activation)
                ? static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(activation)))
                : 0;
@@ -48,7 +50,7 @@ cProcessingGridEditor::MohrPointValues cProcessingGridEditor::MohrValuesOfRow(in
 void cProcessingGridEditor::HighlightDataOnGraphs() {
   auto& grid = views_.sheet.DataNew();
   const int row = grid.Row();
-  const bool selected = grid.TextMatrix(row, pg::colSelected) == "True";
+  const bool selected = pg::RowSelected(grid, row);
   // Clearing with persistence off removes only what was drawn over the engine's graph.
   auto clear = [](forms::PictureBox& p) {
     p.AutoRedraw(false);

@@ -16,6 +16,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
+#include "engines/cProcessingRows.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingSheetSwitches.h"
@@ -93,10 +94,10 @@ void cProcessingGridEditor::WriteEditorTextToEditRow() {
   const bool dataRow = lngEditRow >= grid.FixedRows() && lngEditRow <= grid.Rows() - 2;
   if (!dataRow || !IndexTextAcceptable(formatted)) {
     // Not an index: the cell keeps its index, the editor shows it again.
-    if (dataRow) SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
+    if (dataRow) SetEditorTextQuietly(pg::RowsOf(grid).Text(lngEditRow, lngEditCol));
     return;
   }
-  grid.TextMatrix(lngEditRow, lngEditCol, formatted);
+  pg::RowsOf(grid).Text(lngEditRow, lngEditCol, formatted);
 }
 
 // ---- Keys of the editor -------------------------------------------------------------------------------
@@ -107,6 +108,11 @@ void cProcessingGridEditor::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
   const int bottom = std::max(grid.Row(), grid.RowSel());
   const int first = grid.FixedRows(), last = grid.Rows() - 2;
   const bool showAll = views_.sheet.mnuViewShowNonSelectedSubsets().Checked();
+  // A datum the marking left unselected (hidden unless every subset is shown).
+  auto unselected = [&](int r) {
+    const cProcessingRows& rows = pg::RowsOf(grid);
+    return rows.Holds(r) && rows.Row(r).Mark == RowMark::Unselected;
+  };
   auto focusGrid = [&] {
     if (grid.CanSetFocus()) grid.SetFocus();
   };
@@ -117,9 +123,9 @@ void cProcessingGridEditor::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
       break;
     case vbKeyReturn: {
       ApplyEditedIndex();
-      if (!showAll && grid.TextMatrix(grid.Row(), pg::colSelected) == "False") {
+      if (!showAll && unselected(grid.Row())) {
         int r = grid.Row();
-        while (r < last && grid.TextMatrix(r, pg::colSelected) == "False") ++r;
+        while (r < last && unselected(r)) ++r;
         grid.Row(r);
       }
       focusGrid();
@@ -134,7 +140,7 @@ void cProcessingGridEditor::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
       if (top > first) {
         int r = std::min(top - 1, last);
         if (!showAll)
-          while (r > first && grid.TextMatrix(r, pg::colSelected) == "False") --r;
+          while (r > first && unselected(r)) --r;
         grid.Row(r);
         lngEditRow = r;
       } else {
@@ -150,7 +156,7 @@ void cProcessingGridEditor::TxtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
       if (bottom < last) {
         int r = std::max(bottom + 1, first);
         if (!showAll)
-          while (r < last && grid.TextMatrix(r, pg::colSelected) == "False") ++r;
+          while (r < last && unselected(r)) ++r;
         grid.Row(r);
         lngEditRow = r;
       } else {
@@ -224,9 +230,10 @@ void cProcessingGridEditor::ApplyEditedIndex() {
 
   // The new index of every row to write; none is written when one of them is no index.
   std::vector<std::pair<int, std::string>> writes;
+  cProcessingRows& rows = pg::RowsOf(grid);
   for (int r = top; r <= bottom; ++r) {
     if (grid.RowHeight(r) == 0) continue;
-    const std::string& cell = grid.TextMatrix(r, col);
+    const std::string cell = rows.Text(r, col);
     if (text == cell) continue;
     std::string candidate;
     if (c.size() == 1) {
@@ -242,7 +249,7 @@ void cProcessingGridEditor::ApplyEditedIndex() {
     const std::string formatted = candidate.empty() ? candidate : mOrvaneMain::FormatSubsetIndex(candidate);
     if (!IndexTextAcceptable(formatted)) {
       const bool dataRow = lngEditRow >= grid.FixedRows() && lngEditRow <= grid.Rows() - 2;
-      SetEditorTextQuietly(dataRow ? grid.TextMatrix(lngEditRow, col) : "");
+      SetEditorTextQuietly(dataRow ? rows.Text(lngEditRow, col) : "");
       if (grid.CanSetFocus()) grid.SetFocus();
       return;
     }
@@ -250,7 +257,10 @@ void cProcessingGridEditor::ApplyEditedIndex() {
   }
 
   SaveIndexUndo();
-  for (const auto& [r, index] : writes) grid.TextMatrix(r, col, index);
+  {
+    cProcessingRows::Update update(rows);
+    for (const auto& [r, index] : writes) rows.Text(r, col, index);
+  }
   AfterIndexChange(!writes.empty());
   if (grid.CanSetFocus()) grid.SetFocus();
 }

@@ -16,6 +16,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
+#include "engines/cProcessingRows.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/ProcessingEngines.h"
@@ -51,8 +52,9 @@ void cProcessingGridEditor::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
     if (views_.sheet.mnuViewShowNonSelectedSubsets().Checked()) {
       target = grid.Row() - 1;
     } else {
-      for (int r = grid.Rows() - 2; r >= grid.FixedRows() && target < 0; --r)
-        if (grid.TextMatrix(r, pg::colSelected) == "True") target = r;
+      const cProcessingRows& rows = pg::RowsOf(grid);
+      for (int r = rows.LastRow(); r >= rows.FirstRow() && target < 0; --r)
+        if (rows.Row(r).Selected()) target = r;
     }
     if (target < grid.FixedRows()) return;
     grid.Row(target);
@@ -67,10 +69,14 @@ void cProcessingGridEditor::DataNew_KeyDown(int& KeyCode, int /*Shift*/) {
       SaveIndexUndo();
       const std::string zero = "0" + mOrvaneMain::DecimalSeparator + "0";
       bool changed = false;
-      for (int r = std::max(top, grid.FixedRows()); r <= bottom && r <= grid.Rows() - 2; ++r) {
-        if (grid.RowHeight(r) == 0 || grid.TextMatrix(r, lngEditCol) == zero) continue;
-        grid.TextMatrix(r, lngEditCol, zero);
-        changed = true;
+      {
+        cProcessingRows& rows = pg::RowsOf(grid);
+        cProcessingRows::Update update(rows);
+        for (int r = std::max(top, rows.FirstRow()); r <= bottom && r <= rows.LastRow(); ++r) {
+          if (grid.RowHeight(r) == 0 || rows.Text(r, lngEditCol) == zero) continue;
+          rows.Text(r, lngEditCol, zero);
+          changed = true;
+        }
       }
       if (changed) switches_.bIndexChanged = true;
       AfterIndexChange(changed);

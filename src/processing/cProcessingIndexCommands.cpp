@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/cProcessingRows.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
@@ -98,13 +99,15 @@ void cProcessingIndexCommands::ApplyCriterionSeparation(int intApplyTo, const st
   auto& grid = views_.sheet.DataNew();
   {
     RedrawOff off(grid);
+    cProcessingRows& rows = pg::RowsOf(grid);
+    cProcessingRows::Update update(rows);
     for (int r = range.first; r <= range.last; ++r) {
       // A row whose class cannot be read keeps its index; the next row follows.
       [&] {
-        if (!Rules::RowTaken(intApplyTo, grid.TextMatrix(r, pg::colSelected))) return;
+        if (!Rules::RowTaken(intApplyTo, rows.Row(r).Selected())) return;
         const int minor = minorOf(r);
         if (minor < 0) return;
-        grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
+        rows.Text(r, pg::colWorkingIndex, Rules::WithMinor(rows.Row(r).WorkingIndex, minor));
       }();
     }
   }
@@ -117,9 +120,9 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyKinematicSeparatio
                                                                                 const std::vector<int>& PlaneIndex,
                                                                                 const std::vector<int>& FaultIndex,
                                                                                 const std::vector<int>& LineIndex) {
-  auto& grid = views_.sheet.DataNew();
+  const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
   ApplyCriterionSeparation(intApplyTo, [&](int r) {
-    const Rules::KinematicClass k = Rules::KinematicOf(grid.TextMatrix(r, pg::colRegimeCode));
+    const Rules::KinematicClass k = Rules::KinematicOf(rows.Row(r).CompiledAt(pg::colRegimeCode));
     switch (k.array) {
       case Rules::KinematicArray::Plane: return Rules::Choice(PlaneIndex, k.element);
       case Rules::KinematicArray::Fault: return Rules::Choice(FaultIndex, k.element);
@@ -131,43 +134,43 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyKinematicSeparatio
 
 void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplySlipSenseSeparation(int intApplyTo,
                                                                                 const std::vector<int>& SlipSenseIndex) {
-  auto& grid = views_.sheet.DataNew();
+  const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
   ApplyCriterionSeparation(intApplyTo, [&](int r) {
-    const int k = Rules::SlipSenseOf(grid.TextMatrix(r, pg::colSense));
+    const int k = Rules::SlipSenseOf(rows.Row(r).Sense);
     return k > 0 ? Rules::Choice(SlipSenseIndex, k) : -1;
   });
 }
 
 void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyConfidenceLevelSeparation(
     int intApplyTo, const std::vector<int>& ConfidenceLevelIndex) {
-  auto& grid = views_.sheet.DataNew();
+  const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
   ApplyCriterionSeparation(intApplyTo, [&](int r) {
-    const int k = Rules::ConfidenceLevelOf(grid.TextMatrix(r, pg::colConfidence));
+    const int k = Rules::ConfidenceLevelOf(rows.Row(r).Confidence);
     return k > 0 ? Rules::Choice(ConfidenceLevelIndex, k) : -1;
   });
 }
 
 void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyWeightSeparation(int intApplyTo,
                                                                              const std::vector<int>& WeightIndex) {
-  auto& grid = views_.sheet.DataNew();
+  const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
   ApplyCriterionSeparation(intApplyTo, [&](int r) {
-    return Rules::Choice(WeightIndex, Rules::WeightOf(grid.TextMatrix(r, pg::colWeight)));
+    return Rules::Choice(WeightIndex, Rules::WeightOf(rows.Row(r).Weight));
   });
 }
 
 void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyActivationTypeSeparation(
     int intApplyTo, const std::vector<int>& ActivationTypeIndex) {
-  auto& grid = views_.sheet.DataNew();
+  const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
   ApplyCriterionSeparation(intApplyTo, [&](int r) {
-    return Rules::Choice(ActivationTypeIndex, Rules::CodeValueOf(grid.TextMatrix(r, pg::colActivation)));
+    return Rules::Choice(ActivationTypeIndex, Rules::CodeValueOf(rows.Row(r).Activation));
   });
 }
 
 void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyStriaeIntensitySeparation(
     int intApplyTo, const std::vector<int>& StriaeIntensityIndex) {
-  auto& grid = views_.sheet.DataNew();
+  const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
   ApplyCriterionSeparation(intApplyTo, [&](int r) {
-    return Rules::Choice(StriaeIntensityIndex, Rules::CodeValueOf(grid.TextMatrix(r, pg::colStriae)));
+    return Rules::Choice(StriaeIntensityIndex, Rules::CodeValueOf(rows.Row(r).Striae));
   });
 }
 
@@ -186,19 +189,25 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyQuerySeparation(in
   const int column = intQueryTarget == 0 ? pg::colId : pg::colComments;
   TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
   auto& grid = views_.sheet.DataNew();
+  cProcessingRows& rows = pg::RowsOf(grid);
   try {
     RedrawOff off(grid);
+    cProcessingRows::Update update(rows);
     for (int r = range.first; r <= range.last; ++r) {
-      if (!Rules::RowTaken(intApplyTo, grid.TextMatrix(r, pg::colSelected))) continue;
-      const int minor = Rules::Choice(QueryIndex, Rules::Matches(query, grid.TextMatrix(r, column)) ? 2 : 1);
+      const ProcessingRow& row = rows.Row(r);
+      if (!Rules::RowTaken(intApplyTo, row.Selected())) continue;
+      const int minor = Rules::Choice(QueryIndex, Rules::Matches(query, column == pg::colId ? row.Id : row.Comments) ? 2 : 1);
       if (minor < 0) continue;
-      grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
+      rows.Text(r, pg::colWorkingIndex, Rules::WithMinor(row.WorkingIndex, minor));
     }
   } catch (const std::exception&) {
     // The rows go back to the undo copy; the grid draws again; one message.
-    for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r) {
-      const std::string& copy = grid.TextMatrix(r, pg::colUndo);
-      if (!copy.empty()) grid.TextMatrix(r, pg::colWorkingIndex, copy);
+    {
+      cProcessingRows::Update update(rows);
+      for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
+        const std::string copy = rows.Row(r).Undo;
+        if (!copy.empty()) rows.Text(r, pg::colWorkingIndex, copy);
+      }
     }
     grid.Redraw(true);
     Services::MsgBox("Error while applying query", vb::vbExclamation, "Query separation");
@@ -237,13 +246,17 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
 
   // The rows.
   grid.Redraw(false);
-  for (int r = range.first; r <= range.last; ++r) {
-    [&] {
-      const std::string& mark = grid.TextMatrix(r, pg::colSelected);
-      if (!Rules::RowTaken(intApplyTo, mark)) return;
-      if (auto index = Rules::ArbitraryRow(ActionSelected, OldIndex, NewIndex, grid.TextMatrix(r, pg::colWorkingIndex), mark))
-        grid.TextMatrix(r, pg::colWorkingIndex, *index);
-    }();
+  {
+    cProcessingRows& rows = pg::RowsOf(grid);
+    cProcessingRows::Update update(rows);
+    for (int r = range.first; r <= range.last; ++r) {
+      [&] {
+        const bool selected = rows.Row(r).Selected();
+        if (!Rules::RowTaken(intApplyTo, selected)) return;
+        if (auto index = Rules::ArbitraryRow(ActionSelected, OldIndex, NewIndex, rows.Row(r).WorkingIndex, selected))
+          rows.Text(r, pg::colWorkingIndex, *index);
+      }();
+    }
   }
 
   // The recorded solutions' subsets lists (the current solution's is the tree's).

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engines/cProcessingRows.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
@@ -131,8 +133,12 @@ void cProcessingIndexCommands::mnuEditPaste_Click() {
   // Undo gives the tree back as it was, the sets the paste opens included.
   tree_.RecordChecksForUndo();
   grid.Redraw(false);
-  for (std::size_t k = 0; k < indexes.size(); ++k)
-    grid.TextMatrix(start + static_cast<int>(k), pg::colWorkingIndex, indexes[k]);
+  {
+    cProcessingRows& model = pg::RowsOf(grid);
+    cProcessingRows::Update update(model);
+    for (std::size_t k = 0; k < indexes.size(); ++k)
+      model.Text(start + static_cast<int>(k), pg::colWorkingIndex, indexes[k]);
+  }
   grid.Redraw(true);
   // A pasted index may open a set the tree does not hold yet: its node comes before the counts.
   tree_.Update();
@@ -142,7 +148,7 @@ void cProcessingIndexCommands::mnuEditPaste_Click() {
   worksheet_.TransferData(false);
   const int lngEditRow = gridEditor_.EditRow(), lngEditCol = gridEditor_.EditCol();
   if (gridEditor_.EditorOpen() && lngEditRow >= pg::kFirstDataRow && lngEditRow <= last)
-    gridEditor_.SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
+    gridEditor_.SetEditorTextQuietly(pg::RowsOf(grid).Text(lngEditRow, lngEditCol));
   switches_.bIndexChanged = true;
 }
 
@@ -181,8 +187,10 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
   auto& grid = views_.sheet.DataNew();
   const Rules::Range range = Rules::RowsOf(Rules::SelectedData, grid.Row(), grid.RowSel(), pg::kFirstDataRow,
                                            pg::LastDataRow(grid));
+  cProcessingRows& rows = pg::RowsOf(grid);
+  std::optional<cProcessingRows::Update> update(std::in_place, rows);
   for (int row = range.first; row <= range.last; ++row) {
-    const std::string index = grid.TextMatrix(row, pg::colWorkingIndex);
+    const std::string index = rows.Row(row).WorkingIndex;
     if (Rules::AlreadyRejected(index, r)) {
       if (bRejectSameIndexWarning &&
           Services::MsgBox("Minor Index for rejected data is the same as for the data selected !\r\n"
@@ -191,8 +199,9 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
         bRejectSameIndexWarning = false;
       continue;
     }
-    grid.TextMatrix(row, pg::colWorkingIndex, Rules::Rejected(index, r));
+    rows.Text(row, pg::colWorkingIndex, Rules::Rejected(index, r));
   }
+  update.reset();
   tree_.Update();
   sheetLink_.MarkSelectedData(false);
   sheetLink_.ShowNonSelectedSubsets();
@@ -201,7 +210,7 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
   const int lngEditRow = gridEditor_.EditRow(), lngEditCol = gridEditor_.EditCol();
   if (gridEditor_.EditorOpen() && lngEditRow >= pg::kFirstDataRow &&
       lngEditRow <= pg::LastDataRow(grid))
-    gridEditor_.SetEditorTextQuietly(grid.TextMatrix(lngEditRow, lngEditCol));
+    gridEditor_.SetEditorTextQuietly(pg::RowsOf(grid).Text(lngEditRow, lngEditCol));
   worksheet_.RepositionLoadedFormsInFront();
 }
 
@@ -232,9 +241,11 @@ void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
 // ---- The undo copy, the transfer between index columns, the undo ---------------------------------
 
 void cProcessingIndexCommands::TakeIndexUndoCopy(int column, const std::string& caption) {
-  auto& grid = views_.sheet.DataNew();
-  for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r)
-    grid.TextMatrix(r, pg::colUndo, grid.TextMatrix(r, column));
+  {
+    cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
+    cProcessingRows::Update update(rows);
+    for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) rows.Text(r, pg::colUndo, rows.Text(r, column));
+  }
   bUndoTmpIndexes = column == pg::colTempIndex;
   solutions_.ForgetSubsetBackup();
   tree_.DropChecksUndo();
@@ -255,12 +266,18 @@ void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
   }
   const std::string zero = "0" + mOrvaneMain::DecimalSeparator + "0";
   cOrvaneFunctions functions;
+  // Column `to` of the rows first to last from column `from`, as one change.
+  auto transfer = [&](int from, int to, bool asIndex) {
+    cProcessingRows& rows = pg::RowsOf(grid);
+    cProcessingRows::Update update(rows);
+    for (int r = first; r <= last; ++r) {
+      const std::string index = asIndex ? functions.IndexOut(rows.Text(r, from)) : rows.Text(r, from);
+      rows.Text(r, to, index.empty() ? zero : index);
+    }
+  };
   if (mode == 0) {
     TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Working indexes");
-    for (int r = first; r <= last; ++r) {
-      const std::string index = functions.IndexOut(grid.TextMatrix(r, pg::colInputIndex));
-      grid.TextMatrix(r, pg::colWorkingIndex, index.empty() ? zero : index);
-    }
+    transfer(pg::colInputIndex, pg::colWorkingIndex, true);
     tree_.Update();
     sheetLink_.MarkSelectedData(false);
     sheetLink_.ShowNonSelectedSubsets();
@@ -268,18 +285,12 @@ void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
     worksheet_.TransferData(false);
   } else if (mode == 1) {
     TakeIndexUndoCopy(pg::colTempIndex, "Undo Tmp indexes");
-    for (int r = first; r <= last; ++r) {
-      const std::string index = functions.IndexOut(grid.TextMatrix(r, pg::colWorkingIndex));
-      grid.TextMatrix(r, pg::colTempIndex, index.empty() ? zero : index);
-    }
+    transfer(pg::colWorkingIndex, pg::colTempIndex, true);
   } else if (mode == 2) {
     // The temporary indexes come back as they stand; the stability curves of the optimisation
     // tab are made again for the new selection.
     TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Working Indexes");
-    for (int r = first; r <= last; ++r) {
-      const std::string& index = grid.TextMatrix(r, pg::colTempIndex);
-      grid.TextMatrix(r, pg::colWorkingIndex, index.empty() ? zero : std::string(index));
-    }
+    transfer(pg::colTempIndex, pg::colWorkingIndex, false);
     tree_.Update();
     sheetLink_.MarkSelectedData(false);
     sheetLink_.ShowNonSelectedSubsets();
@@ -299,9 +310,13 @@ void cProcessingIndexCommands::mnuEditUndo_Click() {
   }
   auto& grid = views_.sheet.DataNew();
   const int target = bUndoTmpIndexes ? pg::colTempIndex : pg::colWorkingIndex;
-  for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(grid); ++r) {
-    const std::string& copy = grid.TextMatrix(r, pg::colUndo);
-    if (!copy.empty()) grid.TextMatrix(r, target, copy);
+  {
+    cProcessingRows& rows = pg::RowsOf(grid);
+    cProcessingRows::Update update(rows);
+    for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
+      const std::string copy = rows.Row(r).Undo;
+      if (!copy.empty()) rows.Text(r, target, copy);
+    }
   }
   if (undo.Caption() == "Undo Change Indexes" && solutions_.SubsetsBackedUp()) {
     solutions_.RestoreSubsetBackup();

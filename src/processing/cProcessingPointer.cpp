@@ -122,8 +122,7 @@ void cProcessingPointer::pctPBT_MouseUp(int Index, int Button, int, float, float
   auto& grid = views_.sheet.DataNew();
   if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
   const int r = grid.Row();
-  const std::string text =
-      grid.TextMatrix(r, pg::colRowKey) + "/ " + grid.TextMatrix(r, pg::colId) + ": " + grid.TextMatrix(r, pg::colComments);
+  const std::string text = pg::DatumDetail(grid, r);
   auto& detail = DataDetailLabel(views_.sheet.Window(), ProcessingTab::PbtAxes);
   detail.Caption(text);
   detail.ToolTipText(text);

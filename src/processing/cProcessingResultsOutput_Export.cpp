@@ -37,6 +37,7 @@
 #include "processing/ProcessingRunState.h"
 #include "engines/ProcessingOptionValues.h"
 #include "processing/ProcessingGraphs.h"
+#include "engines/cProcessingRows.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingResultsOutput.h"
@@ -246,7 +247,8 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     ctx.PBTSeparation = engines_.oProcessingPBTInterface->PlotSeparation();
     ctx.RoseTag = engines.RoseTag(g);
     auto& grid = views_.sheet.DataNew();
-    ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
+    const cProcessingRows& rows = pg::RowsOf(grid);
+    ctx.DatumId = rows.Holds(grid.Row()) ? rows.Row(grid.Row()).Id : std::string();
     ctx.Function = MisfitFunctionName(options_.OptimFct);
     std::string path;
     if (lifecycle_.DataSheet())
@@ -354,7 +356,8 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
     ctx.StatSubsets[1] = engines_.oProcessingStatInterface->TabChoices().SubsetList[1] != 0;
     ctx.PBTSeparation = engines_.oProcessingPBTInterface->PlotSeparation();
     auto& grid = views_.sheet.DataNew();
-    ctx.DatumId = grid.TextMatrix(grid.Row(), pg::colId);
+    const cProcessingRows& rows = pg::RowsOf(grid);
+    ctx.DatumId = rows.Holds(grid.Row()) ? rows.Row(grid.Row()).Id : std::string();
     ctx.Function = MisfitFunctionName(options_.OptimFct);
     // The files in the table's order; vector texts are written to temporary files side by side,
     // then put in place one by one, so that the first failure still ends the export with the
@@ -512,9 +515,10 @@ void cProcessingResultsOutput::Copy() {
     first = std::max(first, pg::kFirstDataRow);
     end = std::min(end, last);
     std::string text;
+    const cProcessingRows& rows = pg::RowsOf(g);
     for (int r = first; r <= end; ++r) {
       if (r > first) text += "\r\n";
-      text += g.TextMatrix(r, pg::colWorkingIndex);
+      text += rows.Row(r).WorkingIndex;
     }
     Services::clipboard().Clear();
     Services::clipboard().SetText(text);

@@ -154,6 +154,11 @@ void cProcessingResultsOutput::FillResultsWindow() {
   site += "Timing           \t" + strSiteComment + nl;
   site += "Subset used        \t" + sheet_.SubsetUsed(false) + nl;
   site += nl;
+  // With nothing selected no tab holds a result of the selection: the window shows none.
+  if (selection_.Selected() == 0) {
+    fDialog_Results->txtResults.Text(site);
+    return;
+  }
 
   const ProcessingTab tab = worksheet_.ActiveTab();
   // nT as the selection counts it for the shown tab.

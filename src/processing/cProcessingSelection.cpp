@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <numeric>
 
+#include "processing/ProcessingTab.h"
+
 cProcessingSelection::Counting cProcessingSelection::CountingOfTab(int tab) {
-  if (tab == 5) return Counting::RightDihedron;
-  if (tab == 6) return Counting::Optimisation;
+  const std::optional<ProcessingTab> t = ProcessingTabOf(tab);
+  if (!t) return Counting::AllRows;
+  if (*t == ProcessingTab::RightDihedron) return Counting::RightDihedron;
+  // The stability and Mohr tabs show the optimisation's result: they count its data.
+  if (IsOptimisationTab(*t)) return Counting::Optimisation;
   return Counting::AllRows;
 }
 

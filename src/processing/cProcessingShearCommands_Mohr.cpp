@@ -69,7 +69,7 @@ void cProcessingShearCommands::oProcessingShearInterface_HighlightDataOnMohrCirc
   const auto& grid = views_.sheet.DataNew();
   const int r = grid.Row();
   const MohrPointValues v = gridEditor_.MohrValuesOfRow(r);
-  const bool selected = grid.TextMatrix(r, pg::colSelected) == "True";
+  const bool selected = pg::RowSelected(grid, r);
   cProcessingMohrInterface& mohr = *engines_.oProcessingMohrInterface;
   for (auto [layout, picture] :
        {std::pair<const char*, forms::PictureBox*>{"OptimTab", &views_.shear.pctRegression(4)},
@@ -84,5 +84,5 @@ void cProcessingShearCommands::oProcessingMohrInterface_HighlightDataOnShearNet(
   auto& net = views_.shear.pctShearStereonet(0);
   ClearMarks(net);
   const auto& grid = views_.sheet.DataNew();
-  if (grid.TextMatrix(grid.Row(), pg::colSelected) == "True") engines_.oProcessingShearInterface->NetHighlightData(net, grid.Row());
+  if (pg::RowSelected(grid, grid.Row())) engines_.oProcessingShearInterface->NetHighlightData(net, grid.Row());
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "datamodel/GridColumns.h"
+#include "engines/cProcessingRows.h"
 #include "geometry/cOrvaneFileName.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "platform/forms/Application.h"
@@ -67,17 +68,14 @@ void cProcessingSheetLifecycle::mnuWindowsAdjust_Click() {
 
 void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
   if (!dataSheet_) return;
-  auto& grid = views_.sheet.DataNew();
+  const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
   cOrvaneFunctions functions;
   {
     forms::Grid& data = dataSheet_->DataGrid();
-    for (int r = grid.FixedRows(); r <= grid.Rows() - 2; ++r) {
-      if (grid.TextMatrix(r, pg::colSelected) == pg::Footer) continue;
-      const std::string& link = grid.TextMatrix(r, pg::colLink);
-      if (link.empty() || link.find_first_not_of("0123456789") != std::string::npos) continue;
-      const int L = std::atoi(link.c_str());
+    for (const ProcessingRow& row : rows.Rows()) {
+      const int L = row.Link;
       if (L < data.FixedRows() || L >= data.Rows()) continue;
-      const std::string& id = grid.TextMatrix(r, pg::colId);
+      const std::string& id = row.Id;
       const bool second = id.size() >= 2 && id.compare(id.size() - 2, 2, "-b") == 0;
       // The link must still name this datum: rows moved in the data worksheet since the fill
       // are not written into another datum's row.
@@ -88,9 +86,9 @@ void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
       if (data.TextMatrix(L, dg::colId) != base) continue;
       const int tmpCol = second ? dg::colSet2TempSubset : dg::colSet1TempSubset;
       const int workCol = second ? dg::colSet2WorkSubset : dg::colSet1WorkSubset;
-      const std::string& tmp = grid.TextMatrix(r, pg::colTempIndex);
+      const std::string& tmp = row.TempIndex;
       if (tmp != data.TextMatrix(L, tmpCol)) data.TextMatrix(L, tmpCol, functions.IndexOut(tmp));
-      const std::string& work = grid.TextMatrix(r, pg::colWorkingIndex);
+      const std::string& work = row.WorkingIndex;
       if (work != data.TextMatrix(L, workCol)) data.TextMatrix(L, workCol, functions.IndexOut(work));
     }
   }

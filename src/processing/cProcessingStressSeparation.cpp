@@ -22,6 +22,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
+#include "engines/cProcessingRows.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmDialog_FocalPlanes.h"
@@ -207,16 +208,17 @@ void cProcessingStressSeparation::AssessDataRows(const ShearResult& result,
                                               const std::function<int(const ShearDatumResult& datum)>& minorOf) {
   indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo separate into subsets");
   auto& grid = views_.sheet.DataNew();
-  const int last = pg::LastDataRow(grid);
   RedrawOff off(grid);
+  cProcessingRows& rows = pg::RowsOf(grid);
+  cProcessingRows::Update update(rows);
   for (std::size_t d = 1; d < result.Data.size(); ++d) {
     [&] {
       // A datum whose row is gone since the run has row 0 and is passed over.
       const int r = result.Data[d].GridRow;
-      if (r < pg::kFirstDataRow || r > last || !rowTaken(r)) return;
+      if (!rows.Holds(r) || !rowTaken(r)) return;
       const int minor = minorOf(result.Data[d]);
       if (minor < 0) return;
-      grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
+      rows.Text(r, pg::colWorkingIndex, Rules::WithMinor(rows.Row(r).WorkingIndex, minor));
     }();
   }
 }
@@ -231,9 +233,9 @@ void cProcessingStressSeparation::RefreshAfterAssessment() {
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_AssessIndexes(int /*Subsets*/, const std::vector<int>& subsetIndex) {
   if (!ShearResultShown(kSeparationTitle, true)) return;
-  auto& grid = views_.sheet.DataNew();
+  const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
   AssessDataRows(engines_.oProcessingShearInterface->LastResult(),
-                 [&](int r) { return grid.TextMatrix(r, pg::colSelected) == "True"; },
+                 [&](int r) { return rows.Row(r).Selected(); },
                  [&](const ShearDatumResult& d) { return Rules::BestTensorMinor(d.BestTensor, subsetIndex); });
   // The tree shows the new subsets and counts at once; without the automatic update the data
   // are processed again by "Update".
@@ -248,11 +250,11 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessFractureType(bool bA
   auto& grid = views_.sheet.DataNew();
   const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),
                                            grid.RowSel(), pg::kFirstDataRow, pg::LastDataRow(grid));
+  const cProcessingRows& rows = pg::RowsOf(grid);
   AssessDataRows(
       engines_.oProcessingShearInterface->LastRun(),
       [&](int r) {
-        return r >= range.first && r <= range.last &&
-               (!bApplyToSubsetSelection || grid.TextMatrix(r, pg::colSelected) == "True");
+        return r >= range.first && r <= range.last && (!bApplyToSubsetSelection || rows.Row(r).Selected());
       },
       [&](const ShearDatumResult& d) {
         // Data the optimisation did not use have no fracture type.
@@ -290,11 +292,11 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessMisfitResolvedStress
   auto& grid = views_.sheet.DataNew();
   const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),
                                            grid.RowSel(), pg::kFirstDataRow, pg::LastDataRow(grid));
+  const cProcessingRows& rows = pg::RowsOf(grid);
   AssessDataRows(
       e.LastRun(),
       [&](int r) {
-        return known && r >= range.first && r <= range.last &&
-               (!bApplyToSubsetSelection || grid.TextMatrix(r, pg::colSelected) == "True");
+        return known && r >= range.first && r <= range.last && (!bApplyToSubsetSelection || rows.Row(r).Selected());
       },
       [&](const ShearDatumResult& d) {
         // Data the optimisation did not use show no value, nor has a joint that is no shear or
@@ -373,7 +375,8 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
     indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separate focal mechanisms");
     tree_.RecordChecksForUndo();
     auto& grid = views_.sheet.DataNew();
-    const int first = pg::kFirstDataRow, last = pg::LastDataRow(grid);
+    cProcessingRows& rows = pg::RowsOf(grid);
+    const int first = rows.FirstRow(), last = rows.LastRow();
     const cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
     // The optimisation's values of each row (none for a row it did not use, whose cells are empty).
     const ShearResult& run = e.LastRun();
@@ -395,18 +398,19 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
     };
     std::vector<std::string> ids;
     ids.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
-    for (int r = first; r <= last; ++r) ids.push_back(grid.TextMatrix(r, pg::colId));
+    for (int r = first; r <= last; ++r) ids.push_back(rows.Row(r).Id);
     const std::vector<int> twins = Rules::FocalTwins(ids);
     // The selection marks before the command (step of the set marks).
     std::vector<char> selected(ids.size());
-    for (int r = first; r <= last; ++r) selected[static_cast<std::size_t>(r - first)] = grid.TextMatrix(r, pg::colSelected) == "True";
+    for (int r = first; r <= last; ++r) selected[static_cast<std::size_t>(r - first)] = rows.Row(r).Selected();
     {
       RedrawOff redraw(grid);
+      cProcessingRows::Update update(rows);
       for (int r = first; r <= last; ++r) {
         [&] {
           const std::size_t i = static_cast<std::size_t>(r - first);
           if (!selected[i] || twins[i] < 0) return;
-          const std::string type = grid.TextMatrix(r, pg::colType);
+          const std::string& type = rows.Row(r).Type;
           if (type != "5" && type != "6" && type != "7") return;
           const int b = first + twins[i];
           float Fa = 0, Fb = 0, PhiA = 0, PhiB = 0;
@@ -419,8 +423,8 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
             case Rules::FocalChoice::Excluded: minorA = minorB = excluded; break;
             case Rules::FocalChoice::None: return;
           }
-          if (minorA >= 0) grid.TextMatrix(r, pg::colWorkingIndex, Rules::Rejected(grid.TextMatrix(r, pg::colWorkingIndex), minorA));
-          if (minorB >= 0) grid.TextMatrix(b, pg::colWorkingIndex, Rules::Rejected(grid.TextMatrix(b, pg::colWorkingIndex), minorB));
+          if (minorA >= 0) rows.Text(r, pg::colWorkingIndex, Rules::Rejected(rows.Row(r).WorkingIndex, minorA));
+          if (minorB >= 0) rows.Text(b, pg::colWorkingIndex, Rules::Rejected(rows.Row(b).WorkingIndex, minorB));
         }();
       }
     }
@@ -428,7 +432,7 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
     std::array<bool, 100> sets{};
     for (int r = first; r <= last; ++r) {
       if (!selected[static_cast<std::size_t>(r - first)]) continue;
-      const int major = Rules::NumberOf(grid.TextMatrix(r, pg::colWorkingIndex));
+      const int major = Rules::NumberOf(rows.Row(r).WorkingIndex);
       if (major < 0 || major > 99) {
         failed = true;
         continue;

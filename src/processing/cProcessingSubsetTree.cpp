@@ -17,6 +17,7 @@
 #include "processing/cSubsetIndexRules.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingRows.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingGridEditorLink.h"
@@ -34,12 +35,11 @@ int cProcessingSubsetTree::SubsetNodeNumber(const std::string& key) {
 }
 
 void cProcessingSubsetTree::UsedNodes(std::array<bool, 100>& sets, std::vector<bool>& nodes) const {
-  auto& grid = views_.sheet.DataNew();
+  const cProcessingRows& rows = Rows();
   sets.fill(false);
   nodes.assign(1000, false);
-  for (int r = grid.FixedRows(); r <= grid.Rows() - 2; ++r) {
-    if (grid.TextMatrix(r, pg::colSelected) == pg::Footer) continue;
-    const int k = NodeNumber(grid.TextMatrix(r, pg::colWorkingIndex));
+  for (const ProcessingRow& row : rows.Rows()) {
+    const int k = NodeNumber(row.WorkingIndex);
     if (k < 0 || k > 999) continue;  // the marking reports such a row
     nodes[static_cast<std::size_t>(k)] = true;
     sets[static_cast<std::size_t>(k / 10)] = true;

@@ -23,6 +23,7 @@ struct EngineSettings;
 struct ProcessingOptionValues;
 struct cProcessingSheetFlags;
 class cProcessingGridEditorLink;
+class cProcessingRows;
 class cProcessingSheetLink;
 class cProcessingSolutionsLink;
 class cProcessingWorksheetLink;
@@ -152,7 +153,9 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
  private:
   static std::size_t At(int i) { return static_cast<std::size_t>(i); }
   void UsedNodes(std::array<bool, 100>& sets, std::vector<bool>& nodes) const;
-  void WrongWorkingIndex(forms::Grid& grid, int row) const;
+  void WrongWorkingIndex(cProcessingRows& rows, int row) const;
+  // The worksheet's rows, with the grid's edits taken.
+  cProcessingRows& Rows() const;
   // The tree shows what is selected: the subsets of an unticked set, and the sets under an
   // unticked root, are shown unticked; their ticks are kept and come back with their set (root).
   void HideChecksOfUnselected();

@@ -2,6 +2,7 @@
 // counts by subset, the node texts, the initial-data count and the subset legend.
 #include <cstdlib>
 
+#include "engines/cProcessingRows.h"
 #include "engines/mSubsetLegend.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
@@ -22,11 +23,12 @@ constexpr forms::Color kButtonFace = 0x8000000Fu;
 
 }  // namespace
 
-void cProcessingSubsetTree::WrongWorkingIndex(forms::Grid& grid, int row) const {
-  Services::MsgBox("Wrong Working Index at row " + std::to_string(row + 1) + ", Value: " +
-                       grid.TextMatrix(row, pg::colWorkingIndex),
+cProcessingRows& cProcessingSubsetTree::Rows() const { return pg::RowsOf(views_.sheet.DataNew()); }
+
+void cProcessingSubsetTree::WrongWorkingIndex(cProcessingRows& rows, int row) const {
+  Services::MsgBox("Wrong Working Index at row " + std::to_string(row + 1) + ", Value: " + rows.Row(row).WorkingIndex,
                    vb::vbExclamation, "Marking selected data");
-  grid.TextMatrix(row, pg::colSelected, "False");
+  rows.Mark(row, false);
 }
 
 cProcessingSubsetTree::cProcessingSubsetTree(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
@@ -56,7 +58,7 @@ cProcessingSelection::State cProcessingSubsetTree::SelectionOfTicks() const {
   cProcessingSelection::State s;
   s.Rejected = options_.IndexRejectedData;
   auto& tree = views_.sheet.tvwSubsetManager();
-  const auto& grid = views_.sheet.DataNew();
+  const cProcessingRows& rows = Rows();
   const bool rootChecked = tree.Count() > 0 && tree.Node(1)->Checked();
   std::array<bool, 1000> subChecked{};
   for (forms::TreeNode* n : tree.Nodes()) {
@@ -77,10 +79,10 @@ cProcessingSelection::State cProcessingSubsetTree::SelectionOfTicks() const {
   }
   for (int k = 0; k <= 999; ++k)
     s.Subsets[static_cast<std::size_t>(k)] = s.Sets[static_cast<std::size_t>(k / 10)] && subChecked[static_cast<std::size_t>(k)];
-  for (int r = grid.FixedRows(); r <= grid.Rows() - 1; ++r) {
-    const std::string& mark = grid.TextMatrix(r, pg::colSelected);
-    if (mark == pg::Footer || mark.empty()) continue;
-    const int k = NodeNumber(grid.TextMatrix(r, pg::colWorkingIndex));
+  for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
+    const ProcessingRow& row = rows.Row(r);
+    if (!row.HoldsDatum()) continue;
+    const int k = NodeNumber(row.WorkingIndex);
     if (k < 0 || k / 10 > 99) continue;
     const std::size_t set = static_cast<std::size_t>(k / 10);
     ++s.SubsetRows[static_cast<std::size_t>(k)];
@@ -90,7 +92,7 @@ cProcessingSelection::State cProcessingSubsetTree::SelectionOfTicks() const {
       ++s.SetSelected[set];
     }
     if (!s.Sets[set]) continue;
-    const std::string& code = grid.TextMatrix(r, pg::colSense);
+    const std::string& code = row.Sense;
     for (int c = 0; c < cProcessingSelection::kCountings; ++c)
       if (cProcessingSelection::Counted(static_cast<cProcessingSelection::Counting>(c), code))
         ++s.Initial[static_cast<std::size_t>(c)];
@@ -110,8 +112,9 @@ void cProcessingSubsetTree::Mark(bool bUpdate) {
   const cProcessingSelection::State& s = selection_.Value();
   intPrimarySubsetSelectedDataNumber = s.SetSelected;
   intSecondarySubsetSelectedDataNumber.fill(0);
+  cProcessingRows& rows = Rows();
   for (int r : s.Rows) {
-    const int k = NodeNumber(views_.sheet.DataNew().TextMatrix(r, pg::colWorkingIndex));
+    const int k = NodeNumber(rows.Row(r).WorkingIndex);
     ++intSecondarySubsetSelectedDataNumber[static_cast<std::size_t>(k)];
   }
   auto& tree = views_.sheet.tvwSubsetManager();
@@ -134,30 +137,32 @@ void cProcessingSubsetTree::Mark(bool bUpdate) {
   grid.Redraw(false);
   const int row = grid.Row(), col = grid.Col();
   const forms::Color marker = display_.Graphics.Longs[2];
-  for (int r = grid.FixedRows(); r <= grid.Rows() - 1; ++r) {
-    const std::string& mark = grid.TextMatrix(r, pg::colSelected);
-    if (mark == pg::Footer || mark.empty()) continue;
-    const int k = NodeNumber(grid.TextMatrix(r, pg::colWorkingIndex));
+  {
+  // The marks are written as one change of the rows.
+  cProcessingRows::Update marking(rows);
+  for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
+    if (!rows.Row(r).HoldsDatum()) continue;
+    const int k = NodeNumber(rows.Row(r).WorkingIndex);
     const int set = k / 10;
     if (set > 99 || k < 0) {
-      WrongWorkingIndex(grid, r);
+      WrongWorkingIndex(rows, r);
       continue;
     }
     grid.Row(r);
     grid.Col(pg::colNumber);
     const bool selected = s.Subsets[static_cast<std::size_t>(k)];
+    rows.Mark(r, selected);
     if (selected) {
-      grid.TextMatrix(r, pg::colSelected, "True");
       grid.CellBackColor(marker);
       const forms::Color sc = setColor[static_cast<std::size_t>(set)];
       grid.CellForeColor(sc > 0 && sc < 0x80000000u ? sc : subColor[static_cast<std::size_t>(k)]);
       grid.CellFontBold(true);
     } else {
-      grid.TextMatrix(r, pg::colSelected, "False");
       grid.CellBackColor(kButtonFace);
       grid.CellForeColor(0);
       grid.CellFontBold(false);
     }
+  }
   }
   grid.Col(col);
   grid.Row(row);
@@ -230,11 +235,11 @@ std::array<bool, 10> cProcessingSubsetTree::MinorSubsetsSelected() const {
 
 int cProcessingSubsetTree::CountInitialData() {
   // A row whose working index names no node is told of again, as the marking tells of it.
-  auto& grid = views_.sheet.DataNew();
-  for (int r = grid.FixedRows(); r <= grid.Rows() - 2; ++r) {
-    if (grid.TextMatrix(r, pg::colSelected).empty()) continue;
-    const int k = NodeNumber(grid.TextMatrix(r, pg::colWorkingIndex));
-    if (k < 0 || k / 10 > 99) WrongWorkingIndex(grid, r);
+  cProcessingRows& rows = Rows();
+  for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
+    if (!rows.Row(r).HoldsDatum()) continue;
+    const int k = NodeNumber(rows.Row(r).WorkingIndex);
+    if (k < 0 || k / 10 > 99) WrongWorkingIndex(rows, r);
   }
   Publish();
   return selection_.InitialData(views_.sheet.sstProcessing().Tab());

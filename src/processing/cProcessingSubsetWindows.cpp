@@ -16,6 +16,7 @@
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
+#include "engines/cProcessingRows.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmDialog_StatAssessIndexes.h"
@@ -107,11 +108,15 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_ApplySeparation(bool bA
                                            grid.RowSel(), pg::kFirstDataRow, lastData);
   const std::vector<int> minors = Rules::StatSubsetMinors(data, SubsetIndexes, lastData + 1);
   grid.Redraw(false);
-  for (int r = range.first; r <= range.last; ++r) {
-    const int minor = minors[static_cast<std::size_t>(r)];
-    if (minor < 0) continue;
-    if (bApplyToSubsetSelection && grid.TextMatrix(r, pg::colSelected) != "True") continue;
-    grid.TextMatrix(r, pg::colWorkingIndex, Rules::WithMinor(grid.TextMatrix(r, pg::colWorkingIndex), minor));
+  {
+    cProcessingRows& rows = pg::RowsOf(grid);
+    cProcessingRows::Update update(rows);
+    for (int r = range.first; r <= range.last; ++r) {
+      const int minor = minors[static_cast<std::size_t>(r)];
+      if (minor < 0) continue;
+      if (bApplyToSubsetSelection && !rows.Row(r).Selected()) continue;
+      rows.Text(r, pg::colWorkingIndex, Rules::WithMinor(rows.Row(r).WorkingIndex, minor));
+    }
   }
   grid.Redraw(true);
   if (!flags_.bAutoUpdate) {

@@ -27,6 +27,7 @@
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingTab.h"
+#include "engines/cProcessingRows.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingTabDriver.h"
@@ -153,12 +154,11 @@ void cProcessingTabDriver::BuildRowIndexTable(bool keep) {
     lngGridRowIndex.resize(size);
   else
     lngGridRowIndex.assign(size, 0);
-  for (int r = grid.FixedRows(); r <= grid.Rows() - 2; ++r) {
-    const std::string& key = grid.TextMatrix(r, ProcessingGridColumns::colRowKey);
-    // A key that is not a number keeps the entry the row had.
-    if (!key.empty() && mOrvaneMain::IsNumericText(key))
-      lngGridRowIndex[static_cast<std::size_t>(r)] =
-          static_cast<int>(mOrvaneMain::SingleFromString(key));
+  const cProcessingRows& rows = ProcessingGridColumns::RowsOf(grid);
+  for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
+    // A row without a key keeps the entry it had.
+    const int key = rows.Row(r).Key;
+    if (key != 0) lngGridRowIndex[static_cast<std::size_t>(r)] = key;
   }
 }
 

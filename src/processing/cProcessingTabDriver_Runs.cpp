@@ -307,8 +307,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
     e.DiederDrawPlot();
     auto& grid = views_.sheet.DataNew();
     const int row = grid.Row();
-    if (row >= grid.FixedRows() && row < grid.Rows() &&
-        grid.TextMatrix(row, ProcessingGridColumns::colSelected) == "True") {
+    if (ProcessingGridColumns::RowSelected(grid, row)) {
       Trace("Dieder.pctDiederCurrentCountingNet");
       e.pctDiederCurrentCountingNet(row);
     }

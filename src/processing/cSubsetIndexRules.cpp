@@ -38,8 +38,8 @@ cSubsetIndexRules::Range cSubsetIndexRules::RowsOf(int applyTo, int row, int row
   return r;
 }
 
-bool cSubsetIndexRules::RowTaken(int applyTo, const std::string& selectionMark) {
-  return applyTo != SelectedSubsets || selectionMark == "True";
+bool cSubsetIndexRules::RowTaken(int applyTo, bool selected) {
+  return applyTo != SelectedSubsets || selected;
 }
 
 // ---- Index texts --------------------------------------------------------------------------------
@@ -190,13 +190,13 @@ bool cSubsetIndexRules::Matches(const Query& q, const std::string& rowText) {
 
 std::optional<std::string> cSubsetIndexRules::ArbitraryRow(int action, const std::string& oldIndex,
                                                            const std::string& newIndex, const std::string& w,
-                                                           const std::string& mark) {
+                                                           bool selected) {
   switch (action) {
     case 0:
       if (MajorPart(w) == oldIndex) return newIndex + Sep() + MinorPart(w);
       return std::nullopt;
     case 1:
-      if (mark == "True") return newIndex;
+      if (selected) return newIndex;
       return std::nullopt;
     case 2:
       if (SameIndex(w, oldIndex)) return newIndex;

@@ -25,8 +25,8 @@ class cSubsetIndexRules {
   };
   // Choice 0: Row to RowSel in either order, clipped to the data rows; 1 and 2: every data row.
   static Range RowsOf(int applyTo, int row, int rowSel, int firstData, int lastData);
-  // A row of the range is treated unless choice 1 meets a row whose mark is not "True".
-  static bool RowTaken(int applyTo, const std::string& selectionMark);
+  // A row of the range is treated unless choice 1 meets a row that is not selected.
+  static bool RowTaken(int applyTo, bool selected);
 
   // ---- Index texts ---------------------------------------------------------------------------
   // Major of one or two digits, "," or ".", one minor digit.
@@ -122,7 +122,7 @@ class cSubsetIndexRules {
   // The new working index of a row, or nothing when the row keeps it.
   static std::optional<std::string> ArbitraryRow(int action, const std::string& oldIndex,
                                                  const std::string& newIndex, const std::string& workingIndex,
-                                                 const std::string& selectionMark);
+                                                 bool selected);
   // A solution's subsets list rewritten (parts joined by " / "); partSelected tells, for action
   // 1, whether the part's set and subset carry their marks.
   static std::string ArbitraryList(int action, const std::string& oldIndex, const std::string& newIndex,

@@ -106,9 +106,13 @@ struct frmOrvaneProcessingSheet::Parts {
                       ws.switches_, ws.run_, subsetTree, solutions, indexCommands, stressControls, lifecycle,
                       shearCommands, graphics) {
     reports.SelectionMarker([&ws] { ws.MarkSelectedData(false); });
-    selection.Observe([this](const cProcessingSelection&) { shearCommands.SelectionChanged(); });
     // An open results window follows the shown tab's result once its run ends, never the
-    // selection itself (its nT would change before the result's n).
+    // selection itself (its nT would change before the result's n); but a selection of nothing
+    // has no result at once, whether the tab runs again or not.
+    selection.Observe([this](const cProcessingSelection& s) {
+      shearCommands.SelectionChanged();
+      if (s.Selected() == 0) results.ResultChanged();
+    });
     tabDriver.ObserveResult([this] { results.ResultChanged(); });
   }
   // The selection value comes first: the tree publishes it, the others observe it.

@@ -1,6 +1,10 @@
 // Marking of the selected data (the subset tree marks, the worksheet follows), and the row
 // heights and colours that follow the selection.
+#include <algorithm>
+#include <vector>
+
 #include "engines/cNoValidDataWarnings.h"
+#include "engines/cProcessingRows.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
@@ -20,8 +24,8 @@ void frmOrvaneProcessingSheet::MarkSelectedData(bool bUpdate) {
   cNoValidDataWarnings::Marked(Ctl<forms::Grid>("DataNew"));
   {
     auto& grid = Ctl<forms::Grid>("DataNew");
-    bool ticked = false;
-    for (int r = grid.FixedRows(); r < grid.Rows() && !ticked; ++r) ticked = grid.TextMatrix(r, pg::colSelected) == "True";
+    const std::vector<ProcessingRow>& rows = pg::RowsOf(grid).Rows();
+    const bool ticked = std::any_of(rows.begin(), rows.end(), [](const ProcessingRow& row) { return row.Selected(); });
     ShowNothingTickedHint(*this, !ticked && grid.Rows() > grid.FixedRows());
   }
 
@@ -46,12 +50,13 @@ void frmOrvaneProcessingSheet::ShowNonSelectedSubsets() {
   auto& grid = Ctl<forms::Grid>("DataNew");
   const bool showAll = Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Checked();
   grid.Redraw(false);
-  for (int r = grid.FixedRows(); r <= grid.Rows() - 1; ++r) {
-    const std::string& mark = grid.TextMatrix(r, pg::colSelected);
-    if (mark.empty()) grid.RowHeight(r, 0);
-    else if (mark == pg::Footer) grid.RowHeight(r, 270);
-    else grid.RowHeight(r, (mark == "True" || showAll) ? 270 : 0);
+  const cProcessingRows& rows = pg::RowsOf(grid);
+  for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
+    const ProcessingRow& row = rows.Row(r);
+    grid.RowHeight(r, row.HoldsDatum() && (row.Selected() || showAll) ? 270 : 0);
   }
+  // The footer row under the data.
+  if (rows.LastRow() + 1 < grid.Rows()) grid.RowHeight(rows.LastRow() + 1, 270);
   if (grid.Row() > grid.FixedRows()) GridEditor().FgHighlightRowNew();
   grid.Redraw(true);
 }
@@ -71,10 +76,9 @@ void frmOrvaneProcessingSheet::HighlightSelectedSubsets() {
     grid.ColSel(pg::colUndo);
     grid.CellBackColor(pg::kGreyBackColor);
   }
-  for (int r = grid.FixedRows(); r <= last; ++r) {
-    const std::string& mark = grid.TextMatrix(r, pg::colSelected);
-    if (mark == pg::Footer) continue;
-    if (highlight && mark != "False") {
+  const cProcessingRows& rows = pg::RowsOf(grid);
+  for (int r = rows.FirstRow(); r <= std::min(last, rows.LastRow()); ++r) {
+    if (highlight && rows.Row(r).Mark != RowMark::Unselected) {
       grid.Row(r);
       grid.Col(1);
       grid.RowSel(r);

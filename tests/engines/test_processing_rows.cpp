@@ -21,7 +21,7 @@ std::vector<ProcessingRow> ThreeRows() {
   for (int i = 0; i < 3; ++i) {
     rows[static_cast<std::size_t>(i)].Key = i + 1;
     rows[static_cast<std::size_t>(i)].Id = "F" + std::to_string(i + 1);
-    rows[static_cast<std::size_t>(i)].Mark = "False";
+    rows[static_cast<std::size_t>(i)].Mark = RowMark::Unselected;
   }
   return rows;
 }
@@ -118,6 +118,30 @@ TEST(ProcessingRows, SelectedRowsAreThoseMarkedTrueInOrder) {
   EXPECT_TRUE(rows.SelectedRows().empty());
 }
 
+// A mark is a flag: the grid's texts give it and it shows as its own text; a text the tree
+// never writes is no selection, and a row without a mark holds no datum.
+TEST(ProcessingRows, AMarkIsAFlagReadFromAndShownAsItsText) {
+  struct Case {
+    const char* text;
+    RowMark mark;
+    const char* shown;
+  };
+  const Case cases[] = {{"True", RowMark::Selected, "True"},
+                        {"False", RowMark::Unselected, "False"},
+                        {"", RowMark::None, ""},
+                        {"true", RowMark::Unselected, "False"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ProcessingRow row;
+    cProcessingRows::PutText(row, pg::colSelected, c.text);
+    EXPECT_EQ(row.Mark, c.mark);
+    EXPECT_EQ(cProcessingRows::TextOf(row, pg::colSelected), c.shown);
+    EXPECT_EQ(cProcessingRows::Reads(row, pg::colSelected, c.text), std::string(c.text) == c.shown);
+    EXPECT_EQ(row.HoldsDatum(), c.mark != RowMark::None);
+    EXPECT_EQ(row.Selected(), c.mark == RowMark::Selected);
+  }
+}
+
 TEST(ProcessingRows, RowsOutsideAndColumnsUnknownAreRefused) {
   cProcessingRows rows;
   rows.Assign(ThreeRows());
@@ -155,7 +179,7 @@ TEST(ProcessingRowsView, AFillGoesToTheRowsAndTheGridShowsThem) {
   EXPECT_EQ(b.Sense, "D");
   EXPECT_EQ(b.Key, 3);
   EXPECT_EQ(b.Link, 4) << "the data worksheet's row";
-  EXPECT_EQ(b.Mark, "False");
+  EXPECT_EQ(b.Mark, RowMark::Unselected);
   EXPECT_EQ(s.rows.Row(s.FirstDataRow() + 3).Line, "") << "a plane alone has no line";
   s.ExpectGridShowsRows();
 

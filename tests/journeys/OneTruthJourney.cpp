@@ -736,3 +736,124 @@ TEST_F(OneTruthJourney, CopiedWorkingIndexesPasteBackUnchanged) {
   EXPECT_EQ(p.Ctl<forms::TreeView>("tvwSubsetManager").Count(), nodes);
   ExpectTreeAndGridShowTheSelection(p);
 }
+
+// The stability and Mohr tabs show the optimisation's result: their nT is the optimisation's,
+// counted from the same ticks by its rule, and follows a change of the ticks made on them.
+TEST_F(OneTruthJourney, TheStabilityAndMohrTabsCountNTAsTheOptimisationDoes) {
+  frmOrvaneProcessingSheet& p = OpenInProcessing("sample.ovx");
+  TickSampleSubsets(p);
+  const cProcessingSelection& s = p.Selection();
+  // The sample holds data the optimisation does not read: its nT differs from a count of every row.
+  ASSERT_LT(s.Value().Initial[static_cast<std::size_t>(cProcessingSelection::Counting::Optimisation)],
+            s.Value().Initial[static_cast<std::size_t>(cProcessingSelection::Counting::AllRows)]);
+  ClickTab(p, "sstProcessing", 6);
+  Settle(50);
+  Click(p, "cmdSigmaOptimize", 0);
+  Settle(50);
+  const Counts optim = Shown(p, 6);
+  ASSERT_EQ(optim.nT, s.InitialData(6));
+  for (int tab : {7, 8, 6}) {
+    SCOPED_TRACE("tab " + std::to_string(tab));
+    ClickTab(p, "sstProcessing", tab);
+    Settle(50);
+    ASSERT_EQ(PendingModals(), 0u);
+    EXPECT_EQ(Number(p, "txtShear", 0), optim.nT);
+    EXPECT_EQ(Number(p, "txtShear", 0), s.InitialData(tab));
+  }
+  // A subset unticked and ticked again on the stability tab: its nT is the optimisation's still.
+  ClickTab(p, "sstProcessing", 7);
+  Settle(50);
+  TickNode(p, "tvwSubsetManager", "Subset1,0");
+  Settle(50);
+  TickNode(p, "tvwSubsetManager", "Subset1,0");
+  Settle(50);
+  Update(p);
+  EXPECT_EQ(Number(p, "txtShear", 0), s.InitialData(6));
+  EXPECT_EQ(Number(p, "txtShear", 0), optim.nT);
+}
+
+// With nothing ticked no observer shows the last result: the open results window, the
+// uncertainty table, the Frohlich triangle's tensor dot and n/nT are empty; ticking again
+// brings the result back.
+TEST_F(OneTruthJourney, WithNothingTickedNoObserverShowsTheLastResult) {
+  frmOrvaneProcessingSheet& p = OpenInProcessing("sample.ovx");
+  TickSampleSubsets(p);
+  // The P-B-T tab holds a result of the selection too.
+  ClickTab(p, "sstProcessing", 4);
+  Settle(50);
+  ClickTab(p, "sstProcessing", 6);
+  Settle(50);
+  Click(p, "cmdSigmaOptimize", 0);
+  Settle(50);
+  OnModal("Display Tensor parameters", [this](QWidget* w) { ClickButton(w, "OK"); });
+  ChooseMenu({"Edit", "Display Results"});
+  Settle(50);
+  forms::Form& w = FormNamed("frmDialog_Results");
+  ASSERT_TRUE(Window(w)->isVisible());
+  const std::string shown = Text(w, "txtResults").toStdString();
+  // Red pixels in the net's corner that holds the Frohlich triangle (its lower right quarter,
+  // under the stress arrows of the tab's tensor): the tensor's dot.
+  auto reds = [&](const char* net = "pctShearStereonet") {
+    const QImage image = Grab(p, net, 0);
+    int n = 0;
+    for (int y = image.height() * 3 / 4; y < image.height(); ++y)
+      for (int x = image.width() * 3 / 4; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+    return n;
+  };
+  // The result as the observers show it: the window's tensor, the uncertainty table, n/nT and
+  // the tensor's red dot in the Frohlich triangle of each tab.
+  ASSERT_NE(shown.find("Sigma1 (plunge/azimuth)"), std::string::npos) << shown;
+  ASSERT_FALSE(Text(p, "lblShearUncValue", 1).isEmpty());
+  ASSERT_FALSE(Text(p, "lblShearQRValue", 1).isEmpty());
+  ASSERT_GT(Number(p, "lblShearDataAfterSeparationValue"), 0);
+  ASSERT_GT(reds(), 0);
+  ASSERT_GT(reds("pctPBT"), 0);
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Step steps[] = {
+      {"untick root", [&] { TickNode(p, "tvwSubsetManager", "Root"); }},
+      {"the stability tab", [&] { ClickTab(p, "sstProcessing", 7); }},
+      {"the P-B-T tab", [&] { ClickTab(p, "sstProcessing", 4); }},
+      {"back on the optimisation tab", [&] { ClickTab(p, "sstProcessing", 6); }},
+      {"automatic update off, tick and untick root",
+       [&] {
+         if (p.Flags().bAutoUpdate) Click(p, "cmdAutoUpdate");
+         TickNode(p, "tvwSubsetManager", "Root");
+         Settle(50);
+         TickNode(p, "tvwSubsetManager", "Root");
+       }},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.run();
+    Settle(50);
+    ASSERT_EQ(PendingModals(), 0u);
+    ASSERT_EQ(p.Selection().Selected(), 0);
+    ASSERT_TRUE(Window(w)->isVisible());
+    const std::string empty = Text(w, "txtResults").toStdString();
+    EXPECT_EQ(empty.find("Sigma1"), std::string::npos) << empty;
+    EXPECT_EQ(empty.find("Number of data used"), std::string::npos) << empty;
+    EXPECT_NE(empty.find("Site identification"), std::string::npos) << empty;
+    const int tab = p.Ctl<forms::TabStrip>("sstProcessing").Tab();
+    if (tab == 4) {
+      EXPECT_EQ(reds("pctPBT"), 0) << "the P-B-T triangle shows the last run's tensor";
+    }
+    if (tab != 6) continue;
+    for (int i : {1, 2, 3, 13}) EXPECT_TRUE(Text(p, "lblShearUncValue", i).isEmpty()) << i;
+    EXPECT_TRUE(Text(p, "lblShearQRValue", 1).isEmpty());
+    EXPECT_EQ(Number(p, "lblShearDataAfterSeparationValue"), 0);
+    EXPECT_EQ(reds(), 0) << "the Frohlich triangle shows the last run's tensor";
+  }
+  // Ticked again and updated, the tab runs and every observer shows a result again.
+  TickNode(p, "tvwSubsetManager", "Root");
+  Settle(50);
+  Update(p);
+  Click(p, "cmdSigmaOptimize", 0);
+  Settle(50);
+  ASSERT_GT(p.Selection().Selected(), 0);
+  EXPECT_NE(Text(w, "txtResults").toStdString().find("Sigma1 (plunge/azimuth)"), std::string::npos);
+  EXPECT_GT(Number(p, "lblShearDataAfterSeparationValue"), 0);
+  EXPECT_GT(reds(), 0);
+}

@@ -8,6 +8,7 @@
 
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingRowsView.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
@@ -149,6 +150,9 @@ class LifecyclePartLinks : public ::testing::Test {
   ScopedService<MessageBox> boxGuard{box};
   forms::Form form{"frmOrvaneProcessingSheet"};
   bool made = (CreateProcessingSheetControls(form), true);
+  // The grid is the view of the sheet's rows, as on the worksheet.
+  cProcessingRows rows;
+  cProcessingRowsView rowsView{rows, form.Ctl<forms::Grid>("DataNew")};
   ProcessingSheetViews views{form};
   FormWindow window{form};
   std::vector<std::string> log;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSolutionsLink.h"
+#include "engines/cProcessingRowsView.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingTabDriverLink.h"
@@ -176,6 +178,8 @@ struct PlainSheet {
   Log log;
   FakeWorksheet worksheet{log};
   RecordingSheetLink sheetLink;
+  cProcessingRows rows;
+  std::unique_ptr<cProcessingRowsView> rowsView;
 
   explicit PlainSheet(const std::vector<std::string>& workingIndexes) : grid(MakeGrid(form)) {
     grid.Rows(pg::kFirstDataRow + static_cast<int>(workingIndexes.size()) + 1);
@@ -187,6 +191,8 @@ struct PlainSheet {
       grid.TextMatrix(r, pg::colWorkingIndex, workingIndexes[static_cast<std::size_t>(k)]);
     }
     grid.TextMatrix(grid.Rows() - 1, pg::colSelected, pg::Footer);
+    // The grid is the view of the sheet's rows, as on the worksheet.
+    rowsView = std::make_unique<cProcessingRowsView>(rows, grid);
   }
   static forms::Grid& MakeGrid(forms::Form& form) {
     CreateProcessingSheetControls(form);

@@ -91,9 +91,10 @@ TEST(SelectionValue, EachTabCountsItsOwnRowsOfTheTickedSets) {
     EXPECT_EQ(cProcessingSelection::Counted(C::RightDihedron, c.code), c.dieder);
     EXPECT_EQ(cProcessingSelection::Counted(C::Optimisation, c.code), c.optim);
   }
-  for (int tab : {1, 2, 3, 4, 7, 8, 9}) EXPECT_EQ(cProcessingSelection::CountingOfTab(tab), C::AllRows) << tab;
+  for (int tab : {1, 2, 3, 4, 9}) EXPECT_EQ(cProcessingSelection::CountingOfTab(tab), C::AllRows) << tab;
   EXPECT_EQ(cProcessingSelection::CountingOfTab(5), C::RightDihedron);
-  EXPECT_EQ(cProcessingSelection::CountingOfTab(6), C::Optimisation);
+  // The stability and Mohr tabs show the optimisation's result and count as it does.
+  for (int tab : {6, 7, 8}) EXPECT_EQ(cProcessingSelection::CountingOfTab(tab), C::Optimisation) << tab;
 }
 
 }  // namespace

@@ -28,11 +28,10 @@ TEST(SubsetIndexRules, RowsOfAChoiceTakeEitherOrderAndStopAtTheLastDataRow) {
     EXPECT_EQ(r.first, c.first);
     EXPECT_EQ(r.last, c.last);
   }
-  EXPECT_TRUE(R::RowTaken(0, "False"));
-  EXPECT_TRUE(R::RowTaken(2, "False"));
-  EXPECT_TRUE(R::RowTaken(1, "True"));
-  EXPECT_FALSE(R::RowTaken(1, "False"));
-  EXPECT_FALSE(R::RowTaken(1, ""));
+  EXPECT_TRUE(R::RowTaken(0, false));
+  EXPECT_TRUE(R::RowTaken(2, false));
+  EXPECT_TRUE(R::RowTaken(1, true));
+  EXPECT_FALSE(R::RowTaken(1, false));
 }
 
 TEST(SubsetIndexRules, ANewMinorKeepsTheMajorAndWritesTheSeparatorOfTheLocale) {
@@ -179,24 +178,24 @@ TEST(SubsetIndexRules, ArbitraryActionsOnAWorkingIndex) {
     const char* oldIndex;
     const char* newIndex;
     const char* working;
-    const char* mark;
+    bool selected;
     const char* expected;  // nullptr: kept
   };
   const Case cases[] = {
-      {0, "1", "12", "1,3", "False", "12,3"},   {0, "1", "12", "11,3", "False", nullptr},
-      {0, "1", "12", "21,3", "True", nullptr},  {0, "1", "12", "1.3", "False", "12,3"},
-      {1, "", "4,0", "1,0", "True", "4,0"},     {1, "", "4,0", "1,0", "False", nullptr},
-      {2, "1,2", "5,1", "1,2", "False", "5,1"}, {2, "1,2", "5,1", "1.2", "False", "5,1"},
-      {2, "1.2", "5,1", "1,2", "False", "5,1"}, {2, "1,2", "5,1", "11,2", "False", nullptr},
-      {3, "Any", "5", "12,3", "False", "12,5"}, {3, "Any", "5", "1,0", "False", "1,5"},
-      {3, "12", "5", "12,3", "False", "12,5"},  {3, "12", "5", "2,3", "False", nullptr},
-      {4, "2", "7", "3,2", "False", "3,7"},     {4, "2", "7", "3,7", "False", nullptr},
-      {4, "Any", "7", "3,4", "False", "3,7"},   {4, "Any", "7", "", "False", "0,7"},
+      {0, "1", "12", "1,3", false, "12,3"},   {0, "1", "12", "11,3", false, nullptr},
+      {0, "1", "12", "21,3", true, nullptr},  {0, "1", "12", "1.3", false, "12,3"},
+      {1, "", "4,0", "1,0", true, "4,0"},     {1, "", "4,0", "1,0", false, nullptr},
+      {2, "1,2", "5,1", "1,2", false, "5,1"}, {2, "1,2", "5,1", "1.2", false, "5,1"},
+      {2, "1.2", "5,1", "1,2", false, "5,1"}, {2, "1,2", "5,1", "11,2", false, nullptr},
+      {3, "Any", "5", "12,3", false, "12,5"}, {3, "Any", "5", "1,0", false, "1,5"},
+      {3, "12", "5", "12,3", false, "12,5"},  {3, "12", "5", "2,3", false, nullptr},
+      {4, "2", "7", "3,2", false, "3,7"},     {4, "2", "7", "3,7", false, nullptr},
+      {4, "Any", "7", "3,4", false, "3,7"},   {4, "Any", "7", "", false, "0,7"},
   };
   ScopedDecimalSeparator comma(",");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.action) + " " + c.oldIndex + "->" + c.newIndex + " on " + c.working);
-    const auto out = R::ArbitraryRow(c.action, c.oldIndex, c.newIndex, c.working, c.mark);
+    const auto out = R::ArbitraryRow(c.action, c.oldIndex, c.newIndex, c.working, c.selected);
     if (c.expected) {
       ASSERT_TRUE(out.has_value());
       EXPECT_EQ(*out, c.expected);
@@ -205,7 +204,7 @@ TEST(SubsetIndexRules, ArbitraryActionsOnAWorkingIndex) {
     }
   }
   ScopedDecimalSeparator dot(".");
-  EXPECT_EQ(*R::ArbitraryRow(0, "1", "12", "1,3", "False"), "12.3");
+  EXPECT_EQ(*R::ArbitraryRow(0, "1", "12", "1,3", false), "12.3");
 }
 
 TEST(SubsetIndexRules, ArbitraryActionsOnASolutionsSubsetsList) {

@@ -17,6 +17,7 @@
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingStatInterface.h"
@@ -402,9 +403,13 @@ class DiederCommandsPartLinks : public ::testing::Test {
  protected:
   DiederCommandsPartLinks() {
     CreateProcessingSheetControls(form);
+    // The grid is the view of the sheet's rows, as on the worksheet.
+    rowsView = std::make_unique<cProcessingRowsView>(rows, form.Ctl<forms::Grid>("DataNew"));
     engines.oProcessingDiederInterface = std::make_unique<cProcessingDiederInterface>();
     engines.oProcessingDiederInterface->TransferForm(form, worksheet);
   }
+  cProcessingRows rows;
+  std::unique_ptr<cProcessingRowsView> rowsView;
 
   // The pointer of the worksheet, its tab control, grid and subset tree, all equal to p.
   bool PointersAre(int p) const {
