@@ -555,6 +555,11 @@ void RasterPicture::Polyline(const std::vector<Point2>& points, int color) {
   poly.reserve(static_cast<qsizetype>(points.size()));
   for (const Point2& pt : points) poly.append(ToPx(pt.x, pt.y));
   const QPen& pen = CurrentPen(color);
+  if (TracePolyline(poly, pen)) {
+    currentX_ = points.back().x;
+    currentY_ = points.back().y;
+    return;
+  }
   PaintWithMode([&](QPainter& p) {
     p.setPen(pen);
     if (poly.size() == 1)
@@ -827,6 +832,51 @@ bool RasterPicture::StampLine(const QPointF& a, const QPointF& b, const QPen& pe
   for (const auto& [ox, oy] : stamp.pixels)
     reinterpret_cast<QRgb*>(bits + (ay + oy) * stride)[ax + ox] = colour;
   ++linesStamped_;
+  if (!autoRedraw_) hasTransient_ = true;
+  NotifyChanged();
+  return true;
+}
+
+bool RasterPicture::TracePolyline(const QPolygonF& poly, const QPen& pen) {
+  if (!polylineRunsOn_ || drawMode_ != vb::vbCopyPen || clip_ || poly.size() < 2) return false;
+  if (pen.style() != Qt::SolidLine || pen.width() > 1 || pen.color().alpha() != 255) return false;
+  const int w = Width(), h = Height();
+  for (const QPointF& pt : poly)
+    if (!(pt.x() >= 0 && pt.y() >= 0 && pt.x() < w && pt.y() < h)) return false;
+  QImage& target = Target();
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  const QRgb colour = pen.color().rgba();
+  const auto put = [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour; };
+  // Each segment steps along its longer axis from the lower end, one pixel a step; the other
+  // axis advances by the slope in 16.16 fixed point, started half a step on when it grows, and
+  // takes the pixel it falls in. Both ends are painted, so segments always join.
+  for (qsizetype i = 1; i < poly.size(); ++i) {
+    int x0 = static_cast<int>(poly[i - 1].x()), y0 = static_cast<int>(poly[i - 1].y());
+    int x1 = static_cast<int>(poly[i].x()), y1 = static_cast<int>(poly[i].y());
+    if (std::abs(x1 - x0) < std::abs(y1 - y0)) {
+      if (y0 > y1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+      }
+      const std::int64_t step = std::int64_t{x1 - x0} * 65536 / (y1 - y0);
+      std::int64_t x = std::int64_t{x0} * 65536 + (step > 0 ? step / 2 : 0);
+      for (int y = y0; y <= y1; ++y, x += step) put(static_cast<int>(x >> 16), y);
+    } else {
+      if (x0 > x1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+      }
+      if (x0 == x1) {
+        put(x0, y0);
+        continue;
+      }
+      const std::int64_t step = std::int64_t{y1 - y0} * 65536 / (x1 - x0);
+      std::int64_t y = std::int64_t{y0} * 65536 + (step > 0 ? step / 2 : 0);
+      for (int x = x0; x <= x1; ++x, y += step) put(x, static_cast<int>(y >> 16));
+    }
+  }
+  ++polylinesTraced_;
   if (!autoRedraw_) hasTransient_ = true;
   NotifyChanged();
   return true;
