@@ -171,9 +171,9 @@ class RasterPicture : public Picture {
   };
   // Paints the line from a to b (whole pixels) from its stamp; false when it must be painted.
   bool StampLine(const QPointF& a, const QPointF& b, const QPen& pen);
-  // Traces a polyline (whole pixels) into the layer; false when it must be painted (a pen, mode
-  // or clip the tracing does not reproduce, or a point outside the picture).
-  bool TracePolyline(const QPolygonF& poly, const QPen& pen);
+  // Traces a polyline (whole pixels) in the current pen into the layer; false when it must be
+  // painted (a pen, mode or clip the tracing does not reproduce, or a point outside the picture).
+  bool TracePolyline(const QPolygonF& poly);
 
   QImage persistent_;
   QImage transient_;
@@ -202,6 +202,11 @@ class RasterPicture : public Picture {
   struct PenMade {
     int color = 0, width = 0, style = 0;
     QPen pen;
+    // The pen's colour as the layer holds it; whether it paints in one opaque colour without
+    // dashes; its width in pixels, cap and join (asked of the pen once, not per line drawn).
+    QRgb rgba = 0;
+    bool plain = false;
+    int penWidth = 0, cap = 0, join = 0;
   };
   mutable std::optional<PenMade> pen_;
   struct BrushMade {
