@@ -657,6 +657,13 @@ void RasterPicture::Circle(float x, float y, float radius, int color, std::optio
   }
   const QRectF rect(cr.x() - rx, cr.y() - ry, 2 * rx, 2 * ry);
   const bool arc = start.has_value() || end.has_value();
+  const QPen& pen = CurrentPen(color);
+  // A whole circle is closed; an arc only when both its ends are sectors (below).
+  if (!arc && StampCircle(cr, rx, ry, pen, CurrentFillBrush())) {
+    currentX_ = x;
+    currentY_ = y;
+    return;
+  }
   QPainterPath path;
   bool closed = false;
   if (!arc) {
@@ -682,13 +689,7 @@ void RasterPicture::Circle(float x, float y, float radius, int color, std::optio
       closed = true;
     }
   }
-  const QPen& pen = CurrentPen(color);
   const QBrush fill = closed ? CurrentFillBrush() : QBrush(Qt::NoBrush);
-  if (!arc && StampCircle(cr, rx, ry, pen, fill)) {
-    currentX_ = x;
-    currentY_ = y;
-    return;
-  }
   PaintWithMode([&](QPainter& p) {
     // Aliased paths sample at pixel centres: shift so that a point on a whole pixel
     // coordinate covers that pixel, as lines do.
