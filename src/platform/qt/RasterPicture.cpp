@@ -841,8 +841,15 @@ bool RasterPicture::StampLine(const QPointF& a, const QPointF& b, const QPen& pe
   uchar* bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
   const QRgb colour = made.rgba;
-  for (const auto& [ox, oy] : stamp.pixels)
-    reinterpret_cast<QRgb*>(bits + (ay + oy) * stride)[ax + ox] = colour;
+  if (stamp.stride != stride) {
+    stamp.offsets.clear();
+    stamp.offsets.reserve(stamp.pixels.size());
+    for (const auto& [ox, oy] : stamp.pixels)
+      stamp.offsets.push_back(oy * stride + ox * static_cast<qsizetype>(sizeof(QRgb)));
+    stamp.stride = stride;
+  }
+  uchar* const start = bits + ay * stride + ax * static_cast<qsizetype>(sizeof(QRgb));
+  for (const qsizetype offset : stamp.offsets) *reinterpret_cast<QRgb*>(start + offset) = colour;
   ++linesStamped_;
   if (!autoRedraw_) hasTransient_ = true;
   NotifyChanged();

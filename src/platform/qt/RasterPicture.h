@@ -168,6 +168,10 @@ class RasterPicture : public Picture {
     State state = State::Seen;
     int left = 0, top = 0, right = 0, bottom = 0;  // bounds of the offsets
     std::vector<std::array<std::int16_t, 2>> pixels;  // dx, dy from the start pixel
+    // The pixels as byte offsets from the start pixel in a layer of lines of `stride` bytes,
+    // worked out at the first copy into such a layer.
+    qsizetype stride = 0;
+    std::vector<qsizetype> offsets;
   };
   // Paints the line from a to b (whole pixels) from its stamp; false when it must be painted.
   bool StampLine(const QPointF& a, const QPointF& b, const QPen& pen);
