@@ -190,6 +190,12 @@ class cShearSearch {
     int slot = 0;                   // the datum's place in that batch
   };
   std::vector<TrialDatum> TrialData;
+  // Of each trial datum, in the same order, what a trial's sum reads when every datum counts:
+  // its batch (as TrialDatum::batch), its place there and its weight, packed apart from the
+  // rest, so that the sum of every trial runs through a few bytes a datum.
+  std::vector<unsigned char> TrialSumBatch;
+  std::vector<int> TrialSumSlot;
+  std::vector<float> TrialSumWeight;
   mShearTrialKernel::SlipBatch TrialBatch;      // the slip-angle data of TrialData
   mShearTrialKernel::SlipBatch TrialPoleBatch;  // its data measured against sigma 1
   mShearTrialKernel::SlipBatch TrialMohrBatch;  // every datum of TrialData by its Mohr distance

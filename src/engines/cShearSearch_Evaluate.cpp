@@ -12,11 +12,12 @@
 #include <span>
 
 bool cShearSearch::TakesSlipTendency(const std::string& code) {
-  static const char* const kCodes[] = {"MJ", "DJ", "SJ", "NJ", "IJ", "XX",
-                                       "NX", "ND", "NS", "IX", "ID", "IS"};
-  for (const char* c : kCodes)
-    if (code == c) return true;
-  return false;
+  // MJ, DJ, SJ, NJ, IJ, XX, NX, ND, NS, IX, ID and IS (asked once per datum of every search).
+  if (code.size() != 2) return false;
+  const char a = code[0], b = code[1];
+  if (b == 'J') return a == 'M' || a == 'D' || a == 'S' || a == 'N' || a == 'I';
+  if (a == 'X') return b == 'X';
+  return (a == 'N' || a == 'I') && (b == 'X' || b == 'D' || b == 'S');
 }
 
 ShearResult cShearSearch::Evaluate(const ShearInput& in, const ShearOptions& o) {

@@ -36,6 +36,9 @@ mShearTrialKernel::PoleRule cShearSearch::PoleRuleOf(const TrialDatum& d) const 
 
 void cShearSearch::PrepareTrials() {
   TrialData.clear();
+  TrialSumBatch.clear();
+  TrialSumSlot.clear();
+  TrialSumWeight.clear();
   TrialBatch.Clear();
   TrialPoleBatch.Clear(true);
   TrialMohrBatch.ClearMohr();
@@ -121,6 +124,9 @@ void cShearSearch::PrepareTrials() {
     }
     TrialMohrBatch.AddMohr(d.pole, static_cast<mShearKernel::MohrKind>(d.mohr), d.activation);
     TrialData.push_back(d);
+    TrialSumBatch.push_back(d.batch);
+    TrialSumSlot.push_back(d.slot);
+    TrialSumWeight.push_back(d.weight);
   }
   TrialBatch.Finish();
   TrialPoleBatch.Finish();
@@ -231,29 +237,46 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
   const Unit* lastPole = nullptr;
   Unit turnedPole;
   const bool every = searchmode != 2;  // every datum counts in the full function
-  for (size_t position = 0; position < TrialData.size(); ++position) {
-    const TrialDatum& d = TrialData[position];
-    if (!every && !TrialEvaluated(d, searchmode)) continue;
-    // The batch holding the datum, if any, and its place there.
-    const mShearTrialKernel::SlipBatch* const batch =
-        batched[2] ? batches[2]
-                   : (d.batch != 0 && batched[d.batch - 1] ? batches[d.batch - 1] : nullptr);
-    const size_t j = batched[2] ? position : static_cast<size_t>(d.slot);
-    const float Fd = batch && !batch->unsure[j] ? batch->value[j] : evaluate(d, d.pole, d.slip);
-    if (mState.bSymmetry) {
-      // The datum turned half a turn about the vertical.
-      turnedPole = Unit{-d.pole.x, -d.pole.y, d.pole.z};
-      const Unit turnedSlip{-d.slip.x, -d.slip.y, d.slip.z};
-      const float Fturned = batch && !batch->turnedUnsure[j]
-                                ? batch->turnedValue[j]
-                                : evaluate(d, turnedPole, turnedSlip);
-      sum += (double(Fd) + Fturned) / 2.0 * d.weight;
-      lastPole = &turnedPole;
-    } else {
-      sum += double(Fd) * d.weight;
-      lastPole = &d.pole;
+  if (every && !mState.bSymmetry && TrialSumWeight.size() == TrialData.size()) {
+    // The same sums in the same order as below, from the packed batch, place and weight.
+    const size_t n = TrialData.size();
+    for (size_t position = 0; position < n; ++position) {
+      const unsigned char kind = TrialSumBatch[position];
+      const mShearTrialKernel::SlipBatch* const batch =
+          batched[2] ? batches[2] : (kind != 0 && batched[kind - 1] ? batches[kind - 1] : nullptr);
+      const size_t j = batched[2] ? position : static_cast<size_t>(TrialSumSlot[position]);
+      const float Fd = batch && !batch->unsure[j]
+                           ? batch->value[j]
+                           : evaluate(TrialData[position], TrialData[position].pole, TrialData[position].slip);
+      sum += double(Fd) * TrialSumWeight[position];
+      weightSum += TrialSumWeight[position];
     }
-    weightSum += d.weight;
+    if (n > 0) lastPole = &TrialData[n - 1].pole;
+  } else {
+    for (size_t position = 0; position < TrialData.size(); ++position) {
+      const TrialDatum& d = TrialData[position];
+      if (!every && !TrialEvaluated(d, searchmode)) continue;
+      // The batch holding the datum, if any, and its place there.
+      const mShearTrialKernel::SlipBatch* const batch =
+          batched[2] ? batches[2]
+                     : (d.batch != 0 && batched[d.batch - 1] ? batches[d.batch - 1] : nullptr);
+      const size_t j = batched[2] ? position : static_cast<size_t>(d.slot);
+      const float Fd = batch && !batch->unsure[j] ? batch->value[j] : evaluate(d, d.pole, d.slip);
+      if (mState.bSymmetry) {
+        // The datum turned half a turn about the vertical.
+        turnedPole = Unit{-d.pole.x, -d.pole.y, d.pole.z};
+        const Unit turnedSlip{-d.slip.x, -d.slip.y, d.slip.z};
+        const float Fturned = batch && !batch->turnedUnsure[j]
+                                  ? batch->turnedValue[j]
+                                  : evaluate(d, turnedPole, turnedSlip);
+        sum += (double(Fd) + Fturned) / 2.0 * d.weight;
+        lastPole = &turnedPole;
+      } else {
+        sum += double(Fd) * d.weight;
+        lastPole = &d.pole;
+      }
+      weightSum += d.weight;
+    }
   }
 
   // The axes come back turned into the half-space of the last evaluated pole, as resolving the

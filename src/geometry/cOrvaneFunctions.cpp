@@ -5,12 +5,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 namespace {
 
 struct SlipCodeEntry {
-    const char* code;
+    std::string_view code;  // compared by length first: a code is looked up for every datum
     int number;
 };
 
@@ -100,8 +101,9 @@ double cOrvaneFunctions::ASIN(float x)
 
 int cOrvaneFunctions::CODESLIP(const std::string& code)
 {
+    const std::string_view text(code);
     for (const SlipCodeEntry& entry : kSlipCodes)
-        if (code == entry.code)
+        if (text == entry.code)
             return entry.number;
     return 0;
 }
@@ -206,7 +208,7 @@ std::string cOrvaneFunctions::FullSlip(int code)
 {
     for (const SlipCodeEntry& entry : kSlipCodes)
         if (code == entry.number)
-            return entry.code;
+            return std::string(entry.code);
     return "XX";
 }
 

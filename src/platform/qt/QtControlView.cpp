@@ -154,7 +154,7 @@ class LineWidget : public QWidget {
 }  // namespace
 
 QtControlView::QtControlView(QtFormView& form, forms::Control& control)
-    : form_(form), control_(control) {
+    : form_(form), control_(control), progress_(dynamic_cast<forms::ProgressBar*>(&control)) {
   control_.Peer(this);
 }
 
@@ -300,6 +300,15 @@ void QtControlView::RefreshLater() {
 
 void QtControlView::Changed(forms::Control&, forms::Prop what) {
   if (inMouseDown_ && what == Prop::Text) selectedOnPress_ = true;
+  // A bar's new value is all that changed (a long step sets it for every datum it draws).
+  if (progress_ && what == Prop::Value) {
+    if (!widget_) return;
+    ++updating_;
+    const QSignalBlocker block(widget_.data());
+    ShowProgress(*progress_);
+    --updating_;
+    return;
+  }
   if (auto* m = dynamic_cast<Menu*>(&control_)) {
     form_.MenuChanged(*m);
     return;
@@ -394,6 +403,21 @@ void QtControlView::ApplyZOrder() {
 
 void QtControlView::Repaint(forms::Control&) {
   if (widget_ && !gone_) widget_->repaint();
+}
+
+void QtControlView::ShowProgress(forms::ProgressBar& bar) {
+  auto* q = static_cast<QProgressBar*>(widget_.data());
+  const float span = bar.Max() - bar.Min();
+  const int value = span == 0 ? 0 : static_cast<int>(std::lround(1000.0 * (bar.Value() - bar.Min()) / span));
+  if (value == q->value()) return;
+  // The bar would paint itself at once at each new percent, and with it every change pending
+  // in its window (the picture being drawn, the grid): a long step stepping its bar a hundred
+  // times painted its window a hundred times. The bar is painted with the window's next
+  // paint, and at once no more than ten times a second.
+  q->setUpdatesEnabled(false);
+  q->setValue(value);
+  q->setUpdatesEnabled(true);
+  if (ProgressPaintDue()) q->repaint();
 }
 
 void QtControlView::Refresh(forms::Prop what) {
@@ -536,20 +560,8 @@ void QtControlView::Refresh(forms::Prop what) {
     q->setFrameShape(pb->BorderStyle() ? (raised3D ? QFrame::Panel : QFrame::Box) : QFrame::NoFrame);
     q->setFrameShadow(raised3D ? QFrame::Sunken : QFrame::Plain);
     q->update();
-  } else if (auto* pr = dynamic_cast<forms::ProgressBar*>(&c)) {
-    auto* q = static_cast<QProgressBar*>(w);
-    const float span = pr->Max() - pr->Min();
-    const int value = span == 0 ? 0 : static_cast<int>(std::lround(1000.0 * (pr->Value() - pr->Min()) / span));
-    if (value != q->value()) {
-      // The bar would paint itself at once at each new percent, and with it every change pending
-      // in its window (the picture being drawn, the grid): a long step stepping its bar a hundred
-      // times painted its window a hundred times. The bar is painted with the window's next
-      // paint, and at once no more than ten times a second.
-      q->setUpdatesEnabled(false);
-      q->setValue(value);
-      q->setUpdatesEnabled(true);
-      if (ProgressPaintDue()) q->repaint();
-    }
+  } else if (progress_) {
+    ShowProgress(*progress_);
   } else if (auto* ts = dynamic_cast<TabStrip*>(&c)) {
     auto* tw = static_cast<TabStripWidget*>(w);
     const QSignalBlocker blockBar(tw->bar);

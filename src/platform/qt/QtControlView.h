@@ -16,6 +16,9 @@ class QAbstractButton;
 #include "platform/forms/Peer.h"
 
 class QtFormView;
+namespace forms {
+class ProgressBar;
+}
 
 class QtControlView : public QObject, public forms::ControlPeer {
  public:
@@ -68,4 +71,7 @@ class QtControlView : public QObject, public forms::ControlPeer {
   // item whose signal is running).
   void RefreshLater();
   int updating_ = 0;          // > 0 while the model state is being shown
+  // The control as a progress bar, or null: a long step sets its value once per datum.
+  forms::ProgressBar* progress_ = nullptr;
+  void ShowProgress(forms::ProgressBar& bar);
 };

@@ -26,7 +26,14 @@ namespace {
 
 constexpr QRgb kClear = 0x00000000;
 
-int RoundPx(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+// The nearest whole pixel, halves upward (a position is rounded for every point drawn: the
+// conversion to a whole number does it without a call to floor within the picture's reach).
+int RoundPx(double v) {
+  const double t = v + 0.5;
+  if (!(t > -2e9 && t < 2e9)) return static_cast<int>(std::floor(t));
+  const int i = static_cast<int>(t);
+  return i - (t < i ? 1 : 0);
+}
 
 // A picture is 96 pixels to the inch (15 twips a pixel) whatever the screen: its font sizes in
 // points become pixels at that scale, as its twips do.
@@ -504,7 +511,9 @@ const QPen& RasterPicture::CurrentPen(int color) const {
     }
     pen = QPen(QtColors::ToQColor(rgb), w, style, w == 1 ? Qt::SquareCap : Qt::RoundCap, Qt::RoundJoin);
   }
-  pen_ = PenMade{rgb, w, drawStyle_, pen};
+  pen_ = PenMade{rgb, w, drawStyle_, pen, pen.color().rgba(),
+                 pen.style() == Qt::SolidLine && pen.color().alpha() == 255, pen.width(),
+                 static_cast<int>(pen.capStyle()), static_cast<int>(pen.joinStyle())};
   return pen_->pen;
 }
 
@@ -555,6 +564,11 @@ void RasterPicture::Polyline(const std::vector<Point2>& points, int color) {
   poly.reserve(static_cast<qsizetype>(points.size()));
   for (const Point2& pt : points) poly.append(ToPx(pt.x, pt.y));
   const QPen& pen = CurrentPen(color);
+  if (TracePolyline(poly)) {
+    currentX_ = points.back().x;
+    currentY_ = points.back().y;
+    return;
+  }
   PaintWithMode([&](QPainter& p) {
     p.setPen(pen);
     if (poly.size() == 1)
@@ -643,6 +657,13 @@ void RasterPicture::Circle(float x, float y, float radius, int color, std::optio
   }
   const QRectF rect(cr.x() - rx, cr.y() - ry, 2 * rx, 2 * ry);
   const bool arc = start.has_value() || end.has_value();
+  const QPen& pen = CurrentPen(color);
+  // A whole circle is closed; an arc only when both its ends are sectors (below).
+  if (!arc && StampCircle(cr, rx, ry, pen, CurrentFillBrush())) {
+    currentX_ = x;
+    currentY_ = y;
+    return;
+  }
   QPainterPath path;
   bool closed = false;
   if (!arc) {
@@ -668,13 +689,7 @@ void RasterPicture::Circle(float x, float y, float radius, int color, std::optio
       closed = true;
     }
   }
-  const QPen& pen = CurrentPen(color);
   const QBrush fill = closed ? CurrentFillBrush() : QBrush(Qt::NoBrush);
-  if (!arc && StampCircle(cr, rx, ry, pen, fill)) {
-    currentX_ = x;
-    currentY_ = y;
-    return;
-  }
   PaintWithMode([&](QPainter& p) {
     // Aliased paths sample at pixel centres: shift so that a point on a whole pixel
     // coordinate covers that pixel, as lines do.
@@ -755,20 +770,22 @@ bool RasterPicture::StampCircle(const QPointF& centrePx, double rx, double ry, c
 
 bool RasterPicture::StampLine(const QPointF& a, const QPointF& b, const QPen& pen) {
   if (!lineStampsOn_ || drawMode_ != vb::vbCopyPen || clip_) return false;
+  // What the pen is, as worked out when it was made (pen is the current pen).
+  const PenMade& made = *pen_;
   // A dash keeps its phase on the picture; a colour that is not opaque blends with what lies
   // below; a point is not a line. (The pens of CurrentPen paint in one plain colour.)
-  if (pen.style() != Qt::SolidLine || pen.color().alpha() != 255) return false;
+  if (!made.plain) return false;
   if (a == b) return false;
   const int ax = static_cast<int>(a.x()), ay = static_cast<int>(a.y());
   const int bx = static_cast<int>(b.x()), by = static_cast<int>(b.y());
   if (ax != a.x() || ay != a.y() || bx != b.x() || by != b.y()) return false;
   // Short lines of narrow pens only: the symbols of data, drawn by the thousand.
   constexpr int kLongestRun = 127, kWidestPen = 15;
-  const int dx = bx - ax, dy = by - ay, width = pen.width();
+  const int dx = bx - ax, dy = by - ay, width = made.penWidth;
   if (std::abs(dx) > kLongestRun || std::abs(dy) > kLongestRun || width < 0 || width > kWidestPen) return false;
   const std::uint64_t key = (static_cast<std::uint64_t>(dx + 128) << 24) | (static_cast<std::uint64_t>(dy + 128) << 16) |
-                            (static_cast<std::uint64_t>(width) << 8) | static_cast<std::uint64_t>(pen.capStyle() >> 4) |
-                            (static_cast<std::uint64_t>(pen.joinStyle() >> 6) << 4);
+                            (static_cast<std::uint64_t>(width) << 8) | static_cast<std::uint64_t>(made.cap >> 4) |
+                            (static_cast<std::uint64_t>(made.join >> 6) << 4);
   constexpr std::size_t kMostShapes = 4096;
   const auto [found, first] = lineStamps_.try_emplace(key);
   if (first) {
@@ -823,10 +840,64 @@ bool RasterPicture::StampLine(const QPointF& a, const QPointF& b, const QPen& pe
   QImage& target = Target();
   uchar* bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
-  const QRgb colour = pen.color().rgba();
-  for (const auto& [ox, oy] : stamp.pixels)
-    reinterpret_cast<QRgb*>(bits + (ay + oy) * stride)[ax + ox] = colour;
+  const QRgb colour = made.rgba;
+  if (stamp.stride != stride) {
+    stamp.offsets.clear();
+    stamp.offsets.reserve(stamp.pixels.size());
+    for (const auto& [ox, oy] : stamp.pixels)
+      stamp.offsets.push_back(oy * stride + ox * static_cast<qsizetype>(sizeof(QRgb)));
+    stamp.stride = stride;
+  }
+  uchar* const start = bits + ay * stride + ax * static_cast<qsizetype>(sizeof(QRgb));
+  for (const qsizetype offset : stamp.offsets) *reinterpret_cast<QRgb*>(start + offset) = colour;
   ++linesStamped_;
+  if (!autoRedraw_) hasTransient_ = true;
+  NotifyChanged();
+  return true;
+}
+
+bool RasterPicture::TracePolyline(const QPolygonF& poly) {
+  if (!polylineRunsOn_ || drawMode_ != vb::vbCopyPen || clip_ || poly.size() < 2) return false;
+  // What the pen is, as worked out when it was made (pen is the current pen).
+  const PenMade& made = *pen_;
+  if (!made.plain || made.penWidth > 1) return false;
+  const int w = Width(), h = Height();
+  for (const QPointF& pt : poly)
+    if (!(pt.x() >= 0 && pt.y() >= 0 && pt.x() < w && pt.y() < h)) return false;
+  QImage& target = Target();
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  const QRgb colour = made.rgba;
+  const auto put = [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour; };
+  // Each segment steps along its longer axis from the lower end, one pixel a step; the other
+  // axis advances by the slope in 16.16 fixed point, started half a step on when it grows, and
+  // takes the pixel it falls in. Both ends are painted, so segments always join.
+  for (qsizetype i = 1; i < poly.size(); ++i) {
+    int x0 = static_cast<int>(poly[i - 1].x()), y0 = static_cast<int>(poly[i - 1].y());
+    int x1 = static_cast<int>(poly[i].x()), y1 = static_cast<int>(poly[i].y());
+    if (std::abs(x1 - x0) < std::abs(y1 - y0)) {
+      if (y0 > y1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+      }
+      const std::int64_t step = std::int64_t{x1 - x0} * 65536 / (y1 - y0);
+      std::int64_t x = std::int64_t{x0} * 65536 + (step > 0 ? step / 2 : 0);
+      for (int y = y0; y <= y1; ++y, x += step) put(static_cast<int>(x >> 16), y);
+    } else {
+      if (x0 > x1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+      }
+      if (x0 == x1) {
+        put(x0, y0);
+        continue;
+      }
+      const std::int64_t step = std::int64_t{y1 - y0} * 65536 / (x1 - x0);
+      std::int64_t y = std::int64_t{y0} * 65536 + (step > 0 ? step / 2 : 0);
+      for (int x = x0; x <= x1; ++x, y += step) put(x, static_cast<int>(y >> 16));
+    }
+  }
+  ++polylinesTraced_;
   if (!autoRedraw_) hasTransient_ = true;
   NotifyChanged();
   return true;

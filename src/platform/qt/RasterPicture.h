@@ -94,6 +94,12 @@ class RasterPicture : public Picture {
   // paints every line. How many lines were copied so far.
   void LineStamps(bool on) { lineStampsOn_ = on; }
   long long LinesStamped() const { return linesStamped_; }
+  // Polylines of a plain one-pixel pen whole inside the picture (the great circles of a net,
+  // drawn by the thousand) are traced pixel by pixel into the layer, each segment from its start
+  // pixel to its end pixel; the painter's own tracing differs from it only at some corners, by
+  // a pixel. Off paints every polyline. How many polylines were traced so far.
+  void PolylineRuns(bool on) { polylineRunsOn_ = on; }
+  long long PolylinesTraced() const { return polylinesTraced_; }
   // The texts shown now, each with the box its ink covers and its font's line height, in pixels
   // of the picture (a text printed over an erased layer is gone from the list). At most
   // kTextsKept are kept: beyond that a picture is a cloud of numbers, not labels to read.
@@ -162,9 +168,16 @@ class RasterPicture : public Picture {
     State state = State::Seen;
     int left = 0, top = 0, right = 0, bottom = 0;  // bounds of the offsets
     std::vector<std::array<std::int16_t, 2>> pixels;  // dx, dy from the start pixel
+    // The pixels as byte offsets from the start pixel in a layer of lines of `stride` bytes,
+    // worked out at the first copy into such a layer.
+    qsizetype stride = 0;
+    std::vector<qsizetype> offsets;
   };
   // Paints the line from a to b (whole pixels) from its stamp; false when it must be painted.
   bool StampLine(const QPointF& a, const QPointF& b, const QPen& pen);
+  // Traces a polyline (whole pixels) in the current pen into the layer; false when it must be
+  // painted (a pen, mode or clip the tracing does not reproduce, or a point outside the picture).
+  bool TracePolyline(const QPolygonF& poly);
 
   QImage persistent_;
   QImage transient_;
@@ -176,6 +189,8 @@ class RasterPicture : public Picture {
   bool lineStampsOn_ = true;
   std::unordered_map<std::uint64_t, LineStamp> lineStamps_;
   long long linesStamped_ = 0;
+  bool polylineRunsOn_ = true;
+  long long polylinesTraced_ = 0;
   std::vector<ShownText> shownTexts_;
   // Forgets the texts of the transient layer, or of both layers.
   void ForgetTexts(bool transientOnly);
@@ -191,6 +206,11 @@ class RasterPicture : public Picture {
   struct PenMade {
     int color = 0, width = 0, style = 0;
     QPen pen;
+    // The pen's colour as the layer holds it; whether it paints in one opaque colour without
+    // dashes; its width in pixels, cap and join (asked of the pen once, not per line drawn).
+    QRgb rgba = 0;
+    bool plain = false;
+    int penWidth = 0, cap = 0, join = 0;
   };
   mutable std::optional<PenMade> pen_;
   struct BrushMade {

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTabBar>
@@ -33,6 +34,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/ProgressBar.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/TextBox.h"
@@ -241,6 +243,40 @@ TEST_F(QtBackendTest, WidgetsSitAtTheirTwipsPositionsAndMirrorCodeChangesQuietly
   EXPECT_TRUE(f.log.empty());
   f.UnloadForm();
   EXPECT_FALSE(view.Window()->isVisible());
+}
+
+// A progress bar shows its value as a share of its range, whichever of value, minimum and maximum
+// code sets, and a value set back in steps too small to show leaves the bar as it was.
+TEST_F(QtBackendTest, AProgressBarShowsItsValueInItsRange) {
+  struct ProgressForm : Form {
+    forms::ProgressBar& pgb = Add<forms::ProgressBar>("pgbProgress", 6);
+    ProgressForm() : Form("frmProgress") {
+      Move(0, 0, 4000, 2000);
+      pgb.Move(120, 120, 3000, 300);
+    }
+  } f;
+  f.Show();
+  QtFormView& view = QtBackend::Attach(f);
+  auto* bar = qobject_cast<QProgressBar*>(view.ViewOf(f.pgb)->Widget());
+  ASSERT_NE(bar, nullptr);
+  const int full = bar->maximum();
+  ASSERT_GT(full, 0);
+  f.pgb.Value(25);
+  EXPECT_EQ(bar->value(), full / 4);
+  f.pgb.Max(50);  // the same value is half the new range
+  EXPECT_EQ(bar->value(), full / 2);
+  f.pgb.Min(40);
+  f.pgb.Value(45);
+  EXPECT_EQ(bar->value(), full / 2);
+  f.pgb.Value(50);
+  EXPECT_EQ(bar->value(), full);
+  for (int i = 1; i <= 40; ++i) f.pgb.Value(50.0f - static_cast<float>(i) * 1e-5f);
+  EXPECT_EQ(bar->value(), full);
+  f.pgb.Value(49);
+  EXPECT_EQ(bar->value(), full * 9 / 10);
+  f.pgb.Value(0);  // below the range: its start
+  EXPECT_EQ(bar->value(), 0);
+  f.UnloadForm();
 }
 
 TEST_F(QtBackendTest, TheCloseBoxAsksQueryUnloadWhichCanCancel) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <chrono>
 #include <cerrno>
 #include <csignal>
@@ -292,6 +293,86 @@ TEST(RasterPicture, StampedLinesPaintTheSamePixelsAsPaintingEach) {
     else
       EXPECT_EQ(stamped.LinesStamped(), 0);
     EXPECT_EQ(painted.LinesStamped(), 0);
+  }
+}
+
+// Polylines of a plain one-pixel pen are traced into the layer: the pixels are those of painting
+// each polyline, but for a pixel at some of its corners, where the painter's tracing keeps or
+// drops the corner pixel by the turn it takes, and a rare pixel where it nudges a segment by the
+// one before. Checked on half circles of a net, on both layers,
+// over earlier marks; a pen, mode or position the tracing does not reproduce is painted.
+TEST(RasterPicture, TracedPolylinesPaintThePixelsOfPaintingEachButAtCorners) {
+  struct Case {
+    const char* name;
+    float drawWidth;
+    int drawStyle;
+    int drawMode;
+    bool autoRedraw;
+    bool beyond;  // points beyond the picture's edges
+    bool traced;
+  };
+  const Case cases[] = {
+      {"great circles", 1, vb::vbSolid, vb::vbCopyPen, true, false, true},
+      {"great circles, transient", 1, vb::vbSolid, vb::vbCopyPen, false, false, true},
+      {"beyond the edges, painted", 1, vb::vbSolid, vb::vbCopyPen, true, true, false},
+      {"two pixels, painted", 2, vb::vbSolid, vb::vbCopyPen, true, false, false},
+      {"dotted, painted", 1, vb::vbDot, vb::vbCopyPen, true, false, false},
+      {"xor, painted", 1, vb::vbSolid, vb::vbXorPen, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RasterPicture traced(241, 201), painted(241, 201);
+    painted.PolylineRuns(false);
+    std::vector<QPoint> corners;
+    for (RasterPicture* p : {&traced, &painted}) {
+      NetWithAMark(*p);  // the polylines cover the mark
+      p->AutoRedraw(c.autoRedraw);
+      p->DrawWidth(c.drawWidth);
+      p->DrawStyle(c.drawStyle);
+      p->DrawMode(c.drawMode);
+      unsigned seed = 5;
+      auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) / 65536u % 32768u / 32768.0f; };
+      for (int i = 0; i < 300; ++i) {
+        // Half an ellipse of 19 points about the centre, as a great circle is drawn.
+        const float start = 2.0f * kPi * next(), flat = 0.05f + 0.95f * next();
+        // Inside the net, or reaching beyond the picture's edges every time.
+        const float radius = c.beyond ? 1.4f + 0.3f * next() : 0.78f * (0.3f + 0.7f * next());
+        std::vector<Picture::Point2> points;
+        for (int k = 0; k <= 18; ++k) {
+          const float a = start + kPi * static_cast<float>(k) / 18.0f;
+          const float u = radius * std::cos(a), v = radius * flat * std::sin(a);
+          points.push_back({u * std::cos(start) - v * std::sin(start), u * std::sin(start) + v * std::cos(start)});
+        }
+        const int colour = i % 3 == 0 ? kRed : i % 3 == 1 ? kBlack : vb::RGB(255, 128, 0);
+        p->Polyline(points, colour);
+        if (p == &traced)
+          for (const Picture::Point2& pt : points)
+            corners.emplace_back(static_cast<int>(std::floor(p->ToPixelX(pt.x) + 0.5)),
+                                 static_cast<int>(std::floor(p->ToPixelY(pt.y) + 0.5)));
+      }
+    }
+    EXPECT_EQ(traced.PolylinesTraced(), c.traced ? 300 : 0);
+    EXPECT_EQ(painted.PolylinesTraced(), 0);
+    const QImage a = traced.Composite(), b = painted.Composite();
+    ASSERT_EQ(a.size(), b.size());
+    int ink = 0, differing = 0, awayFromCorners = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        ink += painted.PixelAt(x, y) != kWhite;
+        if (a.pixel(x, y) == b.pixel(x, y)) continue;
+        ++differing;
+        const bool nearCorner = std::any_of(corners.begin(), corners.end(), [&](const QPoint& q) {
+          return std::abs(q.x() - x) <= 1 && std::abs(q.y() - y) <= 1;
+        });
+        awayFromCorners += !nearCorner;
+      }
+    EXPECT_GT(ink, 5000);  // the polylines were drawn
+    if (!c.traced) {
+      EXPECT_EQ(differing, 0);
+    } else {
+      EXPECT_LE(awayFromCorners, ink / 1000);
+      EXPECT_LT(differing, ink / 100);
+    }
   }
 }
 
