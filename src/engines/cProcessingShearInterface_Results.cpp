@@ -22,15 +22,12 @@ namespace pg = ProcessingGridColumns;
 
 namespace {
 
-using mEngineControls::Reach;
-
 // A label of the tab: one of a group, or a single label by its name.
 template <class Group>
   requires std::is_enum_v<Group>
 forms::Label* ResultLabel(forms::Form* sheet, Group label) {
   return GroupLabel(sheet, label);
 }
-forms::Label* ResultLabel(forms::Form* sheet, const char* name) { return Reach<forms::Label>(sheet, name); }
 
 float Rounded(float value, int decimals) {
   return static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals));
@@ -211,15 +208,12 @@ void cProcessingShearInterface::ClearResultLabels() {
     caption(u, "");
     if (ShowsQualityColour(u)) face(u);
   }
-  caption("lblShearWSMRegimeValue", "");
-  if (auto* l = GroupLabel(sheet, ShearLabel::RegimeTitle)) l->ToolTipText("");
+  if (mDisplay) mDisplay->ShowNoRegime();
   for (ShearQRLabel q : kShearQRLabels) {
     caption(q, "");
     face(q);
   }
-  caption("lblFunctionTreshold", "");
-  caption("lblShearCompatibleData", "0");
-  caption("lblShearNonCompatibleData", "0");
+  if (mDisplay) mDisplay->ShowNoSeparation();
   mState.mSeparationThreshold = 0;
   mState.mNonCompatibleCount = 0;
 }
@@ -275,6 +269,9 @@ void cProcessingShearInterface::WriteResultLabels(const ShearResult& result) {
   auto colour = [&](auto at, int cls) {
     if (auto* l = label(at)) l->BackColor(cls == 0 ? forms::vbButtonFace : kQualityColourScale[cls]);
   };
+  auto countClass = [&](int cls) {
+    if (mDisplay) mDisplay->ShowDataCountClass(cls == 0 ? forms::vbButtonFace : kQualityColourScale[cls]);
+  };
   // The result's own texts; the counts, the regime shown and the uncertainties stay as written.
   const ShearResultTexts t = Texts(result);
   ShearResultTexts& shown = mState.mShownTexts;
@@ -326,12 +323,12 @@ void cProcessingShearInterface::WriteResultLabels(const ShearResult& result) {
     if (auto* l = label(ShearQRLabel::QRt)) l->Visible(false);
     colour(ShearQRLabel::QRt, 0);
     colour(ShearMisfitLabel::Mean, meanMisfit <= 12.0f ? 1 : meanMisfit <= 20.0f ? 2 : 3);
-    colour("lblShearSelectedDataValue", n >= 15 ? 1 : n >= 8 ? 2 : 3);
+    countClass(n >= 15 ? 1 : n >= 8 ? 2 : 3);
   } else {
     if (auto* l = label(ShearQRLabel::QRt)) l->Visible(true);
     colour(ShearQRLabel::QRw, RankClass(result.QRw));
     colour(ShearQRLabel::QRt, RankClass(result.QRt));
     colour(ShearMisfitLabel::Mean, ClassAtMost(meanMisfit, {9.0f, 12.0f, 15.0f, 18.0f}));
-    colour("lblShearSelectedDataValue", n >= 25 ? 1 : n >= 15 ? 2 : n >= 10 ? 3 : n >= 6 ? 4 : 5);
+    countClass(n >= 25 ? 1 : n >= 15 ? 2 : n >= 10 ? 3 : n >= 6 ? 4 : 5);
   }
 }
