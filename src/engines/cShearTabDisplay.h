@@ -4,7 +4,16 @@
 // looks a control up. An engine without a worksheet has no display and shows nothing.
 #include <string>
 
+#include "engines/cProcessingShearInterface_Values.h"
 #include "platform/forms/Constants.h"
+
+// The back colours of a result's criteria and ranks, of its mean misfit and of its count of data,
+// and whether its QRt is shown (not with focal mechanisms).
+struct ShearResultColours {
+  forms::Color DataShare = 0, CLw = 0, DTw = 0, Plen = 0, Slen = 0, QRw = 0, QRt = 0;
+  forms::Color MisfitMean = 0, DataCount = 0;
+  bool QRtShown = true;
+};
 
 class cShearTabDisplay {
  public:
@@ -40,8 +49,14 @@ class cShearTabDisplay {
   virtual void ShowNoData() = 0;
   // The result net and the rotation curves ready for a run (on the window colour).
   virtual void ShowPicturesReady() = 0;
-  // The class colour of the count of data (0 the face colour, 1 to 5 the quality scale).
-  virtual void ShowDataCountClass(forms::Color colour) = 0;
+
+  // ---- The result panel --------------------------------------------------------------------------
+  // A result's statistics, criteria and ranks (their texts), and their colours.
+  virtual void ShowResultTexts(const ShearResultTexts& texts) = 0;
+  virtual void ShowResultColours(const ShearResultColours& colours) = 0;
+  // No result: the statistics, criteria and ranks, the regime, the uncertainties and the
+  // separation's threshold and counts emptied, their colours the face colour.
+  virtual void ShowNoResult() = 0;
 
   // ---- Pictures ----------------------------------------------------------------------------------
   // The result net and its insert keep what is drawn next (held), or draw transiently again.
@@ -75,8 +90,6 @@ class cShearTabDisplay {
   // The regime of the tensor: its code, SHmax and Shmin azimuths and the regime in words.
   virtual void ShowRegime(const std::string& code, const std::string& SHmax,
                           const std::string& Shmin, const std::string& words) = 0;
-  // No regime (no result): its code and words emptied.
-  virtual void ShowNoRegime() = 0;
   // The progress bars of a processing of n data: started, and at the end.
   virtual void StartProgress(int n) = 0;
   virtual void EndProgress(int n) = 0;
@@ -87,8 +100,6 @@ class cShearTabDisplay {
   virtual void ShowSeparationFactor(float k) = 0;
   virtual void ShowSeparationThreshold(float threshold) = 0;
   virtual void ShowSeparationCounts(int beyond, int within) = 0;
-  // No threshold and no data beyond or within it (no result).
-  virtual void ShowNoSeparation() = 0;
   // The subsets whose key ends with the rejected-data index are unticked before a step.
   virtual void UntickRejectedSubsets(const std::string& rejected) = 0;
 

@@ -107,8 +107,60 @@ void cShearTabPresenter::ShowPicturesReady() {
   for (int i = 0; i <= 4; ++i) shear_.pctRegression(i).BackColor(forms::vbWindowBackground);
 }
 
-void cShearTabPresenter::ShowDataCountClass(forms::Color colour) {
-  shear_.lblShearSelectedDataValue().BackColor(colour);
+void cShearTabPresenter::ShowResultTexts(const ShearResultTexts& t) {
+  const auto caption = [this](auto label, const std::string& text) { shear_.lblShear(label).Caption(text); };
+  caption(ShearLabel::TypeMatchMean, t.TypeMatchMean);
+  caption(ShearLabel::MohrTabTypeMatchMean, t.TypeMatchMean);
+  caption(ShearLabel::MohrDistanceMean, t.MohrDistanceMean);
+  caption(ShearLabel::MohrTabMohrDistanceMean, t.MohrDistanceMean);
+  caption(ShearMisfitLabel::Mean, t.MisfitMean);
+  caption(ShearMisfitLabel::SD, t.MisfitSD);
+  caption(ShearMisfitLabel::Max, t.MisfitMax);
+  caption(ShearLabel::PhiMean, t.PhiMean);
+  caption(ShearLabel::FunctionMean, t.FunctionMean);
+  caption(ShearLabel::MohrTabFunctionMean, t.FunctionMean);
+  caption(ShearLabel::FunctionSD, t.FunctionSD);
+  caption(ShearLabel::FunctionMax, t.FunctionMax);
+  for (ShearQRLabel q : kShearQRLabels) caption(q, t.Quality[QualitySlot(q)]);
+  caption(ShearLabel::QRwTitle, t.QualityTitle4);
+  caption(ShearLabel::QRtTitle, t.QualityTitle7);
+}
+
+void cShearTabPresenter::ShowResultColours(const ShearResultColours& c) {
+  shear_.lblShear(ShearQRLabel::DataShare).BackColor(c.DataShare);
+  shear_.lblShear(ShearQRLabel::CLw).BackColor(c.CLw);
+  shear_.lblShear(ShearQRLabel::DTw).BackColor(c.DTw);
+  shear_.lblShear(ShearQRLabel::Plen).BackColor(c.Plen);
+  shear_.lblShear(ShearQRLabel::Slen).BackColor(c.Slen);
+  shear_.lblShear(ShearQRLabel::QRw).BackColor(c.QRw);
+  shear_.lblShear(ShearQRLabel::QRt).Visible(c.QRtShown);
+  shear_.lblShear(ShearQRLabel::QRt).BackColor(c.QRt);
+  shear_.lblShear(ShearMisfitLabel::Mean).BackColor(c.MisfitMean);
+  shear_.lblShearSelectedDataValue().BackColor(c.DataCount);
+}
+
+void cShearTabPresenter::ShowNoResult() {
+  const auto caption = [this](auto label, const std::string& text) { shear_.lblShear(label).Caption(text); };
+  const auto face = [this](auto label) { shear_.lblShear(label).BackColor(forms::vbButtonFace); };
+  caption(ShearMisfitLabel::Mean, "");
+  face(ShearMisfitLabel::Mean);
+  caption(ShearMisfitLabel::SD, "");
+  caption(ShearMisfitLabel::Max, "");
+  for (ShearLabel l : {ShearLabel::PhiMean, ShearLabel::FunctionMean, ShearLabel::MohrTabFunctionMean,
+                       ShearLabel::FunctionSD, ShearLabel::FunctionMax, ShearLabel::RPrimeDeviation})
+    caption(l, "");
+  caption(ShearSHmaxLabel::Azimuth, "");
+  caption(ShearSHmaxLabel::Deviation, "");
+  for (ShearUncertaintyLabel u : kShearUncertaintyValues) {
+    caption(u, "");
+    if (ShowsQualityColour(u)) face(u);
+  }
+  ShowNoRegime();
+  for (ShearQRLabel q : kShearQRLabels) {
+    caption(q, "");
+    face(q);
+  }
+  ShowNoSeparation();
 }
 
 void cShearTabPresenter::HoldNets(bool hold) {

@@ -38,7 +38,9 @@ class cShearTabPresenter : public cShearTabDisplay {
   void ShowDataLeft(int n) override;
   void ShowNoData() override;
   void ShowPicturesReady() override;
-  void ShowDataCountClass(forms::Color colour) override;
+  void ShowResultTexts(const ShearResultTexts& texts) override;
+  void ShowResultColours(const ShearResultColours& colours) override;
+  void ShowNoResult() override;
   void HoldNets(bool hold) override;
   void ClearOptimisationCurves() override;
   void ClearStabilityCurves() override;
@@ -55,18 +57,20 @@ class cShearTabPresenter : public cShearTabDisplay {
   void ShowAxis(int axis, const std::string& text) override;
   void ShowRegime(const std::string& code, const std::string& SHmax, const std::string& Shmin,
                   const std::string& words) override;
-  void ShowNoRegime() override;
   void StartProgress(int n) override;
   void EndProgress(int n) override;
   void ShowSeparationFactor(float k) override;
   void ShowSeparationThreshold(float threshold) override;
   void ShowSeparationCounts(int beyond, int within) override;
-  void ShowNoSeparation() override;
   void UntickRejectedSubsets(const std::string& rejected) override;
   void EnableUpdate(bool pending) override;
   void EnableUncertainties(bool outOfDate) override;
 
  private:
+  // No regime (its code and words emptied); no threshold and no data beyond or within it.
+  void ShowNoRegime();
+  void ShowNoSeparation();
+
   const cShearTabView& shear_;
   const cProcessingSheetView& sheet_;
   cProcessingSheetFlags& flags_;
