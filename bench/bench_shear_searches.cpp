@@ -3,6 +3,9 @@
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/TextBox.h"
+#include "processing/cShearTabPresenter.h"
 #include "processing/mShearTensorBoxes.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +73,7 @@ struct Truth {
 
 struct Sheet {
   processing_test::ProcessingSheetFixture fx;
+  cShearTabPresenter display{fx.sheet.Views().shear, fx.sheet.Views().sheet, fx.link.Flags()};
   cProcessingShearInterface engine;
   std::vector<std::string> start;
 
@@ -94,6 +98,8 @@ struct Sheet {
     }
     fx.FillSelected(rows);
     engine.TransferForm(fx.sheet, fx.link);
+    engine.Display(&display);
+    engine.InitialCount(mOrvaneMain::SingleFromString(fx.sheet.Ctl<forms::TextBox>("txtShear", 0).Text()));
   engine.ShownTensorSource([this] { return mShearTensorBoxes::Read(fx.sheet); });
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
     for (int i = 0; i <= 3; ++i) engine.SetUseSlipSense(i, true);

@@ -5,6 +5,9 @@
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
+#include "geometry/mOrvaneMain.h"
+#include "platform/forms/TextBox.h"
+#include "processing/cShearTabPresenter.h"
 #include "processing/mShearTensorBoxes.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +26,7 @@ std::string Digits(int v, const char* format) {
 // starting tensor applied.
 struct Worksheet {
   processing_test::ProcessingSheetFixture fx;
+  cShearTabPresenter display{fx.sheet.Views().shear, fx.sheet.Views().sheet, fx.link.Flags()};
   cProcessingShearInterface engine;
   explicit Worksheet(int n);
   void StartingTensor();
@@ -40,6 +44,8 @@ Worksheet::Worksheet(int n) {
   }
   fx.FillSelected(rows);
   engine.TransferForm(fx.sheet, fx.link);
+  engine.Display(&display);
+  engine.InitialCount(mOrvaneMain::SingleFromString(fx.sheet.Ctl<forms::TextBox>("txtShear", 0).Text()));
   engine.ShownTensorSource([this] { return mShearTensorBoxes::Read(fx.sheet); });
   ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
     o.OptimFct = MisfitFunction::CompositeSineMin;

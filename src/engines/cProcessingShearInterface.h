@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engines/cShearStability.h"
+#include "engines/cShearTabDisplay.h"
 #include "engines/mEngineCommon.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/services/LongRun.h"
 
 #include <functional>
@@ -16,6 +18,9 @@
 // value, applies stored tensors, runs the automatic optimisation and appends the result to the
 // stress-solution file. It holds the state its parts share and the parts themselves: the
 // evaluation and searches, the drawing and the stability checks, each working on that state.
+class cProcessingRows;
+struct ProcessingRow;
+
 class cProcessingShearInterface {
  public:
   cProcessingShearInterface();
@@ -42,6 +47,9 @@ class cProcessingShearInterface {
   // ---- Worksheet ------------------------------------------------------------------------------
   // Keeps the worksheet the engine reads and writes, and the link to its own members.
   void TransferForm(forms::Form& sheet, cProcessingSheetLink& link);
+  // The view that shows what the engine gives on its tabs (none: nothing is shown). The view
+  // outlives the engine's use of it.
+  void Display(cShearTabDisplay* display) { mDisplay = display; }
   // Redraws what the engine shows after a size change, marking the datum of currentRow (the
   // grid row the worksheet shows as current); nothing before the first data intake.
   void FormResize(int currentRow);
@@ -55,6 +63,12 @@ class cProcessingShearInterface {
   void GetdataFromTable(bool bUpdateInitialDataNumber, bool bRecompute, int ni);
   // Re-links the data to their grid rows after the grid was sorted.
   void RefreshDataRowIndex();
+  // nT, the count of data before any separation, as the worksheet holds it (its initial-data box:
+  // written by the intake, set by the worksheet's commands or typed; -1 before any count),
+  // handed over whenever it changes. None for an engine without a worksheet: no count is shown,
+  // the evaluation judges n/nT by 0 and a saved line takes the intake's own count.
+  void InitialCount(float nT) { mInitialCount = nT; }
+  std::optional<float> InitialCount() const { return mInitialCount; }
   // When the data were last taken in (every intake, the separation steps' own included).
   const mEngineCommon::IntakeStamp& Intake() const { return mIntake; }
   // Whether the data held are those the grid holds now (an intake was made and nothing it reads
@@ -157,6 +171,12 @@ class cProcessingShearInterface {
   // The searches report to the long-task service; a cancel leaves the tensor, the results, the
   // run log and the rotation curves as they were. False when the run did not reach its end.
   bool AutoOptim(int OptimObject, int AutoOptimMode);
+  // The automatic optimisation as an algorithm, with no worksheet: the rows the selection marks
+  // taken in, the current tensor (Tensor()) as the start, the options and settings handed over;
+  // the long-task service is told the progress and may stop the run. The run of the optimised
+  // tensor (its axes, R and the statistics of F), or none when fewer than 4 data were taken in
+  // or the run was stopped.
+  std::optional<ShearResult> Optimize(const cProcessingRows& rows, int OptimObject, int AutoOptimMode);
   // The interactive rotation: one drag step of the axis grabbed (RotationAxisSet).
   void RotationAxisDrag(float Xcoord, float Ycoord, float AxisToRotate, int& RotationAxis,
                         float& RotationAngle);
@@ -232,7 +252,13 @@ class cProcessingShearInterface {
   std::string DXFgraphic2(int i) const { return mState.DXFgraphic2(i); }
   void ComputeDataVectors() { mState.ComputeDataVectors(); }
   const ShearResultTexts& ShownTexts() const { return mState.ShownTexts(); }
-  ShearInput Input() const { return mState.Input(); }
+  // The data and tensor of the next evaluation, with nT as the worksheet holds it.
+  ShearInput Input() const {
+    ShearInput in = mState.Input();
+    if (mInitialCount)
+      in.InitialCount = static_cast<int>(mOrvaneMain::RoundHalfEven(double(*mInitialCount), 0));
+    return in;
+  }
   ShearOptions Options() const { return mState.Options(); }
   const ShearResult& LastResult() const { return mState.LastResult(); }
   const ShearResult& LastRun() const { return mState.LastRun(); }
@@ -454,7 +480,24 @@ class cProcessingShearInterface {
   void AssignStressRegime();
   void RefreshStabilityCurves();
   void ShowIntakeCounts(bool bUpdateInitialDataNumber, bool bRecompute, int ni);
+  // An intake: the counts emptied, each row read (the grid row r it shows on, the colour of its
+  // number when the data are not coloured by subset; true when it gave a datum), the vectors
+  // sized and the counts' texts kept.
+  void BeginIntake();
+  bool TakeDatum(const ProcessingRow& row, int r, forms::Color rowColour);
+  void EndIntake();
   mEngineCommon::IntakeStamp mIntake;
+  cShearTabDisplay* mDisplay = nullptr;
+  std::optional<float> mInitialCount;  // see InitialCount: count, >= -1
+  // Shows nT and keeps it (new: the count was just made).
+  void ShowInitialCount(int nT, bool newCount);
+  // The hourglass while busy, through the display.
+  void Busy(bool busy) {
+    if (mDisplay) mDisplay->Busy(busy);
+  }
+  // The Update button and the Uncertainties buttons follow their flags (kept by the worksheet).
+  void UpdatePending();
+  void UncertaintiesOutOfDate(bool outOfDate);
   struct TabRead;
   std::shared_ptr<TabRead> mTabRead;
   // The progress of part [from, to] of the open reading of the tab (none without one), and

@@ -1,19 +1,10 @@
 // Automatic optimisation: the tensor rotated about each principal axis and its ratio searched,
 // level by level, with the run log on the worksheet and the optimised tensor applied at the end.
 #include "engines/cProcessingShearInterface.h"
-#include "engines/PendingWork.h"
-#include "engines/mEngineControls.h"
+#include "engines/cProcessingRows.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/ListBox.h"
-#include "platform/forms/PictureBox.h"
-#include "platform/forms/QuietGuard.h"
-#include "platform/forms/HScrollBar.h"
-#include "platform/forms/TabStrip.h"
-#include "platform/forms/TextBox.h"
 #include "platform/services/LongRun.h"
 
 #include <cmath>
@@ -29,12 +20,8 @@ namespace {
 float Round2(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 2)); }
 float Round3(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 3)); }
 
-using mEngineControls::Reach;
-
 // The functions with an angular part: the ratio search applies.
 bool SearchesRatio(MisfitFunction function) { return FunctionInfo(function).angularPart != AngularPart::None; }
-
-constexpr forms::Color kWhite = 0xFFFFFF;
 
 // First and last precision level of each entry of the mode list.
 constexpr int kLevels[10][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 2},
@@ -44,64 +31,33 @@ constexpr int kLevels[10][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 2},
 
 bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   if (AutoOptimMode < 0 || AutoOptimMode > 9 || OptimObject < 0 || OptimObject > 4) return false;
-  auto pointer = [this](int p) {
-    if (!mState.Sheet) return;
-    mState.Sheet->MousePointer(p);
-    if (auto* tabs = Reach<forms::TabStrip>(mState.Sheet, "sstProcessing")) tabs->MousePointer(p);
-  };
-  auto* log = Reach<forms::ListBox>(mState.Sheet, "lstOptimResults");
+  cShearTabDisplay* display = mDisplay;
   auto addLine = [&](const std::string& text, int index) {
-    if (log) log->AddItem(text, std::min(index, log->ListCount()));
+    if (display) display->AddRunLogLine(text, index);
   };
-  auto whiten = [this](int picture) {
-    for (const char* name : {"pctRegressionCurve", "pctRegression"})
-      if (auto* p = Reach<forms::PictureBox>(mState.Sheet, name, picture)) p->BackColor(kWhite);
+  auto whiten = [&](int picture) {
+    if (display) display->WhitenCurve(picture);
   };
 
   // What a cancel gives back: the run log, the axes as numbers and the rotation curves'
   // pictures with their back colours.
-  struct KeptPicture {
-    forms::PictureBox* box;
-    forms::Color back;
-    std::unique_ptr<::Picture> image;
-  };
-  std::vector<KeptPicture> keptPictures;
-  for (const char* name : {"pctRegressionCurve", "pctRegression"})
-    for (int i = 0; i <= 3; ++i)
-      if (auto* p = Reach<forms::PictureBox>(mState.Sheet, name, i))
-        keptPictures.push_back({p, p->BackColor(), p->Surface().Clone()});
-  std::vector<std::string> keptLog;
-  if (log)
-    for (int i = 0; i < log->ListCount(); ++i) keptLog.push_back(log->List(i));
+  if (display) display->KeepRunDisplay();
   const int keptLogLine = mStability.intOptimResultsLine;
   const auto keptPlunge = mState.SigmaPlunge;
   const auto keptAzimuth = mState.SigmaAzimuth;
   const auto cancel = [&] {
-    for (KeptPicture& k : keptPictures) {
-      k.box->BackColor(k.back);
-      ::Picture& surface = k.box->Surface();
-      const bool persistent = surface.AutoRedraw();
-      surface.AutoRedraw(true);
-      surface.PaintPicture(*k.image, surface.ScaleLeft(), surface.ScaleTop(), surface.ScaleWidth(),
-                           surface.ScaleHeight(), k.image->ScaleLeft(), k.image->ScaleTop(),
-                           k.image->ScaleWidth(), k.image->ScaleHeight());
-      surface.AutoRedraw(persistent);
-    }
-    if (log) {
-      log->Clear();
-      for (const std::string& line : keptLog) log->AddItem(line);
-    }
+    if (display) display->RestoreRunDisplay();
     mStability.intOptimResultsLine = keptLogLine;
     mState.SigmaPlunge = keptPlunge;
     mState.SigmaAzimuth = keptAzimuth;
-    pointer(forms::vbDefault);
+    Busy(false);
     return false;
   };
 
   // Start of the run.
   mStability.intOptimResultsLine = 0;
-  pointer(forms::vbHourglass);
-  if (log) log->Clear();
+  Busy(true);
+  if (display) display->ClearRunLog();
   addLine("Rotation    <Sigma1 Sigma2 Sigma3 R> Fct " + MisfitFunctionName(mState.OptimFct), 0);
 
   DirectionCosines S[4];
@@ -352,11 +308,9 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   mState.sngR = R;
 
   if (OptimObject >= 1 && OptimObject <= 3) {
-    if (auto* box = Reach<forms::TextBox>(mState.Sheet, "txtShearSigmaRotAngle", OptimObject))
-      box->Text(mOrvaneMain::SingleToLocaleString(Round2(angle)));
+    if (display) display->ShowRotationAngle(OptimObject, Round2(angle));
   } else if (OptimObject == 4) {
-    if (auto* box = Reach<forms::TextBox>(mState.Sheet, "txtShearRvalue"))
-      box->Text(mOrvaneMain::RoundedToLocaleString(R, 2));
+    if (display) display->ShowRatio(R);
     ProcessShear();
   }
   UpdateStresses(mState, R);
@@ -365,29 +319,40 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     const float s4 = mState.Given.Magnitude[0].value_or(0.0f);
     const float s6 = mState.Given.Magnitude[2].value_or(0.0f);
     mState.Given.Magnitude[1] = s6 + (s4 - s6) * R;
-    if (auto* box = Reach<forms::TextBox>(mState.Sheet, "txtShearSigmaMag", 2))
-      box->Text(stress_text::Magnitude(mState.Given.Magnitude[1]));
+    if (display) display->ShowSigma2Magnitude(stress_text::Magnitude(mState.Given.Magnitude[1]));
   }
   {
     const float Rprime = mState.oSub.RprimeCalculation(S[1], S[2], S[3], R);
-    bool unused = false;
-    forms::QuietGuard quiet(mState.Link ? mState.Link->Flags().bDesactivatehscShearRPrime_Change
-                                        : unused);
-    if (auto* box = Reach<forms::TextBox>(mState.Sheet, "txtShearRPrimeValue"))
-      box->Text(mOrvaneMain::RoundedToLocaleString(Rprime, 2));  // the bar's own precision
-    if (auto* bar = Reach<forms::HScrollBar>(mState.Sheet, "hscShearRPrime"))
-      bar->Value(static_cast<int>(std::nearbyint(Rprime * 100.0f)));
+    // The bar's own precision.
+    if (display)
+      display->ShowRPrime(mOrvaneMain::RoundedToLocaleString(Rprime, 2),
+                          static_cast<int>(std::nearbyint(Rprime * 100.0f)));
   }
 
   AssignStressRegime();
   mState.SkipNextStabilityRefresh = true;
   if (OptimObject == 0) ProcessShear();
 
-  ShowUncertaintiesOutOfDate(mState.Link, mState.Sheet, true);
+  UncertaintiesOutOfDate(true);
   ShearDrawPlot();
   DrawFrohlich();
 
-  pointer(forms::vbDefault);
+  Busy(false);
   SaveTensor("", "");
   return true;
+}
+
+std::optional<ShearResult> cProcessingShearInterface::Optimize(const cProcessingRows& rows, int OptimObject,
+                                                               int AutoOptimMode) {
+  BeginIntake();
+  ResizeData(0);
+  for (const int r : rows.SelectedRows()) TakeDatum(rows.Row(r), r, 0);
+  mState.ComputeWeights();
+  EndIntake();
+  ComputeDataVectors();
+  mState.bDataTransferred = true;
+  if (mState.ne < 4) return std::nullopt;
+  ProcessShear();
+  if (!AutoOptim(OptimObject, AutoOptimMode)) return std::nullopt;
+  return LastRun();
 }

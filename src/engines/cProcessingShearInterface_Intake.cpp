@@ -1,63 +1,22 @@
 // Data intake: the selected rows of the processing grid become the engine's data; the counts,
 // commands and menus of the optimisation tab follow them.
 #include "engines/cProcessingShearInterface.h"
-#include "engines/PendingWork.h"
 #include "engines/ShearLabels.h"
-#include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cNoValidDataWarnings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
 #include "engines/TakenRows.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/CommandButton.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Label.h"
-#include "platform/forms/ListBox.h"
-#include "platform/forms/Menu.h"
-#include "platform/forms/PictureBox.h"
-#include "platform/forms/TabStrip.h"
-#include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 
 #include <stdexcept>
-#include <type_traits>
 #include <unordered_map>
 
 namespace pg = ProcessingGridColumns;
 
 namespace {
-
-using mEngineControls::Reach;
-
-void Enable(forms::Form* sheet, const char* name, int index, bool v) {
-  if (auto* c = Reach<forms::Control>(sheet, name, index)) c->Enabled(v);
-}
-
-void Caption(forms::Form* sheet, const char* name, int index, const std::string& text) {
-  if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
-}
-
-void BackColour(forms::Form* sheet, const char* name, int index, forms::Color colour) {
-  if (auto* c = Reach<forms::Control>(sheet, name, index)) c->BackColor(colour);
-}
-
-// The same for a label of a group.
-template <class Group>
-  requires std::is_enum_v<Group>
-void BackColour(forms::Form* sheet, Group label, forms::Color colour) {
-  BackColour(sheet, LabelName(label), LabelIndex(label), colour);
-}
-
-// Clears a picture's persistent image.
-void ClearPicture(forms::Form* sheet, const char* name, int index) {
-  auto* p = Reach<forms::PictureBox>(sheet, name, index);
-  if (!p) return;
-  p->AutoRedraw(true);
-  p->Surface().Cls();
-  p->AutoRedraw(false);
-}
 
 std::string Text(int n) { return std::to_string(n); }
 
@@ -103,7 +62,7 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
   // re-process (a tab entered after its data changed): the box then never keeps a stale count.
   // A box that never held a count (-1, a worksheet just opened) is written by this intake: it
   // takes the selection's count too, never 0 (which the rows read would then raise to n).
-  const bool neverCounted = mOrvaneMain::SingleFromString(ShownTensor().InitialCount) == -1.0f;
+  const bool neverCounted = mInitialCount == -1.0f;
   step([&] {
     if ((bRecompute || bUpdateInitialDataNumber || neverCounted) && mState.Link) {
       ni = mState.Link->CountInitialData(false);
@@ -170,31 +129,24 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
       unavailable = "The selected planes are too much alike (one family): the optimisation is off.";
   });
   step([&] {
-    if (auto* optimize = Reach<forms::CommandButton>(mState.Sheet, "cmdSigmaOptimize", 0))
-      optimize->ToolTipText(available ? "Optimize the Tensor by Rotational Optimisation using the selected optimisation function"
-                                      : unavailable);
+    if (mDisplay)
+      mDisplay->ShowOptimisationTip(available ? "Optimize the Tensor by Rotational Optimisation using the selected optimisation function"
+                                              : unavailable);
   });
 
   step([&] {
     if (available) {
-      for (int i = 0; i <= 4; ++i) Enable(mState.Sheet, "cmdSigmaOptimize", i, true);
-      Enable(mState.Sheet, "mnuOptimize", -1, true);
+      if (mDisplay) mDisplay->EnableOptimisation(true);
       return;
     }
-    for (int i = 0; i <= 4; ++i) {
-      Enable(mState.Sheet, "cmdSigmaOptimize", i, false);
-      ClearPicture(mState.Sheet, "pctRegression", i);
+    if (mDisplay) {
+      mDisplay->EnableOptimisation(false);
+      mDisplay->ClearOptimisationCurves();
+      mDisplay->ShowNoRanks();
     }
-    for (int i = 0; i <= 3; ++i) ClearPicture(mState.Sheet, "pctRegressionCurve", i);
-    Enable(mState.Sheet, "mnuOptimize", -1, false);
-    for (ShearQRLabel q : kShearQRLabels) BackColour(mState.Sheet, q, forms::vbButtonFace);
-    BackColour(mState.Sheet, "lblShearSelectedDataValue", -1, forms::vbButtonFace);
-    BackColour(mState.Sheet, ShearMisfitLabel::Mean, forms::vbButtonFace);
-    for (ShearQRLabel q : {ShearQRLabel::CLw, ShearQRLabel::DTw, ShearQRLabel::QRw, ShearQRLabel::QRt}) {
-      SetGroupCaption(mState.Sheet, q, "");
+    for (ShearQRLabel q : {ShearQRLabel::CLw, ShearQRLabel::DTw, ShearQRLabel::QRw, ShearQRLabel::QRt})
       mState.mShownTexts.Quality[QualitySlot(q)].clear();
-    }
-    if (mState.ne == 0) ClearPicture(mState.Sheet, "pctMohr", -1);
+    if (mState.ne == 0 && mDisplay) mDisplay->ClearMohr();
   });
   step([&] { grid->Redraw(true); });
   step([&] { ComputeDataVectors(); });
@@ -207,17 +159,90 @@ bool cProcessingShearInterface::IntakeCurrent() const {
   return grid && mIntake.Current(*grid);
 }
 
-void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, bool bRecompute,
-                                                 int ni) {
-  forms::Grid* grid = mState.Grid();
-  if (!grid) return;
+bool cProcessingShearInterface::TakeDatum(const ProcessingRow& v, int r, forms::Color rowColour) {
+  const std::string_view typeText = v.Type;
+  if (!mOrvaneMain::IsNumericText(typeText)) return false;
+  int type = 0;
+  WholeNumber(typeText, type);
+  if (type == 11 || type == 12) {
+    mState.nLineaments += 1;
+    auto number = [](std::string_view t) {
+      return mOrvaneMain::IsNumericText(t) ? mOrvaneMain::SingleFromString(t) : 0.0f;
+    };
+    mState.LineamentAzimuth.push_back(number(v.Plane));
+    mState.LineamentLength.push_back(number(v.Line));
+    return false;
+  }
+  ++mState.nSelectedData;
+  const std::string_view code = v.Sense;
+  if (IsPlaneOnlyCode(code)) return false;
 
+  ++mState.ne;
+  ResizeData(mState.ne);
+  const size_t k = static_cast<size_t>(mState.ne);
+  mState.DatumRowKey[k] = v.Key;
+  mState.DatumGridRow[k] = r;
+  mState.DatumId[k] = v.Id;
+  mState.DatumType[k] = type;
+  mState.PlaneDip[k] = mState.PlaneDipDirection[k] = mState.LinePlunge[k] = mState.LineAzimuth[k] = 0.0f;
+  mEngineCommon::GridOrientation(v.Plane, mState.PlaneDip[k], mState.PlaneDipDirection[k]);
+  mEngineCommon::GridOrientation(v.Line, mState.LinePlunge[k], mState.LineAzimuth[k]);
+  float strike = mState.PlaneDipDirection[k] + 90.0f;
+  if (strike >= 360.0f) strike -= 360.0f;
+  if (strike >= 180.0f) strike -= 180.0f;
+  mState.PlaneStrike[k] = strike;
+  mState.SenseCode[k] = code;
+  mState.ConfidenceCode[k] = v.Confidence;
+  mState.WeightFactor[k] = mOrvaneMain::SingleFromString(v.Weight);
+  int activation = 0;
+  mState.ActivationCode[k] = WholeNumber(v.Activation, activation) ? activation : 0;
+  auto axis = [&](int col, int& plunge, int& azimuth) {
+    if (!WholeNumber(v.CompiledAt(col), plunge)) plunge = -1;
+    if (!WholeNumber(v.CompiledAt(col + 1), azimuth)) azimuth = 0;
+  };
+  axis(25, mState.PAxisPlunge[k], mState.PAxisAzimuth[k]);
+  axis(27, mState.BAxisPlunge[k], mState.BAxisAzimuth[k]);
+  axis(29, mState.TAxisPlunge[k], mState.TAxisAzimuth[k]);
+  if (!WholeNumber(v.CompiledAt(pg::colSHmax), mState.SHmaxAzimuth[k])) mState.SHmaxAzimuth[k] = -1;
+  if (!WholeNumber(v.CompiledAt(pg::colShmin), mState.ShminAzimuth[k])) mState.ShminAzimuth[k] = -1;
+  mState.RegimeClass[k] = v.CompiledAt(pg::colRegimeCode);
+  forms::Color colour = rowColour;
+  if (Settings().Subsets.ColorBySubset) {
+    const std::string_view index = v.WorkingIndex;
+    const char minor = index.empty() ? '0' : index.back();
+    colour = static_cast<forms::Color>((minor >= '0' && minor <= '9')
+                                           ? Settings().Subsets.Colors[static_cast<size_t>(minor - '0')]
+                                           : Settings().Subsets.Colors[0]);
+  }
+  mState.DatumColor[k] = (colour & 0x80000000u) ? 0 : static_cast<int>(colour);
+  if (type == 5 || type == 6 || type == 7) mState.bFocalMechanisms = true;
+  return true;
+}
+
+void cProcessingShearInterface::BeginIntake() {
   mState.nSelectedData = 0;
   mState.ne = 0;
   mState.nLineaments = 0;
   mState.bFocalMechanisms = false;
   mState.LineamentAzimuth.assign(1, 0.0f);
   mState.LineamentLength.assign(1, 0.0f);
+}
+
+void cProcessingShearInterface::EndIntake() {
+  const size_t size = static_cast<size_t>(mState.ne) + 1;
+  mState.PoleVector.assign(size, DirectionCosines{});
+  mState.SlipVector.assign(size, DirectionCosines{});
+  mState.SlipCode.assign(size, 0.0f);
+  mState.mShownTexts.SelectedCount = Text(mState.nSelectedData);
+  mState.mShownTexts.ValidCount = Text(mState.ne);
+}
+
+void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, bool bRecompute,
+                                                 int ni) {
+  forms::Grid* grid = mState.Grid();
+  if (!grid) return;
+
+  BeginIntake();
   grid->Redraw(false);
   const int rememberedRow = grid->Row(), rememberedCol = grid->Col();
 
@@ -243,72 +268,10 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
     for (const int r : TakenRows(*grid)) {
       if (!going(r)) return;
       const ProcessingRow& v = rows->Row(r);
-      const std::string_view typeText = v.Type;
-      if (!mOrvaneMain::IsNumericText(typeText)) continue;
-      int type = 0;
-      WholeNumber(typeText, type);
-      if (type == 11 || type == 12) {
-        mState.nLineaments += 1;
-        auto number = [](std::string_view t) {
-          return mOrvaneMain::IsNumericText(t) ? mOrvaneMain::SingleFromString(t) : 0.0f;
-        };
-        mState.LineamentAzimuth.push_back(number(v.Plane));
-        mState.LineamentLength.push_back(number(v.Line));
-        continue;
-      }
-      ++mState.nSelectedData;
-      const std::string_view code = v.Sense;
-      if (IsPlaneOnlyCode(code)) continue;
-
-      ++mState.ne;
-      ResizeData(mState.ne);
-      const size_t k = static_cast<size_t>(mState.ne);
-      mState.DatumRowKey[k] = v.Key;
-      mState.DatumGridRow[k] = r;
-      mState.DatumId[k] = v.Id;
-      mState.DatumType[k] = type;
-      mState.PlaneDip[k] = mState.PlaneDipDirection[k] = mState.LinePlunge[k] =
-          mState.LineAzimuth[k] = 0.0f;
-      mEngineCommon::GridOrientation(v.Plane, mState.PlaneDip[k],
-                                     mState.PlaneDipDirection[k]);
-      mEngineCommon::GridOrientation(v.Line, mState.LinePlunge[k],
-                                     mState.LineAzimuth[k]);
-      float strike = mState.PlaneDipDirection[k] + 90.0f;
-      if (strike >= 360.0f) strike -= 360.0f;
-      if (strike >= 180.0f) strike -= 180.0f;
-      mState.PlaneStrike[k] = strike;
-      mState.SenseCode[k] = code;
-      mState.ConfidenceCode[k] = v.Confidence;
-      mState.WeightFactor[k] = mOrvaneMain::SingleFromString(v.Weight);
-      int activation = 0;
-      mState.ActivationCode[k] =
-          WholeNumber(v.Activation, activation) ? activation : 0;
-      auto axis = [&](int col, int& plunge, int& azimuth) {
-        if (!WholeNumber(v.CompiledAt(col), plunge)) plunge = -1;
-        if (!WholeNumber(v.CompiledAt(col + 1), azimuth)) azimuth = 0;
-      };
-      axis(25, mState.PAxisPlunge[k], mState.PAxisAzimuth[k]);
-      axis(27, mState.BAxisPlunge[k], mState.BAxisAzimuth[k]);
-      axis(29, mState.TAxisPlunge[k], mState.TAxisAzimuth[k]);
-      if (!WholeNumber(v.CompiledAt(pg::colSHmax), mState.SHmaxAzimuth[k]))
-        mState.SHmaxAzimuth[k] = -1;
-      if (!WholeNumber(v.CompiledAt(pg::colShmin), mState.ShminAzimuth[k]))
-        mState.ShminAzimuth[k] = -1;
-      mState.RegimeClass[k] = v.CompiledAt(pg::colRegimeCode);
       forms::Color colour = 0;
-      if (Settings().Subsets.ColorBySubset) {
-        const std::string_view index = v.WorkingIndex;
-        const char minor = index.empty() ? '0' : index.back();
-        colour = static_cast<forms::Color>(
-            (minor >= '0' && minor <= '9') ? Settings().Subsets.Colors[static_cast<size_t>(minor - '0')]
-                                           : Settings().Subsets.Colors[0]);
-      } else {
-        colour = grid->Format(r, 0).fore;
-      }
-      mState.DatumColor[k] = (colour & 0x80000000u) ? 0 : static_cast<int>(colour);
-      if (r < static_cast<int>(mState.GridRowDatum.size()))
+      if (!Settings().Subsets.ColorBySubset) colour = grid->Format(r, 0).fore;
+      if (TakeDatum(v, r, colour) && r < static_cast<int>(mState.GridRowDatum.size()))
         mState.GridRowDatum[static_cast<size_t>(r)] = mState.ne;
-      if (type == 5 || type == 6 || type == 7) mState.bFocalMechanisms = true;
     }
     mState.ComputeWeights();
   }();
@@ -319,24 +282,9 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
     return;
   }
 
-  {
-    if (auto* m = Reach<forms::Menu>(mState.Sheet, "mnuDataSeparateFocalPlanes"))
-      m->Visible(mState.bFocalMechanisms);
-    if (auto* m = Reach<forms::Menu>(mState.Sheet, "mnuDataSeparateFSD"))
-      m->Visible(!mState.bFocalMechanisms);
-  }
-  {
-    const size_t size = static_cast<size_t>(mState.ne) + 1;
-    mState.PoleVector.assign(size, DirectionCosines{});
-    mState.SlipVector.assign(size, DirectionCosines{});
-    mState.SlipCode.assign(size, 0.0f);
-  }
-  {
-    mState.mShownTexts.SelectedCount = Text(mState.nSelectedData);
-    mState.mShownTexts.ValidCount = Text(mState.ne);
-    Caption(mState.Sheet, "lblShearSelectedDataValue", -1, mState.mShownTexts.SelectedCount);
-    Caption(mState.Sheet, "lblShearValidDataValue", -1, mState.mShownTexts.ValidCount);
-  }
+  if (mDisplay) mDisplay->ShowFocalMechanisms(mState.bFocalMechanisms);
+  EndIntake();
+  if (mDisplay) mDisplay->ShowIntakeCounts(mState.nSelectedData, mState.ne);
   ShowIntakeCounts(bUpdateInitialDataNumber, bRecompute, ni);
   {
     grid->Col(rememberedCol);
@@ -349,77 +297,71 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
 // and the processing the update mode asks for.
 void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, bool bRecompute,
                                                  int ni) {
-  auto* box = Reach<forms::TextBox>(mState.Sheet, "txtShear", 0);
-  // nT as the box shows it (read again after each write).
-  auto shownCount = [&]() { return mOrvaneMain::SingleFromString(ShownTensor().InitialCount); };
+  cShearTabDisplay* display = mDisplay;
+  // nT as the worksheet holds it (again after each write).
+  auto shownCount = [&]() { return mInitialCount.value_or(0.0f); };
   auto boxValue = [&]() {
-    return box ? static_cast<int>(mOrvaneMain::RoundHalfEven(double(shownCount()), 0)) : 0;
+    return display ? static_cast<int>(mOrvaneMain::RoundHalfEven(double(shownCount()), 0)) : 0;
   };
-  if (box && (bUpdateInitialDataNumber || shownCount() == -1.0f)) {
+  if (display && (bUpdateInitialDataNumber || shownCount() == -1.0f)) {
     // nT is the selection's count by this tab's rule, focal mechanisms or not: each of their
     // rows is a datum of the selection as on every other tab and in the results.
-    box->Tag(Text(ni));
-    box->Text(Text(ni));
+    ShowInitialCount(ni, true);
     mState.ResetInitialDataNumber = mState.ne;
     if (mState.Grid())
       mState.SeparationHistory.resize(static_cast<size_t>(std::max(0, mState.Grid()->Rows())));
   }
   const int nT = boxValue();
-  if (nT != 0) {
+  if (nT != 0 && display) {
     const std::string ratio =
         mOrvaneMain::SingleToLocaleString(static_cast<float>(
             mOrvaneMain::RoundHalfEven(double(mState.ne) / double(nT) * 100.0, 1))) +
         " %";
-    for (ShearUsedDataLabel l : kShearUsedDataLabels) SetGroupCaption(mState.Sheet, l, ratio);
+    display->ShowUsedDataShare(ratio);
   }
-  Caption(mState.Sheet, "lblShearDataAfterSeparationValue", -1, Text(mState.ne));
+  if (display) display->ShowDataLeft(mState.ne);
 
   auto setCommands = [&](bool separate, bool next, bool optimise) {
-    Enable(mState.Sheet, "cmdShearSeparate", -1, separate);
-    Enable(mState.Sheet, "mnuReject", -1, separate);
-    Enable(mState.Sheet, "cmdShearNextSeparation", 0, next);
-    Enable(mState.Sheet, "cmdShearNextSeparation", 1, next);
-    Enable(mState.Sheet, "mnuNext", -1, next);
-    for (int i = 0; i <= 4; ++i) Enable(mState.Sheet, "cmdSigmaOptimize", i, optimise);
-    Enable(mState.Sheet, "mnuOptimize", -1, optimise);
+    if (!display) return;
+    display->EnableSeparation(separate, next);
+    display->EnableOptimisation(optimise);
   };
   if (mState.ne > 0) {
-    if (box && mState.ne > boxValue()) {
-      box->Text(Text(mState.ne));
+    if (display && mState.ne > boxValue()) {
+      ShowInitialCount(mState.ne, false);
       mState.ResetInitialDataNumber = mState.ne;
-      SetGroupCaption(mState.Sheet, ShearUsedDataLabel::Separation, "100");
+      display->ShowSeparationShare("100");
     }
     setCommands(true, mState.ne > 1, true);
     if (!bRecompute) {
-      BackColour(mState.Sheet, "pctShearStereonet", 0, forms::vbWindowBackground);
-      for (int i = 0; i <= 4; ++i)
-        BackColour(mState.Sheet, "pctRegression", i, forms::vbWindowBackground);
+      if (display) display->ShowPicturesReady();
     } else {
       ProcessByUpdateMode();
     }
     return;
   }
 
-  Caption(mState.Sheet, "lblShearSelectedDataValue", -1, "0");
-  BackColour(mState.Sheet, "lblShearSelectedDataValue", -1, forms::vbButtonFace);
-  for (ShearUsedDataLabel l : kShearUsedDataLabels) SetGroupCaption(mState.Sheet, l, "0");
-  Caption(mState.Sheet, "lblShearDataAfterSeparationValue", -1, "0");
+  if (display) {
+    display->ShowNoData();
+    display->ShowUsedDataShare("0");
+    display->ShowDataLeft(0);
+  }
   setCommands(false, false, false);
-  for (int i = 0; i <= 1; ++i)
-    if (auto* p = Reach<forms::PictureBox>(mState.Sheet, "pctShearStereonet", i)) {
-      p->AutoRedraw(true);
-      p->Surface().Cls();
-    }
+  if (display) display->HoldNets(true);
   ProcessShear();
   ShearDrawPlot();
   DrawFrohlich();
-  for (int i = 0; i <= 1; ++i)
-    if (auto* p = Reach<forms::PictureBox>(mState.Sheet, "pctShearStereonet", i))
-      p->AutoRedraw(false);
-  for (int i = 0; i <= 4; ++i) ClearPicture(mState.Sheet, "pctRegression", i);
-  for (int i = 0; i <= 3; ++i) ClearPicture(mState.Sheet, "pctRegressionCurve", i);
+  if (display) {
+    display->HoldNets(false);
+    display->ClearOptimisationCurves();
+  }
   DrawMohr();
-  if (auto* list = Reach<forms::ListBox>(mState.Sheet, "lstOptimResults")) list->Clear();
+  if (display) display->ClearRunLog();
+}
+
+void cProcessingShearInterface::ShowInitialCount(int nT, bool newCount) {
+  mInitialCount = static_cast<float>(nT);
+  if (mDisplay) mDisplay->ShowInitialCount(nT, newCount);
 }
 
 void cProcessingShearInterface::RefreshDataRowIndex() {
@@ -448,19 +390,14 @@ void cProcessingShearInterface::RefreshDataRowIndex() {
 
 void cProcessingShearInterface::ProcessByUpdateMode() {
   if (mState.ne <= 0) return;
-  auto pointer = [this](int p) {
-    if (!mState.Sheet) return;
-    mState.Sheet->MousePointer(p);
-    if (auto* tabs = Reach<forms::TabStrip>(mState.Sheet, "sstProcessing")) tabs->MousePointer(p);
-  };
   cProcessingSheetFlags* flags = mState.Link ? &mState.Link->Flags() : nullptr;
   if (flags && flags->bAutoUpdate) {
     ProcessShear();
     ShearDrawPlot();
     DrawFrohlich();
-    pointer(forms::vbHourglass);
+    Busy(true);
     OptimCheck(-1, false);
-    pointer(forms::vbDefault);
+    Busy(false);
   } else if (flags && flags->bUpdate) {
     ProcessShear();
     if (!mState.bDesactivateShearProcessPlot) {
@@ -468,14 +405,22 @@ void cProcessingShearInterface::ProcessByUpdateMode() {
       DrawFrohlich();
     }
     if (mState.ne > mState.AutoRefreshLimit) {
-      ShowUncertaintiesOutOfDate(mState.Link, mState.Sheet, true);
+      UncertaintiesOutOfDate(true);
     } else {
       RefreshStabilityCurves();
     }
     flags->bUpdate = false;
-  } else if (flags) {
-    ShowUpdatePending(*flags, Reach<forms::CommandButton>(mState.Sheet, "cmdUpdate"), true);
   } else {
-    Enable(mState.Sheet, "cmdUpdate", -1, true);
+    UpdatePending();
   }
+}
+
+void cProcessingShearInterface::UpdatePending() {
+  if (mState.Link) mState.Link->Flags().bUpdatePending = true;
+  if (mDisplay) mDisplay->EnableUpdate(true);
+}
+
+void cProcessingShearInterface::UncertaintiesOutOfDate(bool outOfDate) {
+  if (mState.Link) mState.Link->Flags().bUncertaintiesOutOfDate = outOfDate;
+  if (mDisplay) mDisplay->EnableUncertainties(outOfDate);
 }

@@ -2,26 +2,14 @@
 // Mohr position, fracture type and function value; then the grid, the labels and the events.
 #include "engines/cProcessingShearInterface.h"
 #include "engines/ShearLabels.h"
-#include "engines/mEngineControls.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Label.h"
-#include "platform/forms/PictureBox.h"
-#include "platform/forms/ProgressBar.h"
-#include "platform/forms/TextBox.h"
 
 #include <cmath>
 #include <string>
 #include <utility>
-
-namespace {
-
-using mEngineControls::Reach;
-
-}  // namespace
 
 void cProcessingShearInterface::AssignStressRegime() {
   cWSMRegimeAssignment regime;
@@ -40,14 +28,9 @@ void cProcessingShearInterface::AssignStressRegime() {
     mState.mShownTexts.SHmax = RegimeAzimuthText(mState.mRun.SHmax);
     mState.mShownTexts.Shmin = RegimeAzimuthText(mState.mRun.Shmin);
     mState.mShownTexts.RegimeWords = mState.mRun.RegimeWords;
-    if (auto* l = Reach<forms::Label>(mState.Sheet, "lblShearWSMRegimeValue"))
-      l->Caption(mState.mShownTexts.Regime);
-    if (auto* l = GroupLabel(mState.Sheet, ShearSHmaxLabel::Azimuth))
-      l->Caption(mState.mShownTexts.SHmax);
-    if (auto* l = Reach<forms::Label>(mState.Sheet, "lblShearShminValue"))
-      l->Caption(mState.mShownTexts.Shmin);
-    if (auto* l = GroupLabel(mState.Sheet, ShearLabel::RegimeTitle))
-      l->ToolTipText(mState.mShownTexts.RegimeWords);
+    if (mDisplay)
+      mDisplay->ShowRegime(mState.mShownTexts.Regime, mState.mShownTexts.SHmax,
+                           mState.mShownTexts.Shmin, mState.mShownTexts.RegimeWords);
   }
   mState.StressSHmax = mOrvaneMain::SingleFromString(regime.SHmax());
   mState.StressShmin = mOrvaneMain::SingleFromString(regime.Shmin());
@@ -59,14 +42,7 @@ void cProcessingShearInterface::RefreshStabilityCurves() {
     return;
   }
   if (mState.mExports.Any()) return;
-  for (const char* name : {"pctRegression", "pctRegressionCurve"})
-    for (int i = 0; i <= 3; ++i)
-      if (auto* p = Reach<forms::PictureBox>(mState.Sheet, name, i)) {
-        const bool persistent = p->AutoRedraw();
-        p->AutoRedraw(true);
-        p->Surface().Cls();
-        p->AutoRedraw(persistent);
-      }
+  if (mDisplay) mDisplay->ClearStabilityCurves();
   OptimCheck(-1, true);
 }
 
@@ -114,14 +90,8 @@ void cProcessingShearInterface::ProcessShear() {
   mState.S3mag = *mState.Given.Magnitude[2];
   if (mState.ne == 0) return;
 
-  std::vector<forms::ProgressBar*> bars;
-  for (int i = 6; i <= 8; ++i)
-    if (auto* bar = Reach<forms::ProgressBar>(mState.Sheet, "pgbProgress", i)) {
-      bar->Visible(true);
-      bar->Min(0);
-      bar->Max(static_cast<float>(mState.ne));
-      bars.push_back(bar);
-    }
+  cShearTabDisplay* display = mDisplay;
+  if (display) display->StartProgress(mState.ne);
 
   // Tsmax from the magnitudes of the tensor computed with.
   mState.Tsmax = TsmaxOf(mState.S1mag, mState.S3mag);
@@ -142,7 +112,7 @@ void cProcessingShearInterface::ProcessShear() {
   mState.mRun.Regime = regime.Regime;
   mState.mRun.Shmin = regime.Shmin;
   mState.mRun.RegimeWords = std::move(regime.RegimeWords);
-  for (forms::ProgressBar* bar : bars) bar->Value(static_cast<float>(mState.ne));
+  if (display) display->EndProgress(mState.ne);
   mState.Sigma1 = mState.mRun.Sigma1;
   mState.Sigma2 = mState.mRun.Sigma2;
   mState.Sigma3 = mState.mRun.Sigma3;

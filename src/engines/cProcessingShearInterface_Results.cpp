@@ -6,31 +6,16 @@
 
 #include "engines/cProcessingRowsView.h"
 #include "engines/ShearLabels.h"
-#include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Label.h"
-#include "platform/forms/TextBox.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 namespace pg = ProcessingGridColumns;
 
 namespace {
-
-using mEngineControls::Reach;
-
-// A label of the tab: one of a group, or a single label by its name.
-template <class Group>
-  requires std::is_enum_v<Group>
-forms::Label* ResultLabel(forms::Form* sheet, Group label) {
-  return GroupLabel(sheet, label);
-}
-forms::Label* ResultLabel(forms::Form* sheet, const char* name) { return Reach<forms::Label>(sheet, name); }
 
 float Rounded(float value, int decimals) {
   return static_cast<float>(mOrvaneMain::RoundHalfEven(value, decimals));
@@ -181,13 +166,6 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
 }
 
 void cProcessingShearInterface::ClearResultLabels() {
-  forms::Form* sheet = mState.Sheet;
-  auto caption = [&](auto label, const std::string& text) {
-    if (auto* l = ResultLabel(sheet, label)) l->Caption(text);
-  };
-  auto face = [&](auto label) {
-    if (auto* l = ResultLabel(sheet, label)) l->BackColor(forms::vbButtonFace);
-  };
   // No result: the statistics, ranks, regime and deviations are emptied (the regime of the
   // tensor is written again by the run that follows).
   ShearResultTexts& t = mState.mShownTexts;
@@ -195,31 +173,10 @@ void cProcessingShearInterface::ClearResultLabels() {
                          &t.FunctionMax, &t.RPrimeDeviation, &t.SHmax, &t.SHmaxDeviation, &t.Regime, &t.RegimeWords})
     v->clear();
   for (ShearQRLabel q : kShearQRLabels) t.Quality[QualitySlot(q)].clear();
-  caption(ShearMisfitLabel::Mean, "");
-  face(ShearMisfitLabel::Mean);
-  caption(ShearMisfitLabel::SD, "");
-  caption(ShearMisfitLabel::Max, "");
-  for (ShearLabel l : {ShearLabel::PhiMean, ShearLabel::FunctionMean, ShearLabel::MohrTabFunctionMean,
-                       ShearLabel::FunctionSD, ShearLabel::FunctionMax, ShearLabel::RPrimeDeviation})
-    caption(l, "");
-  caption(ShearSHmaxLabel::Azimuth, "");
-  caption(ShearSHmaxLabel::Deviation, "");
   mDrawing.mUncertaintiesCurrent = false;
   // The uncertainty table holds no value of an earlier run, nor its quality colours.
   for (std::string& cone : t.AxisCone) cone.clear();
-  for (ShearUncertaintyLabel u : kShearUncertaintyValues) {
-    caption(u, "");
-    if (ShowsQualityColour(u)) face(u);
-  }
-  caption("lblShearWSMRegimeValue", "");
-  if (auto* l = GroupLabel(sheet, ShearLabel::RegimeTitle)) l->ToolTipText("");
-  for (ShearQRLabel q : kShearQRLabels) {
-    caption(q, "");
-    face(q);
-  }
-  caption("lblFunctionTreshold", "");
-  caption("lblShearCompatibleData", "0");
-  caption("lblShearNonCompatibleData", "0");
+  if (mDisplay) mDisplay->ShowNoResult();
   mState.mSeparationThreshold = 0;
   mState.mNonCompatibleCount = 0;
 }
@@ -267,14 +224,6 @@ ShearResultTexts cProcessingShearInterface::Texts(const ShearResult& result) {
 void cProcessingShearInterface::WriteResultLabels() { WriteResultLabels(mState.mRun); }
 
 void cProcessingShearInterface::WriteResultLabels(const ShearResult& result) {
-  forms::Form* sheet = mState.Sheet;
-  auto label = [&](auto at) { return ResultLabel(sheet, at); };
-  auto caption = [&](auto at, const std::string& text) {
-    if (auto* l = label(at)) l->Caption(text);
-  };
-  auto colour = [&](auto at, int cls) {
-    if (auto* l = label(at)) l->BackColor(cls == 0 ? forms::vbButtonFace : kQualityColourScale[cls]);
-  };
   // The result's own texts; the counts, the regime shown and the uncertainties stay as written.
   const ShearResultTexts t = Texts(result);
   ShearResultTexts& shown = mState.mShownTexts;
@@ -292,46 +241,35 @@ void cProcessingShearInterface::WriteResultLabels(const ShearResult& result) {
   shown.Quality = t.Quality;
   shown.QualityTitle4 = t.QualityTitle4;
   shown.QualityTitle7 = t.QualityTitle7;
-
-  caption(ShearLabel::TypeMatchMean, t.TypeMatchMean);
-  caption(ShearLabel::MohrTabTypeMatchMean, t.TypeMatchMean);
-  caption(ShearLabel::MohrDistanceMean, t.MohrDistanceMean);
-  caption(ShearLabel::MohrTabMohrDistanceMean, t.MohrDistanceMean);
-  caption(ShearMisfitLabel::Mean, t.MisfitMean);
-  caption(ShearMisfitLabel::SD, t.MisfitSD);
-  caption(ShearMisfitLabel::Max, t.MisfitMax);
-  caption(ShearLabel::PhiMean, t.PhiMean);
-  caption(ShearLabel::FunctionMean, t.FunctionMean);
-  caption(ShearLabel::MohrTabFunctionMean, t.FunctionMean);
-  caption(ShearLabel::FunctionSD, t.FunctionSD);
-  caption(ShearLabel::FunctionMax, t.FunctionMax);
-  for (ShearQRLabel q : kShearQRLabels) caption(q, t.Quality[QualitySlot(q)]);
-  caption(ShearLabel::QRwTitle, t.QualityTitle4);
-  caption(ShearLabel::QRtTitle, t.QualityTitle7);
+  if (!mDisplay) return;
+  mDisplay->ShowResultTexts(t);
 
   // The colours of the quality ranks and their criteria.
+  auto colour = [](int cls) { return cls == 0 ? forms::vbButtonFace : kQualityColourScale[cls]; };
   const float CLw = result.CLw, DTw = result.DTw, Plen = result.Plen, Slen = result.Slen;
   const float ratio = result.DataShare;
   const int nT = result.InitialCount, n = result.Count();
-  colour(ShearQRLabel::DataShare, nT == 0 ? 0 : ClassAtLeast(ratio, {0.6f, 0.4f, 0.3f, 0.15f}));
-  colour(ShearQRLabel::CLw, ClassAtLeast(CLw, {0.7f, 0.55f, 0.4f, 0.25f}));
-  colour(ShearQRLabel::DTw, ClassAtLeast(DTw, {0.9f, 0.75f, 0.5f, 0.25f}));
-  colour(ShearQRLabel::Plen, ClassAtMost(Plen, {0.75f, 0.85f, 0.92f, 0.95f}));
-  colour(ShearQRLabel::Slen, ClassAtMost(Slen, {0.75f, 0.85f, 0.92f, 0.95f}));
+  ShearResultColours c;
+  c.DataShare = colour(nT == 0 ? 0 : ClassAtLeast(ratio, {0.6f, 0.4f, 0.3f, 0.15f}));
+  c.CLw = colour(ClassAtLeast(CLw, {0.7f, 0.55f, 0.4f, 0.25f}));
+  c.DTw = colour(ClassAtLeast(DTw, {0.9f, 0.75f, 0.5f, 0.25f}));
+  c.Plen = colour(ClassAtMost(Plen, {0.75f, 0.85f, 0.92f, 0.95f}));
+  c.Slen = colour(ClassAtMost(Slen, {0.75f, 0.85f, 0.92f, 0.95f}));
 
   const float meanMisfit = Rounded(result.AlphaStats[0], 1);
   if (result.FocalMechanisms) {
     const std::string& QRfm = result.QRfm;
-    colour(ShearQRLabel::QRw, QRfm == "A" ? 1 : QRfm == "B" ? 2 : 3);
-    if (auto* l = label(ShearQRLabel::QRt)) l->Visible(false);
-    colour(ShearQRLabel::QRt, 0);
-    colour(ShearMisfitLabel::Mean, meanMisfit <= 12.0f ? 1 : meanMisfit <= 20.0f ? 2 : 3);
-    colour("lblShearSelectedDataValue", n >= 15 ? 1 : n >= 8 ? 2 : 3);
+    c.QRw = colour(QRfm == "A" ? 1 : QRfm == "B" ? 2 : 3);
+    c.QRtShown = false;
+    c.QRt = colour(0);
+    c.MisfitMean = colour(meanMisfit <= 12.0f ? 1 : meanMisfit <= 20.0f ? 2 : 3);
+    c.DataCount = colour(n >= 15 ? 1 : n >= 8 ? 2 : 3);
   } else {
-    if (auto* l = label(ShearQRLabel::QRt)) l->Visible(true);
-    colour(ShearQRLabel::QRw, RankClass(result.QRw));
-    colour(ShearQRLabel::QRt, RankClass(result.QRt));
-    colour(ShearMisfitLabel::Mean, ClassAtMost(meanMisfit, {9.0f, 12.0f, 15.0f, 18.0f}));
-    colour("lblShearSelectedDataValue", n >= 25 ? 1 : n >= 15 ? 2 : n >= 10 ? 3 : n >= 6 ? 4 : 5);
+    c.QRtShown = true;
+    c.QRw = colour(RankClass(result.QRw));
+    c.QRt = colour(RankClass(result.QRt));
+    c.MisfitMean = colour(ClassAtMost(meanMisfit, {9.0f, 12.0f, 15.0f, 18.0f}));
+    c.DataCount = colour(n >= 25 ? 1 : n >= 15 ? 2 : n >= 10 ? 3 : n >= 6 ? 4 : 5);
   }
+  mDisplay->ShowResultColours(c);
 }

@@ -1,27 +1,13 @@
 // The interactive rotation of the tensor on the result net: one drag step of the axis grabbed.
 #include "engines/cProcessingShearInterface.h"
-#include "engines/mEngineControls.h"
 
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Label.h"
-#include "platform/forms/ListBox.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/ProgressBar.h"
-#include "platform/forms/QuietGuard.h"
-#include "platform/forms/HScrollBar.h"
-#include "platform/forms/TextBox.h"
-#include "engines/cProcessingSheetLink.h"
 
 #include <cmath>
-
-namespace {
-
-using mEngineControls::Reach;
-
-}  // namespace
 
 void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, float AxisToRotate,
                                                  int& RotationAxis, float& RotationAngle) {
@@ -86,26 +72,23 @@ void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, flo
   for (std::size_t k = 1; k <= 3; ++k) {
     std::string text = mState.oFunctions.OUTDATA(0, 0, npl[k], naz[k], 11, 2, 3);
     StressParameter(static_cast<int>(k), text);
-    if (auto* t = Reach<forms::TextBox>(mState.Sheet, "txtShearSigmaOrient", static_cast<int>(k)))
-      t->Text(mState.oFunctions.OUTDATA(0, 0, npl[k], naz[k], 11, 2, 0));
+    if (mDisplay)
+      mDisplay->ShowAxis(static_cast<int>(k), mState.oFunctions.OUTDATA(0, 0, npl[k], naz[k], 11, 2, 0));
   }
-  const std::string rText = ShownTensor().R;
-  const float R = mOrvaneMain::SingleFromString(rText);
+  // R of the engine's own tensor, shown with two decimals as R' when Sigma 1 stays the steepest.
+  const float R = mState.Given.R.Value.value_or(0.0f);
   std::string rPrime;
   if (npl[1] >= npl[2] && npl[1] >= npl[3])
-    rPrime = rText;
+    rPrime = mOrvaneMain::RoundedToLocaleString(R, 2);
   else if (npl[2] >= npl[1] && npl[2] >= npl[3])
     rPrime = mOrvaneMain::RoundedToLocaleString(2 - R, 2);
   else
     rPrime = mOrvaneMain::RoundedToLocaleString(R + 2, 2);
   if (rPrime.size() == 3) rPrime += "0";
   else if (rPrime.size() == 1) rPrime += mOrvaneMain::DecimalSeparator + std::string("00");
-  if (auto* t = Reach<forms::TextBox>(mState.Sheet, "txtShearRPrimeValue")) t->Text(rPrime);
-  if (mState.Link) {
-    forms::QuietGuard quiet(mState.Link->Flags().bDesactivatehscShearRPrime_Change);
-    if (auto* h = Reach<forms::HScrollBar>(mState.Sheet, "hscShearRPrime"))
-      h->Value(static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(rPrime) * 100.0)));
-  }
+  if (mDisplay)
+    mDisplay->ShowRPrime(rPrime, static_cast<int>(mOrvaneMain::RoundHalfEven(
+                                     mOrvaneMain::SingleFromString(rPrime) * 100.0)));
   ProcessShear();
   ShearDrawPlot();
   DrawFrohlich();

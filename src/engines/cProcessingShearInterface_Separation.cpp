@@ -4,19 +4,10 @@
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingRowsView.h"
 #include "engines/ShearLabels.h"
-#include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/CommandButton.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Label.h"
-#include "platform/forms/QuietGuard.h"
-#include "platform/forms/ScrollBar.h"
-#include "platform/forms/TextBox.h"
-#include "platform/forms/TreeNode.h"
-#include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
 
 #include <algorithm>
@@ -25,16 +16,6 @@
 namespace pg = ProcessingGridColumns;
 
 namespace {
-
-using mEngineControls::Reach;
-
-void Caption(forms::Form* sheet, const char* name, int index, const std::string& text) {
-  if (auto* l = Reach<forms::Label>(sheet, name, index)) l->Caption(text);
-}
-
-void Enable(forms::Form* sheet, const char* name, int index, bool v) {
-  if (auto* c = Reach<forms::Control>(sheet, name, index)) c->Enabled(v);
-}
 
 // Row key of row r, -1 when it holds none.
 int RowKey(const cProcessingRows& rows, int r) {
@@ -85,7 +66,6 @@ float cProcessingShearInterface::SeparationThresholdOf(const SeparationStatistic
 void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpdateTreshold) {
   forms::Grid* grid = mState.Grid();
   if (!grid) return;
-  forms::Form* sheet = mState.Sheet;
 
   // The threshold is built from the statistics of the column it is compared with.
   const SeparationStatistics stats = SeparationStatisticsOf(mState.mRun, mState.ShearHistoFunction);
@@ -94,30 +74,14 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
     {
       const float k = SeparationFactor(mean, SD, maximum, mSeparateOneByOne);
       mState.mSeparationStepFactor = k;
-      bool spare = false;
-      forms::QuietGuard quiet(mState.Link ? mState.Link->Flags().bShearvscTreshold_ChangeDesactivate
-                                          : spare);
-      if (auto* bar = Reach<forms::ScrollBar>(sheet, "vscFunctionStep", 0)) {
-        bar->Max(static_cast<int>(mOrvaneMain::RoundHalfEven(double(k) * 10.0, 0)));
-        bar->Min(0);
-        bar->Value(0);
-      }
-      if (auto* box = Reach<forms::TextBox>(sheet, "txtFunctionStep", 0))
-        box->Text(mOrvaneMain::SingleToLocaleString(k));
+      if (mDisplay) mDisplay->ShowSeparationFactor(k);
     }
     mState.mSeparationThreshold = SeparationThresholdOf(stats, mState.mSeparationStepFactor);
-    Caption(sheet, "lblFunctionTreshold", -1,
-            mOrvaneMain::SingleToLocaleString(mState.mSeparationThreshold));
+    if (mDisplay) mDisplay->ShowSeparationThreshold(mState.mSeparationThreshold);
     bool warningAllowed = true;
     const std::string rejected = mState.strIndexRejectedData;
     if (bSeparate) {
-      if (auto* tree = Reach<forms::TreeView>(sheet, "tvwSubsetManager"))
-        for (forms::TreeNode* node : tree->Nodes()) {
-          const std::string& key = node->Key();
-          if (key.rfind("Subset", 0) == 0 && !rejected.empty() && key.size() >= rejected.size() &&
-              key.compare(key.size() - rejected.size(), rejected.size(), rejected) == 0)
-            node->Checked(false);
-        }
+      if (mDisplay) mDisplay->UntickRejectedSubsets(rejected);
       ++SeparationStep;
     }
 
@@ -185,15 +149,10 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
 
   if (!bSeparate) {
     mState.mNonCompatibleCount = count;
-    Caption(sheet, "lblShearNonCompatibleData", -1, std::to_string(count));
-    Caption(sheet, "lblShearCompatibleData", -1, std::to_string(mState.ne - count));
+    if (mDisplay) mDisplay->ShowSeparationCounts(count, mState.ne - count);
     return;
   }
-  {
-    Enable(sheet, "cmdShearPreviousSeparation", 0, true);
-    Enable(sheet, "cmdShearPreviousSeparation", 1, true);
-    Enable(sheet, "mnuPrevious", -1, true);
-  }
+  if (mDisplay) mDisplay->EnablePreviousSeparation(true);
   [&] {
     if (!mState.Link) return;
     mState.Link->MarkSelectedData(false);
@@ -207,7 +166,6 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
 void cProcessingShearInterface::ShearPreviousSeparation() {
   forms::Grid* grid = mState.Grid();
   if (!grid) return;
-  forms::Form* sheet = mState.Sheet;
   try {
     const std::string step = std::to_string(SeparationStep);
     cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
@@ -231,11 +189,7 @@ void cProcessingShearInterface::ShearPreviousSeparation() {
     // The intake writes the share of used data from the same nT as n/nT.
     TransferData(false, false);
     if (SeparationStep > 0) --SeparationStep;
-    if (SeparationStep == 0) {
-      Enable(sheet, "cmdShearPreviousSeparation", 0, false);
-      Enable(sheet, "mnuPrevious", -1, false);
-      Enable(sheet, "cmdShearPreviousSeparation", 1, false);
-    }
+    if (SeparationStep == 0 && mDisplay) mDisplay->EnablePreviousSeparation(false);
   } catch (const std::exception&) {
     Services::MsgBox("ShearPreviousSeparation");
   }

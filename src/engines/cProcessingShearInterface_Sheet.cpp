@@ -2,15 +2,11 @@
 // grid, the redraw after a size change and the redraw for a graphic export.
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingRowsView.h"
-#include "engines/PendingWork.h"
-#include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
-#include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/TabStrip.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -72,22 +68,15 @@ void cProcessingShearInterface::FormatGrid() {
 
 void cProcessingShearInterface::FormResize(int currentRow) {
   if (!mState.bDataTransferred || !mState.Sheet) return;
-  auto pointer = [this](int p) {
-    mState.Sheet->MousePointer(p);
-    if (auto* tabs = mEngineControls::Reach<forms::TabStrip>(mState.Sheet, "sstProcessing"))
-      tabs->MousePointer(p);
-  };
   ShearDrawPlot();
   DrawFrohlich();
-  {
-    if (auto* net = mEngineControls::Reach<forms::PictureBox>(mState.Sheet, "pctShearStereonet", 0))
-      NetHighlightData(*net, currentRow);
-  }
-  pointer(forms::vbHourglass);
+  if (forms::PictureBox* net = mDrawing.SheetPicture("pctShearStereonet", 0))
+    NetHighlightData(*net, currentRow);
+  Busy(true);
   OptimCheck(-1, true);
   DrawMohr();
-  pointer(forms::vbDefault);
-  ShowUncertaintiesOutOfDate(mState.Link, mState.Sheet, false);
+  Busy(false);
+  UncertaintiesOutOfDate(false);
 }
 
 void cProcessingShearInterface::DrawGraphic(int Gr, bool bAll) {

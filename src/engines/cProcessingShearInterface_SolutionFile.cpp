@@ -40,9 +40,7 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
   if (run.Kind == ShearResultKind::Optimisation && run.Count() == mState.ne) {
     results.nT = run.InitialCount;
   } else {
-    const ShearShownTensor shown = ShownTensor();
-    results.nT = shown.Present ? static_cast<int>(mOrvaneMain::RoundHalfEven(
-                                     double(mOrvaneMain::SingleFromString(shown.InitialCount)), 0))
+    results.nT = mInitialCount ? static_cast<int>(mOrvaneMain::RoundHalfEven(double(*mInitialCount), 0))
                                : mState.nInitialData;
   }
   if (results.nT < 0) results.nT = 0;

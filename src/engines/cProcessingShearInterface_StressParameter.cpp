@@ -72,18 +72,14 @@ void cProcessingShearInterface::StressParameter(int i, std::string& value) {
       break;
     case 5:
       if (value.empty()) value = "50";
-      if (const ShearShownTensor shown = ShownTensor(); shown.Present)
-        if (mOrvaneMain::SingleFromString(shown.Magnitude[1]) <
-            mOrvaneMain::SingleFromString(value))
-          value = shown.Magnitude[1];
+      if (const std::optional<float> s1 = mState.Given.Magnitude[0])
+        if (*s1 < mOrvaneMain::SingleFromString(value)) value = stress_text::Magnitude(s1);
       Show(sheet, "txtShearSigmaMag", 2, value);
       break;
     case 6:
       if (value.empty()) value = "0";
-      if (const ShearShownTensor shown = ShownTensor(); shown.Present)
-        if (mOrvaneMain::SingleFromString(shown.Magnitude[1]) <=
-            mOrvaneMain::SingleFromString(value))
-          value = shown.Magnitude[1];
+      if (const std::optional<float> s1 = mState.Given.Magnitude[0])
+        if (*s1 <= mOrvaneMain::SingleFromString(value)) value = stress_text::Magnitude(s1);
       Show(sheet, "txtShearSigmaMag", 3, value);
       break;
     case 7:

@@ -182,9 +182,5 @@ ShearInput cShearState::Input() const {
   in.S3mag = S3mag;
   in.Tsmax = Tsmax;
   in.FocalMechanisms = bFocalMechanisms;
-  const ShearShownTensor shown = ShownTensor();
-  if (shown.Present)
-    in.InitialCount = static_cast<int>(
-        mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(shown.InitialCount)), 0));
   return in;
 }

@@ -276,6 +276,9 @@ void cProcessingStressControls::Wire() {
   }
   auto& initial = views_.shear.txtShear(0);
   initial.Change = [this, &initial] {
+    // nT reaches the engine as a number whenever the box changes, typed or set.
+    if (engines_.oProcessingShearInterface)
+      engines_.oProcessingShearInterface->InitialCount(mOrvaneMain::SingleFromString(initial.Text()));
     views_.shear.lblMohrInitialDataValue().Caption(initial.Text());
     if (frmDialog_ShearOptimisationSeparation* box = shearCommands_.ShearOptimisationBox()) {
       forms::QuietGuard loading(box->bLoading);

@@ -80,6 +80,16 @@ class cShearTabView {
   forms::Label& lblShearUsedDataRatio(int i = -1) const {
     return sheet_.Ctl<forms::Label>("lblShearUsedDataRatio", i);
   }
+  forms::Label& lblShearWSMRegimeValue() const { return sheet_.Ctl<forms::Label>("lblShearWSMRegimeValue"); }
+  forms::Label& lblShearShminValue() const { return sheet_.Ctl<forms::Label>("lblShearShminValue"); }
+  forms::Label& lblShearSelectedDataValue() const {
+    return sheet_.Ctl<forms::Label>("lblShearSelectedDataValue");
+  }
+  forms::Label& lblShearValidDataValue() const { return sheet_.Ctl<forms::Label>("lblShearValidDataValue"); }
+  forms::Label& lblShearNonCompatibleData() const {
+    return sheet_.Ctl<forms::Label>("lblShearNonCompatibleData");
+  }
+  forms::Label& lblShearCompatibleData() const { return sheet_.Ctl<forms::Label>("lblShearCompatibleData"); }
   forms::Label& lblStabilityHint() const { return sheet_.Ctl<forms::Label>("lblStabilityHint"); }
   forms::ListBox& lstOptimResults() const { return sheet_.Ctl<forms::ListBox>("lstOptimResults"); }
   forms::PictureBox& pctMohr() const { return sheet_.Ctl<forms::PictureBox>("pctMohr"); }

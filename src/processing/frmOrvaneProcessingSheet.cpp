@@ -1,3 +1,4 @@
+#include "processing/cShearTabPresenter.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "engines/cProcessingRowsView.h"
 
@@ -104,7 +105,8 @@ struct frmOrvaneProcessingSheet::Parts {
                      .methodSettings = methodSettings, .layout = layout, .subsetWindows = subsetWindows}),
         subsetWindows(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                       ws.switches_, ws.run_, subsetTree, solutions, indexCommands, stressControls, lifecycle,
-                      shearCommands, graphics) {
+                      shearCommands, graphics),
+        shearDisplay(ws.views_.shear, ws.views_.sheet, ws.flags) {
     reports.SelectionMarker([&ws] { ws.MarkSelectedData(false); });
     // An open results window follows the shown tab's result once its run ends, never the
     // selection itself (its nT would change before the result's n); but a selection of nothing
@@ -135,12 +137,15 @@ struct frmOrvaneProcessingSheet::Parts {
   cProcessingPointer pointer;
   cProcessingTabControls tabControls;
   cProcessingSubsetWindows subsetWindows;
+  // What the optimisation engine gives, shown on its tabs.
+  cShearTabPresenter shearDisplay;
   // The data rows, and the grid DataNew as their view (made once the controls are).
   cProcessingRows rows;
   std::unique_ptr<cProcessingRowsView> rowsView;
 };
 
 cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
+cShearTabDisplay& frmOrvaneProcessingSheet::ShearDisplay() { return parts_->shearDisplay; }
 
 frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
     : forms::Form("frmOrvaneProcessingSheet"),

@@ -16,6 +16,7 @@
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingSheetLink.h"
+#include "engines/cShearTabDisplay.h"
 #include "geometry/GivenStressTensor.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
@@ -125,6 +126,8 @@ class frmOrvaneProcessingSheet : public forms::Form,
   ProcessingSheetViews views_{*this};
   struct Parts;
   std::unique_ptr<Parts> parts_;
+  // The optimisation engine's display on its tabs (a part of the worksheet).
+  cShearTabDisplay& ShearDisplay();
 
  public:
   // mdiFrame: the frame it is a child window of (none in tests that show it alone).

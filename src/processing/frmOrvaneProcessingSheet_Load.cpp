@@ -172,6 +172,8 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   // The boxes the engines compute with, as they stand; each change is handed over after this.
   engines_.oProcessingPBTInterface->InitialCountBox(Ctl<forms::TextBox>("TxtPBT", 1).Text());
   engines_.oProcessingDiederInterface->InitialCountBox(Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text());
+  engines_.oProcessingShearInterface->InitialCount(
+      mOrvaneMain::SingleFromString(Ctl<forms::TextBox>("txtShear", 0).Text()));
   engines_.oProcessingDiederInterface->ThresholdFactorBox(Ctl<forms::TextBox>("txtCDTreshold").Text());
   for (int i = 0; i <= 2; ++i)
     engines_.oProcessingRotationInterface->AxisBox(i, Ctl<forms::TextBox>("txtRotationAxis", i).Text());

@@ -28,6 +28,7 @@ namespace L = ProcessingSheetLayout;
 void frmOrvaneProcessingSheet::ConnectShearCommandEvents() {
   engines_.oProcessingShearInterface->SortResults = [&gridEditor = GridEditor()] { gridEditor.SortResultsColumn(); };
   engines_.oProcessingShearInterface->ShownTensorSource([this] { return mShearTensorBoxes::Read(*this); });
+  engines_.oProcessingShearInterface->Display(&ShearDisplay());
 }
 
 // ---- Wiring ------------------------------------------------------------------------------------------------

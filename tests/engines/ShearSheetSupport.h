@@ -7,6 +7,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/cShearTabPresenter.h"
 #include "processing/mShearTensorBoxes.h"
 
 #include <string>
@@ -31,11 +32,18 @@ inline ShearTabInFront TabInFrontOf(int tab) {
 }
 
 struct ShearSheet : processing_test::ProcessingSheetFixture {
+  // The worksheet's own display of the tabs, for an engine of the test's own.
+  cShearTabPresenter display{sheet.Views().shear, sheet.Views().sheet, link.Flags()};
   cProcessingShearInterface engine;
 
   ShearSheet() {
     engine.TransferForm(sheet, link);
+    engine.Display(&display);
     engine.ShownTensorSource([this] { return mShearTensorBoxes::Read(sheet); });
+    // nT as the worksheet hands it to its own engine: at the start and on every change.
+    auto& initial = sheet.Ctl<forms::TextBox>("txtShear", 0);
+    engine.InitialCount(mOrvaneMain::SingleFromString(initial.Text()));
+    initial.Change = [this, &initial] { engine.InitialCount(mOrvaneMain::SingleFromString(initial.Text())); };
   }
 
   forms::Label& Label(const char* name, int index = -1) {

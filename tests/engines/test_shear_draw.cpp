@@ -2,6 +2,7 @@
 // histogram, the stability curves, the uncertainties and their plots, picking and rotating on the
 // net, the tendency domains; checked in the exported texts, by real viewers and on screen.
 #include <gtest/gtest.h>
+#include "platform/forms/HScrollBar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -249,6 +250,25 @@ TEST(ShearRotate, GrabbedSigma1FollowsTheCursorAboutSigma2) {
   const std::string before = e.Tensor().FieldText(1);
   e.RotationAxisDrag(1, 1, 1, axis, angle);
   EXPECT_EQ(e.Tensor().FieldText(1), before);
+}
+
+// The R' a drag shows is worked out from the engine's own R, never from a box that holds another
+// text (a box set from code or typed, not given to the engine's tensor).
+TEST(ShearRotate, TheRPrimeOfADragIsWorkedOutFromTheTensorsOwnR) {
+  ScopedDecimalSeparator dot(".");
+  DrawSheet s(12);
+  s.Tensor({"90/000", "00/000", "00/090", "100", "", "10", "", "0.1", "0.3"});
+  s.Box("txtShearRvalue").Text("0.8");
+  s.engine.ShearDrawPlot();
+  cProcessingShearInterface& e = s.engine;
+  e.RotationAxisSet();
+  auto [x, y] = At(e, 80, 270);
+  int axis = 0;
+  float angle = 0;
+  e.RotationAxisDrag(x, y, 1, axis, angle);
+  ASSERT_NE(angle, 0.0f);
+  EXPECT_EQ(s.Box("txtShearRPrimeValue").Text(), "0.30");
+  EXPECT_EQ(s.sheet.Ctl<forms::HScrollBar>("hscShearRPrime").Value(), 30);
 }
 
 TEST(ShearDomains, SampleCountAndPrincipalPlanes) {

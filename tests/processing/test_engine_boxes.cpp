@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -396,3 +397,29 @@ TEST(EngineBoxes, TheRotationBarsReachTheRotationEngine)
 }
 
 }  // namespace
+
+// The optimisation engine's nT, the count of its initial-data box, reaches it as a number at load
+// and on every change, set from code or typed; with a count in the box, the next evaluation judges
+// n/nT by it and never reads the box.
+TEST(EngineBoxes, TheInitialCountReachesTheOptimisationEngine)
+{
+    processing_test::ProcessingSheetFixture fx;
+    cProcessingShearInterface& engine = fx.sheet.ShearEngine();
+    auto& box = fx.sheet.Ctl<forms::TextBox>("txtShear", 0);
+    ASSERT_EQ(box.Text(), "-1");
+    EXPECT_EQ(engine.InitialCount(), std::optional<float>(-1.0f));
+    const struct {
+        const char* text;
+        bool typed;
+        float count;
+    } cases[] = {{"12", false, 12.0f}, {"40", true, 40.0f}, {"", false, 0.0f}, {"7", true, 7.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.typed)
+            box.UserSetText(c.text);
+        else
+            box.Text(c.text);
+        EXPECT_EQ(engine.InitialCount(), std::optional<float>(c.count));
+        EXPECT_EQ(engine.Input().InitialCount, static_cast<int>(c.count));
+    }
+}
