@@ -298,54 +298,63 @@ class cProcessingShearInterface {
     return cShearSearch::FunctionValueWith(o, Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev, phi,
                                            MohrDistance, Tendency, searchmode);
   }
-  void Shear(const DirectionCosines& pole, DirectionCosines& S1, DirectionCosines& S2,
-             DirectionCosines& S3, float M1, float M2, float M3, DirectionCosines& direction,
-             float& Tmag, float& Nmag) {
-    mSearch.Shear(pole, S1, S2, S3, M1, M2, M3, direction, Tmag, Nmag);
+  static void Shear(const DirectionCosines& pole, DirectionCosines& S1, DirectionCosines& S2,
+                    DirectionCosines& S3, float M1, float M2, float M3,
+                    DirectionCosines& direction, float& Tmag, float& Nmag) {
+    cShearSearch::ResolveOnPlane(pole, S1, S2, S3, M1, M2, M3, direction, Tmag, Nmag);
   }
-  void Frictionangle(float Nmag, float Tmag, float& phi) { mSearch.Frictionangle(Nmag, Tmag, phi); }
+  static void Frictionangle(float Nmag, float Tmag, float& phi) {
+    cShearSearch::Frictionangle(Nmag, Tmag, phi);
+  }
+  // The per-datum steps with the method options in force.
   float MisfitAngle(const DirectionCosines& S1, DirectionCosines& pole,
                     const DirectionCosines& slip, const DirectionCosines& direction,
                     const std::string& code, const std::string& ModelledSense, int BAxisPlungeValue,
-                    const std::string& confidence, int activation) {
-    return mSearch.MisfitAngle(S1, pole, slip, direction, code, ModelledSense, BAxisPlungeValue,
-                               confidence, activation);
+                    const std::string& confidence, int activation) const {
+    return cShearSearch::MisfitAngleWith(mState.Options(), S1, pole, slip, direction, code,
+                                         ModelledSense, BAxisPlungeValue, confidence, activation);
   }
   float JointSlipMisfit(int activation, float d, const std::string& code,
-                        const std::string& ModelledSense, int BAxisPlungeValue) {
-    return mSearch.JointSlipMisfit(activation, d, code, ModelledSense, BAxisPlungeValue);
+                        const std::string& ModelledSense, int BAxisPlungeValue) const {
+    return JointMisfitOf(cShearSearch::JointOutcome(code, ModelledSense, BAxisPlungeValue),
+                         activation, d);
   }
   static int JointOutcome(const std::string& code, const std::string& ModelledSense,
                           int BAxisPlungeValue) {
     return cShearSearch::JointOutcome(code, ModelledSense, BAxisPlungeValue);
   }
   float JointMisfitOf(int outcome, int activation, float d) const {
-    return mSearch.JointMisfitOf(outcome, activation, d);
+    return cShearSearch::JointMisfitWith(mState.Smoothing, outcome, activation, d);
   }
   void MohrPosition(int DataType, const std::string& code, int activation, float S1, float S2,
                     float S3, float Nmag, float Tmag, float& MohrDistance, int& type,
-                    float& Nfailure, float& Tfailure) {
-    mSearch.MohrPosition(DataType, code, activation, S1, S2, S3, Nmag, Tmag, MohrDistance, type,
-                         Nfailure, Tfailure);
+                    float& Nfailure, float& Tfailure) const {
+    cShearSearch::MohrPositionWith(mState.ShearIFA, mState.ShearCOH, DataType, code, activation,
+                                   S1, S2, S3, Nmag, Tmag, MohrDistance, type, Nfailure,
+                                   Tfailure);
   }
+  // F of the chosen function for one datum, one decimal. searchmode 1 full, 2 angular part.
   float OptimisationFunction(int Ssense, float Tmag, float Nmag, float S1Mag, float S3Mag,
                              float SlipDev, float phi, float MohrDistance, float Tendency,
-                             int searchmode) {
-    return mSearch.OptimisationFunction(Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev, phi,
-                                        MohrDistance, Tendency, searchmode);
+                             int searchmode) const {
+    return cShearSearch::FunctionValueWith(mState.Options(), Ssense, Tmag, Nmag, S1Mag, S3Mag,
+                                           SlipDev, phi, MohrDistance, Tendency, searchmode);
   }
+  // The trial evaluation and the searches on the data taken in, with the method in force.
+  ShearSearchMethod SearchMethod() const { return {mState.Options(), mState.Tsmax}; }
   void optimisation(int l, DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
                     float Ratio, float Reps, std::vector<float>& optim, int searchmode) {
-    mSearch.optimisation(l, S1, S2, S3, Ratio, Reps, optim, searchmode);
+    mSearch.optimisation(mState.Data(), SearchMethod(), l, S1, S2, S3, Ratio, Reps, optim,
+                         searchmode);
   }
-  void PrepareTrials() { mSearch.PrepareTrials(); }
+  void PrepareTrials() { mSearch.PrepareTrials(mState.Data(), SearchMethod()); }
   bool TrialValue(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3, float Ratio,
                   float Reps, int searchmode, float& F) {
     return mSearch.TrialValue(S1, S2, S3, Ratio, Reps, searchmode, F);
   }
   void FinishTrials(const DirectionCosines& S1, const DirectionCosines& S2,
                     const DirectionCosines& S3, float Ratio, float Reps, int searchmode) {
-    mSearch.FinishTrials(S1, S2, S3, Ratio, Reps, searchmode);
+    mSearch.FinishTrials(mState.Data(), S1, S2, S3, Ratio, Reps, searchmode);
   }
   static void QualityRank(int nPlanes, int ntd, float MeanMisfit, float CLw, float dtw, float Plen,
                           float Slen, std::string& QRwsm, std::string& QRtensor, std::string& QRfm,
@@ -365,23 +374,24 @@ class cProcessingShearInterface {
                                            SlipDevM, TauM, PhiM, NmagM, TmagM, bWeightingSwitch);
   }
   void FindOptimum(const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                   const std::string& strR, float& X4optimY, float& optimY, int intRotObject) {
-    mSearch.FindOptimum(X, Y, nn, strR, X4optimY, optimY, intRotObject);
+                   float& X4optimY, float& optimY, int intRotObject) {
+    mSearch.FindOptimum(mState.OptimFct, X, Y, nn, X4optimY, optimY, intRotObject);
   }
   void regression(const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                  const std::string& strR, float& X4optimY, float& optimY, int intRotObject) {
-    mSearch.regression(X, Y, nn, strR, X4optimY, optimY, intRotObject);
+                  float& X4optimY, float& optimY, int intRotObject) {
+    mSearch.regression(mState.OptimFct, X, Y, nn, X4optimY, optimY, intRotObject);
   }
   void RotationSearch(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3, float Ratio,
                       float Reps, DirectionCosines& Rax, int RotationPrecision, float& Sdx,
                       float& Rotangl, int intRotObject, bool bAll) {
-    mSearch.RotationSearch(S1, S2, S3, Ratio, Reps, Rax, RotationPrecision, Sdx, Rotangl,
-                           intRotObject, bAll);
+    mSearch.RotationSearch(mState.Data(), SearchMethod(), S1, S2, S3, Ratio, Reps, Rax,
+                           RotationPrecision, Sdx, Rotangl, intRotObject, bAll);
   }
   void RatioSearch(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
                    float OldRratio, float Reps, int RotationPrecision, float& Sdx,
                    float& OptimRatio, bool bAll) {
-    mSearch.RatioSearch(S1, S2, S3, OldRratio, Reps, RotationPrecision, Sdx, OptimRatio, bAll);
+    mSearch.RatioSearch(mState.Data(), SearchMethod(), S1, S2, S3, OldRratio, Reps,
+                        RotationPrecision, Sdx, OptimRatio, bAll);
   }
   // The drawing
   // Draws nothing for a cancelled reading of the tab.
@@ -423,9 +433,8 @@ class cProcessingShearInterface {
   ShearNetFigures& NetFigures() { return mDrawing.NetFigures(); }
   // The stability checks and uncertainties
   void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                      const std::string& strR, float& X4optimY, float& optimY, int intRotObject,
-                      bool bAll) {
-    mStability.StabilityCheck(X, Y, nn, strR, X4optimY, optimY, intRotObject, bAll);
+                      float& X4optimY, float& optimY, int intRotObject, bool bAll) {
+    mStability.StabilityCheck(X, Y, nn, X4optimY, optimY, intRotObject, bAll);
   }
   void OptimCheck(int Gr, bool bAll) { mStability.OptimCheck(Gr, bAll); }
   const ShearStabilityRanges& StabilityRanges() const { return mStability.StabilityRanges(); }
@@ -440,7 +449,7 @@ class cProcessingShearInterface {
 
  private:
   cShearState mState;
-  cShearSearch mSearch{mState};
+  cShearSearch mSearch;
   cShearDrawing mDrawing{mState, mSearch};
   cShearStability mStability{mState, mSearch, mDrawing};
   int SeparationStep = 0;  // separation steps since the last intake, >= 0

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engines/cShearSearch.h"
+#include "engines/cShearState.h"
 #include "platform/services/LongRun.h"
 
 class cStereonet;

@@ -50,13 +50,13 @@ struct Optimum {
 
 Optimum Find(cProcessingShearInterface& engine, const Curve& c) {
   Optimum o;
-  engine.FindOptimum(c.X, c.Y, c.n(), "Axis optimisation", o.x, o.y, 1);
+  engine.FindOptimum(c.X, c.Y, c.n(), o.x, o.y, 1);
   return o;
 }
 
 Optimum Fit(cProcessingShearInterface& engine, const Curve& c) {
   Optimum o;
-  engine.regression(c.X, c.Y, c.n(), "Ratio optimisation", o.x, o.y, 5);
+  engine.regression(c.X, c.Y, c.n(), o.x, o.y, 5);
   return o;
 }
 

@@ -38,7 +38,7 @@ struct StabilitySheet : ShearSheet {
   Checked Check(const Curve& c, int object, bool bAll = false) {
     Checked out;
     recorder.curves.clear();
-    engine.StabilityCheck(c.X, c.Y, c.nn(), "Axis optimisation", out.x, out.y, object, bAll);
+    engine.StabilityCheck(c.X, c.Y, c.nn(), out.x, out.y, object, bAll);
     return out;
   }
   const CurveRecorder::Curve& Drawn() const { return recorder.curves.at(0); }
