@@ -396,7 +396,7 @@ class cProcessingShearInterface {
   // The drawing
   // Draws nothing for a cancelled reading of the tab.
   void ShearDrawPlot() {
-    if (!TabReadStopped()) mDrawing.ShearDrawPlot();
+    if (!TabReadStopped()) mControls.ShowRPrimeColours(mDrawing.ShearDrawPlot());
   }
   void ShearPlotUncertainties() { mDrawing.ShearPlotUncertainties(); }
   bool UncertaintiesCurrent() const { return mDrawing.UncertaintiesCurrent(); }
@@ -449,6 +449,7 @@ class cProcessingShearInterface {
 
  private:
   cShearState mState;
+  ShearSheetControls mControls;  // the worksheet's controls the parts work on
   cShearSearch mSearch;
   cShearDrawing mDrawing{mState, mSearch};
   cShearStability mStability{mState, mSearch, mDrawing};

@@ -27,6 +27,11 @@ cProcessingShearInterface::cProcessingShearInterface() {
 void cProcessingShearInterface::TransferForm(forms::Form& sheet, cProcessingSheetLink& link) {
   mState.Sheet = &sheet;
   mState.Link = &link;
+  mControls = ShearSheetControls::Of(sheet);
+  mState.mGrid = mControls.Grid;
+  mSearch.Progress(mControls.Bars);
+  mDrawing.Controls(mControls);
+  mStability.Controls(mControls);
   mDrawing.AttachCurveDrawing();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engines/cShearSearch.h"
+#include "engines/ShearSheetControls.h"
 #include "engines/cShearState.h"
 #include "platform/services/LongRun.h"
 
@@ -23,8 +24,11 @@ class cShearDrawing : public ShearNetFigures {
     mHighlightReceiver = std::move(receiver);
   }
   // ---- Result net, stability curves and uncertainties (drawing) --------------------------------
-  // The result net with its insert, legends, tendency scale and misfit histogram.
-  void ShearDrawPlot();
+  // The controls it draws on, handed by the engine when it is given its worksheet.
+  void Controls(const ShearSheetControls& controls) { mControls = controls; }
+  // The result net with its insert, legends, tendency scale and misfit histogram; gives the
+  // colours of the R' it was drawn with (none when R' is not a number or nothing was drawn).
+  std::optional<ShearBoxColours> ShearDrawPlot();
   // While a progress is set, ShearDrawPlot reports its drawing of the data to it and cuts the
   // drawing of the data short once it answers false (Stopped says so until the next drawing).
   void ReportTo(StepProgress progress) { mProgress = std::move(progress); }
@@ -96,13 +100,13 @@ class cShearDrawing : public ShearNetFigures {
   int DatumDrawColour(int i);
   std::string DatumIdentifier(int i) const;
   bool AxesShown(int i) const;
-  forms::PictureBox* SheetPicture(const char* name, int index) const;
   void CloseResultTexts();
   void AttachCurveDrawing();
 
  private:
   cShearState& mState;
   cShearSearch& mSearch;
+  ShearSheetControls mControls;
   std::function<void(int)> mHighlightReceiver;
   StepProgress mProgress;
   bool mStopped = false;

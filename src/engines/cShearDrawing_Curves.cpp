@@ -1,7 +1,6 @@
 // The stability and range curves of the optimisation engine, drawn small on the optimisation tab
 // and large on the curves tab; the drawing the searches reach through their curve receiver.
 #include "engines/cShearDrawing.h"
-#include "engines/mEngineControls.h"
 
 #include "engines/MisfitFunction.h"
 #include "engines/cShearCurveDisplay.h"
@@ -58,12 +57,12 @@ void cShearDrawing::RegressionGraphicDisplay(
     int nx, int intRotObject, bool bOptimCheck, const std::string& DisplayTab, float X4optimY,
     float optimY, float sngFctVarAmp, float sngAntiClockRotUncertainty,
     float sngClockRotUncertainty, float YvarLevel) {
-  if (intRotObject < 1 || intRotObject > 5 || !mState.Sheet) return;
+  if (intRotObject < 1 || intRotObject > 5) return;
   const bool optimTab = DisplayTab == "OptimTab";
-  const int pictureIndex = intRotObject <= 3 ? intRotObject - 1 : 3;
+  const auto pictureIndex = static_cast<std::size_t>(intRotObject <= 3 ? intRotObject - 1 : 3);
   const auto slot = static_cast<std::size_t>(intRotObject <= 3 ? intRotObject + 1 : 5);
-  auto* pct = mEngineControls::Reach<forms::PictureBox>(
-      mState.Sheet, optimTab ? "pctRegression" : "pctRegressionCurve", pictureIndex);
+  forms::PictureBox* pct =
+      optimTab ? mControls.OptimCurves[pictureIndex] : mControls.RegressionCurves[pictureIndex];
   if (!pct) return;
   nx = std::min(nx, static_cast<int>(std::min(XI.size(), YI.size())) - 1);
   cStereonet& d = CurveStereonet();

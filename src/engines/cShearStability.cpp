@@ -2,7 +2,6 @@
 // value, and the four stability curves of the current tensor.
 #include "engines/cShearStability.h"
 #include "engines/PendingWork.h"
-#include "engines/mEngineControls.h"
 #include "engines/cShearCurveDisplay.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
@@ -170,8 +169,7 @@ void cShearStability::OptimCheck(int Gr, bool bAll) {
     ProcessUncertainties();
     buttons(false);
   } else {
-    if (auto* net =
-            mEngineControls::Reach<forms::PictureBox>(mState.Sheet, "pctShearStereonet", 0)) {
+    if (forms::PictureBox* net = mControls.Net) {
       net->AutoRedraw(true);
       mDrawing.DrawStressArrowsOnNet();
       net->AutoRedraw(false);

@@ -251,6 +251,7 @@ class cShearState : public ShearDataTables, public ShearTensorState {
 
   forms::Form* Sheet = nullptr;
   cProcessingSheetLink* Link = nullptr;
+  forms::Grid* mGrid = nullptr;  // the worksheet's data grid (none without a worksheet)
   std::function<ShearShownTensor()> mShownTensorSource;
   forms::Grid* Grid() const;
   // Weights of data 1..ne by the stored switch and mode.
