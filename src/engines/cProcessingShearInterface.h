@@ -225,11 +225,11 @@ class cProcessingShearInterface {
   int GraphicIntegers(int i) const { return mState.GraphicIntegers(i); }
   float GraphicSingles(int i) const { return mState.GraphicSingles(i); }
   int GraphicLongs(int i) const { return mState.GraphicLongs(i); }
-  std::string EPSgraphic(int i) const { return mState.EPSgraphic(i); }
-  std::string DXFgraphic(int i) const { return mState.DXFgraphic(i); }
-  std::string SVGgraphic(int i) const { return mState.SVGgraphic(i); }
-  std::string EPSgraphic2(int i) const { return mState.EPSgraphic2(i); }
-  std::string DXFgraphic2(int i) const { return mState.DXFgraphic2(i); }
+  std::string EPSgraphic(int i) const { return mDrawing.EPSgraphic(i); }
+  std::string DXFgraphic(int i) const { return mDrawing.DXFgraphic(i); }
+  std::string SVGgraphic(int i) const { return mDrawing.SVGgraphic(i); }
+  std::string EPSgraphic2(int i) const { return mDrawing.EPSgraphic2(i); }
+  std::string DXFgraphic2(int i) const { return mDrawing.DXFgraphic2(i); }
   void ComputeDataVectors() { mState.ComputeDataVectors(); }
   const ShearResultTexts& ShownTexts() const { return mState.ShownTexts(); }
   ShearInput Input() const { return mState.Input(); }
@@ -241,71 +241,6 @@ class cProcessingShearInterface {
   }
   ShearShownTensor ShownTensor() const { return mState.ShownTensor(); }
   // The evaluation and searches
-  void SearchPass(bool finalPass, bool lastPrecisionLevel) {
-    mSearch.SearchPass(finalPass, lastPrecisionLevel);
-  }
-  bool FinalSearchPass() const { return mSearch.FinalSearchPass(); }
-  bool LastPrecisionLevel() const { return mSearch.LastPrecisionLevel(); }
-  void CurveReceiver(cShearCurveDisplay* display) { mSearch.CurveReceiver(display); }
-  cShearCurveDisplay* CurveReceiver() const { return mSearch.CurveReceiver(); }
-  long long TrialsEvaluated() const { return mSearch.TrialsEvaluated(); }
-  static float TsmaxOf(float s1, float s3) { return cShearSearch::TsmaxOf(s1, s3); }
-  static float ConfidenceWeight(const std::string& confidence) {
-    return cShearSearch::ConfidenceWeight(confidence);
-  }
-  static float DataTypeWeight(int dataType, const std::string& code) {
-    return cShearSearch::DataTypeWeight(dataType, code);
-  }
-  static int DataTypeMatch(const std::string& code, int activation, int fractureType) {
-    return cShearSearch::DataTypeMatch(code, activation, fractureType);
-  }
-  static ShearResult Evaluate(const ShearInput& input, const ShearOptions& options) {
-    return cShearSearch::Evaluate(input, options);
-  }
-  static std::string ResultNumberText(float value, int decimals) {
-    return cShearSearch::ResultNumberText(value, decimals);
-  }
-  static bool ShowsMisfit(int datumType, const std::string& senseCode) {
-    return cShearSearch::ShowsMisfit(datumType, senseCode);
-  }
-  static void ResolveOnPlane(const DirectionCosines& pole, DirectionCosines& S1,
-                             DirectionCosines& S2, DirectionCosines& S3, float M1, float M2,
-                             float M3, DirectionCosines& direction, float& Tmag, float& Nmag) {
-    cShearSearch::ResolveOnPlane(pole, S1, S2, S3, M1, M2, M3, direction, Tmag, Nmag);
-  }
-  static float MisfitAngleWith(const ShearOptions& o, const DirectionCosines& S1,
-                               DirectionCosines& pole, const DirectionCosines& slip,
-                               const DirectionCosines& direction, const std::string& code,
-                               const std::string& ModelledSense, int BAxisPlungeValue,
-                               const std::string& confidence, int activation) {
-    return cShearSearch::MisfitAngleWith(o, S1, pole, slip, direction, code, ModelledSense,
-                                         BAxisPlungeValue, confidence, activation);
-  }
-  static float JointMisfitWith(bool smoothing, int outcome, int activation, float d) {
-    return cShearSearch::JointMisfitWith(smoothing, outcome, activation, d);
-  }
-  static void MohrPositionWith(float frictionAngle, float cohesion, int DataType,
-                               const std::string& code, int activation, float S1, float S2,
-                               float S3, float Nmag, float Tmag, float& MohrDistance, int& type,
-                               float& Nfailure, float& Tfailure) {
-    cShearSearch::MohrPositionWith(frictionAngle, cohesion, DataType, code, activation, S1,
-                                          S2, S3, Nmag, Tmag, MohrDistance, type, Nfailure,
-                                          Tfailure);
-  }
-  static float FunctionValueWith(const ShearOptions& o, int Ssense, float Tmag, float Nmag,
-                                 float S1Mag, float S3Mag, float SlipDev, float phi,
-                                 float MohrDistance, float Tendency, int searchmode) {
-    return cShearSearch::FunctionValueWith(o, Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev, phi,
-                                           MohrDistance, Tendency, searchmode);
-  }
-  static void Shear(const DirectionCosines& pole, DirectionCosines& S1, DirectionCosines& S2,
-                    DirectionCosines& S3, float M1, float M2, float M3,
-                    DirectionCosines& direction, float& Tmag, float& Nmag) {
-    cShearSearch::ResolveOnPlane(pole, S1, S2, S3, M1, M2, M3, direction, Tmag, Nmag);
-  }
-  static void Frictionangle(float Nmag, float Tmag, float& phi) {
-    cShearSearch::Frictionangle(Nmag, Tmag, phi);
-  }
   // The per-datum steps with the method options in force.
   float MisfitAngle(const DirectionCosines& S1, DirectionCosines& pole,
                     const DirectionCosines& slip, const DirectionCosines& direction,
@@ -318,10 +253,6 @@ class cProcessingShearInterface {
                         const std::string& ModelledSense, int BAxisPlungeValue) const {
     return JointMisfitOf(cShearSearch::JointOutcome(code, ModelledSense, BAxisPlungeValue),
                          activation, d);
-  }
-  static int JointOutcome(const std::string& code, const std::string& ModelledSense,
-                          int BAxisPlungeValue) {
-    return cShearSearch::JointOutcome(code, ModelledSense, BAxisPlungeValue);
   }
   float JointMisfitOf(int outcome, int activation, float d) const {
     return cShearSearch::JointMisfitWith(mState.Smoothing, outcome, activation, d);
@@ -351,27 +282,6 @@ class cProcessingShearInterface {
   bool TrialValue(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3, float Ratio,
                   float Reps, int searchmode, float& F) {
     return mSearch.TrialValue(S1, S2, S3, Ratio, Reps, searchmode, F);
-  }
-  void FinishTrials(const DirectionCosines& S1, const DirectionCosines& S2,
-                    const DirectionCosines& S3, float Ratio, float Reps, int searchmode) {
-    mSearch.FinishTrials(mState.Data(), S1, S2, S3, Ratio, Reps, searchmode);
-  }
-  static void QualityRank(int nPlanes, int ntd, float MeanMisfit, float CLw, float dtw, float Plen,
-                          float Slen, std::string& QRwsm, std::string& QRtensor, std::string& QRfm,
-                          float& QI) {
-    cShearSearch::QualityRank(nPlanes, ntd, MeanMisfit, CLw, dtw, Plen, Slen, QRwsm,
-                                     QRtensor, QRfm, QI);
-  }
-  static void FractureSelection(int n, const std::vector<float>& Fct,
-                                const std::vector<float>& SlipDev,
-                                const std::vector<float>& weights, const std::vector<float>& phi,
-                                const std::vector<float>& Tau, const std::vector<float>& Nmag,
-                                const std::vector<float>& Tmag, std::array<float, 7>& OptiFctM,
-                                std::array<float, 7>& SlipDevM, std::array<float, 7>& TauM,
-                                std::array<float, 7>& PhiM, std::array<float, 7>& NmagM,
-                                std::array<float, 7>& TmagM, bool bWeightingSwitch) {
-    cShearSearch::FractureSelection(n, Fct, SlipDev, weights, phi, Tau, Nmag, Tmag, OptiFctM,
-                                           SlipDevM, TauM, PhiM, NmagM, TmagM, bWeightingSwitch);
   }
   void FindOptimum(const std::vector<float>& X, const std::vector<float>& Y, int nn,
                    float& X4optimY, float& optimY, int intRotObject) {
@@ -427,8 +337,6 @@ class cProcessingShearInterface {
                                       sngClockRotUncertainty, YvarLevel);
   }
   cStereonet& NetStereonet() { return mDrawing.NetStereonet(); }
-  cStereonet& InsertStereonet() { return mDrawing.InsertStereonet(); }
-  cStereonet& CurveStereonet() { return mDrawing.CurveStereonet(); }
   const ShearNetFigures& NetFigures() const { return mDrawing.NetFigures(); }
   ShearNetFigures& NetFigures() { return mDrawing.NetFigures(); }
   // The stability checks and uncertainties

@@ -76,7 +76,7 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
     if (given && given->R.Value) R = Rounded2(given->R);
     t.S3mag = 100.0f * phi;
     t.S2mag = t.S3mag + (100.0f - t.S3mag) * R;
-    t.Tsmax = TsmaxOf(100.0f, t.S3mag);
+    t.Tsmax = cShearSearch::TsmaxOf(100.0f, t.S3mag);
   }
 
   const float currentTsmax = mState.Tsmax;

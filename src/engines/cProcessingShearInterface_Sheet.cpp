@@ -28,7 +28,7 @@ void cProcessingShearInterface::TransferForm(forms::Form& sheet, cProcessingShee
   mState.Sheet = &sheet;
   mState.Link = &link;
   mControls = ShearSheetControls::Of(sheet);
-  mState.mGrid = mControls.Grid;
+  mState.Grid(mControls.Grid);
   mSearch.Progress(mControls.Bars);
   mDrawing.Controls(mControls);
   mStability.Controls(mControls);

@@ -440,8 +440,8 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
                  : (mState.Settings().Net.Hemisphere ? " Upper" : " Lower");
     net.GraphicDrawText(W - 130.0f * u, 0.0f, line1, H / 40.0f, 0, 20);
     net.GraphicDrawText(W - 130.0f * u, 20.0f * u,
-                        mState.bWeighting
-                            ? "Weight Mode " + std::to_string(mState.WeightingMode + 1)
+                        mState.WeightingOn()
+                            ? "Weight Mode " + std::to_string(mState.WeightingModeInForce() + 1)
                             : std::string("No Weighting"),
                         H / 40.0f, 0, 20);
     // The counts grow to the left: the text ends inside the picture at any count.
@@ -494,10 +494,10 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
     net.GraphicGroupOpening("Misfit_histogram");
     if (mState.ShearHistoFunction)
       net.AngleHist(mState.ne, mState.DatumFunctionValue, mState.DatumWeight,
-                    "Function " + MisfitFunctionName(mState.OptimFct), mState.bWeighting);
+                    "Function " + MisfitFunctionName(mState.OptimFct), mState.WeightingOn());
     else
       net.AngleHist(mState.ne, mState.DatumMisfit, mState.DatumWeight, "SlipDev ",
-                    mState.bWeighting);
+                    mState.WeightingOn());
     net.GraphicGroupClosing();
   }
 

@@ -68,6 +68,14 @@ class cShearDrawing : public ShearNetFigures {
   cStereonet& NetStereonet();
   cStereonet& InsertStereonet();
   cStereonet& CurveStereonet();
+  // Vector texts recorded by the last drawing with the matching switch on: 0 result net, 1
+  // stress-symbol insert, 2-4 stability curves about Sigma 1, 2, 3, 5 the curve of R. Index
+  // outside 0-6 throws std::out_of_range. The second-flavour texts are never recorded.
+  std::string EPSgraphic(int i) const;
+  std::string DXFgraphic(int i) const;
+  std::string SVGgraphic(int i) const;
+  std::string EPSgraphic2(int i) const;
+  std::string DXFgraphic2(int i) const;
   // What the last drawings of the result net measured (its geometry, the tensor symbol, the
   // tendency domains and the uncertainties).
   const ShearNetFigures& NetFigures() const { return *this; }
@@ -107,6 +115,7 @@ class cShearDrawing : public ShearNetFigures {
   cShearState& mState;
   cShearSearch& mSearch;
   ShearSheetControls mControls;
+  std::array<std::string, 7> strEPSgraphic{}, strDXFgraphic{}, strSVGgraphic{};
   std::function<void(int)> mHighlightReceiver;
   StepProgress mProgress;
   bool mStopped = false;

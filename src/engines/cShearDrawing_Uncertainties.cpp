@@ -199,17 +199,17 @@ void cShearDrawing::CloseResultTexts() {
   const std::string nl = "\r\n";
   if (mState.mExports.EPS) {
     for (std::size_t e = 0; e <= 1; ++e)
-      mState.strEPSgraphic[e] =
+      strEPSgraphic[e] =
           drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
     for (cStereonet* d : drawers) d->EPS(false);
   } else if (mState.mExports.EPS2) {
     for (std::size_t e = 0; e <= 1; ++e)
-      mState.strEPSgraphic[e] =
+      strEPSgraphic[e] =
           drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
     for (cStereonet* d : drawers) d->EPS2(false);
   } else if (mState.mExports.DXF || mState.mExports.DXF2) {
     for (std::size_t e = 0; e <= 1; ++e)
-      mState.strDXFgraphic[e] =
+      strDXFgraphic[e] =
           drawers[e]->NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
     for (cStereonet* d : drawers) {
       if (mState.mExports.DXF)
@@ -219,7 +219,7 @@ void cShearDrawing::CloseResultTexts() {
     }
   } else if (mState.mExports.SVG) {
     for (std::size_t e = 0; e <= 1; ++e)
-      mState.strSVGgraphic[e] = drawers[e]->NetSVGString() + nl + "  </g>" + nl + "</svg>";
+      strSVGgraphic[e] = drawers[e]->NetSVGString() + nl + "  </g>" + nl + "</svg>";
     for (cStereonet* d : drawers) d->SVG(false);
   }
 }

@@ -162,16 +162,7 @@ class cShearSearch {
                    DirectionCosines& S2, DirectionCosines& S3, float OldRratio, float Reps,
                    int RotationPrecision, float& Sdx, float& OptimRatio, bool bAll);
 
-  // ---- What the engine's other parts read -------------------------------------------------------
-  // Search state read by the curve analysis: drawings happen only in the final pass of the last
-  // precision level.
-  bool bFinalSearchPass = false;
-  bool bLastPrecisionLevel = false;
-
-  // The curve drawing; may be absent.
-  cShearCurveDisplay* CurveDisplay = nullptr;
-  long long TrialCount = 0;  // trial tensors evaluated by the searches since creation, >= 0
-
+  // ---- What the trials prepared (a benchmark looks into them) ---------------------------------
   // A datum as the trial evaluation needs it (see PrepareTrials).
   struct TrialDatum {
     int index = 0;  // datum number
@@ -194,14 +185,8 @@ class cShearSearch {
   mShearTrialKernel::SlipBatch TrialBatch;      // the slip-angle data of TrialData
   mShearTrialKernel::SlipBatch TrialPoleBatch;  // its data measured against sigma 1
   mShearTrialKernel::SlipBatch TrialMohrBatch;  // every datum of TrialData by its Mohr distance
-  static bool TrialEvaluated(const ShearOptions& o, const TrialDatum& d, int searchmode);
-  static mShearTrialKernel::PoleRule PoleRuleOf(bool smoothing, const TrialDatum& d);
   // Whether a datum of this sense code is measured by its slip tendency under the tendency rules.
   static bool TakesSlipTendency(const std::string& code);
-
-  void DrawCurves(const std::vector<float>& X, const std::vector<float>& Y,
-                  const std::vector<float>& Yx, int nn, int intRotObject, float X4optimY,
-                  float optimY);
   // Shear, friction, misfit, Mohr position, tendency and F of datum i of the tables on the given
   // pole and slip vectors (copies), with the method given; returns F. The datum's fracture type
   // and failure point are written into the tables.
@@ -212,11 +197,22 @@ class cShearSearch {
                                   int searchmode);
 
  private:
+  // Search state read by the curve analysis: drawings happen only in the final pass of the last
+  // precision level.
+  bool bFinalSearchPass = false;
+  bool bLastPrecisionLevel = false;
+  cShearCurveDisplay* CurveDisplay = nullptr;  // the curve drawing; may be absent
+  long long TrialCount = 0;  // trial tensors evaluated by the searches since creation, >= 0
   StabilityScan mStabilityReceiver;
   ShearProgressBars mBars;
   // The method the trials prepared last evaluate with (PrepareTrials).
   ShearSearchMethod mMethod;
   int mDataCount = 0;  // data in the tables the trials were prepared from, >= 0
+  static bool TrialEvaluated(const ShearOptions& o, const TrialDatum& d, int searchmode);
+  static mShearTrialKernel::PoleRule PoleRuleOf(bool smoothing, const TrialDatum& d);
+  void DrawCurves(const std::vector<float>& X, const std::vector<float>& Y,
+                  const std::vector<float>& Yx, int nn, int intRotObject, float X4optimY,
+                  float optimY);
   // Hands a stability scan to the receiver.
   void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
                       float& X4optimY, float& optimY, int intRotObject, bool bAll) {

@@ -133,10 +133,10 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
   if (mTabInFront == ShearTabInFront::Optimisation &&
       (mState.mExports.EPS || mState.mExports.DXF) && !bAll)
     return;
-  if (nn >= 6 && mSearch.bFinalSearchPass && mSearch.bLastPrecisionLevel &&
-      mSearch.CurveDisplay != nullptr)
+  if (nn >= 6 && mSearch.FinalSearchPass() && mSearch.LastPrecisionLevel() &&
+      mSearch.CurveReceiver() != nullptr)
     for (const char* tab : {"OptimTab", "RegressTab"})
-      mSearch.CurveDisplay->RegressionGraphicDisplay(X, Y, Y, nn, intRotObject, true, tab, X4optimY,
+      mSearch.CurveReceiver()->RegressionGraphicDisplay(X, Y, Y, nn, intRotObject, true, tab, X4optimY,
                                                      optimY, A, L, U, V);
 }
 
@@ -153,7 +153,7 @@ void cShearStability::OptimCheck(int Gr, bool bAll) {
   const float Phi = read(mState.Given.Phi);
   const float R = read(mState.Given.R);
   mState.ComputeDataVectors();
-  mSearch.bLastPrecisionLevel = true;
+  mSearch.SearchPass(mSearch.FinalSearchPass(), true);
   const ShearSearchMethod method{mState.Options(), mState.Tsmax};
   float value = 0.0f, angle = 0.0f, ratio = 0.0f;
   for (int i = 1; i <= 3; ++i) {
@@ -165,7 +165,7 @@ void cShearStability::OptimCheck(int Gr, bool bAll) {
 
   if (mTabInFront != ShearTabInFront::Optimisation && mTabInFront != ShearTabInFront::MohrCircle) return;
   auto buttons = [this](bool outOfDate) { ShowUncertaintiesOutOfDate(mState.Link, mState.Sheet, outOfDate); };
-  if (mState.bUncertaintiesAfterOptim) {
+  if (mState.UncertaintiesAfterOptim()) {
     ProcessUncertainties();
     buttons(false);
   } else {

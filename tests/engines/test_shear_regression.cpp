@@ -153,9 +153,9 @@ TEST(ShearCurveOptimum, CurvesDrawnOnlyInTheFinalPassOfTheLastLevel) {
   for (const Case& c : cases) {
     cProcessingShearInterface engine;
     RecordingDisplay display;
-    engine.CurveReceiver(&display);
+    engine.Search().CurveReceiver(&display);
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-    engine.SearchPass(c.finalPass, c.lastLevel);
+    engine.Search().SearchPass(c.finalPass, c.lastLevel);
     const Optimum o = c.fit ? Fit(engine, *c.curve) : Find(engine, *c.curve);
     ASSERT_EQ(display.calls.size(), c.calls) << c.curve->n() << " fit " << c.fit;
     if (c.calls == 2) {
