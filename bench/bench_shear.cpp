@@ -38,7 +38,7 @@ void Fill(cProcessingShearInterface& engine, int n) {
     sub.polevec(dipLine, pole);
     float T = 0, N = 0, plunge = 0, azimuth = 0;
     DirectionCosines a = S1, b = S2, c = S3;
-    engine.Shear(pole, a, b, c, 100, 55, 10, direction, T, N);
+    cShearSearch::Shear(pole, a, b, c, 100, 55, 10, direction, T, N);
     sub.circ(direction, plunge, azimuth);
     std::string code;
     sub.SlipFromVector(dip, dipDirection, direction, code);

@@ -16,7 +16,7 @@ using namespace shear_test;
 // Processed faults of a known tensor on the optimisation tab's pictures, every layer switched on.
 struct Tab : SearchSheet {
   explicit Tab(int n) : SearchSheet(MakeTensor(70, 20, 10, 200, 0.4), n) {
-    engine.CurveReceiver(nullptr);
+    engine.Search().CurveReceiver(nullptr);
     mohr_test::PushGraphicDefaults(engine);
     sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0).Move(0, 0, 9000, 7500);
     sheet.Ctl<forms::PictureBox>("pctShearStereonet", 1).Move(0, 0, 1800, 1800);

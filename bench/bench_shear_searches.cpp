@@ -126,10 +126,10 @@ void BM_AutoOptimLevels1To4(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     s.Reset();
-    const long long before = s.engine.TrialsEvaluated();
+    const long long before = s.engine.Search().TrialsEvaluated();
     state.ResumeTiming();
     s.engine.AutoOptim(0, 3);
-    trials = s.engine.TrialsEvaluated() - before;
+    trials = s.engine.Search().TrialsEvaluated() - before;
   }
   state.counters["trials"] = static_cast<double>(trials);
 }
@@ -138,9 +138,9 @@ void BM_OptimCheck(benchmark::State& state) {
   Sheet s(static_cast<int>(state.range(0)));
   long long trials = 0;
   for (auto _ : state) {
-    const long long before = s.engine.TrialsEvaluated();
+    const long long before = s.engine.Search().TrialsEvaluated();
     s.engine.OptimCheck(-1, false);
-    trials = s.engine.TrialsEvaluated() - before;
+    trials = s.engine.Search().TrialsEvaluated() - before;
   }
   state.counters["trials"] = static_cast<double>(trials);
 }

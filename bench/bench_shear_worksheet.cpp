@@ -94,14 +94,14 @@ void BM_OptimiseClickToDrawnResult(benchmark::State& state) {
     w.StartingTensor();
     engine.ProcessShear();
     state.ResumeTiming();
-    const long long start = engine.TrialsEvaluated();
+    const long long start = engine.Search().TrialsEvaluated();
     engine.AutoOptim(0, 2);
-    const long long searched = engine.TrialsEvaluated();
+    const long long searched = engine.Search().TrialsEvaluated();
     engine.ClearUncertainties();
     engine.OptimCheck(-1, false);
     benchmark::DoNotOptimize(engine.StressParameter(1));
     searchTrials = searched - start;
-    checkTrials = engine.TrialsEvaluated() - searched;
+    checkTrials = engine.Search().TrialsEvaluated() - searched;
   }
   state.counters["F"] = benchmark::Counter(static_cast<double>(engine.LastRun().FunctionStats[0]));
   // Trial tensors of the search and of the stability curves, per click.

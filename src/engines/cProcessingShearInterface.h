@@ -245,11 +245,11 @@ class cProcessingShearInterface {
   int GraphicIntegers(int i) const { return mState.GraphicIntegers(i); }
   float GraphicSingles(int i) const { return mState.GraphicSingles(i); }
   int GraphicLongs(int i) const { return mState.GraphicLongs(i); }
-  std::string EPSgraphic(int i) const { return mState.EPSgraphic(i); }
-  std::string DXFgraphic(int i) const { return mState.DXFgraphic(i); }
-  std::string SVGgraphic(int i) const { return mState.SVGgraphic(i); }
-  std::string EPSgraphic2(int i) const { return mState.EPSgraphic2(i); }
-  std::string DXFgraphic2(int i) const { return mState.DXFgraphic2(i); }
+  std::string EPSgraphic(int i) const { return mDrawing.EPSgraphic(i); }
+  std::string DXFgraphic(int i) const { return mDrawing.DXFgraphic(i); }
+  std::string SVGgraphic(int i) const { return mDrawing.SVGgraphic(i); }
+  std::string EPSgraphic2(int i) const { return mDrawing.EPSgraphic2(i); }
+  std::string DXFgraphic2(int i) const { return mDrawing.DXFgraphic2(i); }
   void ComputeDataVectors() { mState.ComputeDataVectors(); }
   const ShearResultTexts& ShownTexts() const { return mState.ShownTexts(); }
   // The data and tensor of the next evaluation, with nT as the worksheet holds it.
@@ -267,152 +267,72 @@ class cProcessingShearInterface {
   }
   ShearShownTensor ShownTensor() const { return mState.ShownTensor(); }
   // The evaluation and searches
-  void SearchPass(bool finalPass, bool lastPrecisionLevel) {
-    mSearch.SearchPass(finalPass, lastPrecisionLevel);
-  }
-  bool FinalSearchPass() const { return mSearch.FinalSearchPass(); }
-  bool LastPrecisionLevel() const { return mSearch.LastPrecisionLevel(); }
-  void CurveReceiver(cShearCurveDisplay* display) { mSearch.CurveReceiver(display); }
-  cShearCurveDisplay* CurveReceiver() const { return mSearch.CurveReceiver(); }
-  long long TrialsEvaluated() const { return mSearch.TrialsEvaluated(); }
-  static float TsmaxOf(float s1, float s3) { return cShearSearch::TsmaxOf(s1, s3); }
-  static float ConfidenceWeight(const std::string& confidence) {
-    return cShearSearch::ConfidenceWeight(confidence);
-  }
-  static float DataTypeWeight(int dataType, const std::string& code) {
-    return cShearSearch::DataTypeWeight(dataType, code);
-  }
-  static int DataTypeMatch(const std::string& code, int activation, int fractureType) {
-    return cShearSearch::DataTypeMatch(code, activation, fractureType);
-  }
-  static ShearResult Evaluate(const ShearInput& input, const ShearOptions& options) {
-    return cShearSearch::Evaluate(input, options);
-  }
-  static std::string ResultNumberText(float value, int decimals) {
-    return cShearSearch::ResultNumberText(value, decimals);
-  }
-  static bool ShowsMisfit(int datumType, const std::string& senseCode) {
-    return cShearSearch::ShowsMisfit(datumType, senseCode);
-  }
-  static void ResolveOnPlane(const DirectionCosines& pole, DirectionCosines& S1,
-                             DirectionCosines& S2, DirectionCosines& S3, float M1, float M2,
-                             float M3, DirectionCosines& direction, float& Tmag, float& Nmag) {
-    cShearSearch::ResolveOnPlane(pole, S1, S2, S3, M1, M2, M3, direction, Tmag, Nmag);
-  }
-  static float MisfitAngleWith(const ShearOptions& o, const DirectionCosines& S1,
-                               DirectionCosines& pole, const DirectionCosines& slip,
-                               const DirectionCosines& direction, const std::string& code,
-                               const std::string& ModelledSense, int BAxisPlungeValue,
-                               const std::string& confidence, int activation) {
-    return cShearSearch::MisfitAngleWith(o, S1, pole, slip, direction, code, ModelledSense,
-                                         BAxisPlungeValue, confidence, activation);
-  }
-  static float JointMisfitWith(bool smoothing, int outcome, int activation, float d) {
-    return cShearSearch::JointMisfitWith(smoothing, outcome, activation, d);
-  }
-  static void MohrPositionWith(float frictionAngle, float cohesion, int DataType,
-                               const std::string& code, int activation, float S1, float S2,
-                               float S3, float Nmag, float Tmag, float& MohrDistance, int& type,
-                               float& Nfailure, float& Tfailure) {
-    cShearSearch::MohrPositionWith(frictionAngle, cohesion, DataType, code, activation, S1,
-                                          S2, S3, Nmag, Tmag, MohrDistance, type, Nfailure,
-                                          Tfailure);
-  }
-  static float FunctionValueWith(const ShearOptions& o, int Ssense, float Tmag, float Nmag,
-                                 float S1Mag, float S3Mag, float SlipDev, float phi,
-                                 float MohrDistance, float Tendency, int searchmode) {
-    return cShearSearch::FunctionValueWith(o, Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev, phi,
-                                           MohrDistance, Tendency, searchmode);
-  }
-  void Shear(const DirectionCosines& pole, DirectionCosines& S1, DirectionCosines& S2,
-             DirectionCosines& S3, float M1, float M2, float M3, DirectionCosines& direction,
-             float& Tmag, float& Nmag) {
-    mSearch.Shear(pole, S1, S2, S3, M1, M2, M3, direction, Tmag, Nmag);
-  }
-  void Frictionangle(float Nmag, float Tmag, float& phi) { mSearch.Frictionangle(Nmag, Tmag, phi); }
+  // The per-datum steps with the method options in force.
   float MisfitAngle(const DirectionCosines& S1, DirectionCosines& pole,
                     const DirectionCosines& slip, const DirectionCosines& direction,
                     const std::string& code, const std::string& ModelledSense, int BAxisPlungeValue,
-                    const std::string& confidence, int activation) {
-    return mSearch.MisfitAngle(S1, pole, slip, direction, code, ModelledSense, BAxisPlungeValue,
-                               confidence, activation);
+                    const std::string& confidence, int activation) const {
+    return cShearSearch::MisfitAngleWith(mState.Options(), S1, pole, slip, direction, code,
+                                         ModelledSense, BAxisPlungeValue, confidence, activation);
   }
   float JointSlipMisfit(int activation, float d, const std::string& code,
-                        const std::string& ModelledSense, int BAxisPlungeValue) {
-    return mSearch.JointSlipMisfit(activation, d, code, ModelledSense, BAxisPlungeValue);
-  }
-  static int JointOutcome(const std::string& code, const std::string& ModelledSense,
-                          int BAxisPlungeValue) {
-    return cShearSearch::JointOutcome(code, ModelledSense, BAxisPlungeValue);
+                        const std::string& ModelledSense, int BAxisPlungeValue) const {
+    return JointMisfitOf(cShearSearch::JointOutcome(code, ModelledSense, BAxisPlungeValue),
+                         activation, d);
   }
   float JointMisfitOf(int outcome, int activation, float d) const {
-    return mSearch.JointMisfitOf(outcome, activation, d);
+    return cShearSearch::JointMisfitWith(mState.Smoothing, outcome, activation, d);
   }
   void MohrPosition(int DataType, const std::string& code, int activation, float S1, float S2,
                     float S3, float Nmag, float Tmag, float& MohrDistance, int& type,
-                    float& Nfailure, float& Tfailure) {
-    mSearch.MohrPosition(DataType, code, activation, S1, S2, S3, Nmag, Tmag, MohrDistance, type,
-                         Nfailure, Tfailure);
+                    float& Nfailure, float& Tfailure) const {
+    cShearSearch::MohrPositionWith(mState.ShearIFA, mState.ShearCOH, DataType, code, activation,
+                                   S1, S2, S3, Nmag, Tmag, MohrDistance, type, Nfailure,
+                                   Tfailure);
   }
+  // F of the chosen function for one datum, one decimal. searchmode 1 full, 2 angular part.
   float OptimisationFunction(int Ssense, float Tmag, float Nmag, float S1Mag, float S3Mag,
                              float SlipDev, float phi, float MohrDistance, float Tendency,
-                             int searchmode) {
-    return mSearch.OptimisationFunction(Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev, phi,
-                                        MohrDistance, Tendency, searchmode);
+                             int searchmode) const {
+    return cShearSearch::FunctionValueWith(mState.Options(), Ssense, Tmag, Nmag, S1Mag, S3Mag,
+                                           SlipDev, phi, MohrDistance, Tendency, searchmode);
   }
+  // The trial evaluation and the searches on the data taken in, with the method in force.
+  ShearSearchMethod SearchMethod() const { return {mState.Options(), mState.Tsmax}; }
   void optimisation(int l, DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
                     float Ratio, float Reps, std::vector<float>& optim, int searchmode) {
-    mSearch.optimisation(l, S1, S2, S3, Ratio, Reps, optim, searchmode);
+    mSearch.optimisation(mState.Data(), SearchMethod(), l, S1, S2, S3, Ratio, Reps, optim,
+                         searchmode);
   }
-  void PrepareTrials() { mSearch.PrepareTrials(); }
+  void PrepareTrials() { mSearch.PrepareTrials(mState.Data(), SearchMethod()); }
   bool TrialValue(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3, float Ratio,
                   float Reps, int searchmode, float& F) {
     return mSearch.TrialValue(S1, S2, S3, Ratio, Reps, searchmode, F);
   }
-  void FinishTrials(const DirectionCosines& S1, const DirectionCosines& S2,
-                    const DirectionCosines& S3, float Ratio, float Reps, int searchmode) {
-    mSearch.FinishTrials(S1, S2, S3, Ratio, Reps, searchmode);
-  }
-  static void QualityRank(int nPlanes, int ntd, float MeanMisfit, float CLw, float dtw, float Plen,
-                          float Slen, std::string& QRwsm, std::string& QRtensor, std::string& QRfm,
-                          float& QI) {
-    cShearSearch::QualityRank(nPlanes, ntd, MeanMisfit, CLw, dtw, Plen, Slen, QRwsm,
-                                     QRtensor, QRfm, QI);
-  }
-  static void FractureSelection(int n, const std::vector<float>& Fct,
-                                const std::vector<float>& SlipDev,
-                                const std::vector<float>& weights, const std::vector<float>& phi,
-                                const std::vector<float>& Tau, const std::vector<float>& Nmag,
-                                const std::vector<float>& Tmag, std::array<float, 7>& OptiFctM,
-                                std::array<float, 7>& SlipDevM, std::array<float, 7>& TauM,
-                                std::array<float, 7>& PhiM, std::array<float, 7>& NmagM,
-                                std::array<float, 7>& TmagM, bool bWeightingSwitch) {
-    cShearSearch::FractureSelection(n, Fct, SlipDev, weights, phi, Tau, Nmag, Tmag, OptiFctM,
-                                           SlipDevM, TauM, PhiM, NmagM, TmagM, bWeightingSwitch);
-  }
   void FindOptimum(const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                   const std::string& strR, float& X4optimY, float& optimY, int intRotObject) {
-    mSearch.FindOptimum(X, Y, nn, strR, X4optimY, optimY, intRotObject);
+                   float& X4optimY, float& optimY, int intRotObject) {
+    mSearch.FindOptimum(mState.OptimFct, X, Y, nn, X4optimY, optimY, intRotObject);
   }
   void regression(const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                  const std::string& strR, float& X4optimY, float& optimY, int intRotObject) {
-    mSearch.regression(X, Y, nn, strR, X4optimY, optimY, intRotObject);
+                  float& X4optimY, float& optimY, int intRotObject) {
+    mSearch.regression(mState.OptimFct, X, Y, nn, X4optimY, optimY, intRotObject);
   }
   void RotationSearch(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3, float Ratio,
                       float Reps, DirectionCosines& Rax, int RotationPrecision, float& Sdx,
                       float& Rotangl, int intRotObject, bool bAll) {
-    mSearch.RotationSearch(S1, S2, S3, Ratio, Reps, Rax, RotationPrecision, Sdx, Rotangl,
-                           intRotObject, bAll);
+    mSearch.RotationSearch(mState.Data(), SearchMethod(), S1, S2, S3, Ratio, Reps, Rax,
+                           RotationPrecision, Sdx, Rotangl, intRotObject, bAll);
   }
   void RatioSearch(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
                    float OldRratio, float Reps, int RotationPrecision, float& Sdx,
                    float& OptimRatio, bool bAll) {
-    mSearch.RatioSearch(S1, S2, S3, OldRratio, Reps, RotationPrecision, Sdx, OptimRatio, bAll);
+    mSearch.RatioSearch(mState.Data(), SearchMethod(), S1, S2, S3, OldRratio, Reps,
+                        RotationPrecision, Sdx, OptimRatio, bAll);
   }
   // The drawing
   // Draws nothing for a cancelled reading of the tab.
   void ShearDrawPlot() {
-    if (!TabReadStopped()) mDrawing.ShearDrawPlot();
+    if (!TabReadStopped()) mControls.ShowRPrimeColours(mDrawing.ShearDrawPlot());
   }
   void ShearPlotUncertainties() { mDrawing.ShearPlotUncertainties(); }
   bool UncertaintiesCurrent() const { return mDrawing.UncertaintiesCurrent(); }
@@ -443,8 +363,6 @@ class cProcessingShearInterface {
                                       sngClockRotUncertainty, YvarLevel);
   }
   cStereonet& NetStereonet() { return mDrawing.NetStereonet(); }
-  cStereonet& InsertStereonet() { return mDrawing.InsertStereonet(); }
-  cStereonet& CurveStereonet() { return mDrawing.CurveStereonet(); }
   const ShearNetFigures& NetFigures() const { return mDrawing.NetFigures(); }
   ShearNetFigures& NetFigures() { return mDrawing.NetFigures(); }
   // Geometry of the result net, in picture units, as last drawn.
@@ -453,9 +371,8 @@ class cProcessingShearInterface {
   float NetRadius() const { return mDrawing.NetFigures().sngNetRadius; }
   // The stability checks and uncertainties
   void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                      const std::string& strR, float& X4optimY, float& optimY, int intRotObject,
-                      bool bAll) {
-    mStability.StabilityCheck(X, Y, nn, strR, X4optimY, optimY, intRotObject, bAll);
+                      float& X4optimY, float& optimY, int intRotObject, bool bAll) {
+    mStability.StabilityCheck(X, Y, nn, X4optimY, optimY, intRotObject, bAll);
   }
   void OptimCheck(int Gr, bool bAll) { mStability.OptimCheck(Gr, bAll); }
   const ShearStabilityRanges& StabilityRanges() const { return mStability.StabilityRanges(); }
@@ -470,7 +387,8 @@ class cProcessingShearInterface {
 
  private:
   cShearState mState;
-  cShearSearch mSearch{mState};
+  ShearSheetControls mControls;  // the worksheet's controls the parts work on
+  cShearSearch mSearch;
   cShearDrawing mDrawing{mState, mSearch};
   cShearStability mStability{mState, mSearch, mDrawing};
   int SeparationStep = 0;  // separation steps since the last intake, >= 0

@@ -76,7 +76,7 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
     if (given && given->R.Value) R = Rounded2(given->R);
     t.S3mag = 100.0f * phi;
     t.S2mag = t.S3mag + (100.0f - t.S3mag) * R;
-    t.Tsmax = TsmaxOf(100.0f, t.S3mag);
+    t.Tsmax = cShearSearch::TsmaxOf(100.0f, t.S3mag);
   }
 
   const float currentTsmax = mState.Tsmax;
@@ -100,8 +100,10 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
       AppliedTensor& t = tensors[static_cast<size_t>(k)];
       // The tendency of each datum is taken under this tensor.
       mState.Tsmax = t.Tsmax;
-      float F = mSearch.EvaluateTrialDatum(i, c, mState.PoleVector[d], mState.SlipVector[d], t.S1,
-                                           t.S2, t.S3, t.S2mag, t.S3mag, 1);
+      const ShearSearchMethod method{mState.Options(), t.Tsmax};
+      float F = cShearSearch::EvaluateTrialDatum(mState.Data(), method, i, c, mState.PoleVector[d],
+                                                 mState.SlipVector[d], t.S1, t.S2, t.S3, t.S2mag,
+                                                 t.S3mag, 1);
       if (mState.bSymmetry) {
         // The turned datum works on copies; its fracture type and failure point are not kept.
         const int type = mState.FractureTypeCode[d];
@@ -112,7 +114,8 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
           slip[comp] = -slip[comp];
         }
         const float Fturned =
-            mSearch.EvaluateTrialDatum(i, c, pole, slip, t.S1, t.S2, t.S3, t.S2mag, t.S3mag, 1);
+            cShearSearch::EvaluateTrialDatum(mState.Data(), method, i, c, pole, slip, t.S1, t.S2,
+                                             t.S3, t.S2mag, t.S3mag, 1);
         mState.FractureTypeCode[d] = type;
         mState.FailureNmag[d] = failN;
         mState.FailureTmag[d] = failT;

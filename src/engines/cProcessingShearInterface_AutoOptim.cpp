@@ -154,7 +154,7 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
       R = 0.5f;
       current = valueOf(S, R);
     }
-    mSearch.bLastPrecisionLevel = L == lastLevel;
+    mSearch.SearchPass(mSearch.FinalSearchPass(), L == lastLevel);
     int passes = 0;
     const size_t l = static_cast<size_t>(L);
     do {

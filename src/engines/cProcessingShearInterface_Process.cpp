@@ -94,7 +94,7 @@ void cProcessingShearInterface::ProcessShear() {
   if (display) display->StartProgress(mState.ne);
 
   // Tsmax from the magnitudes of the tensor computed with.
-  mState.Tsmax = TsmaxOf(mState.S1mag, mState.S3mag);
+  mState.Tsmax = cShearSearch::TsmaxOf(mState.S1mag, mState.S3mag);
   // The planes sampled over the net for the tendency colouring of the drawing.
   if (mState.SlipTendency || mState.DilationTendency) TendencyDomains(mState.Tsmax);
 
@@ -106,7 +106,7 @@ void cProcessingShearInterface::ProcessShear() {
   regime.Regime = mState.mRun.Regime;
   regime.Shmin = mState.mRun.Shmin;
   regime.RegimeWords = std::move(mState.mRun.RegimeWords);
-  mState.mRun = Evaluate(Input(), Options());
+  mState.mRun = cShearSearch::Evaluate(Input(), Options());
   if (!going(0.4)) return;
   mState.mRun.SHmax = regime.SHmax;
   mState.mRun.Regime = regime.Regime;

@@ -22,7 +22,7 @@ float Rounded(float value, int decimals) {
 }
 
 std::string Number(float value, int decimals) {
-  return cProcessingShearInterface::ResultNumberText(value, decimals);
+  return cShearSearch::ResultNumberText(value, decimals);
 }
 
 // The five back colours of the quality labels, best first.
@@ -105,7 +105,7 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
           mState.oFunctions.OUTDATA(0, 0, d.ResolvedShearPlunge, d.ResolvedShearAzimuth, 11, 2, 0));
     put(r, pg::colModelledSense, used ? d.ModelledSense : "");
 
-    if (!ShowsMisfit(rows->Row(r).Type == "4" ? 4 : 0, code)) {
+    if (!cShearSearch::ShowsMisfit(rows->Row(r).Type == "4" ? 4 : 0, code)) {
       put(r, pg::colMisfit, "");
     } else if (used) {
       put(r, pg::colMisfit, Number(d.Alpha, 1), d.Alpha);
@@ -151,7 +151,7 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
       grid->Col(pg::colFractureType);
       put(r, pg::colFractureType, ShearFractureText(d.FractureType));
       grid->CellFontBold(true);
-      const int match = DataTypeMatch(code, mState.ActivationCode[k], d.FractureType);
+      const int match = cShearSearch::DataTypeMatch(code, mState.ActivationCode[k], d.FractureType);
       grid->CellForeColor(kMatchColour[match]);
       mState.SumTypeMatch += d.Weight * static_cast<float>(match);
     } else {

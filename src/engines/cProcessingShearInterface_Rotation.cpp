@@ -59,7 +59,7 @@ void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, flo
   net.SymbolSize(net.NetRadius() / 30.0f);
   if (RotationAxis >= 1 && RotationAxis <= 3) {
     const auto r = static_cast<std::size_t>(RotationAxis);
-    forms::PictureBox* pct = mDrawing.SheetPicture("pctShearStereonet", 0);
+    forms::PictureBox* pct = mControls.Net;
     net.GraphicDrawWidth(3);
     net.DrawSmallCircle("L", mDrawing.sngRotAxisPlunge[r], mDrawing.sngRotAxisAzimuth[r], 0xFF, 10);
     if (pct) pct->Surface().DrawStyle(vb::vbDot);

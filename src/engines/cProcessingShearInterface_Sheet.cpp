@@ -14,9 +14,8 @@ cProcessingShearInterface::cProcessingShearInterface() {
   // A search's stability scans go to the stability checks; a datum the net marks, to the Mohr
   // circle.
   mSearch.StabilityReceiver([this](const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                                   const std::string& strR, float& X4optimY, float& optimY,
-                                   int intRotObject, bool bAll) {
-    mStability.StabilityCheck(X, Y, nn, strR, X4optimY, optimY, intRotObject, bAll);
+                                   float& X4optimY, float& optimY, int intRotObject, bool bAll) {
+    mStability.StabilityCheck(X, Y, nn, X4optimY, optimY, intRotObject, bAll);
   });
   mDrawing.HighlightReceiver([this](int row) { HighlightDataOnMohrCircle(row); });
 }
@@ -24,6 +23,11 @@ cProcessingShearInterface::cProcessingShearInterface() {
 void cProcessingShearInterface::TransferForm(forms::Form& sheet, cProcessingSheetLink& link) {
   mState.Sheet = &sheet;
   mState.Link = &link;
+  mControls = ShearSheetControls::Of(sheet);
+  mState.Grid(mControls.Grid);
+  mSearch.Progress(mControls.Bars);
+  mDrawing.Controls(mControls);
+  mStability.Controls(mControls);
   mDrawing.AttachCurveDrawing();
 }
 

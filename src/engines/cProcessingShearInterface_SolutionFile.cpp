@@ -24,9 +24,9 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
   // The result texts as the optimisation tab shows them; none before a run, and none of a run
   // made on other data than the count the line names.
   if (run.Kind == ShearResultKind::Optimisation && run.Count() == mState.ne) {
-    results.MeanFunction = ResultNumberText(run.FunctionStats[0], 1);
-    results.MeanMisfit = ResultNumberText(run.AlphaStats[0], 1);
-    results.MeanFriction = ResultNumberText(run.PhiStats[0], 1);
+    results.MeanFunction = cShearSearch::ResultNumberText(run.FunctionStats[0], 1);
+    results.MeanMisfit = cShearSearch::ResultNumberText(run.AlphaStats[0], 1);
+    results.MeanFriction = cShearSearch::ResultNumberText(run.PhiStats[0], 1);
     if (run.FocalMechanisms) {
       results.QRw = run.QRfm;
     } else {

@@ -5,7 +5,6 @@
 #include "engines/cShearDrawing.h"
 #include "engines/NetCrowding.h"
 #include "engines/ShearLabels.h"
-#include "engines/mEngineControls.h"
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
@@ -40,11 +39,6 @@ cStereonet& cShearDrawing::InsertStereonet() {
 cStereonet& cShearDrawing::CurveStereonet() {
   if (!oCurveStereonet) oCurveStereonet = std::make_shared<cStereonet>();
   return *oCurveStereonet;
-}
-
-forms::PictureBox* cShearDrawing::SheetPicture(const char* name, int index) const {
-  if (!mState.Sheet) return nullptr;
-  return mEngineControls::Reach<forms::PictureBox>(mState.Sheet, name, index);
 }
 
 std::string cShearDrawing::DatumIdentifier(int i) const {
@@ -138,10 +132,11 @@ void cShearDrawing::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInse
 
 // ---- The result net ---------------------------------------------------------------------------------
 
-void cShearDrawing::ShearDrawPlot() {
+std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
   mStopped = false;
-  forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
-  if (!pct) return;
+  std::optional<ShearBoxColours> boxColours;
+  forms::PictureBox* pct = mControls.Net;
+  if (!pct) return boxColours;
   cStereonet& net = NetStereonet();
   cStereonet& ins = InsertStereonet();
   for (cStereonet* d : {&net, &ins}) {
@@ -167,10 +162,7 @@ void cShearDrawing::ShearDrawPlot() {
     net.LateralProjection(false);
   }
 
-  std::vector<forms::ProgressBar*> bars;
-  for (int b = 6; b <= 8; ++b)
-    if (auto* p = mEngineControls::Reach<forms::ProgressBar>(mState.Sheet, "pgbProgress", b))
-      bars.push_back(p);
+  const ShearProgressBars& bars = mControls.Bars;
   for (auto* b : bars) {
     b->Visible(true);
     b->Min(0);
@@ -194,7 +186,7 @@ void cShearDrawing::ShearDrawPlot() {
       b->Value(0);
       b->Visible(false);
     }
-    return;
+    return boxColours;
   }
 
   // Background roses.
@@ -413,7 +405,7 @@ void cShearDrawing::ShearDrawPlot() {
   const std::string& rPrimeText = shown.RPrime;
   const bool rPrimeValid = mOrvaneMain::IsNumericText(rPrimeText);
   const float rPrime = mOrvaneMain::SingleFromString(rPrimeText);
-  if (forms::PictureBox* insert = SheetPicture("pctShearStereonet", 1)) {
+  if (forms::PictureBox* insert = mControls.Insert) {
     InitialiseShearPicture(*insert, true);
     if (insert->Height() > 0) ins.PCTHeightScale(2000.0f / static_cast<float>(insert->Height()));
     ins.GraphicGroupOpening("Stress_symbol");
@@ -437,15 +429,13 @@ void cShearDrawing::ShearDrawPlot() {
 
   // R' box colours.
   if (rPrimeValid) {
-    if (auto* box = mEngineControls::Reach<forms::TextBox>(mState.Sheet, "txtShearRPrimeValue")) {
-      if (mState.Settings().Stress.DefaultColor) {
-        box->BackColor(static_cast<forms::Color>(mState.oFunctions.RprimeColor(rPrime)));
-        box->ForeColor(rPrime * 100.0f < 75.0f || rPrime * 100.0f > 225.0f ? 0xFFFFFFu : 0u);
-      } else {
-        box->BackColor(static_cast<forms::Color>(mState.oFunctions.RprimeGrey(rPrime)));
-        box->ForeColor(rPrime * 100.0f < 150.0f ? 0xFFFFFFu : 0u);
-      }
-    }
+    if (mState.Settings().Stress.DefaultColor)
+      boxColours = ShearBoxColours{
+          static_cast<unsigned>(mState.oFunctions.RprimeColor(rPrime)),
+          rPrime * 100.0f < 75.0f || rPrime * 100.0f > 225.0f ? 0xFFFFFFu : 0u};
+    else
+      boxColours = ShearBoxColours{static_cast<unsigned>(mState.oFunctions.RprimeGrey(rPrime)),
+                                   rPrime * 100.0f < 150.0f ? 0xFFFFFFu : 0u};
   }
   progress(50);
 
@@ -500,7 +490,7 @@ void cShearDrawing::ShearDrawPlot() {
     const auto start = [&](const std::string& text) {
       return mState.mExports.Any() ? W - 130.0f * u : net.TextStartBefore(W - 130.0f * t, W - 2.0f * t, text, H / 40.0f);
     };
-    const std::string line2 = mState.bWeighting ? "Weight Mode " + std::to_string(mState.WeightingMode + 1)
+    const std::string line2 = mState.WeightingOn() ? "Weight Mode " + std::to_string(mState.WeightingModeInForce() + 1)
                                                 : std::string("No Weighting");
     net.GraphicDrawText(start(line1), 0.0f, line1, H / 40.0f, 0, 20);
     net.GraphicDrawText(start(line2), 20.0f * t, line2, H / 40.0f, 0, 20);
@@ -554,10 +544,10 @@ void cShearDrawing::ShearDrawPlot() {
     net.GraphicGroupOpening("Misfit_histogram");
     if (mState.ShearHistoFunction)
       net.AngleHist(mState.ne, mState.DatumFunctionValue, mState.DatumWeight,
-                    "Function " + MisfitFunctionName(mState.OptimFct), mState.bWeighting);
+                    "Function " + MisfitFunctionName(mState.OptimFct), mState.WeightingOn());
     else
       net.AngleHist(mState.ne, mState.DatumMisfit, mState.DatumWeight, "SlipDev ",
-                    mState.bWeighting);
+                    mState.WeightingOn());
     net.GraphicGroupClosing();
   }
 
@@ -566,6 +556,7 @@ void cShearDrawing::ShearDrawPlot() {
     b->Value(0);
     b->Visible(false);
   }
+  return boxColours;
 }
 
 // ---- Highlight of one datum -------------------------------------------------------------------------
@@ -660,7 +651,7 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
     const auto s = static_cast<std::size_t>(k);
     if (angleTo(mState.SigmaPlunge[s], mState.SigmaAzimuth[s]) >= 3.0f) continue;
     cStereonet& net = NetStereonet();
-    forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
+    forms::PictureBox* pct = mControls.Net;
     if (pct) pct->Surface().DrawStyle(vb::vbDot);
     net.GraphicDrawWidth(1.0f);
     net.GraphicDrawStyle(1);
@@ -708,7 +699,7 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
   }
   if (found == 0) return 0;
   const int row = mState.DatumGridRow[static_cast<std::size_t>(found)];
-  if (forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0)) NetHighlightData(*pct, row);
+  if (forms::PictureBox* pct = mControls.Net) NetHighlightData(*pct, row);
   return row;
 }
 
@@ -716,7 +707,7 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
 
 void cShearDrawing::DrawStressArrowsOnNet() {
   if (!mState.Settings().Stress.DrawStressArrows) return;
-  forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
+  forms::PictureBox* pct = mControls.Net;
   if (!pct) return;
   cStereonet& net = NetStereonet();
   pct->AutoRedraw(true);
@@ -740,7 +731,7 @@ void cShearDrawing::DrawStressArrowsOnNet() {
 
 void cShearDrawing::DrawFrohlich() {
   if (!mState.Settings().Net.DisplayFrohlichTriangle) return;
-  forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
+  forms::PictureBox* pct = mControls.Net;
   if (!pct) return;
   cStereonet& net = NetStereonet();
   net.GraphicGroupOpening("Frohlich_Trigangle");

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engines/cShearSearch.h"
+#include "engines/ShearSheetControls.h"
+#include "engines/cShearState.h"
 #include "platform/services/LongRun.h"
 
 class cStereonet;
@@ -22,8 +24,11 @@ class cShearDrawing : public ShearNetFigures {
     mHighlightReceiver = std::move(receiver);
   }
   // ---- Result net, stability curves and uncertainties (drawing) --------------------------------
-  // The result net with its insert, legends, tendency scale and misfit histogram.
-  void ShearDrawPlot();
+  // The controls it draws on, handed by the engine when it is given its worksheet.
+  void Controls(const ShearSheetControls& controls) { mControls = controls; }
+  // The result net with its insert, legends, tendency scale and misfit histogram; gives the
+  // colours of the R' it was drawn with (none when R' is not a number or nothing was drawn).
+  std::optional<ShearBoxColours> ShearDrawPlot();
   // While a progress is set, ShearDrawPlot reports its drawing of the data to it and cuts the
   // drawing of the data short once it answers false (Stopped says so until the next drawing).
   void ReportTo(StepProgress progress) { mProgress = std::move(progress); }
@@ -63,6 +68,14 @@ class cShearDrawing : public ShearNetFigures {
   cStereonet& NetStereonet();
   cStereonet& InsertStereonet();
   cStereonet& CurveStereonet();
+  // Vector texts recorded by the last drawing with the matching switch on: 0 result net, 1
+  // stress-symbol insert, 2-4 stability curves about Sigma 1, 2, 3, 5 the curve of R. Index
+  // outside 0-6 throws std::out_of_range. The second-flavour texts are never recorded.
+  std::string EPSgraphic(int i) const;
+  std::string DXFgraphic(int i) const;
+  std::string SVGgraphic(int i) const;
+  std::string EPSgraphic2(int i) const;
+  std::string DXFgraphic2(int i) const;
   // What the last drawings of the result net measured (its geometry, the tensor symbol, the
   // tendency domains and the uncertainties).
   const ShearNetFigures& NetFigures() const { return *this; }
@@ -95,13 +108,14 @@ class cShearDrawing : public ShearNetFigures {
   int DatumDrawColour(int i);
   std::string DatumIdentifier(int i) const;
   bool AxesShown(int i) const;
-  forms::PictureBox* SheetPicture(const char* name, int index) const;
   void CloseResultTexts();
   void AttachCurveDrawing();
 
  private:
   cShearState& mState;
   cShearSearch& mSearch;
+  ShearSheetControls mControls;
+  std::array<std::string, 7> strEPSgraphic{}, strDXFgraphic{}, strSVGgraphic{};
   std::function<void(int)> mHighlightReceiver;
   StepProgress mProgress;
   bool mStopped = false;

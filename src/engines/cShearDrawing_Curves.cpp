@@ -1,7 +1,6 @@
 // The stability and range curves of the optimisation engine, drawn small on the optimisation tab
 // and large on the curves tab; the drawing the searches reach through their curve receiver.
 #include "engines/cShearDrawing.h"
-#include "engines/mEngineControls.h"
 
 #include "engines/MisfitFunction.h"
 #include "engines/cShearCurveDisplay.h"
@@ -12,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -47,10 +47,37 @@ std::string WithPointZero(double v, int decimals) {
 
 }  // namespace
 
+namespace {
+
+size_t CheckedSlot(int i, const char* what) {
+  if (i < 0 || i > 6) throw std::out_of_range(what);
+  return static_cast<size_t>(i);
+}
+
+}  // namespace
+
+std::string cShearDrawing::EPSgraphic(int i) const {
+  return strEPSgraphic[CheckedSlot(i, "EPSgraphic index")];
+}
+std::string cShearDrawing::DXFgraphic(int i) const {
+  return strDXFgraphic[CheckedSlot(i, "DXFgraphic index")];
+}
+std::string cShearDrawing::SVGgraphic(int i) const {
+  return strSVGgraphic[CheckedSlot(i, "SVGgraphic index")];
+}
+std::string cShearDrawing::EPSgraphic2(int i) const {
+  CheckedSlot(i, "EPSgraphic2 index");
+  return std::string();
+}
+std::string cShearDrawing::DXFgraphic2(int i) const {
+  CheckedSlot(i, "DXFgraphic2 index");
+  return std::string();
+}
+
 void cShearDrawing::AttachCurveDrawing() {
-  if (mSearch.CurveDisplay) return;
+  if (mSearch.CurveReceiver()) return;
   if (!oCurveDrawing) oCurveDrawing = std::make_shared<EngineCurveDrawing>(*this);
-  mSearch.CurveDisplay = oCurveDrawing.get();
+  mSearch.CurveReceiver(oCurveDrawing.get());
 }
 
 void cShearDrawing::RegressionGraphicDisplay(
@@ -58,12 +85,12 @@ void cShearDrawing::RegressionGraphicDisplay(
     int nx, int intRotObject, bool bOptimCheck, const std::string& DisplayTab, float X4optimY,
     float optimY, float sngFctVarAmp, float sngAntiClockRotUncertainty,
     float sngClockRotUncertainty, float YvarLevel) {
-  if (intRotObject < 1 || intRotObject > 5 || !mState.Sheet) return;
+  if (intRotObject < 1 || intRotObject > 5) return;
   const bool optimTab = DisplayTab == "OptimTab";
-  const int pictureIndex = intRotObject <= 3 ? intRotObject - 1 : 3;
+  const auto pictureIndex = static_cast<std::size_t>(intRotObject <= 3 ? intRotObject - 1 : 3);
   const auto slot = static_cast<std::size_t>(intRotObject <= 3 ? intRotObject + 1 : 5);
-  auto* pct = mEngineControls::Reach<forms::PictureBox>(
-      mState.Sheet, optimTab ? "pctRegression" : "pctRegressionCurve", pictureIndex);
+  forms::PictureBox* pct =
+      optimTab ? mControls.OptimCurves[pictureIndex] : mControls.RegressionCurves[pictureIndex];
   if (!pct) return;
   nx = std::min(nx, static_cast<int>(std::min(XI.size(), YI.size())) - 1);
   cStereonet& d = CurveStereonet();
@@ -103,20 +130,20 @@ void cShearDrawing::RegressionGraphicDisplay(
     }
     const std::string nl = "\r\n";
     if (mState.mExports.EPS) {
-      mState.strEPSgraphic[slot] =
+      strEPSgraphic[slot] =
           d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
       d.EPS(false);
     } else if (mState.mExports.EPS2) {
-      mState.strEPSgraphic[slot] =
+      strEPSgraphic[slot] =
           d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
       d.EPS2(false);
     } else if (mState.mExports.DXF || mState.mExports.DXF2) {
-      mState.strDXFgraphic[slot] =
+      strDXFgraphic[slot] =
           d.NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
       d.DXF(false);
       d.DXF2(false);
     } else if (mState.mExports.SVG) {
-      mState.strSVGgraphic[slot] = d.NetSVGString() + nl + "  </g>" + nl + "</svg>";
+      strSVGgraphic[slot] = d.NetSVGString() + nl + "  </g>" + nl + "</svg>";
       d.SVG(false);
     }
   };

@@ -2,7 +2,6 @@
 // axis for the interactive rotation on the result net.
 #include "engines/cShearDrawing.h"
 #include "engines/ShearLabels.h"
-#include "engines/mEngineControls.h"
 
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
@@ -21,7 +20,6 @@
 
 namespace {
 
-using mEngineControls::Reach;
 
 std::string Plain(float v) { return mOrvaneMain::SingleToLocaleString(v); }
 
@@ -82,7 +80,7 @@ void cShearDrawing::ClearUncertainties() {
 
 void cShearDrawing::ShearPlotUncertainties() {
   if (mState.ne == 0) return;
-  forms::PictureBox* pct = SheetPicture("pctShearStereonet", 0);
+  forms::PictureBox* pct = mControls.Net;
   cStereonet& net = NetStereonet();
   cStereonet& ins = InsertStereonet();
   const int colour = mState.Settings().Stress.DefaultColor ? mState.GraphicLongs(13) : 0;
@@ -92,9 +90,7 @@ void cShearDrawing::ShearPlotUncertainties() {
     // The R' of the insert's rose and error arcs is the box's, as the result net's drawing takes
     // it: a value typed and not yet applied with Enter is not the tensor's R' yet.
     const float rPrime = mOrvaneMain::SingleFromString(mState.ShownTensor().RPrime);
-    std::vector<forms::ProgressBar*> bars;
-    for (int b = 6; b <= 8; ++b)
-      if (auto* p = Reach<forms::ProgressBar>(mState.Sheet, "pgbProgress", b)) bars.push_back(p);
+    const ShearProgressBars& bars = mControls.Bars;
     if (mState.Settings().Net.Uncertainties) {
       for (auto* b : bars) {
         b->Visible(true);
@@ -203,17 +199,17 @@ void cShearDrawing::CloseResultTexts() {
   const std::string nl = "\r\n";
   if (mState.mExports.EPS) {
     for (std::size_t e = 0; e <= 1; ++e)
-      mState.strEPSgraphic[e] =
+      strEPSgraphic[e] =
           drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
     for (cStereonet* d : drawers) d->EPS(false);
   } else if (mState.mExports.EPS2) {
     for (std::size_t e = 0; e <= 1; ++e)
-      mState.strEPSgraphic[e] =
+      strEPSgraphic[e] =
           drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
     for (cStereonet* d : drawers) d->EPS2(false);
   } else if (mState.mExports.DXF || mState.mExports.DXF2) {
     for (std::size_t e = 0; e <= 1; ++e)
-      mState.strDXFgraphic[e] =
+      strDXFgraphic[e] =
           drawers[e]->NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
     for (cStereonet* d : drawers) {
       if (mState.mExports.DXF)
@@ -223,7 +219,7 @@ void cShearDrawing::CloseResultTexts() {
     }
   } else if (mState.mExports.SVG) {
     for (std::size_t e = 0; e <= 1; ++e)
-      mState.strSVGgraphic[e] = drawers[e]->NetSVGString() + nl + "  </g>" + nl + "</svg>";
+      strSVGgraphic[e] = drawers[e]->NetSVGString() + nl + "  </g>" + nl + "</svg>";
     for (cStereonet* d : drawers) d->SVG(false);
   }
 }

@@ -1,9 +1,8 @@
 // The rotation search and the ratio search: rows of trial tensors that differ in one parameter,
 // evaluated over all selected data, and the optimum read off the curve.
 #include "engines/cShearSearch.h"
-#include "engines/mEngineControls.h"
+#include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/ProgressBar.h"
 
 #include <cmath>
@@ -13,16 +12,11 @@ namespace {
 
 float Round2(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 2)); }
 
-// The progress bars 6 to 8 of the worksheet that the searches move.
+// The progress bars the searches move: shown for the time of a search.
 struct SearchBars {
-  std::vector<forms::ProgressBar*> bars;
-  explicit SearchBars(forms::Form* sheet) {
-    if (!sheet) return;
-    for (int i = 6; i <= 8; ++i)
-      if (auto* bar = mEngineControls::Reach<forms::ProgressBar>(sheet, "pgbProgress", i)) {
-        bar->Visible(true);
-        bars.push_back(bar);
-      }
+  const ShearProgressBars& bars;
+  explicit SearchBars(const ShearProgressBars& given) : bars(given) {
+    for (forms::ProgressBar* bar : bars) bar->Visible(true);
   }
   ~SearchBars() {
     for (forms::ProgressBar* bar : bars) bar->Visible(false);
@@ -44,20 +38,22 @@ constexpr float kExtension[10] = {1.5f, 3, 4.5f, 6, 7, 8, 9, 10, 11, 12.5f};
 
 }  // namespace
 
-void cShearSearch::RotationSearch(DirectionCosines& S1, DirectionCosines& S2,
+void cShearSearch::RotationSearch(ShearDataTables& data, const ShearSearchMethod& method,
+                                  DirectionCosines& S1, DirectionCosines& S2,
                                                DirectionCosines& S3, float Ratio, float Reps,
                                                DirectionCosines& Rax, int RotationPrecision,
                                                float& Sdx, float& Rotangl, int intRotObject,
                                                bool bAll) {
   if (RotationPrecision < 0 || RotationPrecision > 4) return;
-  PrepareTrials();
+  PrepareTrials(data, method);
+  cOrvaneSub sub;
   std::vector<float> X(183, 0.0f), Y(183, 0.0f);
   DirectionCosines last1 = S1, last2 = S2, last3 = S3;
   bool evaluated = false;
   auto trial = [&](int k) {
     const size_t i = static_cast<size_t>(k);
     DirectionCosines r1{}, r2{}, r3{};
-    mState.oSub.AxisRotation(S1, S2, S3, Rax, X[i], r1, r2, r3);
+    sub.AxisRotation(S1, S2, S3, Rax, X[i], r1, r2, r3);
     last1 = r1;
     last2 = r2;
     last3 = r3;
@@ -68,7 +64,7 @@ void cShearSearch::RotationSearch(DirectionCosines& S1, DirectionCosines& S2,
   static constexpr float kFirst[5] = {-90, -90, -20, -10, -5};
   static constexpr float kStep[5] = {0, 2.5f, 1, 0.5f, 0.25f};
   static constexpr int kEntries[5] = {0, 73, 41, 41, 41};
-  SearchBars bars(mState.Sheet);
+  SearchBars bars(mBars);
   int first = 1, last = 0;
   X[1] = kFirst[RotationPrecision];
 
@@ -100,7 +96,7 @@ void cShearSearch::RotationSearch(DirectionCosines& S1, DirectionCosines& S2,
       trial(k);
     }
     bFinalSearchPass = false;
-    FindOptimum(X, Y, last, "Axis optimisation", Rotangl, Sdx, intRotObject);
+    FindOptimum(mMethod.Options.Function, X, Y, last, Rotangl, Sdx, intRotObject);
 
     // Pass 2: ten entries beyond the end the optimum lies on.
     if (RotationPrecision >= 2) {
@@ -126,24 +122,25 @@ void cShearSearch::RotationSearch(DirectionCosines& S1, DirectionCosines& S2,
 
   bFinalSearchPass = true;
   if (RotationPrecision == 0)
-    StabilityCheck(X, Y, last, "Axis optimisation", Rotangl, Sdx, intRotObject, bAll);
+    StabilityCheck(X, Y, last, Rotangl, Sdx, intRotObject, bAll);
   else
-    FindOptimum(X, Y, last, "Axis optimisation", Rotangl, Sdx, intRotObject);
-  if (evaluated) FinishTrials(last1, last2, last3, Ratio, Reps, 1);
+    FindOptimum(mMethod.Options.Function, X, Y, last, Rotangl, Sdx, intRotObject);
+  if (evaluated) FinishTrials(data, last1, last2, last3, Ratio, Reps, 1);
 }
 
-void cShearSearch::RatioSearch(DirectionCosines& S1, DirectionCosines& S2,
+void cShearSearch::RatioSearch(ShearDataTables& data, const ShearSearchMethod& method,
+                               DirectionCosines& S1, DirectionCosines& S2,
                                             DirectionCosines& S3, float OldRratio, float Reps,
                                             int RotationPrecision, float& Sdx, float& OptimRatio,
                                             bool bAll) {
   if (RotationPrecision < 0 || RotationPrecision > 4) return;
-  PrepareTrials();
+  PrepareTrials(data, method);
   std::vector<float> X(303, 0.0f), Y(303, 0.0f);
   const bool regimeScan = RotationPrecision <= 1;
   DirectionCosines C1 = S1, C2 = S2, C3 = S3;
   if (regimeScan) {
     // The copies in the order of the normal regime.
-    const float Rprime0 = mState.oSub.RprimeCalculation(S1, S2, S3, OldRratio);
+    const float Rprime0 = cOrvaneSub().RprimeCalculation(S1, S2, S3, OldRratio);
     if (Rprime0 >= 2.0f) std::swap(C2, C3);
     if (Rprime0 >= 1.0f) std::swap(C1, C2);
   }
@@ -174,7 +171,7 @@ void cShearSearch::RatioSearch(DirectionCosines& S1, DirectionCosines& S2,
       std::swap(C2, C3);
   };
 
-  SearchBars bars(mState.Sheet);
+  SearchBars bars(mBars);
   int last = 0;
   if (RotationPrecision == 0) {
     bars.Range(1, 301);
@@ -227,10 +224,10 @@ void cShearSearch::RatioSearch(DirectionCosines& S1, DirectionCosines& S2,
 
   bFinalSearchPass = true;
   if (RotationPrecision == 0)
-    StabilityCheck(X, Y, last, "Ratio optimisation", OptimRatio, Sdx, 5, bAll);
+    StabilityCheck(X, Y, last, OptimRatio, Sdx, 5, bAll);
   else if (RotationPrecision == 1)
-    regression(X, Y, last, "Ratio optimisation", OptimRatio, Sdx, 5);
+    regression(mMethod.Options.Function, X, Y, last, OptimRatio, Sdx, 5);
   else
-    FindOptimum(X, Y, last, "Ratio optimisation", OptimRatio, Sdx, 4);
-  if (evaluated) FinishTrials(last1, last2, last3, lastR, Reps, 2);
+    FindOptimum(mMethod.Options.Function, X, Y, last, OptimRatio, Sdx, 4);
+  if (evaluated) FinishTrials(data, last1, last2, last3, lastR, Reps, 2);
 }

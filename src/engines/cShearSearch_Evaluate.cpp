@@ -4,7 +4,6 @@
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
-#include "engines/mEngineControls.h"
 #include "platform/forms/TextBox.h"
 
 #include <algorithm>

@@ -7,17 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 
-float cShearSearch::OptimisationFunction(int Ssense, float Tmag, float Nmag,
-                                                      float S1Mag, float S3Mag, float SlipDev,
-                                                      float phi, float MohrDistance,
-                                                      float Tendency, int searchmode) {
-  const mShearKernel::FunctionSettings settings =
-      mShearKernel::MakeFunctionSettings(mState.OptimFct, mState.FctExp, mState.FctMax,
-                                         mState.sngFctRatioInForce, mState.bFaultsAsMJoint);
-  return mShearKernel::FunctionValue(settings, Ssense, Tmag, Nmag, S1Mag, S3Mag, SlipDev, phi,
-                                     MohrDistance, Tendency, searchmode);
-}
-
 float cShearSearch::FunctionValueWith(const ShearOptions& o, int Ssense, float Tmag,
                                                    float Nmag, float S1Mag, float S3Mag,
                                                    float SlipDev, float phi, float MohrDistance,
@@ -28,23 +17,25 @@ float cShearSearch::FunctionValueWith(const ShearOptions& o, int Ssense, float T
                                      MohrDistance, Tendency, searchmode);
 }
 
-float cShearSearch::EvaluateTrialDatum(int i, int c, DirectionCosines pole,
-                                                    DirectionCosines slip, DirectionCosines& S1,
-                                                    DirectionCosines& S2, DirectionCosines& S3,
-                                                    float S2mag, float S3mag, int searchmode) {
+float cShearSearch::EvaluateTrialDatum(ShearDataTables& data, const ShearSearchMethod& method,
+                                       int i, int c, DirectionCosines pole, DirectionCosines slip,
+                                       DirectionCosines& S1, DirectionCosines& S2,
+                                       DirectionCosines& S3, float S2mag, float S3mag,
+                                       int searchmode) {
+  const ShearOptions& o = method.Options;
   const size_t k = static_cast<size_t>(i);
-  const std::string& code = mState.SenseCode[k];
+  const std::string& code = data.SenseCode[k];
   DirectionCosines direction{};
   float Tmag = 0, Nmag = 0, phi = 0;
   Shear(pole, S1, S2, S3, 100.0f, S2mag, S3mag, direction, Tmag, Nmag);
   Frictionangle(Nmag, Tmag, phi);
   const float alpha =
-      MisfitAngle(S1, pole, slip, direction, code, mState.ModelledSenseCode[k],
-                  mState.BAxisPlunge[k], mState.ConfidenceCode[k], mState.ActivationCode[k]);
+      MisfitAngleWith(o, S1, pole, slip, direction, code, data.ModelledSenseCode[k],
+                      data.BAxisPlunge[k], data.ConfidenceCode[k], data.ActivationCode[k]);
   float mohrDistance = 0.0f;
-  MohrPosition(mState.DatumType[k], code, mState.ActivationCode[k], 100.0f, S2mag, S3mag, Nmag,
-               Tmag, mohrDistance, mState.FractureTypeCode[k], mState.FailureNmag[k],
-               mState.FailureTmag[k]);
+  MohrPositionWith(o.FrictionAngle, o.Cohesion, data.DatumType[k], code, data.ActivationCode[k],
+                   100.0f, S2mag, S3mag, Nmag, Tmag, mohrDistance, data.FractureTypeCode[k],
+                   data.FailureNmag[k], data.FailureTmag[k]);
 
   float tendency = 0.0f;
   if (code == "TJ") {
@@ -52,8 +43,8 @@ float cShearSearch::EvaluateTrialDatum(int i, int c, DirectionCosines pole,
   } else if (code == "MJ" || code == "DJ" || code == "SJ" || code == "NJ" || code == "IJ" ||
              code == "XX" || code == "NX" || code == "ND" || code == "NS" || code == "IX" ||
              code == "ID" || code == "IS") {
-    if (mState.Tsmax > 0.0f && Nmag > 0.0f) tendency = (Tmag / Nmag) / mState.Tsmax;
+    if (method.Tsmax > 0.0f && Nmag > 0.0f) tendency = (Tmag / Nmag) / method.Tsmax;
   }
-  return OptimisationFunction(c, Tmag, Nmag, 100.0f, S3mag, alpha, phi, mohrDistance, tendency,
-                              searchmode);
+  return FunctionValueWith(o, c, Tmag, Nmag, 100.0f, S3mag, alpha, phi, mohrDistance, tendency,
+                           searchmode);
 }

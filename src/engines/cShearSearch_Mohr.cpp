@@ -1,17 +1,10 @@
 // Position of a datum in the Mohr diagram of a tensor: Mohr distance, failure point and
 // fracture type.
 #include "engines/cShearSearch.h"
+#include "geometry/cOrvaneFunctions.h"
 #include "engines/mShearKernel.h"
 
 #include <cmath>
-
-void cShearSearch::MohrPosition(int DataType, const std::string& code,
-                                             int activation, float S1, float S2, float S3,
-                                             float Nmag, float Tmag, float& MohrDistance,
-                                             int& type, float& Nfailure, float& Tfailure) {
-  MohrPositionWith(mState.ShearIFA, mState.ShearCOH, DataType, code, activation, S1, S2, S3, Nmag,
-                   Tmag, MohrDistance, type, Nfailure, Tfailure);
-}
 
 void cShearSearch::MohrPositionWith(float frictionAngle, float cohesion,
                                                  int DataType, const std::string& code,

@@ -1,5 +1,6 @@
 // Quality ranks of the optimised tensor and the fit statistics of the processed data.
 #include "engines/cShearSearch.h"
+#include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/services/Services.h"
 

@@ -4,6 +4,7 @@
 #include "geometry/mOrvaneMain.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -43,11 +44,10 @@ void cShearSearch::DrawCurves(const std::vector<float>& X,
                                            optimY, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-void cShearSearch::FindOptimum(const std::vector<float>& X,
-                                            const std::vector<float>& Y, int nn,
-                                            const std::string& /*strR*/, float& X4optimY,
-                                            float& optimY, int intRotObject) {
-  const bool maximised = IsMaximised(mState.OptimFct);
+void cShearSearch::FindOptimum(MisfitFunction function, const std::vector<float>& X,
+                               const std::vector<float>& Y, int nn, float& X4optimY,
+                               float& optimY, int intRotObject) {
+  const bool maximised = IsMaximised(function);
   const int count = std::min<int>(nn, static_cast<int>(std::min(X.size(), Y.size())) - 1);
   Extremes ex;
   for (int k = 1; k <= count; ++k)
@@ -59,13 +59,12 @@ void cShearSearch::FindOptimum(const std::vector<float>& X,
   DrawCurves(X, Y, Y, nn, intRotObject, X4optimY, optimY);
 }
 
-void cShearSearch::regression(const std::vector<float>& X,
-                                           const std::vector<float>& Y, int nn,
-                                           const std::string& /*strR*/, float& X4optimY,
-                                           float& optimY, int intRotObject) {
+void cShearSearch::regression(MisfitFunction function, const std::vector<float>& X,
+                              const std::vector<float>& Y, int nn, float& X4optimY,
+                              float& optimY, int intRotObject) {
   if (nn < 4) return;
   if (X.size() <= static_cast<size_t>(nn) || Y.size() <= static_cast<size_t>(nn)) return;
-  const bool maximised = IsMaximised(mState.OptimFct);
+  const bool maximised = IsMaximised(function);
   const int m = nn > 6 ? 5 : 3;
   const size_t rows = static_cast<size_t>(m) + 1;
 
@@ -106,7 +105,7 @@ void cShearSearch::regression(const std::vector<float>& X,
         break;
       }
     if (pivot == 0) return;
-    for (size_t k = 1; k <= rows + 1; ++k) mState.oFunctions.SwapSingle(A[i][k], A[pivot][k]);
+    for (size_t k = 1; k <= rows + 1; ++k) std::swap(A[i][k], A[pivot][k]);
     const float inverse = 1.0f / A[i][i];
     for (size_t k = 1; k <= rows + 1; ++k) A[i][k] = A[i][k] * inverse;
     for (size_t r = 1; r <= rows; ++r) {

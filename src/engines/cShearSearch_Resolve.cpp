@@ -1,5 +1,7 @@
 // Resolved stress on a plane, friction angle and misfit angle of one datum.
 #include "engines/cShearSearch.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
 #include "engines/mShearKernel.h"
 #include "geometry/mOrvaneMain.h"
 
@@ -24,13 +26,6 @@ std::string LastLetter(const std::string& text) {
 }
 
 }  // namespace
-
-void cShearSearch::Shear(const DirectionCosines& pole, DirectionCosines& S1,
-                                      DirectionCosines& S2, DirectionCosines& S3, float M1,
-                                      float M2, float M3, DirectionCosines& direction, float& Tmag,
-                                      float& Nmag) {
-  ResolveOnPlane(pole, S1, S2, S3, M1, M2, M3, direction, Tmag, Nmag);
-}
 
 void cShearSearch::ResolveOnPlane(const DirectionCosines& pole, DirectionCosines& S1,
                                                DirectionCosines& S2, DirectionCosines& S3,
@@ -59,17 +54,6 @@ void cShearSearch::ResolveOnPlane(const DirectionCosines& pole, DirectionCosines
 
 void cShearSearch::Frictionangle(float Nmag, float Tmag, float& phi) {
   phi = mShearKernel::FrictionAngle(Nmag, Tmag);
-}
-
-float cShearSearch::MisfitAngle(const DirectionCosines& S1, DirectionCosines& pole,
-                                             const DirectionCosines& slip,
-                                             const DirectionCosines& direction,
-                                             const std::string& code,
-                                             const std::string& ModelledSense,
-                                             int BAxisPlungeValue, const std::string& confidence,
-                                             int activation) {
-  return MisfitAngleWith(mState.Options(), S1, pole, slip, direction, code, ModelledSense,
-                         BAxisPlungeValue, confidence, activation);
 }
 
 float cShearSearch::MisfitAngleWith(const ShearOptions& o, const DirectionCosines& S1,
@@ -157,10 +141,6 @@ int cShearSearch::JointOutcome(const std::string& code,
   return 2;
 }
 
-float cShearSearch::JointMisfitOf(int outcome, int activation, float d) const {
-  return JointMisfitWith(mState.Smoothing, outcome, activation, d);
-}
-
 float cShearSearch::JointMisfitWith(bool Smoothing, int outcome, int activation,
                                                  float d) {
   switch (outcome) {
@@ -172,10 +152,4 @@ float cShearSearch::JointMisfitWith(bool Smoothing, int outcome, int activation,
       return d < 60.0f ? d + 120.0f : 240.0f - d;
     default: return 0.0f;
   }
-}
-
-float cShearSearch::JointSlipMisfit(int activation, float d, const std::string& code,
-                                                 const std::string& ModelledSense,
-                                                 int BAxisPlungeValue) {
-  return JointMisfitOf(JointOutcome(code, ModelledSense, BAxisPlungeValue), activation, d);
 }

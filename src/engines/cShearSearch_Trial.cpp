@@ -4,6 +4,7 @@
 // the current tensor uses, without text or allocation work.
 #include "engines/cShearSearch.h"
 #include "engines/mShearKernel.h"
+#include "geometry/cOrvaneFunctions.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -15,7 +16,7 @@ enum Tendency : unsigned char { kNoTendency, kDilation, kSlipTendency };
 
 }  // namespace
 
-mShearTrialKernel::PoleRule cShearSearch::PoleRuleOf(const TrialDatum& d) const {
+mShearTrialKernel::PoleRule cShearSearch::PoleRuleOf(bool smoothing, const TrialDatum& d) {
   using mShearTrialKernel::PoleRule;
   switch (d.misfit) {
     case kTension: return PoleRule::Tension;
@@ -26,15 +27,19 @@ mShearTrialKernel::PoleRule cShearSearch::PoleRuleOf(const TrialDatum& d) const 
   // As JointMisfitOf measures it.
   switch (d.jointOutcome) {
     case 1:
-      if (!mState.Smoothing) return PoleRule::Zero;
+      if (!smoothing) return PoleRule::Zero;
       return d.activation == 1 ? PoleRule::Near30 : PoleRule::Near45;
     case 2:
-      return mState.Smoothing ? PoleRule::Against : PoleRule::Opposite;
+      return smoothing ? PoleRule::Against : PoleRule::Opposite;
     default: return PoleRule::Zero;
   }
 }
 
-void cShearSearch::PrepareTrials() {
+void cShearSearch::PrepareTrials(ShearDataTables& data, const ShearSearchMethod& method) {
+  mMethod = method;
+  const ShearOptions& o = mMethod.Options;
+  mDataCount = data.ne;
+  cOrvaneFunctions functions;
   TrialData.clear();
   TrialSumBatch.clear();
   TrialSumSlot.clear();
@@ -42,48 +47,48 @@ void cShearSearch::PrepareTrials() {
   TrialBatch.Clear();
   TrialPoleBatch.Clear(true);
   TrialMohrBatch.ClearMohr();
-  if (mState.ne <= 0) return;
-  const size_t size = static_cast<size_t>(mState.ne) + 1;
-  if (mState.SlipCode.size() < size) mState.SlipCode.resize(size);
-  if (mState.FractureTypeCode.size() < size) mState.FractureTypeCode.resize(size);
-  if (mState.FailureNmag.size() < size) mState.FailureNmag.resize(size);
-  if (mState.FailureTmag.size() < size) mState.FailureTmag.resize(size);
+  if (data.ne <= 0) return;
+  const size_t size = static_cast<size_t>(data.ne) + 1;
+  if (data.SlipCode.size() < size) data.SlipCode.resize(size);
+  if (data.FractureTypeCode.size() < size) data.FractureTypeCode.resize(size);
+  if (data.FailureNmag.size() < size) data.FailureNmag.resize(size);
+  if (data.FailureTmag.size() < size) data.FailureTmag.resize(size);
   TrialData.reserve(size);
-  for (int i = 1; i <= mState.ne; ++i) {
+  for (int i = 1; i <= data.ne; ++i) {
     const size_t k = static_cast<size_t>(i);
-    const std::string& code = mState.SenseCode[k];
-    const int c = mState.oFunctions.CODESLIP(code);
-    mState.SlipCode[k] = static_cast<float>(c);
-    const float w = mState.DatumWeight[k];
+    const std::string& code = data.SenseCode[k];
+    const int c = functions.CODESLIP(code);
+    data.SlipCode[k] = static_cast<float>(c);
+    const float w = data.DatumWeight[k];
     if (w == 0.0f || c == 20 || c == 21 || c == 22 || c == 30) continue;
 
     TrialDatum d;
     d.index = i;
     d.code = c;
-    d.activation = mState.ActivationCode[k];
+    d.activation = data.ActivationCode[k];
     d.weight = w;
-    d.failureN = mState.FailureNmag[k];
-    d.failureT = mState.FailureTmag[k];
-    d.pole = mShearKernel::Normalised(mState.PoleVector[k]);
-    d.slip = mShearKernel::Normalised(mState.SlipVector[k]);
-    const DirectionCosines& s = mState.SlipVector[k];
+    d.failureN = data.FailureNmag[k];
+    d.failureT = data.FailureTmag[k];
+    d.pole = mShearKernel::Normalised(data.PoleVector[k]);
+    d.slip = mShearKernel::Normalised(data.SlipVector[k]);
+    const DirectionCosines& s = data.SlipVector[k];
     d.slipZero = s[1] == 0.0f && s[2] == 0.0f && s[3] == 0.0f;
 
     // The misfit angle, as MisfitAngle measures it.
-    const std::string& confidence = mState.ConfidenceCode[k];
-    const bool senseIgnoredByClass = (confidence == "C" && !mState.bUseSlipSense[1]) ||
-                                     (confidence == "P" && !mState.bUseSlipSense[2]) ||
-                                     (confidence == "S" && !mState.bUseSlipSense[3]);
-    const std::string& modelled = mState.ModelledSenseCode[k];
-    const int b = mState.BAxisPlunge[k];
+    const std::string& confidence = data.ConfidenceCode[k];
+    const bool senseIgnoredByClass = (confidence == "C" && !o.UseSlipSense[1]) ||
+                                     (confidence == "P" && !o.UseSlipSense[2]) ||
+                                     (confidence == "S" && !o.UseSlipSense[3]);
+    const std::string& modelled = data.ModelledSenseCode[k];
+    const int b = data.BAxisPlunge[k];
     if (std::abs(c) <= 12) {
-      if (mState.bFaultsAsNISDJoint) {
+      if (o.FaultsAsNISDJoint) {
         d.misfit = kJoint;
         d.jointOutcome = static_cast<unsigned char>(
-            JointOutcome(mState.bFaultsAsMJoint ? "XX" : code, modelled, b));
+            JointOutcome(o.FaultsAsMJoint ? "XX" : code, modelled, b));
       } else {
         d.misfit = kSlipAngle;
-        d.foldObtuse = code == "XX" || (!mState.bUseSlipSense[0] && senseIgnoredByClass);
+        d.foldObtuse = code == "XX" || (!o.UseSlipSense[0] && senseIgnoredByClass);
       }
     } else if (!code.empty() && code.back() == 'J') {
       if (code == "TJ") {
@@ -102,7 +107,7 @@ void cShearSearch::PrepareTrials() {
       d.misfit = kAxis;
     }
 
-    d.mohr = static_cast<unsigned char>(mShearKernel::MohrKindOf(mState.DatumType[k], code));
+    d.mohr = static_cast<unsigned char>(mShearKernel::MohrKindOf(data.DatumType[k], code));
     if (code == "TJ")
       d.tendency = kDilation;
     else if (TakesSlipTendency(code))
@@ -117,8 +122,8 @@ void cShearSearch::PrepareTrials() {
     if (d.misfit >= kJoint && d.misfit <= kAxis) {
       d.batch = 2;
       d.slot = static_cast<int>(TrialPoleBatch.count);
-      TrialPoleBatch.AddPole(d.pole, PoleRuleOf(d),
-                             mShearTrialKernel::MohrTermOf(mState.bFaultsAsMJoint ? 35 : c));
+      TrialPoleBatch.AddPole(d.pole, PoleRuleOf(o.Smoothing, d),
+                             mShearTrialKernel::MohrTermOf(o.FaultsAsMJoint ? 35 : c));
     } else {
       TrialPoleBatch.Skip();
     }
@@ -133,12 +138,12 @@ void cShearSearch::PrepareTrials() {
   TrialMohrBatch.Finish();
 }
 
-bool cShearSearch::TrialEvaluated(const TrialDatum& d, int searchmode) const {
+bool cShearSearch::TrialEvaluated(const ShearOptions& o, const TrialDatum& d, int searchmode) {
   if (searchmode != 2) return true;
-  switch (FunctionInfo(mState.OptimFct).angularPart) {
+  switch (FunctionInfo(o.Function).angularPart) {
     case AngularPart::Whole: return true;
     case AngularPart::OfFaults:
-      return !mState.bFaultsAsNISDJoint && std::abs(d.code) <= 12;
+      return !o.FaultsAsNISDJoint && std::abs(d.code) <= 12;
     case AngularPart::None: return false;
   }
   return false;
@@ -148,7 +153,8 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
                                            DirectionCosines& S3, float Ratio, float Reps,
                                            int searchmode, float& F) {
   using namespace mShearKernel;
-  if (mState.ne <= 0) return false;
+  if (mDataCount <= 0) return false;
+  const ShearOptions& o = mMethod.Options;
 
   const float S3mag = 100.0f * Reps;
   const float S2mag = S3mag + (100.0f - S3mag) * Ratio;
@@ -156,12 +162,12 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
   const float dev[3] = {100.0f - mean, S2mag - mean, S3mag - mean};
   const Unit S[3] = {Normalised(S1), Normalised(S2), Normalised(S3)};
   const FunctionSettings settings =
-      MakeFunctionSettings(mState.OptimFct, mState.FctExp, mState.FctMax, mState.sngFctRatioInForce,
-                           mState.bFaultsAsMJoint);
-  const bool friction = NeedsFriction(mState.OptimFct);
-  const bool mohr = NeedsMohrDistance(mState.OptimFct);
-  const bool tendency = NeedsTendency(mState.OptimFct);
-  const bool misfit = NeedsMisfit(mState.OptimFct);
+      MakeFunctionSettings(o.Function, o.Exponent, o.Maximum, o.Ratio, o.FaultsAsMJoint);
+  const bool friction = NeedsFriction(o.Function);
+  const bool mohr = NeedsMohrDistance(o.Function);
+  const bool tendency = NeedsTendency(o.Function);
+  const bool misfit = NeedsMisfit(o.Function);
+  const float Tsmax = mMethod.Tsmax;
   const float D = 100.0f - S3mag;
 
   // F of one datum on the given pole and slip line.
@@ -182,7 +188,9 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
         const double c1 = Dot(pole, S[0]);
         const float a = AngleDeg(Turns(c1, pole, S[0]) ? Negated(S[0]) : S[0], pole);
         switch (d.misfit) {
-          case kJoint: alpha = JointMisfitOf(d.jointOutcome, d.activation, 90.0f - a); break;
+          case kJoint:
+            alpha = JointMisfitWith(o.Smoothing, d.jointOutcome, d.activation, 90.0f - a);
+            break;
           case kTension: alpha = 90.0f - a; break;
           case kCompression: alpha = a; break;
           case kAxis: alpha = a >= 90.0f ? 180.0f - a : a; break;
@@ -205,7 +213,7 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
       if (d.tendency == kDilation) {
         if (100.0f - S3mag > 0.0f) t = (100.0f - r.Nmag) / (100.0f - S3mag);
       } else if (d.tendency == kSlipTendency) {
-        if (mState.Tsmax > 0.0f && r.Nmag > 0.0f) t = (r.Tmag / r.Nmag) / mState.Tsmax;
+        if (Tsmax > 0.0f && r.Nmag > 0.0f) t = (r.Tmag / r.Nmag) / Tsmax;
       }
     }
     return FunctionValueOf(settings, d.code, r.Tmag, r.Nmag, 100.0f, S3mag, alpha, halfSine, phi,
@@ -228,7 +236,7 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
     if (!batched[k]) continue;
     mShearTrialKernel::Evaluate(batch, tensor, settings, searchmode, false, batch.value.data(),
                                 batch.unsure.data());
-    if (mState.bSymmetry)
+    if (o.Symmetry)
       mShearTrialKernel::Evaluate(batch, tensor, settings, searchmode, true,
                                   batch.turnedValue.data(), batch.turnedUnsure.data());
   }
@@ -237,7 +245,7 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
   const Unit* lastPole = nullptr;
   Unit turnedPole;
   const bool every = searchmode != 2;  // every datum counts in the full function
-  if (every && !mState.bSymmetry && TrialSumWeight.size() == TrialData.size()) {
+  if (every && !o.Symmetry && TrialSumWeight.size() == TrialData.size()) {
     // The same sums in the same order as below, from the packed batch, place and weight.
     const size_t n = TrialData.size();
     for (size_t position = 0; position < n; ++position) {
@@ -255,14 +263,14 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
   } else {
     for (size_t position = 0; position < TrialData.size(); ++position) {
       const TrialDatum& d = TrialData[position];
-      if (!every && !TrialEvaluated(d, searchmode)) continue;
+      if (!every && !TrialEvaluated(o, d, searchmode)) continue;
       // The batch holding the datum, if any, and its place there.
       const mShearTrialKernel::SlipBatch* const batch =
           batched[2] ? batches[2]
                      : (d.batch != 0 && batched[d.batch - 1] ? batches[d.batch - 1] : nullptr);
       const size_t j = batched[2] ? position : static_cast<size_t>(d.slot);
       const float Fd = batch && !batch->unsure[j] ? batch->value[j] : evaluate(d, d.pole, d.slip);
-      if (mState.bSymmetry) {
+      if (o.Symmetry) {
         // The datum turned half a turn about the vertical.
         turnedPole = Unit{-d.pole.x, -d.pole.y, d.pole.z};
         const Unit turnedSlip{-d.slip.x, -d.slip.y, d.slip.z};
@@ -291,10 +299,10 @@ bool cShearSearch::TrialValue(DirectionCosines& S1, DirectionCosines& S2,
   return true;
 }
 
-void cShearSearch::FinishTrials(const DirectionCosines& S1,
-                                             const DirectionCosines& S2,
-                                             const DirectionCosines& S3, float Ratio, float Reps,
-                                             int searchmode) {
+void cShearSearch::FinishTrials(ShearDataTables& data, const DirectionCosines& S1,
+                                const DirectionCosines& S2, const DirectionCosines& S3,
+                                float Ratio, float Reps, int searchmode) const {
+  const ShearOptions& o = mMethod.Options;
   const float S3mag = 100.0f * Reps;
   const float S2mag = S3mag + (100.0f - S3mag) * Ratio;
   DirectionCosines a = S1, b = S2, c = S3;
@@ -304,32 +312,33 @@ void cShearSearch::FinishTrials(const DirectionCosines& S1,
     DirectionCosines direction{};
     float Tmag = 0, Nmag = 0, distance = 0;
     Shear(pole, a, b, c, 100.0f, S2mag, S3mag, direction, Tmag, Nmag);
-    MohrPosition(mState.DatumType[k], mState.SenseCode[k], mState.ActivationCode[k], 100.0f, S2mag,
-                 S3mag, Nmag, Tmag, distance, mState.FractureTypeCode[k], mState.FailureNmag[k],
-                 mState.FailureTmag[k]);
+    MohrPositionWith(o.FrictionAngle, o.Cohesion, data.DatumType[k], data.SenseCode[k],
+                     data.ActivationCode[k], 100.0f, S2mag, S3mag, Nmag, Tmag, distance,
+                     data.FractureTypeCode[k], data.FailureNmag[k], data.FailureTmag[k]);
   };
   for (const TrialDatum& d : TrialData) {
-    if (!TrialEvaluated(d, searchmode)) continue;
+    if (!TrialEvaluated(o, d, searchmode)) continue;
     const size_t k = static_cast<size_t>(d.index);
-    fracture(k, mState.PoleVector[k]);
-    if (mState.bSymmetry) {
-      DirectionCosines pole = mState.PoleVector[k];
+    fracture(k, data.PoleVector[k]);
+    if (o.Symmetry) {
+      DirectionCosines pole = data.PoleVector[k];
       for (int comp = 1; comp <= 2; ++comp) pole[comp] = -pole[comp];
       fracture(k, pole);
     }
   }
 }
 
-void cShearSearch::optimisation(int l, DirectionCosines& S1, DirectionCosines& S2,
+void cShearSearch::optimisation(ShearDataTables& data, const ShearSearchMethod& method, int l,
+                                DirectionCosines& S1, DirectionCosines& S2,
                                              DirectionCosines& S3, float Ratio, float Reps,
                                              std::vector<float>& optim, int searchmode) {
-  if (mState.ne == 0) return;
+  if (data.ne == 0) return;
   if (l < 0) return;
   if (optim.size() <= static_cast<size_t>(l)) optim.resize(static_cast<size_t>(l) + 1);
-  PrepareTrials();
+  PrepareTrials(data, method);
   const DirectionCosines a = S1, b = S2, c = S3;
   float F = 0.0f;
   if (!TrialValue(S1, S2, S3, Ratio, Reps, searchmode, F)) return;
   optim[static_cast<size_t>(l)] = F;
-  FinishTrials(a, b, c, Ratio, Reps, searchmode);
+  FinishTrials(data, a, b, c, Ratio, Reps, searchmode);
 }

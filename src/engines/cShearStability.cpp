@@ -2,7 +2,6 @@
 // value, and the four stability curves of the current tensor.
 #include "engines/cShearStability.h"
 #include "engines/PendingWork.h"
-#include "engines/mEngineControls.h"
 #include "engines/cShearCurveDisplay.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CommandButton.h"
@@ -21,9 +20,8 @@ float Round3(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 
 }  // namespace
 
 void cShearStability::StabilityCheck(const std::vector<float>& X,
-                                               const std::vector<float>& Y, int nn,
-                                               const std::string& /*strR*/, float& X4optimY,
-                                               float& optimY, int intRotObject, bool bAll) {
+                                     const std::vector<float>& Y, int nn, float& X4optimY,
+                                     float& optimY, int intRotObject, bool bAll) {
   const bool maximised = IsMaximised(mState.OptimFct);
   const int count = std::max(0, std::min<int>(nn, static_cast<int>(std::min(X.size(), Y.size())) - 1));
   auto x = [&](int k) { return X[static_cast<size_t>(k)]; };
@@ -135,10 +133,10 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
   if (mTabInFront == ShearTabInFront::Optimisation &&
       (mState.mExports.EPS || mState.mExports.DXF) && !bAll)
     return;
-  if (nn >= 6 && mSearch.bFinalSearchPass && mSearch.bLastPrecisionLevel &&
-      mSearch.CurveDisplay != nullptr)
+  if (nn >= 6 && mSearch.FinalSearchPass() && mSearch.LastPrecisionLevel() &&
+      mSearch.CurveReceiver() != nullptr)
     for (const char* tab : {"OptimTab", "RegressTab"})
-      mSearch.CurveDisplay->RegressionGraphicDisplay(X, Y, Y, nn, intRotObject, true, tab, X4optimY,
+      mSearch.CurveReceiver()->RegressionGraphicDisplay(X, Y, Y, nn, intRotObject, true, tab, X4optimY,
                                                      optimY, A, L, U, V);
 }
 
@@ -155,22 +153,23 @@ void cShearStability::OptimCheck(int Gr, bool bAll) {
   const float Phi = read(mState.Given.Phi);
   const float R = read(mState.Given.R);
   mState.ComputeDataVectors();
-  mSearch.bLastPrecisionLevel = true;
+  mSearch.SearchPass(mSearch.FinalSearchPass(), true);
+  const ShearSearchMethod method{mState.Options(), mState.Tsmax};
   float value = 0.0f, angle = 0.0f, ratio = 0.0f;
   for (int i = 1; i <= 3; ++i) {
     DirectionCosines Rax = S[i];
-    mSearch.RotationSearch(S[1], S[2], S[3], R, Phi, Rax, 0, value, angle, i, bAll);
+    mSearch.RotationSearch(mState.Data(), method, S[1], S[2], S[3], R, Phi, Rax, 0, value, angle,
+                           i, bAll);
   }
-  mSearch.RatioSearch(S[1], S[2], S[3], R, Phi, 0, value, ratio, bAll);
+  mSearch.RatioSearch(mState.Data(), method, S[1], S[2], S[3], R, Phi, 0, value, ratio, bAll);
 
   if (mTabInFront != ShearTabInFront::Optimisation && mTabInFront != ShearTabInFront::MohrCircle) return;
   auto buttons = [this](bool outOfDate) { ShowUncertaintiesOutOfDate(mState.Link, mState.Sheet, outOfDate); };
-  if (mState.bUncertaintiesAfterOptim) {
+  if (mState.UncertaintiesAfterOptim()) {
     ProcessUncertainties();
     buttons(false);
   } else {
-    if (auto* net =
-            mEngineControls::Reach<forms::PictureBox>(mState.Sheet, "pctShearStereonet", 0)) {
+    if (forms::PictureBox* net = mControls.Net) {
       net->AutoRedraw(true);
       mDrawing.DrawStressArrowsOnNet();
       net->AutoRedraw(false);

@@ -19,8 +19,9 @@ class cShearStability : public ShearStabilityRanges {
   cShearStability& operator=(const cShearStability&) = delete;
   // Optimum and stability range of a stability scan (curve intRotObject 1-3 rotations, 4 R, 5 R').
   void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                      const std::string& strR, float& X4optimY, float& optimY, int intRotObject,
-                      bool bAll);
+                      float& X4optimY, float& optimY, int intRotObject, bool bAll);
+  // The controls it moves and fills, handed by the engine when it is given its worksheet.
+  void Controls(const ShearSheetControls& controls) { mControls = controls; }
   // The four stability curves of the current tensor (which it leaves unchanged).
   void OptimCheck(int Gr, bool bAll);
   // The stability ranges of the last stability checks. A caller may set them by hand before
@@ -40,5 +41,6 @@ class cShearStability : public ShearStabilityRanges {
   cShearState& mState;
   cShearSearch& mSearch;
   cShearDrawing& mDrawing;
+  ShearSheetControls mControls;
   ShearTabInFront mTabInFront = ShearTabInFront::Other;
 };

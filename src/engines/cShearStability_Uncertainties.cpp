@@ -2,7 +2,6 @@
 // their axes, SHmax and R', and the table of the uncertainties on the optimisation tab.
 #include "engines/cShearStability.h"
 #include "engines/ShearLabels.h"
-#include "engines/mEngineControls.h"
 
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
@@ -21,7 +20,6 @@
 
 namespace {
 
-using mEngineControls::Reach;
 
 std::string Plain(float v) { return mOrvaneMain::SingleToLocaleString(v); }
 
@@ -54,9 +52,7 @@ void cShearStability::ProcessUncertainties() {
   r[4] = Round(r[4], 2);
   for (int i = 5; i <= 7; ++i) r[static_cast<std::size_t>(i)] = std::min(r[static_cast<std::size_t>(i)], 2.99f);
 
-  std::vector<forms::ProgressBar*> bars;
-  for (int b = 6; b <= 8; ++b)
-    if (auto* p = Reach<forms::ProgressBar>(mState.Sheet, "pgbProgress", b)) bars.push_back(p);
+  const ShearProgressBars& bars = mControls.Bars;
   for (auto* b : bars) {
     b->Visible(true);
     b->Min(0);
@@ -163,7 +159,7 @@ void cShearStability::ProcessUncertainties() {
   mState.mShownTexts.RPrimeDeviation = Plain(mState.mRun.RPrimeDeviation);
   SetGroupCaption(mState.Sheet, ShearLabel::RPrimeDeviation, mState.mShownTexts.RPrimeDeviation);
 
-  if (auto* list = Reach<forms::ListBox>(mState.Sheet, "lstOptimResults")) {
+  if (forms::ListBox* list = mControls.OptimResults) {
     const auto insert = [&](const std::string& line) {
       if (intOptimResultsLine <= list->ListCount()) list->AddItem(line, intOptimResultsLine);
     };

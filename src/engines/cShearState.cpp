@@ -2,7 +2,6 @@
 // method options in force, the data vectors, the worksheet grid and the values of an intake.
 #include "engines/cShearState.h"
 
-#include "engines/mEngineControls.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
@@ -82,10 +81,7 @@ void cShearState::ComputeDataVectors() {
   }
 }
 
-forms::Grid* cShearState::Grid() const {
-  if (!Sheet) return nullptr;
-  return mEngineControls::Reach<forms::Grid>(Sheet, "DataNew");
-}
+forms::Grid* cShearState::Grid() const { return mGrid; }
 
 const char* ShearFractureText(int type) {
   switch (type) {

@@ -109,6 +109,7 @@ class cShearState : public ShearDataTables, public ShearTensorState {
   bool Symmetry() const { return bSymmetry; }
   // The uncertainties are computed after each stability check of an optimisation.
   void UncertaintiesAfterOptim(bool v) { bUncertaintiesAfterOptim = v; }
+  bool UncertaintiesAfterOptim() const { return bUncertaintiesAfterOptim; }
   // The minor index a rejected datum takes ("0" to "9").
   void IndexRejectedData(const std::string& v) { strIndexRejectedData = v; }
   const std::string& IndexRejectedData() const { return strIndexRejectedData; }
@@ -154,15 +155,6 @@ class cShearState : public ShearDataTables, public ShearTensorState {
   float GraphicSingles(int i) const;
   int GraphicLongs(int i) const;
 
-  // Vector texts recorded by the last drawing with the matching switch on: 0 result net, 1
-  // stress-symbol insert, 2-4 stability curves about Sigma 1, 2, 3, 5 the curve of R. Index
-  // outside 0-6 throws std::out_of_range. The second-flavour texts are never recorded.
-  std::string EPSgraphic(int i) const;
-  std::string DXFgraphic(int i) const;
-  std::string SVGgraphic(int i) const;
-  std::string EPSgraphic2(int i) const;
-  std::string DXFgraphic2(int i) const;
-
   // The data's pole and slip vectors (data of weight 0 keep theirs).
   void ComputeDataVectors();
   // The texts the result panel shows now: what the results line, the text report and the
@@ -203,13 +195,9 @@ class cShearState : public ShearDataTables, public ShearTensorState {
   float shearFctMax = 0;      // largest F fitting a stored tensor, function's unit, >= 0
   bool ShearHistoFunction = false;  // the separation and histogram compare F (else the misfit)
   bool bMsg_DataSeparation = true;  // the separation may still warn (Cancel turns it off)
-  bool bWeighting = false;    // the statistics weigh the data
-  int WeightingMode = 0;      // 0 factor, 1 factor squared, 2 ten to the factor
   int ModelledShearColor = 0;  // colour of the modelled shear, red + 256 green + 65536 blue
   bool PlotShear = false;      // the modelled shear is drawn on the net
   bool SlipTendency = false, DilationTendency = false;  // the tendency drawn on the net
-  // Vector texts recorded by the last drawings (see EPSgraphic).
-  std::array<std::string, 7> strEPSgraphic{}, strDXFgraphic{}, strSVGgraphic{};
   bool SkipNextStabilityRefresh = false;  // the next processing leaves the stability curves
   // Each allows one warning of the data intake; answering Cancel turns it off for good.
   bool bMsg_NoValidData = true;
@@ -218,11 +206,6 @@ class cShearState : public ShearDataTables, public ShearTensorState {
   cOrvaneFunctions oFunctions;
   cOrvaneSub oSub;
 
-  std::array<bool, 4> bUseSlipSense{};
-  double dblFctRatio = 0;
-  float sngFctRatioInForce = 0;
-  bool bFaultsAsNISDJoint = false;
-  bool bFaultsAsMJoint = false;
   // The intake's warnings about fewer than four valid data and a too small dispersion: each
   // allows one warning; answering Cancel turns it off for good.
   bool bMsgLess4ValidData = true, bMsgDispersionTooSmall = true;
@@ -231,13 +214,11 @@ class cShearState : public ShearDataTables, public ShearTensorState {
   std::vector<std::array<std::string, 3>> SeparationHistory;
   // SHmax and Shmin azimuths of the current tensor (degrees) from its regime assignment.
   float StressSHmax = 0, StressShmin = 0;
-  int InitialDataNumber = 0;  // nT of the ratio n/nT
   ShearResult mRun, mApplied;
   ShearResultTexts mShownTexts;
   bool mLastApplied = false;
   bool bTensorNoChange = false;
   bool bSymmetry = false;
-  bool bUncertaintiesAfterOptim = true;
   std::string strIndexRejectedData;
   bool bDesactivateShearProcessPlot = false;
   ExportSwitches mExports;
@@ -251,8 +232,21 @@ class cShearState : public ShearDataTables, public ShearTensorState {
 
   forms::Form* Sheet = nullptr;
   cProcessingSheetLink* Link = nullptr;
-  std::function<ShearShownTensor()> mShownTensorSource;
+  // The worksheet's data grid (none without a worksheet), handed by the engine.
+  void Grid(forms::Grid* grid) { mGrid = grid; }
   forms::Grid* Grid() const;
   // Weights of data 1..ne by the stored switch and mode.
   void ComputeWeights();
+
+ private:
+  bool bWeighting = false;    // the statistics weigh the data
+  int WeightingMode = 0;      // 0 factor, 1 factor squared, 2 ten to the factor
+  std::array<bool, 4> bUseSlipSense{};  // 0 general, 1 confidence C, 2 P, 3 S
+  double dblFctRatio = 0;          // the ratio of the composite functions stored
+  float sngFctRatioInForce = 0;    // and in force, dimensionless, 0 to 1
+  bool bFaultsAsNISDJoint = false;  // faults judged as joints of their slip sense
+  bool bFaultsAsMJoint = false;     // ... and of no slip sense
+  bool bUncertaintiesAfterOptim = true;
+  forms::Grid* mGrid = nullptr;
+  std::function<ShearShownTensor()> mShownTensorSource;
 };

@@ -1,5 +1,5 @@
-// Settings of the optimisation engine that carry logic: weights, subset colours, the graphic
-// property arrays and the recorded vector texts.
+// Settings of the optimisation engine that carry logic: weights, subset colours and the graphic
+// property arrays.
 #include "engines/cShearState.h"
 
 #include <cmath>
@@ -89,20 +89,3 @@ int cShearState::GraphicLongs(int i) const {
   return static_cast<int>(mSettings.Graphics.Longs[Checked(i, 31, "GraphicLongs index")]);
 }
 
-std::string cShearState::EPSgraphic(int i) const {
-  return strEPSgraphic[Checked(i, 6, "EPSgraphic index")];
-}
-std::string cShearState::DXFgraphic(int i) const {
-  return strDXFgraphic[Checked(i, 6, "DXFgraphic index")];
-}
-std::string cShearState::SVGgraphic(int i) const {
-  return strSVGgraphic[Checked(i, 6, "SVGgraphic index")];
-}
-std::string cShearState::EPSgraphic2(int i) const {
-  Checked(i, 6, "EPSgraphic2 index");
-  return std::string();
-}
-std::string cShearState::DXFgraphic2(int i) const {
-  Checked(i, 6, "DXFgraphic2 index");
-  return std::string();
-}

@@ -167,7 +167,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
         S2[static_cast<std::size_t>(k)] = e.S2coord(k);
         S3[static_cast<std::size_t>(k)] = e.S3coord(k);
       }
-      e.Shear(pole, S1, S2, S3, e.Smag(1), e.Smag(2), e.Smag(3), direction, T, N);
+      cShearSearch::Shear(pole, S1, S2, S3, e.Smag(1), e.Smag(2), e.Smag(3), direction, T, N);
       if (display_.Method.SlipTendency) {
         if (TsMax > 0 && N > 0) TsN = T / N / TsMax;
         colour = functions.SlipTendencyColor(TsN);

@@ -186,7 +186,7 @@ struct SearchSheet : ShearSheet {
     FillSelected(rows);
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
     for (int i = 0; i <= 3; ++i) engine.SetUseSlipSense(i, true);
-    engine.CurveReceiver(&recorder);
+    engine.Search().CurveReceiver(&recorder);
   }
   void Start(const KnownTensor& t, const std::string& R = "0.5") {
     Tensor({AxisText(t.axis[0]), AxisText(t.axis[1]), AxisText(t.axis[2]), "100", "", "10", "",

@@ -34,13 +34,13 @@ ShearInput OnePlane(float dip, int row) {
   in.S1mag = kS1;
   in.S2mag = kS2;
   in.S3mag = kS3;
-  in.Tsmax = cProcessingShearInterface::TsmaxOf(kS1, kS3);
+  in.Tsmax = cShearSearch::TsmaxOf(kS1, kS3);
   DirectionCosines dipLine{}, pole{}, direction{};
   sub.cart(dip, 90, dipLine);
   sub.polevec(dipLine, pole);
   DirectionCosines S1 = in.Sigma1, S2 = in.Sigma2, S3 = in.Sigma3;
   float T = 0, N = 0, plunge = 0, azimuth = 0;
-  cProcessingShearInterface::ResolveOnPlane(pole, S1, S2, S3, kS1, kS2, kS3, direction, T, N);
+  cShearSearch::ResolveOnPlane(pole, S1, S2, S3, kS1, kS2, kS3, direction, T, N);
   sub.circ(direction, plunge, azimuth);
   std::string code;
   sub.SlipFromVector(dip, 90, direction, code);
@@ -112,7 +112,7 @@ TEST(MohrValues, APlaneSitsAtItsTractionAndItsTendenciesFollow) {
   // N = s1 cos^2 d + s3 sin^2 d, T = (s1 - s3) sin d cos d, both shown to one decimal.
   for (float dip : {30.0f, 60.0f, 75.0f}) {
     SCOPED_TRACE(dip);
-    const ShearResult run = cProcessingShearInterface::Evaluate(OnePlane(dip, 5), Options());
+    const ShearResult run = cShearSearch::Evaluate(OnePlane(dip, 5), Options());
     ASSERT_EQ(run.Count(), 1);
     const MohrResult r = mMohr::Evaluate(Diagram(run, kS1, kS2, kS3));
     const double d = dip * M_PI / 180.0, c2 = std::cos(d) * std::cos(d), s2 = std::sin(d) * std::sin(d);
@@ -200,7 +200,7 @@ TEST(MohrValues, TheEngineOnAWorksheetGivesThePureResultUnderEitherDecimalSign) 
       o.ShearCOH = 2.5f;
     });
     const ShearResult run =
-        cProcessingShearInterface::Evaluate(OnePlane(60, s.FirstDataRow()), Options());
+        cShearSearch::Evaluate(OnePlane(60, s.FirstDataRow()), Options());
     s.engine.TransferData(run);
     ASSERT_EQ(s.engine.DataCount(), 1);
     MohrInput expected = Diagram(run, kS1, kS2 + 0.5f, kS3);

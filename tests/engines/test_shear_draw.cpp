@@ -787,7 +787,7 @@ TEST(ShearViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
   UncertaintyPlotsOn(e);
   Ranges(e, 6, 9, 0.4f, 0.3f, 0.3f);
   e.ProcessUncertainties();
-  e.CurveReceiver(nullptr);
+  e.Search().CurveReceiver(nullptr);
   e.TransferForm(s.sheet, s.link);  // the engine's own curve drawing
   viewer::Batch batch;
   std::vector<std::pair<std::string, std::size_t>> docs;

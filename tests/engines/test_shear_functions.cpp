@@ -113,10 +113,10 @@ TEST(ShearFunctions, FractionalExponentNeverGivesNaNAtTheEdgesOfTheCircle) {
   o.Exponent = 2.5f;
   // A tension joint a rounding error below the sigma3 point, a fault a hair beyond the tangent.
   EXPECT_FLOAT_EQ(
-      cProcessingShearInterface::FunctionValueWith(o, 23, 0, -0.0001f, 100, 0, 0, 0, 0, 0, 1), 0.0f);
+      cShearSearch::FunctionValueWith(o, 23, 0, -0.0001f, 100, 0, 0, 0, 0, 0, 1), 0.0f);
   const float tangentN = 50.0f - 50.0f * std::sqrt(0.5f), tangentT = 50.0f * std::sqrt(0.5f);
   o.Ratio = 1.0f;
-  EXPECT_FLOAT_EQ(cProcessingShearInterface::FunctionValueWith(o, 10, tangentT + 0.001f, tangentN,
+  EXPECT_FLOAT_EQ(cShearSearch::FunctionValueWith(o, 10, tangentT + 0.001f, tangentN,
                                                                100, 0, 0, 0, 0, 0, 1),
                   0.0f);
 }

@@ -46,7 +46,7 @@ void MakeData(cProcessingShearInterface& engine, const Tensor& t) {
     Axes a = AxesOf(t);
     DirectionCosines direction{};
     float T = 0, N = 0;
-    engine.Shear(pole, a.S1, a.S2, a.S3, 100.0f, S2mag, S3mag, direction, T, N);
+    cShearSearch::Shear(pole, a.S1, a.S2, a.S3, 100.0f, S2mag, S3mag, direction, T, N);
     float plunge = 0, azimuth = 0;
     sub.circ(direction, plunge, azimuth);
     std::string code;
@@ -113,7 +113,7 @@ TEST(ShearPhysics, DataMadeFromATensorHaveNoMisfitAtIt) {
       Axes a = AxesOf(regime.tensor);
       DirectionCosines pole = engine.Data().PoleVector[k], direction{};
       float T = 0, N = 0;
-      engine.Shear(pole, a.S1, a.S2, a.S3, 100.0f, S2mag, S3mag, direction, T, N);
+      cShearSearch::Shear(pole, a.S1, a.S2, a.S3, 100.0f, S2mag, S3mag, direction, T, N);
       EXPECT_EQ(engine.MisfitAngle(a.S1, pole, engine.Data().SlipVector[k], direction,
                                    engine.Data().SenseCode[k], engine.Data().ModelledSenseCode[k],
                                    engine.Data().BAxisPlunge[k], "C", 2),
@@ -181,7 +181,7 @@ TEST(ShearPhysics, ResolvedStressMatchesTheTractionOfTheFullTensor) {
       cProcessingShearInterface engine;
       DirectionCosines direction{};
       float T = 0, N = 0;
-      engine.Shear(pole, a.S1, a.S2, a.S3, M[0], M[1], M[2], direction, T, N);
+      cShearSearch::Shear(pole, a.S1, a.S2, a.S3, M[0], M[1], M[2], direction, T, N);
       EXPECT_NEAR(N, normal, 2e-3) << regime.name << " plane " << i;
       EXPECT_NEAR(T, shearLength, 2e-3) << regime.name << " plane " << i;
       if (shearLength > 1e-2) {

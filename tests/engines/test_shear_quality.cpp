@@ -16,7 +16,7 @@ Ranks Rank(int n, int nT, float misfit, float CLw, float dtw, float Plen = 0.5f,
            float Slen = 0.5f) {
   cProcessingShearInterface engine;
   Ranks r;
-  engine.QualityRank(n, nT, misfit, CLw, dtw, Plen, Slen, r.QRw, r.QRt, r.QRfm, r.QI);
+  cShearSearch::QualityRank(n, nT, misfit, CLw, dtw, Plen, Slen, r.QRw, r.QRt, r.QRfm, r.QI);
   return r;
 }
 
@@ -83,7 +83,7 @@ TEST(ShearFitStatistics, WeightedMeansDeviationsAndMaxima) {
   const std::vector<float> F{0, 4, 8}, misfit{0, 10, 20}, w{0, 1, 3}, phi{0, 30, 40},
       tau{0, 2, 6}, N{0, 10, 30}, T{0, 20, 40};
   std::array<float, 7> Fm{}, Sm{}, Taum{}, Phim{}, Nm{}, Tm{};
-  engine.FractureSelection(2, F, misfit, w, phi, tau, N, T, Fm, Sm, Taum, Phim, Nm, Tm, true);
+  cShearSearch::FractureSelection(2, F, misfit, w, phi, tau, N, T, Fm, Sm, Taum, Phim, Nm, Tm, true);
   EXPECT_FLOAT_EQ(Sm[0], 17.5f);
   EXPECT_FLOAT_EQ(Fm[0], 7.0f);
   EXPECT_FLOAT_EQ(Phim[0], 37.5f);
@@ -94,7 +94,7 @@ TEST(ShearFitStatistics, WeightedMeansDeviationsAndMaxima) {
   EXPECT_FLOAT_EQ(Fm[6], 8.0f);
   EXPECT_GT(Sm[5], 0.0f);
 
-  engine.FractureSelection(2, F, misfit, w, phi, tau, N, T, Fm, Sm, Taum, Phim, Nm, Tm, false);
+  cShearSearch::FractureSelection(2, F, misfit, w, phi, tau, N, T, Fm, Sm, Taum, Phim, Nm, Tm, false);
   EXPECT_FLOAT_EQ(Sm[0], 15.0f);
   EXPECT_NEAR(Sm[5], 7.0710678f, 1e-4);
 }
@@ -103,7 +103,7 @@ TEST(ShearFitStatistics, MissingValuesAndSingleDatum) {
   cProcessingShearInterface engine;
   const std::vector<float> misfit{0, 12, -999, 12}, ones{0, 1, 1, 1};
   std::array<float, 7> Fm{}, Sm{}, Taum{}, Phim{}, Nm{}, Tm{};
-  engine.FractureSelection(3, ones, misfit, ones, ones, ones, ones, ones, Fm, Sm, Taum, Phim, Nm,
+  cShearSearch::FractureSelection(3, ones, misfit, ones, ones, ones, ones, ones, Fm, Sm, Taum, Phim, Nm,
                            Tm, false);
   EXPECT_FLOAT_EQ(Sm[0], 12.0f);
   EXPECT_FLOAT_EQ(Sm[5], 0.0f);
@@ -111,7 +111,7 @@ TEST(ShearFitStatistics, MissingValuesAndSingleDatum) {
 
   std::array<float, 7> untouched{1, 2, 3, 4, 5, 6, 7};
   std::array<float, 7> S1 = untouched;
-  engine.FractureSelection(1, ones, misfit, ones, ones, ones, ones, ones, Fm, S1, Taum, Phim, Nm,
+  cShearSearch::FractureSelection(1, ones, misfit, ones, ones, ones, ones, ones, Fm, S1, Taum, Phim, Nm,
                            Tm, false);
   EXPECT_EQ(S1, untouched);
 }
@@ -123,7 +123,7 @@ TEST(ShearFitStatistics, ShortArrayIsReportedAndItsStepSkipped) {
   const std::vector<float> misfit{0, 10, 20}, ones{0, 1, 1}, shortPhi{0, 30};
   std::array<float, 7> Fm{}, Sm{}, Taum{}, Phim{}, Nm{}, Tm{};
   Phim[0] = -1;
-  engine.FractureSelection(2, ones, misfit, ones, shortPhi, ones, ones, ones, Fm, Sm, Taum, Phim,
+  cShearSearch::FractureSelection(2, ones, misfit, ones, shortPhi, ones, ones, ones, Fm, Sm, Taum, Phim,
                            Nm, Tm, false);
   EXPECT_FLOAT_EQ(Phim[0], -1.0f);
   EXPECT_FLOAT_EQ(Sm[0], 15.0f);  // the next steps still run

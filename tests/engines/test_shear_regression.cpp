@@ -50,13 +50,13 @@ struct Optimum {
 
 Optimum Find(cProcessingShearInterface& engine, const Curve& c) {
   Optimum o;
-  engine.FindOptimum(c.X, c.Y, c.n(), "Axis optimisation", o.x, o.y, 1);
+  engine.FindOptimum(c.X, c.Y, c.n(), o.x, o.y, 1);
   return o;
 }
 
 Optimum Fit(cProcessingShearInterface& engine, const Curve& c) {
   Optimum o;
-  engine.regression(c.X, c.Y, c.n(), "Ratio optimisation", o.x, o.y, 5);
+  engine.regression(c.X, c.Y, c.n(), o.x, o.y, 5);
   return o;
 }
 
@@ -153,9 +153,9 @@ TEST(ShearCurveOptimum, CurvesDrawnOnlyInTheFinalPassOfTheLastLevel) {
   for (const Case& c : cases) {
     cProcessingShearInterface engine;
     RecordingDisplay display;
-    engine.CurveReceiver(&display);
+    engine.Search().CurveReceiver(&display);
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-    engine.SearchPass(c.finalPass, c.lastLevel);
+    engine.Search().SearchPass(c.finalPass, c.lastLevel);
     const Optimum o = c.fit ? Fit(engine, *c.curve) : Find(engine, *c.curve);
     ASSERT_EQ(display.calls.size(), c.calls) << c.curve->n() << " fit " << c.fit;
     if (c.calls == 2) {

@@ -37,7 +37,7 @@ TEST(ShearResolve, WorkedPlaneGivesNmagTmagAndShearUpDipTowardWest) {
   WorkedPlane w;
   DirectionCosines direction{};
   float Tmag = 0, Nmag = 0;
-  engine.Shear(w.pole, w.S1, w.S2, w.S3, 100, 55, 10, direction, Tmag, Nmag);
+  cShearSearch::Shear(w.pole, w.S1, w.S2, w.S3, 100, 55, 10, direction, Tmag, Nmag);
   EXPECT_NEAR(Nmag, 32.5f, 1e-3);
   EXPECT_NEAR(Tmag, 38.97f, 5e-3);
   // Up the dip toward the west: (-cos 60, 0, sin 60).
@@ -55,8 +55,8 @@ TEST(ShearResolve, OppositePrincipalDirectionIsTurnedWithSameStresses) {
   for (int c = 1; c <= 3; ++c) b.S1[c] = -b.S1[c];  // sigma1 pointing up
   DirectionCosines da{}, db{};
   float Ta = 0, Na = 0, Tb = 0, Nb = 0;
-  engine.Shear(a.pole, a.S1, a.S2, a.S3, 100, 55, 10, da, Ta, Na);
-  engine.Shear(b.pole, b.S1, b.S2, b.S3, 100, 55, 10, db, Tb, Nb);
+  cShearSearch::Shear(a.pole, a.S1, a.S2, a.S3, 100, 55, 10, da, Ta, Na);
+  cShearSearch::Shear(b.pole, b.S1, b.S2, b.S3, 100, 55, 10, db, Tb, Nb);
   EXPECT_FLOAT_EQ(Ta, Tb);
   EXPECT_FLOAT_EQ(Na, Nb);
   for (int c = 1; c <= 3; ++c) {
@@ -80,7 +80,7 @@ TEST(ShearResolve, PoleAlongPrincipalDirectionCarriesNoShear) {
     const DirectionCosines pole = S[axis];
     DirectionCosines direction = Vec(9, 9, 9);
     float Tmag = -1, Nmag = -1;
-    engine.Shear(pole, S[0], S[1], S[2], 100, 55, 10, direction, Tmag, Nmag);
+    cShearSearch::Shear(pole, S[0], S[1], S[2], 100, 55, 10, direction, Tmag, Nmag);
     EXPECT_EQ(Tmag, 0.0f) << k;
     EXPECT_NEAR(Nmag, magnitudes[axis], 1e-3) << k;
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(direction[c], 0.0f) << k;
@@ -95,7 +95,7 @@ TEST(ShearResolve, FrictionAngle) {
                {20, -20, 45.0f}};
   for (const Case& c : cases) {
     float phi = -1;
-    engine.Frictionangle(c.N, c.T, phi);
+    cShearSearch::Frictionangle(c.N, c.T, phi);
     EXPECT_FLOAT_EQ(phi, c.phi) << c.N << " " << c.T;
   }
 }

@@ -104,7 +104,7 @@ TEST(ShearAutoOptim, RotationOfSigma1AloneWithItsLogLine) {
   s.Start(truth.Turned(truth.axis[0], -12.5));
   int processed = 0;
   s.engine.SortResults = [&] { ++processed; };
-  const long long before = s.engine.TrialsEvaluated();
+  const long long before = s.engine.Search().TrialsEvaluated();
   s.engine.AutoOptim(1, 0);
   auto& log = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
   ASSERT_EQ(log.ListCount(), 3);
@@ -119,7 +119,7 @@ TEST(ShearAutoOptim, RotationOfSigma1AloneWithItsLogLine) {
   EXPECT_EQ(line.substr(39, 6), "  0.50") << line;
   EXPECT_EQ(line.substr(45, 2 + s.engine.Tensor().FieldText(8).size()),
             "  " + s.engine.Tensor().FieldText(8));
-  EXPECT_EQ(s.engine.TrialsEvaluated() - before, 73);  // one pass, sigma 1 only, no ratio search
+  EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 73);  // one pass, sigma 1 only, no ratio search
   EXPECT_EQ(s.Box("txtShearSigmaRotAngle", 1).Text(), "12.5");
   EXPECT_EQ(processed, 0);  // the optimisation does not process the data itself
   EXPECT_LT(LineAngle(s.Axis(1), truth.axis[0]), 1.0);
@@ -156,13 +156,13 @@ TEST(ShearAutoOptim, SearchesGivingZeroWriteNoLineAndLeaveTheTensor) {
   const shear_test::Vec3 a1 = s.Axis(1), a3 = s.Axis(3);
   // No datum carries weight: every search returns F = 0.
   for (int i = 1; i <= s.engine.Data().ne; ++i) s.engine.Data().DatumWeight[static_cast<size_t>(i)] = 0;
-  const long long before = s.engine.TrialsEvaluated();
+  const long long before = s.engine.Search().TrialsEvaluated();
   s.engine.AutoOptim(0, 0);
   auto& log = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
   ASSERT_EQ(log.ListCount(), 2);
   EXPECT_EQ(log.List(1), "Run 1");
   // Each axis was still searched after sigma 1 gave nothing, and the ratio.
-  EXPECT_EQ(s.engine.TrialsEvaluated() - before, 3 * 73 + 61);
+  EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 3 * 73 + 61);
   EXPECT_LT(LineAngle(s.Axis(1), a1), 0.01);
   EXPECT_LT(LineAngle(s.Axis(3), a3), 0.01);
   // F1 sets R to 0.5 before level 1; the ratio search gave nothing.
@@ -226,9 +226,9 @@ TEST(ShearAutoOptim, Level2RatioBelowZeroExchangesSigma2AndSigma3) {
     SCOPED_TRACE(c.name);
     SearchSheet s(truth);
     s.Start(c.start, "0.1");
-    const long long before = s.engine.TrialsEvaluated();
+    const long long before = s.engine.Search().TrialsEvaluated();
     s.engine.AutoOptim(4, 4);  // the ratio alone, level 2 only
-    EXPECT_EQ(s.engine.TrialsEvaluated() - before, c.trials);
+    EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, c.trials);
     EXPECT_EQ(s.engine.Tensor().FieldText(9), "0.03");
     EXPECT_FLOAT_EQ(s.engine.Tensor().sngR, 0.03f);
     EXPECT_LT(LineAngle(s.Axis(1), A), 1.0);
@@ -252,12 +252,12 @@ TEST(ShearRotationSearch, ExtendsBeyondAnEndAtLevel4) {
     DirectionCosines S1{}, S2{}, S3{};
     s.EngineAxes(S1, S2, S3);
     DirectionCosines Rax = S1;
-    s.engine.SearchPass(s.engine.FinalSearchPass(), true);
+    s.engine.Search().SearchPass(s.engine.Search().FinalSearchPass(), true);
     s.recorder.curves.clear();
-    const long long before = s.engine.TrialsEvaluated();
+    const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, angle = 0;
     s.engine.RotationSearch(S1, S2, S3, 0.5f, 0.1f, Rax, 4, F, angle, 1, false);
-    EXPECT_EQ(s.engine.TrialsEvaluated() - before, 51);
+    EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 51);
     ASSERT_EQ(s.recorder.curves.size(), 2u);  // the final pass drawn on both tabs
     const auto& curve = s.recorder.curves[0];
     ASSERT_EQ(curve.nn, 51);
@@ -265,7 +265,7 @@ TEST(ShearRotationSearch, ExtendsBeyondAnEndAtLevel4) {
     const float offsets[10] = {1.5f, 3, 4.5f, 6, 7, 8, 9, 10, 11, 12.5f};
     for (int j = 0; j < 10; ++j) EXPECT_FLOAT_EQ(curve.X[41 + j], sign * (5 + offsets[j])) << j;
     EXPECT_NEAR(angle, -start, 1.01) << start;
-    EXPECT_TRUE(s.engine.FinalSearchPass());
+    EXPECT_TRUE(s.engine.Search().FinalSearchPass());
   }
 }
 
@@ -282,12 +282,12 @@ TEST(ShearRotationSearch, OptimumInsideAndLevel1EvaluateOnePass) {
   for (const Case& c : cases) {
     DirectionCosines Rax = S1;
     const DirectionCosines keep1 = S1;
-    s.engine.SearchPass(s.engine.FinalSearchPass(), true);
+    s.engine.Search().SearchPass(s.engine.Search().FinalSearchPass(), true);
     s.recorder.curves.clear();
-    const long long before = s.engine.TrialsEvaluated();
+    const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, angle = 0;
     s.engine.RotationSearch(S1, S2, S3, 0.5f, 0.1f, Rax, c.precision, F, angle, 1, false);
-    EXPECT_EQ(s.engine.TrialsEvaluated() - before, c.trials) << c.precision;
+    EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, c.trials) << c.precision;
     ASSERT_EQ(s.recorder.curves.size(), 2u);
     EXPECT_EQ(s.recorder.curves[0].X.front(), c.first);
     EXPECT_EQ(s.recorder.curves[0].X.back(), c.last);
@@ -305,12 +305,12 @@ TEST(ShearRotationSearch, StabilityScanEndsAtExactly90) {
   for (int axis = 1; axis <= 3; ++axis) {
     DirectionCosines* S[4] = {nullptr, &S1, &S2, &S3};
     DirectionCosines Rax = *S[axis];
-    s.engine.SearchPass(s.engine.FinalSearchPass(), true);
+    s.engine.Search().SearchPass(s.engine.Search().FinalSearchPass(), true);
     s.recorder.curves.clear();
-    const long long before = s.engine.TrialsEvaluated();
+    const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, angle = 0;
     s.engine.RotationSearch(S1, S2, S3, 0.5f, 0.1f, Rax, 0, F, angle, axis, false);
-    const long long trials = s.engine.TrialsEvaluated() - before;
+    const long long trials = s.engine.Search().TrialsEvaluated() - before;
     EXPECT_GE(trials, 37);
     EXPECT_LE(trials, 181);
     ASSERT_EQ(s.recorder.curves.size(), 2u);
@@ -350,12 +350,12 @@ TEST(ShearRatioSearch, Level1ScansTheRegimes) {
     s.Start(normal, "0.3");  // the axes in the normal order
     DirectionCosines S1{}, S2{}, S3{};
     s.EngineAxes(S1, S2, S3);
-    s.engine.SearchPass(s.engine.FinalSearchPass(), true);
+    s.engine.Search().SearchPass(s.engine.Search().FinalSearchPass(), true);
     s.recorder.curves.clear();
-    const long long before = s.engine.TrialsEvaluated();
+    const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, ratio = -1;
     s.engine.RatioSearch(S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
-    EXPECT_EQ(s.engine.TrialsEvaluated() - before, 61);
+    EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 61);
     EXPECT_FLOAT_EQ(ratio, c.Rprime);
     EXPECT_LT(F, 1.0f);  // the data hold whole degrees
     ASSERT_EQ(s.recorder.curves.size(), 2u);
@@ -387,17 +387,17 @@ TEST(ShearRatioSearch, Level2WindowAroundASmallR) {
   s.Start(truth, "0.1");
   DirectionCosines S1{}, S2{}, S3{};
   s.EngineAxes(S1, S2, S3);
-  s.engine.SearchPass(s.engine.FinalSearchPass(), true);
+  s.engine.Search().SearchPass(s.engine.Search().FinalSearchPass(), true);
   struct Case {
     int precision, trials;
     float first, last;
   } const cases[] = {{2, 41, -0.1f, 0.3f}, {3, 21, 0.0f, 0.2f}, {4, 21, 0.0f, 0.2f}};
   for (const Case& c : cases) {
     s.recorder.curves.clear();
-    const long long before = s.engine.TrialsEvaluated();
+    const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, ratio = -1;
     s.engine.RatioSearch(S1, S2, S3, 0.1f, 0.1f, c.precision, F, ratio, false);
-    EXPECT_EQ(s.engine.TrialsEvaluated() - before, c.trials);
+    EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, c.trials);
     ASSERT_EQ(s.recorder.curves.size(), 2u);
     EXPECT_EQ(s.recorder.curves[0].object, 4);
     EXPECT_NEAR(s.recorder.curves[0].X.front(), c.first, 1e-6);
@@ -411,19 +411,19 @@ TEST(ShearRatioSearch, StabilityScanOfRPrimeEndsAtExactly3) {
   // twice.
   ShearSheet s;
   CurveRecorder recorder;
-  s.engine.CurveReceiver(&recorder);
+  s.engine.Search().CurveReceiver(&recorder);
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
   s.engine.Data().ne = 0;
-  s.engine.SearchPass(s.engine.FinalSearchPass(), true);
+  s.engine.Search().SearchPass(s.engine.Search().FinalSearchPass(), true);
   DirectionCosines S1{}, S2{}, S3{};
   cOrvaneSub sub;
   sub.cart(90, 0, S1);
   sub.cart(0, 0, S2);
   sub.cart(0, 90, S3);
-  const long long before = s.engine.TrialsEvaluated();
+  const long long before = s.engine.Search().TrialsEvaluated();
   float F = -1, ratio = -1;
   s.engine.RatioSearch(S1, S2, S3, 0.5f, 0.1f, 0, F, ratio, false);
-  EXPECT_EQ(s.engine.TrialsEvaluated() - before, 302);
+  EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 302);
   ASSERT_EQ(recorder.curves.size(), 2u);
   EXPECT_EQ(recorder.curves[0].X[300], 3.0f);
   EXPECT_EQ(recorder.curves[0].X[301], 3.0f);

@@ -219,10 +219,10 @@ TEST(ShearStressParameter, RatioFollowsSlotNineAndEmptyRatiosReadZero) {
 }
 
 TEST(ShearProcessing, TsmaxOfTheSigma1Sigma3Circle) {
-  EXPECT_NEAR(cProcessingShearInterface::TsmaxOf(100, 10), 1.4230f, 5e-5f);
-  EXPECT_NEAR(cProcessingShearInterface::TsmaxOf(100, 0), 114.59f, 0.01f);
-  EXPECT_EQ(cProcessingShearInterface::TsmaxOf(50, 50), 0.0f);
-  EXPECT_EQ(cProcessingShearInterface::TsmaxOf(10, 100), 0.0f);
+  EXPECT_NEAR(cShearSearch::TsmaxOf(100, 10), 1.4230f, 5e-5f);
+  EXPECT_NEAR(cShearSearch::TsmaxOf(100, 0), 114.59f, 0.01f);
+  EXPECT_EQ(cShearSearch::TsmaxOf(50, 50), 0.0f);
+  EXPECT_EQ(cShearSearch::TsmaxOf(10, 100), 0.0f);
 }
 
 TEST(ShearSeparation, FactorOfTheStandardDeviation) {
@@ -245,6 +245,6 @@ TEST(ShearResults, DataTypeMatchOfObservedAndPredictedFractures) {
   };
   for (const Case& c : cases)
     for (int f = 0; f <= 5; ++f)
-      EXPECT_EQ(cProcessingShearInterface::DataTypeMatch(c.code, c.activation, f), c.match[f])
+      EXPECT_EQ(cShearSearch::DataTypeMatch(c.code, c.activation, f), c.match[f])
           << c.code << " " << c.activation << " " << f;
 }

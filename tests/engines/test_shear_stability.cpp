@@ -28,17 +28,17 @@ struct Checked {
 struct StabilitySheet : ShearSheet {
   CurveRecorder recorder;
   StabilitySheet() {
-    engine.CurveReceiver(&recorder);
+    engine.Search().CurveReceiver(&recorder);
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
       o.OptimFct = MisfitFunction::AlphaMin;
       o.FctVariabilityPercent = 10;
     });
-    engine.SearchPass(true, true);
+    engine.Search().SearchPass(true, true);
   }
   Checked Check(const Curve& c, int object, bool bAll = false) {
     Checked out;
     recorder.curves.clear();
-    engine.StabilityCheck(c.X, c.Y, c.nn(), "Axis optimisation", out.x, out.y, object, bAll);
+    engine.StabilityCheck(c.X, c.Y, c.nn(), out.x, out.y, object, bAll);
     return out;
   }
   const CurveRecorder::Curve& Drawn() const { return recorder.curves.at(0); }
@@ -206,7 +206,7 @@ TEST(ShearOptimCheck, RecomputesTheFourCurvesAndLeavesTheTensor) {
   // Four curves, each drawn on both tabs, the three rotations then R'.
   ASSERT_EQ(s.recorder.curves.size(), 8u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(s.recorder.curves[2 * i].object, i < 3 ? i + 1 : 5);
-  EXPECT_TRUE(s.engine.LastPrecisionLevel());
+  EXPECT_TRUE(s.engine.Search().LastPrecisionLevel());
   // The data fit the tensor: each range holds its optimum at the centre of the scan.
   for (auto* table : {&s.engine.StabilityRanges().sngS1RotationRange, &s.engine.StabilityRanges().sngS2RotationRange,
                       &s.engine.StabilityRanges().sngS3RotationRange}) {

@@ -88,8 +88,8 @@ Trial StepByStep(cProcessingShearInterface& e, DirectionCosines S1, DirectionCos
     auto one = [&](DirectionCosines pole, DirectionCosines slip) {
       DirectionCosines direction{};
       float T = 0, N = 0, phi = 0, distance = 0;
-      e.Shear(pole, S1, S2, S3, 100, S2mag, S3mag, direction, T, N);
-      e.Frictionangle(N, T, phi);
+      cShearSearch::Shear(pole, S1, S2, S3, 100, S2mag, S3mag, direction, T, N);
+      cShearSearch::Frictionangle(N, T, phi);
       const float alpha = e.MisfitAngle(S1, pole, slip, direction, code, e.Data().ModelledSenseCode[k],
                                         e.Data().BAxisPlunge[k], e.Data().ConfidenceCode[k],
                                         e.Data().ActivationCode[k]);
@@ -215,7 +215,7 @@ TEST(ShearTrials, AxesTurnedIntoTheLastDatumsHalfSpace) {
   sub.cart(0, 90, S3);
   DirectionCosines a = S1, b = S2, c = S3, direction{};
   float T = 0, N = 0;
-  e.Shear(e.Data().PoleVector[1], a, b, c, 100, 55, 10, direction, T, N);
+  cShearSearch::Shear(e.Data().PoleVector[1], a, b, c, 100, 55, 10, direction, T, N);
   std::vector<float> optim(2, 0);
   e.optimisation(1, S1, S2, S3, 0.5f, 0.1f, optim, 1);
   for (int k = 1; k <= 3; ++k) {
@@ -249,7 +249,7 @@ void FillNoisy(cProcessingShearInterface& e, std::mt19937& rng, const float (&pl
     sub.polevec(dipLine, pole);
     float T = 0, N = 0;
     DirectionCosines a = S[0], b = S[1], c = S[2];
-    e.Shear(pole, a, b, c, 100, 10 + 90 * R, 10, direction, T, N);
+    cShearSearch::Shear(pole, a, b, c, 100, 10 + 90 * R, 10, direction, T, N);
     // The slip turned in the plane: cos x d + sin x (p x d).
     const double x = noise * normal(rng) * 3.14159265358979 / 180.0;
     const double cx = pole[2] * direction[3] - pole[3] * direction[2],

@@ -32,7 +32,7 @@ void SetTensor(ShearInput& in, const Tensor& t) {
   in.S1mag = kS1;
   in.S2mag = kS2;
   in.S3mag = kS3;
-  in.Tsmax = cProcessingShearInterface::TsmaxOf(kS1, kS3);
+  in.Tsmax = cShearSearch::TsmaxOf(kS1, kS3);
 }
 
 // n faults of varied orientation, each slipping along the resolved shear of tensor t, on grid
@@ -51,7 +51,7 @@ ShearInput FaultsOf(const Tensor& t, int n, int reversedFrom = 0) {
     sub.polevec(dipLine, pole);
     DirectionCosines S1 = in.Sigma1, S2 = in.Sigma2, S3 = in.Sigma3;
     float T = 0, N = 0, plunge = 0, azimuth = 0;
-    cProcessingShearInterface::ResolveOnPlane(pole, S1, S2, S3, kS1, kS2, kS3, direction, T, N);
+    cShearSearch::ResolveOnPlane(pole, S1, S2, S3, kS1, kS2, kS3, direction, T, N);
     if (reversedFrom > 0 && i >= reversedFrom)
       for (int c = 1; c <= 3; ++c) direction[c] = -direction[c];
     sub.circ(direction, plunge, azimuth);
@@ -103,7 +103,7 @@ const Tensor kStrikeSlip{{0, 90, 0}, {45, 0, 135}};
 TEST(ShearValues, DataFromATensorFitItAndShowItsStresses) {
   for (const Tensor& t : {kNormal, kStrikeSlip}) {
     const ShearInput in = FaultsOf(t, 30);
-    const ShearResult r = cProcessingShearInterface::Evaluate(in, F1());
+    const ShearResult r = cShearSearch::Evaluate(in, F1());
     ASSERT_EQ(r.Kind, ShearResultKind::Optimisation);
     ASSERT_EQ(r.Count(), 30);
     cOrvaneSub sub;
@@ -144,7 +144,7 @@ TEST(ShearValues, AnotherTensorGivesMisfitsItsStatisticsSummarise) {
   in.Weight[3] = 0;  // left out: no result, not counted
   ShearOptions weighted = F1();
   weighted.Weighting = true;
-  const ShearResult r = cProcessingShearInterface::Evaluate(in, weighted);
+  const ShearResult r = cShearSearch::Evaluate(in, weighted);
   EXPECT_FALSE(r.Data[3].Used);
   EXPECT_EQ(r.Data[3].Alpha, 0.0f);
   EXPECT_EQ(r.Data[3].ModelledSense, "");
@@ -188,7 +188,7 @@ TEST(ShearValues, FractureTypesFollowTheMohrPosition) {
     in.SenseCode[k] = i == 1 ? "TJ" : i == 2 ? "CJ" : "N";
     in.ActivationCode[k] = 1;
   }
-  const ShearResult r = cProcessingShearInterface::Evaluate(in, o);
+  const ShearResult r = cShearSearch::Evaluate(in, o);
   for (int i = 1; i <= 3; ++i) {
     const ShearDatumResult& d = r.Data[static_cast<size_t>(i)];
     EXPECT_EQ(d.FractureType, cases[i - 1].type) << i;
@@ -241,7 +241,7 @@ TEST(ShearValues, OnlyShearAndHybridJointsAmongJointsHaveAMisfitAngle) {
   } cases[] = {{1, "N", true}, {1, "", true},  {2, "XX", true}, {4, "SJ", true}, {4, "HJ", true},
                {4, "NJ", true}, {4, "TJ", false}, {4, "CJ", false}, {4, "", false}, {5, "N", true}};
   for (const auto& c : cases)
-    EXPECT_EQ(cProcessingShearInterface::ShowsMisfit(c.type, c.sense), c.shown) << c.type << " " << c.sense;
+    EXPECT_EQ(cShearSearch::ShowsMisfit(c.type, c.sense), c.shown) << c.type << " " << c.sense;
 }
 
 // Seventeen faults of a known tensor and three that slip against it: the threshold of the
@@ -251,7 +251,7 @@ TEST(ShearValues, SeparationRejectsExactlyTheForeignFaults) {
   for (const char* sign : {".", ","}) {
     ScopedDecimalSeparator separator(sign);
     const ShearInput in = FaultsOf(kNormal, n, foreign);
-    const ShearResult r = cProcessingShearInterface::Evaluate(in, F1());
+    const ShearResult r = cShearSearch::Evaluate(in, F1());
     const auto stats = cProcessingShearInterface::SeparationStatisticsOf(r, false);
     const float k = cProcessingShearInterface::SeparationFactor(stats.Mean, stats.SD, stats.Maximum, false);
     const float threshold = cProcessingShearInterface::SeparationThresholdOf(stats, k);

@@ -505,7 +505,7 @@ TEST(ShearSheetResults, FocalMechanismMisfitClasses) {
   EXPECT_EQ(s.Label("lblShearSelectedDataValue").BackColor(), kClass2);  // 14 data
   ShearInput one = s.engine.Input();  // one datum: Plen and Slen are 1
   one.Resize(1);
-  s.engine.WriteResultLabels(cProcessingShearInterface::Evaluate(one, s.engine.Options()));
+  s.engine.WriteResultLabels(cShearSearch::Evaluate(one, s.engine.Options()));
   EXPECT_EQ(s.Label("lblShearQRValue", 5).Caption(), "1");
   EXPECT_EQ(s.Label("lblShearQRValue", 5).BackColor(), kClass5);
 }

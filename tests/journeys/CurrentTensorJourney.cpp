@@ -97,7 +97,7 @@ class CurrentTensorJourney : public Journey {
           << road << ": magnitude of Sigma " << k;
     }
     if (engine.LastRun().Kind == ShearResultKind::Optimisation) {
-      EXPECT_FLOAT_EQ(engine.LastRun().Tsmax, cProcessingShearInterface::TsmaxOf(box[1], box[3])) << road;
+      EXPECT_FLOAT_EQ(engine.LastRun().Tsmax, cShearSearch::TsmaxOf(box[1], box[3])) << road;
     }
   }
   ShownTensor Record(frmOrvaneProcessingSheet& p) { return OfParameters("the record", p.Solutions().Parameters(0)); }
