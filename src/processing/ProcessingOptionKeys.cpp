@@ -53,6 +53,11 @@ Key Shown(Key k, const char* caption, Control a, Control b = {}) {
   k.controls = {a, b};
   return k;
 }
+// The key k also shown by the worksheet's controls name(first) to name(last).
+Key OnSheet(Key k, Bind bind, const char* name, int first, int last) {
+  k.sheet = {bind, name, first, last};
+  return k;
+}
 // A number typed in an EntryBox is held in lo..hi, whole where asked.
 Key Typed(Key k, double lo, double hi, bool whole = false) {
   k.entryLo = lo;
@@ -93,14 +98,16 @@ std::vector<std::string> WeightingModeEntries() {
 // default is the engines' (ProcessingOptionValues{}).
 const std::array<Key, kKeys>& Keys() {
   static const std::array<Key, kKeys> keys{
-      Shown(B("Weighting", &V::Weighting, "StereoOptions"), "Weighting", Check("chkWeighting")),
+      OnSheet(Shown(B("Weighting", &V::Weighting, "StereoOptions"), "Weighting", Check("chkWeighting")), Bind::Check,
+              "chkWeighting", 1, 6),
       Listed(Shown(C("RoseView", &V::RoseView), "View :", List("cmbRosesView")),
              RoseViewEntries),
       Typed(Shown(F("LimitAngle", &V::LimitAngle, 0, 90), "Limit. cone angle", Bar("VscLimitConeAngle", 0, 1),
                   Entry("txtStatLimitingConeAngle", 0, 1)),
             0, 89, true),
-      Shown(B("AutoLimitConeAngle", &V::AutoLimitConeAngle), "Use half cone angle",
-            Check("chkAutoLimitConeAngle", 0, 1)),
+      OnSheet(Shown(B("AutoLimitConeAngle", &V::AutoLimitConeAngle), "Use half cone angle",
+                    Check("chkAutoLimitConeAngle", 0, 1)),
+              Bind::Check, "chkAutoLimitConeAngle", 0, 1),
       Shown(B("Smoothing", &V::Smoothing), "Smooting dieder margins", Check("chkSmoothing", 0, 1)),
       Listed(Shown(C("IndexRejectedData", &V::IndexRejectedData, 0, 9), "Minor Index", List("cmbRejectedIndex")),
              IndexEntries),
@@ -129,8 +136,8 @@ const std::array<Key, kKeys>& Keys() {
       Shown(F("ShearIFA", &V::ShearIFA, 0, 60), "Initial Friction", {Bind::TypedBox, "txtShearIFA", {-1, kNoTwin}}),
       Shown(F("ShearCOH", &V::ShearCOH, 0, 50), "Cohesion", {Bind::TypedBox, "txtShearCOH", {-1, kNoTwin}}),
       Listed(Shown(C("WeightingMode", &V::WeightingMode, 0, 2), "Mode", List("cboWM")), WeightingModeEntries),
-      Listed(Shown(C("OptimFct", &V::OptimFct), "Fct.", List("cmbShearFunction")),
-             FunctionEntries),
+      OnSheet(Listed(Shown(C("OptimFct", &V::OptimFct), "Fct.", List("cmbShearFunction")), FunctionEntries),
+              Bind::List, "cboFct", 0, 1),
       F("ShearFctMax", &V::ShearFctMax, 0, 1e30, "ShearOptions"),
   };
   return keys;
@@ -140,6 +147,19 @@ const Key* KeyOf(const std::string& name) {
   for (const Key& k : Keys())
     if (name == k.name) return &k;
   return nullptr;
+}
+
+int ControlState(const Key& k, double v) {
+  return k.sheet.bind == Bind::List || k.controls[0].bind == Bind::List ? static_cast<int>(mOrvaneMain::RoundHalfEven(v - k.lo))
+                                                                         : (v != 0 ? 1 : 0);
+}
+
+std::optional<double> ValueOfState(const Key& k, int state) {
+  if (k.sheet.bind == Bind::List || k.controls[0].bind == Bind::List) {
+    if (state < 0 || state > k.hi - k.lo) return std::nullopt;
+    return state + k.lo;
+  }
+  return state == 1 ? 1 : 0;
 }
 
 double Number(const V& o, const Key& k) {

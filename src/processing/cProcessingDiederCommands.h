@@ -21,7 +21,7 @@ struct ProcessingSheetSwitches;
 struct ProcessingPictureFocus;
 class cProcessingWorksheetLink;
 class cProcessingSheetLink;
-class cProcessingIndexCommandsLink;
+class cWorkingIndexUndo;
 class cProcessingPointerLink;
 class cProcessingSolutionsLink;
 class cProcessingMethodSettingsLink;
@@ -32,7 +32,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
  public:
   // The sibling parts the commands call, each through its link.
   struct Parts {
-    cProcessingIndexCommandsLink& indexCommands;
+    cWorkingIndexUndo& indexUndo;
     cProcessingPointerLink& pointer;
     cProcessingSolutionsLink& solutions;
     cProcessingMethodSettingsLink& methodSettings;
@@ -45,7 +45,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
                             ProcessingPictureFocus& focus, const Parts& parts,
                             std::function<void(int command)> runTabCommand)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
-        flags_(flags), dialogs_(dialogs), switches_(switches), focus_(focus), indexCommands_(parts.indexCommands),
+        flags_(flags), dialogs_(dialogs), switches_(switches), focus_(focus), indexUndo_(parts.indexUndo),
         pointer_(parts.pointer), solutions_(parts.solutions), methodSettings_(parts.methodSettings),
         shearCommands_(parts.shearCommands), runTabCommand_(std::move(runTabCommand)) {}
   cProcessingDiederCommands(const cProcessingDiederCommands&) = delete;
@@ -94,7 +94,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   ProcessingDialogState& dialogs_;
   ProcessingSheetSwitches& switches_;
   ProcessingPictureFocus& focus_;
-  cProcessingIndexCommandsLink& indexCommands_;
+  cWorkingIndexUndo& indexUndo_;
   cProcessingPointerLink& pointer_;
   cProcessingSolutionsLink& solutions_;
   cProcessingMethodSettingsLink& methodSettings_;

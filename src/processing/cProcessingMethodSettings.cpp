@@ -39,7 +39,6 @@
 #include "processing/GraphicOptionKeys.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingOptionKeys.h"
-#include "processing/cProcessingGraphicOptionsLink.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/ProcessingDialogState.h"
@@ -49,7 +48,6 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingMethodSettingsSheetLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 using enum ProcessingDialogInFront;
@@ -65,18 +63,16 @@ cProcessingMethodSettings::cProcessingMethodSettings(const ProcessingSheetViews&
                                                      ProcessingSheetSwitches& switches,
                                                      ProcessingRunState& run, ProcessingPictureFocus& focus,
                                                      cProcessingSubsetTreeLink& tree,
-                                                     cProcessingGraphicOptionsLink& graphics,
-                                                     cProcessingPointerLink& pointer,
                                                      cProcessingTabControlsLink& tabControls,
-                                                     cProcessingSheetLifecycleLink& lifecycle,
+                                                     const std::string& filePathName,
                                                      cProcessingLayoutStepsLink& layout,
                                                      cProcessingSubsetWindowsLink& subsetWindows,
                                                      cProcessingTabDriverLink& tabDriver,
                                                      std::function<void(int command)> runTabCommand)
     : views_(views), worksheet_(worksheet), sheet_(sheet), sheetLink_(sheetLink), engines_(engines),
       display_(display), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
-      focus_(focus), tree_(tree), graphics_(graphics), pointer_(pointer), tabControls_(tabControls),
-      lifecycle_(lifecycle), layout_(layout), subsetWindows_(subsetWindows), tabDriver_(tabDriver),
+      focus_(focus), tree_(tree), tabControls_(tabControls),
+      filePathName_(filePathName), layout_(layout), subsetWindows_(subsetWindows), tabDriver_(tabDriver),
       runTabCommand_(std::move(runTabCommand)) {}
 cProcessingMethodSettings::~cProcessingMethodSettings() = default;
 
@@ -158,7 +154,7 @@ void cProcessingMethodSettings::FrictionCohesionChanged() {
 void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   d.InitialiseControls();
-  d.Tag(lifecycle_.FilePathName());
+  d.Tag(filePathName_);
   // The worksheet's options, with the rose view and the limiting angle it shows.
   ProcessingOptionValues shown = options_;
   shown.RoseView = layout_.ShownRoseView();
@@ -169,7 +165,7 @@ void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   d.Show(forms::vbModeless);
   d.ZOrder(0);
   dialogs_.bDialogLoaded[dlgProcessingOptions] = true;
-  d.Caption(OptionsCaption(lifecycle_.FilePathName()));
+  d.Caption(OptionsCaption(filePathName_));
   worksheet_.RepositionLoadedFormsInFront();
 }
 
@@ -214,13 +210,8 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
     for (int i = 0; i <= 1; ++i)
       views_.sheet.txtStatLimitingConeAngle(i).Text(Number(display_.Stat.LimitAngle));
   }
-  {
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    for (int i = 0; i <= 1; ++i) views_.sheet.chkAutoLimitConeAngle(i).Value(display_.Stat.AutoLimitAngle ? 1 : 0);
-    const int state = options_.Weighting ? 1 : 0;
-    views_.sheet.chkWeighting(2).Value(state);
-    for (int i : {1, 3, 4, 5, 6}) views_.sheet.chkWeighting(i).Value(state);
-  }
+  ShowSheetOption(*ProcessingOptionKeys::KeyOf("AutoLimitConeAngle"));
+  ShowSheetOption(*ProcessingOptionKeys::KeyOf("Weighting"));
   const ProcessingTab tab = worksheet_.ActiveTab();
   if (tab == ProcessingTab::Statistics || tab == ProcessingTab::PbtAxes) {
     engines_.oProcessingStatInterface->LimitAngle(display_.Stat.LimitAngle);
@@ -320,9 +311,6 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   ProcessingOptionValues options;
   ProcessingOptionKeys::Read(options, Services::settings(), "Orvane");
   options_.Weighting = options.Weighting;
-  // Every tab's Weighting box shows the option in force from the start.
-  for (int i = 1; i <= 6; ++i) views_.sheet.chkWeighting(i).Value(options_.Weighting ? vb::vbChecked : vb::vbUnchecked);
-  graphics_.LoadGraphicOptionSettings();
   options_.Smoothing = options.Smoothing;
   display_.Stat.LimitAngle = options.LimitAngle;
   display_.Stat.IntersectionAngle = display_.Stat.LimitAngle;
@@ -355,16 +343,19 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   options_.ShearFctMax = options.ShearFctMax;
   options_.WeightingMode = options.WeightingMode;
   options_.OptimFct = options.OptimFct;
-  ShowMisfitFunction(false, true);
+  ShowMisfitFunction(false, false);
+  // Every declared control shows the option in force from the start: the weighting boxes of
+  // every tab, the function lists, the mean cone angle switches.
+  ShowSheetOptions();
   ReadBoolean(Get("ProcessingOptions", "SlipTendency", "False"), display_.Method.SlipTendency, false);
   ReadBoolean(Get("ProcessingOptions", "DilationTendency", "False"), display_.Method.DilationTendency, false);
-  {
-    forms::QuietGuard smoothing(flags_.bDesactivatechkSmoothing_Click);
-    views_.sheet.chkSmoothing(0).Value(mOrvaneMain::BooleanToCheckValue(display_.Method.SlipTendency));
-    views_.sheet.chkSmoothing(1).Value(mOrvaneMain::BooleanToCheckValue(display_.Method.SlipTendency));
-    views_.sheet.fraProcessing(8)
-        .Caption(display_.Method.SlipTendency ? "Slip Tendency" : display_.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
+  // The tendency boxes show the tendencies read; finding the value they show, they do nothing.
+  for (int i = 0; i <= 3; ++i) {
+    const bool ticked = i <= 1 ? display_.Method.SlipTendency : display_.Method.DilationTendency;
+    views_.sheet.chkSmoothing(i).Value(mOrvaneMain::BooleanToCheckValue(ticked));
   }
+  views_.sheet.fraProcessing(8)
+      .Caption(display_.Method.SlipTendency ? "Slip Tendency" : display_.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
   views_.sheet.chkRose(2).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.NetRoseBG));
   ReadBoolean(Get("ProcessingOptions", "RoseProjection", "True"), display_.Rose.RoseProjection, true);
   views_.rose.optRose(display_.Rose.RoseProjection ? 1 : 0).Value(true);
@@ -407,11 +398,7 @@ void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) 
   title(ShearLabel::FunctionTitle).Caption(f);
   title(ShearLabel::MohrTabFunctionTitle).Caption(f);
   title(ShearLabel::SeparationThresholdTitle).Caption("Mean " + f + " +");
-  if (!lists) return;
-  for (int i = 0; i <= 1; ++i) {
-    auto& box = views_.shear.cboFct(i);
-    if (FunctionListIndex(options_.OptimFct) < box.ListCount()) box.ListIndex(FunctionListIndex(options_.OptimFct));
-  }
+  if (lists) ShowSheetOption(*ProcessingOptionKeys::KeyOf("OptimFct"));
 }
 
 void cProcessingMethodSettings::SetBarQuietly(const char* name, int index, int value) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/forms/Constants.h"
+#include "processing/ProcessingOptionKeys.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 
 namespace forms {
@@ -26,7 +27,6 @@ struct ProcessingSheetViews;
 class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cProcessingMethodSettingsSheetLink;
-class cProcessingSheetLifecycleLink;
 class cProcessingLayoutStepsLink;
 class cProcessingSubsetWindowsLink;
 class cProcessingTabDriverLink;
@@ -39,8 +39,6 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
 class cProcessingSubsetTreeLink;
-class cProcessingGraphicOptionsLink;
-class cProcessingPointerLink;
 class cProcessingTabControlsLink;
 
 class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
@@ -52,8 +50,7 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
                             cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                             ProcessingSheetSwitches& switches, ProcessingRunState& run,
                             ProcessingPictureFocus& focus, cProcessingSubsetTreeLink& tree,
-                            cProcessingGraphicOptionsLink& graphics, cProcessingPointerLink& pointer,
-                            cProcessingTabControlsLink& tabControls, cProcessingSheetLifecycleLink& lifecycle,
+                            cProcessingTabControlsLink& tabControls, const std::string& filePathName,
                             cProcessingLayoutStepsLink& layout, cProcessingSubsetWindowsLink& subsetWindows,
                             cProcessingTabDriverLink& tabDriver, std::function<void(int command)> runTabCommand);
   ~cProcessingMethodSettings() override;
@@ -110,12 +107,19 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   // Clamped to 0..1 (anything not 0 or more gives 0); handed to the optimisation engine.
   void FctRatio(float v) override;
 
-  // ---- Weighting and the limiting cone angle (cProcessingMethodSettings_Controls.cpp) ----------
-  void chkWeighting_Click(int Index);
+  // ---- Options declared with the worksheet's controls (cProcessingMethodSettings_Declared.cpp) ---
+  // Every worksheet control an option's declaration names (ProcessingOptionKeys, SheetControls)
+  // wired to give the option the user's choice: the weighting boxes, the misfit-function lists
+  // and the mean cone angle switches.
+  void BindSheetOptions();
+  // The worksheet's value of every such option shown in its controls, with what follows it (the
+  // controls enabled by it, the engine told); a control finding the value it shows does nothing.
+  void ShowSheetOptions();
+
+  // ---- The limiting cone angle and the rose boxes (cProcessingMethodSettings_Controls.cpp) ----
   void txtRose_Change(int Index);
   void txtStatLimitingConeAngle_KeyPress(int Index, int& KeyAscii);
   void VscLimitConeAngle_Change(int Index);
-  void chkAutoLimitConeAngle_Click(int Index);
   void txtStatResults_GotFocus(int Index);
   void txtStatResults_LostFocus(int Index);
 
@@ -123,11 +127,26 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   void vscRoseStep_Change(int Index);
   void optRose_Click(int Index);
   void chkRose_Click(int Index);
-  void cboFct_Click(int Index);
   void cmdAutoUpdate_Click();
   void cmdUpdate_Click() override;
 
  private:
+  using Key = ProcessingOptionKeys::Key;
+  // Where the worksheet holds a declared option: the method options, but for the mean cone
+  // angle switch, held with the statistics settings.
+  double SheetValue(const Key& k) const;
+  void SheetValue(const Key& k, double v);
+  void ShowSheetOption(const Key& k);
+  // The user changed control index of k on the worksheet.
+  void SheetOptionClick(const Key& k, int index);
+  // What follows a change by the user: the tab of the weighting box clicked runs again; the
+  // optimisation runs with the new function; the statistics and P-B-T tabs with the new angle.
+  void WeightingChanged(int Index);
+  void MisfitFunctionChanged();
+  void AutoLimitConeAngleChanged(int Index);
+  // What follows a value wherever it comes from.
+  void FollowMisfitFunction();
+  void FollowAutoLimitConeAngle();
   // The P-B-T running separation text gets the header of the current axis net with this angle.
   void RewritePbtSeparationHeader(float angle);
   void LimitAngleToEngines();
@@ -162,13 +181,10 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
 
   cProcessingSubsetTreeLink& tree_;
 
-  cProcessingGraphicOptionsLink& graphics_;
-
-  cProcessingPointerLink& pointer_;
-
   cProcessingTabControlsLink& tabControls_;
 
-  cProcessingSheetLifecycleLink& lifecycle_;
+  // The path of the worksheet's file, as the worksheet holds it.
+  const std::string& filePathName_;
 
   cProcessingLayoutStepsLink& layout_;
 
@@ -178,7 +194,4 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
 
   std::function<void(int command)> runTabCommand_;
   std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;
-  bool bFctListQuiet = false;
-  // While set, a click of either automatic switch does nothing (one gives the other its state).
-  bool bAutoLimitAngleMirror = false;
 };
