@@ -67,12 +67,12 @@ cProcessingMethodSettings::cProcessingMethodSettings(const ProcessingSheetViews&
                                                      const std::string& filePathName,
                                                      cProcessingLayoutStepsLink& layout,
                                                      cProcessingSubsetWindowsLink& subsetWindows,
-                                                     cProcessingTabDriverLink& tabDriver,
+                                                     std::function<void()> drawStereoSubsetLegend,
                                                      std::function<void(int command)> runTabCommand)
     : views_(views), worksheet_(worksheet), sheet_(sheet), sheetLink_(sheetLink), engines_(engines),
       display_(display), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
       focus_(focus), tree_(tree), tabControls_(tabControls),
-      filePathName_(filePathName), layout_(layout), subsetWindows_(subsetWindows), tabDriver_(tabDriver),
+      filePathName_(filePathName), layout_(layout), subsetWindows_(subsetWindows), drawStereoSubsetLegend_(std::move(drawStereoSubsetLegend)),
       runTabCommand_(std::move(runTabCommand)) {}
 cProcessingMethodSettings::~cProcessingMethodSettings() = default;
 
@@ -172,6 +172,10 @@ void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
 void cProcessingMethodSettings::fDialog_ProcessingOptions_ChangeTab(int ActiveTab) {
   if (ActiveTab < 0 || ActiveTab > 4) return;
   views_.sheet.sstProcessing().Tab(ActiveTab + 2);
+}
+
+void cProcessingMethodSettings::ProcessingOptionsPageFollows(int tab) {
+  if (dialogs_.bDialogLoaded[dlgProcessingOptions]) fDialog_ProcessingOptions->OptionTab(tab);
 }
 
 void cProcessingMethodSettings::fDialog_ProcessingOptions_FormUnloaded() {

@@ -29,7 +29,6 @@ class cProcessingSheetLink;
 class cProcessingMethodSettingsSheetLink;
 class cProcessingLayoutStepsLink;
 class cProcessingSubsetWindowsLink;
-class cProcessingTabDriverLink;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -52,7 +51,8 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
                             ProcessingPictureFocus& focus, cProcessingSubsetTreeLink& tree,
                             cProcessingTabControlsLink& tabControls, const std::string& filePathName,
                             cProcessingLayoutStepsLink& layout, cProcessingSubsetWindowsLink& subsetWindows,
-                            cProcessingTabDriverLink& tabDriver, std::function<void(int command)> runTabCommand);
+                            std::function<void()> drawStereoSubsetLegend,
+                            std::function<void(int command)> runTabCommand);
   ~cProcessingMethodSettings() override;
   cProcessingMethodSettings(const cProcessingMethodSettings&) = delete;
   cProcessingMethodSettings& operator=(const cProcessingMethodSettings&) = delete;
@@ -73,6 +73,8 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   // This worksheet takes the values of the options dialog d and re-runs the tab it shows.
   void TakeProcessingOptions(frmDialog_ProcessingOptions& d, bool bMohr);
   void fDialog_ProcessingOptions_ChangeTab(int ActiveTab);
+  // The open options window turns to the page of worksheet tab `tab`.
+  void ProcessingOptionsPageFollows(int tab);
   void fDialog_ProcessingOptions_FormUnloaded();
   void SetProcessingOptionsStrings() override;
 
@@ -190,7 +192,8 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
 
   cProcessingSubsetWindowsLink& subsetWindows_;
 
-  cProcessingTabDriverLink& tabDriver_;
+  // Draws the stereonet tab's subset legend (the tab driver's).
+  std::function<void()> drawStereoSubsetLegend_;
 
   std::function<void(int command)> runTabCommand_;
   std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;
