@@ -66,13 +66,13 @@ cProcessingMethodSettings::cProcessingMethodSettings(const ProcessingSheetViews&
                                                      cProcessingTabControlsLink& tabControls,
                                                      const std::string& filePathName,
                                                      cProcessingLayoutStepsLink& layout,
-                                                     cProcessingSubsetWindowsLink& subsetWindows,
+                                                     std::function<void()> colourBySubsetChanged,
                                                      std::function<void()> drawStereoSubsetLegend,
                                                      std::function<void(int command)> runTabCommand)
     : views_(views), worksheet_(worksheet), sheet_(sheet), sheetLink_(sheetLink), engines_(engines),
       display_(display), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
       focus_(focus), tree_(tree), tabControls_(tabControls),
-      filePathName_(filePathName), layout_(layout), subsetWindows_(subsetWindows), drawStereoSubsetLegend_(std::move(drawStereoSubsetLegend)),
+      filePathName_(filePathName), layout_(layout), colourBySubsetChanged_(std::move(colourBySubsetChanged)), drawStereoSubsetLegend_(std::move(drawStereoSubsetLegend)),
       runTabCommand_(std::move(runTabCommand)) {}
 cProcessingMethodSettings::~cProcessingMethodSettings() = default;
 

@@ -28,7 +28,6 @@ class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cProcessingMethodSettingsSheetLink;
 class cProcessingLayoutStepsLink;
-class cProcessingSubsetWindowsLink;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -50,7 +49,7 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
                             ProcessingSheetSwitches& switches, ProcessingRunState& run,
                             ProcessingPictureFocus& focus, cProcessingSubsetTreeLink& tree,
                             cProcessingTabControlsLink& tabControls, const std::string& filePathName,
-                            cProcessingLayoutStepsLink& layout, cProcessingSubsetWindowsLink& subsetWindows,
+                            cProcessingLayoutStepsLink& layout, std::function<void()> colourBySubsetChanged,
                             std::function<void()> drawStereoSubsetLegend,
                             std::function<void(int command)> runTabCommand);
   ~cProcessingMethodSettings() override;
@@ -190,7 +189,8 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
 
   cProcessingLayoutStepsLink& layout_;
 
-  cProcessingSubsetWindowsLink& subsetWindows_;
+  // Tells the open subset selection window the colouring by subset (the subset windows').
+  std::function<void()> colourBySubsetChanged_;
 
   // Draws the stereonet tab's subset legend (the tab driver's).
   std::function<void()> drawStereoSubsetLegend_;

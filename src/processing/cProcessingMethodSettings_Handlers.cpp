@@ -26,7 +26,6 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 namespace pg = ProcessingGridColumns;
@@ -165,7 +164,7 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
     }
   }
   if (In(Index, kColorBySubsetBoxes) || In(Index, kColorByFrohlichBoxes))
-    subsetWindows_.PushColorBySubsetToWindow();
+    colourBySubsetChanged_();
   if (Index >= 8 && Index <= 17) {
     // Colouring by subset or by class switches the tendency displays off; their boxes follow and,
     // finding the value they show, do nothing more.

@@ -46,8 +46,8 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
       "StressControls", "SubsetTree"}},
     {"StressControls", {"LayoutSteps", "MethodSettings", "ShearCommands", "SheetLifecycle", "Solutions", "TabDriver"}},
     {"LayoutSteps", {"SubsetTree", "TabDriver"}},
-    {"GraphicOptions", {"LayoutSteps", "SheetLifecycle", "SubsetWindows"}},
-    {"MethodSettings", {"LayoutSteps", "SubsetTree", "SubsetWindows", "TabControls"}},
+    {"GraphicOptions", {"LayoutSteps"}},
+    {"MethodSettings", {"LayoutSteps", "SubsetTree", "TabControls"}},
     {"ShearCommands",
      {"DiederCommands", "GridEditor", "LayoutSteps", "MethodSettings", "Solutions", "StressControls", "SubsetTree",
       "SubsetWindows", "TabDriver"}},
@@ -59,7 +59,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
 };
 // The ratchet: references in all, and the parts of the largest cycle (parts that all reach each
 // other). Both only go down.
-constexpr int kMaxReferences = 88;
+constexpr int kMaxReferences = 85;
 constexpr int kMaxLargestCycle = 17;
 
 // The identifiers of a C++ text, comments, texts and characters left out.
