@@ -201,7 +201,11 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
     // The rose tab shows the view chosen.
     layout_.ShowRoseView(v.RoseView);
   }
-  options_.WeightingMode = v.WeightingMode;
+  // The options the worksheet's tab takes from the window, as their declarations say.
+  const ProcessingTab tab = worksheet_.ActiveTab();
+  for (const ProcessingOptionKeys::Key& k : ProcessingOptionKeys::Keys())
+    if (ProcessingOptionKeys::TakenOnTab(k, tab == ProcessingTab::RightDihedron, IsOptimisationTab(tab)))
+      ProcessingOptionKeys::Number(options_, k, ProcessingOptionKeys::Number(v, k));
   if (options_.IndexRejectedData != v.IndexRejectedData) {
     options_.IndexRejectedData = v.IndexRejectedData;
     ApplyIndexRejectedData();
@@ -216,24 +220,9 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
   }
   ShowSheetOption(*ProcessingOptionKeys::KeyOf("AutoLimitConeAngle"));
   ShowSheetOption(*ProcessingOptionKeys::KeyOf("Weighting"));
-  const ProcessingTab tab = worksheet_.ActiveTab();
   if (tab == ProcessingTab::Statistics || tab == ProcessingTab::PbtAxes) {
     engines_.oProcessingStatInterface->LimitAngle(display_.Stat.LimitAngle);
-  } else if (tab == ProcessingTab::RightDihedron) {
-    options_.Smoothing = v.Smoothing;
-    options_.FaultsAsMJoint = v.FaultsAsMJoint;
-    options_.DiederConeAngle = v.DiederConeAngle;
   } else if (IsOptimisationTab(tab)) {
-    options_.Smoothing = v.Smoothing;
-    options_.FaultsAsNISDJoint = v.FaultsAsNISDJoint;
-    options_.FaultsAsMJoint = v.FaultsAsMJoint;
-    options_.FctVariabilityPercent = v.FctVariabilityPercent;
-    FctExp(v.FctExp);
-    FctMax(v.FctMax);
-    FctRatio(v.FctRatio);
-    options_.ShearIFA = v.ShearIFA;
-    options_.ShearCOH = v.ShearCOH;
-    options_.OptimFct = v.OptimFct;
     {
       forms::QuietGuard quiet(flags_.bControlInitializing);
       views_.shear.txtShear(1).Text(Number(options_.ShearIFA));
@@ -243,7 +232,6 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
     SetBarQuietly(views_.shear.hscShearPhi(2), static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
     SetBarQuietly(views_.shear.hscShearPhi(3), static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
     ShowMisfitFunction(true, true);
-    for (int i = 0; i <= 3; ++i) options_.UseSlipSense[static_cast<std::size_t>(i)] = d.UseSlipSense(i);
     engines_.oProcessingShearInterface->Options(options_);
   }
   SetProcessingOptionsStrings();
