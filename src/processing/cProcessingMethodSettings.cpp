@@ -39,6 +39,7 @@
 #include "processing/GraphicOptionKeys.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingOptionKeys.h"
+#include "processing/RoseOptionKeys.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/ProcessingDialogState.h"
@@ -283,20 +284,6 @@ void cProcessingMethodSettings::ReadInteger(const std::string& text, int& field,
   field = static_cast<int>(GraphicOptionKeys::ReadWhole(text, def, lo, hi));
 }
 
-void cProcessingMethodSettings::ReadLong(const std::string& text, forms::Color& field, forms::Color def) {
-  field = static_cast<forms::Color>(GraphicOptionKeys::Read(GraphicOptionKeys::Kind::Colour, text, static_cast<long>(def)));
-}
-
-void cProcessingMethodSettings::ReadSingle(const std::string& text, float& field, float def) {
-  // The locale's notation: a decimal sign other than the locale's does not convert.
-  const char other = mOrvaneMain::DecimalSeparator == "," ? '.' : ',';
-  if (!mOrvaneMain::IsNumericText(text) || text.find(other) != std::string::npos) {
-    field = def;
-    return;
-  }
-  field = mOrvaneMain::SingleFromString(text);
-}
-
 void cProcessingMethodSettings::LoadProcessingSettings() {
   forms::QuietGuard quiet(flags_.bControlInitializing);
   // The method options: one key table with the options dialog.
@@ -349,23 +336,19 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   views_.sheet.fraProcessing(8)
       .Caption(display_.Method.SlipTendency ? "Slip Tendency" : display_.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
   views_.sheet.chkRose(2).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.NetRoseBG));
-  ReadBoolean(Get("ProcessingOptions", "RoseProjection", "True"), display_.Rose.RoseProjection, true);
+  // The rose tab's own settings, read as declared; the controls then show them.
+  RoseOptionKeys::Read(display_.Rose, Services::settings(), "Orvane");
   views_.rose.optRose(display_.Rose.RoseProjection ? 1 : 0).Value(true);
   views_.rose.optRose(display_.Rose.RoseProjection ? 5 : 4).Value(true);
-  ReadBoolean(Get("ProcessingOptions", "RoseType", "False"), display_.Rose.RoseType, false);
   ApplyRoseType();
-  ReadBoolean(Get("ProcessingOptions", "RoseMovingAverageWeighting", "False"), display_.Rose.RoseMovingAverageWeighting, false);
   views_.sheet.chkRose(0).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
   views_.sheet.chkRose(1).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
   for (int i : {1, 3}) {
     views_.sheet.txtRose(i).Enabled(display_.Rose.RoseMovingAverageWeighting);
     views_.rose.vscRoseStep(i).Enabled(display_.Rose.RoseMovingAverageWeighting);
   }
-  ReadInteger(Get("ProcessingOptions", "RoseAperture", "5"), display_.Rose.RoseAperture, 5, 1, 35);
   SetBarQuietly(views_.rose.vscRoseStep(0), 36 - display_.Rose.RoseAperture);
-  ReadSingle(Get("ProcessingOptions", "RoseWeightingFactor", mOrvaneMain::ToLocaleDecimal("0.9")), display_.Rose.RoseWeightingFactor, 0.9f);
   SetBarQuietly(views_.rose.vscRoseStep(1), static_cast<int>(mOrvaneMain::RoundHalfEven(170.0 - 100.0 * display_.Rose.RoseWeightingFactor)));
-  ReadInteger(Get("ProcessingOptions", "RoseBinSize", "1"), display_.Rose.RoseBinSize, 1, 1, 3);
   SetBarQuietly(views_.rose.vscRoseStep(4), 4 - display_.Rose.RoseBinSize);
   // The boxes beside the bars show the values read, also where a bar kept its position.
   for (int bar : {0, 1, 4}) vscRoseStep_Change(bar);

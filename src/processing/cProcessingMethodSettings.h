@@ -91,8 +91,6 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   std::string Get(const char* section, const char* key, const std::string& def) const;
   static void ReadBoolean(const std::string& text, bool& field, bool def);
   static void ReadInteger(const std::string& text, int& field, int def, int lo = -32768, int hi = 32767);
-  static void ReadLong(const std::string& text, forms::Color& field, forms::Color def);
-  static void ReadSingle(const std::string& text, float& field, float def);
 
   // ---- Settings set by the worksheet's opener (cProcessingMethodSettings_Properties.cpp) --------
   void AllowWarningMessages(bool v) override;

@@ -77,10 +77,7 @@ void cProcessingMethodSettings::WeightingChanged(int Index) {
     case 4: {
       SetProcessingOptionsStrings();
       cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
-      // A grey box weighs as a ticked one.
-      ProcessingOptionValues options = options_;
-      options.Weighting = on;
-      e.Options(options);
+      e.Options(options_);
       e.ProcessPBT();
       e.PBTDrawPlot();
       e.PBTDrawPBT(-1);

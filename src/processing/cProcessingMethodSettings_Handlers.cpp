@@ -25,6 +25,7 @@
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetViews.h"
+#include "processing/RoseOptionKeys.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
@@ -79,13 +80,8 @@ void cProcessingMethodSettings::vscRoseStep_Change(int Index) {
   }
   views_.rose.vscRoseStep(twin).Value(value);
   if (!changed || flags_.bControlInitializing) return;
-  {
-    SettingsStore& store = Services::settings();
-    store.SaveSetting("Orvane", "ProcessingOptions", "RoseBinSize", std::to_string(display_.Rose.RoseBinSize));
-    store.SaveSetting("Orvane", "ProcessingOptions", "RoseAperture", std::to_string(display_.Rose.RoseAperture));
-    store.SaveSetting("Orvane", "ProcessingOptions", "RoseWeightingFactor",
-                      mOrvaneMain::SingleToLocaleString(display_.Rose.RoseWeightingFactor));
-  }
+  RoseOptionKeys::Write(display_.Rose, Services::settings(), "Orvane",
+                        {"RoseBinSize", "RoseAperture", "RoseWeightingFactor"});
   runTabCommand_(-1);
   worksheet_.RepositionLoadedFormsInFront();
 }
@@ -114,9 +110,7 @@ void cProcessingMethodSettings::optRose_Click(int Index) {
         views_.rose.vscRoseStep(i).Enabled(display_.Rose.RoseType);
       }
   }
-  SettingsStore& store = Services::settings();
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseProjection", TrueFalse(display_.Rose.RoseProjection));
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseType", TrueFalse(display_.Rose.RoseType));
+  RoseOptionKeys::Write(display_.Rose, Services::settings(), "Orvane", {"RoseProjection", "RoseType"});
   runTabCommand_(-1);
   worksheet_.RepositionLoadedFormsInFront();
 }
@@ -179,8 +173,8 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
       views_.rose.vscRoseStep(i).Enabled(on);
     }
   }
+  RoseOptionKeys::Write(display_.Rose, Services::settings(), "Orvane", {"RoseMovingAverageWeighting"});
   SettingsStore& store = Services::settings();
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseMovingAverageWeighting", TrueFalse(display_.Rose.RoseMovingAverageWeighting));
   store.SaveSetting("Orvane", "ProcessingOptions", "RoseFrequencyLines", TrueFalse(display_.Rose.RoseFrequencyLines));
   store.SaveSetting("Orvane", "ProcessingOptions", "RoseBySubset", TrueFalse(display_.Rose.RoseBySubset));
   store.SaveSetting("Orvane", "ProcessingOptions", "RoseOrder", TrueFalse(display_.Rose.RoseOrder));
