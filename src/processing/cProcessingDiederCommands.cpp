@@ -41,10 +41,10 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cWorkingIndexUndo.h"
-#include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cSelectionUpdateCommand.h"
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingSolutionsLink.h"
+#include "processing/cSolutionStepRecorder.h"
 #include "processing/ReadoutLabels.h"
 
 namespace pg = ProcessingGridColumns;
@@ -139,7 +139,7 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
   BusyPointers(forms::vbDefault);
   flags_.bDiedervscTreshold_ChangeDesactivate = false;
   switches_.bIndexChanged = true;
-  solutions_.RecordStep();
+  recorder_.RecordStep();
 }
 
 bool cProcessingDiederCommands::SeparationRefused(const char* title, const std::function<bool()>& refuses) {
@@ -166,7 +166,7 @@ void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {
         cProcessingDiederInterface& e;
         ~Plot() { e.DesactivateDiederProcessPlot(false); }
       } plot{e};
-      methodSettings_.cmdUpdate_Click();
+      update_.cmdUpdate_Click();
     }
     // The first position from the top that leaves a datum above the threshold. While the guard
     // is still set the bar does not recount, so the count shown when the command began decides.

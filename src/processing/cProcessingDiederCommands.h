@@ -23,8 +23,8 @@ class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cWorkingIndexUndo;
 class cProcessingPointerLink;
-class cProcessingSolutionsLink;
-class cProcessingMethodSettingsLink;
+class cSolutionStepRecorder;
+class cSelectionUpdateCommand;
 class cProcessingShearCommandsLink;
 class frmDialog_DiederOptimisationSeparation;
 
@@ -34,8 +34,8 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   struct Parts {
     cWorkingIndexUndo& indexUndo;
     cProcessingPointerLink& pointer;
-    cProcessingSolutionsLink& solutions;
-    cProcessingMethodSettingsLink& methodSettings;
+    cSolutionStepRecorder& recorder;
+    cSelectionUpdateCommand& update;
     cProcessingShearCommandsLink& shearCommands;
   };
   cProcessingDiederCommands(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
@@ -46,7 +46,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
                             std::function<void(int command)> runTabCommand)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         flags_(flags), dialogs_(dialogs), switches_(switches), focus_(focus), indexUndo_(parts.indexUndo),
-        pointer_(parts.pointer), solutions_(parts.solutions), methodSettings_(parts.methodSettings),
+        pointer_(parts.pointer), recorder_(parts.recorder), update_(parts.update),
         shearCommands_(parts.shearCommands), runTabCommand_(std::move(runTabCommand)) {}
   cProcessingDiederCommands(const cProcessingDiederCommands&) = delete;
   cProcessingDiederCommands& operator=(const cProcessingDiederCommands&) = delete;
@@ -96,8 +96,8 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   ProcessingPictureFocus& focus_;
   cWorkingIndexUndo& indexUndo_;
   cProcessingPointerLink& pointer_;
-  cProcessingSolutionsLink& solutions_;
-  cProcessingMethodSettingsLink& methodSettings_;
+  cSolutionStepRecorder& recorder_;
+  cSelectionUpdateCommand& update_;
   cProcessingShearCommandsLink& shearCommands_;
   std::function<void(int command)> runTabCommand_;
 };

@@ -19,7 +19,7 @@ class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cWorkingIndexUndo;
 class cProcessingDiederCommandsLink;
-class cProcessingMethodSettingsLink;
+class cSelectionUpdateCommand;
 class cProcessingLayoutStepsLink;
 class cProcessingSubsetWindowsLink;
 
@@ -35,7 +35,7 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
     cProcessingDiederCommandsLink& diederCommands;
     // The P-B-T net the pointer chose last (1 to 3, 0 before any), as the worksheet holds it.
     const int& currentPbtPicture;
-    cProcessingMethodSettingsLink& methodSettings;
+    cSelectionUpdateCommand& update;
     cProcessingLayoutStepsLink& layout;
     cProcessingSubsetWindowsLink& subsetWindows;
   };
@@ -44,7 +44,7 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
                          ProcessingSheetSwitches& switches, const Parts& parts)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), flags_(flags),
         switches_(switches), indexUndo_(parts.indexUndo), diederCommands_(parts.diederCommands),
-        currentPbtPicture_(parts.currentPbtPicture), methodSettings_(parts.methodSettings), layout_(parts.layout),
+        currentPbtPicture_(parts.currentPbtPicture), update_(parts.update), layout_(parts.layout),
         subsetWindows_(parts.subsetWindows) {}
   cProcessingTabControls(const cProcessingTabControls&) = delete;
   cProcessingTabControls& operator=(const cProcessingTabControls&) = delete;
@@ -109,7 +109,7 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
   cWorkingIndexUndo& indexUndo_;
   cProcessingDiederCommandsLink& diederCommands_;
   const int& currentPbtPicture_;
-  cProcessingMethodSettingsLink& methodSettings_;
+  cSelectionUpdateCommand& update_;
   cProcessingLayoutStepsLink& layout_;
   cProcessingSubsetWindowsLink& subsetWindows_;
   std::array<NucleusPicking, 4> PBTPickings{};  // axis sets 1 (p), 2 (b), 3 (t)

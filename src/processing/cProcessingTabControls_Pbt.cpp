@@ -29,7 +29,7 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cWorkingIndexUndo.h"
 #include "processing/cProcessingDiederCommandsLink.h"
-#include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cSelectionUpdateCommand.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -121,7 +121,7 @@ void cProcessingTabControls::PbtApplyPendingUpdate() {
     cProcessingPBTInterface& e;
     ~Plot() { e.DesactivatePBTProcessPlot(false); }
   } plot{e};
-  methodSettings_.cmdUpdate_Click();
+  update_.cmdUpdate_Click();
   // The processing the update ran ended with the engine's threshold update, which leaves the bar
   // counting again.
   flags_.bPBTvscTreshold_ChangeDesactivate = false;

@@ -32,7 +32,7 @@ const std::vector<std::string> kParts = {
 // The references each part may hold. A part that gains one fails; one cut is reported, and its
 // name goes from this table, which lowers the ratchet below.
 const std::map<std::string, std::set<std::string>> kAllowed = {
-    {"SubsetTree", {"GridEditor", "Solutions"}},
+    {"SubsetTree", {"GridEditor"}},
     {"Solutions",
      {"IndexCommands", "LayoutSteps", "MethodSettings", "Reports", "ShearCommands", "SheetLifecycle", "SubsetTree",
       "SubsetWindows", "TabDriver"}},
@@ -51,15 +51,15 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"ShearCommands",
      {"DiederCommands", "GridEditor", "LayoutSteps", "MethodSettings", "Solutions", "StressControls", "SubsetTree",
       "SubsetWindows", "TabDriver"}},
-    {"DiederCommands", {"MethodSettings", "Pointer", "ShearCommands", "Solutions"}},
+    {"DiederCommands", {"Pointer", "ShearCommands"}},
     {"StressSeparation", {"IndexCommands", "MethodSettings", "Solutions", "SubsetTree", "SubsetWindows"}},
     {"Pointer", {"GridEditor", "StressControls", "TabControls"}},
-    {"TabControls", {"DiederCommands", "LayoutSteps", "MethodSettings", "SubsetWindows"}},
+    {"TabControls", {"DiederCommands", "LayoutSteps", "SubsetWindows"}},
     {"SubsetWindows", {"GraphicOptions", "ShearCommands", "Solutions", "StressControls", "SubsetTree"}},
 };
 // The ratchet: references in all, and the parts of the largest cycle (parts that all reach each
 // other). Both only go down.
-constexpr int kMaxReferences = 85;
+constexpr int kMaxReferences = 81;
 constexpr int kMaxLargestCycle = 17;
 
 // The identifiers of a C++ text, comments, texts and characters left out.

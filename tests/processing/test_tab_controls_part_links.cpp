@@ -280,7 +280,7 @@ class TabControlsPartLinks : public ::testing::Test {
   ProcessingSheetSwitches switches;
   cProcessingTabControls part{views, worksheet, worksheet, engines, worksheet.flags, switches,
                               {.indexUndo = indexCommands, .diederCommands = diederCommands,
-                               .currentPbtPicture = pbtPicture, .methodSettings = methodSettings, .layout = layout,
+                               .currentPbtPicture = pbtPicture, .update = methodSettings, .layout = layout,
                                .subsetWindows = subsetWindows}};
 };
 
@@ -431,8 +431,8 @@ class DiederCommandsPartLinks : public ::testing::Test {
   std::vector<int> tabCommands;
   cProcessingDiederCommands part{views, worksheet, worksheet, engines, display, worksheet.flags, dialogs,
                                  switches, focus,
-                                 {.indexUndo = indexCommands, .pointer = pointer, .solutions = solutions,
-                                  .methodSettings = methodSettings, .shearCommands = shearCommands},
+                                 {.indexUndo = indexCommands, .pointer = pointer, .recorder = solutions,
+                                  .update = methodSettings, .shearCommands = shearCommands},
                                  [this](int command) { tabCommands.push_back(command); }};
 };
 
