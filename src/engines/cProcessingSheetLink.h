@@ -44,7 +44,6 @@ struct cProcessingSheetFlags {
   bool bDesactivatehscShearR_Change = false;          // hscShearR Change
   bool bDesactivatehscShearRPrime_Change = false;     // hscShearRPrime Change
   bool bDesactivateCalltxtShearRPrimeValue_LostFocus = false;  // txtShearRPrimeValue LostFocus
-  bool bDesactivatechkSmoothing_Click = false;        // chkSmoothing Click
   bool bDesactivatehscShearAxisRotationAngle_Change = false;  // hscShearAxisRotationAngle Change
   bool bDesactivateApplyRotationAngle = false;        // applying a typed rotation angle
   bool bDesactivateAxisRotationAngleChange = false;   // hscRotationAngle Change (rotation tab)

@@ -53,6 +53,16 @@ Key Shown(Key k, const char* caption, Control a, Control b = {}) {
   k.controls = {a, b};
   return k;
 }
+// The key k also shown by the worksheet's controls name(first) to name(last).
+Key OnSheet(Key k, Bind bind, const char* name, int first, int last) {
+  k.sheet = {bind, name, first, last};
+  return k;
+}
+// The key k taken from the options window by the worksheet on the tabs `on`.
+Key On(Key k, TakenOn on) {
+  k.takenOn = on;
+  return k;
+}
 // A number typed in an EntryBox is held in lo..hi, whole where asked.
 Key Typed(Key k, double lo, double hi, bool whole = false) {
   k.entryLo = lo;
@@ -93,44 +103,56 @@ std::vector<std::string> WeightingModeEntries() {
 // default is the engines' (ProcessingOptionValues{}).
 const std::array<Key, kKeys>& Keys() {
   static const std::array<Key, kKeys> keys{
-      Shown(B("Weighting", &V::Weighting, "StereoOptions"), "Weighting", Check("chkWeighting")),
-      Listed(Shown(C("RoseView", &V::RoseView), "View :", List("cmbRosesView")),
-             RoseViewEntries),
+      OnSheet(Shown(B("Weighting", &V::Weighting, "StereoOptions"), "Weighting", Check("chkWeighting")), Bind::Check,
+              "chkWeighting", 1, 6),
+      Listed(Shown(C("RoseView", &V::RoseView), "View :", List("cmbRosesView")), RoseViewEntries),
       Typed(Shown(F("LimitAngle", &V::LimitAngle, 0, 90), "Limit. cone angle", Bar("VscLimitConeAngle", 0, 1),
                   Entry("txtStatLimitingConeAngle", 0, 1)),
             0, 89, true),
-      Shown(B("AutoLimitConeAngle", &V::AutoLimitConeAngle), "Use half cone angle",
-            Check("chkAutoLimitConeAngle", 0, 1)),
-      Shown(B("Smoothing", &V::Smoothing), "Smooting dieder margins", Check("chkSmoothing", 0, 1)),
+      OnSheet(Shown(B("AutoLimitConeAngle", &V::AutoLimitConeAngle), "Use half cone angle",
+                    Check("chkAutoLimitConeAngle", 0, 1)),
+              Bind::Check, "chkAutoLimitConeAngle", 0, 1),
+      On(Shown(B("Smoothing", &V::Smoothing), "Smooting dieder margins", Check("chkSmoothing", 0, 1)),
+         TakenOn::RightDihedronAndOptimisation),
       Listed(Shown(C("IndexRejectedData", &V::IndexRejectedData, 0, 9), "Minor Index", List("cmbRejectedIndex")),
              IndexEntries),
-      Typed(Shown(I("DiederConeAngle", &V::DiederConeAngle, 0, 30), "Cone angle", Bar("vscFunctionStep", 3),
-                  Entry("txtFunctionStep", 3)),
-            0, 30, true),
-      Shown(B("FaultsAsMJoint", &V::FaultsAsMJoint), "Faults as MJ", Check("chkSmoothing", 4, 3)),
-      Shown(B("FaultsAsNISDJoint", &V::FaultsAsNISDJoint), "Fault as N, I, D, S fracture",
-            Check("chkSmoothing", 2)),
-      Shown(I("FctVariabilityPercent", &V::FctVariabilityPercent, 5, 20), "Function variability",
-            Bar("VscPercent"), {Bind::Caption, "lblPercent", {-1, kNoTwin}}),
-      Shown(S(0, "UseSlipSense"), "All", {Bind::OptionPair, "OptSlipSense", {0, 1}}),
-      Shown(S(1, "UseSlipSenseC"), "Certain", Check("chKUseSlipSense", 1)),
-      Shown(S(2, "UseSlipSenseP"), "Possible", Check("chKUseSlipSense", 2)),
-      Shown(S(3, "UseSlipSenseS"), "Supposed", Check("chKUseSlipSense", 3)),
-      Typed(Scaled(Shown(F("FctRatio", &V::FctRatio, 0, 1), "Function Ratio", Bar("vscFunctionStep", 1),
-                         Entry("txtFunctionStep", 1)),
-                   100),
-            0, 1),
-      Typed(Shown(I("FctExp", &V::FctExp, 1, 5), "Function Exponent", Bar("vscFunctionStep", 2),
-                  Entry("txtFunctionStep", 2)),
-            1, 5, true),
-      Typed(Shown(F("FctMax", &V::FctMax, 0, 360), "Fct. max value", Bar("vscFunctionStep", 0),
-                  Entry("txtFunctionStep", 0)),
-            0, 360),
-      Shown(F("ShearIFA", &V::ShearIFA, 0, 60), "Initial Friction", {Bind::TypedBox, "txtShearIFA", {-1, kNoTwin}}),
-      Shown(F("ShearCOH", &V::ShearCOH, 0, 50), "Cohesion", {Bind::TypedBox, "txtShearCOH", {-1, kNoTwin}}),
-      Listed(Shown(C("WeightingMode", &V::WeightingMode, 0, 2), "Mode", List("cboWM")), WeightingModeEntries),
-      Listed(Shown(C("OptimFct", &V::OptimFct), "Fct.", List("cmbShearFunction")),
-             FunctionEntries),
+      On(Typed(Shown(I("DiederConeAngle", &V::DiederConeAngle, 0, 30), "Cone angle", Bar("vscFunctionStep", 3),
+                     Entry("txtFunctionStep", 3)),
+               0, 30, true),
+         TakenOn::RightDihedron),
+      On(Shown(B("FaultsAsMJoint", &V::FaultsAsMJoint), "Faults as MJ", Check("chkSmoothing", 4, 3)),
+         TakenOn::RightDihedronAndOptimisation),
+      On(Shown(B("FaultsAsNISDJoint", &V::FaultsAsNISDJoint), "Fault as N, I, D, S fracture", Check("chkSmoothing", 2)),
+         TakenOn::Optimisation),
+      On(Shown(I("FctVariabilityPercent", &V::FctVariabilityPercent, 5, 20), "Function variability", Bar("VscPercent"),
+               {Bind::Caption, "lblPercent", {-1, kNoTwin}}),
+         TakenOn::Optimisation),
+      On(Shown(S(0, "UseSlipSense"), "All", {Bind::OptionPair, "OptSlipSense", {0, 1}}), TakenOn::Optimisation),
+      On(Shown(S(1, "UseSlipSenseC"), "Certain", Check("chKUseSlipSense", 1)), TakenOn::Optimisation),
+      On(Shown(S(2, "UseSlipSenseP"), "Possible", Check("chKUseSlipSense", 2)), TakenOn::Optimisation),
+      On(Shown(S(3, "UseSlipSenseS"), "Supposed", Check("chKUseSlipSense", 3)), TakenOn::Optimisation),
+      On(Typed(Scaled(Shown(F("FctRatio", &V::FctRatio, 0, 1), "Function Ratio", Bar("vscFunctionStep", 1),
+                            Entry("txtFunctionStep", 1)),
+                      100),
+               0, 1),
+         TakenOn::Optimisation),
+      On(Typed(Shown(I("FctExp", &V::FctExp, 1, 5), "Function Exponent", Bar("vscFunctionStep", 2),
+                     Entry("txtFunctionStep", 2)),
+               1, 5, true),
+         TakenOn::Optimisation),
+      On(Typed(Shown(F("FctMax", &V::FctMax, 0, 360), "Fct. max value", Bar("vscFunctionStep", 0),
+                     Entry("txtFunctionStep", 0)),
+               0, 360),
+         TakenOn::Optimisation),
+      On(Shown(F("ShearIFA", &V::ShearIFA, 0, 60), "Initial Friction", {Bind::TypedBox, "txtShearIFA", {-1, kNoTwin}}),
+         TakenOn::Optimisation),
+      On(Shown(F("ShearCOH", &V::ShearCOH, 0, 50), "Cohesion", {Bind::TypedBox, "txtShearCOH", {-1, kNoTwin}}),
+         TakenOn::Optimisation),
+      On(Listed(Shown(C("WeightingMode", &V::WeightingMode, 0, 2), "Mode", List("cboWM")), WeightingModeEntries),
+         TakenOn::EveryTab),
+      On(OnSheet(Listed(Shown(C("OptimFct", &V::OptimFct), "Fct.", List("cmbShearFunction")), FunctionEntries),
+                 Bind::List, "cboFct", 0, 1),
+         TakenOn::Optimisation),
       F("ShearFctMax", &V::ShearFctMax, 0, 1e30, "ShearOptions"),
   };
   return keys;
@@ -140,6 +162,30 @@ const Key* KeyOf(const std::string& name) {
   for (const Key& k : Keys())
     if (name == k.name) return &k;
   return nullptr;
+}
+
+bool TakenOnTab(const Key& k, bool rightDihedron, bool optimisation) {
+  switch (k.takenOn) {
+    case TakenOn::Own: return false;
+    case TakenOn::EveryTab: return true;
+    case TakenOn::RightDihedron: return rightDihedron;
+    case TakenOn::Optimisation: return optimisation;
+    case TakenOn::RightDihedronAndOptimisation: return rightDihedron || optimisation;
+  }
+  return false;
+}
+
+int ControlState(const Key& k, double v) {
+  return k.sheet.bind == Bind::List || k.controls[0].bind == Bind::List ? static_cast<int>(mOrvaneMain::RoundHalfEven(v - k.lo))
+                                                                         : (v != 0 ? 1 : 0);
+}
+
+std::optional<double> ValueOfState(const Key& k, int state) {
+  if (k.sheet.bind == Bind::List || k.controls[0].bind == Bind::List) {
+    if (state < 0 || state > k.hi - k.lo) return std::nullopt;
+    return state + k.lo;
+  }
+  return state == 1 ? 1 : 0;
 }
 
 double Number(const V& o, const Key& k) {

@@ -5,6 +5,7 @@
 // (ProcessingOptionValues{}). The options window, the worksheet's loader and the stored settings
 // all go through this table.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,18 @@ struct Control {
   const char* name = nullptr;
   std::array<int, 2> index{-1, kNoTwin};  // the control and its twin showing the same value
 };
+// The processing worksheet's own controls that show an option and give it back, name(first) to
+// name(last), read as the options window's controls of the same binding (Check, List).
+struct SheetControls {
+  Bind bind = Bind::None;
+  const char* name = nullptr;
+  int first = 0, last = -1;
+};
+// Which of the worksheet's tabs take the option when the options window applies its values (the
+// others keep the worksheet's own): every tab, the right dihedron's, the optimisation tabs', both;
+// Own: the option is taken by a rule of its own (the weighting, the rose view, the rejected-data
+// index, the limiting angle and its switch) or not at all.
+enum class TakenOn { Own, EveryTab, RightDihedron, Optimisation, RightDihedronAndOptimisation };
 struct Key {
   const char* readSection;
   const char* writeSection;
@@ -54,12 +67,24 @@ struct Key {
   std::vector<std::string> (*entries)() = nullptr;
   double entryLo = 0, entryHi = 0;
   bool wholeEntry = false;
+  // The worksheet's controls of it, where the worksheet shows it outside the options window.
+  SheetControls sheet{};
+  TakenOn takenOn = TakenOn::Own;
 };
 constexpr int kKeys = 22;
 // The keys in the order they are written.
 const std::array<Key, kKeys>& Keys();
 // The key of a name, nullptr for none.
 const Key* KeyOf(const std::string& name);
+
+// The number a control of binding Check or List shows for a value, and the value a control's
+// state gives (a List's entry index; nullopt for none, such as a list with nothing chosen).
+int ControlState(const Key& k, double v);
+std::optional<double> ValueOfState(const Key& k, int state);
+
+// Whether a worksheet showing the right dihedron tab (rightDihedron) or an optimisation tab
+// (optimisation) takes key k from the options window.
+bool TakenOnTab(const Key& k, bool rightDihedron, bool optimisation);
 
 // The value of one key as a number (Booleans 1 or 0, choices their code), and one key set from a
 // number brought into its range (not a number gives the lowest value).

@@ -1,6 +1,7 @@
 #pragma once
 // Marks of the processing worksheet's pictures and results boxes that are not the pointer part's
-// own: True from a press until the focus leaves (the graphic export and copy take the marked one).
+// own: True from a press until the focus leaves (the graphic export and copy take the marked one);
+// and the P-B-T net the pointer chose last, which the pointer sets and the other parts read.
 #include <array>
 
 struct ProcessingPictureFocus {
@@ -9,4 +10,6 @@ struct ProcessingPictureFocus {
   std::array<bool, 4> bRegressionCurveHasFocus{};
   // The statistics results boxes that hold the focus.
   std::array<bool, 3> bStatResultsHasFocus{};
+  // The P-B-T net that took the focus last: 1 to 3 the p, b and t nets, 0 before any.
+  int currentPbtPicture = 0;
 };

@@ -40,11 +40,11 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cProcessingIndexCommandsLink.h"
-#include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cWorkingIndexUndo.h"
+#include "processing/cSelectionUpdateCommand.h"
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingSolutionsLink.h"
+#include "processing/cSolutionStepRecorder.h"
 #include "processing/ReadoutLabels.h"
 
 namespace pg = ProcessingGridColumns;
@@ -139,7 +139,7 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
   BusyPointers(forms::vbDefault);
   flags_.bDiedervscTreshold_ChangeDesactivate = false;
   switches_.bIndexChanged = true;
-  solutions_.RecordStep();
+  recorder_.RecordStep();
 }
 
 bool cProcessingDiederCommands::SeparationRefused(const char* title, const std::function<bool()>& refuses) {
@@ -166,7 +166,7 @@ void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {
         cProcessingDiederInterface& e;
         ~Plot() { e.DesactivateDiederProcessPlot(false); }
       } plot{e};
-      methodSettings_.cmdUpdate_Click();
+      update_.cmdUpdate_Click();
     }
     // The first position from the top that leaves a datum above the threshold. While the guard
     // is still set the bar does not recount, so the count shown when the command began decides.
@@ -215,7 +215,7 @@ void cProcessingDiederCommands::cmdDiederAutomaticSeparation_Click() {
     cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
     auto& grid = views_.sheet.DataNew();
     auto& bar = views_.dieder.vscCDTreshold();
-    indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
+    indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
     // Every way out, a failure included, gives the grid and the engine back their drawing.
     struct Quiet {
       cProcessingDiederInterface& e;
@@ -294,7 +294,6 @@ void cProcessingDiederCommands::txtDiederDataInitialSubsetValue_KeyPress(int& Ke
 // ---- The shared switches ------------------------------------------------------------------------
 
 void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
-  if (flags_.bDesactivatechkSmoothing_Click) return;
   auto check = [this](int i) -> forms::CheckBox& { return views_.sheet.chkSmoothing(i); };
   auto& stereogram = views_.sheet.fraProcessing(8);
   switch (Index) {
@@ -302,21 +301,23 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
     case 1:
     case 2:
     case 3: {
+      // Two boxes show each tendency, and one tendency at most is drawn: the value changes first,
+      // then the boxes show it, and a box that finds the value it shows does nothing.
       const bool slip = Index <= 1;
       const int twin = slip ? 1 - Index : 5 - Index;
       const int state = check(Index).Value();
       bool& own = slip ? display_.Method.SlipTendency : display_.Method.DilationTendency;
       bool& other = slip ? display_.Method.DilationTendency : display_.Method.SlipTendency;
+      if (own == (state == forms::vbChecked)) return;
       own = state == forms::vbChecked;
+      other = false;
+      check(twin).Value(state);
+      for (int i : slip ? std::array<int, 2>{2, 3} : std::array<int, 2>{0, 1}) check(i).Value(forms::vbUnchecked);
       {
-        forms::QuietGuard quiet(flags_.bDesactivatechkSmoothing_Click);
-        check(twin).Value(state);
-        for (int i : slip ? std::array<int, 2>{2, 3} : std::array<int, 2>{0, 1}) check(i).Value(forms::vbUnchecked);
         forms::QuietGuard initializing(flags_.bControlInitializing);
         for (int i = 8; i <= 17; ++i)
           if (forms::CheckBox* rose = views_.sheet.chkRoseIfPresent(i)) rose->Value(forms::vbUnchecked);
       }
-      other = false;
       stereogram.Caption(own ? (slip ? "Slip Tendency" : "Dilation Tendency") : "Stereogram");
       runTabCommand_(-5);
       flags_.bControlInitializing = false;

@@ -21,10 +21,10 @@ struct ProcessingSheetSwitches;
 struct ProcessingPictureFocus;
 class cProcessingWorksheetLink;
 class cProcessingSheetLink;
-class cProcessingIndexCommandsLink;
+class cWorkingIndexUndo;
 class cProcessingPointerLink;
-class cProcessingSolutionsLink;
-class cProcessingMethodSettingsLink;
+class cSolutionStepRecorder;
+class cSelectionUpdateCommand;
 class cProcessingShearCommandsLink;
 class frmDialog_DiederOptimisationSeparation;
 
@@ -32,10 +32,10 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
  public:
   // The sibling parts the commands call, each through its link.
   struct Parts {
-    cProcessingIndexCommandsLink& indexCommands;
+    cWorkingIndexUndo& indexUndo;
     cProcessingPointerLink& pointer;
-    cProcessingSolutionsLink& solutions;
-    cProcessingMethodSettingsLink& methodSettings;
+    cSolutionStepRecorder& recorder;
+    cSelectionUpdateCommand& update;
     cProcessingShearCommandsLink& shearCommands;
   };
   cProcessingDiederCommands(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
@@ -45,8 +45,8 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
                             ProcessingPictureFocus& focus, const Parts& parts,
                             std::function<void(int command)> runTabCommand)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
-        flags_(flags), dialogs_(dialogs), switches_(switches), focus_(focus), indexCommands_(parts.indexCommands),
-        pointer_(parts.pointer), solutions_(parts.solutions), methodSettings_(parts.methodSettings),
+        flags_(flags), dialogs_(dialogs), switches_(switches), focus_(focus), indexUndo_(parts.indexUndo),
+        pointer_(parts.pointer), recorder_(parts.recorder), update_(parts.update),
         shearCommands_(parts.shearCommands), runTabCommand_(std::move(runTabCommand)) {}
   cProcessingDiederCommands(const cProcessingDiederCommands&) = delete;
   cProcessingDiederCommands& operator=(const cProcessingDiederCommands&) = delete;
@@ -94,10 +94,10 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   ProcessingDialogState& dialogs_;
   ProcessingSheetSwitches& switches_;
   ProcessingPictureFocus& focus_;
-  cProcessingIndexCommandsLink& indexCommands_;
+  cWorkingIndexUndo& indexUndo_;
   cProcessingPointerLink& pointer_;
-  cProcessingSolutionsLink& solutions_;
-  cProcessingMethodSettingsLink& methodSettings_;
+  cSolutionStepRecorder& recorder_;
+  cSelectionUpdateCommand& update_;
   cProcessingShearCommandsLink& shearCommands_;
   std::function<void(int command)> runTabCommand_;
 };

@@ -31,8 +31,6 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGraphicOptionsSheetLink.h"
 #include "processing/cProcessingLayoutStepsLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
-#include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 using enum ProcessingDialogInFront;
@@ -177,12 +175,12 @@ cProcessingGraphicOptions::cProcessingGraphicOptions(const ProcessingSheetViews&
                                                      EngineSettings& display, ProcessingOptionValues& options,
                                                      cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                                                      ProcessingSheetSwitches& switches,
-                                                     cProcessingSheetLifecycleLink& lifecycle,
+                                                     const std::string& filePathName,
                                                      cProcessingLayoutStepsLink& layout,
-                                                     cProcessingSubsetWindowsLink& subsetWindows)
+                                                     std::function<void()> colourBySubsetChanged)
     : views_(views), worksheet_(worksheet), sheet_(sheet), sheetLink_(sheetLink), display_(display),
-      options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), lifecycle_(lifecycle),
-      layout_(layout), subsetWindows_(subsetWindows) {}
+      options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), filePathName_(filePathName),
+      layout_(layout), colourBySubsetChanged_(std::move(colourBySubsetChanged)) {}
 cProcessingGraphicOptions::~cProcessingGraphicOptions() = default;
 
 int cProcessingGraphicOptions::GraphicOptionCount() { return static_cast<int>(Options().size()); }
@@ -230,8 +228,8 @@ void cProcessingGraphicOptions::mnuGraphicOptions_Click() {
   dialogs_.fDialogs[dlgProcessingGraphicOptions] = &window;
   dialogs_.bDialogLoaded[dlgProcessingGraphicOptions] = true;
   d.InitialiseControls();
-  window.Tag(lifecycle_.FilePathName());
-  window.Caption(DialogCaption("Graphic Options", lifecycle_.FilePathName()));
+  window.Tag(filePathName_);
+  window.Caption(DialogCaption("Graphic Options", filePathName_));
   worksheet_.RepositionLoadedFormsInFront();
 }
 
@@ -251,8 +249,8 @@ void cProcessingGraphicOptions::mnuGraphicProperties_Click() {
   dialogs_.fDialogs[dlgGraphicProperties] = &window;
   dialogs_.bDialogLoaded[dlgGraphicProperties] = true;
   d.InitialiseControls();
-  window.Tag(lifecycle_.FilePathName());
-  window.Caption(DialogCaption("Graphic Properties", lifecycle_.FilePathName()));
+  window.Tag(filePathName_);
+  window.Caption(DialogCaption("Graphic Properties", filePathName_));
   worksheet_.RepositionLoadedFormsInFront();
 }
 
@@ -301,7 +299,7 @@ void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptio
   RedrawForGraphicChange(-6);
   flags_.bControlInitializing = false;
   sheet_.MarkSelectedData(false);
-  subsetWindows_.PushColorBySubsetToWindow();
+  colourBySubsetChanged_();
   worksheet_.RepositionLoadedFormsInFront();
 }
 

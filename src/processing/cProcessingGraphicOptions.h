@@ -6,6 +6,7 @@
 // worksheet) and the loading of both from the settings store. The worksheet owns one and wires its
 // dialogs and menus here; the other parts reach it through cProcessingGraphicOptionsLink. The part
 // reaches the worksheet's controls through its views, the worksheet through its links.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +19,7 @@ struct ProcessingSheetViews;
 class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cProcessingGraphicOptionsSheetLink;
-class cProcessingSheetLifecycleLink;
 class cProcessingLayoutStepsLink;
-class cProcessingSubsetWindowsLink;
 struct EngineSettings;
 struct ProcessingOptionValues;
 struct cProcessingSheetFlags;
@@ -33,8 +32,8 @@ class cProcessingGraphicOptions final : public cProcessingGraphicOptionsLink {
                             cProcessingSheetLink& sheet, cProcessingGraphicOptionsSheetLink& sheetLink,
                             EngineSettings& display, ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                            cProcessingSheetLifecycleLink& lifecycle, cProcessingLayoutStepsLink& layout,
-                            cProcessingSubsetWindowsLink& subsetWindows);
+                            const std::string& filePathName, cProcessingLayoutStepsLink& layout,
+                            std::function<void()> colourBySubsetChanged);
   ~cProcessingGraphicOptions() override;
   cProcessingGraphicOptions(const cProcessingGraphicOptions&) = delete;
   cProcessingGraphicOptions& operator=(const cProcessingGraphicOptions&) = delete;
@@ -104,11 +103,13 @@ class cProcessingGraphicOptions final : public cProcessingGraphicOptionsLink {
 
   ProcessingSheetSwitches& switches_;
 
-  cProcessingSheetLifecycleLink& lifecycle_;
+  // The path of the worksheet's file, as the worksheet holds it.
+  const std::string& filePathName_;
 
   cProcessingLayoutStepsLink& layout_;
 
-  cProcessingSubsetWindowsLink& subsetWindows_;
+  // Tells the open subset selection window the colouring by subset (the subset windows').
+  std::function<void()> colourBySubsetChanged_;
   std::unique_ptr<cProcessingGraphicOptionsDialog> fDialog_ProcessingGraphicOptions;
   std::unique_ptr<cGraphicPropertiesDialog> fDialog_GraphicProperties;
   bool bPlotRotationAxis{};

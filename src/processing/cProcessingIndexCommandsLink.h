@@ -1,13 +1,15 @@
 #pragma once
 // What the other parts of a processing worksheet ask of its index commands
-// (cProcessingIndexCommands implements it): the undo copy of an index column that a command
+// (cProcessingIndexCommands implements it): the undo copy (cWorkingIndexUndo.h) of an index column that a command
 // rewriting working indexes takes first, and the hand-over of the rewritten subsets lists. They
 // include this header only; the part's own header is for the part itself, the worksheet file that
 // wires it and the tests.
 #include <functional>
 #include <string>
 
-class cProcessingIndexCommandsLink {
+#include "processing/cWorkingIndexUndo.h"
+
+class cProcessingIndexCommandsLink : public cWorkingIndexUndo {
  public:
   virtual ~cProcessingIndexCommandsLink() = default;
 
@@ -15,6 +17,4 @@ class cProcessingIndexCommandsLink {
   virtual bool IndexUndoAvailable() const = 0;
   // The solution-management window takes the rewritten subsets lists (set by its opener).
   virtual void SolutionSubsetsToManager(std::function<void()> push) = 0;
-  // The rows of the index column copied into the undo column; Edit > Undo offered under caption.
-  virtual void TakeIndexUndoCopy(int column, const std::string& caption) = 0;
 };

@@ -23,7 +23,6 @@
 #include "platform/forms/ComboBox.h"
 #include "processing/cProcessingLayoutSteps.h"
 #include "processing/frmDialog_GraphicSize.h"
-#include "processing/frmDialog_ProcessingOptions.h"
 #include "engines/EngineSettings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/ProcessingDialogState.h"
@@ -32,7 +31,6 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingLayoutStepsSheetLink.h"
-#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingWorksheetLink.h"
@@ -70,11 +68,11 @@ cProcessingLayoutSteps::cProcessingLayoutSteps(const ProcessingSheetViews& views
                                                cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                                                ProcessingSheetSwitches& switches, ProcessingRunState& run,
                                                cProcessingSubsetTreeLink& tree,
-                                               cProcessingMethodSettingsLink& methodSettings,
+                                               std::function<void(int tab)> optionsPageFollows,
                                                cProcessingTabDriverLink& tabDriver,
                                                const std::function<void(int tab)>& redrawTab)
     : views_(views), worksheet_(worksheet), sheet_(sheet), window_(window), engines_(engines), display_(display),
-      flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree), methodSettings_(methodSettings),
+      flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree), optionsPageFollows_(std::move(optionsPageFollows)),
       tabDriver_(tabDriver), redrawTab_(redrawTab) {}
 cProcessingLayoutSteps::~cProcessingLayoutSteps() = default;
 
@@ -262,7 +260,7 @@ void cProcessingLayoutSteps::RepositionOptionForm() {
     }
     dialog.ZOrder(0);
   }
-  if (dialogs_.bDialogLoaded[dlgProcessingOptions]) methodSettings_.ProcessingOptionsDialog().OptionTab(tab);
+  optionsPageFollows_(tab);
 }
 
 void cProcessingLayoutSteps::fDialog_ProcessingGraphicOptions_ChangeTab(int index) {

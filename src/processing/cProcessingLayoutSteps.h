@@ -28,7 +28,6 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
-class cProcessingMethodSettingsLink;
 
 namespace forms {
 class Form;
@@ -40,7 +39,7 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
                          cProcessingSheetLink& sheet, cProcessingLayoutStepsSheetLink& window,
                          ProcessingEngines& engines, EngineSettings& display, cProcessingSheetFlags& flags,
                          ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                         cProcessingSubsetTreeLink& tree, cProcessingMethodSettingsLink& methodSettings,
+                         cProcessingSubsetTreeLink& tree, std::function<void(int tab)> optionsPageFollows,
                          cProcessingTabDriverLink& tabDriver, const std::function<void(int tab)>& redrawTab);
   ~cProcessingLayoutSteps() override;
   cProcessingLayoutSteps(const cProcessingLayoutSteps&) = delete;
@@ -127,7 +126,8 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
 
   cProcessingSubsetTreeLink& tree_;
 
-  cProcessingMethodSettingsLink& methodSettings_;
+  // Turns the open processing options window to the page of a tab (the method settings').
+  std::function<void(int tab)> optionsPageFollows_;
 
   cProcessingTabDriverLink& tabDriver_;
 

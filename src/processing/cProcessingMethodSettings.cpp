@@ -39,7 +39,7 @@
 #include "processing/GraphicOptionKeys.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingOptionKeys.h"
-#include "processing/cProcessingGraphicOptionsLink.h"
+#include "processing/RoseOptionKeys.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/ProcessingDialogState.h"
@@ -49,7 +49,6 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingMethodSettingsSheetLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 using enum ProcessingDialogInFront;
@@ -65,18 +64,16 @@ cProcessingMethodSettings::cProcessingMethodSettings(const ProcessingSheetViews&
                                                      ProcessingSheetSwitches& switches,
                                                      ProcessingRunState& run, ProcessingPictureFocus& focus,
                                                      cProcessingSubsetTreeLink& tree,
-                                                     cProcessingGraphicOptionsLink& graphics,
-                                                     cProcessingPointerLink& pointer,
                                                      cProcessingTabControlsLink& tabControls,
-                                                     cProcessingSheetLifecycleLink& lifecycle,
+                                                     const std::string& filePathName,
                                                      cProcessingLayoutStepsLink& layout,
-                                                     cProcessingSubsetWindowsLink& subsetWindows,
-                                                     cProcessingTabDriverLink& tabDriver,
+                                                     std::function<void()> colourBySubsetChanged,
+                                                     std::function<void()> drawStereoSubsetLegend,
                                                      std::function<void(int command)> runTabCommand)
     : views_(views), worksheet_(worksheet), sheet_(sheet), sheetLink_(sheetLink), engines_(engines),
       display_(display), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
-      focus_(focus), tree_(tree), graphics_(graphics), pointer_(pointer), tabControls_(tabControls),
-      lifecycle_(lifecycle), layout_(layout), subsetWindows_(subsetWindows), tabDriver_(tabDriver),
+      focus_(focus), tree_(tree), tabControls_(tabControls),
+      filePathName_(filePathName), layout_(layout), colourBySubsetChanged_(std::move(colourBySubsetChanged)), drawStereoSubsetLegend_(std::move(drawStereoSubsetLegend)),
       runTabCommand_(std::move(runTabCommand)) {}
 cProcessingMethodSettings::~cProcessingMethodSettings() = default;
 
@@ -158,7 +155,7 @@ void cProcessingMethodSettings::FrictionCohesionChanged() {
 void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
   d.InitialiseControls();
-  d.Tag(lifecycle_.FilePathName());
+  d.Tag(filePathName_);
   // The worksheet's options, with the rose view and the limiting angle it shows.
   ProcessingOptionValues shown = options_;
   shown.RoseView = layout_.ShownRoseView();
@@ -169,13 +166,17 @@ void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
   d.Show(forms::vbModeless);
   d.ZOrder(0);
   dialogs_.bDialogLoaded[dlgProcessingOptions] = true;
-  d.Caption(OptionsCaption(lifecycle_.FilePathName()));
+  d.Caption(OptionsCaption(filePathName_));
   worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::fDialog_ProcessingOptions_ChangeTab(int ActiveTab) {
   if (ActiveTab < 0 || ActiveTab > 4) return;
   views_.sheet.sstProcessing().Tab(ActiveTab + 2);
+}
+
+void cProcessingMethodSettings::ProcessingOptionsPageFollows(int tab) {
+  if (dialogs_.bDialogLoaded[dlgProcessingOptions]) fDialog_ProcessingOptions->OptionTab(tab);
 }
 
 void cProcessingMethodSettings::fDialog_ProcessingOptions_FormUnloaded() {
@@ -201,7 +202,11 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
     // The rose tab shows the view chosen.
     layout_.ShowRoseView(v.RoseView);
   }
-  options_.WeightingMode = v.WeightingMode;
+  // The options the worksheet's tab takes from the window, as their declarations say.
+  const ProcessingTab tab = worksheet_.ActiveTab();
+  for (const ProcessingOptionKeys::Key& k : ProcessingOptionKeys::Keys())
+    if (ProcessingOptionKeys::TakenOnTab(k, tab == ProcessingTab::RightDihedron, IsOptimisationTab(tab)))
+      ProcessingOptionKeys::Number(options_, k, ProcessingOptionKeys::Number(v, k));
   if (options_.IndexRejectedData != v.IndexRejectedData) {
     options_.IndexRejectedData = v.IndexRejectedData;
     ApplyIndexRejectedData();
@@ -214,31 +219,11 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
     for (int i = 0; i <= 1; ++i)
       views_.sheet.txtStatLimitingConeAngle(i).Text(Number(display_.Stat.LimitAngle));
   }
-  {
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    for (int i = 0; i <= 1; ++i) views_.sheet.chkAutoLimitConeAngle(i).Value(display_.Stat.AutoLimitAngle ? 1 : 0);
-    const int state = options_.Weighting ? 1 : 0;
-    views_.sheet.chkWeighting(2).Value(state);
-    for (int i : {1, 3, 4, 5, 6}) views_.sheet.chkWeighting(i).Value(state);
-  }
-  const ProcessingTab tab = worksheet_.ActiveTab();
+  ShowSheetOption(*ProcessingOptionKeys::KeyOf("AutoLimitConeAngle"));
+  ShowSheetOption(*ProcessingOptionKeys::KeyOf("Weighting"));
   if (tab == ProcessingTab::Statistics || tab == ProcessingTab::PbtAxes) {
     engines_.oProcessingStatInterface->LimitAngle(display_.Stat.LimitAngle);
-  } else if (tab == ProcessingTab::RightDihedron) {
-    options_.Smoothing = v.Smoothing;
-    options_.FaultsAsMJoint = v.FaultsAsMJoint;
-    options_.DiederConeAngle = v.DiederConeAngle;
   } else if (IsOptimisationTab(tab)) {
-    options_.Smoothing = v.Smoothing;
-    options_.FaultsAsNISDJoint = v.FaultsAsNISDJoint;
-    options_.FaultsAsMJoint = v.FaultsAsMJoint;
-    options_.FctVariabilityPercent = v.FctVariabilityPercent;
-    FctExp(v.FctExp);
-    FctMax(v.FctMax);
-    FctRatio(v.FctRatio);
-    options_.ShearIFA = v.ShearIFA;
-    options_.ShearCOH = v.ShearCOH;
-    options_.OptimFct = v.OptimFct;
     {
       forms::QuietGuard quiet(flags_.bControlInitializing);
       views_.shear.txtShear(1).Text(Number(options_.ShearIFA));
@@ -248,7 +233,6 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
     SetBarQuietly(views_.shear.hscShearPhi(2), static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
     SetBarQuietly(views_.shear.hscShearPhi(3), static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
     ShowMisfitFunction(true, true);
-    for (int i = 0; i <= 3; ++i) options_.UseSlipSense[static_cast<std::size_t>(i)] = d.UseSlipSense(i);
     engines_.oProcessingShearInterface->Options(options_);
   }
   SetProcessingOptionsStrings();
@@ -300,29 +284,12 @@ void cProcessingMethodSettings::ReadInteger(const std::string& text, int& field,
   field = static_cast<int>(GraphicOptionKeys::ReadWhole(text, def, lo, hi));
 }
 
-void cProcessingMethodSettings::ReadLong(const std::string& text, forms::Color& field, forms::Color def) {
-  field = static_cast<forms::Color>(GraphicOptionKeys::Read(GraphicOptionKeys::Kind::Colour, text, static_cast<long>(def)));
-}
-
-void cProcessingMethodSettings::ReadSingle(const std::string& text, float& field, float def) {
-  // The locale's notation: a decimal sign other than the locale's does not convert.
-  const char other = mOrvaneMain::DecimalSeparator == "," ? '.' : ',';
-  if (!mOrvaneMain::IsNumericText(text) || text.find(other) != std::string::npos) {
-    field = def;
-    return;
-  }
-  field = mOrvaneMain::SingleFromString(text);
-}
-
 void cProcessingMethodSettings::LoadProcessingSettings() {
   forms::QuietGuard quiet(flags_.bControlInitializing);
   // The method options: one key table with the options dialog.
   ProcessingOptionValues options;
   ProcessingOptionKeys::Read(options, Services::settings(), "Orvane");
   options_.Weighting = options.Weighting;
-  // Every tab's Weighting box shows the option in force from the start.
-  for (int i = 1; i <= 6; ++i) views_.sheet.chkWeighting(i).Value(options_.Weighting ? vb::vbChecked : vb::vbUnchecked);
-  graphics_.LoadGraphicOptionSettings();
   options_.Smoothing = options.Smoothing;
   display_.Stat.LimitAngle = options.LimitAngle;
   display_.Stat.IntersectionAngle = display_.Stat.LimitAngle;
@@ -355,34 +322,33 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   options_.ShearFctMax = options.ShearFctMax;
   options_.WeightingMode = options.WeightingMode;
   options_.OptimFct = options.OptimFct;
-  ShowMisfitFunction(false, true);
+  ShowMisfitFunction(false, false);
+  // Every declared control shows the option in force from the start: the weighting boxes of
+  // every tab, the function lists, the mean cone angle switches.
+  ShowSheetOptions();
   ReadBoolean(Get("ProcessingOptions", "SlipTendency", "False"), display_.Method.SlipTendency, false);
   ReadBoolean(Get("ProcessingOptions", "DilationTendency", "False"), display_.Method.DilationTendency, false);
-  {
-    forms::QuietGuard smoothing(flags_.bDesactivatechkSmoothing_Click);
-    views_.sheet.chkSmoothing(0).Value(mOrvaneMain::BooleanToCheckValue(display_.Method.SlipTendency));
-    views_.sheet.chkSmoothing(1).Value(mOrvaneMain::BooleanToCheckValue(display_.Method.SlipTendency));
-    views_.sheet.fraProcessing(8)
-        .Caption(display_.Method.SlipTendency ? "Slip Tendency" : display_.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
+  // The tendency boxes show the tendencies read; finding the value they show, they do nothing.
+  for (int i = 0; i <= 3; ++i) {
+    const bool ticked = i <= 1 ? display_.Method.SlipTendency : display_.Method.DilationTendency;
+    views_.sheet.chkSmoothing(i).Value(mOrvaneMain::BooleanToCheckValue(ticked));
   }
+  views_.sheet.fraProcessing(8)
+      .Caption(display_.Method.SlipTendency ? "Slip Tendency" : display_.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
   views_.sheet.chkRose(2).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.NetRoseBG));
-  ReadBoolean(Get("ProcessingOptions", "RoseProjection", "True"), display_.Rose.RoseProjection, true);
+  // The rose tab's own settings, read as declared; the controls then show them.
+  RoseOptionKeys::Read(display_.Rose, Services::settings(), "Orvane");
   views_.rose.optRose(display_.Rose.RoseProjection ? 1 : 0).Value(true);
   views_.rose.optRose(display_.Rose.RoseProjection ? 5 : 4).Value(true);
-  ReadBoolean(Get("ProcessingOptions", "RoseType", "False"), display_.Rose.RoseType, false);
   ApplyRoseType();
-  ReadBoolean(Get("ProcessingOptions", "RoseMovingAverageWeighting", "False"), display_.Rose.RoseMovingAverageWeighting, false);
   views_.sheet.chkRose(0).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
   views_.sheet.chkRose(1).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
   for (int i : {1, 3}) {
     views_.sheet.txtRose(i).Enabled(display_.Rose.RoseMovingAverageWeighting);
     views_.rose.vscRoseStep(i).Enabled(display_.Rose.RoseMovingAverageWeighting);
   }
-  ReadInteger(Get("ProcessingOptions", "RoseAperture", "5"), display_.Rose.RoseAperture, 5, 1, 35);
   SetBarQuietly(views_.rose.vscRoseStep(0), 36 - display_.Rose.RoseAperture);
-  ReadSingle(Get("ProcessingOptions", "RoseWeightingFactor", mOrvaneMain::ToLocaleDecimal("0.9")), display_.Rose.RoseWeightingFactor, 0.9f);
   SetBarQuietly(views_.rose.vscRoseStep(1), static_cast<int>(mOrvaneMain::RoundHalfEven(170.0 - 100.0 * display_.Rose.RoseWeightingFactor)));
-  ReadInteger(Get("ProcessingOptions", "RoseBinSize", "1"), display_.Rose.RoseBinSize, 1, 1, 3);
   SetBarQuietly(views_.rose.vscRoseStep(4), 4 - display_.Rose.RoseBinSize);
   // The boxes beside the bars show the values read, also where a bar kept its position.
   for (int bar : {0, 1, 4}) vscRoseStep_Change(bar);
@@ -407,11 +373,7 @@ void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) 
   title(ShearLabel::FunctionTitle).Caption(f);
   title(ShearLabel::MohrTabFunctionTitle).Caption(f);
   title(ShearLabel::SeparationThresholdTitle).Caption("Mean " + f + " +");
-  if (!lists) return;
-  for (int i = 0; i <= 1; ++i) {
-    auto& box = views_.shear.cboFct(i);
-    if (FunctionListIndex(options_.OptimFct) < box.ListCount()) box.ListIndex(FunctionListIndex(options_.OptimFct));
-  }
+  if (lists) ShowSheetOption(*ProcessingOptionKeys::KeyOf("OptimFct"));
 }
 
 void cProcessingMethodSettings::SetBarQuietly(const char* name, int index, int value) {

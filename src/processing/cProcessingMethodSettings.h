@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/forms/Constants.h"
+#include "processing/ProcessingOptionKeys.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 
 namespace forms {
@@ -26,10 +27,7 @@ struct ProcessingSheetViews;
 class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cProcessingMethodSettingsSheetLink;
-class cProcessingSheetLifecycleLink;
 class cProcessingLayoutStepsLink;
-class cProcessingSubsetWindowsLink;
-class cProcessingTabDriverLink;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -39,8 +37,6 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
 class cProcessingSubsetTreeLink;
-class cProcessingGraphicOptionsLink;
-class cProcessingPointerLink;
 class cProcessingTabControlsLink;
 
 class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
@@ -52,10 +48,10 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
                             cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                             ProcessingSheetSwitches& switches, ProcessingRunState& run,
                             ProcessingPictureFocus& focus, cProcessingSubsetTreeLink& tree,
-                            cProcessingGraphicOptionsLink& graphics, cProcessingPointerLink& pointer,
-                            cProcessingTabControlsLink& tabControls, cProcessingSheetLifecycleLink& lifecycle,
-                            cProcessingLayoutStepsLink& layout, cProcessingSubsetWindowsLink& subsetWindows,
-                            cProcessingTabDriverLink& tabDriver, std::function<void(int command)> runTabCommand);
+                            cProcessingTabControlsLink& tabControls, const std::string& filePathName,
+                            cProcessingLayoutStepsLink& layout, std::function<void()> colourBySubsetChanged,
+                            std::function<void()> drawStereoSubsetLegend,
+                            std::function<void(int command)> runTabCommand);
   ~cProcessingMethodSettings() override;
   cProcessingMethodSettings(const cProcessingMethodSettings&) = delete;
   cProcessingMethodSettings& operator=(const cProcessingMethodSettings&) = delete;
@@ -76,6 +72,8 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   // This worksheet takes the values of the options dialog d and re-runs the tab it shows.
   void TakeProcessingOptions(frmDialog_ProcessingOptions& d, bool bMohr);
   void fDialog_ProcessingOptions_ChangeTab(int ActiveTab);
+  // The open options window turns to the page of worksheet tab `tab`.
+  void ProcessingOptionsPageFollows(int tab);
   void fDialog_ProcessingOptions_FormUnloaded();
   void SetProcessingOptionsStrings() override;
 
@@ -93,8 +91,6 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   std::string Get(const char* section, const char* key, const std::string& def) const;
   static void ReadBoolean(const std::string& text, bool& field, bool def);
   static void ReadInteger(const std::string& text, int& field, int def, int lo = -32768, int hi = 32767);
-  static void ReadLong(const std::string& text, forms::Color& field, forms::Color def);
-  static void ReadSingle(const std::string& text, float& field, float def);
 
   // ---- Settings set by the worksheet's opener (cProcessingMethodSettings_Properties.cpp) --------
   void AllowWarningMessages(bool v) override;
@@ -110,12 +106,19 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   // Clamped to 0..1 (anything not 0 or more gives 0); handed to the optimisation engine.
   void FctRatio(float v) override;
 
-  // ---- Weighting and the limiting cone angle (cProcessingMethodSettings_Controls.cpp) ----------
-  void chkWeighting_Click(int Index);
+  // ---- Options declared with the worksheet's controls (cProcessingMethodSettings_Declared.cpp) ---
+  // Every worksheet control an option's declaration names (ProcessingOptionKeys, SheetControls)
+  // wired to give the option the user's choice: the weighting boxes, the misfit-function lists
+  // and the mean cone angle switches.
+  void BindSheetOptions();
+  // The worksheet's value of every such option shown in its controls, with what follows it (the
+  // controls enabled by it, the engine told); a control finding the value it shows does nothing.
+  void ShowSheetOptions();
+
+  // ---- The limiting cone angle and the rose boxes (cProcessingMethodSettings_Controls.cpp) ----
   void txtRose_Change(int Index);
   void txtStatLimitingConeAngle_KeyPress(int Index, int& KeyAscii);
   void VscLimitConeAngle_Change(int Index);
-  void chkAutoLimitConeAngle_Click(int Index);
   void txtStatResults_GotFocus(int Index);
   void txtStatResults_LostFocus(int Index);
 
@@ -123,11 +126,26 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   void vscRoseStep_Change(int Index);
   void optRose_Click(int Index);
   void chkRose_Click(int Index);
-  void cboFct_Click(int Index);
   void cmdAutoUpdate_Click();
   void cmdUpdate_Click() override;
 
  private:
+  using Key = ProcessingOptionKeys::Key;
+  // Where the worksheet holds a declared option: the method options, but for the mean cone
+  // angle switch, held with the statistics settings.
+  double SheetValue(const Key& k) const;
+  void SheetValue(const Key& k, double v);
+  void ShowSheetOption(const Key& k);
+  // The user changed control index of k on the worksheet.
+  void SheetOptionClick(const Key& k, int index);
+  // What follows a change by the user: the tab of the weighting box clicked runs again; the
+  // optimisation runs with the new function; the statistics and P-B-T tabs with the new angle.
+  void WeightingChanged(int Index);
+  void MisfitFunctionChanged();
+  void AutoLimitConeAngleChanged(int Index);
+  // What follows a value wherever it comes from.
+  void FollowMisfitFunction();
+  void FollowAutoLimitConeAngle();
   // The P-B-T running separation text gets the header of the current axis net with this angle.
   void RewritePbtSeparationHeader(float angle);
   void LimitAngleToEngines();
@@ -162,23 +180,19 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
 
   cProcessingSubsetTreeLink& tree_;
 
-  cProcessingGraphicOptionsLink& graphics_;
-
-  cProcessingPointerLink& pointer_;
-
   cProcessingTabControlsLink& tabControls_;
 
-  cProcessingSheetLifecycleLink& lifecycle_;
+  // The path of the worksheet's file, as the worksheet holds it.
+  const std::string& filePathName_;
 
   cProcessingLayoutStepsLink& layout_;
 
-  cProcessingSubsetWindowsLink& subsetWindows_;
+  // Tells the open subset selection window the colouring by subset (the subset windows').
+  std::function<void()> colourBySubsetChanged_;
 
-  cProcessingTabDriverLink& tabDriver_;
+  // Draws the stereonet tab's subset legend (the tab driver's).
+  std::function<void()> drawStereoSubsetLegend_;
 
   std::function<void(int command)> runTabCommand_;
   std::unique_ptr<frmDialog_ProcessingOptions> fDialog_ProcessingOptions;
-  bool bFctListQuiet = false;
-  // While set, a click of either automatic switch does nothing (one gives the other its state).
-  bool bAutoLimitAngleMirror = false;
 };

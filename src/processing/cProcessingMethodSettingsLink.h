@@ -5,9 +5,11 @@
 // wire it and the tests.
 #include <string>
 
+#include "processing/cSelectionUpdateCommand.h"
+
 class frmDialog_ProcessingOptions;
 
-class cProcessingMethodSettingsLink {
+class cProcessingMethodSettingsLink : public cSelectionUpdateCommand {
  public:
   virtual ~cProcessingMethodSettingsLink() = default;
 
@@ -21,8 +23,7 @@ class cProcessingMethodSettingsLink {
   // A bar set from code: a value outside its range leaves it where it is. The bars so set are
   // VscLimitConeAngle, vscRoseStep and hscShearPhi; another name sets nothing.
   virtual void SetBarQuietly(const char* name, int index, int value) = 0;
-  // The Update command of the method tabs.
-  virtual void cmdUpdate_Click() = 0;
+  // cmdUpdate_Click (cSelectionUpdateCommand.h): the Update command of the method tabs.
   // Shows the misfit function of the method options wherever the worksheet names it: the
   // function labels of the optimisation and Mohr tabs, the grid's function column (gridHeader,
   // when the grid has that row and column) and both function lists (lists; a list already on the

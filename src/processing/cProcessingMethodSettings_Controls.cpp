@@ -28,17 +28,13 @@
 #include "processing/ProcessingPictureFocus.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/frmDialog_ProcessingOptions.h"
-#include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingTabControlsLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 using enum ProcessingDialogInFront;
 
-void cProcessingMethodSettings::chkWeighting_Click(int Index) {
-  if (flags_.bControlInitializing) return;
-  const int value = views_.sheet.chkWeighting(Index).Value();
-  options_.Weighting = value == 1;
-  const bool on = value != 0;
+void cProcessingMethodSettings::WeightingChanged(int Index) {
+  const bool on = options_.Weighting;
   if (dialogs_.bDialogLoaded[dlgProcessingOptions]) fDialog_ProcessingOptions->Weighting(options_.Weighting);
   // The engine of the box's tab, told and run at once; a failing step is passed over.
   switch (Index) {
@@ -81,10 +77,7 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
     case 4: {
       SetProcessingOptionsStrings();
       cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
-      // A grey box weighs as a ticked one.
-      ProcessingOptionValues options = options_;
-      options.Weighting = on;
-      e.Options(options);
+      e.Options(options_);
       e.ProcessPBT();
       e.PBTDrawPlot();
       e.PBTDrawPBT(-1);
@@ -112,12 +105,6 @@ void cProcessingMethodSettings::chkWeighting_Click(int Index) {
     }
     default: break;
   }
-  {
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    for (int i = 1; i <= 6; ++i)
-      if (i != Index) views_.sheet.chkWeighting(i).Value(value);
-  }
-  flags_.bControlInitializing = false;
   if (Index == 3) {
     // A pane that shows a separation goes back to its whole set.
     for (int k = 0; k <= 1; ++k) {
@@ -158,7 +145,7 @@ void cProcessingMethodSettings::RewritePbtSeparationHeader(float angle) {
   static const char* const kHeaders[] = {"", "Separation of p axes, limiting angle : ",
                                          "Separation of b axes, limiting angle : ",
                                          "Separation of t axes, limiting angle : "};
-  const int s = pointer_.CurrentPBTPicture();
+  const int s = focus_.currentPbtPicture;
   if (s < 1 || s > 3) return;
   tabControls_.StatSeparationText()[0] = kHeaders[s] + mOrvaneMain::SingleToLocaleString(angle) + "\xc2\xb0";
 }
@@ -218,10 +205,7 @@ void cProcessingMethodSettings::VscLimitConeAngle_Change(int Index) {
   worksheet_.RepositionLoadedFormsInFront();
 }
 
-void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
-  if (bAutoLimitAngleMirror) return;
-  const int state = views_.sheet.chkAutoLimitConeAngle(Index).Value();
-  display_.Stat.AutoLimitAngle = state == forms::vbChecked;
+void cProcessingMethodSettings::AutoLimitConeAngleChanged(int Index) {
   engines_.oProcessingStatInterface->Settings(display_);
   engines_.oProcessingStatInterface->LimitAngle(display_.Stat.LimitAngle);
   engines_.oProcessingPBTInterface->Settings(display_);
@@ -235,16 +219,8 @@ void cProcessingMethodSettings::chkAutoLimitConeAngle_Click(int Index) {
     engines_.oProcessingStatInterface->ProcessStatInitial(true);
   }
   flags_.bControlInitializing = false;
-  for (int i = 0; i <= 1; ++i) {
-    views_.sheet.txtStatLimitingConeAngle(i).Enabled(!display_.Stat.AutoLimitAngle);
-    views_.sheet.VscLimitConeAngle(i).Enabled(!display_.Stat.AutoLimitAngle);
-  }
   SetProcessingOptionsStrings();
-  {
-    forms::QuietGuard mirror(bAutoLimitAngleMirror);
-    views_.sheet.chkAutoLimitConeAngle(1 - Index).Value(state);
-  }
-  const int set = pointer_.CurrentPBTPicture();
+  const int set = focus_.currentPbtPicture;
   RerunLimitAngleTab(Index, set >= 1 && set <= 3 ? engines_.oProcessingPBTInterface->ActiveLimitAngle(set) : display_.Stat.LimitAngle);
   worksheet_.RepositionLoadedFormsInFront();
 }

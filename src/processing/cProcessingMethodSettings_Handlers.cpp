@@ -25,8 +25,8 @@
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetViews.h"
+#include "processing/RoseOptionKeys.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 namespace pg = ProcessingGridColumns;
@@ -56,49 +56,47 @@ void cProcessingMethodSettings::vscRoseStep_Change(int Index) {
   if (Index < 0 || Index > 5) return;
   const int value = views_.rose.vscRoseStep(Index).Value();
   auto text = [this](int i, const std::string& t) { views_.sheet.txtRose(i).Text(t); };
-  views_.rose.vscRoseStep(twin).Value(value);
-  {
-    if (Index == 0 || Index == 2) {
-      display_.Rose.RoseAperture = 36 - value;
-      text(0, std::to_string(display_.Rose.RoseAperture));
-      text(2, std::to_string(display_.Rose.RoseAperture));
-    } else if (Index == 1 || Index == 3) {
-      display_.Rose.RoseWeightingFactor = static_cast<float>(170 - value) / 100.0f;
-      const std::string t = mOrvaneMain::SingleToLocaleString(display_.Rose.RoseWeightingFactor);
-      text(1, t);
-      text(3, t);
-    } else {
-      display_.Rose.RoseBinSize = 4 - value;
-      if (display_.Rose.RoseBinSize >= 1 && display_.Rose.RoseBinSize <= 3) {
-        text(4, kBinSizeTexts[display_.Rose.RoseBinSize - 1]);
-        text(5, kBinSizes[display_.Rose.RoseBinSize - 1]);
-      }
+  // The bar's value first; its twin then finds the value in force and does nothing more.
+  bool changed = false;
+  auto take = [&changed](auto& field, auto v) {
+    changed = field != v;
+    field = v;
+  };
+  if (Index == 0 || Index == 2) {
+    take(display_.Rose.RoseAperture, 36 - value);
+    text(0, std::to_string(display_.Rose.RoseAperture));
+    text(2, std::to_string(display_.Rose.RoseAperture));
+  } else if (Index == 1 || Index == 3) {
+    take(display_.Rose.RoseWeightingFactor, static_cast<float>(170 - value) / 100.0f);
+    const std::string t = mOrvaneMain::SingleToLocaleString(display_.Rose.RoseWeightingFactor);
+    text(1, t);
+    text(3, t);
+  } else {
+    take(display_.Rose.RoseBinSize, 4 - value);
+    if (display_.Rose.RoseBinSize >= 1 && display_.Rose.RoseBinSize <= 3) {
+      text(4, kBinSizeTexts[display_.Rose.RoseBinSize - 1]);
+      text(5, kBinSizes[display_.Rose.RoseBinSize - 1]);
     }
   }
-  if (flags_.bControlInitializing) return;
-  {
-    SettingsStore& store = Services::settings();
-    store.SaveSetting("Orvane", "ProcessingOptions", "RoseBinSize", std::to_string(display_.Rose.RoseBinSize));
-    store.SaveSetting("Orvane", "ProcessingOptions", "RoseAperture", std::to_string(display_.Rose.RoseAperture));
-    store.SaveSetting("Orvane", "ProcessingOptions", "RoseWeightingFactor",
-                      mOrvaneMain::SingleToLocaleString(display_.Rose.RoseWeightingFactor));
-  }
+  views_.rose.vscRoseStep(twin).Value(value);
+  if (!changed || flags_.bControlInitializing) return;
+  RoseOptionKeys::Write(display_.Rose, Services::settings(), "Orvane",
+                        {"RoseBinSize", "RoseAperture", "RoseWeightingFactor"});
   runTabCommand_(-1);
   worksheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingMethodSettings::optRose_Click(int Index) {
-  if (flags_.bControlInitializing) return;
   auto option = [this](int i) -> forms::OptionButton& { return views_.rose.optRose(i); };
-  {
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    option(Index < 4 ? Index + 4 : Index - 4).Value(option(Index).Value());
-  }
+  // Buttons 1 and 5 choose the projection, 3 and 7 the moving average; 0, 4, 2 and 6 the others.
+  // The value first: the twin button then finds the value in force and does nothing more.
   const int kind = Index % 4;
-  if (kind <= 1) {
-    display_.Rose.RoseProjection = option(1).Value();
-  } else {
-    display_.Rose.RoseType = option(3).Value();
+  bool& value = kind <= 1 ? display_.Rose.RoseProjection : display_.Rose.RoseType;
+  const bool chosen = kind == 1 || kind == 3;
+  if (!option(Index).Value() || value == chosen) return;
+  value = chosen;
+  option(Index < 4 ? Index + 4 : Index - 4).Value(true);
+  if (kind > 1) {
     for (int i : {6, 9}) views_.sheet.lblRoses(i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
     for (int i : {0, 1}) views_.sheet.chkRose(i).Enabled(display_.Rose.RoseType);
     for (int i : {4, 5, 0, 2}) {
@@ -112,9 +110,7 @@ void cProcessingMethodSettings::optRose_Click(int Index) {
         views_.rose.vscRoseStep(i).Enabled(display_.Rose.RoseType);
       }
   }
-  SettingsStore& store = Services::settings();
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseProjection", TrueFalse(display_.Rose.RoseProjection));
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseType", TrueFalse(display_.Rose.RoseType));
+  RoseOptionKeys::Write(display_.Rose, Services::settings(), "Orvane", {"RoseProjection", "RoseType"});
   runTabCommand_(-1);
   worksheet_.RepositionLoadedFormsInFront();
 }
@@ -126,9 +122,12 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
   auto setBoxes = [&](const int (&list)[6], bool v) {
     for (int i : list) box(i).Value(mOrvaneMain::BooleanToCheckValue(v));
   };
+  // A box of two (the moving average's, the colouring's) gives the value first; its twins then
+  // find the value in force and do nothing more.
   if (Index == 0 || Index == 1) {
-    display_.Rose.RoseMovingAverageWeighting = box(Index).Value() != vb::vbUnchecked;
-    forms::QuietGuard quiet(flags_.bControlInitializing);
+    const bool on = box(Index).Value() != vb::vbUnchecked;
+    if (on == display_.Rose.RoseMovingAverageWeighting) return;
+    display_.Rose.RoseMovingAverageWeighting = on;
     box(Index == 0 ? 1 : 0).Value(box(Index).Value());
   } else if (Index == 2) {
     display_.Rose.NetRoseBG = box(Index).Value() != vb::vbUnchecked;
@@ -144,31 +143,28 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
   } else if (Index == 5) {
     display_.Rose.NetRoseLineament = ticked;
     display_.Rose.NetRoseOrder = 2;
-  } else if (In(Index, kColorBySubsetBoxes)) {
-    display_.Subsets.ColorBySubset = ticked;
+  } else if (In(Index, kColorBySubsetBoxes) || In(Index, kColorByFrohlichBoxes)) {
+    // The colouring boxes may show none while a tendency is drawn (the tendency switch unticks
+    // them and keeps the colouring): a tick always takes, and the other boxes follow quietly.
+    const bool bySubset = In(Index, kColorBySubsetBoxes);
+    bool& own = bySubset ? display_.Subsets.ColorBySubset : display_.Subsets.ColorByFrohlich;
+    bool& other = bySubset ? display_.Subsets.ColorByFrohlich : display_.Subsets.ColorBySubset;
+    own = ticked;
     forms::QuietGuard quiet(flags_.bControlInitializing);
-    setBoxes(kColorBySubsetBoxes, display_.Subsets.ColorBySubset);
-    if (display_.Subsets.ColorBySubset) {
-      display_.Subsets.ColorByFrohlich = false;
-      setBoxes(kColorByFrohlichBoxes, false);
-    }
-  } else if (In(Index, kColorByFrohlichBoxes)) {
-    display_.Subsets.ColorByFrohlich = ticked;
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    setBoxes(kColorByFrohlichBoxes, display_.Subsets.ColorByFrohlich);
-    if (display_.Subsets.ColorByFrohlich) {
-      display_.Subsets.ColorBySubset = false;
-      setBoxes(kColorBySubsetBoxes, false);
+    setBoxes(bySubset ? kColorBySubsetBoxes : kColorByFrohlichBoxes, own);
+    if (own) {
+      other = false;
+      setBoxes(bySubset ? kColorByFrohlichBoxes : kColorBySubsetBoxes, false);
     }
   }
   if (In(Index, kColorBySubsetBoxes) || In(Index, kColorByFrohlichBoxes))
-    subsetWindows_.PushColorBySubsetToWindow();
+    colourBySubsetChanged_();
   if (Index >= 8 && Index <= 17) {
-    // Colouring by subset or by class switches the tendency displays off.
-    forms::QuietGuard quiet(flags_.bDesactivatechkSmoothing_Click);
-    for (int i = 0; i <= 3; ++i) views_.sheet.chkSmoothing(i).Value(vb::vbUnchecked);
+    // Colouring by subset or by class switches the tendency displays off; their boxes follow and,
+    // finding the value they show, do nothing more.
     display_.Method.SlipTendency = false;
     display_.Method.DilationTendency = false;
+    for (int i = 0; i <= 3; ++i) views_.sheet.chkSmoothing(i).Value(vb::vbUnchecked);
   }
   if (Index == 0 || Index == 1) {
     const bool on = box(Index).Value() == vb::vbChecked;
@@ -177,8 +173,8 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
       views_.rose.vscRoseStep(i).Enabled(on);
     }
   }
+  RoseOptionKeys::Write(display_.Rose, Services::settings(), "Orvane", {"RoseMovingAverageWeighting"});
   SettingsStore& store = Services::settings();
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseMovingAverageWeighting", TrueFalse(display_.Rose.RoseMovingAverageWeighting));
   store.SaveSetting("Orvane", "ProcessingOptions", "RoseFrequencyLines", TrueFalse(display_.Rose.RoseFrequencyLines));
   store.SaveSetting("Orvane", "ProcessingOptions", "RoseBySubset", TrueFalse(display_.Rose.RoseBySubset));
   store.SaveSetting("Orvane", "ProcessingOptions", "RoseOrder", TrueFalse(display_.Rose.RoseOrder));
@@ -191,22 +187,17 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
 
 // ---- Misfit function ------------------------------------------------------------------------
 
-void cProcessingMethodSettings::cboFct_Click(int Index) {
-  if (bFctListQuiet) return;
-  if (!flags_.bControlInitializing) {
-    auto& list = views_.shear.cboFct(Index);
-    if (list.ListIndex() < 0 || list.ListIndex() >= kMisfitFunctionCount) return;
-    options_.OptimFct = MisfitFunctionAt(list.ListIndex());
-    forms::QuietGuard quiet(bFctListQuiet);
-    views_.shear.cboFct(Index == 1 ? 0 : 1).ListIndex(FunctionListIndex(options_.OptimFct));
-  }
-  ShowMisfitFunction(true, false);
+void cProcessingMethodSettings::FollowMisfitFunction() {
   if (engines_.oProcessingShearInterface) engines_.oProcessingShearInterface->Options(options_);
   const MisfitFunctionInfo& function = FunctionInfo(options_.OptimFct);
   // The slip-sense search applies to the functions of the misfit angle.
   views_.shear.cmdSigmaOptimize(4).Enabled(function.readsMisfitAngle);
   views_.shear.cboFct(0).ToolTipText(function.description);
-  if (flags_.bControlInitializing || !engines_.oProcessingShearInterface) return;
+}
+
+void cProcessingMethodSettings::MisfitFunctionChanged() {
+  ShowMisfitFunction(true, false);
+  if (!engines_.oProcessingShearInterface) return;
   engines_.oProcessingShearInterface->ProcessShear();
   // The net's title and histogram name the function whose values the tab shows.
   engines_.oProcessingShearInterface->ShearDrawPlot();

@@ -25,7 +25,6 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingMethodSettingsSheetLink.h"
-#include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 void cProcessingMethodSettings::AllowWarningMessages(bool v) {
@@ -68,7 +67,7 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
         forms::PictureBox& legend = views_.stereonet.pctStereonet(1);
         legend.AutoRedraw(true);
         legend.Surface().Cls();
-        tabDriver_.DrawStereoSubsetLegend();
+        drawStereoSubsetLegend_();
         legend.AutoRedraw(false);
       }
       break;

@@ -39,8 +39,10 @@ void cProcessingPointer::GraphicsPopup(forms::PictureBox& picture, int Index, fl
 
 // ---- P-B-T tab ----------------------------------------------------------------------------------
 
+const int& cProcessingPointer::CurrentPBTPicture() const { return focus_.currentPbtPicture; }
+
 void cProcessingPointer::pctPBT_GotFocus(int Index) {
-  intCurrentPBTPicture = Index;
+  focus_.currentPbtPicture = Index;
   auto& caption = views_.pbt.lblPBTan(32);
   auto& count = views_.sheet.cmbStatSubsets(2);
   auto& assess = views_.sheet.cmdStatSubsets(2);

@@ -89,7 +89,7 @@ class cProcessingPointer : public cProcessingPointerLink {
   int RotationAxis() const { return intRotationAxis; }
   float RotationAngle() const { return sngRotationAngle; }
   // The net of the P-B-T tab that took the focus last (0 the main net, 1-3 the p, b and t nets).
-  const int& CurrentPBTPicture() const override { return intCurrentPBTPicture; }
+  const int& CurrentPBTPicture() const override;
   // The pressed flags the read-out runs under.
   bool StereonetMouseDown() const { return bStereonetMouseDown; }
   bool RotationMouseDown(int i) const { return bRotationMouseDown.at(static_cast<std::size_t>(i)); }
@@ -152,7 +152,6 @@ class cProcessingPointer : public cProcessingPointerLink {
   std::array<bool, 2> bStatMouseDown{};
   std::array<bool, 4> bPBTMouseDown{};
   std::array<bool, 2> bRotationMouseDown{};
-  int intCurrentPBTPicture = 0;
   int intPBTLastButton = 0;
   // The axis, 1 to 3, whose subsets the P-B-T tab's count caption names (0 before any).
   int intPBTSubsetsCaption = 0;

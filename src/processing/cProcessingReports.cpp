@@ -41,7 +41,6 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
@@ -81,11 +80,10 @@ cProcessingReports::cProcessingReports(const ProcessingSheetViews& views, cProce
                                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                                        ProcessingRunState& run, cProcessingSolutionsLink& solutions,
                                        cProcessingResultsOutputLink& results, cProcessingSheetLifecycleLink& lifecycle,
-                                       cProcessingSubsetWindowsLink& subsetWindows,
-                                       const cProcessingLayoutStepsLink& layout)
+                                       cProcessingSubsetWindowsLink& subsetWindows)
     : views_(views), worksheet_(worksheet), engines_(engines), options_(options), dialogs_(dialogs),
       switches_(switches), run_(run), solutions_(solutions), results_(results), lifecycle_(lifecycle),
-      subsetWindows_(subsetWindows), layout_(layout) {}
+      subsetWindows_(subsetWindows) {}
 
 // ---- Steps the reports take on the worksheet -----------------------------------------------------
 
@@ -367,7 +365,7 @@ cProcessingReports::ReportInputs cProcessingReports::GatherReportInputs() const 
   r.context.DataFileName = cOrvaneFileName().GetFileNameExtension(lifecycle_.FilePathName());
   r.context.Site = SiteOf(results_);
   r.context.FunctionLabel = MisfitFunctionName(options_.OptimFct);
-  r.context.WideNets = layout_.State().bGraphicSidePanel;
+  r.context.WideNets = wideNets_();
   const DateTime now = Services::clock().Now();
   r.context.Date = ShortDateText(now.year, now.month, now.day);
   r.solutions = SolutionEntries();

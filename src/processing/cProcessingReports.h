@@ -26,7 +26,6 @@ class cProcessingSolutionsLink;
 class cProcessingResultsOutputLink;
 class cProcessingSheetLifecycleLink;
 class cProcessingSubsetWindowsLink;
-class cProcessingLayoutStepsLink;
 
 namespace SolutionReports {
 struct SolutionEntry;
@@ -43,8 +42,7 @@ class cProcessingReports final : public cProcessingReportsLink {
                      ProcessingEngines& engines, const ProcessingOptionValues& options,
                      ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
                      cProcessingSolutionsLink& solutions, cProcessingResultsOutputLink& results,
-                     cProcessingSheetLifecycleLink& lifecycle, cProcessingSubsetWindowsLink& subsetWindows,
-                     const cProcessingLayoutStepsLink& layout);
+                     cProcessingSheetLifecycleLink& lifecycle, cProcessingSubsetWindowsLink& subsetWindows);
   cProcessingReports(const cProcessingReports&) = delete;
   cProcessingReports& operator=(const cProcessingReports&) = delete;
 
@@ -74,6 +72,9 @@ class cProcessingReports final : public cProcessingReportsLink {
   // How the worksheet marks the data its tree selects; the replay of all solutions gives the
   // user's selection back with it when it ends.
   void SelectionMarker(std::function<void()> f) { markSelection_ = std::move(f); }
+  // Whether the worksheet's nets stand beside a wide graphic panel (its layout's state); the
+  // reports' nets then hold the stress symbol inside the picture. False until it is given.
+  void WideNets(std::function<bool()> f) { wideNets_ = std::move(f); }
 
  private:
   void ApplySolution(int solution);
@@ -112,7 +113,7 @@ class cProcessingReports final : public cProcessingReportsLink {
 
   cProcessingSubsetWindowsLink& subsetWindows_;
 
-  const cProcessingLayoutStepsLink& layout_;
+  std::function<bool()> wideNets_ = [] { return false; };
   TabRun tabRunDouble_;
   SolutionApply applySolutionDouble_;
   GraphicsExport exportAllGraphicsDouble_;

@@ -45,7 +45,7 @@
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutStepsLink.h"
-#include "processing/cProcessingIndexCommandsLink.h"
+#include "processing/cWorkingIndexUndo.h"
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
@@ -299,7 +299,7 @@ void cProcessingShearCommands::cmdShearSeparate_Click() {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   if (diederCommands_.SeparationRefused("Shear Data Separation ", [&e] { return e.RefusesSeparation(); })) return;
   RunShearSeparation("Shear Data Separation ", true, false, [&] {
-    indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
+    indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
     // The data above the threshold the user set are rejected; the step is reset afterwards.
     tabDriver_.Trace("Shear.ShearCountSeparateData(True)");
     e.ShearCountSeparateData(true, false);

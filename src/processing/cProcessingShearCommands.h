@@ -26,7 +26,7 @@ struct ProcessingPictureFocus;
 class cProcessingWorksheetLink;
 class cProcessingShearCommandsSheetLink;
 class cProcessingSubsetTreeLink;
-class cProcessingIndexCommandsLink;
+class cWorkingIndexUndo;
 class cProcessingTabDriverLink;
 class cProcessingStressControlsLink;
 class cProcessingSubsetWindowsLink;
@@ -52,7 +52,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   // The sibling parts the commands call, each through its link.
   struct Parts {
     cProcessingSubsetTreeLink& tree;
-    cProcessingIndexCommandsLink& indexCommands;
+    cWorkingIndexUndo& indexUndo;
     cProcessingTabDriverLink& tabDriver;
     cProcessingStressControlsLink& stressControls;
     cProcessingSubsetWindowsLink& subsetWindows;
@@ -70,7 +70,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
                            ProcessingPictureFocus& focus, const Parts& parts)
       : views_(views), worksheet_(worksheet), sheet_(sheet), engines_(engines), display_(display),
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), focus_(focus),
-        tree_(parts.tree), indexCommands_(parts.indexCommands), tabDriver_(parts.tabDriver),
+        tree_(parts.tree), indexUndo_(parts.indexUndo), tabDriver_(parts.tabDriver),
         stressControls_(parts.stressControls), subsetWindows_(parts.subsetWindows),
         methodSettings_(parts.methodSettings), solutions_(parts.solutions), layout_(parts.layout),
         diederCommands_(parts.diederCommands), gridEditor_(parts.gridEditor) {}
@@ -160,7 +160,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   ProcessingRunState& run_;
   ProcessingPictureFocus& focus_;
   cProcessingSubsetTreeLink& tree_;
-  cProcessingIndexCommandsLink& indexCommands_;
+  cWorkingIndexUndo& indexUndo_;
   cProcessingTabDriverLink& tabDriver_;
   cProcessingStressControlsLink& stressControls_;
   cProcessingSubsetWindowsLink& subsetWindows_;

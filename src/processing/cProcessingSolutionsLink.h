@@ -7,9 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "processing/cSolutionStepRecorder.h"
+
 class frmDialog_SolutionManagement;
 
-class cProcessingSolutionsLink {
+class cProcessingSolutionsLink : public cSolutionStepRecorder {
  public:
   virtual ~cProcessingSolutionsLink() = default;
 
@@ -71,9 +73,7 @@ class cProcessingSolutionsLink {
   virtual bool KeepTensorOnTabChange() const = 0;
   virtual bool& KeepTensorOnTabChangeFlag() = 0;
 
-  // A processing step's result written into the selected record while recording: the method
-  // tag and tensor of the tab in front, the used subsets, the tab's options and initial data.
-  virtual void RecordStep() = 0;
+  // RecordStep (cSolutionStepRecorder.h): the step written into the selected record.
   // Back to the solution applied before ("Undo Solution").
   virtual void Undo() = 0;
   // The separation window's solution index chosen in the list and updated.

@@ -36,7 +36,6 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingStressSeparationSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
@@ -83,7 +82,7 @@ cProcessingStressSeparation::cProcessingStressSeparation(const ProcessingSheetVi
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), sheet_(sheet), engines_(engines),
       options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
       solutions_(parts.solutions), indexCommands_(parts.indexCommands), methodSettings_(parts.methodSettings),
-      lifecycle_(parts.lifecycle), tree_(parts.tree), subsetWindows_(parts.subsetWindows) {}
+      filePathName_(parts.filePathName), tree_(parts.tree), subsetWindows_(parts.subsetWindows) {}
 cProcessingStressSeparation::~cProcessingStressSeparation() = default;
 
 frmDialog_SeparateFSD& cProcessingStressSeparation::MakeDialog() {
@@ -99,7 +98,7 @@ void cProcessingStressSeparation::mnuDataSeparateFSD_Click() {
   d.shearFctMax(options_.ShearFctMax);
   d.ShearIFA(options_.ShearIFA);
   d.IndexRejectedData(std::to_string(options_.IndexRejectedData));
-  d.FilePathName(lifecycle_.FilePathName());
+  d.FilePathName(filePathName_);
   d.FctVariabilityPercent(options_.FctVariabilityPercent);
   d.ZOrder(0);
   for (int i = 0; i <= 3; ++i) d.UseSlipSense(i, options_.UseSlipSense.at(static_cast<std::size_t>(i)));

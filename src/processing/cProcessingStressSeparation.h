@@ -29,7 +29,6 @@ class cProcessingStressSeparationSheetLink;
 class cProcessingSolutionsLink;
 class cProcessingIndexCommandsLink;
 class cProcessingMethodSettingsLink;
-class cProcessingSheetLifecycleLink;
 class cProcessingSubsetTreeLink;
 class cProcessingSubsetWindowsLink;
 class frmDialog_SeparateFSD;
@@ -43,7 +42,8 @@ class cProcessingStressSeparation {
     cProcessingSolutionsLink& solutions;
     cProcessingIndexCommandsLink& indexCommands;
     cProcessingMethodSettingsLink& methodSettings;
-    cProcessingSheetLifecycleLink& lifecycle;
+    // The path of the worksheet's file, as the worksheet holds it.
+    const std::string& filePathName;
     cProcessingSubsetTreeLink& tree;
     cProcessingSubsetWindowsLink& subsetWindows;
   };
@@ -106,7 +106,7 @@ class cProcessingStressSeparation {
   cProcessingSolutionsLink& solutions_;
   cProcessingIndexCommandsLink& indexCommands_;
   cProcessingMethodSettingsLink& methodSettings_;
-  cProcessingSheetLifecycleLink& lifecycle_;
+  const std::string& filePathName_;
   cProcessingSubsetTreeLink& tree_;
   cProcessingSubsetWindowsLink& subsetWindows_;
   std::unique_ptr<frmDialog_SeparateFSD> dialog_;

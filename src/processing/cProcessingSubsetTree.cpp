@@ -21,7 +21,7 @@
 #include "engines/cProcessingSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingGridEditorLink.h"
-#include "processing/cProcessingSolutionsLink.h"
+#include "processing/cSolutionStepRecorder.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;

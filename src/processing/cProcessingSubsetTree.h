@@ -25,7 +25,7 @@ struct cProcessingSheetFlags;
 class cProcessingGridEditorLink;
 class cProcessingRows;
 class cProcessingSheetLink;
-class cProcessingSolutionsLink;
+class cSolutionStepRecorder;
 class cProcessingWorksheetLink;
 
 namespace forms {
@@ -42,7 +42,7 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   cProcessingSubsetTree(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                         cProcessingSheetLink& sheetLink, const EngineSettings& display,
                         const ProcessingOptionValues& options, cProcessingSheetFlags& flags,
-                        cProcessingSolutionsLink& solutions, cProcessingGridEditorLink& gridEditor,
+                        cSolutionStepRecorder& solutions, cProcessingGridEditorLink& gridEditor,
                         cProcessingSelection& selection);
   ~cProcessingSubsetTree() override;
   cProcessingSubsetTree(const cProcessingSubsetTree&) = delete;
@@ -179,7 +179,7 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   const EngineSettings& display_;
   const ProcessingOptionValues& options_;
   cProcessingSheetFlags& flags_;
-  cProcessingSolutionsLink& solutions_;
+  cSolutionStepRecorder& solutions_;
   cProcessingGridEditorLink& gridEditor_;
   cProcessingSelection& selection_;
   int selectionObserver_ = 0;

@@ -34,7 +34,7 @@ void cProcessingSubsetTree::WrongWorkingIndex(cProcessingRows& rows, int row) co
 cProcessingSubsetTree::cProcessingSubsetTree(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                                              cProcessingSheetLink& sheetLink, const EngineSettings& display,
                                              const ProcessingOptionValues& options, cProcessingSheetFlags& flags,
-                                             cProcessingSolutionsLink& solutions,
+                                             cSolutionStepRecorder& solutions,
                                              cProcessingGridEditorLink& gridEditor, cProcessingSelection& selection)
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), display_(display), options_(options),
       flags_(flags), solutions_(solutions), gridEditor_(gridEditor), selection_(selection) {

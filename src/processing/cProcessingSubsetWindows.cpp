@@ -29,8 +29,7 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/cProcessingSubsetWindowsSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cProcessingIndexCommandsLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/cWorkingIndexUndo.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
@@ -42,13 +41,13 @@ cProcessingSubsetWindows::cProcessingSubsetWindows(
     cProcessingSubsetWindowsSheetLink& sheet, ProcessingEngines& engines, EngineSettings& display,
     ProcessingOptionValues& options, cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
     ProcessingSheetSwitches& switches, ProcessingRunState& run, cProcessingSubsetTreeLink& tree,
-    cProcessingSolutionsLink& solutions, cProcessingIndexCommandsLink& indexCommands,
-    cProcessingStressControlsLink& stressControls, cProcessingSheetLifecycleLink& lifecycle,
+    cProcessingSolutionsLink& solutions, cWorkingIndexUndo& indexUndo,
+    cProcessingStressControlsLink& stressControls, const std::string& filePathName,
     cProcessingShearCommandsLink& shearCommands, cProcessingGraphicOptionsLink& graphics)
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), subsetSheet_(sheet), engines_(engines),
       display_(display), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
-      tree_(tree), solutions_(solutions), indexCommands_(indexCommands), stressControls_(stressControls),
-      lifecycle_(lifecycle), shearCommands_(shearCommands), graphics_(graphics) {}
+      tree_(tree), solutions_(solutions), indexUndo_(indexUndo), stressControls_(stressControls),
+      filePathName_(filePathName), shearCommands_(shearCommands), graphics_(graphics) {}
 cProcessingSubsetWindows::~cProcessingSubsetWindows() = default;
 
 void cProcessingSubsetWindows::Create() {
@@ -101,7 +100,7 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_ApplySeparation(bool bA
                      vb::vbExclamation, "Assess to Subset");
     return;
   }
-  indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separation");
+  indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separation");
   auto& grid = views_.sheet.DataNew();
   const int lastData = pg::LastDataRow(grid);
   const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),
@@ -183,7 +182,7 @@ void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
   d.ColorBySubset(display_.Subsets.ColorBySubset);
   d.LoadSolutionCombo();
   d.Show(forms::vbModeless);
-  d.FilePathName(lifecycle_.FilePathName());
+  d.FilePathName(filePathName_);
   dialogs_.bDialogLoaded[dlgSubsetSelection] = true;
   worksheet_.RepositionLoadedFormsInFront();
 }

@@ -26,9 +26,8 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
-class cProcessingIndexCommandsLink;
+class cWorkingIndexUndo;
 class cProcessingStressControlsLink;
-class cProcessingSheetLifecycleLink;
 class cProcessingShearCommandsLink;
 class cProcessingGraphicOptionsLink;
 class frmDialog_StatAssessIndexes;
@@ -42,8 +41,8 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
                            cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
-                           cProcessingIndexCommandsLink& indexCommands,
-                           cProcessingStressControlsLink& stressControls, cProcessingSheetLifecycleLink& lifecycle,
+                           cWorkingIndexUndo& indexUndo,
+                           cProcessingStressControlsLink& stressControls, const std::string& filePathName,
                            cProcessingShearCommandsLink& shearCommands, cProcessingGraphicOptionsLink& graphics);
   ~cProcessingSubsetWindows() override;
   cProcessingSubsetWindows(const cProcessingSubsetWindows&) = delete;
@@ -113,11 +112,12 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
 
   cProcessingSolutionsLink& solutions_;
 
-  cProcessingIndexCommandsLink& indexCommands_;
+  cWorkingIndexUndo& indexUndo_;
 
   cProcessingStressControlsLink& stressControls_;
 
-  cProcessingSheetLifecycleLink& lifecycle_;
+  // The path of the worksheet's file, as the worksheet holds it.
+  const std::string& filePathName_;
 
   cProcessingShearCommandsLink& shearCommands_;
 

@@ -17,10 +17,9 @@ struct cProcessingSheetFlags;
 struct ProcessingSheetSwitches;
 class cProcessingWorksheetLink;
 class cProcessingSheetLink;
-class cProcessingIndexCommandsLink;
+class cWorkingIndexUndo;
 class cProcessingDiederCommandsLink;
-class cProcessingPointerLink;
-class cProcessingMethodSettingsLink;
+class cSelectionUpdateCommand;
 class cProcessingLayoutStepsLink;
 class cProcessingSubsetWindowsLink;
 
@@ -32,10 +31,11 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
  public:
   // The sibling parts the controls call, each through its link.
   struct Parts {
-    cProcessingIndexCommandsLink& indexCommands;
+    cWorkingIndexUndo& indexUndo;
     cProcessingDiederCommandsLink& diederCommands;
-    cProcessingPointerLink& pointer;
-    cProcessingMethodSettingsLink& methodSettings;
+    // The P-B-T net the pointer chose last (1 to 3, 0 before any), as the worksheet holds it.
+    const int& currentPbtPicture;
+    cSelectionUpdateCommand& update;
     cProcessingLayoutStepsLink& layout;
     cProcessingSubsetWindowsLink& subsetWindows;
   };
@@ -43,8 +43,8 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
                          cProcessingSheetLink& sheetLink, ProcessingEngines& engines, cProcessingSheetFlags& flags,
                          ProcessingSheetSwitches& switches, const Parts& parts)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), flags_(flags),
-        switches_(switches), indexCommands_(parts.indexCommands), diederCommands_(parts.diederCommands),
-        pointer_(parts.pointer), methodSettings_(parts.methodSettings), layout_(parts.layout),
+        switches_(switches), indexUndo_(parts.indexUndo), diederCommands_(parts.diederCommands),
+        currentPbtPicture_(parts.currentPbtPicture), update_(parts.update), layout_(parts.layout),
         subsetWindows_(parts.subsetWindows) {}
   cProcessingTabControls(const cProcessingTabControls&) = delete;
   cProcessingTabControls& operator=(const cProcessingTabControls&) = delete;
@@ -106,10 +106,10 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
   ProcessingEngines& engines_;
   cProcessingSheetFlags& flags_;
   ProcessingSheetSwitches& switches_;
-  cProcessingIndexCommandsLink& indexCommands_;
+  cWorkingIndexUndo& indexUndo_;
   cProcessingDiederCommandsLink& diederCommands_;
-  cProcessingPointerLink& pointer_;
-  cProcessingMethodSettingsLink& methodSettings_;
+  const int& currentPbtPicture_;
+  cSelectionUpdateCommand& update_;
   cProcessingLayoutStepsLink& layout_;
   cProcessingSubsetWindowsLink& subsetWindows_;
   std::array<NucleusPicking, 4> PBTPickings{};  // axis sets 1 (p), 2 (b), 3 (t)

@@ -27,10 +27,9 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cProcessingIndexCommandsLink.h"
+#include "processing/cWorkingIndexUndo.h"
 #include "processing/cProcessingDiederCommandsLink.h"
-#include "processing/cProcessingPointerLink.h"
-#include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cSelectionUpdateCommand.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -122,7 +121,7 @@ void cProcessingTabControls::PbtApplyPendingUpdate() {
     cProcessingPBTInterface& e;
     ~Plot() { e.DesactivatePBTProcessPlot(false); }
   } plot{e};
-  methodSettings_.cmdUpdate_Click();
+  update_.cmdUpdate_Click();
   // The processing the update ran ended with the engine's threshold update, which leaves the bar
   // counting again.
   flags_.bPBTvscTreshold_ChangeDesactivate = false;
@@ -182,7 +181,7 @@ void cProcessingTabControls::CmdPbt_Click(int Index) {
         e.PBTCountSeparateData(false, true);
         break;
       case 0: {
-        indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
+        indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
         PbtApplyPendingUpdate();
         auto& grid = views_.sheet.DataNew();
         struct Quiet {
@@ -233,7 +232,7 @@ void cProcessingTabControls::cmbStatSubsets_Click(int Index) {
   }
   cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;
   const int item = e.AxisSubsets() - 1;
-  const int set = pointer_.CurrentPBTPicture();
+  const int set = currentPbtPicture_;
   auto& caption = views_.pbt.txtPBTLimAngle();
   if (item <= 0) {
     caption.Text("Limit. intersect. angle");

@@ -38,9 +38,6 @@ void frmOrvaneProcessingSheet::WireHandlers() {
   for (int i = 0; i <= 17; ++i)
     if (auto* box = dynamic_cast<forms::CheckBox*>(Find("chkRose", i)))
       box->Click = [&methodSettings = methodSettings_, i] { methodSettings.chkRose_Click(i); };
-  for (int i = 0; i <= 1; ++i)
-    if (auto* list = dynamic_cast<forms::ComboBox*>(Find("cboFct", i)))
-      list->Click = [&methodSettings = methodSettings_, i] { methodSettings.cboFct_Click(i); };
   Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Click = [this] {
     auto& item = Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets");
     item.Checked(!item.Checked());

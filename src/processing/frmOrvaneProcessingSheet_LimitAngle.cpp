@@ -1,6 +1,5 @@
 // The limiting cone angle controls and the focus of the results texts wired to the method settings
 // part (cProcessingMethodSettings), which handles them.
-#include "engines/cProcessingStatInterface.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
@@ -19,17 +18,6 @@ void frmOrvaneProcessingSheet::WireLimitAngleControls() {
     };
     Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Change = [&methodSettings = methodSettings_, i] {
       methodSettings.VscLimitConeAngle_Change(i);
-    };
-    // The statistics engine keeps the active angles while either box is ticked; it is told of
-    // every change before the handler.
-    auto& meanCone = Ctl<forms::CheckBox>("chkAutoLimitConeAngle", i);
-    meanCone.Click = [this, i, &meanCone] {
-      if (auto& stat = engines_.oProcessingStatInterface) {
-        StatTabChoices choices = stat->TabChoices();
-        choices.MeanConeAngle[static_cast<std::size_t>(i)] = meanCone.Value() == forms::vbChecked;
-        stat->TabChoices(choices);
-      }
-      methodSettings_.chkAutoLimitConeAngle_Click(i);
     };
   }
   for (int i = 0; i <= 2; ++i) {

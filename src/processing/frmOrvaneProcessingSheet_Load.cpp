@@ -139,6 +139,8 @@ void frmOrvaneProcessingSheet::Form_Load() {
   Ctl<forms::CommandButton>("cmdSolution", 0).Visible(false);
   Ctl<forms::CommandButton>("cmdSolution", 1).Visible(false);
 
+  // The graphic options first: the method settings show the rose and colouring switches they hold.
+  graphics_.LoadGraphicOptionSettings();
   methodSettings_.LoadProcessingSettings();
   graphics_.LoadGraphicPropertiesSettings();
 }

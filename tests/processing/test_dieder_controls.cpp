@@ -418,7 +418,6 @@ TEST_F(DiederTab, TendencySwitchesGoInPairsAndExcludeEachOther) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     {
-      forms::QuietGuard quiet(sheet.Flags().bDesactivatechkSmoothing_Click);
       for (int i : {0, 1, 2, 3}) Check(i).Value(forms::vbUnchecked);
       for (int i : c.cleared) Check(i).Value(forms::vbChecked);
       forms::QuietGuard initializing(sheet.Flags().bControlInitializing);

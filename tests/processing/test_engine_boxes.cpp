@@ -94,10 +94,7 @@ TEST(EngineBoxes, TheOneByOneChecksReachTheirEngines)
         }
         check.UserClick();
         EXPECT_FALSE(c.engineCopy(fx.sheet));
-        {
-            forms::QuietGuard quiet(fx.sheet.Flags().bDesactivatechkSmoothing_Click);
-            check.Value(forms::vbChecked);
-        }
+        check.Value(forms::vbChecked);
         EXPECT_TRUE(c.engineCopy(fx.sheet));
     }
 }

@@ -85,8 +85,8 @@ struct SettingsSheet : cProcessingWorksheetLink,
   // The worksheets loaded with this one, this one included.
   std::vector<cProcessingGraphicOptions*> loaded;
   Log log;
-  cProcessingGraphicOptions part{views,       *this, *this,    *this, display, options, flags, dialogs,
-                                 switches,    *this, *this, *this};
+  cProcessingGraphicOptions part{views,    *this, *this,   *this, display, options, flags, dialogs,
+                                 switches, path,  *this,   [this] { log.push_back("colour window"); }};
 
   explicit SettingsSheet(std::string file) : path(std::move(file)) {
     CreateProcessingSheetControls(form);

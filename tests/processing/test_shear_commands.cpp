@@ -510,10 +510,7 @@ TEST(ShearMenus, OnTheRightDihedronTabTheyRunItsSeparations) {
   t.Tabs().Tab(5);  // the tab driver runs the right dihedron
   ASSERT_GT(t.sheet.DiederEngine().DataCount(), 0);
   // Auto Reject asks first (one by one, more valid data than the limit); No changes nothing.
-  {
-    forms::QuietGuard quiet(t.sheet.Flags().bDesactivatechkSmoothing_Click);
-    t.sheet.Ctl<forms::CheckBox>("chkSmoothing", 5).Value(1);
-  }
+  t.sheet.Ctl<forms::CheckBox>("chkSmoothing", 5).Value(1);
   t.sheet.AutoRefreshLimit(1);
   const std::vector<std::string> indexes = [&] {
     std::vector<std::string> v;

@@ -273,15 +273,15 @@ class TabControlsPartLinks : public ::testing::Test {
   FakeWorksheet worksheet{log};
   FakeIndexCommands indexCommands{log};
   FakeDiederCommands diederCommands{log};
-  FakePointer pointer;
+  int pbtPicture = 0;
   FakeMethodSettings methodSettings{log};
   FakeLayout layout{log};
   FakeSubsetWindows subsetWindows{log};
   ProcessingEngines engines;
   ProcessingSheetSwitches switches;
   cProcessingTabControls part{views, worksheet, worksheet, engines, worksheet.flags, switches,
-                              {.indexCommands = indexCommands, .diederCommands = diederCommands,
-                               .pointer = pointer, .methodSettings = methodSettings, .layout = layout,
+                              {.indexUndo = indexCommands, .diederCommands = diederCommands,
+                               .currentPbtPicture = pbtPicture, .update = methodSettings, .layout = layout,
                                .subsetWindows = subsetWindows}};
 };
 
@@ -436,8 +436,8 @@ class DiederCommandsPartLinks : public ::testing::Test {
   std::vector<int> tabCommands;
   cProcessingDiederCommands part{views, worksheet, worksheet, engines, display, worksheet.flags, dialogs,
                                  switches, focus,
-                                 {.indexCommands = indexCommands, .pointer = pointer, .solutions = solutions,
-                                  .methodSettings = methodSettings, .shearCommands = shearCommands},
+                                 {.indexUndo = indexCommands, .pointer = pointer, .recorder = solutions,
+                                  .update = methodSettings, .shearCommands = shearCommands},
                                  [this](int command) { tabCommands.push_back(command); }};
 };
 

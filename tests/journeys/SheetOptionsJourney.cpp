@@ -1,0 +1,194 @@
+// The processing worksheet's own option controls through the real widgets: the weighting boxes,
+// the misfit-function lists, the mean cone angle switches, the tendency boxes and the rose
+// controls. A click reaches the option, its twin controls and the engine's parameters; the rose
+// controls store their option at once, the others with the options window's "OK && Save"; and a
+// worksheet opened again on the file shows what was stored.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include "Journey.h"
+#include "engines/cProcessingRosesInterface.h"
+#include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingStatInterface.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/VScrollBar.h"
+#include "platform/services/Services.h"
+#include "platform/services/SettingsStore.h"
+#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+
+namespace {
+
+class SheetOptionsJourney : public Journey {
+ protected:
+  bool Ticked(const forms::Form& f, const char* name, int index) const {
+    auto* box = qobject_cast<QAbstractButton*>(Widget(f, name, index));
+    if (!box) ADD_FAILURE() << name << "(" << index << ") is no button";
+    return box && box->isChecked();
+  }
+  std::string Stored(const char* section, const char* key) const {
+    return Services::settings().GetSetting("Orvane", section, key, "absent");
+  }
+  void ShowTab(frmOrvaneProcessingSheet& p, int tab) {
+    ClickTab(p, "sstProcessing", tab);
+    Settle(50);
+  }
+  // The file dialog answered with path and its Open button.
+  void AnswerOpen(const std::string& path) {
+    OnModal("", [path](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr) << "not a file dialog: " << w->windowTitle().toStdString();
+      if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->clearFocus();
+      d->selectFile(QString::fromStdString(path));
+      for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->text().remove('&') == "Open") {
+          QTest::mouseClick(b, Qt::LeftButton);
+          return;
+        }
+      ADD_FAILURE() << "no Open button";
+    });
+  }
+};
+
+TEST_F(SheetOptionsJourney, EachDeclaredControlTakesItsOptionAndTheWorksheetOpenedAgainShowsIt) {
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
+  ASSERT_NE(p, nullptr);
+  const std::string file = p->Lifecycle().FilePathName();
+
+  // The weighting, unticked or ticked on the rose tab: every tab's box and the rose engine follow.
+  const bool weighted = !p->Options().Weighting;
+  ShowTab(*p, 2);
+  Click(*p, "chkWeighting", 2);
+  Settle(20);
+  EXPECT_EQ(p->Options().Weighting, weighted);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(Ticked(*p, "chkWeighting", i), weighted) << i;
+  EXPECT_EQ(p->RosesEngine().Options().Weighting, weighted);
+
+  // The misfit function, from the optimisation tab's list and back from the Mohr tab's.
+  ShowTab(*p, 6);
+  auto* functions = qobject_cast<QComboBox*>(Widget(*p, "cboFct", 0));
+  ASSERT_NE(functions, nullptr);
+  ASSERT_EQ(p->Options().OptimFct, MisfitFunction::CompositeSineMin);
+  Key(Qt::Key_Down, Qt::NoModifier, functions);
+  Settle(20);
+  EXPECT_EQ(functions->currentText(), "F6");
+  EXPECT_EQ(p->Options().OptimFct, MisfitFunction::FrictionMin);
+  EXPECT_EQ(p->ShearEngine().OptionsInForce().OptimFct, MisfitFunction::FrictionMin);
+  EXPECT_EQ(Text(*p, "cboFct", 1), "F6: Friction\xC2\xB0 MIN ");
+  ShowTab(*p, 8);
+  auto* mohrFunctions = qobject_cast<QComboBox*>(Widget(*p, "cboFct", 1));
+  ASSERT_NE(mohrFunctions, nullptr);
+  Key(Qt::Key_Down, Qt::NoModifier, mohrFunctions);
+  Settle(20);
+  EXPECT_EQ(p->Options().OptimFct, MisfitFunction::ShearStressMin);
+  EXPECT_EQ(p->ShearEngine().OptionsInForce().OptimFct, MisfitFunction::ShearStressMin);
+  EXPECT_EQ(Text(*p, "cboFct", 0), "F7");
+
+  // The mean cone angle, switched on the statistics tab: the P-B-T tab's switch shows it, the
+  // typed angle is off, and the statistics engine keeps the active angles.
+  ShowTab(*p, 3);
+  ASSERT_FALSE(p->Settings().Stat.AutoLimitAngle);
+  Click(*p, "chkAutoLimitConeAngle", 0);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Stat.AutoLimitAngle);
+  EXPECT_TRUE(Ticked(*p, "chkAutoLimitConeAngle", 1));
+  EXPECT_FALSE(Widget(*p, "txtStatLimitingConeAngle", 0)->isEnabled());
+  EXPECT_TRUE(p->StatEngine().TabChoices().MeanConeAngle[0]);
+  EXPECT_TRUE(p->StatEngine().TabChoices().MeanConeAngle[1]);
+
+  // The tendencies on the optimisation tab: one at most, both of its boxes ticked.
+  ShowTab(*p, 6);
+  Click(*p, "chkSmoothing", 0);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Method.SlipTendency);
+  EXPECT_TRUE(p->Ctl<forms::CheckBox>("chkSmoothing", 1).Value() == forms::vbChecked);
+  Click(*p, "chkSmoothing", 2);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Method.DilationTendency);
+  EXPECT_FALSE(p->Settings().Method.SlipTendency);
+  EXPECT_FALSE(Ticked(*p, "chkSmoothing", 0));
+  EXPECT_EQ(Text(*p, "fraProcessing", 8), "Dilation Tendency");
+  Click(*p, "chkSmoothing", 2);
+  Settle(20);
+  EXPECT_FALSE(p->Settings().Method.DilationTendency);
+  EXPECT_EQ(Text(*p, "fraProcessing", 8), "Stereogram");
+
+  // The rose controls: projection, kind, moving-average weighting and aperture, stored at once.
+  ShowTab(*p, 2);
+  ASSERT_TRUE(p->Settings().Rose.RoseProjection);
+  Click(*p, "optRose", 0);
+  Settle(20);
+  EXPECT_FALSE(p->Settings().Rose.RoseProjection);
+  EXPECT_TRUE(p->Ctl<forms::OptionButton>("optRose", 4).Value()) << "the twin follows";
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseProjection"), "False");
+  Click(*p, "optRose", 3);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Rose.RoseType);
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseType"), "True");
+  EXPECT_TRUE(Widget(*p, "txtRose", 0)->isVisible());
+  Click(*p, "chkRose", 1);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Rose.RoseMovingAverageWeighting);
+  EXPECT_TRUE(Ticked(*p, "chkRose", 0));
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseMovingAverageWeighting"), "True");
+  const int aperture = p->Settings().Rose.RoseAperture;
+  ClickScrollArrow(*p, "vscRoseStep", 0, true);
+  Settle(20);
+  const int narrower = p->Settings().Rose.RoseAperture;
+  EXPECT_EQ(narrower, aperture - 1);
+  EXPECT_EQ(Text(*p, "txtRose", 0).toStdString(), std::to_string(narrower));
+  EXPECT_EQ(Text(*p, "txtRose", 2).toStdString(), std::to_string(narrower));
+  EXPECT_EQ(p->Ctl<forms::VScrollBar>("vscRoseStep", 2).Value(), 36 - narrower);
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseAperture"), std::to_string(narrower));
+  EXPECT_EQ(p->RosesEngine().Settings().Rose.RoseAperture, narrower);
+
+  // The options window shows the worksheet's values and stores them.
+  ChooseMenu({"Data", "Processing Options"});
+  Settle(20);
+  forms::Form& d = FormNamed("frmDialog_ProcessingOptions");
+  EXPECT_EQ(d.Ctl<forms::CheckBox>("chkWeighting").Value() == forms::vbChecked, weighted);
+  EXPECT_EQ(d.Ctl<forms::CheckBox>("chkAutoLimitConeAngle", 0).Value(), forms::vbChecked);
+  Click(d, "cmdOK");
+  Settle(20);
+  EXPECT_EQ(Stored("StereoOptions", "Weighting"), weighted ? "True" : "False");
+  EXPECT_EQ(Stored("ProcessingOptions", "OptimFct"), "7");
+  EXPECT_EQ(Stored("ProcessingOptions", "AutoLimitConeAngle"), "True");
+
+  // Closed and opened again: the worksheet shows every option as it was left.
+  OnModal("", [this](QWidget* box) { ClickButton(box, "No"); });
+  const auto questions = ModalsSeen().size();
+  ChooseMenu({"File", "Close All"});
+  Settle(50);
+  if (ModalsSeen().size() == questions) ForgetModalSteps();
+  ASSERT_TRUE(DataSheets().empty());
+  AnswerOpen(file);
+  ChooseMenu({"File", "Open"});
+  Settle(50);
+  ASSERT_EQ(DataSheets().size(), 1u);
+  ChooseMenu({"Tools", "Processing Worksheet"});
+  Settle(50);
+  p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Options().Weighting, weighted);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(p->Ctl<forms::CheckBox>("chkWeighting", i).Value() == 1, weighted) << i;
+  EXPECT_EQ(p->Options().OptimFct, MisfitFunction::ShearStressMin);
+  ShowTab(*p, 6);
+  EXPECT_EQ(Text(*p, "cboFct", 0), "F7");
+  EXPECT_EQ(p->ShearEngine().OptionsInForce().OptimFct, MisfitFunction::ShearStressMin);
+  ShowTab(*p, 3);
+  EXPECT_TRUE(p->Settings().Stat.AutoLimitAngle);
+  EXPECT_TRUE(Ticked(*p, "chkAutoLimitConeAngle", 0));
+  EXPECT_TRUE(Ticked(*p, "chkAutoLimitConeAngle", 1));
+  ShowTab(*p, 2);
+  EXPECT_TRUE(Ticked(*p, "optRose", 0));
+  EXPECT_TRUE(Ticked(*p, "optRose", 3));
+  EXPECT_TRUE(Ticked(*p, "chkRose", 1));
+  EXPECT_EQ(p->Settings().Rose.RoseAperture, narrower);
+  EXPECT_EQ(Text(*p, "txtRose", 0).toStdString(), std::to_string(narrower));
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The processing worksheet's parts and the references they hold to each other, read from their
+// own files: a part refers to another when its header or sources name that part's class or its
+// link (cProcessing<Part> or cProcessing<Part>Link) outside comments and texts. The graph is a
+// ratchet: a part may keep the references listed here, never gain one, so that no new cycle can
+// form; the counts are printed, and a reference cut is reported so its line can go.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProcessing = fs::path(ORVANE_EXAMPLES).parent_path() / "src" / "processing";
+
+// The parts the worksheet owns as members.
+const std::vector<std::string> kParts = {
+    "SubsetTree",     "Solutions",      "SheetLifecycle", "ResultsOutput", "Reports",          "GridEditor",
+    "IndexCommands",  "TabDriver",      "StressControls", "LayoutSteps",   "GraphicOptions",   "MethodSettings",
+    "ShearCommands",  "DiederCommands", "StressSeparation", "Pointer",     "TabControls",      "SubsetWindows"};
+
+// The references each part may hold. A part that gains one fails; one cut is reported, and its
+// name goes from this table, which lowers the ratchet below.
+const std::map<std::string, std::set<std::string>> kAllowed = {
+    {"SubsetTree", {"GridEditor"}},
+    {"Solutions",
+     {"IndexCommands", "LayoutSteps", "MethodSettings", "Reports", "ShearCommands", "SheetLifecycle", "SubsetTree",
+      "SubsetWindows", "TabDriver"}},
+    {"SheetLifecycle", {"GridEditor", "LayoutSteps", "Solutions", "SubsetTree"}},
+    {"ResultsOutput", {"GridEditor", "Pointer", "ShearCommands", "SheetLifecycle", "Solutions", "TabDriver"}},
+    {"Reports", {"ResultsOutput", "SheetLifecycle", "Solutions", "SubsetWindows"}},
+    {"GridEditor", {"IndexCommands", "SheetLifecycle", "SubsetTree", "TabDriver"}},
+    {"IndexCommands", {"GridEditor", "MethodSettings", "ShearCommands", "Solutions", "StressControls", "SubsetTree"}},
+    {"TabDriver",
+     {"GraphicOptions", "LayoutSteps", "MethodSettings", "ShearCommands", "SheetLifecycle", "Solutions",
+      "StressControls", "SubsetTree"}},
+    {"StressControls", {"LayoutSteps", "MethodSettings", "ShearCommands", "SheetLifecycle", "Solutions", "TabDriver"}},
+    {"LayoutSteps", {"SubsetTree", "TabDriver"}},
+    {"GraphicOptions", {"LayoutSteps"}},
+    {"MethodSettings", {"LayoutSteps", "SubsetTree", "TabControls"}},
+    {"ShearCommands",
+     {"DiederCommands", "GridEditor", "LayoutSteps", "MethodSettings", "Solutions", "StressControls", "SubsetTree",
+      "SubsetWindows", "TabDriver"}},
+    {"DiederCommands", {"Pointer", "ShearCommands"}},
+    {"StressSeparation", {"IndexCommands", "MethodSettings", "Solutions", "SubsetTree", "SubsetWindows"}},
+    {"Pointer", {"GridEditor", "StressControls", "TabControls"}},
+    {"TabControls", {"DiederCommands", "LayoutSteps", "SubsetWindows"}},
+    {"SubsetWindows", {"GraphicOptions", "ShearCommands", "Solutions", "StressControls", "SubsetTree"}},
+};
+// The ratchet: references in all, and the parts of the largest cycle (parts that all reach each
+// other). Both only go down.
+constexpr int kMaxReferences = 81;
+constexpr int kMaxLargestCycle = 17;
+
+// The identifiers of a C++ text, comments, texts and characters left out.
+std::set<std::string> Identifiers(const std::string& text) {
+  std::set<std::string> words;
+  std::string word;
+  auto flush = [&] {
+    if (!word.empty() && !std::isdigit(static_cast<unsigned char>(word[0]))) words.insert(word);
+    word.clear();
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (c == '/' && next == '/') {
+      flush();
+      while (i < text.size() && text[i] != '\n') ++i;
+    } else if (c == '/' && next == '*') {
+      flush();
+      const std::size_t end = text.find("*/", i + 2);
+      i = end == std::string::npos ? text.size() : end + 1;
+    } else if (c == '"' || c == '\'') {
+      flush();
+      for (++i; i < text.size() && text[i] != c; ++i)
+        if (text[i] == '\\') ++i;
+    } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+      word += c;
+    } else {
+      flush();
+    }
+  }
+  flush();
+  return words;
+}
+
+// The parts a text refers to, the part itself left out.
+std::set<std::string> ReferencesIn(const std::string& self, const std::string& text) {
+  const std::set<std::string> words = Identifiers(text);
+  std::set<std::string> refs;
+  for (const std::string& other : kParts)
+    if (other != self && (words.count("cProcessing" + other) || words.count("cProcessing" + other + "Link")))
+      refs.insert(other);
+  return refs;
+}
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A part's own files: its header and its sources (cProcessing<Part>.cpp, cProcessing<Part>_*.cpp).
+std::vector<fs::path> FilesOf(const std::string& part) {
+  std::vector<fs::path> files;
+  const std::string stem = "cProcessing" + part;
+  for (const fs::directory_entry& e : fs::directory_iterator(kProcessing)) {
+    const std::string name = e.path().filename().string();
+    const bool own = name == stem + ".h" || name == stem + ".cpp" ||
+                     (name.rfind(stem + "_", 0) == 0 && e.path().extension() == ".cpp");
+    if (own) files.push_back(e.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+using Graph = std::map<std::string, std::set<std::string>>;
+
+Graph ReadGraph() {
+  Graph g;
+  for (const std::string& part : kParts) {
+    std::string text;
+    for (const fs::path& f : FilesOf(part)) text += Read(f) + "\n";
+    g[part] = ReferencesIn(part, text);
+  }
+  return g;
+}
+
+// The strongly connected groups of parts of more than one part, largest first.
+std::vector<std::vector<std::string>> Cycles(const Graph& g) {
+  std::map<std::string, int> index, low;
+  std::vector<std::string> stack;
+  std::set<std::string> onStack;
+  std::vector<std::vector<std::string>> groups;
+  int counter = 0;
+  std::function<void(const std::string&)> visit = [&](const std::string& v) {
+    index[v] = low[v] = counter++;
+    stack.push_back(v);
+    onStack.insert(v);
+    for (const std::string& w : g.at(v)) {
+      if (!index.count(w)) {
+        visit(w);
+        low[v] = std::min(low[v], low[w]);
+      } else if (onStack.count(w)) {
+        low[v] = std::min(low[v], index[w]);
+      }
+    }
+    if (low[v] != index[v]) return;
+    std::vector<std::string> group;
+    std::string w;
+    do {
+      w = stack.back();
+      stack.pop_back();
+      onStack.erase(w);
+      group.push_back(w);
+    } while (w != v);
+    if (group.size() > 1) {
+      std::sort(group.begin(), group.end());
+      groups.push_back(group);
+    }
+  };
+  for (const auto& [part, refs] : g)
+    if (!index.count(part)) visit(part);
+  std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  return groups;
+}
+
+int References(const Graph& g) {
+  int n = 0;
+  for (const auto& [part, refs] : g) n += static_cast<int>(refs.size());
+  return n;
+}
+
+TEST(PartGraph, TheReaderCountsNamedPartsOutsideCommentsAndTexts) {
+  const std::string text =
+      "// cProcessingSolutionsLink in a comment\n"
+      "/* cProcessingPointer */ const char* s = \"cProcessingReports\";\n"
+      "class cProcessingSubsetTreeLink; cProcessingSubsetTreeLink& tree_;\n"
+      "cProcessingSolutionsSheetLink& sheet_; cProcessingTabDriver* driver_; cProcessingGridEditor_x y;\n"
+      "cProcessingMethodSettings& self_;\n";
+  EXPECT_EQ(ReferencesIn("MethodSettings", text), (std::set<std::string>{"SubsetTree", "TabDriver"}));
+  // Three parts that reach each other in a ring, and a fourth that only reaches into it.
+  const Graph ring = {{"a", {"b"}}, {"b", {"c"}}, {"c", {"a"}}, {"d", {"a"}}};
+  const auto cycles = Cycles(ring);
+  ASSERT_EQ(cycles.size(), 1u);
+  EXPECT_EQ(cycles[0], (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_TRUE(Cycles({{"a", {"b"}}, {"b", {}}}).empty());
+}
+
+TEST(PartGraph, NoPartGainsAReferenceAndNoCycleGrows) {
+  for (const std::string& part : kParts) ASSERT_FALSE(FilesOf(part).empty()) << "no files of " << part;
+  const Graph g = ReadGraph();
+  std::cout << "parts' references to each other:\n";
+  for (const std::string& part : kParts) {
+    std::cout << "  " << part << " (" << g.at(part).size() << "):";
+    for (const std::string& r : g.at(part)) std::cout << " " << r;
+    std::cout << "\n";
+  }
+  const auto cycles = Cycles(g);
+  const int largest = cycles.empty() ? 0 : static_cast<int>(cycles.front().size());
+  std::cout << "references: " << References(g) << " (ratchet " << kMaxReferences << "), largest cycle: " << largest
+            << " parts (ratchet " << kMaxLargestCycle << "), cycles: " << cycles.size() << "\n";
+  for (const std::string& part : kParts) {
+    const std::set<std::string>& allowed = kAllowed.at(part);
+    for (const std::string& r : g.at(part))
+      EXPECT_TRUE(allowed.count(r)) << part << " gained a reference to " << r;
+    for (const std::string& r : allowed)
+      if (!g.at(part).count(r)) std::cout << "  cut: " << part << " -> " << r << " (its line can go)\n";
+  }
+  EXPECT_LE(References(g), kMaxReferences);
+  EXPECT_LE(largest, kMaxLargestCycle);
+}
+
+}  // namespace
