@@ -126,3 +126,9 @@ void cProcessingDiederInterface::DiederPreviousSeparation()
         Enable("mnuPrevious", false);
     }
 }
+
+bool cProcessingDiederInterface::RefusesSeparation() {
+    forms::Grid* g = Grid();
+    return mEngineCommon::RefuseSeparationIntoSelected(g ? cProcessingRowsView::RowsOf(*g) : nullptr,
+                                                       mOptions.IndexRejectedData, bMsgSameRejectedIndex);
+}

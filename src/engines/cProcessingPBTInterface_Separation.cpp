@@ -125,3 +125,9 @@ void cProcessingPBTInterface::PBTPreviousSeparation()
         Enable("mnuPrevious", false);
     }
 }
+
+bool cProcessingPBTInterface::RefusesSeparation() {
+    forms::Grid* g = Grid();
+    return mEngineCommon::RefuseSeparationIntoSelected(g ? cProcessingRowsView::RowsOf(*g) : nullptr, strIndexRejectedData,
+                                                       bMsg_DataSeparation);
+}

@@ -5,6 +5,7 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRows.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
@@ -112,16 +113,15 @@ void UncheckRejectedSubsets(forms::Form* sheet, const std::string& rejectedIndex
     }
 }
 
-bool RefuseSeparationIntoSelected(forms::Form* sheet, const std::string& rejectedIndex, bool& bWarn)
+bool RefuseSeparationIntoSelected(const cProcessingRows* rows, const std::string& rejectedIndex, bool& bWarn)
 {
-    namespace pg = ProcessingGridColumns;
-    auto* grid = sheet ? mEngineControls::Reach<forms::Grid>(sheet, "DataNew") : nullptr;
-    if (!grid || rejectedIndex.empty() || grid->Cols() <= pg::colWorkingIndex) return false;
+    if (!rows || rejectedIndex.empty()) return false;
     // A selected datum whose working index already ends in the rejected minor index.
     bool clash = false;
-    for (int r = grid->FixedRows(); r <= grid->Rows() - 1 && !clash; ++r) {
-        if (grid->TextMatrix(r, pg::colSelected) != "True") continue;
-        const std::string& index = grid->TextMatrix(r, pg::colWorkingIndex);
+    for (int r = rows->FirstRow(); r <= rows->LastRow() && !clash; ++r) {
+        const ProcessingRow& row = rows->Row(r);
+        if (!row.Selected()) continue;
+        const std::string& index = row.WorkingIndex;
         clash = index.size() > 2 && index.back() == rejectedIndex.back();
     }
     if (!clash) return false;
@@ -132,6 +132,12 @@ bool RefuseSeparationIntoSelected(forms::Form* sheet, const std::string& rejecte
                          vb::vbOKCancel, "Data separation") == vb::vbCancel)
         bWarn = false;
     return true;
+}
+
+bool RefuseSeparationIntoSelected(forms::Form* sheet, const std::string& rejectedIndex, bool& bWarn)
+{
+    auto* grid = sheet ? mEngineControls::Reach<forms::Grid>(sheet, "DataNew") : nullptr;
+    return RefuseSeparationIntoSelected(grid ? cProcessingRowsView::RowsOf(*grid) : nullptr, rejectedIndex, bWarn);
 }
 
 void ShowSubsetsAfterSeparation(cProcessingSheetLink* link)
