@@ -46,7 +46,7 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     Caption("lblDiederTresholdValue", Shown(k * mOut.CDSD + mOut.CDMean, 2));
 
     if (bSeparate) {
-        mEngineCommon::UncheckRejectedSubsets(mForm, mOptions.IndexRejectedData);
+        if (mLink) mLink->UntickRejectedSubsets(mOptions.IndexRejectedData);
         ++intSeparationStep;
     }
 

@@ -53,7 +53,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     // Without spread there is nothing to separate: the call counts.
     const bool separate = bSeparate && mResult.DevSD > 0.0f;
     if (separate) {
-        mEngineCommon::UncheckRejectedSubsets(fProcessingSheet, strIndexRejectedData);
+        if (mLink) mLink->UntickRejectedSubsets(strIndexRejectedData);
         ++intSeparationStep;
     }
 

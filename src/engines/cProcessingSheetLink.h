@@ -81,6 +81,10 @@ class cProcessingSheetLink {
   // height.
   virtual void DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) = 0;
 
+  // A separation step: unticks in the subset tree every minor subset whose index ends as the
+  // rejected data's index does (nothing for an empty index).
+  virtual void UntickRejectedSubsets(const std::string& rejectedIndex) = 0;
+
   // Repaints the worksheet (the engines' data intakes call it first).
   virtual void Refresh() = 0;
 };

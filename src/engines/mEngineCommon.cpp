@@ -11,7 +11,6 @@
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
 
 namespace mEngineCommon {
@@ -100,16 +99,6 @@ void Reweigh(std::vector<float>& weights, const std::vector<float>& factors, int
         const auto k = static_cast<std::size_t>(i);
         const float w = k < factors.size() ? factors[k] : 0.0f;
         weights[k] = cDataWeights::Weight(w, mode, bWeighting, weights[k]);
-    }
-}
-
-void UncheckRejectedSubsets(forms::Form* sheet, const std::string& rejectedIndex)
-{
-    auto* tree = sheet ? mEngineControls::Reach<forms::TreeView>(sheet, "tvwSubsetManager") : nullptr;
-    if (!tree || rejectedIndex.empty()) return;
-    for (forms::TreeNode* node : tree->Nodes()) {
-        const std::string& key = node->Key();
-        if (key.rfind("Subset", 0) == 0 && key.back() == rejectedIndex.back()) node->Checked(false);
     }
 }
 
