@@ -6,6 +6,7 @@
 //                                                        histogram beside it (counter Ratio)
 //   ProcessSection with its column 18                    under 0.5 s
 #include "../tests/processing/ProcessingSheetFixture.h"
+#include "processing/RoseTabBinding.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "geometry/cOrvaneSub.h"
 
@@ -40,7 +41,7 @@ struct Fixture {
   cProcessingRosesInterface engine;
   Fixture() {
     fx.FillSelected(Faults());
-    engine.TransferForm(fx.sheet, fx.link);
+    BindRosesEngine(engine, fx.sheet, fx.link);
     EngineSettings s = engine.Settings();
     s.Net.DisplayTitle = s.Net.DisplayDetails = true;
     s.Rose.RoseBinSize = 2;

@@ -298,7 +298,7 @@ public:
     void DiederCountSeparateData(bool bSeparate, bool bUpdateTreshold);
     // A separation step into the subset the selected data are in is refused (told once while the
     // warning is on) before the command changes anything.
-    bool RefusesSeparation() { return mEngineCommon::RefuseSeparationIntoSelected(mForm, mOptions.IndexRejectedData, bMsgSameRejectedIndex); }
+    bool RefusesSeparation();
     void DiederPreviousSeparation();
 
     // ---- State read by the worksheet and tests ------------------------------------------------

@@ -46,7 +46,7 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     Caption("lblDiederTresholdValue", Shown(k * mOut.CDSD + mOut.CDMean, 2));
 
     if (bSeparate) {
-        mEngineCommon::UncheckRejectedSubsets(mForm, mOptions.IndexRejectedData);
+        if (mLink) mLink->UntickRejectedSubsets(mOptions.IndexRejectedData);
         ++intSeparationStep;
     }
 
@@ -125,4 +125,10 @@ void cProcessingDiederInterface::DiederPreviousSeparation()
         Enable("cmdDiederPreviousSeparation", false);
         Enable("mnuPrevious", false);
     }
+}
+
+bool cProcessingDiederInterface::RefusesSeparation() {
+    forms::Grid* g = Grid();
+    return mEngineCommon::RefuseSeparationIntoSelected(g ? cProcessingRowsView::RowsOf(*g) : nullptr,
+                                                       mOptions.IndexRejectedData, bMsgSameRejectedIndex);
 }

@@ -2,7 +2,6 @@
 // picking and the highlight of one datum.
 #include "engines/DrawerSettings.h"
 #include "engines/cProcessingMohrInterface.h"
-#include "engines/mEngineControls.h"
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
@@ -11,11 +10,8 @@
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/ProgressBar.h"
 
 #include <algorithm>
 #include <climits>
@@ -97,15 +93,12 @@ std::string cProcessingMohrInterface::DXFgraphic2(int i) const {
 
 // ---- Worksheet and data ---------------------------------------------------------------------------
 
-void cProcessingMohrInterface::TransferForm(forms::Form& sheet, cProcessingSheetLink& link) {
-  fForm = &sheet;
+void cProcessingMohrInterface::TransferForm(const MohrSurfaces& surfaces, cProcessingSheetLink& link) {
+  mSurfaces = surfaces;
   Link = &link;
 }
 
-forms::Grid* cProcessingMohrInterface::Grid() const {
-  if (!fForm) return nullptr;
-  return mEngineControls::Reach<forms::Grid>(fForm, "DataNew");
-}
+forms::Grid* cProcessingMohrInterface::Grid() const { return mSurfaces.Grid; }
 
 void cProcessingMohrInterface::FormatGrid() {
   forms::Grid* grid = Grid();
@@ -214,13 +207,8 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
 }
 
 void cProcessingMohrInterface::WriteIntake() {
-  auto* count = mEngineControls::Reach<forms::Label>(fForm, "lblMohrSelectedDataValue");
-  if (mData.Count == 0) {
-    if (auto* p = mEngineControls::Reach<forms::PictureBox>(fForm, "pctMohr")) p->Surface().Cls();
-    if (count) count->Caption("0");
-  } else if (count) {
-    count->Caption(std::to_string(mData.Count));
-  }
+  if (mData.Count == 0 && mSurfaces.Diagram) mSurfaces.Diagram->Surface().Cls();
+  DataTaken(mData.Count);
 }
 
 void cProcessingMohrInterface::Evaluate() {
@@ -317,9 +305,9 @@ void cProcessingMohrInterface::InitialiseStereoPicture(forms::PictureBox& pct) {
 }
 
 void cProcessingMohrInterface::FormResize() {
-  if (mData.Count <= 0 || !fForm) return;
-  auto* mohr = mEngineControls::Reach<forms::PictureBox>(fForm, "pctMohr");
-  auto* net = mEngineControls::Reach<forms::PictureBox>(fForm, "pctShearStereonet", 2);
+  if (mData.Count <= 0) return;
+  forms::PictureBox* mohr = mSurfaces.Diagram;
+  forms::PictureBox* net = mSurfaces.Net;
   if (!mohr || !net) return;
   InitialiseMohrPicture("MohrTab", *mohr);
   InitialiseStereoPicture(*net);
@@ -406,10 +394,7 @@ int cProcessingMohrInterface::ClosestDataRow(int Index, float Xcoord, float Ycoo
   const int row = mData.Row[static_cast<std::size_t>(k)];
   // A pick on the diagram takes the net's earlier marks away; a pick on the net keeps what the
   // read-out has just drawn there, its cross.
-  if (Index == 0)
-    if (auto* net = fForm ? mEngineControls::Reach<forms::PictureBox>(fForm, "pctShearStereonet", 2)
-                          : nullptr)
-      net->Surface().Cls();
+  if (Index == 0 && mSurfaces.Net) mSurfaces.Net->Surface().Cls();
   NetHighlightData(nullptr, row);
   HighlightDataOnShearNet();
   return row;
@@ -441,17 +426,6 @@ void cProcessingMohrInterface::NetHighlightData(forms::PictureBox* /*pctNet*/,
     n.GreatCircle_LineWidth = mSettings.Graphics.Singles[10];
   }
   oNetDrawer->SymbolSize(oNetDrawer->NetRadius() / 30.0f);
-}
-
-void cProcessingMohrInterface::ShowProgress(bool visible) {
-  if (!fForm) return;
-  auto* bar = mEngineControls::Reach<forms::ProgressBar>(fForm, "pgbProgress", 8);
-  if (!bar) return;
-  bar->Visible(visible);
-  if (visible) {
-    bar->Min(0);
-    if (mData.Count > 0) bar->Max(static_cast<float>(mData.Count));
-  }
 }
 
 void cProcessingMohrInterface::StoreExport(cStereonet& drawer, int slot) {

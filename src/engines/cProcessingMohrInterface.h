@@ -11,6 +11,7 @@
 
 #include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
+#include "engines/MohrSurfaces.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingMohrInterface_Values.h"
 #include "engines/cProcessingShearInterface_Values.h"
@@ -25,7 +26,6 @@
 #include <vector>
 
 namespace forms {
-class Form;
 class Grid;
 class PictureBox;
 }  // namespace forms
@@ -87,7 +87,8 @@ class cProcessingMohrInterface {
   std::string DXFgraphic2(int i) const;
 
   // ---- Worksheet and data -----------------------------------------------------------------------
-  void TransferForm(forms::Form& sheet, cProcessingSheetLink& link);
+  // The grid, pictures and progress the worksheet's view hands over, and the worksheet's link.
+  void TransferForm(const MohrSurfaces& surfaces, cProcessingSheetLink& link);
   void FormatGrid();
   // Takes in the selected rows, each with the normal and shear stress and failure point its datum
   // has in the optimisation run given (as the result columns show them: one decimal; 0 for a row
@@ -121,6 +122,8 @@ class cProcessingMohrInterface {
 
   // Raised by ClosestDataRow after it has marked a datum.
   forms::Event<> HighlightDataOnShearNet;
+  // Raised by each intake with the count of data it took in, for the tab to show.
+  forms::Event<int> DataTaken;
 
   // ---- State read by the worksheet's read-outs and by tests --------------------------------------
   // Data taken in by the last intake (1 to DataCount()) and the grid row of datum i.
@@ -177,7 +180,7 @@ class cProcessingMohrInterface {
   cOrvaneFunctions oFunctions;
   cOrvaneSub oSub;
   std::unique_ptr<cStereonet> oMohrDrawer, oNetDrawer;
-  forms::Form* fForm = nullptr;
+  MohrSurfaces mSurfaces;
   cProcessingSheetLink* Link = nullptr;
 
   float sngMohrTsMax = 0;
@@ -190,12 +193,11 @@ class cProcessingMohrInterface {
   void StressRatio(const std::string& value);
   // The diagram of the data taken in under the tensor and options in force.
   void Evaluate();
-  // The count of data taken in, and the Mohr tab's diagram cleared when there is none.
+  // The Mohr tab's diagram cleared when no datum was taken in, and the count told (DataTaken).
   void WriteIntake();
   // The identifier of datum i: its Id as the intake read it.
   const std::string& DatumIdentifier(int i) const;
   // Hands the drawer's text with its trailer to slot `slot` and turns the drawer's switch off.
   void StoreExport(cStereonet& drawer, int slot);
-  void ShowProgress(bool visible);
   void DrawDiagramBody();
 };

@@ -1,13 +1,10 @@
 // The Mohr diagram: axes, the three circles, the friction line with the area of fault activation,
 // the Mohr domains, one point per datum, the data-type legend and the tendency scale.
 #include "engines/cProcessingMohrInterface.h"
-#include "engines/mEngineControls.h"
 
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/ProgressBar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,7 +93,7 @@ void cProcessingMohrInterface::PlotMohrPoint(float Nmag, float Tmag, float wt,
 void cProcessingMohrInterface::MohrDrawDiagram() {
   if (!pctMohrPicture) return;
   Evaluate();
-  ShowProgress(true);
+  mSurfaces.Progress.Start(mData.Count);
   ::Picture& pic = pctMohrPicture->Surface();
   if (!mExports.Any()) {
     pic.AutoRedraw(true);
@@ -128,13 +125,13 @@ void cProcessingMohrInterface::MohrDrawDiagram() {
     // Nothing to draw: an export still hands over a complete, empty figure.
     pic.AutoRedraw(false);
     StoreExport(d, 0);
-    ShowProgress(false);
+    mSurfaces.Progress.Finish();
     return;
   }
   DrawDiagramBody();
   pic.AutoRedraw(false);
   StoreExport(d, 0);
-  ShowProgress(false);
+  mSurfaces.Progress.Finish();
 }
 
 void cProcessingMohrInterface::DrawDiagramBody() {
@@ -312,13 +309,12 @@ void cProcessingMohrInterface::DrawDiagramBody() {
   }
 
   // Data points.
-  auto* bar = fForm ? mEngineControls::Reach<forms::ProgressBar>(fForm, "pgbProgress", 8) : nullptr;
   if (mData.Count >= 1) {
     d.GraphicGroupOpening("Mohr-points");
     float ts = 0, td = 0;
     for (int i = 1; i <= mData.Count; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      if (bar) bar->Value(static_cast<float>(i));
+      mSurfaces.Progress.Step(i);
       int c = 0;
       // A datum with no tendency of its own takes the colour of the one before.
       if (mSettings.Method.SlipTendency) {

@@ -1,22 +1,17 @@
 // The stereonet of the Mohr tab: the data coloured like their Mohr points (or by Frohlich class or
 // palette), the principal stress axes and the horizontal-stress arrows.
 #include "engines/cProcessingMohrInterface.h"
-#include "engines/mEngineControls.h"
 
 #include "graphics/cStereonet.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/ProgressBar.h"
 
 #include <cmath>
 
 void cProcessingMohrInterface::MohrDrawStereonet() {
-  if (!fForm) return;
-  auto* pct = mEngineControls::Reach<forms::PictureBox>(fForm, "pctShearStereonet", 2);
+  forms::PictureBox* pct = mSurfaces.Net;
   if (!pct) return;
   Evaluate();
-  ShowProgress(true);
-  auto* bar = mEngineControls::Reach<forms::ProgressBar>(fForm, "pgbProgress", 8);
+  mSurfaces.Progress.Start(mData.Count);
   cStereonet& d = *oNetDrawer;
   d.SetExports(mExports);
   ::Picture& pic = pct->Surface();
@@ -36,7 +31,7 @@ void cProcessingMohrInterface::MohrDrawStereonet() {
     float ts = 0;
     for (int i = 1; i <= mData.Count; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      if (bar) bar->Value(static_cast<float>(i));
+      mSurfaces.Progress.Step(i);
       if (mInput.Weight[k] == 0) continue;
       int c = 0;
       if (mSettings.Method.SlipTendency) {
@@ -94,5 +89,5 @@ void cProcessingMohrInterface::MohrDrawStereonet() {
   }
   pic.AutoRedraw(false);
   StoreExport(d, 1);
-  ShowProgress(false);
+  mSurfaces.Progress.Finish();
 }

@@ -239,7 +239,7 @@ public:
     void PBTCountSeparateData(bool bSeparate, bool bUpdateTreshold);
     // A separation step into the subset the selected data are in is refused (told once while the
     // warning is on) before the command changes anything.
-    bool RefusesSeparation() { return mEngineCommon::RefuseSeparationIntoSelected(fProcessingSheet, strIndexRejectedData, bMsg_DataSeparation); }
+    bool RefusesSeparation();
     // The data at or above the threshold at the last count (what lblPBTValue(29) shows).
     int NonCompatibleCount() const { return intNonCompatibleCount; }
     // Undoes the last separation step.

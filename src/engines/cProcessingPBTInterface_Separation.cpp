@@ -53,7 +53,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     // Without spread there is nothing to separate: the call counts.
     const bool separate = bSeparate && mResult.DevSD > 0.0f;
     if (separate) {
-        mEngineCommon::UncheckRejectedSubsets(fProcessingSheet, strIndexRejectedData);
+        if (mLink) mLink->UntickRejectedSubsets(strIndexRejectedData);
         ++intSeparationStep;
     }
 
@@ -124,4 +124,10 @@ void cProcessingPBTInterface::PBTPreviousSeparation()
         if (auto* b = Ctl<forms::Control>("CmdPbt", 1)) b->Enabled(false);
         Enable("mnuPrevious", false);
     }
+}
+
+bool cProcessingPBTInterface::RefusesSeparation() {
+    forms::Grid* g = Grid();
+    return mEngineCommon::RefuseSeparationIntoSelected(g ? cProcessingRowsView::RowsOf(*g) : nullptr, strIndexRejectedData,
+                                                       bMsg_DataSeparation);
 }

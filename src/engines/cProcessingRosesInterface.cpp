@@ -1,5 +1,4 @@
 #include "engines/cProcessingRosesInterface.h"
-#include "engines/mEngineControls.h"
 
 #include <cmath>
 
@@ -8,7 +7,6 @@
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 
 cProcessingRosesInterface::cProcessingRosesInterface()
@@ -18,15 +16,12 @@ cProcessingRosesInterface::cProcessingRosesInterface()
 
 cProcessingRosesInterface::~cProcessingRosesInterface() = default;
 
-void cProcessingRosesInterface::TransferForm(forms::Form& fForm, cProcessingSheetLink& link) {
-  fProcessingSheet = &fForm;
+void cProcessingRosesInterface::TransferForm(const RoseSurfaces& surfaces, cProcessingSheetLink& link) {
+  mSurfaces = surfaces;
   mLink = &link;
 }
 
-forms::Grid* cProcessingRosesInterface::Grid() const {
-  if (!fProcessingSheet) return nullptr;
-  return mEngineControls::Reach<forms::Grid>(fProcessingSheet, "DataNew");
-}
+forms::Grid* cProcessingRosesInterface::Grid() const { return mSurfaces.Grid; }
 
 void cProcessingRosesInterface::Options(const ProcessingOptionValues& o) {
   cTabEngineSettings::Options(o);

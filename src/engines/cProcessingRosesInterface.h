@@ -8,16 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "engines/RoseSurfaces.h"
 #include "engines/cProcessingRosesInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
 #include "graphics/ExportSwitches.h"
+#include "platform/forms/Event.h"
 
 class cProcessingSheetLink;
 class cStereonet;
 class cOrvaneSub;
 class cOrvaneFunctions;
 namespace forms {
-class Form;
 class Grid;
 class PictureBox;
 }  // namespace forms
@@ -29,8 +30,14 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   cProcessingRosesInterface(const cProcessingRosesInterface&) = delete;
   cProcessingRosesInterface& operator=(const cProcessingRosesInterface&) = delete;
 
-  void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
-  forms::Form* ProcessingSheet() const { return fProcessingSheet; }
+  // The grid and pictures the worksheet's view hands over, and the worksheet's link.
+  void TransferForm(const RoseSurfaces& surfaces, cProcessingSheetLink& link);
+  const RoseSurfaces& Surfaces() const { return mSurfaces; }
+  // Raised by each intake with the count of selected data it took in, for the tab to show.
+  forms::Event<int> DataTaken;
+  // Raised when a plane-strike rose adjusts the section: its strike (degrees, 0 to 360) and the
+  // text the section's strike box takes, for the tab's bar and box to show.
+  forms::Event<float, const std::string&> SectionAdjusted;
 
   // The method options, handed over whole: their weighting mode and switch are kept and the
   // plane, line, pitch, rake and axis lists weighed again by them (the current directions keep
@@ -120,7 +127,7 @@ class cProcessingRosesInterface : public cTabEngineSettings {
   std::unique_ptr<cStereonet> oRoseStereonet;
   std::unique_ptr<cOrvaneFunctions> oFunctions;
   std::unique_ptr<cOrvaneSub> oSub;
-  forms::Form* fProcessingSheet = nullptr;
+  RoseSurfaces mSurfaces;
   cProcessingSheetLink* mLink = nullptr;
   RoseInput mData;
   RoseResult mResult;

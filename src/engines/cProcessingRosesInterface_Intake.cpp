@@ -1,7 +1,6 @@
 // The rose tab's data intake: the adapter that reads the selected rows of the grid, and the one
 // writer of its result columns and count.
 #include "engines/cProcessingRosesInterface.h"
-#include "engines/mEngineControls.h"
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
@@ -9,9 +8,7 @@
 #include "engines/TakenRows.h"
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Label.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -52,8 +49,7 @@ void cProcessingRosesInterface::TransferData(bool bProcess) {
   if (!in.Failure.empty())
     Services::MsgBox("Error when transferring data to Roses module\r\nError 13 : " + in.Failure, vb::vbExclamation,
                      " Transferring data to interface");
-  if (auto* label = mEngineControls::Reach<forms::Label>(fProcessingSheet, "lblRosesSelectedDataValue"))
-    label->Caption(std::to_string(in.SelectedCount));
+  DataTaken(in.SelectedCount);
   Data(std::move(in));
   if (bProcess) ProcessRoses(false, true, -1);
 }

@@ -1,7 +1,6 @@
 // The data of one rose-tab diagram: its rose, or one symbol per datum on its small net, then its
 // details and, along a section plane, the section's plane and direction.
 #include "engines/cProcessingRosesInterface.h"
-#include "engines/mEngineControls.h"
 
 #include <cmath>
 
@@ -9,12 +8,8 @@
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/HScrollBar.h"
 #include "platform/forms/Picture.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/QuietGuard.h"
-#include "platform/forms/TextBox.h"
 
 namespace {
 
@@ -86,14 +81,7 @@ void cProcessingRosesInterface::DrawRoseSub(forms::PictureBox& RosePicture, Rose
       sngSectionStrike = static_cast<float>(intAdjustDirection - 90);
       if (sngSectionStrike < 0) sngSectionStrike += 360.0f;
       mSectionBoxes[1] = mOrvaneMain::SingleToLocaleString(sngSectionStrike);
-      if (fProcessingSheet) {
-        bool unused = false;
-        forms::QuietGuard quiet(mLink ? mLink->Flags().bControlInitializing : unused);
-        if (auto* bar = mEngineControls::Reach<forms::HScrollBar>(fProcessingSheet, "hscPlaneSection", 1))
-          bar->Value(static_cast<int>(mOrvaneMain::RoundHalfEven(sngSectionStrike)));
-        if (auto* box = mEngineControls::Reach<forms::TextBox>(fProcessingSheet, "txtRosesPlaneSection", 1))
-          box->Text(mSectionBoxes[1]);
-      }
+      SectionAdjusted(sngSectionStrike, mSectionBoxes[1]);
     }
   }
 

@@ -1,7 +1,6 @@
 // The eight views of the rose tab: what each of the six pictures shows, its name and title, and
 // the closing of its vector text.
 #include "engines/cProcessingRosesInterface.h"
-#include "engines/mEngineControls.h"
 
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
@@ -17,8 +16,7 @@ const char* const kCRLF = "\r\n";
 
 void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRosesNet, int Gr) {
   bRedrawRosesNet = RedrawRosesNet;
-  if (!fProcessingSheet) return;
-  forms::Form& f = *fProcessingSheet;
+  if (!mSurfaces.Grid) return;
   if (ReadsSectionPlane(RoseView)) {
     sngSectionDip = mOrvaneMain::SingleFromString(mSectionBoxes[0]);
     sngSectionStrike = mOrvaneMain::SingleFromString(mSectionBoxes[1]);
@@ -28,7 +26,7 @@ void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRose
                          mData.Axes.Count(),   mData.Pitches.Count(), mData.Rakes.Count()};
   for (int k = 0; k <= 5; ++k) {
     if (Gr != -1 && Gr != k) continue;
-    auto* pic = mEngineControls::Reach<forms::PictureBox>(&f, "pctRose", k);
+    forms::PictureBox* pic = mSurfaces.Pictures[static_cast<std::size_t>(k)];
     if (!pic) continue;
     const RoseDiagramInfo& v = RoseViewTable(RoseView, k);
     RosePictureResult& result = mResult.Pictures[static_cast<std::size_t>(k)];

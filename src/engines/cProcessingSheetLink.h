@@ -9,7 +9,9 @@
 //   for a tab. The engine keeps both references: `sheet` for the worksheet's controls, found by
 //   name and index through the control model (sheet.Ctl<forms::Label>("lblShearWSMRegimeValue"),
 //   or for a label of a named group GroupLabel(&sheet, label)), and
-//   `link` for everything below. Nothing in engines/ includes a form header.
+//   `link` for everything below. Nothing in engines/ includes a form header. The Mohr and rose
+//   engines take instead of the worksheet the grid and pictures their binding finds for them
+//   (engines/MohrSurfaces.h, engines/RoseSurfaces.h) with the link.
 //
 // Quiet flags
 //   The worksheet's change handlers return at once while the matching flag is set. An engine that
@@ -79,6 +81,10 @@ class cProcessingSheetLink {
   // Draws the legend of the ticked subsets into a picture, within intMaxHeightPercent of its
   // height.
   virtual void DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) = 0;
+
+  // A separation step: unticks in the subset tree every minor subset whose index ends as the
+  // rejected data's index does (nothing for an empty index).
+  virtual void UntickRejectedSubsets(const std::string& rejectedIndex) = 0;
 
   // Repaints the worksheet (the engines' data intakes call it first).
   virtual void Refresh() = 0;

@@ -1,16 +1,13 @@
 // The stereonet tab's grid: it shows no result columns.
 #include "engines/cProcessingSheetLink.h"
-#include "engines/mEngineControls.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingStereoInterface.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 
 namespace pg = ProcessingGridColumns;
 
 void cProcessingStereoInterface::FormatGrid() {
-  if (!fProcessingSheet) return;
-  auto* grid = mEngineControls::Reach<forms::Grid>(fProcessingSheet, "DataNew");
+  forms::Grid* grid = Grid();
   if (!grid) return;
   grid->Redraw(false);
   for (int c = 15; c <= 23; ++c) grid->ColWidth(c, 0);

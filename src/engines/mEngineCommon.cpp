@@ -11,7 +11,6 @@
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
 
 namespace mEngineCommon {
@@ -103,21 +102,8 @@ void Reweigh(std::vector<float>& weights, const std::vector<float>& factors, int
     }
 }
 
-void UncheckRejectedSubsets(forms::Form* sheet, const std::string& rejectedIndex)
+bool RefuseSeparationIntoSelected(const cProcessingRows* rows, const std::string& rejectedIndex, bool& bWarn)
 {
-    auto* tree = sheet ? mEngineControls::Reach<forms::TreeView>(sheet, "tvwSubsetManager") : nullptr;
-    if (!tree || rejectedIndex.empty()) return;
-    for (forms::TreeNode* node : tree->Nodes()) {
-        const std::string& key = node->Key();
-        if (key.rfind("Subset", 0) == 0 && key.back() == rejectedIndex.back()) node->Checked(false);
-    }
-}
-
-bool RefuseSeparationIntoSelected(forms::Form* sheet, const std::string& rejectedIndex, bool& bWarn)
-{
-    namespace pg = ProcessingGridColumns;
-    auto* grid = sheet ? mEngineControls::Reach<forms::Grid>(sheet, "DataNew") : nullptr;
-    const cProcessingRows* rows = grid ? cProcessingRowsView::RowsOf(*grid) : nullptr;
     if (!rows || rejectedIndex.empty()) return false;
     // A selected datum whose working index already ends in the rejected minor index.
     bool clash = false;
@@ -133,6 +119,12 @@ bool RefuseSeparationIntoSelected(forms::Form* sheet, const std::string& rejecte
                          vb::vbOKCancel, "Data separation") == vb::vbCancel)
         bWarn = false;
     return true;
+}
+
+bool RefuseSeparationIntoSelected(forms::Form* sheet, const std::string& rejectedIndex, bool& bWarn)
+{
+    auto* grid = sheet ? mEngineControls::Reach<forms::Grid>(sheet, "DataNew") : nullptr;
+    return RefuseSeparationIntoSelected(grid ? cProcessingRowsView::RowsOf(*grid) : nullptr, rejectedIndex, bWarn);
 }
 
 void ShowSubsetsAfterSeparation(cProcessingSheetLink* link)

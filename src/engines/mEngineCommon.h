@@ -95,11 +95,11 @@ bool HasFocalMechanism(const std::vector<T>& types, int n)
 // Weighs data 1..n from their factors again (see cDataWeights::Weight).
 void Reweigh(std::vector<float>& weights, const std::vector<float>& factors, int n, int mode, bool bWeighting);
 
-// A separation step: the subsets of the rejected data's index are unchecked in the subset tree.
-void UncheckRejectedSubsets(forms::Form* sheet, const std::string& rejectedIndex);
 // A separation step would move the selected data into the subset they are in: a selected
 // datum's working index already has the rejected-data minor index. The step is then refused before it changes
 // anything; the user is told once while bWarn holds (Cancel clears it).
+bool RefuseSeparationIntoSelected(const cProcessingRows* rows, const std::string& rejectedIndex, bool& bWarn);
+// The same on the rows of a worksheet's processing grid, for an engine that still holds its worksheet.
 bool RefuseSeparationIntoSelected(forms::Form* sheet, const std::string& rejectedIndex, bool& bWarn);
 // After a separation step or its undoing: the worksheet marks the selected data again and shows
 // its subsets.

@@ -28,6 +28,7 @@
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "processing/ProcessingDialogState.h"
+#include "processing/RoseTabBinding.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetSwitches.h"
@@ -144,7 +145,7 @@ void cProcessingTabDriver::RunRoseTab(int code) {
     return;
   }
   Trace("Roses.TransferForm");
-  e.TransferForm(views_.sheet.Window(), sheetLink_);
+  BindRosesEngine(e, views_.sheet.Window(), sheetLink_);
   Trace("Roses.FormatGrid");
   e.FormatGrid();
   Trace("Roses.TransferData");

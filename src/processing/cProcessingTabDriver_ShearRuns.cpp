@@ -26,6 +26,7 @@
 #include "platform/forms/TextBox.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
+#include "processing/MohrTabBinding.h"
 #include "processing/ProcessingDialogState.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingRunState.h"
@@ -68,7 +69,7 @@ void cProcessingTabDriver::PushMohrSettings() {
   m.Context(RunContext(true));
   m.Settings(display_);
   m.Options(options_);
-  m.TransferForm(views_.sheet.Window(), sheetLink_);
+  BindMohrEngine(m, views_.sheet.Window(), sheetLink_);
   m.InitialiseMohrPicture("MohrTab", views_.shear.pctMohr());
   m.Tensor(CurrentMohrTensor(mOrvaneMain::SingleFromString(run_.CurrentTensor.FieldText(4)),
                              mOrvaneMain::SingleFromString(run_.CurrentTensor.FieldText(5)),

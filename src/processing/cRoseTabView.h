@@ -7,6 +7,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/HScrollBar.h"
+#include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
@@ -23,6 +24,7 @@ class cRoseTabView {
   forms::HScrollBar& hscPlaneSection(int i = -1) const {
     return sheet_.Ctl<forms::HScrollBar>("hscPlaneSection", i);
   }
+  forms::Label& lblRosesSelectedDataValue() const { return sheet_.Ctl<forms::Label>("lblRosesSelectedDataValue"); }
   forms::OptionButton& optRose(int i = -1) const { return sheet_.Ctl<forms::OptionButton>("optRose", i); }
   forms::PictureBox& pctRose(int i = -1) const { return sheet_.Ctl<forms::PictureBox>("pctRose", i); }
   forms::TextBox& txtRosesPlaneSection(int i = -1) const {

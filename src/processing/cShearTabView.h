@@ -67,6 +67,9 @@ class cShearTabView {
   forms::Label& lblMohrInitialDataValue() const {
     return sheet_.Ctl<forms::Label>("lblMohrInitialDataValue");
   }
+  forms::Label& lblMohrSelectedDataValue() const {
+    return sheet_.Ctl<forms::Label>("lblMohrSelectedDataValue");
+  }
   // A label of the optimisation's results by the label it is (engines/ShearLabels.h).
   template <class ShearLabelKind>
   forms::Label& lblShear(ShearLabelKind label) const {

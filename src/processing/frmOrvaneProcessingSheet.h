@@ -183,6 +183,7 @@ class frmOrvaneProcessingSheet : public forms::Form,
   void HighlightSelectedSubsets() override;
   bool DataColSort(int dataCol) override;
   void DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) override;
+  void UntickRejectedSubsets(const std::string& rejectedIndex) override;
   void Refresh() override {}
 
   // ---- Subset tree ---------------------------------------------------------------------------

@@ -24,6 +24,8 @@
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
+#include "processing/MohrTabBinding.h"
+#include "processing/RoseTabBinding.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControls.h"
@@ -158,7 +160,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   engines_.oProcessingPBTInterface = std::make_unique<cProcessingPBTInterface>();
   engines_.oProcessingPBTInterface->TransferForm(*this, *this);
   engines_.oProcessingRosesInterface = std::make_unique<cProcessingRosesInterface>();
-  engines_.oProcessingRosesInterface->TransferForm(*this, *this);
+  BindRosesEngine(*engines_.oProcessingRosesInterface, *this, *this);
   engines_.oProcessingDiederInterface = std::make_unique<cProcessingDiederInterface>();
   engines_.oProcessingDiederInterface->TransferForm(*this, *this);
   engines_.oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
@@ -166,7 +168,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   stressControls_.ConnectEngineEvents();
   ConnectShearCommandEvents();
   engines_.oProcessingMohrInterface = std::make_unique<cProcessingMohrInterface>();
-  engines_.oProcessingMohrInterface->TransferForm(*this, *this);
+  BindMohrEngine(*engines_.oProcessingMohrInterface, *this, *this);
   ConnectSeparationEngineEvents();
   engines_.oProcessingRotationInterface = std::make_unique<cProcessingRotationInterface>();
   engines_.oProcessingRotationInterface->TransferForm(*this, *this);

@@ -12,6 +12,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
+#include "processing/MohrTabBinding.h"
 #include "processing/ProcessingSheetFixture.h"
 
 namespace mohr_test {
@@ -102,7 +103,7 @@ struct MohrSheet : processing_test::ProcessingSheetFixture {
   cProcessingMohrInterface engine;
 
   MohrSheet() {
-    engine.TransferForm(sheet, link);
+    BindMohrEngine(engine, sheet, link);
     PushGraphicDefaults(engine);
     // A failure envelope through the origin with no slope unless a test gives one.
     ChangeOptions(engine, [](ProcessingOptionValues& o) {

@@ -120,6 +120,8 @@ TEST(PBTSeparation, SeparateAndUndo)
         Separating s({"1,9", "12,3", "3", "12", "1,5"});
         s.grid.TextMatrix(s.RowOf(3), pg::colWorkingIndex, "3");  // as typed, one character
         s.sheet.SubsetTree().Fill();
+        // The worksheet's own tree takes the unticking the engine asks its link for.
+        s.link.onUntickRejectedSubsets = [&s](const std::string& index) { s.sheet.UntickRejectedSubsets(index); };
         s.link.calls.clear();
         s.engine.ThresholdFactor(1);
         s.engine.PBTCountSeparateData(false, false);  // counts with the factor the user set
@@ -135,9 +137,9 @@ TEST(PBTSeparation, SeparateAndUndo)
         EXPECT_EQ(s.engine.WorkingIndexHistory()[5][2], "1");
         EXPECT_TRUE(s.Button(1).Enabled());
         EXPECT_TRUE(s.MenuEnabled("mnuPrevious"));
-        EXPECT_EQ((std::vector<std::string>(s.link.calls.begin(), s.link.calls.begin() + 3)),
-                  (std::vector<std::string>{"MarkSelectedData(False)", "ShowNonSelectedSubsets",
-                                            "HighlightSelectedSubsets"}));
+        EXPECT_EQ((std::vector<std::string>(s.link.calls.begin(), s.link.calls.begin() + 4)),
+                  (std::vector<std::string>{"UntickRejectedSubsets(9)", "MarkSelectedData(False)",
+                                            "ShowNonSelectedSubsets", "HighlightSelectedSubsets"}));
         // The nodes of the rejected minor subsets lose their checks.
         int rejectedNodes = 0;
         for (forms::TreeNode* node : s.sheet.Ctl<forms::TreeView>("tvwSubsetManager").Nodes())

@@ -10,6 +10,7 @@
 #include "engines/cProcessingRows.h"
 #include "engines/cProcessingRowsView.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/RoseTabBinding.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ TEST(ProcessingRowsView, EditsAndSortsOfTheGridReachTheRows) {
 TEST(ProcessingRowsView, TheGridShowsTheResultColumnAnEngineWrote) {
   Shown s;
   cProcessingRosesInterface engine;
-  engine.TransferForm(s.sheet, s.link);
+  BindRosesEngine(engine, s.sheet, s.link);
   s.FillSelected({MakeDataRow("F1", "1", {"30", "090", "20", "120", "N", "", "1,0"}),
                   MakeDataRow("F2", "3", {"40", "100", "30", "130", "I", "", "1,0"})});
   engine.TransferData(false);

@@ -23,6 +23,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingOptionKeys.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/RoseTabBinding.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ DataRow Row(const std::string& id, const std::string& type, const std::string& d
 struct Sheet : processing_test::ProcessingSheetFixture {
   cProcessingRosesInterface engine;
   Sheet() {
-    engine.TransferForm(sheet, link);
+    BindRosesEngine(engine, sheet, link);
     ChangeSettings(engine, [&](EngineSettings& v) { v.Net.DisplayTitle = true; });
     ChangeSettings(engine, [&](EngineSettings& v) { v.Net.DisplayDetails = true; });
     ChangeSettings(engine, [&](EngineSettings& v) { v.Net.DataColorPalette = true; });

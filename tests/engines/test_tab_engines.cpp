@@ -13,6 +13,7 @@
 #include "engines/cProcessingStereoInterface.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/TabStrip.h"
+#include "platform/forms/Grid.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 
@@ -180,7 +181,7 @@ TEST(TabEngines, EveryEngineBelongsToTheWorksheetThatMadeIt) {
   forms::Form* sheet = &fx.sheet;
   EXPECT_EQ(fx.sheet.StereoEngine().ProcessingSheet(), sheet);
   EXPECT_EQ(fx.sheet.StatEngine().ProcessingSheet(), sheet);
-  EXPECT_EQ(fx.sheet.RosesEngine().ProcessingSheet(), sheet);
+  EXPECT_EQ(fx.sheet.RosesEngine().Surfaces().Grid, &fx.sheet.Ctl<forms::Grid>("DataNew"));
   EXPECT_EQ(fx.sheet.RotationEngine().ProcessingSheet(), sheet);
 }
 

@@ -102,7 +102,7 @@ inline void PutCompiled(DataRow& d, const cDataCompilation& c) {
 
 // A recording double of the worksheet's link: every call is logged ("MarkSelectedData(False)",
 // "ColumnHeaders", ...). Results come from the public fields; a test may give MarkSelectedData
-// its own behaviour.
+// and UntickRejectedSubsets their own behaviour.
 struct RecordingSheetLink : cProcessingSheetLink {
   std::vector<std::string> calls;
   cProcessingSheetFlags flags;
@@ -111,6 +111,7 @@ struct RecordingSheetLink : cProcessingSheetLink {
   std::string activeTitle;
   bool nextSortAscending = true;
   std::function<void(bool)> onMarkSelectedData;
+  std::function<void(const std::string&)> onUntickRejectedSubsets;
 
   cProcessingSheetFlags& Flags() override { return flags; }
   void MarkSelectedData(bool bUpdate) override {
@@ -140,6 +141,11 @@ struct RecordingSheetLink : cProcessingSheetLink {
   void DrawSubsetlegend(forms::PictureBox& pctLegend, int intMaxHeightPercent) override {
     calls.push_back("DrawSubsetlegend(" + pctLegend.Name() + "(" + std::to_string(pctLegend.Index()) + "), " +
                     std::to_string(intMaxHeightPercent) + ")");
+  }
+  // Logged; a test may hand it on to a worksheet's own tree.
+  void UntickRejectedSubsets(const std::string& rejectedIndex) override {
+    calls.push_back("UntickRejectedSubsets(" + rejectedIndex + ")");
+    if (onUntickRejectedSubsets) onUntickRejectedSubsets(rejectedIndex);
   }
   void Refresh() override { calls.push_back("Refresh"); }
 };

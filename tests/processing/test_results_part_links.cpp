@@ -85,6 +85,7 @@ struct FakeWorksheet : cProcessingWorksheetLink, cProcessingSheetLink, cProcessi
   void HighlightSelectedSubsets() override {}
   bool DataColSort(int) override { return false; }
   void DrawSubsetlegend(forms::PictureBox&, int) override {}
+  void UntickRejectedSubsets(const std::string&) override {}
   void Refresh() override {}
 
   void ShowWorksheet() override { log.push_back("show"); }

@@ -113,6 +113,7 @@ struct SettingsSheet : cProcessingWorksheetLink,
   void HighlightSelectedSubsets() override {}
   bool DataColSort(int) override { return false; }
   void DrawSubsetlegend(forms::PictureBox&, int) override {}
+  void UntickRejectedSubsets(const std::string&) override {}
   void Refresh() override {}
   // cProcessingGraphicOptionsSheetLink
   std::vector<cProcessingGraphicOptions*> LoadedGraphicOptions() const override { return loaded; }

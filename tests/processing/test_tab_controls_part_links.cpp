@@ -88,6 +88,7 @@ struct FakeWorksheet : cProcessingWorksheetLink, cProcessingSheetLink {
   void HighlightSelectedSubsets() override { log.push_back("highlight"); }
   bool DataColSort(int) override { return Unexpected<bool>("DataColSort"); }
   void DrawSubsetlegend(forms::PictureBox&, int) override { Unexpected<void>("DrawSubsetlegend"); }
+  void UntickRejectedSubsets(const std::string&) override {}
   void Refresh() override {}
 };
 
