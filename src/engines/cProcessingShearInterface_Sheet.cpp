@@ -74,7 +74,7 @@ void cProcessingShearInterface::FormResize(int currentRow) {
   if (!mState.bDataTransferred || !mState.Sheet) return;
   ShearDrawPlot();
   DrawFrohlich();
-  if (forms::PictureBox* net = mDrawing.SheetPicture("pctShearStereonet", 0))
+  if (forms::PictureBox* net = mControls.Net)
     NetHighlightData(*net, currentRow);
   Busy(true);
   OptimCheck(-1, true);

@@ -26,7 +26,7 @@ void Assign(cProcessingRows& rows, const std::vector<DataRow>& data) {
     ProcessingRow r;
     r.Key = static_cast<int>(values.size()) + 1;
     r.Number = std::to_string(r.Key);
-    r.Mark = "True";
+    r.Mark = RowMark::Selected;
     r.Id = d[dg::colId];
     r.Type = d[dg::colType];
     r.Plane = d[dg::colSet1Dip] + "/" + d[dg::colSet1Dip + 1];
