@@ -56,18 +56,19 @@ void cProcessingMohrInterface::Tensor(const MohrTensor& t) {
   mTensor.Sigma1Mag = t.Sigma1Mag;
   mTensor.Sigma2Mag = t.Sigma2Mag;
   mTensor.Sigma3Mag = t.Sigma3Mag;
-  for (int i = 1; i <= 3; ++i) StressParameter(i, t.Axes[static_cast<std::size_t>(i)]);
+  Axes(t.Axes);
   StressRatio(t.Ratio);
 }
 
-void cProcessingMohrInterface::StressParameter(int i, const std::string& value) {
-  const std::size_t s = Slot(i, 3);
-  mTensor.Axes[s] = value;
-  oSub.StdOrient(value, sngAxisPlunge[s], sngAxisAzimuth[s]);
+void cProcessingMohrInterface::Axes(const std::array<std::string, 4>& axes) {
+  for (std::size_t s = 1; s <= 3; ++s) {
+    mTensor.Axes[s] = axes[s];
+    oSub.StdOrient(axes[s], sngAxisPlunge[s], sngAxisAzimuth[s]);
+  }
 }
 
-const std::string& cProcessingMohrInterface::StressParameter(int i) const {
-  return mTensor.Axes[Slot(i, 3)];
+void cProcessingMohrInterface::Axes(const GivenStressTensor& t) {
+  Axes(std::array<std::string, 4>{"", t.AxisText(0), t.AxisText(1), t.AxisText(2)});
 }
 
 void cProcessingMohrInterface::StressRatio(const std::string& value) {

@@ -226,6 +226,11 @@ RegimeIndexValue ParseRegimeIndex(const std::string& text) {
   return RegimeIndexValue::Typed(value, decimals);
 }
 
+std::optional<float> ParseMagnitude(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  return mOrvaneMain::SingleFromString(text);
+}
+
 StressRatio ParseRatio(const std::string& text) {
   if (text.empty()) return {};
   return StressRatio::Fixed(mOrvaneMain::SingleFromString(text), RatioDecimals(text));

@@ -115,6 +115,8 @@ void ParseAxes(StressTensor& t, const std::array<std::string, 3>& texts);
 // The tensor's AxisDecimals made the most any axis has, and the own decimals of each axis in
 // just those decimals dropped: axes given each in their own decimals (as ParseAxes gives them).
 void SettleAxisDecimals(StressTensor& t);
+// A magnitude text as the locale writes it; "" is none.
+std::optional<float> ParseMagnitude(const std::string& text);
 // A ratio text in the decimals it was given with; "" is none.
 StressRatio ParseRatio(const std::string& text);
 // An R' text: one decimal is the value of a regime code, a value's own shortest text one from R,

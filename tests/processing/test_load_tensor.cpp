@@ -236,8 +236,8 @@ TEST_F(LoadTensor, TheWorksheetsLoadButtonOpensOneListAndTakesItsTensor) {
   EXPECT_EQ(static_cast<cProcessingSolutions&>(sheet.Solutions()).StoredTensors(), list);
   list->lstTensorSolutions.UserSelect(2);
   list->cmdApply.UserClick();
-  EXPECT_EQ(sheet.CurrentTensor().FieldText(1), "85/123");
-  EXPECT_EQ(sheet.CurrentTensor().FieldText(9), "0.50");
+  EXPECT_EQ(sheet.CurrentTensor().AxisText(0), "85/123");
+  EXPECT_EQ(sheet.CurrentTensor().RText(), "0.50");
   list->cmdClose.UserClick();
   EXPECT_EQ(static_cast<cProcessingSolutions&>(sheet.Solutions()).StoredTensors(), nullptr);
   EXPECT_FALSE(static_cast<cProcessingSolutions&>(sheet.Solutions()).StoredTensorsLoaded());
