@@ -60,21 +60,19 @@ void cProcessingMohrInterface::Tensor(const MohrTensor& t) {
   StressRatio(t.Ratio);
 }
 
-void cProcessingMohrInterface::Axes(const std::array<std::string, 4>& axes) {
-  for (std::size_t s = 1; s <= 3; ++s) {
-    mTensor.Axes[s] = axes[s];
-    oSub.StdOrient(axes[s], sngAxisPlunge[s], sngAxisAzimuth[s]);
+void cProcessingMohrInterface::Axes(const std::array<StressAxis, 3>& axes) {
+  mTensor.Axes = axes;
+  for (std::size_t k = 0; k < 3; ++k) {
+    sngAxisPlunge[k + 1] = axes[k].StdPlunge();
+    sngAxisAzimuth[k + 1] = axes[k].StdAzimuth();
   }
 }
 
-void cProcessingMohrInterface::Axes(const GivenStressTensor& t) {
-  Axes(std::array<std::string, 4>{"", t.AxisText(0), t.AxisText(1), t.AxisText(2)});
-}
+void cProcessingMohrInterface::Axes(const GivenStressTensor& t) { Axes(t.AsShown().Axes()); }
 
-void cProcessingMohrInterface::StressRatio(const std::string& value) {
+void cProcessingMohrInterface::StressRatio(const ::StressRatio& value) {
   mTensor.Ratio = value;
-  // Bad text keeps the ratio in force rather than failing out of the worksheet's handler.
-  if (mOrvaneMain::IsNumericText(value)) sngStressRatio = mOrvaneMain::SingleFromString(value);
+  if (value.Value) sngStressRatio = *value.Value;
   cWSMRegimeAssignment regime;
   regime.Axes(sngAxisPlunge, sngAxisAzimuth, AxisNotation::WholeDegrees);
   regime.R(mOrvaneMain::SingleToDotString(sngStressRatio));

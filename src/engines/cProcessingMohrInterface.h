@@ -52,7 +52,7 @@ class cProcessingMohrInterface {
   const ProcessingOptionValues& Options() const { return mOptions; }
   void Context(const EngineRunContext& c) { mContext = c; }
   const EngineRunContext& Context() const { return mContext; }
-  // Magnitudes, then the axes (each parsed into AxisPlunge/AxisAzimuth), then the ratio with the horizontal stress
+  // Magnitudes, then the axes (their angles as AxisPlunge/AxisAzimuth), then the ratio with the horizontal stress
   // azimuths it gives.
   void Tensor(const MohrTensor& t);
   const MohrTensor& Tensor() const { return mTensor; }
@@ -182,11 +182,11 @@ class cProcessingMohrInterface {
 
   forms::Grid* Grid() const;
   void ResizeData(int n);
-  // Stores R and derives the SHmax and Shmin azimuths from the axes set before. A text that is
-  // not a number leaves R as it was.
-  void StressRatio(const std::string& value);
-  // Stores the axes' texts (1 to 3) and parses them into AxisPlunge/AxisAzimuth.
-  void Axes(const std::array<std::string, 4>& axes);
+  // Stores R and derives the SHmax and Shmin azimuths from the axes set before. No R leaves R as
+  // it was.
+  void StressRatio(const ::StressRatio& value);
+  // Stores the axes and their angles (AxisPlunge/AxisAzimuth).
+  void Axes(const std::array<StressAxis, 3>& axes);
   // The diagram of the data taken in under the tensor and options in force.
   void Evaluate();
   // The count of data taken in, and the Mohr tab's diagram cleared when there is none.

@@ -77,12 +77,13 @@ void cProcessingTabDriver::PushMohrSettings() {
 
 MohrTensor cProcessingTabDriver::CurrentMohrTensor(float s1, float s2, float s3) const {
   MohrTensor t;
-  const GivenStressTensor& current = run_.CurrentTensor.Given();
-  for (std::size_t k = 0; k < 3; ++k) t.Axes[k + 1] = current.AxisText(k);
+  // The tensor as its boxes show it.
+  const GivenStressTensor current = run_.CurrentTensor.Given().AsShown();
+  t.Axes = current.Axes();
   t.Sigma1Mag = s1;
   t.Sigma2Mag = s2;
   t.Sigma3Mag = s3;
-  t.Ratio = current.RText();
+  t.Ratio = current.Given.R;
   return t;
 }
 

@@ -427,7 +427,7 @@ TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) 
   EXPECT_TRUE(m.Settings().Method.DisplayMohrDomains);
   EXPECT_EQ(m.MohrBackColor(), 0x123456);
   EXPECT_EQ(m.Context().FilePathName, d.DataFile());
-  EXPECT_EQ(m.Tensor().Axes[1], d.sheet.CurrentTensor().AxisText(0));
+  EXPECT_EQ(stress_text::Axis(m.Tensor().Axes[0], 0), d.sheet.CurrentTensor().AxisText(0));
   EXPECT_FLOAT_EQ(m.StressRatio(), 0.5f);
   EXPECT_EQ(m.MohrPicture(), &d.sheet.Ctl<forms::PictureBox>("pctMohr"));
   EXPECT_EQ(m.DisplayTab(), "MohrTab");

@@ -238,7 +238,7 @@ TEST_F(Sheet, EveryOptimisationLeavesItsAxesInTheCurrentTensorAndTheMohrTabDrawn
   sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
   for (std::size_t k = 0; k < 3; ++k) {
     EXPECT_EQ(sheet.CurrentTensor().AxisText(k), e.Tensor().AxisText(k)) << k;
-    EXPECT_EQ(m.Tensor().Axes[k + 1], e.Tensor().AxisText(k)) << k;
+    EXPECT_EQ(stress_text::Axis(m.Tensor().Axes[k], 0), e.Tensor().AxisText(k)) << k;
   }
   auto& mohr = sheet.Ctl<forms::PictureBox>("pctMohr");
   auto& net = sheet.Ctl<forms::PictureBox>("pctShearStereonet", 2);
