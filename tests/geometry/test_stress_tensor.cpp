@@ -304,7 +304,8 @@ Texts FieldTextsOf(const std::optional<StressTensor>& t) {
 
 std::optional<StressTensor> TensorOfTexts(const Texts& texts) {
   GivenStressTensor given;
-  GiveTexts(given, {{texts[1], texts[2], texts[3]}, {texts[4], texts[5], texts[6]}, texts[7], texts[8], texts[9], texts[11]});
+  GiveTexts(given,
+            {{texts[1], texts[2], texts[3]}, {texts[4], texts[5], texts[6]}, texts[7], texts[8], texts[9], texts[11]});
   return given.Value();
 }
 

@@ -1,8 +1,8 @@
 // One current tensor on screen, through the real widgets: whatever changes the tensor the
-// optimisation tab shows (a magnitude, R or an axis typed in its box, a paste of stress parameters, a change of tab, Next, Previous, Apply
-// Stress), the "Current solution" record, its row in the solution management window, the
-// separation dialog and the file's current solution line show that tensor; a file saved so and
-// opened again shows it on the tab.
+// optimisation tab shows (a magnitude, R or an axis typed in its box, a paste of stress
+// parameters, a change of tab, Next, Previous, Apply Stress), the "Current solution" record, its
+// row in the solution management window, the separation dialog and the file's current solution
+// line show that tensor; a file saved so and opened again shows it on the tab.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -93,7 +93,8 @@ class CurrentTensorJourney : public Journey {
     std::array<float, 4> box{};
     for (int k = 1; k <= 3; ++k) {
       box[static_cast<std::size_t>(k)] = Number(Text(p, "txtShearSigmaMag", k).toStdString());
-      EXPECT_FLOAT_EQ(Number(engine.Tensor().MagnitudeText(static_cast<std::size_t>(k - 1))), box[static_cast<std::size_t>(k)])
+      EXPECT_FLOAT_EQ(Number(engine.Tensor().MagnitudeText(static_cast<std::size_t>(k - 1))),
+                      box[static_cast<std::size_t>(k)])
           << road << ": magnitude of Sigma " << k;
     }
     if (engine.LastRun().Kind == ShearResultKind::Optimisation) {

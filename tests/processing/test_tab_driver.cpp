@@ -413,9 +413,11 @@ TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) 
   });
   d.sheet.SubsetColor(3, forms::Color{0xABCDEF});
   d.sheet.GraphicLongs(5, forms::Color{0x654321});
-  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) { t.Given.Magnitude[0] = stress_text::ParseMagnitude("120"); });
-  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) { t.Given.Magnitude[1] = stress_text::ParseMagnitude("70,5"); });
-  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) { t.Given.Magnitude[2] = stress_text::ParseMagnitude("20"); });
+  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) {
+    t.Given.Magnitude[0] = stress_text::ParseMagnitude("120");
+    t.Given.Magnitude[1] = stress_text::ParseMagnitude("70,5");
+    t.Given.Magnitude[2] = stress_text::ParseMagnitude("20");
+  });
   d.Show(8);
   d.Run(-4);  // settings pushed, no tensor handed to the optimisation engine
   const cProcessingMohrInterface& m = d.sheet.MohrEngine();
@@ -581,10 +583,12 @@ TEST(TabDriver, RotationRunFormatsTheRotatedDataColumnsAndTakesTheTensor) {
   Driver d;
   d.FillFaults();
   for (int r = d.grid.FixedRows(); r < d.grid.Rows(); ++r) d.grid.TextMatrix(r, 20, "old");
-  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) { t.GiveAxis(0, "90/000"); });
-  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) { t.GiveAxis(1, "00/000"); });
-  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) { t.GiveAxis(2, "00/090"); });
-  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) { t.Given.R = stress_text::ParseRatio(mOrvaneMain::SingleToLocaleString(0.5f)); });
+  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) {
+    t.GiveAxis(0, "90/000");
+    t.GiveAxis(1, "00/000");
+    t.GiveAxis(2, "00/090");
+    t.Given.R = stress_text::ParseRatio(mOrvaneMain::SingleToLocaleString(0.5f));
+  });
   d.Show(9);
   d.Run(4);
   const char* const titles[] = {"Plane-1", "Line-1", "Slip-1", "Plane-2", "Line-2", "Slip-2", "SHmax", "Shmin", "R'"};
@@ -728,8 +732,10 @@ TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
   ScopedDecimalSeparator dot(".");
   Driver d;
   auto& e = d.sheet.ShearEngine();
-  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) { t.GiveAxis(0, "10.0/020.0"); });
-  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) { t.Given.RPrime = stress_text::ParseRegimeIndex("2.25"); });
+  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) {
+    t.GiveAxis(0, "10.0/020.0");
+    t.Given.RPrime = stress_text::ParseRegimeIndex("2.25");
+  });
   e.Tensor().GiveAxis(0, "33/044");
   e.TensorNoChange(false);
   d.sheet.TabDriverPart().TransferShearSettings(-4);
@@ -785,9 +791,12 @@ TEST(TabDriver, AnIncompleteTensorIsReplaced) {
   Driver d;
   d.sheet.Lifecycle().FilePathName(d.DataFile());
   // No stored tensor: the default tensor, every field.
-  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) { t.Given.Magnitude[1] = stress_text::ParseMagnitude(""); });
+  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) {
+    t.Given.Magnitude[1] = stress_text::ParseMagnitude("");
+  });
   d.sheet.TabDriverPart().TransferStressTensor();
-  const TensorTexts defaults{{"90.0/000.0", "00.0/000.0", "00.0/090.0"}, {"100", "60.4", "10"}, "0", "0.10", "0.50", "0.50"};
+  const TensorTexts defaults{
+      {"90.0/000.0", "00.0/000.0", "00.0/090.0"}, {"100", "60.4", "10"}, "0", "0.10", "0.50", "0.50"};
   EXPECT_EQ(TextsOf(d.sheet.CurrentTensor()), defaults);
   // A stored tensor: the last line of the file.
   d.FillFaults();
