@@ -8,6 +8,7 @@
 #include "platform/services/Services.h"
 
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include <csignal>
 #include <filesystem>
@@ -51,7 +52,14 @@ StressTensor Of(const Texts& slots) {
 
 Texts TextsOf(const StressTensor& t) {
   Texts texts{};
-  for (int k = 1; k <= 11; ++k) texts[static_cast<std::size_t>(k)] = stress_text::Field(t, k);
+  for (std::size_t k = 0; k < 3; ++k) {
+    texts[k + 1] = stress_text::Axis(t, k);
+    texts[k + 4] = stress_text::Magnitude(t.Magnitude[k]);
+  }
+  texts[7] = stress_text::Magnitude(t.MeanStress);
+  texts[8] = stress_text::Ratio(t.Phi);
+  texts[9] = stress_text::Ratio(t.R);
+  texts[11] = t.RPrime.Text();
   return texts;
 }
 

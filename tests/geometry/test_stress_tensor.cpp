@@ -297,9 +297,9 @@ class StressFieldTexts : public SeparatorTest {};
 using Texts = std::array<std::string, 12>;
 
 Texts FieldTextsOf(const std::optional<StressTensor>& t) {
-  Texts texts{};
-  for (int k = 1; k <= 11; ++k) texts[static_cast<std::size_t>(k)] = stress_text::Field(t, k);
-  return texts;
+  const TensorTexts named = TextsOf(t);
+  return {"",          named.Axes[0],       named.Axes[1], named.Axes[2], named.Magnitudes[0], named.Magnitudes[1],
+          named.Magnitudes[2], named.MeanStress, named.Phi,     named.R,       "",                  named.RPrime};
 }
 
 std::optional<StressTensor> TensorOfTexts(const Texts& texts) {
@@ -396,19 +396,13 @@ TEST_P(StressFieldTexts, FieldTextsRoundTrip) {
 
   // Every field of a tensor comes back from its text.
   const StressTensor t = stress_text::ParseSolutionPart(kStored);
-  const Texts texts = FieldTextsOf(t);
-  for (int k = 0; k <= 11; ++k) {
-    EXPECT_EQ(stress_text::Field(t, k), texts[static_cast<std::size_t>(k)]) << k;
-    EXPECT_EQ(stress_text::Field(std::optional<StressTensor>{}, k), "") << k;
-  }
-  EXPECT_EQ(stress_text::Field(t, 10), "");
+  EXPECT_EQ(TextsOf(std::optional<StressTensor>{}), TensorTexts{});
   StressTensor back;
   int backDecimals = 0;
-  for (int k = 1; k <= 3; ++k)
-    back.Axes[AxisOf(k)] = stress_text::ParseAxis(stress_text::Field(t, k), &backDecimals);
+  for (std::size_t k = 0; k < 3; ++k) back.Axes[k] = stress_text::ParseAxis(stress_text::Axis(t, k), &backDecimals);
   back.AxisDecimals = backDecimals;
-  back.R = stress_text::ParseRatio(stress_text::Field(t, static_cast<int>(StressField::R)));
-  back.Phi = stress_text::ParseRatio(stress_text::Field(t, static_cast<int>(StressField::Phi)));
+  back.R = stress_text::ParseRatio(stress_text::Ratio(t.R));
+  back.Phi = stress_text::ParseRatio(stress_text::Ratio(t.Phi));
   EXPECT_EQ(stress_text::SolutionPart(back), stress_text::SolutionPart(t));
   EXPECT_EQ(back.Axes, t.Axes);
   EXPECT_EQ(back.R, t.R);
@@ -460,16 +454,13 @@ TEST_P(StressFieldTexts, AxesInTheirOwnDecimals) {
     StressTensor t;
     stress_text::ParseAxes(t, texts);
     EXPECT_EQ(t.AxisDecimals, c.most) << texts[0];
-    for (std::size_t k = 0; k < 3; ++k) {
-      EXPECT_EQ(stress_text::Axis(t, k), texts[k]) << k;
-      EXPECT_EQ(stress_text::Field(t, static_cast<int>(k) + 1), texts[k]) << k;
-    }
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(stress_text::Axis(t, k), texts[k]) << k;
     t.R = StressRatio::Fixed(0.5f, 2);
     t.Phi = StressRatio::Fixed(0.2f, 2);
     EXPECT_EQ(stress_text::SolutionPart(t).substr(0, 22), c.part) << texts[0];
     // Read back from the labels, the tensor is the same value.
     StressTensor back;
-    stress_text::ParseAxes(back, {stress_text::Field(t, 1), stress_text::Field(t, 2), stress_text::Field(t, 3)});
+    stress_text::ParseAxes(back, {stress_text::Axis(t, 0), stress_text::Axis(t, 1), stress_text::Axis(t, 2)});
     EXPECT_EQ(back.Axes, t.Axes) << texts[0];
     EXPECT_EQ(back.AxisDecimals, t.AxisDecimals) << texts[0];
   }
@@ -570,10 +561,10 @@ TEST(GivenStressTensor, FieldsComeBackAsGivenAndMakeTheValue) {
       EXPECT_EQ(TextsOf(state), named);
       const std::optional<StressTensor> value = state.Value();
       ASSERT_TRUE(value.has_value());
-      for (int k = 1; k <= 11; ++k) {
-        const std::string given = local(row[static_cast<std::size_t>(k)]);
-        EXPECT_EQ(stress_text::Field(*value, k), k <= 3 && given.empty() ? "00/000" : given) << k;
-      }
+      TensorTexts computed = named;
+      for (std::string& axis : computed.Axes)
+        if (axis.empty()) axis = "00/000";
+      EXPECT_EQ(TextsOf(value), computed);
       // The value given back whole is the same tensor.
       GivenStressTensor copy;
       copy.GiveTensor(value);

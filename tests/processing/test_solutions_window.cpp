@@ -241,7 +241,7 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
     EXPECT_EQ(list->lstTensorSolutions.List(i).substr(7, 3), "Opt");
   list->lstTensorSolutions.UserSelect(1);
   list->cmdApply.UserClick();
-  const std::string applied = list->TensorParameter(1);
+  const std::string applied = stress_text::Axis(list->Tensor(), 0);
   cOrvaneFunctions functions;
   EXPECT_EQ(functions.StringFormatORD(ps->CurrentTensor().AxisText(0), 0), functions.StringFormatORD(applied, 0));
   // Mark it: the label dialog's OK stores a labelled line, which the labelled filter lists.

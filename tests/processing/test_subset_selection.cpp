@@ -129,7 +129,7 @@ TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
   // the stability check with this tensor.
   EXPECT_EQ(e.Settings().Net.Declination, 7);
   EXPECT_NE(std::find(trace.begin(), trace.end(), "Shear.OptimCheck"), trace.end());
-  EXPECT_EQ(sheet.CurrentTensor().MagnitudeText(0), stress_text::Field(table[7], StressField::S1));
+  EXPECT_EQ(sheet.CurrentTensor().MagnitudeText(0), TextsOf(table[7]).Magnitudes[0]);
   EXPECT_EQ(mOrvaneMain::SingleFromString(sheet.CurrentTensor().AxisText(0).substr(sheet.CurrentTensor().AxisText(0).find('/') + 1)),
             80.0f);
   EXPECT_EQ(box.Count(), 0);

@@ -300,9 +300,9 @@ TEST_F(SelectionWindow, ExpandersWidenTheFrameToTheTensorPart) {
 TEST_F(SelectionWindow, ApplyOfARowTensorSelectsThatRowAlone) {
   // "Update" without a stress-solution file: the default tensor in row 3.
   d.cmdUpdateTensor(3).UserClick();
-  EXPECT_EQ(stress_text::Field(d.RowTensors()[3], StressField::Sigma1), "90/000");
+  EXPECT_EQ(stress_text::Axis(d.RowTensors()[3], 0), "90/000");
   EXPECT_EQ(d.Ctl<forms::Label>("lblSigma1", 3).Caption(), "90/000");
-  EXPECT_EQ(d.Ctl<forms::Label>("lblRpsd", 3).Caption(), stress_text::Field(d.RowTensors()[3], StressField::R));
+  EXPECT_EQ(d.Ctl<forms::Label>("lblRpsd", 3).Caption(), TextsOf(d.RowTensors()[3]).R);
   EXPECT_EQ(d.HeldList(), nullptr);  // read without a list window
 
   trace.clear();
