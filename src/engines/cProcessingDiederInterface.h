@@ -248,8 +248,6 @@ public:
     // The solution of the last run, with the R' of the last run that assigned a regime; none
     // without a run.
     std::optional<StressTensor> Solution() const { return StressPar(); }
-    // A text of the solution as the stress-parameter slots write it (0 to 11; "" without a run).
-    std::string StressParameter(int Index) const { return stress_text::Field(StressPar(), static_cast<int>(Slot(Index, 11))); }
 
     // Redraws picture Gr (0 result net, 1 insert, 2 and 3 the counting nets, -1 all); the
     // counting nets show the datum of currentRow, the grid row the worksheet shows as current.

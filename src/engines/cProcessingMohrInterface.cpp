@@ -52,24 +52,23 @@ void cProcessingMohrInterface::Tensor(const MohrTensor& t) {
   mTensor.Sigma1Mag = t.Sigma1Mag;
   mTensor.Sigma2Mag = t.Sigma2Mag;
   mTensor.Sigma3Mag = t.Sigma3Mag;
-  for (int i = 1; i <= 3; ++i) StressParameter(i, t.Axes[static_cast<std::size_t>(i)]);
+  Axes(t.Axes);
   StressRatio(t.Ratio);
 }
 
-void cProcessingMohrInterface::StressParameter(int i, const std::string& value) {
-  const std::size_t s = Slot(i, 3);
-  mTensor.Axes[s] = value;
-  oSub.StdOrient(value, sngAxisPlunge[s], sngAxisAzimuth[s]);
+void cProcessingMohrInterface::Axes(const std::array<StressAxis, 3>& axes) {
+  mTensor.Axes = axes;
+  for (std::size_t k = 0; k < 3; ++k) {
+    sngAxisPlunge[k + 1] = axes[k].StdPlunge();
+    sngAxisAzimuth[k + 1] = axes[k].StdAzimuth();
+  }
 }
 
-const std::string& cProcessingMohrInterface::StressParameter(int i) const {
-  return mTensor.Axes[Slot(i, 3)];
-}
+void cProcessingMohrInterface::Axes(const GivenStressTensor& t) { Axes(t.AsShown().Axes()); }
 
-void cProcessingMohrInterface::StressRatio(const std::string& value) {
+void cProcessingMohrInterface::StressRatio(const ::StressRatio& value) {
   mTensor.Ratio = value;
-  // Bad text keeps the ratio in force rather than failing out of the worksheet's handler.
-  if (mOrvaneMain::IsNumericText(value)) sngStressRatio = mOrvaneMain::SingleFromString(value);
+  if (value.Value) sngStressRatio = *value.Value;
   cWSMRegimeAssignment regime;
   regime.Axes(sngAxisPlunge, sngAxisAzimuth, AxisNotation::WholeDegrees);
   regime.R(mOrvaneMain::SingleToDotString(sngStressRatio));

@@ -52,10 +52,12 @@ class cProcessingMohrInterface {
   const ProcessingOptionValues& Options() const { return mOptions; }
   void Context(const EngineRunContext& c) { mContext = c; }
   const EngineRunContext& Context() const { return mContext; }
-  // Magnitudes, then the axes (as StressParameter), then the ratio with the horizontal stress
+  // Magnitudes, then the axes (their angles as AxisPlunge/AxisAzimuth), then the ratio with the horizontal stress
   // azimuths it gives.
   void Tensor(const MohrTensor& t);
   const MohrTensor& Tensor() const { return mTensor; }
+  // The axes of a tensor alone (an axis not given as 00/000), R and the rest kept.
+  void Axes(const GivenStressTensor& t);
   // The data taken in by the last intake, and the diagram they gave at the last intake or
   // drawing (with the tensor and options in force then).
   const MohrInput& Input() const { return mInput; }
@@ -72,11 +74,6 @@ class cProcessingMohrInterface {
   int MohrBackColor() const { return static_cast<int>(mSettings.Method.MohrBackColor); }
 
   // Index outside 0-31 (graphic arrays) or 0-9 (subset colours) throws std::out_of_range.
-
-  // Stores the axis text of slot i (0-3) and parses it into sngAxisPlunge/sngAxisAzimuth (the
-  // tensor's axes alone, as a stored solution hands them).
-  void StressParameter(int i, const std::string& value);
-  const std::string& StressParameter(int i) const;
 
   float MohrTsMax() const { return sngMohrTsMax; }
   // The vector texts of graphic 0 (the diagram) and 1 (the stereonet); index outside 0-1 throws.
@@ -188,9 +185,11 @@ class cProcessingMohrInterface {
 
   forms::Grid* Grid() const;
   void ResizeData(int n);
-  // Stores R and derives the SHmax and Shmin azimuths from the axes set before. A text that is
-  // not a number leaves R as it was.
-  void StressRatio(const std::string& value);
+  // Stores R and derives the SHmax and Shmin azimuths from the axes set before. No R leaves R as
+  // it was.
+  void StressRatio(const ::StressRatio& value);
+  // Stores the axes and their angles (AxisPlunge/AxisAzimuth).
+  void Axes(const std::array<StressAxis, 3>& axes);
   // The diagram of the data taken in under the tensor and options in force.
   void Evaluate();
   // The Mohr tab's diagram cleared when no datum was taken in, and the count told (DataTaken).

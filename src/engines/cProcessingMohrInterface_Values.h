@@ -11,16 +11,15 @@
 
 // The worksheet's current tensor as the Mohr engine draws it.
 struct MohrTensor {
-  // Slots 1 to 3: the axes of sigma 1, 2 and 3 as the worksheet holds them ("plunge/azimuth",
-  // degrees); slot 0 unused.
-  std::array<std::string, 4> Axes{};
+  // The axes of sigma 1, 2 and 3 (0 to 2) as the current tensor shows them (an axis not given
+  // 00/000); the engine computes with their angles held to 0..90 and 0..360.
+  std::array<StressAxis, 3> Axes{};
   // Magnitudes, in the unit of the optimisation's stresses (sigma 1 0 to 100 as the worksheet
   // shows it). A diagram is drawn for sigma 1 not 0 and sigma 1 >= sigma 2 >= sigma 3.
   // Stress unit of the magnitudes, -100 to 100.
   float Sigma1Mag = 0, Sigma2Mag = 0, Sigma3Mag = 0;
-  // The stress ratio R, 0 to 1, as the worksheet holds it; a text that is not a number leaves the
-  // ratio in force.
-  std::string Ratio;
+  // The stress ratio R, 0 to 1, as the current tensor shows it; none leaves the ratio in force.
+  StressRatio Ratio;
 };
 
 // One circle of the diagram, in the magnitudes' unit: centre (sigma i + sigma j) / 2 on the

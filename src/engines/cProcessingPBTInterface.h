@@ -150,8 +150,6 @@ public:
     void DesactivatePBTProcessPlot(bool v) { bDesactivatePBTProcessPlot = v; }
     // The solution of the last run; none without a run.
     std::optional<StressTensor> Solution() const { return mResult.Tensor(); }
-    // A text of the solution as the stress-parameter slots write it (0 to 11; "" without a run).
-    std::string StressParameter(int i) const { return stress_text::Field(mResult.Tensor(), static_cast<int>(Slot(i, 11))); }
     // The factor k of the separation threshold DevMean + k DevSD (what TxtPBT(0) shows), >= 0.
     void ThresholdFactor(float k) { sngThresholdFactor = k; }
     // The text of the initial-data box (TxtPBT(1)), handed over by the worksheet whenever it

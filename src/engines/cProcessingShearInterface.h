@@ -29,13 +29,29 @@ class cProcessingShearInterface {
   cProcessingShearInterface& operator=(const cProcessingShearInterface&) = delete;
 
   // ---- The current tensor --------------------------------------------------------------------
-  // Normalises value by slot (defaults, clamps, completion to two decimals), stores the result
-  // in slot i and shows it in the tensor controls of the worksheet. Index outside 0-11 throws.
-  void StressParameter(int i, std::string& value);
-  // Slot i; reading slot 8 or 9 first gives empty slots 9 and 8 the text "0.00" ("0,00").
-  std::string StressParameter(int i);
-  // The current tensor as a value, empty ratios taken as 0.00 and kept as reading slot 8 or 9
-  // does; none before a Sigma 1 is set.
+  // Each field of the tensor held to the limits of its box, stored and shown in the tensor
+  // controls of the worksheet. Axis k (0 to 2; another throws): none gives the default tensor's
+  // (Sigma 1 vertical, Sigma 2 east, Sigma 3 north). Magnitude k: none gives 100, 50 or 0;
+  // Sigma 1 at least 1, Sigma 2 at most and Sigma 3 below the Sigma 1 shown. Mean stress: none
+  // gives 0. Phi and R held to 0..1 and R' to 0..3, shown with two decimals at least; R and R'
+  // none give 0.00, Phi stays none.
+  void GiveAxis(std::size_t k, const std::optional<StressAxis>& axis, int decimals = 0);
+  void GiveAxis(std::size_t k, const GivenStressTensor& from);
+  void GiveMagnitude(std::size_t k, std::optional<float> value);
+  void GiveMeanStress(std::optional<float> value);
+  void GivePhi(const StressRatio& phi);
+  void GiveR(const StressRatio& r);
+  void GiveRPrime(const RegimeIndexValue& rPrime);
+  // Every field of a tensor, each as above.
+  void GiveTensor(const GivenStressTensor& t);
+  // Ratios not given taken as 0.00 (R and Phi), as a stored line writes them.
+  void FillRatios();
+  // The limits of the ratio boxes: a ratio held to 0..1 (none 0.00 when noneIsZero, else none)
+  // and R' to 0..3 (none 0.00), either completed to two decimals when it shows fewer.
+  static StressRatio HeldRatio(const StressRatio& ratio, bool noneIsZero);
+  static RegimeIndexValue HeldRegimeIndex(const RegimeIndexValue& rPrime);
+  // The current tensor as a value, empty ratios taken as 0.00 and kept (FillRatios); none before
+  // a Sigma 1 is set.
   std::optional<StressTensor> RecordedTensor();
   // Component i (1 east, 2 north, 3 up; 0 gives 0) of the Sigma 1, 2, 3 unit vector; index
   // outside 0-3 throws. Smag(1..3) the magnitudes, any other index 0.

@@ -70,8 +70,7 @@ void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, flo
   }
   if (RotationAngle == 0) return;
   for (std::size_t k = 1; k <= 3; ++k) {
-    std::string text = mState.oFunctions.OUTDATA(0, 0, npl[k], naz[k], 11, 2, 3);
-    StressParameter(static_cast<int>(k), text);
+    GiveAxis(k - 1, StressAxis::Written(npl[k], naz[k], 3), 3);
     if (mDisplay)
       mDisplay->ShowAxis(static_cast<int>(k), mState.oFunctions.OUTDATA(0, 0, npl[k], naz[k], 11, 2, 0));
   }

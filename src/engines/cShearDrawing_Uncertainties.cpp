@@ -228,7 +228,7 @@ void cShearDrawing::CloseResultTexts() {
 
 void cShearDrawing::RotationAxisSet() {
   for (std::size_t k = 1; k <= 3; ++k) {
-    strRotationAxes[k] = mState.FieldText(static_cast<int>(k));
+    strRotationAxes[k] = mState.AxisText(k - 1);
     mState.oSub.StdOrient(strRotationAxes[k], sngRotAxisPlunge[k], sngRotAxisAzimuth[k]);
   }
 }

@@ -1,6 +1,5 @@
 #include "geometry/GivenStressTensor.h"
 
-#include "geometry/mOrvaneMain.h"
 
 std::optional<StressTensor> GivenStressTensor::Value() const {
   if (!AxisGiven[0]) return std::nullopt;
@@ -38,42 +37,50 @@ void GivenStressTensor::GiveTensor(const std::optional<StressTensor>& t) {
   for (std::size_t k = 0; k < 3; ++k) GiveAxis(k, t->Axes[k], t->AxisDecimals);
 }
 
-std::string GivenStressTensor::FieldText(int field) const {
-  if (field >= 1 && field <= 3 && !AxisGiven[AxisOf(field)]) return "";
-  return stress_text::Field(Given, field);
+void GivenStressTensor::GiveAxis(std::size_t k, const std::string& text) {
+  if (text.empty()) {
+    ClearAxis(k);
+    return;
+  }
+  int decimals = 0;
+  const StressAxis axis = stress_text::ParseAxis(text, &decimals);
+  GiveAxis(k, axis, decimals);
 }
 
-void GivenStressTensor::GiveField(int field, const std::string& text) {
-  auto number = [&]() -> std::optional<float> {
-    if (text.empty()) return std::nullopt;
-    return mOrvaneMain::SingleFromString(text);
-  };
-  switch (field) {
-    case 1: case 2: case 3:
-      if (text.empty()) {
-        AxisGiven[AxisOf(field)] = false;
-      } else {
-        int decimals = 0;
-        const StressAxis axis = stress_text::ParseAxis(text, &decimals);
-        GiveAxis(AxisOf(field), axis, decimals);
-      }
-      break;
-    case 4: case 5: case 6:
-      Given.Magnitude[static_cast<std::size_t>(field - 4)] = number();
-      break;
-    case 7:
-      Given.MeanStress = number();
-      break;
-    case 8:
-      Given.Phi = stress_text::ParseRatio(text);
-      break;
-    case 9:
-      Given.R = stress_text::ParseRatio(text);
-      break;
-    case 11:
-      Given.RPrime = stress_text::ParseRegimeIndex(text);
-      break;
-    default:
-      break;
-  }
+std::string GivenStressTensor::AxisText(std::size_t k) const {
+  return AxisGiven.at(k) ? stress_text::Axis(Given, k) : std::string();
+}
+
+GivenStressTensor GivenStressTensor::AsShown() const {
+  GivenStressTensor t = *this;
+  for (std::size_t k = 0; k < 3; ++k)
+    if (AxisGiven[k]) t.GiveAxis(k, AxisText(k));
+  for (std::size_t k = 0; k < 3; ++k) t.Given.Magnitude[k] = stress_text::ParseMagnitude(MagnitudeText(k));
+  t.Given.MeanStress = stress_text::ParseMagnitude(MeanStressText());
+  t.Given.Phi = stress_text::ParseRatio(PhiText());
+  t.Given.R = stress_text::ParseRatio(RText());
+  t.Given.RPrime = stress_text::ParseRegimeIndex(RPrimeText());
+  return t;
+}
+
+void GivenStressTensor::TakeAxis(std::size_t k, const GivenStressTensor& from) {
+  if (from.AxisGiven.at(k))
+    GiveAxis(k, from.Given.Axes[k], from.Given.AxisDecimals);
+  else
+    ClearAxis(k);
+}
+
+void GivenStressTensor::TakeFields(const GivenStressTensor& from) {
+  for (std::size_t k = 0; k < 3; ++k) TakeAxis(k, from);
+  Given.Magnitude = from.Given.Magnitude;
+  Given.MeanStress = from.Given.MeanStress;
+  Given.Phi = from.Given.Phi;
+  Given.R = from.Given.R;
+  Given.RPrime = from.Given.RPrime;
+}
+
+bool GivenStressTensor::FieldsGiven() const {
+  for (std::size_t k = 0; k < 3; ++k)
+    if (!AxisGiven[k] || !Given.Magnitude[k]) return false;
+  return Given.MeanStress && Given.Phi.Value && Given.R.Value;
 }

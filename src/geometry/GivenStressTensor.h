@@ -26,11 +26,31 @@ struct GivenStressTensor {
   void GiveAxes(const std::array<StressAxis, 3>& axes);
   // Gives a whole tensor, every field as it holds it; no tensor leaves every field none.
   void GiveTensor(const std::optional<StressTensor>& t);
-  // The tab's texts of the tensor, fields 1 to 11 as the tab's controls number them: one field's
-  // text ("" for a field not given, and always for the spare field 10) and a field given as its
-  // text ("" leaves the field none; an axis "" is not given).
-  std::string FieldText(int field) const;
-  void GiveField(int field, const std::string& text);
+  // An axis not given (its box emptied).
+  void ClearAxis(std::size_t k) { AxisGiven.at(k) = false; }
+  // An axis as its box or a stored line writes it ("PP/AAA"): "" leaves it not given, any other
+  // text gives the axis in the decimals the text has.
+  void GiveAxis(std::size_t k, const std::string& text);
+
+  // The texts the tab's boxes show of each field, "" for a field not given.
+  std::string AxisText(std::size_t k) const;
+  std::string MagnitudeText(std::size_t k) const { return stress_text::Magnitude(Given.Magnitude.at(k)); }
+  std::string MeanStressText() const { return stress_text::Magnitude(Given.MeanStress); }
+  std::string PhiText() const { return stress_text::Ratio(Given.Phi); }
+  std::string RText() const { return stress_text::Ratio(Given.R); }
+  std::string RPrimeText() const { return Given.RPrime.Text(); }
+
+  // Axis k of another tensor, given or not as it is there.
+  void TakeAxis(std::size_t k, const GivenStressTensor& from);
+  // The fields the tab's boxes show (axes, magnitudes, mean stress, Phi, R, R') of another
+  // tensor; the regime and horizontal stresses stay.
+  void TakeFields(const GivenStressTensor& from);
+  // Every field from the axes to R given (R' may follow).
+  bool FieldsGiven() const;
+
+  // The tensor as its boxes' texts give it back: each field given read back from its text (an
+  // axis, a magnitude or a ratio rounded to what it shows), what a tensor copied box by box holds.
+  GivenStressTensor AsShown() const;
 
   // R given as a number.
   bool RGiven() const { return Given.R.Value && std::isfinite(*Given.R.Value); }

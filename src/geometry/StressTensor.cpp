@@ -153,27 +153,6 @@ int RatioDecimals(const std::string& text) {
   return digits;
 }
 
-std::string Field(const StressTensor& t, int field) {
-  switch (field) {
-    case 1: case 2: case 3:
-      return Axis(t, AxisOf(field));
-    case 4: case 5: case 6:
-      return Magnitude(t.Magnitude[static_cast<std::size_t>(field - 4)]);
-    case 7:
-      return Magnitude(t.MeanStress);
-    case 8:
-      return Ratio(t.Phi);
-    case 9:
-      return Ratio(t.R);
-    case 11:
-      return t.RPrime.Text();
-    default:
-      return "";
-  }
-}
-
-std::string Field(const std::optional<StressTensor>& t, int field) { return t ? Field(*t, field) : std::string(); }
-
 StressAxis ParseAxis(const std::string& text, int* decimals) {
   const std::size_t slash = text.find('/');
   const std::string plunge = text.substr(0, slash);
@@ -224,6 +203,11 @@ RegimeIndexValue ParseRegimeIndex(const std::string& text) {
   if (decimals == 1) return RegimeIndexValue::Fixed(value);
   if (RegimeIndexValue::FromR(value).Text() == text) return RegimeIndexValue::FromR(value);
   return RegimeIndexValue::Typed(value, decimals);
+}
+
+std::optional<float> ParseMagnitude(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  return mOrvaneMain::SingleFromString(text);
 }
 
 StressRatio ParseRatio(const std::string& text) {

@@ -69,11 +69,6 @@ struct StressTensor {
   bool operator==(const StressTensor& o) const;
 };
 
-// The fields of a tensor its labels and boxes show, numbered as the tab's controls are (10 spare).
-enum class StressField { Sigma1 = 1, Sigma2, Sigma3, S1, S2, S3, MeanStress, Phi, R, RPrime = 11 };
-// The axis (index 0 to 2) a field 1 to 3 names.
-inline std::size_t AxisOf(int field) { return static_cast<std::size_t>(field - 1); }
-
 namespace stress_text {
 
 // A value as its text with the given decimals reads back (halves to even): the number a tensor
@@ -83,8 +78,9 @@ float Rounded(float value, int decimals);
 // An axis "PP/AAA" with the process-wide decimal sign, in the axis's own decimals when it has
 // them, else in the given (the tensor's) decimals.
 std::string Axis(const StressAxis& axis, int decimals);
-// Axis k (0 to 2) of a tensor as its labels show it.
+// Axis k (0 to 2) of a tensor as its labels show it ("" for no tensor).
 inline std::string Axis(const StressTensor& t, std::size_t k) { return Axis(t.Axes[k], t.AxisDecimals); }
+inline std::string Axis(const std::optional<StressTensor>& t, std::size_t k) { return t ? Axis(*t, k) : std::string(); }
 // An axis "PP/AAA" in the given decimals as its text in its own decimals (or the tensor's
 // axisDecimals) reads back: each angle first rounded to the decimals it has, then its fraction
 // on its own (halves to even, a half of the text so rounding down).
@@ -97,14 +93,6 @@ std::string Magnitude(const std::optional<float>& value);
 // The decimals a ratio text was given with ("0.50" 2, "1" 0).
 int RatioDecimals(const std::string& text);
 
-// One field's text: an axis with the tensor's decimals, magnitudes as the locale writes them, Phi
-// and R in their own decimals, R' as the regime index shows it; "" for a field not given, for
-// field 10 and for no tensor.
-std::string Field(const StressTensor& t, int field);
-std::string Field(const std::optional<StressTensor>& t, int field);
-inline std::string Field(const std::optional<StressTensor>& t, StressField field) {
-  return Field(t, static_cast<int>(field));
-}
 // An axis text ("PP/AAA", as typed or stored): the angles as the text gives them, not held to a
 // range; decimals (when given) is raised to the most either angle has. Angles given in different
 // decimals ("80.4/030") are kept as the axis's own decimals.
@@ -115,6 +103,8 @@ void ParseAxes(StressTensor& t, const std::array<std::string, 3>& texts);
 // The tensor's AxisDecimals made the most any axis has, and the own decimals of each axis in
 // just those decimals dropped: axes given each in their own decimals (as ParseAxes gives them).
 void SettleAxisDecimals(StressTensor& t);
+// A magnitude text as the locale writes it; "" is none.
+std::optional<float> ParseMagnitude(const std::string& text);
 // A ratio text in the decimals it was given with; "" is none.
 StressRatio ParseRatio(const std::string& text);
 // An R' text: one decimal is the value of a regime code, a value's own shortest text one from R,

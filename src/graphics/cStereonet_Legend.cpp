@@ -66,7 +66,7 @@ void cStereonet::DrawStressAxisLegend(std::string_view misfitName, bool bLegendF
     }
     const float valueY[3] = {row(348), row(323), row(298)};
     for (int i = 0; i < 3; ++i)
-        GraphicDrawText(x, valueY[i], mFunctions->StringFormatORD(stress_text::Field(tensor, i + 1), 0) + "     ", small, 0, 20);
+        GraphicDrawText(x, valueY[i], mFunctions->StringFormatORD(stress_text::Axis(tensor, static_cast<std::size_t>(i)), 0) + "     ", small, 0, 20);
     GraphicDrawText(30 * t, row(353), "s1:", large, 0, 41);
     GraphicDrawText(30 * t, row(328), "s2:", large, 0, 41);
     GraphicDrawText(30 * t, row(303), "s3:", large, 0, 41);
@@ -74,7 +74,7 @@ void cStereonet::DrawStressAxisLegend(std::string_view misfitName, bool bLegendF
     const float misfitValue =
         static_cast<float>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(strMisfit), 1));
     const std::string misfit = mOrvaneMain::SingleToLocaleString(misfitValue);
-    const std::string R = stress_text::Field(tensor, StressField::R);
+    const std::string R = stress_text::Ratio(tensor ? tensor->R : StressRatio{});
     const std::string first = misfitName.empty() ? std::string() : "R: " + R + "   " + std::string(misfitName) + ": " + misfit;
     const std::string second = bFocalMechanisms ? "QRfm: " + QR : "QRw: " + QR + "  QRt: " + QRt;
     // An empty first line would only add an empty text element.

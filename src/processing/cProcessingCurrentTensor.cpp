@@ -28,9 +28,9 @@ void cProcessingCurrentTensor::GiveTensor(const std::optional<StressTensor>& ten
   Publish(std::move(t));
 }
 
-void cProcessingCurrentTensor::GiveField(int field, const std::string& text) {
+void cProcessingCurrentTensor::Edit(const std::function<void(GivenStressTensor&)>& edit) {
   GivenStressTensor t = value_;
-  t.GiveField(field, text);
+  edit(t);
   Publish(std::move(t));
 }
 

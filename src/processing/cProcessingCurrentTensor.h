@@ -5,6 +5,7 @@
 // back from the file replaces it; its observers (the current solution record and the windows
 // that show it) are told after each change, once, with the new value. A change that leaves the
 // value as it was tells nobody.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,6 @@ class cProcessingCurrentTensor {
   // The tensor as a value; none before Sigma 1 is given.
   std::optional<StressTensor> Value() const { return value_.Value(); }
   std::array<StressAxis, 3> Axes() const { return value_.Axes(); }
-  std::string FieldText(int field) const { return value_.FieldText(field); }
   // The magnitude of Sigma k + 1 (k 0 to 2), stress unit; 0 when not given.
   float Magnitude(std::size_t k) const { return value_.Given.Magnitude.at(k).value_or(0.0f); }
 
@@ -27,7 +27,8 @@ class cProcessingCurrentTensor {
   void GiveAxis(std::size_t k, StressAxis axis, int decimals);
   void GiveAxes(const std::array<StressAxis, 3>& axes);
   void GiveTensor(const std::optional<StressTensor>& t);
-  void GiveField(int field, const std::string& text);
+  // Any edit of the fields at once (a ratio, a magnitude, an axis as typed), published once.
+  void Edit(const std::function<void(GivenStressTensor&)>& edit);
   // The worksheet's default tensor given over the fields: Sigma 1 vertical, Sigma 2 north and
   // Sigma 3 east (each to a tenth of a degree), magnitudes 100, 60.4 and 10 with mean stress 0,
   // Phi 0.10, R 0.50 and R' 0.50.

@@ -116,10 +116,9 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
       m.n = r.ValidCount;
       m.nt = std::to_string(selection_.InitialData(views_.sheet.sstProcessing().Tab()));
       const std::optional<StressTensor> tensor = e.Tensor().Value();
-      for (int k = 1; k <= 3; ++k)
-        m.Axes[static_cast<std::size_t>(k - 1)] = f.StringFormatORD(stress_text::Field(tensor, k), 0);
-      m.R = stress_text::Field(tensor, StressField::R);
-      m.RPrime = stress_text::Field(tensor, StressField::RPrime);
+      for (std::size_t k = 0; k < 3; ++k) m.Axes[k] = f.StringFormatORD(stress_text::Axis(tensor, k), 0);
+      m.R = stress_text::Ratio(tensor ? tensor->R : StressRatio{});
+      m.RPrime = tensor ? tensor->RPrime.Text() : std::string();
       m.SHmax = r.SHmax;
       m.Shmin = r.Shmin;
       m.AxisSD = {r.AxisCone[1], r.AxisCone[2], r.AxisCone[3]};

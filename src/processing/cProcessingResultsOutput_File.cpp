@@ -226,13 +226,13 @@ void cProcessingResultsOutput::FillResultsWindow() {
     const ShearResultTexts& r = e.ShownTexts();
     const std::string f = MisfitFunctionName(options_.OptimFct);
     const std::optional<StressTensor> tensor = e.Tensor().Value();
-    auto axis = [&tensor](int k) { return cOrvaneFunctions().StringFormatORD(stress_text::Field(tensor, k), 0); };
+    auto axis = [&tensor](std::size_t k) { return cOrvaneFunctions().StringFormatORD(stress_text::Axis(tensor, k), 0); };
     method = line({"Stress Tensor parameters", "\t", "Rotational Optimisation method"}) +
              line({std::string(24, '-'), " "}) +
-             line({" Sigma1 (plunge/azimuth)", "\t\t", axis(1)}) +
-             line({" Sigma2 (plunge/azimuth)", "\t\t", axis(2)}) +
-             line({" Sigma3 (plunge/azimuth)", "\t\t", axis(3)}) +
-             line({" Stress ratio R (S2-S3/S1-S3)", "\t\t", stress_text::Field(tensor, StressField::R)}) +
+             line({" Sigma1 (plunge/azimuth)", "\t\t", axis(0)}) +
+             line({" Sigma2 (plunge/azimuth)", "\t\t", axis(1)}) +
+             line({" Sigma3 (plunge/azimuth)", "\t\t", axis(2)}) +
+             line({" Stress ratio R (S2-S3/S1-S3)", "\t\t", stress_text::Ratio(tensor ? tensor->R : StressRatio{})}) +
              line({" Average Misfit angle   ", "\t\t", r.MisfitMean, "\t", "+/- ", r.MisfitSD, "\t",
                    "max. ", r.MisfitMax}) +
              line({" Average Optim. function ", f, "  ", "\t\t", r.FunctionMean, "\t", "+/- ", r.FunctionSD, "\t",
@@ -256,7 +256,7 @@ void cProcessingResultsOutput::FillResultsWindow() {
               line({" Stress Regime (Reg)        ", "\t\t", r.Regime}) + nl +
               line({"Tensor parameters"}) + line({std::string(17, '-')}) +
               line({" Quality Rank (QRt)         ", "\t\t", r.Quality[7]}) +
-              line({" Stress Regime Index (R')   ", "\t\t", stress_text::Field(tensor, StressField::RPrime)}) +
+              line({" Stress Regime Index (R')   ", "\t\t", (tensor ? tensor->RPrime.Text() : std::string())}) +
               line({" Stress Regime              ", "\t\t", r.RegimeWords});
   }
   fDialog_Results->txtResults.Text(site + nl + method + nl + quality);

@@ -37,7 +37,10 @@ void cProcessingShearCommands::oProcessingShearInterface_DrawMohr() {
   // The optimised axes become the worksheet's current tensor, with the magnitudes it holds.
   {
     const cProcessingCurrentTensor::Batch batch(run_.CurrentTensor);
-    for (int i = 1; i <= 3; ++i) run_.CurrentTensor.GiveField(i, shear.StressParameter(i));
+    const GivenStressTensor optimised = shear.Tensor().AsShown();
+    run_.CurrentTensor.Edit([&optimised](GivenStressTensor& t) {
+      for (std::size_t k = 0; k < 3; ++k) t.TakeAxis(k, optimised);
+    });
   }
   const cProcessingCurrentTensor& t = run_.CurrentTensor;
   mohr.Tensor(tabDriver_.CurrentMohrTensor(t.Magnitude(0), t.Magnitude(1), t.Magnitude(2)));

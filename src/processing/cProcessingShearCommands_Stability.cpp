@@ -65,26 +65,24 @@ void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   cProcessingCurrentTensor& current = run_.CurrentTensor;
   const cProcessingCurrentTensor::Batch batch(current);
-  current.GiveField(8, e.StressParameter(8));
+  e.FillRatios();
+  current.Edit([&e](GivenStressTensor& t) { t.Given.Phi = e.Tensor().AsShown().Given.Phi; });
   const std::string line = list.List(index);
   // The step label takes the first 15 characters; the axes follow after blanks.
   std::string text = line.size() > 15 ? line.substr(15) : std::string();
   text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
   if (text.size() > 50) text.resize(50);
-  text += " " + current.FieldText(8);
+  text += " " + current.Given().PhiText();
   current.GiveTensor(text.size() > 2 && text[2] == '/' ? stress_text::ParseSolutionPart(text, current.Value())
                                                         : stress_text::ParseDecimalSolutionPart(text));
   // The step's line carries its regime's fixed R', which holds for one R alone: R' follows from
   // the axes and R, as for every tensor made current.
   if (current.Given().RGiven())
-    current.GiveField(11, cStressTensorEditor::RPrimeOf(current.Given()));
+    current.Edit([](GivenStressTensor& t) { t.Given.RPrime = cStressTensorEditor::RPrimeOf(t); });
   {
-    // The engine shows each slot in the stress controls; their own handling stays quiet.
+    // The engine shows each field in the stress controls; their own handling stays quiet.
     forms::QuietGuard quiet(stressControls_.MirroringFlag());
-    for (int i = 1; i <= 11; ++i) {
-      std::string value = current.FieldText(i);
-      e.StressParameter(i, value);
-    }
+    e.GiveTensor(current.Given().AsShown());
   }
   tabDriver_.Trace("Shear.ProcessShear");
   e.ProcessShear();

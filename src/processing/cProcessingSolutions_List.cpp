@@ -407,8 +407,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     subsetWindows_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
         params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
     cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
-    for (int i = 1; i <= 3; ++i)
-      engines_->oProcessingMohrInterface->StressParameter(i, run_->CurrentTensor.FieldText(i));
+    engines_->oProcessingMohrInterface->Axes(run_->CurrentTensor.Given());
     run_->strProcessingOptionsOptim = ProcessParam(k);
     Flag(f, 2, options_->Weighting);
     Whole(f, 3, options_->WeightingMode, 0, 2);

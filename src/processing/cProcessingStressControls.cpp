@@ -129,9 +129,31 @@ void cProcessingStressControls::Mirror() {
 
 void cProcessingStressControls::Wire() {
   cStressTensorEditor::Hooks hooks;
-  hooks.Push = [this](int slot, std::string& text) {
+  // The engine shows each field it takes in the stress controls; their own handling stays quiet.
+  hooks.Axis = [this](std::size_t k, const std::optional<StressAxis>& axis, int decimals) -> const GivenStressTensor& {
     forms::QuietGuard quiet(bStressMirroring);
-    engines_.oProcessingShearInterface->StressParameter(slot, text);
+    engines_.oProcessingShearInterface->GiveAxis(k, axis, decimals);
+    return engines_.oProcessingShearInterface->Tensor();
+  };
+  hooks.Magnitude = [this](std::size_t k, std::optional<float> value) -> const GivenStressTensor& {
+    forms::QuietGuard quiet(bStressMirroring);
+    engines_.oProcessingShearInterface->GiveMagnitude(k, value);
+    return engines_.oProcessingShearInterface->Tensor();
+  };
+  hooks.Phi = [this](const StressRatio& phi) -> const GivenStressTensor& {
+    forms::QuietGuard quiet(bStressMirroring);
+    engines_.oProcessingShearInterface->GivePhi(phi);
+    return engines_.oProcessingShearInterface->Tensor();
+  };
+  hooks.R = [this](const StressRatio& r) -> const GivenStressTensor& {
+    forms::QuietGuard quiet(bStressMirroring);
+    engines_.oProcessingShearInterface->GiveR(r);
+    return engines_.oProcessingShearInterface->Tensor();
+  };
+  hooks.RPrime = [this](const RegimeIndexValue& rPrime) -> const GivenStressTensor& {
+    forms::QuietGuard quiet(bStressMirroring);
+    engines_.oProcessingShearInterface->GiveRPrime(rPrime);
+    return engines_.oProcessingShearInterface->Tensor();
   };
   hooks.Run = [this](cStressTensorEditor::Step step, int arg) { RunStep(static_cast<int>(step), arg); };
   hooks.AutoUpdate = [this] { return flags_.bAutoUpdate; };

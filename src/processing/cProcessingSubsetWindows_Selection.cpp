@@ -38,16 +38,13 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTens
   GivenStressTensor tensor;
   tensor.GiveTensor(given);
   if (given && tensor.RGiven())
-    tensor.GiveField(11, cStressTensorEditor::RPrimeOf(tensor));
+    tensor.Given.RPrime = cStressTensorEditor::RPrimeOf(tensor);
   {
-    // The engine shows each slot in the stress controls; their own handling stays quiet. Slot
-    // order matters: the engine holds S2 and S3 under the S1 it was handed just before.
+    // The engine shows each field in the stress controls; their own handling stays quiet. It
+    // holds S2 and S3 under the S1 it takes first, as the boxes show the tensor.
     forms::QuietGuard quiet(stressControls_.MirroringFlag());
     run_.CurrentTensor.Publish(tensor);
-    for (int k = 1; k <= 11; ++k) {
-      std::string text = tensor.FieldText(k);
-      e.StressParameter(k, text);
-    }
+    e.GiveTensor(tensor.AsShown());
   }
   // The axes as they stand before an edit, then the editor takes the boxes the engine wrote.
   const GivenStressTensor& now = run_.CurrentTensor.Given();

@@ -172,8 +172,14 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
   // A method's solution hands on its axes, R and R' as its labels show them.
   auto handOn = [this](const std::optional<StressTensor>& solution) {
     if (dialogs_.bApplyingSolution || solutions_.KeepTensorOnTabChange() || !solution) return;
-    const cProcessingCurrentTensor::Batch batch(run_.CurrentTensor);
-    for (int i : {1, 2, 3, 9, 11}) run_.CurrentTensor.GiveField(i, stress_text::Field(*solution, i));
+    GivenStressTensor handed;
+    handed.GiveTensor(solution);
+    handed = handed.AsShown();
+    run_.CurrentTensor.Edit([&handed](GivenStressTensor& t) {
+      for (std::size_t k = 0; k < 3; ++k) t.TakeAxis(k, handed);
+      t.Given.R = handed.Given.R;
+      t.Given.RPrime = handed.Given.RPrime;
+    });
   };
   const std::optional<ProcessingTab> left = ProcessingTabOf(PreviousTab);
   if (!left) return;
@@ -184,7 +190,7 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
       cProcessingCurrentTensor& t = run_.CurrentTensor;
       const cProcessingCurrentTensor::Batch batch(t);
       t.GiveTensor(stress_text::ParseSolutionPart(solutions_.ParametersAt(0).substr(8, 34), t.Value()));
-      if (t.Given().RGiven()) t.GiveField(11, cStressTensorEditor::RPrimeOf(t.Given()));
+      if (t.Given().RGiven()) t.Edit([](GivenStressTensor& g) { g.Given.RPrime = cStressTensorEditor::RPrimeOf(g); });
       break;
     }
     case ProcessingTab::PbtAxes:
@@ -201,10 +207,12 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
       if (dialogs_.bDialogLoaded[dlgDiederOptimisationSeparation]) layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder);
       break;
     case ProcessingTab::Optimisation:
-      if (!dialogs_.bApplyingSolution && !solutions_.KeepTensorOnTabChange() && !engines_.oProcessingShearInterface->StressParameter(1).empty()) {
-        const cProcessingCurrentTensor::Batch batch(run_.CurrentTensor);
-        for (int i = 1; i <= 11; ++i)
-          run_.CurrentTensor.GiveField(i, engines_.oProcessingShearInterface->StressParameter(i));
+      if (cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+          !dialogs_.bApplyingSolution && !solutions_.KeepTensorOnTabChange() && e.Tensor().AxisGiven[0]) {
+        // The tab's tensor as its boxes show it, ratios not given as 0.00.
+        e.FillRatios();
+        const GivenStressTensor held = e.Tensor().AsShown();
+        run_.CurrentTensor.Edit([&held](GivenStressTensor& t) { t.TakeFields(held); });
       }
       break;
     default: break;

@@ -71,18 +71,20 @@ void cProcessingTabDriver::PushMohrSettings() {
   m.Options(options_);
   BindMohrEngine(m, views_.sheet.Window(), sheetLink_);
   m.InitialiseMohrPicture("MohrTab", views_.shear.pctMohr());
-  m.Tensor(CurrentMohrTensor(mOrvaneMain::SingleFromString(run_.CurrentTensor.FieldText(4)),
-                             mOrvaneMain::SingleFromString(run_.CurrentTensor.FieldText(5)),
-                             mOrvaneMain::SingleFromString(run_.CurrentTensor.FieldText(6))));
+  const GivenStressTensor shown = run_.CurrentTensor.Given().AsShown();
+  m.Tensor(CurrentMohrTensor(shown.Given.Magnitude[0].value_or(0.0f), shown.Given.Magnitude[1].value_or(0.0f),
+                             shown.Given.Magnitude[2].value_or(0.0f)));
 }
 
 MohrTensor cProcessingTabDriver::CurrentMohrTensor(float s1, float s2, float s3) const {
   MohrTensor t;
-  for (int i = 1; i <= 3; ++i) t.Axes[static_cast<std::size_t>(i)] = run_.CurrentTensor.FieldText(i);
+  // The tensor as its boxes show it.
+  const GivenStressTensor current = run_.CurrentTensor.Given().AsShown();
+  t.Axes = current.Axes();
   t.Sigma1Mag = s1;
   t.Sigma2Mag = s2;
   t.Sigma3Mag = s3;
-  t.Ratio = run_.CurrentTensor.FieldText(9);
+  t.Ratio = current.Given.R;
   return t;
 }
 
@@ -304,7 +306,7 @@ void cProcessingTabDriver::ShowHeldAxes() {
   cOrvaneFunctions functions;
   forms::QuietGuard quiet(stressControls_.MirroringFlag());
   for (int i = 1; i <= 3; ++i) {
-    const std::string held = functions.StringFormatORD(e.StressParameter(i), 0);
+    const std::string held = functions.StringFormatORD(e.Tensor().AxisText(static_cast<std::size_t>(i - 1)), 0);
     auto& box = views_.shear.txtShearSigmaOrient(i);
     if (held.empty() || functions.StringFormatORD(box.Text(), 0) == held) continue;
     box.Text(held);
@@ -334,10 +336,7 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
   if (code >= 0) {
     TransferStressTensor();
     forms::QuietGuard quiet(stressControls_.MirroringFlag());
-    for (int i = 1; i <= 11; ++i) {
-      std::string copy = run_.CurrentTensor.FieldText(i);
-      e.StressParameter(i, copy);
-    }
+    e.GiveTensor(run_.CurrentTensor.Given().AsShown());
   }
   const GivenStressTensor& now = run_.CurrentTensor.Given();
   for (std::size_t k = 0; k < 3; ++k)
@@ -350,9 +349,7 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
 }
 
 void cProcessingTabDriver::TransferStressTensor() {
-  bool incomplete = false;
-  for (int i = 1; i <= 9; ++i) incomplete = incomplete || run_.CurrentTensor.FieldText(i).empty();
-  if (!incomplete) return;
+  if (run_.CurrentTensor.Given().FieldsGiven()) return;
   StressTensor loaded;
   const std::string path = SolutionFilePath();
   if (!path.empty() && mOrvaneSolutionFile::LastTensor(path, loaded)) {
@@ -360,7 +357,7 @@ void cProcessingTabDriver::TransferStressTensor() {
     // the axes and R, as for every tensor made current.
     GivenStressTensor stored;
     stored.GiveTensor(loaded);
-    if (stored.RGiven()) stored.GiveField(11, cStressTensorEditor::RPrimeOf(stored));
+    if (stored.RGiven()) stored.Given.RPrime = cStressTensorEditor::RPrimeOf(stored);
     run_.CurrentTensor.Publish(stored);
     return;
   }

@@ -70,39 +70,90 @@ void cStressTensorEditor::Run(Step step, int arg) {
   if (hooks.Run) hooks.Run(step, arg);
 }
 
-void cStressTensorEditor::Give(int field, const std::string& text) {
-  Tensor.GiveField(field, text);
-  Push(field, text);
+void cStressTensorEditor::SetAxis(int axis, const std::string& text) {
+  Tensor.Edit([&](GivenStressTensor& t) { t.GiveAxis(static_cast<std::size_t>(axis - 1), text); });
 }
 
-void cStressTensorEditor::Push(int slot, std::string text) {
-  if (hooks.Push) hooks.Push(slot, text);
-  // The engine writes what it stored back into the box of the slot.
-  switch (slot) {
-    case 1:
-    case 2:
-    case 3: Orient[static_cast<std::size_t>(slot)] = cOrvaneFunctions().StringFormatORD(text, 0); break;
-    case 4:
-    case 5:
-    case 6: Magnitude[static_cast<std::size_t>(slot - 3)] = text; break;
-    case 8:
-      PhiText[0] = PhiText[1] = text;
-      if (mOrvaneMain::IsNumericText(text)) {
-        // The Phi bars have no quiet flag: a bar that moves applies Phi at once.
-        SetPhiBar(0, Position(text), false);
-        SetPhiBar(1, Position(text), false);
-      }
-      break;
-    case 9:
-      SetRText(text);
-      if (mOrvaneMain::IsNumericText(text)) SetRBar(Position(text), true);
-      break;
-    case 11:
-      RPrimeText = text;
-      if (mOrvaneMain::IsNumericText(text)) SetRPrimeBar(Position(text), true);
-      break;
-    default: break;
+void cStressTensorEditor::SetPhi(const std::string& text) {
+  Tensor.Edit([&](GivenStressTensor& t) { t.Given.Phi = stress_text::ParseRatio(text); });
+}
+
+void cStressTensorEditor::SetR(const std::string& text) {
+  Tensor.Edit([&](GivenStressTensor& t) { t.Given.R = stress_text::ParseRatio(text); });
+}
+
+void cStressTensorEditor::SetRPrime(const std::string& text) {
+  Tensor.Edit([&](GivenStressTensor& t) { t.Given.RPrime = stress_text::ParseRegimeIndex(text); });
+}
+
+void cStressTensorEditor::PushAxis(int axis, const std::string& text) {
+  const auto a = static_cast<std::size_t>(axis);
+  std::string shown = text;
+  if (hooks.Axis) {
+    std::optional<StressAxis> given;
+    int decimals = 0;
+    if (!text.empty()) given = stress_text::ParseAxis(text, &decimals);
+    shown = hooks.Axis(a - 1, given, decimals).AxisText(a - 1);
   }
+  Orient[a] = cOrvaneFunctions().StringFormatORD(shown, 0);
+}
+
+void cStressTensorEditor::PushMagnitude(int index, const std::string& text) {
+  const auto i = static_cast<std::size_t>(index);
+  if (hooks.Magnitude)
+    Magnitude[i] = hooks.Magnitude(i - 1, stress_text::ParseMagnitude(text)).MagnitudeText(i - 1);
+  else
+    Magnitude[i] = text;
+}
+
+void cStressTensorEditor::PushPhi() {
+  std::string text = Current().PhiText();
+  if (hooks.Phi) text = hooks.Phi(Current().Given.Phi).PhiText();
+  PhiText[0] = PhiText[1] = text;
+  if (mOrvaneMain::IsNumericText(text)) {
+    // The Phi bars have no quiet flag: a bar that moves applies Phi at once.
+    SetPhiBar(0, Position(text), false);
+    SetPhiBar(1, Position(text), false);
+  }
+}
+
+void cStressTensorEditor::PushR() {
+  std::string text = Current().RText();
+  if (hooks.R) text = hooks.R(Current().Given.R).RText();
+  SetRText(text);
+  if (mOrvaneMain::IsNumericText(text)) SetRBar(Position(text), true);
+}
+
+void cStressTensorEditor::PushRPrime(const std::string& text) {
+  RPrimeText = text;
+  if (hooks.RPrime) RPrimeText = hooks.RPrime(stress_text::ParseRegimeIndex(text)).RPrimeText();
+  if (mOrvaneMain::IsNumericText(RPrimeText)) SetRPrimeBar(Position(RPrimeText), true);
+}
+
+void cStressTensorEditor::GiveAxis(int axis, const std::string& text) {
+  SetAxis(axis, text);
+  PushAxis(axis, text);
+}
+
+void cStressTensorEditor::GiveMagnitude(int index, const std::string& text) {
+  const auto k = static_cast<std::size_t>(index - 1);
+  Tensor.Edit([&](GivenStressTensor& t) { t.Given.Magnitude.at(k) = stress_text::ParseMagnitude(text); });
+  PushMagnitude(index, text);
+}
+
+void cStressTensorEditor::GivePhi(const std::string& text) {
+  SetPhi(text);
+  PushPhi();
+}
+
+void cStressTensorEditor::GiveR(const std::string& text) {
+  SetR(text);
+  PushR();
+}
+
+void cStressTensorEditor::GiveRPrime(const std::string& text) {
+  SetRPrime(text);
+  PushRPrime(text);
 }
 
 // ---- Axes -----------------------------------------------------------------------------------
@@ -130,16 +181,16 @@ std::string cStressTensorEditor::RPrimeOf(const std::string& a1, const std::stri
   return Complete(rp);
 }
 
-std::string cStressTensorEditor::RPrimeOf(const GivenStressTensor& t) {
-  return RPrimeOf(t.FieldText(1), t.FieldText(2), t.FieldText(3), t.FieldText(9));
+RegimeIndexValue cStressTensorEditor::RPrimeOf(const GivenStressTensor& t) {
+  return stress_text::ParseRegimeIndex(RPrimeOf(t.AxisText(0), t.AxisText(1), t.AxisText(2), t.RText()));
 }
 
 void cStressTensorEditor::SetRPrimeFromAxes(const std::string& a1, const std::string& a2,
                                             const std::string& a3) {
   RPrimeText = RPrimeOf(a1, a2, a3);
-  Tensor.GiveField(11, RPrimeText);
+  SetRPrime(RPrimeText);
   sngCurrentRPrime = Num(RPrimeText);
-  Push(11, RPrimeText);
+  PushRPrime(RPrimeText);
   // The engine's echo has put the bar there already.
   SetRPrimeBar(Position(RPrimeText), true);
 }
@@ -148,9 +199,11 @@ void cStressTensorEditor::ShowAxis(int axis, const std::string& text, bool push)
   const auto a = static_cast<std::size_t>(axis);
   Orient[a] = cOrvaneFunctions().StringFormatORD(text, 0);
   OrientTag[a] = text;
-  if (push) {
-    std::string copy = text;
-    if (hooks.Push) hooks.Push(axis, copy);
+  if (push && hooks.Axis) {
+    std::optional<StressAxis> given;
+    int decimals = 0;
+    if (!text.empty()) given = stress_text::ParseAxis(text, &decimals);
+    hooks.Axis(a - 1, given, decimals);
   }
 }
 
@@ -158,7 +211,7 @@ void cStressTensorEditor::Orthogonalise(int axis) {
   std::array<StressAxis, 3> axes = Tensor.Axes();
   if (cOrvaneSub().AxisOrthog(axes, OrthogMode(axis))) Tensor.GiveAxes(axes);
   for (int a = 1; a <= 3; ++a)
-    if (a != axis) ShowAxis(a, Field(a), true);
+    if (a != axis) ShowAxis(a, AxisText(a), true);
 }
 
 bool cStressTensorEditor::ApplySigmaOrientations(int& kept, bool saveTensor) {
@@ -208,12 +261,12 @@ bool cStressTensorEditor::ApplySigmaOrientations(int& kept, bool saveTensor) {
 
   for (std::size_t a = 1; a <= 3; ++a) {
     Orient[a] = typed[a];
-    Give(static_cast<int>(a), typed[a]);
+    GiveAxis(static_cast<int>(a), typed[a]);
   }
   kept = k;
   if (OrthogMode(k) != 0) {
     Orthogonalise(k);
-    SetRPrimeFromAxes(Field(1), Field(2), Field(3));
+    SetRPrimeFromAxes(AxisText(1), AxisText(2), AxisText(3));
   }
   if (!AutoUpdate() && hooks.UpdatePending && hooks.UpdatePending()) Run(Step::RunUpdate);
   if (AutoUpdate()) {
@@ -233,7 +286,7 @@ void cStressTensorEditor::RotationStep(int index) {
   const auto i = static_cast<std::size_t>(index);
   if (index != intLastRotationAxis) {
     Orthogonalise(index);
-    SetRPrimeFromAxes(Field(1), Field(2), Field(3));
+    SetRPrimeFromAxes(AxisText(1), AxisText(2), AxisText(3));
   }
   intLastRotationAxis = index;
   // The increment from the angle last applied (the remembered angle when the box holds no
@@ -241,7 +294,7 @@ void cStressTensorEditor::RotationStep(int index) {
   const std::string& from = mOrvaneMain::IsNumericText(RotationText[i]) ? RotationText[i] : RotationTag[i];
   const int d = WholeNumber(static_cast<float>(RotationBar[i]) - Num(from));
   RotationText[i] = std::to_string(RotationBar[i]);
-  const std::array<std::string, 4> axes{"", Field(1), Field(2), Field(3)};
+  const std::array<std::string, 4> axes{"", AxisText(1), AxisText(2), AxisText(3)};
   std::array<std::string, 4> result{};
   cOrvaneSub().AxisRotation_Orthog(axes, index, d, result);
   RotationTag[i] = RotationText[i];
@@ -250,7 +303,7 @@ void cStressTensorEditor::RotationStep(int index) {
     const auto s = static_cast<std::size_t>(a);
     ShowAxis(a, result[s], true);
     // The next step turns the tensor this step left, also when nothing is processed.
-    Tensor.GiveField(a, result[s]);
+    SetAxis(a, result[s]);
   }
   SetRPrimeFromAxes(result[1], result[2], result[3]);
   Run(Step::EnableUpdate);
@@ -292,7 +345,7 @@ void cStressTensorEditor::ApplyRotationAngle(int axis) {
 void cStressTensorEditor::EndAxisRotation(int axis) {
   if (axis < 1 || axis > 3) return;
   for (std::size_t a = 1; a <= 3; ++a)
-    if (!OrientTag[a].empty()) Tensor.GiveField(static_cast<int>(a), OrientTag[a]);
+    if (!OrientTag[a].empty()) SetAxis(static_cast<int>(a), OrientTag[a]);
   Run(Step::EnableUpdate);
   const auto i = static_cast<std::size_t>(axis);
   RotationBar[i] = 0;
@@ -332,7 +385,7 @@ int cStressTensorEditor::RotationAngleKeyPress(int axis, int key) {
 void cStressTensorEditor::S2FromR() {
   const float s1 = Num(Magnitude[1]), s3 = Num(Magnitude[3]);
   Magnitude[2] = Text(s3 + (s1 - s3) * Num(RText));
-  Give(5, Magnitude[2]);
+  GiveMagnitude(2, Magnitude[2]);
 }
 
 void cStressTensorEditor::ApplySigmaMagnitude(int index) {
@@ -350,18 +403,19 @@ void cStressTensorEditor::ApplySigmaMagnitude(int index) {
     Magnitude[3] = Magnitude[2];
     s3Ordered = index != 3;
   }
-  Give(3 + index, Magnitude[i]);
+  GiveMagnitude(index, Magnitude[i]);
   // S3 lowered to the typed S2 is stored too, so the engine never holds S2 below S3.
-  if (index == 2 && s3Ordered) Give(6, Magnitude[3]);
+  if (index == 2 && s3Ordered) GiveMagnitude(3, Magnitude[3]);
 
   switch (index) {
     case 1: {
-      const float s1 = Num(Field(4));
-      const float s3 = s1 * Num(Field(8));
-      Give(6, Text(s3));
+      const float s1 = Num(Current().MagnitudeText(0));
+      const float s3 = s1 * Num(Current().PhiText());
+      GiveMagnitude(3, Text(s3));
       Magnitude[3] = Rounded(s3);
-      const float s2 = Num(Field(6)) + (s1 - Num(Field(6))) * Num(Field(9));
-      Give(5, Text(s2));
+      const float s3Given = Num(Current().MagnitudeText(2));
+      const float s2 = s3Given + (s1 - s3Given) * Num(Current().RText());
+      GiveMagnitude(2, Text(s2));
       Magnitude[2] = Rounded(s2);
       break;
     }
@@ -369,7 +423,7 @@ void cStressTensorEditor::ApplySigmaMagnitude(int index) {
       const float s1 = Num(Magnitude[1]), s2 = Num(Magnitude[2]), s3 = Num(Magnitude[3]);
       if (s1 != s3) {
         const float r = (s2 - s3) / (s1 - s3);
-        Give(9, LeadingZero(Text(r)));
+        GiveR(LeadingZero(Text(r)));
         SetRText(LeadingZero(Rounded(r)));
       }
       break;
@@ -378,7 +432,7 @@ void cStressTensorEditor::ApplySigmaMagnitude(int index) {
       const float s1 = Num(Magnitude[1]);
       if (s1 != 0.0f) {
         const float phi = Num(Magnitude[3]) / s1;
-        Give(8, LeadingZero(Text(phi)));
+        GivePhi(LeadingZero(Text(phi)));
         PhiText[0] = LeadingZero(Rounded(phi));
         PhiText[1] = PhiText[0];
       }
@@ -387,7 +441,7 @@ void cStressTensorEditor::ApplySigmaMagnitude(int index) {
     default: break;
   }
   SetRBar(Position(RText), true);
-  Push(8);
+  PushPhi();
   Run(Step::EnableUpdate);
   if (AutoUpdate()) {
     Run(Step::Process);
@@ -416,38 +470,38 @@ void cStressTensorEditor::SetRText(const std::string& text) {
     RText = "1" + Sep() + "00";
   else if (r < 0.0f)
     RText = "0" + Sep() + "00";
-  Tensor.GiveField(9, RText);
+  SetR(RText);
 }
 
 void cStressTensorEditor::ApplyRValue() {
-  RPrimeText = RPrimeOf(Field(1), Field(2), Field(3));
-  Tensor.GiveField(11, RPrimeText);
+  RPrimeText = RPrimeOf(AxisText(1), AxisText(2), AxisText(3));
+  SetRPrime(RPrimeText);
   sngCurrentRPrime = Num(RPrimeText);
-  Push(11, RPrimeText);
+  PushRPrime(RPrimeText);
   SetRPrimeBar(Position(RPrimeText), false);
-  Push(9);
+  PushR();
   SetRBar(Position(RText), false);
   S2FromR();
   Run(Step::EnableUpdate);
   if (AutoUpdate()) {
     Run(Step::Process);
-    Tensor.GiveField(11, RPrimeText);
+    SetRPrime(RPrimeText);
     sngCurrentRPrime = Num(RPrimeText);
-    Push(11, RPrimeText);
+    PushRPrime(RPrimeText);
     Run(Step::DrawPlot);
     Run(Step::DrawFrohlich);
   }
 }
 
 void cStressTensorEditor::ExchangeAxes(int a, int b) {
-  const std::string toA = Field(b), toB = Field(a);
-  Tensor.GiveField(a, toA);
-  Tensor.GiveField(b, toB);
+  const std::string toA = AxisText(b), toB = AxisText(a);
+  SetAxis(a, toA);
+  SetAxis(b, toB);
   ShowAxis(b, toB, false);
   ShowAxis(a, toA, false);
-  Push(a, toA);
+  PushAxis(a, toA);
   OrientTag[static_cast<std::size_t>(a)] = toA;
-  Push(b, toB);
+  PushAxis(b, toB);
   OrientTag[static_cast<std::size_t>(b)] = toB;
 }
 
@@ -464,7 +518,7 @@ void cStressTensorEditor::ApplyRPrimeValue() {
     SetRPrimeBar(0, false);
   }
   RPrimeText = Complete(RPrimeText);
-  Give(11, RPrimeText);
+  GiveRPrime(RPrimeText);
   SetRPrimeBar(WholeNumber(rp * 100.0f), false);
 
   if (rp > 2.0f)
@@ -474,7 +528,7 @@ void cStressTensorEditor::ApplyRPrimeValue() {
   else
     SetRText(RPrimeText);
   SetRText(Complete(RText));
-  Push(9);
+  PushR();
   SetRBar(Position(RText), true);
   S2FromR();
 
@@ -499,11 +553,11 @@ void cStressTensorEditor::ApplyRPrimeValue() {
 
 void cStressTensorEditor::ApplyPhiValue(int index) {
   if (index < 0 || index > 1) return;
-  Push(8);
+  PushPhi();
   const float phi = Num(PhiText[static_cast<std::size_t>(index)]);
   const float s1 = Num(Magnitude[1]);
   Magnitude[3] = phi >= 1.0f ? DoubleText(double(s1) * 0.99) : Text(s1 * phi);
-  Give(6, Magnitude[3]);
+  GiveMagnitude(3, Magnitude[3]);
   S2FromR();
   Run(Step::EnableUpdate);
   if (AutoUpdate()) {
@@ -551,7 +605,7 @@ void cStressTensorEditor::PhiBoxLeave(int index) {
   PhiText[i] = LeadingZero(Complete(PhiText[i]));
   SetRText(Complete(RText));
   SetPhiBar(index, Position(PhiText[i]), false);
-  Tensor.GiveField(8, PhiText[i]);
+  SetPhi(PhiText[i]);
   ApplyPhiValue(index);
   Run(Step::SolutionRecording);
 }
@@ -608,7 +662,7 @@ void cStressTensorEditor::PhiBarChange(int index) {
   const auto i = static_cast<std::size_t>(index);
   SetPhiBar(1 - index, PhiBar[i], false);
   PhiText[i] = FromPosition(PhiBar[0]);
-  Tensor.GiveField(8, PhiText[i]);
+  SetPhi(PhiText[i]);
   ApplyPhiValue(index);
   Run(Step::DrawArrows);
   if (!bScrollInProgress) Run(Step::SaveTensor);
@@ -720,13 +774,13 @@ void cStressTensorEditor::UpdateStresses(const GivenStressTensor& optimised, flo
     if (optimised.AxisGiven[k])
       Tensor.GiveAxis(k, optimised.Given.Axes[k], optimised.Given.AxisDecimals);
     else
-      Tensor.GiveField(static_cast<int>(k) + 1, "");
+      Tensor.Edit([k](GivenStressTensor& t) { t.ClearAxis(k); });
   }
-  for (int a = 1; a <= 3; ++a) ShowAxis(a, Field(a), false);
-  SetRText(optimised.FieldText(9));
+  for (int a = 1; a <= 3; ++a) ShowAxis(a, AxisText(a), false);
+  SetRText(optimised.RText());
   if (rRatio > 1.0f) rRatio = 1.0f;
   if (rRatio < 0.0f) rRatio = 0.0f;
   SetRBar(WholeNumber(rRatio * 100.0f), true);
-  PhiText[0] = PhiText[1] = Field(8);
+  PhiText[0] = PhiText[1] = Current().PhiText();
   ApplyPhiValue(0);
 }

@@ -4,12 +4,13 @@
 // and Phi boxes, the positions of their scroll bars, the friction and cohesion settings and the
 // initial data count. Each member is one user action or one control's change handling; the
 // nested change handlings that setting a control from code runs are calls made in their place,
-// so the order of every update stands in the code. Pushing a slot into the optimisation engine
+// so the order of every update stands in the code. Pushing a field into the optimisation engine
 // and the engine's processing and drawing go through hooks; the worksheet wires them to the
 // engine and mirrors the state into its controls. The boxes keep the texts being typed; a text
-// applied is given to the tensor as the field it edits.
+// applied is given to the tensor as the typed field it edits.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "geometry/GivenStressTensor.h"
@@ -40,9 +41,13 @@ class cStressTensorEditor {
   };
 
   struct Hooks {
-    // The engine's StressParameter(field) = text; the engine may limit the text it stores and
-    // hands the stored text back through the reference.
-    std::function<void(int slot, std::string& text)> Push;
+    // The engine takes one field of the tensor (axis k, magnitude k, Phi, R, R'), holds it to
+    // its limits and hands back its tensor, whose field the box then shows.
+    std::function<const GivenStressTensor&(std::size_t k, const std::optional<StressAxis>& axis, int decimals)> Axis;
+    std::function<const GivenStressTensor&(std::size_t k, std::optional<float> value)> Magnitude;
+    std::function<const GivenStressTensor&(const StressRatio& phi)> Phi;
+    std::function<const GivenStressTensor&(const StressRatio& r)> R;
+    std::function<const GivenStressTensor&(const RegimeIndexValue& rPrime)> RPrime;
     std::function<void(Step step, int arg)> Run;
     std::function<bool()> AutoUpdate;     // bAutoUpdate
     std::function<bool()> UpdatePending;  // cmdUpdate enabled while automatic update is off
@@ -136,20 +141,34 @@ class cStressTensorEditor {
   // The same for a given R text: the R' every tensor made current carries, whatever its source.
   static std::string RPrimeOf(const std::string& a1, const std::string& a2, const std::string& a3,
                               const std::string& rText);
-  // The same for the axes and R of a tensor.
-  static std::string RPrimeOf(const GivenStressTensor& t);
+  // The same for the axes and R of a tensor, as its R' field.
+  static RegimeIndexValue RPrimeOf(const GivenStressTensor& t);
 
   cProcessingCurrentTensor& Tensor;
 
  private:
   Hooks hooks;
-  std::string Field(int field) const { return Tensor.FieldText(field); }
-  // A field's text to the engine, with its echo into the boxes: the text given, else the
-  // field's text as the tensor holds it.
-  void Push(int field, std::string text);
-  void Push(int field) { Push(field, Field(field)); }
-  // Gives the tensor a field as text and hands that text to the engine.
-  void Give(int field, const std::string& text);
+  const GivenStressTensor& Current() const { return Tensor.Given(); }
+  std::string AxisText(int axis) const { return Current().AxisText(static_cast<std::size_t>(axis - 1)); }
+  // The fields of the current tensor as their boxes give them (the edge where a text becomes
+  // the field): the tensor alone.
+  void SetAxis(int axis, const std::string& text);
+  void SetPhi(const std::string& text);
+  void SetR(const std::string& text);
+  void SetRPrime(const std::string& text);
+  // A field to the engine, and its box showing what the engine holds: the text given, or the
+  // field as the current tensor holds it.
+  void PushAxis(int axis, const std::string& text);
+  void PushMagnitude(int index, const std::string& text);
+  void PushPhi();
+  void PushR();
+  void PushRPrime(const std::string& text);
+  // The field to the current tensor, then to the engine.
+  void GiveAxis(int axis, const std::string& text);
+  void GiveMagnitude(int index, const std::string& text);
+  void GivePhi(const std::string& text);
+  void GiveR(const std::string& text);
+  void GiveRPrime(const std::string& text);
   void Run(Step step, int arg = 0);
   bool AutoUpdate() const { return hooks.AutoUpdate && hooks.AutoUpdate(); }
   void SetRPrimeFromAxes(const std::string& a1, const std::string& a2, const std::string& a3);

@@ -54,7 +54,6 @@ const char* const kHeadings[] = {"Set Minor Index to:    For data with Misfit Fc
 const char* const kFractureTypes[] = {"Neoformed fault", "Reactivated fracture", "Tension joint",
                                       "Compression joint", "Non-activated fracture"};
 const char* const kValueLabels[] = {"lblSigma1", "lblSigma2", "lblSigma3", "lblRpsd", "lblReps"};
-constexpr int kValueSlots[] = {1, 2, 3, 9, 8};
 constexpr int kValueLeft[] = {2415 + kWider, 3075 + kWider, 3735 + kWider, 4395 + kWider, 4815 + kWider};
 constexpr int kValueWidth[] = {645, 645, 645, 405, 435};
 
@@ -714,9 +713,12 @@ bool frmDialog_SeparateFSD::EntryFits(const forms::ComboBox& list, const std::st
 }
 
 void frmDialog_SeparateFSD::ShowRowTensor(int k) {
-  for (int v = 0; v < 5; ++v)
-    Ctl<forms::Label>(kValueLabels[v], k)
-        .Caption(stress_text::Field(SubsetStressPar[static_cast<std::size_t>(k)], kValueSlots[v]));
+  const std::optional<StressTensor>& tensor = SubsetStressPar[static_cast<std::size_t>(k)];
+  // Sigma 1, 2, 3, R and Phi.
+  const std::string values[] = {stress_text::Axis(tensor, 0), stress_text::Axis(tensor, 1), stress_text::Axis(tensor, 2),
+                                stress_text::Ratio(tensor ? tensor->R : StressRatio{}),
+                                stress_text::Ratio(tensor ? tensor->Phi : StressRatio{})};
+  for (int v = 0; v < 5; ++v) Ctl<forms::Label>(kValueLabels[v], k).Caption(values[v]);
 }
 
 void frmDialog_SeparateFSD::Highlight(int k) {

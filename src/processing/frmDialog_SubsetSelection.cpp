@@ -27,8 +27,6 @@ constexpr int kRowTop = 390 + kTitle, kRowPitch = 240, kRowHeight = 240;
 constexpr int kRowA = 2835 + kTitle, kRowB = 3180 + kTitle, kRowC = 3465 + kTitle, kRowD = 3735 + kTitle;
 constexpr int kValueLeft = 5310;
 const char* const kValueLabels[] = {"lblSigma1", "lblSigma2", "lblSigma3", "lblRpsd", "lblReps"};
-// Slots shown in the five value labels: Sigma 1, 2, 3, R and Phi.
-constexpr int kValueSlots[] = {1, 2, 3, 9, 8};
 constexpr int kValueWidths[] = {570, 570, 570, 420, 420};
 
 int RowTop(int i) { return kRowTop + kRowPitch * i; }
@@ -366,7 +364,11 @@ void frmDialog_SubsetSelection::PlaceFrame() {
 
 void frmDialog_SubsetSelection::TakeTensor(int row, const std::optional<StressTensor>& tensor) {
   Tensors[static_cast<std::size_t>(row)] = tensor;
-  for (int v = 0; v < 5; ++v) Ctl<forms::Label>(kValueLabels[v], row).Caption(stress_text::Field(tensor, kValueSlots[v]));
+  // Sigma 1, 2, 3, R and Phi.
+  const std::string values[] = {stress_text::Axis(tensor, 0), stress_text::Axis(tensor, 1), stress_text::Axis(tensor, 2),
+                                stress_text::Ratio(tensor ? tensor->R : StressRatio{}),
+                                stress_text::Ratio(tensor ? tensor->Phi : StressRatio{})};
+  for (int v = 0; v < 5; ++v) Ctl<forms::Label>(kValueLabels[v], row).Caption(values[v]);
 }
 
 void frmDialog_SubsetSelection::cmdLoadTensor_Click(int i) {

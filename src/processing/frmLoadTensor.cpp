@@ -99,10 +99,6 @@ void frmLoadTensor::FilePathName(const std::string& dataFilePath) {
   strSolutionPath = sf::SolutionFilePath(dataFilePath);
 }
 
-std::string frmLoadTensor::TensorParameter(int index) const {
-  if (index < 0 || index > 11) throw std::out_of_range("subscript out of range");
-  return stress_text::Field(LoadedTensor, index);
-}
 
 void frmLoadTensor::CurrentIndex(int v) {
   intCurrentIndex = v;

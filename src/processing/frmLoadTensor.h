@@ -28,8 +28,6 @@ class frmLoadTensor : public forms::Form {
   // The data file's path; the list reads the stress-solution file beside it.
   void FilePathName(const std::string& dataFilePath);
   const std::string& SolutionPath() const { return strSolutionPath; }
-  // Field 0 to 11 of the loaded tensor as its label shows it (0 and 10 are empty).
-  std::string TensorParameter(int index) const;
   // The tensor loaded last, none before one is loaded.
   const std::optional<StressTensor>& Tensor() const { return LoadedTensor; }
   int CurrentIndex() const { return intCurrentIndex; }

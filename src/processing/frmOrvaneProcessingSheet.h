@@ -400,11 +400,10 @@ class frmOrvaneProcessingSheet : public forms::Form,
   // The indexes changed since the last save (closing then asks to save).
   bool IndexChanged() const { return switches_.bIndexChanged; }
   void IndexChanged(bool v) { switches_.bIndexChanged = v; }
-  // The current tensor; giving one field as its text (1 to 11) changes nothing else.
+  // The current tensor.
   const GivenStressTensor& CurrentTensor() const { return run_.CurrentTensor.Given(); }
   // The current tensor as the value its observers follow.
   cProcessingCurrentTensor& CurrentTensorValue() { return run_.CurrentTensor; }
-  void CurrentTensor(int k, const std::string& v) { run_.CurrentTensor.GiveField(static_cast<int>(Index(k, 11)), v); }
   // The stress ratio R' of the current tensor as loaded.
   float RPrime() const { return run_.sngRPrime; }
   // The subset tree as the other parts, the data worksheet and the frame see it; the part itself

@@ -3,6 +3,7 @@
 // no picture's drawing of the data is wiped again within the click that made it. (The empty nets
 // that an engine's intake and run prepare before the drawing of their result are cheap and stay.)
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include <map>
 #include <memory>
@@ -188,7 +189,9 @@ TEST_F(ClickRedraws, TabClicksReadTheGridOnlyWhenTheDataChanged) {
   ASSERT_GT(diederData, 1);
   auto tensor = [](const auto& engine) {
     std::string t;
-    for (int i = 1; i <= 4; ++i) t += engine.StressParameter(i) + " ";
+    const TensorTexts solution = TextsOf(engine.Solution());
+    for (const std::string& field : {solution.Axes[0], solution.Axes[1], solution.Axes[2], solution.Magnitudes[0]})
+      t += field + " ";
     return t;
   };
   const std::string pbtTensor = tensor(pbt), diederTensor = tensor(dieder);

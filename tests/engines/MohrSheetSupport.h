@@ -76,12 +76,12 @@ void PushGraphicDefaults(Engine& e) {
   }
 }
 
-// The tensor's axes (slots 1 to 3) and ratio handed over with the magnitudes in force.
+// The tensor's axes and ratio, as the boxes write them, handed over with the magnitudes in force.
 inline void Axes(cProcessingMohrInterface& e, const char* s1, const char* s2, const char* s3,
                  const char* ratio) {
   MohrTensor t = e.Tensor();
-  t.Axes = {"", s1, s2, s3};
-  t.Ratio = ratio;
+  t.Axes = {stress_text::ParseAxis(s1), stress_text::ParseAxis(s2), stress_text::ParseAxis(s3)};
+  t.Ratio = stress_text::ParseRatio(ratio);
   e.Tensor(t);
 }
 

@@ -189,14 +189,13 @@ struct SearchSheet : ShearSheet {
     engine.Search().CurveReceiver(&recorder);
   }
   void Start(const KnownTensor& t, const std::string& R = "0.5") {
-    Tensor({AxisText(t.axis[0]), AxisText(t.axis[1]), AxisText(t.axis[2]), "100", "", "10", "",
-            "0.1", R});
+    Tensor({{AxisText(t.axis[0]), AxisText(t.axis[1]), AxisText(t.axis[2])}, {"100", "", "10"}, "", "0.1", R});
     Run();
   }
-  // The engine's axis i (1-3) from its slot.
+  // The engine's axis i (1-3) as its box shows it.
   Vec3 Axis(int i) {
     float p = 0, a = 0;
-    cOrvaneSub().StdOrient(engine.Tensor().FieldText(i), p, a);
+    cOrvaneSub().StdOrient(engine.Tensor().AxisText(static_cast<std::size_t>(i - 1)), p, a);
     return LineOf(p, a);
   }
   // The current tensor's axis vectors as the engine builds them.
@@ -205,7 +204,7 @@ struct SearchSheet : ShearSheet {
     DirectionCosines* S[3] = {&S1, &S2, &S3};
     for (int i = 0; i < 3; ++i) {
       float p = 0, a = 0;
-      sub.StdOrient(engine.Tensor().FieldText(i + 1), p, a);
+      sub.StdOrient(engine.Tensor().AxisText(static_cast<std::size_t>(i)), p, a);
       sub.cart(p, a, *S[i]);
     }
   }

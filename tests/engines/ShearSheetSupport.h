@@ -10,6 +10,8 @@
 #include "processing/cShearTabPresenter.h"
 #include "processing/mShearTensorBoxes.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,12 +58,23 @@ struct ShearSheet : processing_test::ProcessingSheetFixture {
   bool Bold(int r, int c) const { return grid.Format(r, c).bold; }
   forms::Color Fore(int r, int c) const { return grid.Format(r, c).fore; }
 
-  // The current tensor through the setter, slots 1 to 11, as the tab dispatch pushes it.
-  void Tensor(const std::vector<std::string>& slots) {
-    for (size_t i = 0; i < slots.size() && i < 11; ++i) {
-      std::string v = slots[i];
-      engine.StressParameter(static_cast<int>(i) + 1, v);
+  // The current tensor given to the engine field by field as the tab's boxes write it (the axes,
+  // the magnitudes, the mean stress, Phi and R; R' left as it is), as the tab dispatch gives it.
+  struct BoxTexts {
+    std::array<std::string, 3> Axes, Magnitudes;
+    std::string MeanStress, Phi, R;
+  };
+  void Tensor(const BoxTexts& t) {
+    for (std::size_t k = 0; k < 3; ++k) {
+      std::optional<StressAxis> axis;
+      int decimals = 0;
+      if (!t.Axes[k].empty()) axis = stress_text::ParseAxis(t.Axes[k], &decimals);
+      engine.GiveAxis(k, axis, decimals);
     }
+    for (std::size_t k = 0; k < 3; ++k) engine.GiveMagnitude(k, stress_text::ParseMagnitude(t.Magnitudes[k]));
+    engine.GiveMeanStress(stress_text::ParseMagnitude(t.MeanStress));
+    engine.GivePhi(stress_text::ParseRatio(t.Phi));
+    engine.GiveR(stress_text::ParseRatio(t.R));
   }
   // Intake and processing as the tab dispatch runs them.
   void Run() {

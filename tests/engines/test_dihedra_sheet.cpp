@@ -1,6 +1,7 @@
 // The right dihedron engine on its worksheet: the results column, the data transfer, the
 // processing run and the separation by counting deviation.
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include "platform/forms/Label.h"
 
@@ -181,16 +182,16 @@ TEST(DihedraSheet, ProcessingWritesTheResultPanel)
     EXPECT_FALSE(s.Caption("lblDiederCDmean").empty());
     EXPECT_EQ(s.Caption("lblNbrPoints", 1), std::to_string(s.engine.Result().jmin));
     EXPECT_EQ(s.Caption("lblOrthogSigma", 1).size(), 6u);
-    EXPECT_EQ(s.engine.StressParameter(4), "100");
-    EXPECT_EQ(s.engine.StressParameter(6), "0");
-    EXPECT_EQ(s.engine.StressParameter(8), "0,00");
+    EXPECT_EQ(TextsOf(s.engine.Solution()).Magnitudes[0], "100");
+    EXPECT_EQ(TextsOf(s.engine.Solution()).Magnitudes[2], "0");
+    EXPECT_EQ(TextsOf(s.engine.Solution()).Phi, "0,00");
     // S2 = 100 R, the mean (100 R + 100) / 3, as numbers of the solution.
     const std::optional<StressTensor> t = s.engine.Solution();
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->Magnitude[1], s.engine.Result().R * 100.0f);
     EXPECT_EQ(t->MeanStress, (s.engine.Result().R * 100.0f + 100.0f) / 3.0f);
     EXPECT_FALSE(s.Caption("lblDiederWSMRegimeValue").empty());
-    EXPECT_EQ(s.engine.StressParameter(11), s.Caption("lblDiederRPrimeValue", 0));
+    EXPECT_EQ(TextsOf(s.engine.Solution()).RPrime, s.Caption("lblDiederRPrimeValue", 0));
     EXPECT_FALSE(s.Caption("lblDiederQRValue", 4).empty());
     EXPECT_FALSE(s.Box("txtCDTreshold").Text().empty());
 }
@@ -202,9 +203,9 @@ TEST(DihedraSheet, EqualCountsEverywhereGiveTheDefaultAxes)
     // Every datum of weight 0: no node count differs from another.
     s.engine.Weighting(0, true);
     s.Load({Datum("F1", "1", 60, 90, 60, 90, "NX", "0"), Datum("F2", "1", 50, 270, 50, 270, "NX", "0")}, true);
-    EXPECT_EQ(s.engine.StressParameter(1), "90.0/000.0");
-    EXPECT_EQ(s.engine.StressParameter(2), "00.0/000.0");
-    EXPECT_EQ(s.engine.StressParameter(3), "00.0/090.0");
+    EXPECT_EQ(TextsOf(s.engine.Solution()).Axes[0], "90.0/000.0");
+    EXPECT_EQ(TextsOf(s.engine.Solution()).Axes[1], "00.0/000.0");
+    EXPECT_EQ(TextsOf(s.engine.Solution()).Axes[2], "00.0/090.0");
     EXPECT_EQ(s.Caption("lblDiederRvalue"), "1");
     // No datum weighs: empty CD cells.
     EXPECT_EQ(s.grid.TextMatrix(s.RowOf(1), 15), "");

@@ -225,7 +225,8 @@ TEST(DihedraLifecycle, SaveTensorAppendsTheSolutionLineBesideTheDataFile)
     // The tensor read back from the line is the solution's, in whole degrees.
     const StressTensor back = mOrvaneSolutionFile::ReadTensor(line);
     for (int a = 1; a <= 3; ++a) {
-        const std::string shown = s.engine.StressParameter(a), read = stress_text::Field(back, a);
+        const auto k = static_cast<std::size_t>(a - 1);
+        const std::string shown = stress_text::Axis(*s.engine.Solution(), k), read = stress_text::Axis(back, k);
         ASSERT_EQ(read.size(), 6u) << read;
         const auto slash = shown.find('/');
         ASSERT_NE(slash, std::string::npos) << shown;

@@ -1,6 +1,7 @@
 // The pair loops of the statistics and P-B-T runs report to the long-task service, and a Cancel
 // there leaves the results, the grid, the nets and the data of the run before.
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -82,9 +83,8 @@ TEST(PBTLongRun, ACancelledRunKeepsTheResultsTheGridAndTheDataOfTheRunBefore) {
   const std::string stat = s.Stat();
   std::vector<std::string> labels;
   for (int i = 1; i <= 29; ++i) labels.push_back(s.Value(i));
-  std::vector<std::string> parameters;
-  for (int k = 1; k <= 11; ++k) parameters.push_back(s.engine.StressParameter(k));
-  ASSERT_FALSE(s.engine.StressParameter(11).empty());
+  const TensorTexts parameters = TextsOf(s.engine.Solution());
+  ASSERT_FALSE(parameters.RPrime.empty());
 
   // Ten data leave the selection and the run is cancelled in its first set and in its last.
   for (const int at : {1, 70}) {
@@ -98,7 +98,7 @@ TEST(PBTLongRun, ACancelledRunKeepsTheResultsTheGridAndTheDataOfTheRunBefore) {
     EXPECT_FALSE(task.Open());
     EXPECT_EQ(s.Stat(), stat);
     for (int i = 1; i <= 29; ++i) EXPECT_EQ(s.Value(i), labels[static_cast<std::size_t>(i - 1)]) << i;
-    for (int k = 1; k <= 11; ++k) EXPECT_EQ(s.engine.StressParameter(k), parameters[static_cast<std::size_t>(k - 1)]) << k;
+    EXPECT_EQ(TextsOf(s.engine.Solution()), parameters);
     EXPECT_EQ(s.engine.DataCount(), 40) << "the data of the run before";
     EXPECT_EQ(s.Value(31), "40");
     EXPECT_TRUE(GridState(s.grid) == grid) << "the grid changed";

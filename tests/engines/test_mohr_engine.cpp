@@ -122,7 +122,7 @@ TEST(MohrIntake, RowsFoundAgainAfterTheGridIsSorted) {
   EXPECT_EQ(s.engine.RowDatum(b), 1);
 }
 
-TEST(MohrSettings, StressRatioDerivesTheHorizontalStressesAndKeepsItsValueOnBadText) {
+TEST(MohrSettings, StressRatioDerivesTheHorizontalStressesAndKeepsItsValueWithoutOne) {
   MohrSheet s;
   Axes(s.engine, "05/090", "85/270", "00/000", "0.5");
   EXPECT_FLOAT_EQ(s.engine.AxisPlunge(2), 85);
@@ -130,9 +130,9 @@ TEST(MohrSettings, StressRatioDerivesTheHorizontalStressesAndKeepsItsValueOnBadT
   EXPECT_FLOAT_EQ(s.engine.StressRatio(), 0.5f);
   EXPECT_FLOAT_EQ(s.engine.SHmax(), 90);
   EXPECT_FLOAT_EQ(s.engine.Shmin(), 0);
-  EXPECT_NO_THROW(Axes(s.engine, "05/090", "85/270", "00/000", "abc"));
+  EXPECT_NO_THROW(Axes(s.engine, "05/090", "85/270", "00/000", ""));
   EXPECT_FLOAT_EQ(s.engine.StressRatio(), 0.5f);
-  EXPECT_EQ(s.engine.Tensor().Ratio, "abc");
+  EXPECT_FALSE(s.engine.Tensor().Ratio.Value.has_value());
   EXPECT_THROW(s.engine.Settings().Graphics.Long(32), std::out_of_range);
   EXPECT_THROW(s.engine.SVGgraphic(2), std::out_of_range);
 }

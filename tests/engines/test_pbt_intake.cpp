@@ -2,6 +2,7 @@
 // which rows are taken, the conversions of their cells, the counts and buttons of the tab, the
 // warning when no datum is usable, and the row map after a sort.
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include "PBTSheetSupport.h"
 #include "engines/EngineSettingsSupport.h"
@@ -22,7 +23,7 @@ const Axes kAll{"10", "020", "30", "120", "55", "280"};
 TEST(PBTSettings, FreshEngine)
 {
     cProcessingPBTInterface e;
-    EXPECT_EQ(e.StressParameter(1), "");
+    EXPECT_EQ(TextsOf(e.Solution()).Axes[0], "");
     EXPECT_EQ(e.SeparationIndex(), 0);
     EXPECT_FALSE(e.PlotSeparation());
     EXPECT_EQ(e.ActiveLimitAngle(1), 0.0f);
@@ -31,7 +32,7 @@ TEST(PBTSettings, FreshEngine)
     EXPECT_TRUE(e.DataSeparationWarning());
     EXPECT_EQ(e.EPSgraphic2(4), "");
     EXPECT_EQ(e.DXFgraphic2(0), "");
-    EXPECT_THROW(e.StressParameter(12), std::out_of_range);
+    EXPECT_FALSE(e.Solution().has_value());
     EXPECT_THROW(e.Settings().Subsets.Color(10), std::out_of_range);
     EXPECT_THROW(e.Settings().Graphics.Long(32), std::out_of_range);
 }

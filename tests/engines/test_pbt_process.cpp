@@ -2,6 +2,7 @@
 // present, the solution slots, the per-datum deviations in the grid, the regime, the quality
 // inputs and ranks with their colours.
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include <cmath>
 
@@ -89,15 +90,15 @@ TEST(PBTStress, ThreeSetsGiveTheSolutionAndTheStatisticsText)
         EXPECT_EQ(s.Value(5), "00/090");
         EXPECT_EQ(s.Value(6), "00/180");
         EXPECT_EQ(s.Value(17), std::string("0") + sep + "5");
-        EXPECT_EQ(s.engine.StressParameter(9), std::string("0") + sep + "5");
-        EXPECT_EQ(s.engine.StressParameter(5), "50");
-        EXPECT_EQ(s.engine.StressParameter(4), "100");
-        EXPECT_EQ(s.engine.StressParameter(6), "0");
-        EXPECT_EQ(s.engine.StressParameter(7), "0");
-        EXPECT_EQ(s.engine.StressParameter(8), std::string("0") + sep + "0");
-        EXPECT_EQ(s.engine.StressParameter(2), std::string("00") + sep + "000/090" + sep + "000");
-        EXPECT_FALSE(s.engine.StressParameter(11).empty());
-        EXPECT_EQ(s.Value(18), s.engine.StressParameter(11));
+        EXPECT_EQ(TextsOf(s.engine.Solution()).R, std::string("0") + sep + "5");
+        EXPECT_EQ(TextsOf(s.engine.Solution()).Magnitudes[1], "50");
+        EXPECT_EQ(TextsOf(s.engine.Solution()).Magnitudes[0], "100");
+        EXPECT_EQ(TextsOf(s.engine.Solution()).Magnitudes[2], "0");
+        EXPECT_EQ(TextsOf(s.engine.Solution()).MeanStress, "0");
+        EXPECT_EQ(TextsOf(s.engine.Solution()).Phi, std::string("0") + sep + "0");
+        EXPECT_EQ(TextsOf(s.engine.Solution()).Axes[1], std::string("00") + sep + "000/090" + sep + "000");
+        EXPECT_FALSE(TextsOf(s.engine.Solution()).RPrime.empty());
+        EXPECT_EQ(s.Value(18), TextsOf(s.engine.Solution()).RPrime);
         EXPECT_FALSE(s.Value(32).empty());
         // Every datum lies on the stress axes.
         EXPECT_EQ(s.Cell(1, 15), "0");
@@ -145,7 +146,8 @@ TEST(PBTStress, OneOrTwoSetsPresent)
         s.engine.ProcessPBT();
         EXPECT_FALSE(s.engine.Result().RDetermined);
         for (int k : {17, 18}) EXPECT_EQ(s.Value(k), "") << k;
-        for (int k : {5, 9, 11}) EXPECT_EQ(s.engine.StressParameter(k), "") << k;
+        const TensorTexts solution = TextsOf(s.engine.Solution());
+        for (const std::string& field : {solution.Magnitudes[1], solution.R, solution.RPrime}) EXPECT_EQ(field, "");
         for (int k : c.emptyLabels) EXPECT_EQ(s.Value(k), "") << k;
     }
     // Two sets: the missing b axis is the normal of p and t.
@@ -162,8 +164,8 @@ TEST(PBTStress, CloseMeanAxesAreNotOrthogonalised)
     s.Run(Copies(3, {"40", "010", "50", "030", "60", "000"}));
     for (int k : {4, 5, 6}) EXPECT_EQ(s.Value(k), "") << k;
     // The solution holds the mean axes as they are.
-    EXPECT_EQ(s.engine.StressParameter(1).substr(0, 2), "40");
-    EXPECT_EQ(s.engine.StressParameter(3).substr(0, 2), "60");
+    EXPECT_EQ(TextsOf(s.engine.Solution()).Axes[0].substr(0, 2), "40");
+    EXPECT_EQ(TextsOf(s.engine.Solution()).Axes[2].substr(0, 2), "60");
 }
 
 TEST(PBTDeviations, ColumnsMeanSpreadAndMaximum)

@@ -1,6 +1,7 @@
 // Separation of the P-B-T data by their deviation: the threshold and its largest useful factor,
 // the count, the separation with its records and message, the undo, and the solution line.
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -264,7 +265,7 @@ TEST_F(SolutionLine, AppendedBesideTheDataFile)
         ASSERT_NE(lines, std::string::npos);
         const std::string body = text.substr(text.find("\r\n", lines + 2) + 2);
         EXPECT_EQ(body.substr(0, 26), "PBT Method :      n=35   <");
-        EXPECT_EQ(body.substr(26, 6), cOrvaneFunctions().StringFormatORD(s.engine.StressParameter(1), 0));
+        EXPECT_EQ(body.substr(26, 6), cOrvaneFunctions().StringFormatORD(TextsOf(s.engine.Solution()).Axes[0], 0));
         EXPECT_EQ(body.substr(50, 4), std::string("0") + sep + "50");
         EXPECT_EQ(body.substr(56, 4), std::string("0") + sep + "00");
         EXPECT_EQ(body.substr(60, 16), "> .46 +/- .5    ");

@@ -230,7 +230,7 @@ TEST(ShearPick, StressAxesFirstThenTheNearestDatum) {
 TEST(ShearRotate, GrabbedSigma1FollowsTheCursorAboutSigma2) {
   ScopedDecimalSeparator dot(".");
   DrawSheet s(12);
-  s.Tensor({"90/000", "00/000", "00/090", "100", "", "10", "", "0.1", "0.5"});
+  s.Tensor({{"90/000", "00/000", "00/090"}, {"100", "", "10"}, "", "0.1", "0.5"});
   s.Box("txtShearRvalue").Text("0.5");
   s.engine.ShearDrawPlot();
   cProcessingShearInterface& e = s.engine;
@@ -242,14 +242,14 @@ TEST(ShearRotate, GrabbedSigma1FollowsTheCursorAboutSigma2) {
   EXPECT_EQ(axis, 2);
   EXPECT_NEAR(std::fabs(angle), 10.0f, 0.3f);
   float pl = 0, az = 0;
-  cOrvaneSub().StdOrient(e.Tensor().FieldText(1), pl, az);
+  cOrvaneSub().StdOrient(e.Tensor().AxisText(0), pl, az);
   EXPECT_NEAR(pl, 80.0f, 0.6f);
   EXPECT_NEAR(az, 270.0f, 0.6f);
   EXPECT_EQ(s.Box("txtShearRPrimeValue").Text(), "0.50");
   // Outside the net nothing changes.
-  const std::string before = e.Tensor().FieldText(1);
+  const std::string before = e.Tensor().AxisText(0);
   e.RotationAxisDrag(1, 1, 1, axis, angle);
-  EXPECT_EQ(e.Tensor().FieldText(1), before);
+  EXPECT_EQ(e.Tensor().AxisText(0), before);
 }
 
 // The R' a drag shows is worked out from the engine's own R, never from a box that holds another
@@ -469,7 +469,7 @@ TEST(ShearUncertainties, SHmaxMeanAndDifferenceAreAxial) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sigma1 + std::string(" against ") + std::to_string(c.optimum));
     DrawSheet s(12);
-    s.Tensor({c.sigma1, "90/000", c.sigma3, "100", "", "10", "", "0.1", "0.5"});
+    s.Tensor({{c.sigma1, "90/000", c.sigma3}, {"100", "", "10"}, "", "0.1", "0.5"});
     s.engine.ProcessShear();
     Ranges(s.engine, 0.5f, 0.5f, 0.5f, 0.05f, 0.05f);
     // The optimum's SHmax the uncertainties are compared with is the run's.

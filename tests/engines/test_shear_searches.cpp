@@ -63,19 +63,19 @@ TEST(ShearAutoOptim, FindsTheTensorTheDataWereMadeFrom) {
 
     std::vector<Update> updates;
     s.engine.UpdateStresses = [&](const GivenStressTensor& t, float R) {
-      updates.push_back({t.FieldText(1), t.FieldText(2), t.FieldText(3), t.FieldText(9), R});
+      updates.push_back({t.AxisText(0), t.AxisText(1), t.AxisText(2), t.RText(), R});
     };
     s.engine.TensorNoChange(false);
     s.engine.AutoOptim(0, 3);
 
     EXPECT_LT(LineAngle(s.Axis(1), c.truth.axis[0]), 3.0);
     EXPECT_LT(LineAngle(s.Axis(3), c.truth.axis[2]), 3.0);
-    EXPECT_NEAR(mOrvaneMain::SingleFromString(s.engine.Tensor().FieldText(9)), c.truth.R, 0.05);
+    EXPECT_NEAR(mOrvaneMain::SingleFromString(s.engine.Tensor().RText()), c.truth.R, 0.05);
     EXPECT_NEAR(s.engine.Tensor().sngR, c.truth.R, 0.05);
     ASSERT_EQ(updates.size(), 1u);
-    EXPECT_EQ(updates[0].s1, s.engine.Tensor().FieldText(1));
-    EXPECT_EQ(updates[0].s3, s.engine.Tensor().FieldText(3));
-    EXPECT_EQ(updates[0].r, s.engine.Tensor().FieldText(9));
+    EXPECT_EQ(updates[0].s1, s.engine.Tensor().AxisText(0));
+    EXPECT_EQ(updates[0].s3, s.engine.Tensor().AxisText(2));
+    EXPECT_EQ(updates[0].r, s.engine.Tensor().RText());
 
     // The solution line holds the optimised tensor.
     const std::string line = LastLine(dir / "site.ovs");
@@ -117,8 +117,8 @@ TEST(ShearAutoOptim, RotationOfSigma1AloneWithItsLogLine) {
   EXPECT_EQ(line.substr(15, 2), "  ");
   EXPECT_EQ(line[19], '/');
   EXPECT_EQ(line.substr(39, 6), "  0.50") << line;
-  EXPECT_EQ(line.substr(45, 2 + s.engine.Tensor().FieldText(8).size()),
-            "  " + s.engine.Tensor().FieldText(8));
+  EXPECT_EQ(line.substr(45, 2 + s.engine.Tensor().PhiText().size()),
+            "  " + s.engine.Tensor().PhiText());
   EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 73);  // one pass, sigma 1 only, no ratio search
   EXPECT_EQ(s.Box("txtShearSigmaRotAngle", 1).Text(), "12.5");
   EXPECT_EQ(processed, 0);  // the optimisation does not process the data itself
@@ -134,17 +134,17 @@ TEST(ShearAutoOptim, RatioOnlyWithAMaximisedFunctionSearchesNothingYetAppliesThe
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::FrictionMax; });
   int processed = 0;
   s.engine.SortResults = [&] { ++processed; };
-  s.engine.Tensor().GiveField(1, "80.4/030");  // not orthogonal to the others
+  s.engine.Tensor().GiveAxis(0, "80.4/030");  // not orthogonal to the others
   s.engine.AutoOptim(4, 2);
   auto& log = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
   ASSERT_EQ(log.ListCount(), 4);
   EXPECT_EQ(log.List(0), "Rotation    <Sigma1 Sigma2 Sigma3 R> Fct F3");
   EXPECT_EQ(log.List(3), "Run 3");
   // Rewritten with three decimals and orthogonal.
-  EXPECT_EQ(s.engine.Tensor().FieldText(1).find('.'), 2u) << s.engine.Tensor().FieldText(1);
+  EXPECT_EQ(s.engine.Tensor().AxisText(0).find('.'), 2u) << s.engine.Tensor().AxisText(0);
   EXPECT_NEAR(std::fabs(Dot(s.Axis(1), s.Axis(3))), 0.0, 1e-3);
   EXPECT_EQ(s.Box("txtShearRvalue").Text(), "0.3");
-  EXPECT_EQ(s.engine.Tensor().FieldText(9), "0.3");
+  EXPECT_EQ(s.engine.Tensor().RText(), "0.3");
   EXPECT_EQ(processed, 1);
 }
 
@@ -166,7 +166,7 @@ TEST(ShearAutoOptim, SearchesGivingZeroWriteNoLineAndLeaveTheTensor) {
   EXPECT_LT(LineAngle(s.Axis(1), a1), 0.01);
   EXPECT_LT(LineAngle(s.Axis(3), a3), 0.01);
   // F1 sets R to 0.5 before level 1; the ratio search gave nothing.
-  EXPECT_EQ(s.engine.Tensor().FieldText(9), "0.5");
+  EXPECT_EQ(s.engine.Tensor().RText(), "0.5");
 }
 
 TEST(ShearAutoOptim, EndOfRunControlsAndModeList) {
@@ -195,14 +195,14 @@ TEST(ShearAutoOptim, EndOfRunControlsAndModeList) {
     EXPECT_NEAR(Rprime, 0.5f, 1e-6);
     EXPECT_EQ(bar.Value(), 50);
     // Slot 5 from slots 4, 6 and R, shown in the sigma 2 box.
-    EXPECT_EQ(s.engine.Tensor().FieldText(5), "55");
+    EXPECT_EQ(s.engine.Tensor().MagnitudeText(1), "55");
     EXPECT_EQ(s.Box("txtShearSigmaMag", 2).Text(), "55");
     EXPECT_TRUE(s.sheet.Ctl<forms::CommandButton>("cmdShearRegressionCurvesUpdate", 0).Enabled());
     // The pane of curves keeps its one title (they are the stability curves still).
     EXPECT_EQ(s.sheet.Ctl<forms::Frame>("fraProcessing", 6).Caption(), title);
     EXPECT_TRUE(s.engine.SkipsNextStabilityRefresh());
     // Three decimals with the locale's sign.
-    EXPECT_EQ(s.engine.Tensor().FieldText(2).find(','), 2u) << s.engine.Tensor().FieldText(2);
+    EXPECT_EQ(s.engine.Tensor().AxisText(1).find(','), 2u) << s.engine.Tensor().AxisText(1);
   }
 }
 
@@ -229,7 +229,7 @@ TEST(ShearAutoOptim, Level2RatioBelowZeroExchangesSigma2AndSigma3) {
     const long long before = s.engine.Search().TrialsEvaluated();
     s.engine.AutoOptim(4, 4);  // the ratio alone, level 2 only
     EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, c.trials);
-    EXPECT_EQ(s.engine.Tensor().FieldText(9), "0.03");
+    EXPECT_EQ(s.engine.Tensor().RText(), "0.03");
     EXPECT_FLOAT_EQ(s.engine.Tensor().sngR, 0.03f);
     EXPECT_LT(LineAngle(s.Axis(1), A), 1.0);
     EXPECT_LT(LineAngle(s.Axis(2), B), 1.0);
@@ -454,8 +454,8 @@ TEST(ShearAutoOptim, RepeatedRunsNeverEndWorse) {
     s.EngineAxes(S1, S2, S3);
     float F = 0;
     s.engine.PrepareTrials();
-    s.engine.TrialValue(S1, S2, S3, mOrvaneMain::SingleFromString(s.engine.Tensor().FieldText(9)),
-                        mOrvaneMain::SingleFromString(s.engine.Tensor().FieldText(8)), 1, F);
+    s.engine.TrialValue(S1, S2, S3, mOrvaneMain::SingleFromString(s.engine.Tensor().RText()),
+                        mOrvaneMain::SingleFromString(s.engine.Tensor().PhiText()), 1, F);
     return F;
   };
   for (const Set& set : sets) {

@@ -149,7 +149,8 @@ TEST(ShearSettings, IndexesOutOfRangeStoreNothing) {
   EXPECT_THROW(engine.GraphicBooleans(32), std::out_of_range);
   EXPECT_THROW(engine.GraphicSingles(-1), std::out_of_range);
   EXPECT_THROW(engine.EPSgraphic(7), std::out_of_range);
-  EXPECT_THROW(engine.StressParameter(12), std::out_of_range);
+  EXPECT_THROW(engine.GiveAxis(3, std::nullopt), std::out_of_range);
+  EXPECT_THROW(engine.GiveMagnitude(3, 1.0f), std::out_of_range);
   EXPECT_THROW(engine.S1coord(4), std::out_of_range);
   ChangeSettings(engine, [&](EngineSettings& v) {
     v.Subsets.Colors.at(9) = 0xFF;
@@ -167,54 +168,75 @@ TEST(ShearSettings, IndexesOutOfRangeStoreNothing) {
   EXPECT_EQ(engine.S2coord(0), 0.0f);
 }
 
-// The setter's normalisation (the echo into the worksheet is tested with the worksheet).
-TEST(ShearStressParameter, DefaultsClampsAndCompletion) {
+// The limits each field is held to (the echo into the worksheet is tested with the worksheet):
+// each box text read by its field's parser, given to the engine, and shown back by its formatter.
+enum class Box { Sigma1, Sigma2, Sigma3, S1, S2, S3, Mean, Phi, R, RPrime };
+
+std::string GiveAndShow(cProcessingShearInterface& engine, Box box, const std::string& text) {
+  const GivenStressTensor& t = engine.Tensor();
+  switch (box) {
+    case Box::Sigma1: case Box::Sigma2: case Box::Sigma3: {
+      const auto k = static_cast<std::size_t>(box) - static_cast<std::size_t>(Box::Sigma1);
+      std::optional<StressAxis> axis;
+      int decimals = 0;
+      if (!text.empty()) axis = stress_text::ParseAxis(text, &decimals);
+      engine.GiveAxis(k, axis, decimals);
+      return t.AxisText(k);
+    }
+    case Box::S1: case Box::S2: case Box::S3: {
+      const auto k = static_cast<std::size_t>(box) - static_cast<std::size_t>(Box::S1);
+      engine.GiveMagnitude(k, stress_text::ParseMagnitude(text));
+      return t.MagnitudeText(k);
+    }
+    case Box::Mean: engine.GiveMeanStress(stress_text::ParseMagnitude(text)); return t.MeanStressText();
+    case Box::Phi: engine.GivePhi(stress_text::ParseRatio(text)); return t.PhiText();
+    case Box::R: engine.GiveR(stress_text::ParseRatio(text)); return t.RText();
+    case Box::RPrime: engine.GiveRPrime(stress_text::ParseRegimeIndex(text)); return t.RPrimeText();
+  }
+  return {};
+}
+
+TEST(ShearTensorFields, DefaultsClampsAndCompletion) {
   struct Case {
     const char* separator;
-    int slot;
+    Box box;
     const char* value;
-    const char* returned;
-    const char* held = nullptr;  // what the tensor shows when not the text returned
+    const char* shown;
   } cases[] = {
-      {".", 1, "", "90/000"},  {".", 2, "", "00/090"},  {".", 3, "", "00/000"},
-      {".", 1, "45/120", "45/120"}, {".", 2, "80.4/030", "80.4/030"},
-      {".", 4, "", "100"},     {".", 4, "0.5", "1"},    {".", 4, "-3", "1"},
-      {".", 5, "", "50"},      {".", 6, "", "0"},       {".", 7, "", "0"},
-      {".", 8, "", ""},        {".", 8, "1.5", "1.00"}, {".", 8, "-1", "0.00"},
-      {",", 8, "-1", "0,00"},  {".", 9, "0.5", "0.50"}, {".", 9, "", "0.00"},
-      // A text that is no number: the box keeps it, the tensor holds R 0.
-      {".", 9, "abc", "abc0", "0"}, {".", 9, "0.25", "0.25"}, {",", 9, "0,5", "0,50"},
-      // The spare field: the text is completed, the tensor keeps nothing.
-      {".", 10, "", "0", ""},  {".", 11, "2.75", "2.75"}, {".", 11, "4", "3.00"},
-      {".", 11, "-0.2", "0.00"}, {",", 11, "1,5", "1,50"},
+      {".", Box::Sigma1, "", "90/000"},  {".", Box::Sigma2, "", "00/090"},  {".", Box::Sigma3, "", "00/000"},
+      {".", Box::Sigma1, "45/120", "45/120"}, {".", Box::Sigma2, "80.4/030", "80.4/030"},
+      {".", Box::S1, "", "100"},     {".", Box::S1, "0.5", "1"},    {".", Box::S1, "-3", "1"},
+      {".", Box::S2, "", "50"},      {".", Box::S3, "", "0"},       {".", Box::Mean, "", "0"},
+      {".", Box::Phi, "", ""},        {".", Box::Phi, "1.5", "1.00"}, {".", Box::Phi, "-1", "0.00"},
+      {",", Box::Phi, "-1", "0,00"},  {".", Box::R, "0.5", "0.50"}, {".", Box::R, "", "0.00"},
+      // A text that is no number: R 0.
+      {".", Box::R, "abc", "0.00"}, {".", Box::R, "0.25", "0.25"}, {",", Box::R, "0,5", "0,50"},
+      {".", Box::R, "1", "1.00"}, {".", Box::R, "0.4736842", "0.4736842"},
+      {".", Box::RPrime, "2.75", "2.75"}, {".", Box::RPrime, "4", "3.00"},
+      {".", Box::RPrime, "-0.2", "0.00"}, {",", Box::RPrime, "1,5", "1,50"}, {".", Box::RPrime, "", "0.00"},
   };
   for (const Case& c : cases) {
     ScopedDecimalSeparator separator(c.separator);
     cProcessingShearInterface engine;
-    std::string value = c.value;
-    engine.StressParameter(c.slot, value);
-    EXPECT_EQ(value, c.returned) << c.slot << " '" << c.value << "'";
-    // The tensor takes what the caller got back, so the tensor computed with is the one shown.
-    EXPECT_EQ(engine.Tensor().FieldText(c.slot), c.held ? c.held : c.returned) << c.slot << " '" << c.value << "'";
+    EXPECT_EQ(GiveAndShow(engine, c.box, c.value), c.shown) << static_cast<int>(c.box) << " '" << c.value << "'";
   }
 }
 
-TEST(ShearStressParameter, RatioFollowsSlotNineAndEmptyRatiosReadZero) {
+TEST(ShearTensorFields, RatioFollowsRAndEmptyRatiosReadZero) {
   cProcessingShearInterface engine;
-  std::string value = "0.5";
-  engine.StressParameter(9, value);
+  engine.GiveR(stress_text::ParseRatio("0.5"));
   EXPECT_FLOAT_EQ(engine.Tensor().sngR, 0.5f);
-  value = "abc";
-  engine.StressParameter(9, value);
+  engine.GiveR(stress_text::ParseRatio("abc"));
   EXPECT_FLOAT_EQ(engine.Tensor().sngR, 0.0f);
 
   for (const char* separator : {".", ","}) {
     ScopedDecimalSeparator s(separator);
     cProcessingShearInterface fresh;
     const std::string zero = std::string("0") + separator + "00";
-    EXPECT_EQ(fresh.StressParameter(8), zero);
-    EXPECT_EQ(fresh.Tensor().FieldText(9), zero);
-    EXPECT_EQ(fresh.StressParameter(7), "");
+    fresh.FillRatios();
+    EXPECT_EQ(fresh.Tensor().PhiText(), zero);
+    EXPECT_EQ(fresh.Tensor().RText(), zero);
+    EXPECT_EQ(fresh.Tensor().MeanStressText(), "");
   }
 }
 

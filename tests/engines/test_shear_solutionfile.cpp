@@ -8,6 +8,7 @@
 #include "platform/services/Services.h"
 
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include <csignal>
 #include <filesystem>
@@ -38,13 +39,27 @@ Texts Slots(const std::string& s1, const std::string& s2, const std::string& s3,
 
 StressTensor Of(const Texts& slots) {
   GivenStressTensor t;
-  for (int k = 1; k <= 11; ++k) t.GiveField(k, slots[static_cast<std::size_t>(k)]);
+  for (std::size_t k = 0; k < 3; ++k) {
+    t.GiveAxis(k, slots[k + 1]);
+    t.Given.Magnitude[k] = stress_text::ParseMagnitude(slots[k + 4]);
+  }
+  t.Given.MeanStress = stress_text::ParseMagnitude(slots[7]);
+  t.Given.Phi = stress_text::ParseRatio(slots[8]);
+  t.Given.R = stress_text::ParseRatio(slots[9]);
+  t.Given.RPrime = stress_text::ParseRegimeIndex(slots[11]);
   return t.Value().value_or(StressTensor{});
 }
 
 Texts TextsOf(const StressTensor& t) {
   Texts texts{};
-  for (int k = 1; k <= 11; ++k) texts[static_cast<std::size_t>(k)] = stress_text::Field(t, k);
+  for (std::size_t k = 0; k < 3; ++k) {
+    texts[k + 1] = stress_text::Axis(t, k);
+    texts[k + 4] = stress_text::Magnitude(t.Magnitude[k]);
+  }
+  texts[7] = stress_text::Magnitude(t.MeanStress);
+  texts[8] = stress_text::Ratio(t.Phi);
+  texts[9] = stress_text::Ratio(t.R);
+  texts[11] = t.RPrime.Text();
   return texts;
 }
 
@@ -474,11 +489,11 @@ TEST(ShearSaveTensor, SkipsOnceAfterTensorNoChange) {
 
 TEST(ShearSaveTensor, EmptyRatiosAreWrittenAndKept) {
   SavingEngine s;
-  s.engine.Tensor().GiveField(9, "");
-  s.engine.Tensor().GiveField(8, "");
+  s.engine.Tensor().Given.R = {};
+  s.engine.Tensor().Given.Phi = {};
   EXPECT_TRUE(s.Save("", ""));
-  EXPECT_EQ(s.engine.Tensor().FieldText(9), "0.00");
-  EXPECT_EQ(s.engine.Tensor().FieldText(8), "0.00");
+  EXPECT_EQ(s.engine.Tensor().RText(), "0.00");
+  EXPECT_EQ(s.engine.Tensor().PhiText(), "0.00");
   EXPECT_EQ(s.Lines()[2].substr(50, 10), "0.00  0.00");
 }
 
@@ -575,7 +590,7 @@ TEST(ShearSaveTensor, TheRunOnTheWorksheetSavesWhatTheTabShows) {
     }
     s.sheet.FillSelected(rows);
     s.engine.TransferData(false, false);
-    s.sheet.Tensor({"80/010", "10/190", "00/100", "100", "50", "10", "", "0.1", "0.5"});
+    s.sheet.Tensor({{"80/010", "10/190", "00/100"}, {"100", "50", "10"}, "", "0.1", "0.5"});
     s.engine.ProcessShear();
     EXPECT_TRUE(s.engine.SaveTensor("", ""));
     const std::string line = s.Lines().back();

@@ -241,7 +241,7 @@ TEST(ShearOptimCheck, UncertaintiesOrArrowsByTab) {
 
 TEST(ShearOptimCheck, AnEmptyRReadsZero) {
   CheckSheet s(kTruth);
-  s.engine.Tensor().GiveField(9, "");
+  s.engine.Tensor().Given.R = {};
   s.recorder.curves.clear();
   s.engine.OptimCheck(-1, true);
   ASSERT_EQ(s.recorder.curves.size(), 8u);

@@ -203,7 +203,7 @@ TEST(ShearValues, TheRunKeepsTheResultItShows) {
   s.FillSelected(Rows(12));
   s.engine.TransferData(false, false);
   EXPECT_EQ(s.engine.LastResult().Kind, ShearResultKind::None);
-  s.Tensor({"80/010", "10/190", "00/100", "100", "50", "10", "", "0.1", "0.5"});
+  s.Tensor({{"80/010", "10/190", "00/100"}, {"100", "50", "10"}, "", "0.1", "0.5"});
   s.engine.ProcessShear();
   const ShearResult& r = s.engine.LastResult();
   ASSERT_EQ(r.Kind, ShearResultKind::Optimisation);

@@ -48,50 +48,48 @@ TEST(ShearSheetTensor, EchoIntoTheTensorControls) {
   auto bar = [&](const char* name, int index) -> forms::ScrollBar& {
     return s.sheet.Ctl<forms::ScrollBar>(name, index);
   };
-  std::string v;
-  v = "";
-  s.engine.StressParameter(1, v);
+  auto axis = [&](std::size_t k, const std::string& text) {
+    int decimals = 0;
+    std::optional<StressAxis> given;
+    if (!text.empty()) given = stress_text::ParseAxis(text, &decimals);
+    s.engine.GiveAxis(k, given, decimals);
+  };
+  axis(0, "");
   EXPECT_EQ(s.Box("txtShearSigmaOrient", 1).Text(), "90/000");
-  v = "5/7";
-  s.engine.StressParameter(2, v);
+  axis(1, "5/7");
   EXPECT_EQ(s.Box("txtShearSigmaOrient", 2).Text(), "05/007");
-  EXPECT_EQ(v, "5/7");
+  EXPECT_EQ(s.engine.Tensor().AxisText(1), "05/007");
 
-  v = "100";
-  s.engine.StressParameter(4, v);
+  s.engine.GiveMagnitude(0, 100.0f);
   EXPECT_EQ(s.Box("txtShearSigmaMag", 1).Text(), "100");
-  for (auto [slot, in, out] : {std::tuple{5, "120", "100"}, std::tuple{6, "100", "100"},
-                               std::tuple{6, "99.9", "99.9"}, std::tuple{5, "100", "100"}}) {
-    v = in;
-    s.engine.StressParameter(slot, v);
-    EXPECT_EQ(v, out) << slot << " " << in;
-    EXPECT_EQ(s.Box("txtShearSigmaMag", slot - 3).Text(), out);
+  for (auto [k, in, out] : {std::tuple{1u, "120", "100"}, std::tuple{2u, "100", "100"},
+                            std::tuple{2u, "99.9", "99.9"}, std::tuple{1u, "100", "100"}}) {
+    s.engine.GiveMagnitude(k, stress_text::ParseMagnitude(in));
+    EXPECT_EQ(s.engine.Tensor().MagnitudeText(k), out) << k << " " << in;
+    EXPECT_EQ(s.Box("txtShearSigmaMag", static_cast<int>(k) + 1).Text(), out);
   }
 
-  v = "0.5";
-  s.engine.StressParameter(9, v);
+  s.engine.GiveR(stress_text::ParseRatio("0.5"));
   EXPECT_EQ(s.Box("txtShearRvalue").Text(), "0.50");
   EXPECT_EQ(bar("hscShearR", -1).Value(), 50);
-  v = "abc";
-  s.engine.StressParameter(9, v);
-  EXPECT_EQ(s.Box("txtShearRvalue").Text(), "abc0");
-  EXPECT_EQ(bar("hscShearR", -1).Value(), 50);
+  // A text that is no number reads as R 0, and the box and bar show the R held.
+  s.engine.GiveR(stress_text::ParseRatio("abc"));
+  EXPECT_EQ(s.Box("txtShearRvalue").Text(), "0.00");
+  EXPECT_EQ(bar("hscShearR", -1).Value(), 0);
 
-  v = "2.75";
-  s.engine.StressParameter(11, v);
+  s.engine.GiveRPrime(stress_text::ParseRegimeIndex("2.75"));
   EXPECT_EQ(bar("hscShearRPrime", -1).Value(), 275);
   EXPECT_EQ(s.Box("txtShearRPrimeValue").Text(), "2.75");
 
-  v = "0.3";
-  s.engine.StressParameter(8, v);
+  s.engine.GivePhi(stress_text::ParseRatio("0.3"));
   EXPECT_EQ(bar("hscShearPhi", 0).Value(), 30);
   EXPECT_EQ(bar("hscShearPhi", 1).Value(), 30);
-  v = "";
-  s.engine.StressParameter(8, v);
+  s.engine.GivePhi(stress_text::ParseRatio(""));
   EXPECT_EQ(s.Box("txtShearPhiValue", 0).Text(), "");
   EXPECT_EQ(s.Box("txtShearPhiValue", 1).Text(), "");
   EXPECT_EQ(bar("hscShearPhi", 0).Value(), 30);
-  EXPECT_EQ(s.engine.StressParameter(8), "0.00");
+  s.engine.FillRatios();
+  EXPECT_EQ(s.engine.Tensor().PhiText(), "0.00");
 }
 
 TEST(ShearSheetTensor, QuietFlagsAroundTheBarsClearedInReverseOrder) {
@@ -111,10 +109,9 @@ TEST(ShearSheetTensor, QuietFlagsAroundTheBarsClearedInReverseOrder) {
                                             : "loud"));
   };
   // Values off the bars' design values (R' 1.5), so each bar changes.
-  for (auto [slot, text] : {std::pair{9, "0.4"}, std::pair{8, "0.2"}, std::pair{11, "2.5"}}) {
-    std::string v = text;
-    s.engine.StressParameter(slot, v);
-  }
+  s.engine.GiveR(stress_text::ParseRatio("0.4"));
+  s.engine.GivePhi(stress_text::ParseRatio("0.2"));
+  s.engine.GiveRPrime(stress_text::ParseRegimeIndex("2.5"));
   EXPECT_EQ(log, (std::vector<std::string>{"R quiet", "Phi quiet", "R' quiet"}));
   EXPECT_FALSE(f.bDesactivatehscShearR_Change || f.bControlInitializing ||
                f.bDesactivateCalltxtShearRPrimeValue_LostFocus ||
@@ -378,15 +375,17 @@ TEST(ShearSheetProcess, EmptyMagnitudesDefaultsAndNoData) {
   ShearSheet s;
   s.Fill(Faults(3));
   s.engine.Tensor().GiveTensor(std::nullopt);
-  for (const auto& [field, text] : {std::pair{1, "80/010"}, {2, "10/190"}, {3, "00/100"}, {9, "0.5"}})
-    s.engine.Tensor().GiveField(field, text);
+  s.engine.Tensor().GiveAxis(0, "80/010");
+  s.engine.Tensor().GiveAxis(1, "10/190");
+  s.engine.Tensor().GiveAxis(2, "00/100");
+  s.engine.Tensor().Given.R = stress_text::ParseRatio("0.5");
   s.Label("lblShearAlpha", 1).Caption("old");
   s.Label("lblShearNonCompatibleData").Caption("4");
   s.Run();
-  EXPECT_EQ(s.engine.Tensor().FieldText(4), "100");
-  EXPECT_EQ(s.engine.Tensor().FieldText(5), "50");
-  EXPECT_EQ(s.engine.Tensor().FieldText(6), "0");
-  EXPECT_EQ(s.engine.Tensor().FieldText(7), "0");
+  EXPECT_EQ(s.engine.Tensor().MagnitudeText(0), "100");
+  EXPECT_EQ(s.engine.Tensor().MagnitudeText(1), "50");
+  EXPECT_EQ(s.engine.Tensor().MagnitudeText(2), "0");
+  EXPECT_EQ(s.engine.Tensor().MeanStressText(), "0");
   EXPECT_FLOAT_EQ(s.engine.Smag(2), 50);
   EXPECT_EQ(s.Label("lblShearAlpha", 1).Caption(), "");
   EXPECT_EQ(s.Label("lblShearNonCompatibleData").Caption(), "0");
@@ -399,7 +398,7 @@ TEST(ShearSheetProcess, WeightZeroKeepsThePreviousFractureTypeAndEmptyCells) {
   std::vector<DataRow> rows = Faults(6);
   rows[1][DataGridColumns::colWeight] = "0";
   s.FillSelected(rows);
-  s.Tensor({"80/010", "10/190", "00/100", "100", "50", "10", "", "0.1", "0.5"});
+  s.Tensor({{"80/010", "10/190", "00/100"}, {"100", "50", "10"}, "", "0.1", "0.5"});
   s.engine.Weighting(0, true);
   s.engine.FormatGrid();
   s.engine.TransferData(false, false);
@@ -419,7 +418,7 @@ TEST(ShearSheetProcess, TensionJointPredictedAndTsmaxFromTheBoxes) {
   ShearSheet s;
   // A vertical plane whose pole is sigma 3: its Mohr point is (S3, 0).
   s.FillSelected({MakeDataRow("T", "4", Set("89", "100", "", "", "TJ")), Fault("F", "60", "010", "60", "010", "ND")});
-  s.Tensor({"90/000", "00/010", "00/100", "100", "55", "10", "", "0.1", "0.5"});
+  s.Tensor({{"90/000", "00/010", "00/100"}, {"100", "55", "10"}, "", "0.1", "0.5"});
   s.Run();
   EXPECT_NEAR(s.engine.Tensor().Tsmax, 1.4230f, 5e-5f);
   EXPECT_EQ(s.engine.Data().FractureTypeCode[1], 4);

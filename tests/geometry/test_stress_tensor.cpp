@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include <cmath>
 #include <optional>
@@ -295,15 +296,16 @@ class StressFieldTexts : public SeparatorTest {};
 // tensor takes them field by field.
 using Texts = std::array<std::string, 12>;
 
-Texts TextsOf(const std::optional<StressTensor>& t) {
-  Texts texts{};
-  for (int k = 1; k <= 11; ++k) texts[static_cast<std::size_t>(k)] = stress_text::Field(t, k);
-  return texts;
+Texts FieldTextsOf(const std::optional<StressTensor>& t) {
+  const TensorTexts named = TextsOf(t);
+  return {"",          named.Axes[0],       named.Axes[1], named.Axes[2], named.Magnitudes[0], named.Magnitudes[1],
+          named.Magnitudes[2], named.MeanStress, named.Phi,     named.R,       "",                  named.RPrime};
 }
 
 std::optional<StressTensor> TensorOfTexts(const Texts& texts) {
   GivenStressTensor given;
-  for (int k = 1; k <= 11; ++k) given.GiveField(k, texts[static_cast<std::size_t>(k)]);
+  GiveTexts(given,
+            {{texts[1], texts[2], texts[3]}, {texts[4], texts[5], texts[6]}, texts[7], texts[8], texts[9], texts[11]});
   return given.Value();
 }
 
@@ -321,38 +323,38 @@ TEST_P(StressFieldTexts, RoundTrip) {
   computed.RPrime = RegimeIndexValue::FromR(1.5263158f);
   for (const StressTensor& t : {computed, stress_text::ParseSolutionPart(kStored),
                                 stress_text::ParseSolutionPart("10/120  80/010  05/280  0.50  0.20")}) {
-    const Texts texts = TextsOf(t);
+    const Texts texts = FieldTextsOf(t);
     const std::optional<StressTensor> back = TensorOfTexts(texts);
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(TextsOf(*back), texts) << texts[1];
+    EXPECT_EQ(FieldTextsOf(*back), texts) << texts[1];
   }
-  const Texts texts = TextsOf(computed);
+  const Texts texts = FieldTextsOf(computed);
   EXPECT_EQ(texts[1], Local("79,500/120,250"));
   EXPECT_EQ(texts[8], Local("0,0"));
   EXPECT_EQ(texts[9], Local("0,4736842"));
   EXPECT_EQ(texts[10], "");
   EXPECT_EQ(texts[11], Local("1,526316"));
   // R' of a regime code keeps its one decimal.
-  EXPECT_EQ(TextsOf(stress_text::ParseSolutionPart("10/120  80/010  05/280  0.50  0.20"))[11],
+  EXPECT_EQ(FieldTextsOf(stress_text::ParseSolutionPart("10/120  80/010  05/280  0.50  0.20"))[11],
             Local("1,5"));
 }
 
 TEST_P(StressFieldTexts, NoTensor) {
-  EXPECT_EQ(TextsOf(std::optional<StressTensor>{}), Texts{});
+  EXPECT_EQ(FieldTextsOf(std::optional<StressTensor>{}), Texts{});
   EXPECT_FALSE(TensorOfTexts(Texts{}).has_value());
 }
 
 // Reading a part over a tensor keeps Sigma 2 and 3 of whole-degree axes when it holds Sigma 1 alone.
 TEST_P(StressFieldTexts, ReadSolutionPartOverATensor) {
   const std::optional<StressTensor> base = stress_text::ParseSolutionPart(kStored);
-  const Texts texts = TextsOf(stress_text::ParseSolutionPart("30/200", base));
+  const Texts texts = FieldTextsOf(stress_text::ParseSolutionPart("30/200", base));
   EXPECT_EQ(texts[1], "30/200");
   EXPECT_EQ(texts[2], "05/010");
   EXPECT_EQ(texts[3], "09/280");
   const std::optional<StressTensor> none;
-  EXPECT_EQ(TextsOf(stress_text::ParseSolutionPart("30/200", none))[1], "90/000");
+  EXPECT_EQ(FieldTextsOf(stress_text::ParseSolutionPart("30/200", none))[1], "90/000");
   const Texts fresh =
-      TextsOf(stress_text::ParseDecimalSolutionPart("45.6/120.4  05.0/010.5  44.4/279.5  0.50  0.20"));
+      FieldTextsOf(stress_text::ParseDecimalSolutionPart("45.6/120.4  05.0/010.5  44.4/279.5  0.50  0.20"));
   EXPECT_EQ(fresh[1], "46/120");
   EXPECT_EQ(fresh[9], Local("0,50"));
 }
@@ -394,19 +396,13 @@ TEST_P(StressFieldTexts, FieldTextsRoundTrip) {
 
   // Every field of a tensor comes back from its text.
   const StressTensor t = stress_text::ParseSolutionPart(kStored);
-  const Texts texts = TextsOf(t);
-  for (int k = 0; k <= 11; ++k) {
-    EXPECT_EQ(stress_text::Field(t, k), texts[static_cast<std::size_t>(k)]) << k;
-    EXPECT_EQ(stress_text::Field(std::optional<StressTensor>{}, k), "") << k;
-  }
-  EXPECT_EQ(stress_text::Field(t, 10), "");
+  EXPECT_EQ(TextsOf(std::optional<StressTensor>{}), TensorTexts{});
   StressTensor back;
   int backDecimals = 0;
-  for (int k = 1; k <= 3; ++k)
-    back.Axes[AxisOf(k)] = stress_text::ParseAxis(stress_text::Field(t, k), &backDecimals);
+  for (std::size_t k = 0; k < 3; ++k) back.Axes[k] = stress_text::ParseAxis(stress_text::Axis(t, k), &backDecimals);
   back.AxisDecimals = backDecimals;
-  back.R = stress_text::ParseRatio(stress_text::Field(t, static_cast<int>(StressField::R)));
-  back.Phi = stress_text::ParseRatio(stress_text::Field(t, static_cast<int>(StressField::Phi)));
+  back.R = stress_text::ParseRatio(stress_text::Ratio(t.R));
+  back.Phi = stress_text::ParseRatio(stress_text::Ratio(t.Phi));
   EXPECT_EQ(stress_text::SolutionPart(back), stress_text::SolutionPart(t));
   EXPECT_EQ(back.Axes, t.Axes);
   EXPECT_EQ(back.R, t.R);
@@ -429,7 +425,7 @@ TEST_P(StressFieldTexts, WrittenTextsComeBackFromTheValue) {
     for (std::size_t k = 0; k < 12; ++k) texts[k] = Local(row[k]);
     const std::optional<StressTensor> t = TensorOfTexts(texts);
     ASSERT_TRUE(t.has_value());
-    EXPECT_EQ(TextsOf(*t), texts) << texts[1];
+    EXPECT_EQ(FieldTextsOf(*t), texts) << texts[1];
   }
   // R' kinds: a regime code's one decimal, a value from R, one completed to two decimals.
   EXPECT_EQ(stress_text::ParseRegimeIndex(Local("1,5")).How, RegimeIndexValue::Kind::Fixed);
@@ -458,16 +454,13 @@ TEST_P(StressFieldTexts, AxesInTheirOwnDecimals) {
     StressTensor t;
     stress_text::ParseAxes(t, texts);
     EXPECT_EQ(t.AxisDecimals, c.most) << texts[0];
-    for (std::size_t k = 0; k < 3; ++k) {
-      EXPECT_EQ(stress_text::Axis(t, k), texts[k]) << k;
-      EXPECT_EQ(stress_text::Field(t, static_cast<int>(k) + 1), texts[k]) << k;
-    }
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(stress_text::Axis(t, k), texts[k]) << k;
     t.R = StressRatio::Fixed(0.5f, 2);
     t.Phi = StressRatio::Fixed(0.2f, 2);
     EXPECT_EQ(stress_text::SolutionPart(t).substr(0, 22), c.part) << texts[0];
     // Read back from the labels, the tensor is the same value.
     StressTensor back;
-    stress_text::ParseAxes(back, {stress_text::Field(t, 1), stress_text::Field(t, 2), stress_text::Field(t, 3)});
+    stress_text::ParseAxes(back, {stress_text::Axis(t, 0), stress_text::Axis(t, 1), stress_text::Axis(t, 2)});
     EXPECT_EQ(back.Axes, t.Axes) << texts[0];
     EXPECT_EQ(back.AxisDecimals, t.AxisDecimals) << texts[0];
   }
@@ -558,14 +551,20 @@ TEST(GivenStressTensor, FieldsComeBackAsGivenAndMakeTheValue) {
     for (const auto& row : rows) {
       GivenStressTensor state;
       EXPECT_FALSE(state.Value().has_value());
-      for (int k = 1; k <= 11; ++k) state.GiveField(k, local(row[static_cast<std::size_t>(k)]));
-      for (int k = 1; k <= 11; ++k) EXPECT_EQ(state.FieldText(k), local(row[static_cast<std::size_t>(k)])) << k;
+      const TensorTexts named{{local(row[1]), local(row[2]), local(row[3])},
+                              {local(row[4]), local(row[5]), local(row[6])},
+                              local(row[7]),
+                              local(row[8]),
+                              local(row[9]),
+                              local(row[11])};
+      GiveTexts(state, named);
+      EXPECT_EQ(TextsOf(state), named);
       const std::optional<StressTensor> value = state.Value();
       ASSERT_TRUE(value.has_value());
-      for (int k = 1; k <= 11; ++k) {
-        const std::string given = local(row[static_cast<std::size_t>(k)]);
-        EXPECT_EQ(stress_text::Field(*value, k), k <= 3 && given.empty() ? "00/000" : given) << k;
-      }
+      TensorTexts computed = named;
+      for (std::string& axis : computed.Axes)
+        if (axis.empty()) axis = "00/000";
+      EXPECT_EQ(TextsOf(value), computed);
       // The value given back whole is the same tensor.
       GivenStressTensor copy;
       copy.GiveTensor(value);
@@ -574,11 +573,70 @@ TEST(GivenStressTensor, FieldsComeBackAsGivenAndMakeTheValue) {
     }
   }
   GivenStressTensor state;
-  state.GiveField(9, "0.5");
+  state.Given.R = stress_text::ParseRatio("0.5");
   EXPECT_FALSE(state.Value().has_value()) << "no tensor without sigma 1";
-  state.GiveField(1, "80/010");
-  state.GiveField(1, "");
+  state.GiveAxis(0, "80/010");
+  state.GiveAxis(0, "");
   EXPECT_FALSE(state.Value().has_value());
   state.GiveTensor(std::nullopt);
-  EXPECT_EQ(state.FieldText(9), "");
+  EXPECT_EQ(state.RText(), "");
+}
+
+// Each box's text crosses into the tensor through one parser and back through one formatter: a
+// text the tab writes comes back byte for byte, any other text comes back as the value it gave.
+TEST(GivenStressTensor, EachFieldsTextRoundTripsThroughItsParserAndFormatter) {
+  struct Case {
+    const char* separator;
+    const char* field;
+    const char* text;
+    const char* shown;  // the text given back
+  };
+  const Case cases[] = {
+      {".", "axis", "80/010", "80/010"},
+      {".", "axis", "80.4/030", "80.4/030"},
+      {".", "axis", "79.500/120.250", "79.500/120.250"},
+      {",", "axis", "79,500/120,250", "79,500/120,250"},
+      {".", "axis", "5/7", "05/007"},
+      {".", "axis", "95/400", "95/400"},  // no range held here: the engine holds it
+      {".", "axis", "x/y", "00/000"},
+      {".", "axis", "", ""},
+      {".", "R", "0.50", "0.50"},
+      {".", "R", "0.5", "0.5"},
+      {".", "R", "1", "1"},
+      {".", "R", "0.4736842", "0.4736842"},
+      {",", "R", "0,03", "0,03"},
+      {".", "R", "1.5", "1.5"},  // no limit held here: the engine holds it
+      {".", "R", "abc", "0"},
+      {".", "R", "", ""},
+      {".", "R'", "1.5", "1.5"},
+      {".", "R'", "1.50", "1.50"},
+      {".", "R'", "1.526316", "1.526316"},
+      {",", "R'", "2,75", "2,75"},
+      {".", "R'", "", ""},
+      {".", "S2", "60.4", "60.4"},
+      {".", "S2", "47.36842", "47.36842"},
+      {".", "S2", "", ""},
+  };
+  for (const Case& c : cases) {
+    ScopedDecimalSeparator separator(c.separator);
+    GivenStressTensor t;
+    const std::string field = c.field;
+    std::string shown;
+    if (field == "axis") {
+      t.GiveAxis(0, c.text);
+      shown = t.AxisText(0);
+    } else if (field == "R") {
+      t.Given.R = stress_text::ParseRatio(c.text);
+      shown = t.RText();
+    } else if (field == "R'") {
+      t.Given.RPrime = stress_text::ParseRegimeIndex(c.text);
+      shown = t.RPrimeText();
+    } else {
+      t.Given.Magnitude[1] = stress_text::ParseMagnitude(c.text);
+      shown = t.MagnitudeText(1);
+    }
+    EXPECT_EQ(shown, c.shown) << c.field << " '" << c.text << "'";
+    // What a tensor copied box by box holds is what it shows.
+    EXPECT_EQ(TextsOf(t.AsShown()), TextsOf(t)) << c.field << " '" << c.text << "'";
+  }
 }

@@ -1,8 +1,8 @@
 // One current tensor on screen, through the real widgets: whatever changes the tensor the
-// optimisation tab shows (a paste of stress parameters, a change of tab, Next, Previous, Apply
-// Stress), the "Current solution" record, its row in the solution management window, the
-// separation dialog and the file's current solution line show that tensor; a file saved so and
-// opened again shows it on the tab.
+// optimisation tab shows (a magnitude, R or an axis typed in its box, a paste of stress
+// parameters, a change of tab, Next, Previous, Apply Stress), the "Current solution" record, its
+// row in the solution management window, the separation dialog and the file's current solution
+// line show that tensor; a file saved so and opened again shows it on the tab.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -93,7 +93,8 @@ class CurrentTensorJourney : public Journey {
     std::array<float, 4> box{};
     for (int k = 1; k <= 3; ++k) {
       box[static_cast<std::size_t>(k)] = Number(Text(p, "txtShearSigmaMag", k).toStdString());
-      EXPECT_FLOAT_EQ(Number(engine.StressParameter(3 + k)), box[static_cast<std::size_t>(k)])
+      EXPECT_FLOAT_EQ(Number(engine.Tensor().MagnitudeText(static_cast<std::size_t>(k - 1))),
+                      box[static_cast<std::size_t>(k)])
           << road << ": magnitude of Sigma " << k;
     }
     if (engine.LastRun().Kind == ShearResultKind::Optimisation) {
@@ -196,6 +197,28 @@ TEST_F(CurrentTensorJourney, EveryViewOfTheCurrentSolutionShowsTheTabsTensorAfte
          QApplication::clipboard()->setText("5\t120\r\n85\t300\r\n2\t30\r\n0.55");
          Click(p, "txtShearSigmaOrient", 1);
          ChooseMenu({"Edit", "Paste stress parameters"});
+       }},
+      {"R typed and entered",
+       [&] {
+         Click(p, "txtShearRvalue");
+         Type("0.35", Widget(p, "txtShearRvalue"));
+         Key(Qt::Key_Return, Qt::NoModifier, Widget(p, "txtShearRvalue"));
+         Settle(50);
+         EXPECT_FLOAT_EQ(Number(Text(p, "txtShearRvalue").toStdString()), 0.35f);
+         EXPECT_EQ(p.CurrentTensor().RText(), Text(p, "txtShearRvalue").toStdString()) << "the typed R is the tensor's";
+         EXPECT_FLOAT_EQ(p.ShearEngine().Tensor().sngR, 0.35f) << "the engine computes with the typed R";
+       }},
+      {"Sigma 1 typed and entered",
+       [&] {
+         Click(p, "txtShearSigmaOrient", 1);
+         Type("60/200", Widget(p, "txtShearSigmaOrient", 1));
+         Key(Qt::Key_Return, Qt::NoModifier, Widget(p, "txtShearSigmaOrient", 1));
+         Settle(50);
+         EXPECT_EQ(Text(p, "txtShearSigmaOrient", 1), "60/200");
+         float plunge = 0, azimuth = 0;
+         Axis(p.CurrentTensor().AxisText(0), plunge, azimuth);
+         EXPECT_FLOAT_EQ(plunge, 60.0f) << p.CurrentTensor().AxisText(0);
+         EXPECT_FLOAT_EQ(azimuth, 200.0f) << p.CurrentTensor().AxisText(0);
        }},
       {"change of tab (P-B-T, then back)",
        [&] {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TensorTexts.h"
 #include "Journey.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmOrvaneDataSheet.h"
@@ -241,7 +242,9 @@ TEST_F(ProgressJourney, ACancelledRightDihedronRunOrOptimisationLeavesTheTabAsIt
   ASSERT_GT(diederData, 5);
   const auto diederTensor = [&] {
     std::string t;
-    for (int i = 1; i <= 4; ++i) t += dieder.StressParameter(i) + " ";
+    const TensorTexts solution = TextsOf(dieder.Solution());
+    for (const std::string& field : {solution.Axes[0], solution.Axes[1], solution.Axes[2], solution.Magnitudes[0]})
+      t += field + " ";
     return t;
   };
   const std::string tensorBefore = diederTensor();
@@ -281,7 +284,11 @@ TEST_F(ProgressJourney, ACancelledRightDihedronRunOrOptimisationLeavesTheTabAsIt
     QStringList t;
     for (int i = 1; i <= 3; ++i) t << Text(p, "txtShearSigmaOrient", i);
     t << Text(p, "txtShearRPrimeValue");
-    for (int i = 1; i <= 9; ++i) t << QString::fromStdString(shear.StressParameter(i));
+    shear.FillRatios();
+    const TensorTexts held = TextsOf(shear.Tensor());
+    for (const std::string& field : {held.Axes[0], held.Axes[1], held.Axes[2], held.Magnitudes[0], held.Magnitudes[1],
+                                     held.Magnitudes[2], held.MeanStress, held.Phi, held.R})
+      t << QString::fromStdString(field);
     return t;
   };
   const auto logLines = [&] {

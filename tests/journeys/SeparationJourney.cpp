@@ -144,7 +144,7 @@ TEST_F(SeparationJourney, OptimisationTabCommandsThroughTheirWidgets) {
   net = Grab(p, "pctShearStereonet", 0);
   Drag(Widget(p, "pctShearStereonet", 0), at(p1 > 2 ? p1 - 1 : p1 + 1, a1), at(p1 > 30 ? p1 - 10 : p1 + 10, a1), 10);
   EXPECT_NE(Text(p, "txtShearSigmaOrient", 1), sigma1) << "the drag did not turn sigma 1";
-  EXPECT_EQ(e.StressParameter(1), p.CurrentTensor().FieldText(1)) << "the release did not commit the drag";
+  EXPECT_EQ(e.Tensor().AxisText(0), p.CurrentTensor().AxisText(0)) << "the release did not commit the drag";
   EXPECT_TRUE(Widget(p, "cmdUpdate")->isEnabled());
   EXPECT_TRUE(Widget(p, "cmdShearRegressionCurvesUpdate", 0)->isEnabled());
   EXPECT_NE(Grab(p, "pctShearStereonet", 0), net);

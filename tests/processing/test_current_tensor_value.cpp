@@ -3,11 +3,13 @@
 // ends where it began.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "geometry/ScopedDecimalSeparator.h"
 #include "processing/cProcessingCurrentTensor.h"
+#include "support/TensorTexts.h"
 
 namespace {
 
@@ -15,64 +17,66 @@ TEST(CurrentTensorValue, ObserversAreToldOncePerChangeWithTheNewTensor) {
   ScopedDecimalSeparator dot(".");
   cProcessingCurrentTensor v;
   std::vector<std::string> seen;  // R as each observer call saw it
-  const int id = v.Observe([&](const cProcessingCurrentTensor& t) { seen.push_back(t.FieldText(9)); });
+  const int id = v.Observe([&](const cProcessingCurrentTensor& t) { seen.push_back(t.Given().RText()); });
   struct Step {
     const char* what;
-    int field;
-    const char* text;
+    std::function<void(GivenStressTensor&)> edit;
     std::vector<std::string> told;
   };
+  auto r = [](const char* text) { return [text](GivenStressTensor& t) { t.Given.R = stress_text::ParseRatio(text); }; };
   const Step steps[] = {
-      {"R given", 9, "0.50", {"0.50"}},
-      {"the same R again", 9, "0.50", {"0.50"}},
-      {"an axis", 1, "80/120", {"0.50", "0.50"}},
-      {"another R", 9, "0.25", {"0.50", "0.50", "0.25"}},
-      {"R taken away", 9, "", {"0.50", "0.50", "0.25", ""}},
+      {"R given", r("0.50"), {"0.50"}},
+      {"the same R again", r("0.50"), {"0.50"}},
+      {"an axis", [](GivenStressTensor& t) { t.GiveAxis(0, "80/120"); }, {"0.50", "0.50"}},
+      {"another R", r("0.25"), {"0.50", "0.50", "0.25"}},
+      {"R taken away", r(""), {"0.50", "0.50", "0.25", ""}},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
-    v.GiveField(s.field, s.text);
+    v.Edit(s.edit);
     EXPECT_EQ(seen, s.told);
   }
   EXPECT_EQ(v.Revision(), 4);
   v.Forget(id);
-  v.GiveField(9, "0.75");
+  v.Edit(r("0.75"));
   EXPECT_EQ(seen.size(), 4u) << "a forgotten observer was told";
 }
 
 TEST(CurrentTensorValue, ABatchTellsOnceAndOnlyWhenTheTensorChanged) {
   ScopedDecimalSeparator dot(".");
   cProcessingCurrentTensor v;
-  v.GiveField(1, "80/120");
-  v.GiveField(9, "0.50");
+  auto axis = [&v](std::size_t k, const char* text) { v.Edit([&](GivenStressTensor& t) { t.GiveAxis(k, text); }); };
+  auto r = [&v](const char* text) { v.Edit([&](GivenStressTensor& t) { t.Given.R = stress_text::ParseRatio(text); }); };
+  axis(0, "80/120");
+  r("0.50");
   int told = 0;
   std::string axisTold;
   v.Observe([&](const cProcessingCurrentTensor& t) {
     ++told;
-    axisTold = t.FieldText(1);
+    axisTold = t.Given().AxisText(0);
   });
   {
     const cProcessingCurrentTensor::Batch outer(v);
-    v.GiveField(1, "05/010");
+    axis(0, "05/010");
     {
       const cProcessingCurrentTensor::Batch inner(v);
-      v.GiveField(9, "0.30");
+      r("0.30");
     }
     EXPECT_EQ(told, 0) << "told before the last guard went";
-    v.GiveField(2, "85/190");
+    axis(1, "85/190");
   }
   EXPECT_EQ(told, 1);
   EXPECT_EQ(axisTold, "05/010");
   {
     // Changed and changed back: nothing to tell.
     const cProcessingCurrentTensor::Batch batch(v);
-    v.GiveField(9, "0.90");
-    v.GiveField(9, "0.30");
+    r("0.90");
+    r("0.30");
   }
   EXPECT_EQ(told, 1);
   // A whole tensor published, then the same one: one notice.
   GivenStressTensor other = v.Given();
-  other.GiveField(3, "00/100");
+  other.GiveAxis(2, "00/100");
   v.Publish(other);
   v.Publish(other);
   EXPECT_EQ(told, 2);
@@ -86,14 +90,17 @@ TEST(CurrentTensorValue, TheDefaultTensorReadsAsTheTabShowsIt) {
     const std::string d = sep;
     cProcessingCurrentTensor v;
     v.GiveDefault();
-    const std::string shown[] = {"",  "90" + d + "0/000" + d + "0", "00" + d + "0/000" + d + "0",
-                                 "00" + d + "0/090" + d + "0", "100", "60" + d + "4", "10", "0", "0" + d + "10",
-                                 "0" + d + "50", "", "0" + d + "50"};
-    for (int field = 1; field <= 11; ++field) EXPECT_EQ(v.FieldText(field), shown[field]) << sep << " field " << field;
+    const TensorTexts shown{{"90" + d + "0/000" + d + "0", "00" + d + "0/000" + d + "0", "00" + d + "0/090" + d + "0"},
+                            {"100", "60" + d + "4", "10"},
+                            "0",
+                            "0" + d + "10",
+                            "0" + d + "50",
+                            "0" + d + "50"};
+    EXPECT_EQ(TextsOf(v.Given()), shown) << sep;
     EXPECT_FLOAT_EQ(v.Given().Given.RPrime.ShownValue(), 0.5f);
     // Read back from those texts, the tensor is the same value.
     cProcessingCurrentTensor typed;
-    for (int field = 1; field <= 11; ++field) typed.GiveField(field, shown[field]);
+    typed.Edit([&shown](GivenStressTensor& t) { GiveTexts(t, shown); });
     EXPECT_EQ(typed.Given(), v.Given()) << sep;
   }
 }

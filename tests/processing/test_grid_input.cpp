@@ -59,11 +59,16 @@ class GridInput : public ::testing::Test {
   void RunShear() {
     cProcessingShearInterface& shear = fx.sheet.ShearEngine();
     shear.TransferData(false, false);
-    const char* const tensor[] = {"80/010", "10/190", "00/100", "100", "50", "10", "", "0.1", "0.5"};
-    for (int i = 1; i <= 9; ++i) {
-      std::string slot = tensor[i - 1];
-      shear.StressParameter(i, slot);
+    const char* const axes[] = {"80/010", "10/190", "00/100"};
+    const float magnitudes[] = {100, 50, 10};
+    for (std::size_t k = 0; k < 3; ++k) {
+      int decimals = 0;
+      shear.GiveAxis(k, stress_text::ParseAxis(axes[k], &decimals), decimals);
+      shear.GiveMagnitude(k, magnitudes[k]);
     }
+    shear.GiveMeanStress(std::nullopt);
+    shear.GivePhi(stress_text::ParseRatio("0.1"));
+    shear.GiveR(stress_text::ParseRatio("0.5"));
     shear.ProcessShear();
   }
   void Open(int n = 4) {

@@ -315,7 +315,7 @@ TEST_F(Handlers, RecordingWritesTheCurrentSolutionWithItsTagOnce) {
 TEST_F(Handlers, RecordingWritesTheCurrentTensorAsTheStoredPart) {
   const struct {
     const char* name;
-    std::array<const char*, 5> slots;  // Sigma 1, 2, 3, Phi, R
+    std::array<const char*, 5> fields;  // Sigma 1, 2, 3, Phi, R
     const char* line;
   } cases[] = {
       {"mixed decimals", {"80.4/030", "09.600/279.600", "00/100", "0.1", "0.473684"},
@@ -325,9 +325,11 @@ TEST_F(Handlers, RecordingWritesTheCurrentTensorAsTheStoredPart) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    for (int k : {1, 2, 3}) sheet.CurrentTensor(k, c.slots[static_cast<std::size_t>(k - 1)]);
-    sheet.CurrentTensor(8, c.slots[3]);
-    sheet.CurrentTensor(9, c.slots[4]);
+    sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) {
+      for (std::size_t k = 0; k < 3; ++k) t.GiveAxis(k, c.fields[k]);
+      t.Given.Phi = stress_text::ParseRatio(c.fields[3]);
+      t.Given.R = stress_text::ParseRatio(c.fields[4]);
+    });
     sheet.Solutions().RecordStep();
     EXPECT_EQ(sheet.Solutions().Parameters(0), c.line);
   }

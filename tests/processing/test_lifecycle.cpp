@@ -139,12 +139,12 @@ TEST_F(Lifecycle, LoadFillsTheListsTheSolutionsAndTheStressParameters) {
     ProcessingSheetFixture fx;
     auto& s = fx.sheet;
     const bool dot = std::string(sep) == ".";
-    EXPECT_EQ(s.CurrentTensor().FieldText(1), dot ? "90.0/000.0" : "90,0/000,0");
-    EXPECT_EQ(s.CurrentTensor().FieldText(5), dot ? "60.4" : "60,4");
-    EXPECT_EQ(s.CurrentTensor().FieldText(9), dot ? "0.50" : "0,50");
-    EXPECT_EQ(s.CurrentTensor().FieldText(4), "100");
-    EXPECT_EQ(s.CurrentTensor().FieldText(6), "10");
-    EXPECT_EQ(s.CurrentTensor().FieldText(7), "0");
+    EXPECT_EQ(s.CurrentTensor().AxisText(0), dot ? "90.0/000.0" : "90,0/000,0");
+    EXPECT_EQ(s.CurrentTensor().MagnitudeText(1), dot ? "60.4" : "60,4");
+    EXPECT_EQ(s.CurrentTensor().RText(), dot ? "0.50" : "0,50");
+    EXPECT_EQ(s.CurrentTensor().MagnitudeText(0), "100");
+    EXPECT_EQ(s.CurrentTensor().MagnitudeText(2), "10");
+    EXPECT_EQ(s.CurrentTensor().MeanStressText(), "0");
     EXPECT_FLOAT_EQ(s.RPrime(), 0.5f);
     auto& mode = s.Ctl<forms::ComboBox>("cmbAutoOptimMode");
     ASSERT_EQ(mode.ListCount(), 10);

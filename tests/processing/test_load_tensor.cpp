@@ -2,6 +2,7 @@
 // previous result, applying, suppressing and saving (which removes only what was suppressed, and
 // nothing when the file changed meanwhile), and the worksheet's Load button and its events.
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -136,7 +137,7 @@ TEST_F(LoadTensor, ApplyAndPreviousResultHandTheirTensor) {
   Open(1);
   w.CurrentIndex(3);
   std::vector<std::string> got;
-  w.ApplyNewTensor = [&](int& index) { got.push_back(std::to_string(index) + " " + w.TensorParameter(1) + " " + w.TensorParameter(9)); };
+  w.ApplyNewTensor = [&](int& index) { got.push_back(std::to_string(index) + " " + stress_text::Axis(w.Tensor(), 0) + " " + TextsOf(w.Tensor()).R); };
   w.lstTensorSolutions.UserSelect(2);
   w.cmdApply.UserClick();
   w.lstTensorSolutions.UserSelect(0);  // the heading applies nothing
@@ -148,12 +149,12 @@ TEST_F(LoadTensor, ApplyAndPreviousResultHandTheirTensor) {
   frmLoadTensor hidden;
   hidden.FilePathName(data);
   hidden.loadLastTensor();
-  EXPECT_EQ(hidden.TensorParameter(1), "80/100");
+  EXPECT_EQ(stress_text::Axis(hidden.Tensor(), 0), "80/100");
   std::filesystem::remove(ovs);
   hidden.loadLastTensor();
-  EXPECT_EQ(hidden.TensorParameter(1), "90/000");
-  EXPECT_EQ(hidden.TensorParameter(8), "0.00");
-  EXPECT_EQ(hidden.TensorParameter(9), "0.50");
+  EXPECT_EQ(stress_text::Axis(hidden.Tensor(), 0), "90/000");
+  EXPECT_EQ(TextsOf(hidden.Tensor()).Phi, "0.00");
+  EXPECT_EQ(TextsOf(hidden.Tensor()).R, "0.50");
 }
 
 TEST_F(LoadTensor, SuppressAndSaveRemoveOnlyTheSuppressedLines) {
@@ -236,8 +237,8 @@ TEST_F(LoadTensor, TheWorksheetsLoadButtonOpensOneListAndTakesItsTensor) {
   EXPECT_EQ(static_cast<cProcessingSolutions&>(sheet.Solutions()).StoredTensors(), list);
   list->lstTensorSolutions.UserSelect(2);
   list->cmdApply.UserClick();
-  EXPECT_EQ(sheet.CurrentTensor().FieldText(1), "85/123");
-  EXPECT_EQ(sheet.CurrentTensor().FieldText(9), "0.50");
+  EXPECT_EQ(sheet.CurrentTensor().AxisText(0), "85/123");
+  EXPECT_EQ(sheet.CurrentTensor().RText(), "0.50");
   list->cmdClose.UserClick();
   EXPECT_EQ(static_cast<cProcessingSolutions&>(sheet.Solutions()).StoredTensors(), nullptr);
   EXPECT_FALSE(static_cast<cProcessingSolutions&>(sheet.Solutions()).StoredTensorsLoaded());

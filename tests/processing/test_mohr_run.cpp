@@ -28,13 +28,15 @@ TabRun MohrTabRun(const char* sep) {
   processing_test::ProcessingSheetFixture fx;
   fx.FillSelected(shear_test::FaultsFrom(shear_test::MakeTensor(80, 10, 5, 100, 0.4), 12));
   frmOrvaneProcessingSheet& sheet = fx.sheet;
-  sheet.CurrentTensor(1, "80/010");
-  sheet.CurrentTensor(2, "05/280");
-  sheet.CurrentTensor(3, "08/190");
-  sheet.CurrentTensor(4, "100");
-  sheet.CurrentTensor(5, "47" + point + "5");
-  sheet.CurrentTensor(6, "12" + point + "5");
-  sheet.CurrentTensor(9, "0" + point + "4");
+  sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) {
+    t.GiveAxis(0, "80/010");
+    t.GiveAxis(1, "05/280");
+    t.GiveAxis(2, "08/190");
+    t.Given.Magnitude[0] = stress_text::ParseMagnitude("100");
+    t.Given.Magnitude[1] = stress_text::ParseMagnitude("47" + point + "5");
+    t.Given.Magnitude[2] = stress_text::ParseMagnitude("12" + point + "5");
+    t.Given.R = stress_text::ParseRatio("0" + point + "4");
+  });
   sheet.sstProcessingTabDesactivate(true);
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(8);
   sheet.sstProcessingTabDesactivate(false);

@@ -284,10 +284,10 @@ TEST_F(ResultsWindow, TheOptimisationReportShowsTheTensorAsTheTabHoldsIt) {
   OpenSampleInProcessing();
   Tab(6);
   cProcessingShearInterface& e = ps->ShearEngine();
-  e.Tensor().GiveField(1, "80.4/030");
-  e.Tensor().GiveField(2, "09.600/279.600");
-  e.Tensor().GiveField(9, "0.473684");
-  e.Tensor().GiveField(11, "1.50");
+  e.Tensor().GiveAxis(0, "80.4/030");
+  e.Tensor().GiveAxis(1, "09.600/279.600");
+  e.Tensor().Given.R = stress_text::ParseRatio("0.473684");
+  e.Tensor().Given.RPrime = stress_text::ParseRegimeIndex("1.50");
   {
     forms::Application::ScopedModalLoop loop(SiteDialog("", true));
     Menu("mnuEditDisplayResults").UserClick();

@@ -1,6 +1,7 @@
 // The sample through an SG2PS file and back: the file is one SG2PS accepts, every plane and line
 // of the sample comes back as a processing row, and the three methods find the same tensors.
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,18 +46,16 @@ class RgfRoundTrip : public SampleProcessingWindow {
   // The tensors of P-B-T, right dihedron and optimisation, run in this order as a user does.
   static std::vector<Tensor> Tensors(frmOrvaneProcessingSheet& p) {
     std::vector<Tensor> out;
-    auto take = [&out](auto& engine) {
-      out.push_back({engine.StressParameter(1), engine.StressParameter(2), engine.StressParameter(3),
-                     engine.StressParameter(9)});
-    };
+    auto take = [&out](const TensorTexts& t) { out.push_back({t.Axes[0], t.Axes[1], t.Axes[2], t.R}); };
     auto& tabs = p.Ctl<forms::TabStrip>("sstProcessing");
     tabs.UserSelectTab(4);
-    take(p.PBTEngine());
+    take(TextsOf(p.PBTEngine().Solution()));
     tabs.UserSelectTab(5);
-    take(p.DiederEngine());
+    take(TextsOf(p.DiederEngine().Solution()));
     tabs.UserSelectTab(6);
     p.Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
-    take(p.ShearEngine());
+    p.ShearEngine().FillRatios();
+    take(TextsOf(p.ShearEngine().Tensor()));
     return out;
   }
   // The planes (dip/dip direction) and lines (plunge/azimuth) of the processing rows.

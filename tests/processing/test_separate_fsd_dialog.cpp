@@ -265,9 +265,9 @@ TEST(SeparateFSDDialog, ApplyStressAssessAndApplyARow) {
   o.events.clear();
   o.d.cmdApplyStress.UserClick();
   ASSERT_EQ(o.events, std::vector<std::string>{"ApplyTensors(3)"});
-  EXPECT_EQ(stress_text::Field(o.applied[1], StressField::Sigma1), "85/123");
-  EXPECT_EQ(stress_text::Field(o.applied[2], StressField::Sigma1), "10/020");
-  EXPECT_EQ(stress_text::Field(o.applied[3], StressField::Sigma1), "85/123");
+  EXPECT_EQ(stress_text::Axis(o.applied[1], 0), "85/123");
+  EXPECT_EQ(stress_text::Axis(o.applied[2], 0), "10/020");
+  EXPECT_EQ(stress_text::Axis(o.applied[3], 0), "85/123");
   EXPECT_TRUE(o.d.cmdAssessIndexes.Enabled());
   o.d.cmdAssessIndexes.UserClick();
   EXPECT_EQ(o.assessed, (std::vector<int>{0, 1, 2, 3, 4, 5, -1}));
@@ -319,10 +319,10 @@ TEST(SeparateFSDDialog, StoredTensorsFillRowsInTurnAndSurviveApplyStress) {
   EXPECT_EQ(o.Value("lblSigma1", 2), "80/100");
   EXPECT_EQ(o.Value("lblSigma1", 4), "60/120");
   o.d.cmdApplyStress.UserClick();
-  EXPECT_EQ(stress_text::Field(o.applied[1], StressField::Sigma1), "85/123");  // row 1 keeps its recorded solution
-  EXPECT_EQ(stress_text::Field(o.applied[2], StressField::Sigma1), "80/100");
-  EXPECT_EQ(stress_text::Field(o.applied[3], StressField::Sigma1), "70/110");
-  EXPECT_EQ(stress_text::Field(o.applied[4], StressField::Sigma1), "60/120");
+  EXPECT_EQ(stress_text::Axis(o.applied[1], 0), "85/123");  // row 1 keeps its recorded solution
+  EXPECT_EQ(stress_text::Axis(o.applied[2], 0), "80/100");
+  EXPECT_EQ(stress_text::Axis(o.applied[3], 0), "70/110");
+  EXPECT_EQ(stress_text::Axis(o.applied[4], 0), "60/120");
   // A list left open closes with the dialog.
   o.Button("cmdLoadTensor", 1).UserClick();
   ASSERT_NE(o.d.LoadTensorList(), nullptr);

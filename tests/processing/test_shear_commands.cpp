@@ -220,7 +220,7 @@ TEST(ShearOptimise, OptimiseAllFindsTheTensorTheDataWereMadeFrom) {
   shear_test::PlungeAzimuth(t.truth.axis[0], p, a);
   const std::string truth1 = std::to_string(static_cast<int>(std::lround(p))) + "/" +
                              std::to_string(static_cast<int>(std::lround(a)));
-  EXPECT_LT(AngleBetween(t.Engine().StressParameter(1), truth1), 8.0f) << t.Engine().StressParameter(1);
+  EXPECT_LT(AngleBetween(t.Engine().Tensor().AxisText(0), truth1), 8.0f) << t.Engine().Tensor().AxisText(0);
 }
 
 // After each automatic optimisation that runs to its end the worksheet moves its mode list on to
@@ -676,11 +676,11 @@ TEST(ShearStability, ApplyTensorTakesTheStepLineAndStoresOnce) {
   list.UserSelect(step);
   t.sheet.Ctl<forms::CommandButton>("cmdRegressionApplyTensor").UserClick();
   EXPECT_EQ(t.SolutionLines(), lines + 1);
-  for (int k = 1; k <= 3; ++k) {
-    EXPECT_LT(AngleBetween(t.Engine().StressParameter(k), fields[static_cast<std::size_t>(k - 1)]), 0.6f) << line;
-    EXPECT_EQ(t.sheet.CurrentTensor().FieldText(k), t.Engine().StressParameter(k));
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_LT(AngleBetween(t.Engine().Tensor().AxisText(k), fields[k]), 0.6f) << line;
+    EXPECT_EQ(t.sheet.CurrentTensor().AxisText(k), t.Engine().Tensor().AxisText(k));
   }
-  EXPECT_EQ(t.Engine().StressParameter(9), fields[3]);
+  EXPECT_EQ(t.Engine().Tensor().RText(), fields[3]);
 }
 
 // A step's line carries the axes and R; R' follows R within the regime of the axes (a vertical
@@ -701,8 +701,8 @@ TEST(ShearStability, AStepLineTakesTheRPrimeOfItsR) {
     list.AddItem(std::string("Rot. S2 +5     ") + c.line);
     list.UserSelect(list.ListCount() - 1);
     t.sheet.Ctl<forms::CommandButton>("cmdRegressionApplyTensor").UserClick();
-    EXPECT_EQ(t.sheet.CurrentTensor().FieldText(11), c.rPrime);
-    EXPECT_EQ(t.Engine().StressParameter(11), c.rPrime);
+    EXPECT_EQ(t.sheet.CurrentTensor().RPrimeText(), c.rPrime);
+    EXPECT_EQ(t.Engine().Tensor().RPrimeText(), c.rPrime);
     EXPECT_EQ(t.sheet.Ctl<forms::TextBox>("txtShearRPrimeValue").Text(), c.rPrime);
   }
 }
@@ -891,7 +891,7 @@ TEST(ShearNetMouse, PickingSelectsTheDatumsRowOnRelease) {
 TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
   NetMouse t;
   cProcessingShearInterface& e = t.Engine();
-  const std::string s1 = e.StressParameter(1);
+  const std::string s1 = e.Tensor().AxisText(0);
   const GivenStressTensor before = t.sheet.CurrentTensor();
   t.Button("cmdUpdate").Enabled(false);
   for (int i = 0; i <= 2; ++i) t.Button("cmdShearRegressionCurvesUpdate", i).Enabled(false);
@@ -911,8 +911,8 @@ TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
   EXPECT_EQ(t.Label("lblCoord", 3).Caption(),
             "S1 rotated around S" + std::to_string(axis) + " by " + std::to_string(angle) + "°");
   EXPECT_EQ(t.sheet.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", axis).Value(), angle);
-  EXPECT_GT(AngleBetween(e.StressParameter(1), s1), 8.0f);
-  const std::string dragged = e.StressParameter(1);
+  EXPECT_GT(AngleBetween(e.Tensor().AxisText(0), s1), 8.0f);
+  const std::string dragged = e.Tensor().AxisText(0);
   t.Release(x1, y1);
   EXPECT_EQ(t.sheet.PointerPart().AxisToRotate(), 0);
   EXPECT_EQ(t.sheet.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", axis).Value(), 0);
@@ -920,23 +920,23 @@ TEST(ShearNetMouse, DraggingSigma1TurnsTheTensorAndTheReleaseCommitsIt) {
   EXPECT_TRUE(t.Button("cmdUpdate").Enabled());
   EXPECT_TRUE(t.UncertaintiesEnabled());
   // The rotated tensor stays: in the engine, in the axis boxes and in the worksheet's tensor.
-  EXPECT_LT(AngleBetween(e.StressParameter(1), dragged), 1.0f);
-  EXPECT_LT(AngleBetween(t.sheet.CurrentTensor().FieldText(1), dragged), 1.0f);
-  EXPECT_NE(t.sheet.CurrentTensor().FieldText(1), before.FieldText(1));
+  EXPECT_LT(AngleBetween(e.Tensor().AxisText(0), dragged), 1.0f);
+  EXPECT_LT(AngleBetween(t.sheet.CurrentTensor().AxisText(0), dragged), 1.0f);
+  EXPECT_NE(t.sheet.CurrentTensor().AxisText(0), before.AxisText(0));
 }
 
 TEST(ShearNetMouse, WithLateralProjectionMovesOnlyPick) {
   NetMouse t;
   ChangeSettings(t.sheet, [&](EngineSettings& v) { v.Net.LateralProjection = true; });
   cProcessingShearInterface& e = t.Engine();
-  const std::string s1 = e.StressParameter(1);
+  const std::string s1 = e.Tensor().AxisText(0);
   const auto [x0, y0] = At(e, e.Tensor().SigmaPlunge[1] > 2 ? e.Tensor().SigmaPlunge[1] - 1.5f : e.Tensor().SigmaPlunge[1] + 1.5f, e.Tensor().SigmaAzimuth[1]);
   t.Press(x0, y0);
   t.Move(x0, y0);
   t.Move(e.NetFigures().sngNetCx, e.NetFigures().sngNetCy);
   EXPECT_EQ(t.sheet.PointerPart().AxisToRotate(), 0);
   t.Release(e.NetFigures().sngNetCx, e.NetFigures().sngNetCy);
-  EXPECT_EQ(e.StressParameter(1), s1);
+  EXPECT_EQ(e.Tensor().AxisText(0), s1);
 }
 
 TEST(ShearNetMouse, PickingOnTheMohrDiagramSelectsTheRow) {

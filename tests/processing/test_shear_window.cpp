@@ -82,7 +82,7 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
   EXPECT_EQ(list.List(0).rfind("Rotation    <Sigma1 Sigma2 Sigma3 R> Fct F", 0), 0u);
   EXPECT_EQ(SolutionLines(), lines + 1);
   EXPECT_TRUE(ps->Ctl<forms::Menu>("mnuEditCopyResults").Visible());
-  for (int k = 1; k <= 3; ++k) EXPECT_EQ(ps->CurrentTensor().FieldText(k), e.StressParameter(k));
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(ps->CurrentTensor().AxisText(k), e.Tensor().AxisText(k));
 
   // The step bar down to the mean, then Reject: the data shown as non-compatible go to minor
   // index 9, whose subset node is unticked, and leave the selection.
@@ -137,8 +137,8 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
   EXPECT_EQ(ps->Ctl<forms::TextBox>("txtShearSigmaOrient", 2).Text(), "60/300");
   EXPECT_EQ(ps->Ctl<forms::TextBox>("txtShearSigmaOrient", 3).Text(), "00/030");
   EXPECT_FLOAT_EQ(mOrvaneMain::SingleFromString(ps->Ctl<forms::TextBox>("txtShearRvalue").Text()), 0.4f);
-  EXPECT_EQ(e.StressParameter(1).substr(0, 2), "30");
-  EXPECT_EQ(ps->CurrentTensor().FieldText(1), e.StressParameter(1));
+  EXPECT_EQ(e.Tensor().AxisText(0).substr(0, 2), "30");
+  EXPECT_EQ(ps->CurrentTensor().AxisText(0), e.Tensor().AxisText(0));
   EXPECT_GE(SolutionLines(), lines);
 
   // Sigma 1 grabbed on the result net and dragged 10 degrees.
@@ -158,12 +158,12 @@ TEST_F(ShearWindow, OptimiseRejectPreviousAndDragOnTheOptimisationTab) {
   const int axis = ps->PointerPart().RotationAxis();
   ASSERT_TRUE(axis == 2 || axis == 3);
   EXPECT_EQ(Label("lblCoord", 3).Caption().rfind("S1 rotated around S" + std::to_string(axis) + " by ", 0), 0u);
-  const std::string dragged = e.StressParameter(1);
+  const std::string dragged = e.Tensor().AxisText(0);
   net.UserMouseUp(forms::vbLeftButton, 0, x1, y1);
   EXPECT_EQ(ps->Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", axis).Value(), 0);
   EXPECT_TRUE(Button("cmdUpdate").Enabled());
-  EXPECT_EQ(e.StressParameter(1), dragged);
-  EXPECT_EQ(ps->CurrentTensor().FieldText(1), dragged);
+  EXPECT_EQ(e.Tensor().AxisText(0), dragged);
+  EXPECT_EQ(ps->CurrentTensor().AxisText(0), dragged);
   ps->UnloadForm();
 }
 

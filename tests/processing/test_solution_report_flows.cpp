@@ -269,7 +269,7 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
     runs.push_back(previous);
     runTabs.push_back(ps->CurrentTab());
     if (ps->CurrentTab() == 6) {
-      tensorAtOptim = {ps->ShearEngine().StressParameter(1), ps->ShearEngine().StressParameter(9)};
+      tensorAtOptim = {ps->ShearEngine().Tensor().AxisText(0), ps->ShearEngine().Tensor().RText()};
       keptAtOptim = ps->Solutions().KeepTensorOnTabChange();
     }
   });

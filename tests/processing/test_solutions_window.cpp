@@ -165,7 +165,7 @@ TEST_F(SolutionsWindow, ApplyingFromTheWindowAndTheButton) {
   Tabs().UserSelectTab(4);
   Button(2).UserClick();
   EXPECT_EQ(Tabs().Tab(), 6);
-  EXPECT_EQ(ps->ShearEngine().StressParameter(1).substr(0, 2), record.substr(8, 2));
+  EXPECT_EQ(ps->ShearEngine().Tensor().AxisText(0).substr(0, 2), record.substr(8, 2));
   EXPECT_EQ(ps->Ctl<forms::ComboBox>("cboFct", 0).ListIndex(), 2);
   EXPECT_EQ(ps->Ctl<forms::CheckBox>("chkSymmetry").Value(), 1);
 
@@ -202,8 +202,8 @@ TEST_F(SolutionsWindow, AppliedRecordCarriesTheRPrimeOfItsR) {
     Button(2).UserClick();
     ASSERT_EQ(Tabs().Tab(), 6);
     EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->Ctl<forms::TextBox>("txtShearRPrimeValue").Text()), c.rPrime, 1e-4);
-    EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->ShearEngine().Tensor().FieldText(11)), c.rPrime, 1e-4);
-    EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->CurrentTensor().FieldText(11)), c.rPrime, 1e-4);
+    EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->ShearEngine().Tensor().RPrimeText()), c.rPrime, 1e-4);
+    EXPECT_NEAR(mOrvaneMain::SingleFromString(ps->CurrentTensor().RPrimeText()), c.rPrime, 1e-4);
   }
 }
 
@@ -220,10 +220,11 @@ TEST_F(SolutionsWindow, AStoredTensorOffOrthogonalShowsAsTheEngineHoldsIt) {
   const char* const expected[] = {"05/120", "85/300", "00/030"};
   for (int i = 1; i <= 3; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(functions.StringFormatORD(ps->ShearEngine().StressParameter(i), 0), expected[i - 1]) << "the engine";
+    const auto k = static_cast<std::size_t>(i - 1);
+    EXPECT_EQ(functions.StringFormatORD(ps->ShearEngine().Tensor().AxisText(k), 0), expected[i - 1]) << "the engine";
     EXPECT_EQ(functions.StringFormatORD(ps->Ctl<forms::TextBox>("txtShearSigmaOrient", i).Text(), 0), expected[i - 1])
         << "the box";
-    EXPECT_EQ(functions.StringFormatORD(ps->CurrentTensor().FieldText(i), 0), expected[i - 1]) << "the current tensor";
+    EXPECT_EQ(functions.StringFormatORD(ps->CurrentTensor().AxisText(k), 0), expected[i - 1]) << "the current tensor";
   }
 }
 
@@ -240,9 +241,9 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
     EXPECT_EQ(list->lstTensorSolutions.List(i).substr(7, 3), "Opt");
   list->lstTensorSolutions.UserSelect(1);
   list->cmdApply.UserClick();
-  const std::string applied = list->TensorParameter(1);
+  const std::string applied = stress_text::Axis(list->Tensor(), 0);
   cOrvaneFunctions functions;
-  EXPECT_EQ(functions.StringFormatORD(ps->CurrentTensor().FieldText(1), 0), functions.StringFormatORD(applied, 0));
+  EXPECT_EQ(functions.StringFormatORD(ps->CurrentTensor().AxisText(0), 0), functions.StringFormatORD(applied, 0));
   // Mark it: the label dialog's OK stores a labelled line, which the labelled filter lists.
   ps->Ctl<forms::CommandButton>("cmdRotOptim_MarkTensor").UserClick();
   ASSERT_NE(ps->StressControls().InputTensorLabelDialog(), nullptr);

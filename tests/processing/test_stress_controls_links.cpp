@@ -208,8 +208,8 @@ TEST(StressControlsLinks, AnEnteredRBecomesCurrent) {
   auto& rBox = r.views.shear.txtShearRvalue();
   rBox.Text("0,3");
   rBox.UserKeyPress(13);
-  EXPECT_EQ(r.run.CurrentTensor.FieldText(9), "0,30");  // completed as the engine stores it
-  EXPECT_EQ(r.run.CurrentTensor.FieldText(11), "0,30");
+  EXPECT_EQ(r.run.CurrentTensor.Given().RText(), "0,30");  // completed as the engine stores it
+  EXPECT_EQ(r.run.CurrentTensor.Given().RPrimeText(), "0,30");
   EXPECT_EQ(r.views.shear.txtShearRPrimeValue().Text(), "0,30");
   EXPECT_TRUE(r.views.sheet.cmdUpdate().Enabled());
   EXPECT_TRUE(r.Logged("curves 0"));
@@ -242,12 +242,13 @@ TEST(StressControlsLinks, StepsReachTheirPicturesAndLinks) {
 TEST(StressControlsLinks, TheOptimisedTensorBecomesCurrent) {
   Rig r;
   GivenStressTensor optimised;
-  for (const auto& [field, text] : {std::pair<int, const char*>{1, "10,000/020,000"},
-                                    {2, "80,000/200,000"}, {3, "00,000/110,000"}, {9, "0,4"}})
-    optimised.GiveField(field, text);
+  optimised.GiveAxis(0, "10,000/020,000");
+  optimised.GiveAxis(1, "80,000/200,000");
+  optimised.GiveAxis(2, "00,000/110,000");
+  optimised.Given.R = stress_text::ParseRatio("0,4");
   r.engines.oProcessingShearInterface->UpdateStresses(optimised, 0.4f);
-  for (int k = 1; k <= 3; ++k) EXPECT_EQ(r.run.CurrentTensor.FieldText(k), optimised.FieldText(k)) << k;
-  EXPECT_EQ(r.run.CurrentTensor.FieldText(9), "0,4");
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(r.run.CurrentTensor.Given().AxisText(k), optimised.AxisText(k)) << k;
+  EXPECT_EQ(r.run.CurrentTensor.Given().RText(), "0,4");
   EXPECT_EQ(r.views.shear.txtShearSigmaOrient(1).Text(), "10/020");
   EXPECT_EQ(r.views.shear.hscShearR().Value(), 40);
 }

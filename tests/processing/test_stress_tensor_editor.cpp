@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,23 +37,44 @@ float Plunge(const std::string& a) {
   return pl;
 }
 
-// An editor on a tensor, its slots pushed into a real optimisation engine (with no worksheet),
+// An editor on a tensor, its fields handed to a real optimisation engine (with no worksheet),
 // every other request recorded.
 struct Bench {
   ScopedDecimalSeparator comma{","};
   cProcessingCurrentTensor current;
   cProcessingShearInterface engine;
   std::vector<Step> steps;
-  std::vector<int> pushes;
+  std::vector<std::string> pushes;  // the fields handed to the engine
   std::vector<std::string> messages;
   bool autoUpdate = true;
   cStressTensorEditor editor{current, Hooks()};
 
   cStressTensorEditor::Hooks Hooks() {
     cStressTensorEditor::Hooks h;
-    h.Push = [this](int slot, std::string& text) {
-      pushes.push_back(slot);
-      engine.StressParameter(slot, text);
+    h.Axis = [this](std::size_t k, const std::optional<StressAxis>& axis, int decimals) -> const GivenStressTensor& {
+      pushes.push_back("Sigma " + std::to_string(k + 1));
+      engine.GiveAxis(k, axis, decimals);
+      return engine.Tensor();
+    };
+    h.Magnitude = [this](std::size_t k, std::optional<float> value) -> const GivenStressTensor& {
+      pushes.push_back("S" + std::to_string(k + 1));
+      engine.GiveMagnitude(k, value);
+      return engine.Tensor();
+    };
+    h.Phi = [this](const StressRatio& phi) -> const GivenStressTensor& {
+      pushes.push_back("Phi");
+      engine.GivePhi(phi);
+      return engine.Tensor();
+    };
+    h.R = [this](const StressRatio& r) -> const GivenStressTensor& {
+      pushes.push_back("R");
+      engine.GiveR(r);
+      return engine.Tensor();
+    };
+    h.RPrime = [this](const RegimeIndexValue& rPrime) -> const GivenStressTensor& {
+      pushes.push_back("R'");
+      engine.GiveRPrime(rPrime);
+      return engine.Tensor();
     };
     h.Run = [this](Step s, int) { steps.push_back(s); };
     h.AutoUpdate = [this] { return autoUpdate; };
@@ -61,32 +83,35 @@ struct Bench {
     return h;
   }
 
-  // S1, S2, S3, R, Phi as the boxes and slots hold them, with the axes of a normal regime.
+  // S1, S2, S3, R, Phi as the boxes and the tensor hold them, with the axes of a normal regime.
   Bench(const std::string& s1 = "100", const std::string& s2 = "50", const std::string& s3 = "0",
         const std::string& r = "0,50", const std::string& phi = "0,00") {
     SetAxes("90,000/000,000", "00,000/000,000", "00,000/090,000");
     editor.Magnitude = {"", s1, s2, s3};
-    current.GiveField(4, s1);
-    current.GiveField(5, s2);
-    current.GiveField(6, s3);
+    current.Edit([&](GivenStressTensor& t) {
+      t.Given.Magnitude = {stress_text::ParseMagnitude(s1), stress_text::ParseMagnitude(s2),
+                           stress_text::ParseMagnitude(s3)};
+    });
     editor.SetRText(r);
     editor.RBar = static_cast<int>(std::lround(Num(r) * 100));
     editor.PhiText = {phi, phi};
-    current.GiveField(8, phi);
+    current.Edit([&](GivenStressTensor& t) { t.Given.Phi = stress_text::ParseRatio(phi); });
     editor.PhiBar[0] = editor.PhiBar[1] = static_cast<int>(std::lround(Num(phi) * 100));
     editor.RPrimeText = r;
-    current.GiveField(11, r);
+    current.Edit([&](GivenStressTensor& t) { t.Given.RPrime = stress_text::ParseRegimeIndex(r); });
     editor.sngCurrentRPrime = Num(r);
     editor.RPrimeBar = editor.RBar;
   }
   void SetAxes(const std::string& a1, const std::string& a2, const std::string& a3) {
-    current.GiveField(1, a1);
-    current.GiveField(2, a2);
-    current.GiveField(3, a3);
+    current.Edit([&](GivenStressTensor& t) {
+      t.GiveAxis(0, a1);
+      t.GiveAxis(1, a2);
+      t.GiveAxis(2, a3);
+    });
     cOrvaneFunctions f;
     for (std::size_t a = 1; a <= 3; ++a) {
-      editor.Orient[a] = f.StringFormatORD(current.FieldText(static_cast<int>(a)), 0);
-      editor.OrientTag[a] = current.FieldText(static_cast<int>(a));
+      editor.Orient[a] = f.StringFormatORD(current.Given().AxisText(a - 1), 0);
+      editor.OrientTag[a] = current.Given().AxisText(a - 1);
     }
   }
   int Count(Step s) const { return static_cast<int>(std::count(steps.begin(), steps.end(), s)); }
@@ -116,21 +141,21 @@ TEST(StressTensorEditorAxes, TypedAxisIsKeptAndTheOthersAreMadeOrthogonal) {
     EXPECT_EQ(b.editor.intEditedSigmaAxis, c.kept);
     EXPECT_EQ(b.editor.OrientKeyPress(c.kept, 13), 0);
     const auto k = static_cast<std::size_t>(c.kept);
-    // The box keeps the typed axis in whole degrees; the slot holds it with three decimals.
+    // The box keeps the typed axis in whole degrees; the tensor holds it with three decimals.
     EXPECT_EQ(b.editor.Orient[k], c.shown);
-    EXPECT_NEAR(Angle(b.current.FieldText(static_cast<int>(k)), c.shown), 0.0f, 0.01f);
-    EXPECT_EQ(b.engine.Tensor().FieldText(static_cast<int>(k)), c.shown);
+    EXPECT_NEAR(Angle(b.current.Given().AxisText(k - 1), c.shown), 0.0f, 0.01f);
+    EXPECT_EQ(b.engine.Tensor().AxisText(k - 1), c.shown);
     EXPECT_FALSE(b.editor.ApplyVisible);
-    EXPECT_NEAR(Angle(b.current.FieldText(1), b.current.FieldText(2)), 90.0f, 0.01f);
-    EXPECT_NEAR(Angle(b.current.FieldText(2), b.current.FieldText(3)), 90.0f, 0.01f);
-    EXPECT_NEAR(Angle(b.current.FieldText(3), b.current.FieldText(1)), 90.0f, 0.01f);
+    EXPECT_NEAR(Angle(b.current.Given().AxisText(0), b.current.Given().AxisText(1)), 90.0f, 0.01f);
+    EXPECT_NEAR(Angle(b.current.Given().AxisText(1), b.current.Given().AxisText(2)), 90.0f, 0.01f);
+    EXPECT_NEAR(Angle(b.current.Given().AxisText(2), b.current.Given().AxisText(0)), 90.0f, 0.01f);
     for (std::size_t a = 1; a <= 3; ++a) {
       if (a == k) continue;
       // Whole degrees in the box, three decimals in the Tag.
-      EXPECT_EQ(b.editor.OrientTag[a], b.current.FieldText(static_cast<int>(a)));
+      EXPECT_EQ(b.editor.OrientTag[a], b.current.Given().AxisText(a - 1));
       EXPECT_EQ(b.editor.OrientTag[a].size(), 14u) << b.editor.OrientTag[a];
-      EXPECT_EQ(b.editor.Orient[a], cOrvaneFunctions().StringFormatORD(b.current.FieldText(static_cast<int>(a)), 0));
-      EXPECT_EQ(b.engine.Tensor().FieldText(static_cast<int>(a)), b.current.FieldText(static_cast<int>(a)));
+      EXPECT_EQ(b.editor.Orient[a], cOrvaneFunctions().StringFormatORD(b.current.Given().AxisText(a - 1), 0));
+      EXPECT_EQ(b.engine.Tensor().AxisText(a - 1), b.current.Given().AxisText(a - 1));
     }
     // Processed, stored and drawn, then the stability check.
     const std::vector<Step> tail(b.steps.end() - 5, b.steps.end());
@@ -188,7 +213,7 @@ TEST(StressTensorEditorAxes, KeptAxisZeroIsSigmaThree) {
   int kept = 0;
   ASSERT_TRUE(b.editor.ApplySigmaOrientations(kept));
   EXPECT_EQ(kept, 3);
-  EXPECT_EQ(b.current.FieldText(3), "05,000/100,000");
+  EXPECT_EQ(b.current.Given().AxisText(2), "05,000/100,000");
 }
 
 TEST(StressTensorEditorAxes, ArrowClicksTurnTheTensorAboutTheAxis) {
@@ -201,9 +226,9 @@ TEST(StressTensorEditorAxes, ArrowClicksTurnTheTensorAboutTheAxis) {
   EXPECT_EQ(b.editor.RotationText[2], "10");
   EXPECT_EQ(b.editor.RotationTag[2], "10");
   // (A horizontal axis is rotated as plunging 0.1 degree.)
-  EXPECT_NEAR(Angle(b.current.FieldText(1), start.FieldText(1)), 10.0f, 0.15f);
-  EXPECT_NEAR(Angle(b.current.FieldText(3), start.FieldText(3)), 10.0f, 0.15f);
-  EXPECT_NEAR(Angle(b.current.FieldText(2), start.FieldText(2)), 0.0f, 0.05f);
+  EXPECT_NEAR(Angle(b.current.Given().AxisText(0), start.AxisText(0)), 10.0f, 0.15f);
+  EXPECT_NEAR(Angle(b.current.Given().AxisText(2), start.AxisText(2)), 10.0f, 0.15f);
+  EXPECT_NEAR(Angle(b.current.Given().AxisText(1), start.AxisText(1)), 0.0f, 0.05f);
   // Each step reprocesses and redraws, and never stores the tensor.
   EXPECT_EQ(b.Count(Step::Process), 2);
   EXPECT_EQ(b.Count(Step::SaveTensor), 0);
@@ -225,7 +250,7 @@ TEST(StressTensorEditorAxes, TypedRotationAngleIsLimitedAndAppliedFromTheRemembe
     EXPECT_EQ(b.editor.RotationAngleKeyPress(3, 13), 0);
     EXPECT_EQ(b.editor.RotationBar[3], c.bar);
     EXPECT_EQ(b.editor.RotationText[3], c.shown);
-    EXPECT_NEAR(Angle(b.current.FieldText(1), start.FieldText(1)), c.turned, 0.05f);
+    EXPECT_NEAR(Angle(b.current.Given().AxisText(0), start.AxisText(0)), c.turned, 0.05f);
     EXPECT_EQ(b.Count(Step::Process), c.turned == 0.0f ? 0 : 1);
   }
 }
@@ -239,13 +264,13 @@ TEST(StressTensorEditorAxes, EndOfARotationAdoptsTheTagsAndResetsTheAxis) {
   EXPECT_EQ(b.editor.RotationBar[1], 0);
   EXPECT_EQ(b.editor.RotationText[1], "0");
   EXPECT_EQ(b.editor.RotationTag[1], "0");
-  EXPECT_EQ(b.current.FieldText(2), b.editor.OrientTag[2]);
-  EXPECT_EQ(b.current.FieldText(3), b.editor.OrientTag[3]);
+  EXPECT_EQ(b.current.Given().AxisText(1), b.editor.OrientTag[2]);
+  EXPECT_EQ(b.current.Given().AxisText(2), b.editor.OrientTag[3]);
   // A typed angle after the reset turns by the typed angle.
   const GivenStressTensor start = b.current.Given();
   b.editor.RotationText[1] = "15";
   b.editor.ApplyRotationAngle(1);
-  EXPECT_NEAR(Angle(b.current.FieldText(2), start.FieldText(2)), 15.0f, 0.05f);
+  EXPECT_NEAR(Angle(b.current.Given().AxisText(1), start.AxisText(1)), 15.0f, 0.05f);
 }
 
 TEST(StressTensorEditorAxes, KeyFilters) {
@@ -279,7 +304,7 @@ TEST(StressTensorEditorMagnitudes, LimitsOrderAndDerivations) {
     std::string typed;
     std::string b1, b2, b3, rText;
     int rBar;
-    std::string slot6;
+    std::string s3Held;
   };
   const Case cases[] = {
       {"S1 above 100", "100", "50", "0", "0,50", "0,00", 1, "150", "100", "50", "0", "0,50", 50, "0"},
@@ -298,11 +323,11 @@ TEST(StressTensorEditorMagnitudes, LimitsOrderAndDerivations) {
     EXPECT_EQ(b.editor.Magnitude[2], c.b2);
     EXPECT_EQ(b.editor.Magnitude[3], c.b3);
     EXPECT_EQ(b.editor.RText, c.rText);
-    EXPECT_EQ(b.current.FieldText(9), b.editor.RText);
+    EXPECT_EQ(b.current.Given().RText(), b.editor.RText);
     EXPECT_EQ(b.editor.RBar, c.rBar);
-    EXPECT_EQ(b.current.FieldText(6), c.slot6);
+    EXPECT_EQ(b.current.Given().MagnitudeText(2), c.s3Held);
     // The engine never holds S2 below S3.
-    EXPECT_GE(Num(b.engine.Tensor().FieldText(5)), Num(b.engine.Tensor().FieldText(6)));
+    EXPECT_GE(Num(b.engine.Tensor().MagnitudeText(1)), Num(b.engine.Tensor().MagnitudeText(2)));
     EXPECT_EQ(b.steps.back(), c.box == 2 ? Step::EnableUncertainties : Step::DrawPlot);
   }
 }
@@ -316,7 +341,7 @@ TEST(StressTensorEditorMagnitudes, S3SetsPhiWhoseBarsRecomputeS2) {
   EXPECT_EQ(b.editor.PhiBar[0], 50);
   EXPECT_EQ(b.editor.PhiBar[1], 50);
   EXPECT_EQ(b.editor.Magnitude[2], "75");
-  EXPECT_EQ(b.current.FieldText(5), "75");
+  EXPECT_EQ(b.current.Given().MagnitudeText(1), "75");
   EXPECT_EQ(Num(b.editor.RText), 0.5f);
 }
 
@@ -324,9 +349,9 @@ TEST(StressTensorEditorMagnitudes, S1KeepsRAndPhi) {
   Bench b("100", "55", "10", "0,50", "0,10");
   b.editor.Magnitude[1] = "80";
   b.editor.ApplySigmaMagnitude(1);
-  EXPECT_EQ(b.current.FieldText(4), "80");
-  EXPECT_EQ(b.current.FieldText(6), "8");
-  EXPECT_EQ(b.current.FieldText(5), "44");
+  EXPECT_EQ(b.current.Given().MagnitudeText(0), "80");
+  EXPECT_EQ(b.current.Given().MagnitudeText(2), "8");
+  EXPECT_EQ(b.current.Given().MagnitudeText(1), "44");
   EXPECT_EQ(b.editor.Magnitude[3], "8");
   EXPECT_EQ(b.editor.Magnitude[2], "44");
 }
@@ -338,7 +363,7 @@ TEST(StressTensorEditorRatios, RBoxIsLimitedAsTyped) {
   b.editor.RText.clear();
   b.Type(0, "1.5");
   EXPECT_EQ(b.editor.RText, "1,00");
-  EXPECT_EQ(b.current.FieldText(9), "1,00");
+  EXPECT_EQ(b.current.Given().RText(), "1,00");
 }
 
 TEST(StressTensorEditorRatios, RBarWithSigmaOneSteepest) {
@@ -348,8 +373,8 @@ TEST(StressTensorEditorRatios, RBarWithSigmaOneSteepest) {
   EXPECT_EQ(b.editor.RText, "0,40");
   EXPECT_EQ(b.editor.RPrimeText, "0,40");
   EXPECT_EQ(b.editor.RPrimeBar, 40);
-  EXPECT_EQ(b.current.FieldText(11), "0,40");
-  EXPECT_EQ(Num(b.current.FieldText(5)), 10.0f + 0.4f * 90.0f);
+  EXPECT_EQ(b.current.Given().RPrimeText(), "0,40");
+  EXPECT_EQ(Num(b.current.Given().MagnitudeText(1)), 10.0f + 0.4f * 90.0f);
   EXPECT_EQ(b.Count(Step::SaveTensor), 0);
 }
 
@@ -365,8 +390,8 @@ TEST(StressTensorEditorRatios, RPrimeAboveThreeExchangesSigmaTwoAndThreeOnce) {
   EXPECT_EQ(b.editor.RPrimeBar, 300);
   EXPECT_EQ(b.editor.RText, "1,00");
   EXPECT_EQ(b.editor.Magnitude[2], "100");
-  EXPECT_EQ(b.current.FieldText(2), "00,000/090,000");
-  EXPECT_EQ(b.current.FieldText(3), "90,000/000,000");
+  EXPECT_EQ(b.current.Given().AxisText(1), "00,000/090,000");
+  EXPECT_EQ(b.current.Given().AxisText(2), "90,000/000,000");
   EXPECT_EQ(b.editor.Orient[3], "90/000");
   EXPECT_FLOAT_EQ(b.editor.sngCurrentRPrime, 3.0f);
   EXPECT_EQ(b.steps.back(), Step::StabilityCheck);
@@ -377,12 +402,12 @@ TEST(StressTensorEditorRatios, RPrimeBarAcrossOneExchangesSigmaOneAndTwo) {
   b.editor.RPrimeBar = 110;
   b.editor.RPrimeBarChanged();
   EXPECT_FLOAT_EQ(Num(b.editor.RText), 0.9f);
-  EXPECT_EQ(b.current.FieldText(1), "00,000/000,000");
-  EXPECT_EQ(b.current.FieldText(2), "90,000/000,000");
+  EXPECT_EQ(b.current.Given().AxisText(0), "00,000/000,000");
+  EXPECT_EQ(b.current.Given().AxisText(1), "90,000/000,000");
   b.editor.RPrimeBar = 90;
   b.editor.RPrimeBarChanged();
-  EXPECT_EQ(b.current.FieldText(1), "90,000/000,000");
-  EXPECT_EQ(b.current.FieldText(2), "00,000/000,000");
+  EXPECT_EQ(b.current.Given().AxisText(0), "90,000/000,000");
+  EXPECT_EQ(b.current.Given().AxisText(1), "00,000/000,000");
 }
 
 TEST(StressTensorEditorRatios, RPrimeAcrossBothLimitsMakesBothExchanges) {
@@ -391,13 +416,13 @@ TEST(StressTensorEditorRatios, RPrimeAcrossBothLimitsMakesBothExchanges) {
   b.editor.RPrimeText = "2,5";
   b.editor.ApplyRPrimeValue();
   EXPECT_FLOAT_EQ(Num(b.editor.RText), 0.5f);
-  EXPECT_EQ(Plunge(b.current.FieldText(3)), 90.0f);
-  EXPECT_EQ(b.editor.RPrimeOf(b.current.FieldText(1), b.current.FieldText(2), b.current.FieldText(3)), "2,50");
+  EXPECT_EQ(Plunge(b.current.Given().AxisText(2)), 90.0f);
+  EXPECT_EQ(b.editor.RPrimeOf(b.current.Given().AxisText(0), b.current.Given().AxisText(1), b.current.Given().AxisText(2)), "2,50");
   b.editor.RPrimeText = "0,5";
   b.editor.ApplyRPrimeValue();
-  EXPECT_EQ(Plunge(b.current.FieldText(1)), 90.0f);
-  EXPECT_EQ(b.current.FieldText(2), "00,000/000,000");
-  EXPECT_EQ(b.current.FieldText(3), "00,000/090,000");
+  EXPECT_EQ(Plunge(b.current.Given().AxisText(0)), 90.0f);
+  EXPECT_EQ(b.current.Given().AxisText(1), "00,000/000,000");
+  EXPECT_EQ(b.current.Given().AxisText(2), "00,000/090,000");
 }
 
 TEST(StressTensorEditorRatios, RBoxEnterSetsRPrimeFromTheSteepestAxis) {
@@ -405,7 +430,7 @@ TEST(StressTensorEditorRatios, RBoxEnterSetsRPrimeFromTheSteepestAxis) {
   b.SetAxes("00,000/000,000", "00,000/090,000", "90,000/000,000");
   b.editor.RatioKeyPress(0, 13);
   EXPECT_EQ(b.editor.RPrimeText, "2,30");
-  EXPECT_EQ(b.current.FieldText(11), "2,30");
+  EXPECT_EQ(b.current.Given().RPrimeText(), "2,30");
   EXPECT_EQ(b.editor.RPrimeBar, 230);
   EXPECT_FLOAT_EQ(b.editor.sngCurrentRPrime, 2.3f);
 }
@@ -423,9 +448,9 @@ TEST(StressTensorEditorRatios, PhiBoxLimits) {
     else
       b.editor.PhiBoxLeave(0);
     EXPECT_EQ(b.editor.PhiText[0], c.shown);
-    EXPECT_FLOAT_EQ(Num(b.current.FieldText(6)), c.s3);
+    EXPECT_FLOAT_EQ(Num(b.current.Given().MagnitudeText(2)), c.s3);
     EXPECT_FLOAT_EQ(Num(b.editor.Magnitude[3]), c.s3);
-    EXPECT_FLOAT_EQ(Num(b.current.FieldText(5)), c.s3 + 0.5f * (100.0f - c.s3));
+    EXPECT_FLOAT_EQ(Num(b.current.Given().MagnitudeText(1)), c.s3 + 0.5f * (100.0f - c.s3));
   }
 }
 
@@ -436,7 +461,7 @@ TEST(StressTensorEditorRatios, DraggingAPhiBarStoresNothingReleasingStoresOnce) 
   EXPECT_EQ(b.Count(Step::SaveTensor), 0);
   EXPECT_EQ(b.editor.PhiBar[1], 30);
   EXPECT_EQ(b.editor.PhiText[1], "0,30");
-  EXPECT_EQ(b.current.FieldText(6), "30");
+  EXPECT_EQ(b.current.Given().MagnitudeText(2), "30");
   b.editor.PhiBarChanged(0);
   EXPECT_EQ(b.Count(Step::SaveTensor), 1);
 }
@@ -500,19 +525,20 @@ TEST(StressTensorEditorSettings, UpdateStressesShowsTheOptimisedTensor) {
   Bench b("100", "50", "10", "0,50", "0,10");
   float rRatio = 1.2f;
   GivenStressTensor optimised;
-  for (const auto& [field, text] : {std::pair<int, const char*>{1, "10,000/020,000"},
-                                    {2, "80,000/200,000"}, {3, "00,000/110,000"}, {9, "1,2"}})
-    optimised.GiveField(field, text);
+  optimised.GiveAxis(0, "10,000/020,000");
+  optimised.GiveAxis(1, "80,000/200,000");
+  optimised.GiveAxis(2, "00,000/110,000");
+  optimised.Given.R = stress_text::ParseRatio("1,2");
   b.editor.UpdateStresses(optimised, rRatio);
   EXPECT_FLOAT_EQ(rRatio, 1.0f);
   EXPECT_EQ(b.editor.RBar, 100);
   EXPECT_EQ(b.editor.RText, "1,00");
-  EXPECT_EQ(b.current.FieldText(9), "1,00");
+  EXPECT_EQ(b.current.Given().RText(), "1,00");
   EXPECT_EQ(b.editor.Orient[1], "10/020");
   EXPECT_EQ(b.editor.OrientTag[2], "80,000/200,000");
   EXPECT_EQ(b.editor.PhiText[0], "0,10");
-  EXPECT_EQ(b.current.FieldText(6), "10");
-  EXPECT_EQ(b.current.FieldText(5), "100");
+  EXPECT_EQ(b.current.Given().MagnitudeText(2), "10");
+  EXPECT_EQ(b.current.Given().MagnitudeText(1), "100");
 }
 
 }  // namespace

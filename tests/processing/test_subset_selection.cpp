@@ -1,6 +1,7 @@
 // The worksheet's side of the subset-selection dialog and the minor-subset buttons: a selection
 // applied to the tree, the minor-subset parameters taken over, and a stored tensor made current.
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include <algorithm>
 #include <string>
@@ -55,12 +56,12 @@ class SubsetSelection : public ::testing::Test {
   forms::TextBox& Box(const char* name, int index = -1) { return sheet.Ctl<forms::TextBox>(name, index); }
 };
 
-// A table of ten tensors that differ in every slot: minor subset i has Sigma 1 horizontal towards
+// A table of ten tensors that differ in every field: minor subset i has Sigma 1 horizontal towards
 // 10 (i + 1), Sigma 2 vertical, Sigma 3 horizontal across.
 // The tensor the tab's texts give field by field.
-std::optional<StressTensor> TensorOfTexts(const std::array<std::string, 12>& texts) {
+std::optional<StressTensor> TensorOfTexts(const TensorTexts& texts) {
   GivenStressTensor t;
-  for (int k = 1; k <= 11; ++k) t.GiveField(k, texts[static_cast<std::size_t>(k)]);
+  GiveTexts(t, texts);
   return t.Value();
 }
 
@@ -72,18 +73,21 @@ frmOrvaneProcessingSheet::SubsetTensorTable TensorTable() {
   };
   for (int i = 0; i <= 9; ++i) {
     const std::string d = std::to_string(i);
-    t[static_cast<std::size_t>(i)] = TensorOfTexts({"",       "00/" + az(10 * (i + 1)), "90/000",  "00/" + az(10 * (i + 1) + 90),
-                                      "10" + d, "6" + d,                  "1" + d,   "4" + d,
-                                      "0.3" + d, "0.5" + d,               "0",       "1." + std::to_string(50 - i)});
+    t[static_cast<std::size_t>(i)] = TensorOfTexts({{"00/" + az(10 * (i + 1)), "90/000", "00/" + az(10 * (i + 1) + 90)},
+                                                    {"10" + d, "6" + d, "1" + d},
+                                                    "4" + d,
+                                                    "0.3" + d,
+                                                    "0.5" + d,
+                                                    "1." + std::to_string(50 - i)});
   }
   return t;
 }
 
-TEST_F(SubsetSelection, ATensorBecomesCurrentInSlotOrder) {
+TEST_F(SubsetSelection, ATensorBecomesCurrentFieldByField) {
   ScopedDecimalSeparator dot(".");
   fx.FillSelected(shear_test::FaultsFrom(shear_test::MakeTensor(80, 10, 5, 100, 0.4), 12));
   Show(6);
-  // S1 shown below the S2 to come: handed over in slot order, S2 is held under the new S1 (103),
+  // S1 shown below the S2 to come: handed over field by field, S2 is held under the new S1 (103),
   // not under the S1 shown before.
   {
     std::optional<StressTensor> low = sheet.CurrentTensor().Value();
@@ -95,12 +99,10 @@ TEST_F(SubsetSelection, ATensorBecomesCurrentInSlotOrder) {
   const auto table = TensorTable();
   trace.clear();
   sheet.SubsetWindows().ApplyCurrentTensor(table[3]);
-  for (int k = 1; k <= 11; ++k) EXPECT_EQ(sheet.CurrentTensor().FieldText(k), stress_text::Field(table[3], k)) << k;
+  EXPECT_EQ(TextsOf(sheet.CurrentTensor()), TextsOf(table[3]));
   cProcessingShearInterface& e = sheet.ShearEngine();
-  for (int k = 1; k <= 11; ++k) {
-    // The spare slot 10 is no field of the tensor: the engine keeps nothing there.
-    EXPECT_EQ(e.StressParameter(k), k == 10 ? std::string() : stress_text::Field(table[3], k)) << k;
-  }
+  e.FillRatios();
+  EXPECT_EQ(TextsOf(e.Tensor()), TextsOf(table[3]));
   EXPECT_EQ(Box("txtShearSigmaOrient", 1).Text(), "00/040");
   EXPECT_EQ(Box("txtShearSigmaMag", 1).Text(), "103");
   EXPECT_EQ(Box("txtShearSigmaMag", 2).Text(), "63");
@@ -127,8 +129,8 @@ TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
   // the stability check with this tensor.
   EXPECT_EQ(e.Settings().Net.Declination, 7);
   EXPECT_NE(std::find(trace.begin(), trace.end(), "Shear.OptimCheck"), trace.end());
-  EXPECT_EQ(sheet.CurrentTensor().FieldText(4), stress_text::Field(table[7], StressField::S1));
-  EXPECT_EQ(mOrvaneMain::SingleFromString(sheet.CurrentTensor().FieldText(1).substr(sheet.CurrentTensor().FieldText(1).find('/') + 1)),
+  EXPECT_EQ(sheet.CurrentTensor().MagnitudeText(0), TextsOf(table[7]).Magnitudes[0]);
+  EXPECT_EQ(mOrvaneMain::SingleFromString(sheet.CurrentTensor().AxisText(0).substr(sheet.CurrentTensor().AxisText(0).find('/') + 1)),
             80.0f);
   EXPECT_EQ(box.Count(), 0);
 }

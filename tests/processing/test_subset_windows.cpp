@@ -2,6 +2,7 @@
 // statistical subsets, each window on its own (events, layout, properties), both driven on the
 // sample through the worksheet as a new user drives them, and both opened under the Qt backend.
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include <QApplication>
 
@@ -299,9 +300,9 @@ TEST_F(SelectionWindow, ExpandersWidenTheFrameToTheTensorPart) {
 TEST_F(SelectionWindow, ApplyOfARowTensorSelectsThatRowAlone) {
   // "Update" without a stress-solution file: the default tensor in row 3.
   d.cmdUpdateTensor(3).UserClick();
-  EXPECT_EQ(stress_text::Field(d.RowTensors()[3], StressField::Sigma1), "90/000");
+  EXPECT_EQ(stress_text::Axis(d.RowTensors()[3], 0), "90/000");
   EXPECT_EQ(d.Ctl<forms::Label>("lblSigma1", 3).Caption(), "90/000");
-  EXPECT_EQ(d.Ctl<forms::Label>("lblRpsd", 3).Caption(), stress_text::Field(d.RowTensors()[3], StressField::R));
+  EXPECT_EQ(d.Ctl<forms::Label>("lblRpsd", 3).Caption(), TextsOf(d.RowTensors()[3]).R);
   EXPECT_EQ(d.HeldList(), nullptr);  // read without a list window
 
   trace.clear();
@@ -502,12 +503,13 @@ TEST_F(SubsetWindowsOnSample, RightClickOnMinorButtonThreeAndApplyOfRowThree) {
   const std::vector<std::string> checked = CheckedSubsets();
   ASSERT_FALSE(checked.empty());
   for (const std::string& key : checked) EXPECT_EQ(key.back(), '3') << key;
-  for (int k = 1; k <= 10; ++k) EXPECT_EQ(ps->CurrentTensor().FieldText(k), stress_text::Field(tensor, k)) << k;
+  const TensorTexts row = TextsOf(tensor);
+  TensorTexts expected = row;
+  expected.RPrime = ps->CurrentTensor().RPrimeText();
+  EXPECT_EQ(TextsOf(ps->CurrentTensor()), expected);
   // R' follows from the row's R and its regime, whatever the stored text held.
-  EXPECT_EQ(ps->CurrentTensor().FieldText(11),
-            cStressTensorEditor::RPrimeOf(stress_text::Field(tensor, 1), stress_text::Field(tensor, 2),
-                                          stress_text::Field(tensor, 3), stress_text::Field(tensor, 9)));
-  EXPECT_FALSE(ps->CurrentTensor().FieldText(11).empty());
+  EXPECT_EQ(ps->CurrentTensor().RPrimeText(), cStressTensorEditor::RPrimeOf(row.Axes[0], row.Axes[1], row.Axes[2], row.R));
+  EXPECT_FALSE(ps->CurrentTensor().RPrimeText().empty());
   for (int i = 0; i <= 9; ++i) EXPECT_EQ(ps->SubsetTree().SubsetSelect(i), i == 3) << i;
 
   // The rose tab's colour-by-subset box shows in the open window.

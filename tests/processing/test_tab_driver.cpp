@@ -2,6 +2,7 @@
 // the pending selection, the row-index table, the menus of each tab, the engine calls of each
 // command code, the processing-option strings and the optimisation settings transfer.
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -181,8 +182,8 @@ TEST(TabDriver, LeavingAnInversionTabHandsItsTensorOn) {
     auto& dieder = d.sheet.DiederEngine();
     if (!c.result) dieder.PresentResult(DiederResult{});  // a run that gave no solution
     GivenStressTensor before = d.sheet.CurrentTensor();
-    before.GiveField(4, "77");
-    d.sheet.CurrentTensor(4, "77");
+    before.Given.Magnitude[0] = 77.0f;
+    d.sheet.CurrentTensorValue().Edit([](GivenStressTensor& t) { t.Given.Magnitude[0] = 77.0f; });
     d.sheet.ApplyingSolution(c.applying);
     auto& pct = d.sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0);
     pct.BackColor(0x123456);
@@ -190,35 +191,33 @@ TEST(TabDriver, LeavingAnInversionTabHandsItsTensorOn) {
     d.sheet.ApplyingSolution(false);
     // The optimisation pictures are cleared in any case.
     EXPECT_EQ(pct.BackColor(), d.sheet.GraphicBooleans(0) ? d.sheet.GraphicLongs(0) : 0xFFFFFFu);
-    for (int i = 1; i <= 11; ++i) {
-      const bool copied = c.handed && (i <= 3 || i == 9 || i == 11);
-      if (copied) {
-        EXPECT_EQ(d.sheet.CurrentTensor().FieldText(i), dieder.StressParameter(i)) << i;
-      }
+    if (c.handed) {
+      // The axes, R and R' are handed on.
+      const TensorTexts solution = TextsOf(dieder.Solution()), current = TextsOf(d.sheet.CurrentTensor());
+      EXPECT_EQ(current.Axes, solution.Axes);
+      EXPECT_EQ(current.R, solution.R);
+      EXPECT_EQ(current.RPrime, solution.RPrime);
     }
-    EXPECT_EQ(d.sheet.CurrentTensor().FieldText(4), "77");  // the other slots keep their values
+    EXPECT_EQ(d.sheet.CurrentTensor().MagnitudeText(0), "77");  // the other fields keep their values
     if (!c.handed) {
-      EXPECT_EQ(d.sheet.CurrentTensor().FieldText(1), before.FieldText(1));
+      EXPECT_EQ(d.sheet.CurrentTensor().AxisText(0), before.AxisText(0));
     }
   }
 }
 
-TEST(TabDriver, LeavingTheOptimisationTabHandsAllElevenSlotsOnTheOthersNothing) {
+TEST(TabDriver, LeavingTheOptimisationTabHandsEveryFieldOnTheOthersNothing) {
   for (int left : {6, 7, 8}) {
     SCOPED_TRACE(left);
     Driver d;
     d.Show(left);
     ScopedDecimalSeparator dot(".");
     auto& e = d.sheet.ShearEngine();
-    // Every field in a form of its own (the spare field 10 is kept by none).
-    const std::array<std::string, 12> given{"", "80.4/030", "80/010", "00/100", "99", "51", "2", "50",
-                                            "0.10", "0.473684", "", "1.50"};
-    for (int i = 1; i <= 11; ++i) e.Tensor().GiveField(i, given[static_cast<std::size_t>(i)]);
+    // Every field in a form of its own.
+    const TensorTexts given{{"80.4/030", "80/010", "00/100"}, {"99", "51", "2"}, "50", "0.10", "0.473684", "1.50"};
+    GiveTexts(e.Tensor(), given);
     const GivenStressTensor before = d.sheet.CurrentTensor();
     d.Tabs().UserSelectTab(left == 6 ? 7 : 6);
-    for (int i = 1; i <= 11; ++i)
-      EXPECT_EQ(d.sheet.CurrentTensor().FieldText(i),
-                left == 6 ? given[static_cast<std::size_t>(i)] : before.FieldText(i));
+    EXPECT_EQ(TextsOf(d.sheet.CurrentTensor()), left == 6 ? given : TextsOf(before));
   }
 }
 
@@ -414,9 +413,11 @@ TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) 
   });
   d.sheet.SubsetColor(3, forms::Color{0xABCDEF});
   d.sheet.GraphicLongs(5, forms::Color{0x654321});
-  d.sheet.CurrentTensor(4, "120");
-  d.sheet.CurrentTensor(5, "70,5");
-  d.sheet.CurrentTensor(6, "20");
+  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) {
+    t.Given.Magnitude[0] = stress_text::ParseMagnitude("120");
+    t.Given.Magnitude[1] = stress_text::ParseMagnitude("70,5");
+    t.Given.Magnitude[2] = stress_text::ParseMagnitude("20");
+  });
   d.Show(8);
   d.Run(-4);  // settings pushed, no tensor handed to the optimisation engine
   const cProcessingMohrInterface& m = d.sheet.MohrEngine();
@@ -428,7 +429,7 @@ TEST(TabDriver, TheMohrEngineTakesTheSettingsAndTensorOfEveryRunOfTheThreeTabs) 
   EXPECT_TRUE(m.Settings().Method.DisplayMohrDomains);
   EXPECT_EQ(m.MohrBackColor(), 0x123456);
   EXPECT_EQ(m.Context().FilePathName, d.DataFile());
-  EXPECT_EQ(m.StressParameter(1), d.sheet.CurrentTensor().FieldText(1));
+  EXPECT_EQ(stress_text::Axis(m.Tensor().Axes[0], 0), d.sheet.CurrentTensor().AxisText(0));
   EXPECT_FLOAT_EQ(m.StressRatio(), 0.5f);
   EXPECT_EQ(m.MohrPicture(), &d.sheet.Ctl<forms::PictureBox>("pctMohr"));
   EXPECT_EQ(m.DisplayTab(), "MohrTab");
@@ -582,10 +583,12 @@ TEST(TabDriver, RotationRunFormatsTheRotatedDataColumnsAndTakesTheTensor) {
   Driver d;
   d.FillFaults();
   for (int r = d.grid.FixedRows(); r < d.grid.Rows(); ++r) d.grid.TextMatrix(r, 20, "old");
-  d.sheet.CurrentTensor(1, "90/000");
-  d.sheet.CurrentTensor(2, "00/000");
-  d.sheet.CurrentTensor(3, "00/090");
-  d.sheet.CurrentTensor(9, mOrvaneMain::SingleToLocaleString(0.5f));
+  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) {
+    t.GiveAxis(0, "90/000");
+    t.GiveAxis(1, "00/000");
+    t.GiveAxis(2, "00/090");
+    t.Given.R = stress_text::ParseRatio(mOrvaneMain::SingleToLocaleString(0.5f));
+  });
   d.Show(9);
   d.Run(4);
   const char* const titles[] = {"Plane-1", "Line-1", "Slip-1", "Plane-2", "Line-2", "Slip-2", "SHmax", "Shmin", "R'"};
@@ -729,18 +732,20 @@ TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
   ScopedDecimalSeparator dot(".");
   Driver d;
   auto& e = d.sheet.ShearEngine();
-  d.sheet.CurrentTensor(1, "10.0/020.0");
-  d.sheet.CurrentTensor(11, "2.25");
-  e.Tensor().GiveField(1, "33/044");
+  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) {
+    t.GiveAxis(0, "10.0/020.0");
+    t.Given.RPrime = stress_text::ParseRegimeIndex("2.25");
+  });
+  e.Tensor().GiveAxis(0, "33/044");
   e.TensorNoChange(false);
   d.sheet.TabDriverPart().TransferShearSettings(-4);
-  EXPECT_EQ(e.Tensor().FieldText(1), "33/044");
+  EXPECT_EQ(e.Tensor().AxisText(0), "33/044");
   EXPECT_EQ(d.sheet.Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Tag(), "10.000/020.000");
   EXPECT_FLOAT_EQ(d.sheet.StressControls().CurrentRPrime(), 2.25f);
   EXPECT_TRUE(e.TensorNoChange());
   EXPECT_TRUE(d.sheet.TabDriverPart().ShearSettingsTransferred());
   d.sheet.TabDriverPart().TransferShearSettings(1);
-  EXPECT_NE(e.Tensor().FieldText(1), "33/044");
+  EXPECT_NE(e.Tensor().AxisText(0), "33/044");
 }
 
 TEST(TabDriver, StoredLinesOfOptimisationRuns) {
@@ -785,13 +790,14 @@ TEST(TabDriver, AnIncompleteTensorIsReplaced) {
   ScopedDecimalSeparator dot(".");
   Driver d;
   d.sheet.Lifecycle().FilePathName(d.DataFile());
-  // No stored tensor: the default tensor, all eleven slots.
-  d.sheet.CurrentTensor(5, "");
+  // No stored tensor: the default tensor, every field.
+  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) {
+    t.Given.Magnitude[1] = stress_text::ParseMagnitude("");
+  });
   d.sheet.TabDriverPart().TransferStressTensor();
-  // (The spare field 10 is kept by none.)
-  const std::array<std::string, 12> defaults = {"", "90.0/000.0", "00.0/000.0", "00.0/090.0", "100", "60.4", "10",
-                                                "0", "0.10", "0.50", "", "0.50"};
-  for (int i = 1; i <= 11; ++i) EXPECT_EQ(d.sheet.CurrentTensor().FieldText(i), defaults[static_cast<std::size_t>(i)]) << i;
+  const TensorTexts defaults{
+      {"90.0/000.0", "00.0/000.0", "00.0/090.0"}, {"100", "60.4", "10"}, "0", "0.10", "0.50", "0.50"};
+  EXPECT_EQ(TextsOf(d.sheet.CurrentTensor()), defaults);
   // A stored tensor: the last line of the file.
   d.FillFaults();
   d.Show(6);
@@ -802,14 +808,16 @@ TEST(TabDriver, AnIncompleteTensorIsReplaced) {
   mOrvaneSolutionFile::LastTensor(mOrvaneSolutionFile::SolutionFilePath(d.DataFile()), last);
   GivenStressTensor stored;
   stored.GiveTensor(last);
-  d.sheet.CurrentTensor(9, "");
+  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) { t.Given.R = stress_text::ParseRatio(""); });
   d.sheet.TabDriverPart().TransferStressTensor();
   // Every field as stored but R', which follows the axes and R (AStoredTensorTakesTheRPrimeOfItsR).
-  for (int i = 1; i <= 9; ++i) EXPECT_EQ(d.sheet.CurrentTensor().FieldText(i), stored.FieldText(i)) << i;
-  // Slots 10 and 11 alone do not count.
-  d.sheet.CurrentTensor(11, "");
+  TensorTexts expected = TextsOf(stored);
+  expected.RPrime = d.sheet.CurrentTensor().RPrimeText();
+  EXPECT_EQ(TextsOf(d.sheet.CurrentTensor()), expected);
+  // R' alone does not count.
+  d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) { t.Given.RPrime = stress_text::ParseRegimeIndex(""); });
   d.sheet.TabDriverPart().TransferStressTensor();
-  EXPECT_TRUE(d.sheet.CurrentTensor().FieldText(11).empty());
+  EXPECT_TRUE(d.sheet.CurrentTensor().RPrimeText().empty());
 }
 
 // A tensor read back from the stress-solution file: its line carries the fixed R' of its regime,
@@ -831,10 +839,10 @@ TEST(TabDriver, AStoredTensorTakesTheRPrimeOfItsR) {
     ASSERT_TRUE(mOrvaneSolutionFile::AppendLine(
         path, std::string("Optimisation F1 : n=25   <") + c.axes + "  " + c.r + "  0.20> 12.3", "", error))
         << error;
-    d.sheet.CurrentTensor(9, "");
+    d.sheet.CurrentTensorValue().Edit([&](GivenStressTensor& t) { t.Given.R = stress_text::ParseRatio(""); });
     d.sheet.TabDriverPart().TransferStressTensor();
-    EXPECT_EQ(d.sheet.CurrentTensor().FieldText(9), c.r) << c.axes;
-    EXPECT_EQ(d.sheet.CurrentTensor().FieldText(11), c.rPrime) << c.axes;
+    EXPECT_EQ(d.sheet.CurrentTensor().RText(), c.r) << c.axes;
+    EXPECT_EQ(d.sheet.CurrentTensor().RPrimeText(), c.rPrime) << c.axes;
   }
 }
 

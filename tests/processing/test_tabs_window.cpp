@@ -3,6 +3,7 @@
 // the data worksheet, the stress tensor of the optimisation tab typed and dragged; and the tab
 // with its stress controls opened under the Qt backend.
 #include <gtest/gtest.h>
+#include "support/TensorTexts.h"
 
 #include <QRect>
 #include <QWidget>
@@ -97,12 +98,12 @@ TEST_F(TabsWindow, WalkingTheTabsAndBackToTheDataWorksheet) {
     if (tab == 5) {
       EXPECT_EQ(ps->ActiveTitle(), "Dieder Results");
       EXPECT_FALSE(grid.TextMatrix(grid.FixedRows(), 15).empty());
-      EXPECT_FALSE(ps->DiederEngine().StressParameter(1).empty());
+      EXPECT_FALSE(TextsOf(ps->DiederEngine().Solution()).Axes[0].empty());
     }
     if (tab == 6) {
       // The right dihedron's tensor was handed on and reached the engine and the controls.
-      EXPECT_EQ(ps->CurrentTensor().FieldText(1), ps->DiederEngine().StressParameter(1));
-      EXPECT_EQ(Box("txtShearSigmaOrient", 1).Tag().substr(0, 2), ps->CurrentTensor().FieldText(1).substr(0, 2));
+      EXPECT_EQ(ps->CurrentTensor().AxisText(0), TextsOf(ps->DiederEngine().Solution()).Axes[0]);
+      EXPECT_EQ(Box("txtShearSigmaOrient", 1).Tag().substr(0, 2), ps->CurrentTensor().AxisText(0).substr(0, 2));
       EXPECT_TRUE(ps->Ctl<forms::Menu>("mnuFileExportResults").Visible());
     }
   }
@@ -163,10 +164,10 @@ TEST_F(TabsWindow, TypingAndDraggingTheStressTensor) {
   EXPECT_EQ(s1.Text(), "46/123");
   EXPECT_FALSE(ps->Ctl<forms::CommandButton>("cmdRotOptim_ApplyTensor").Visible());
   const auto& t = ps->CurrentTensor();
-  EXPECT_NEAR(Angle(t.FieldText(1), "46/123"), 0.0f, 0.01f);
-  EXPECT_NEAR(Angle(t.FieldText(1), t.FieldText(2)), 90.0f, 0.01f);
-  EXPECT_NEAR(Angle(t.FieldText(2), t.FieldText(3)), 90.0f, 0.01f);
-  EXPECT_EQ(Box("txtShearSigmaOrient", 2).Tag(), t.FieldText(2));
+  EXPECT_NEAR(Angle(t.AxisText(0), "46/123"), 0.0f, 0.01f);
+  EXPECT_NEAR(Angle(t.AxisText(0), t.AxisText(1)), 90.0f, 0.01f);
+  EXPECT_NEAR(Angle(t.AxisText(1), t.AxisText(2)), 90.0f, 0.01f);
+  EXPECT_EQ(Box("txtShearSigmaOrient", 2).Tag(), t.AxisText(1));
 
   // Magnitudes: S1 100, S2 50, S3 0, R 0.5; S3 typed 60 becomes 50, Phi 0.50, S2 75.
   TypeEnter(Box("txtShearSigmaMag", 1), "100");
@@ -179,7 +180,7 @@ TEST_F(TabsWindow, TypingAndDraggingTheStressTensor) {
   EXPECT_EQ(Box("txtShearPhiValue", 1).Text(), "0.50");
   EXPECT_EQ(ps->Ctl<forms::ScrollBar>("hscShearPhi", 0).Value(), 50);
   EXPECT_EQ(Box("txtShearSigmaMag", 2).Text(), "75");
-  EXPECT_EQ(t.FieldText(5), "75");
+  EXPECT_EQ(t.MagnitudeText(1), "75");
   // Each stored change appended its lines (automatic update is on for the small sample).
   EXPECT_GT(SolutionLines(), before);
 
@@ -190,8 +191,8 @@ TEST_F(TabsWindow, TypingAndDraggingTheStressTensor) {
   rPrime.UserScrollTo(250);
   EXPECT_EQ(Box("txtShearRPrimeValue").Text(), "2.50");
   EXPECT_NEAR(mOrvaneMain::SingleFromString(Box("txtShearRvalue").Text()), 0.5f, 1e-6f);
-  EXPECT_GT(Plunge(t.FieldText(3)), Plunge(t.FieldText(1)));
-  EXPECT_GT(Plunge(t.FieldText(3)), Plunge(t.FieldText(2)));
+  EXPECT_GT(Plunge(t.AxisText(2)), Plunge(t.AxisText(0)));
+  EXPECT_GT(Plunge(t.AxisText(2)), Plunge(t.AxisText(1)));
   EXPECT_EQ(SolutionLines(), lines);  // the R' controls never store
   EXPECT_EQ(ps->Ctl<forms::Menu>("mnuOptimize").Visible(), true);
 

@@ -129,7 +129,7 @@ TEST_F(Sheet, PastedStressParametersFillTheAxesAndR) {
     sheet.Ctl<forms::Menu>("mnuEditPasteStressParameters").UserClick();
     EXPECT_EQ(box.Count(), 0);
     EXPECT_EQ(Box("txtShearSigmaOrient", 1).Text(), c.s1);
-    EXPECT_EQ(sheet.CurrentTensor().FieldText(1).substr(0, 2), std::string(c.s1).substr(0, 2));
+    EXPECT_EQ(sheet.CurrentTensor().AxisText(0).substr(0, 2), std::string(c.s1).substr(0, 2));
     if (c.s2) {
       EXPECT_EQ(Box("txtShearSigmaOrient", 2).Text(), c.s2);
     }
@@ -137,7 +137,7 @@ TEST_F(Sheet, PastedStressParametersFillTheAxesAndR) {
       EXPECT_EQ(Box("txtShearSigmaOrient", 3).Text(), c.s3);
     }
     EXPECT_EQ(Box("txtShearRvalue").Text(), c.r ? c.r : r);
-    EXPECT_EQ(sheet.CurrentTensor().FieldText(9), c.r ? c.r : r);
+    EXPECT_EQ(sheet.CurrentTensor().RText(), c.r ? c.r : r);
   }
 }
 
@@ -159,7 +159,7 @@ TEST_F(Sheet, APastedRIsAppliedAsATypedOne) {
     Box("txtShearRvalue").UserKeyPress(13);
     const std::string typedS2 = Box("txtShearSigmaMag", 2).Text();
     const GivenStressTensor typed = sheet.CurrentTensor();
-    const std::string typedEngine = sheet.ShearEngine().StressParameter(5);
+    const std::string typedEngine = sheet.ShearEngine().Tensor().MagnitudeText(1);
 
     Box("txtShearRvalue").Text("0,50");
     Box("txtShearRvalue").UserKeyPress(13);
@@ -167,10 +167,10 @@ TEST_F(Sheet, APastedRIsAppliedAsATypedOne) {
     clipboard.SetText(std::string("90\t000\t00\t090\t00\t000\t") + r);
     sheet.Ctl<forms::Menu>("mnuEditPasteStressParameters").Click();
     EXPECT_EQ(Box("txtShearSigmaMag", 2).Text(), typedS2);
-    EXPECT_EQ(sheet.CurrentTensor().FieldText(5), typed.FieldText(5));
-    EXPECT_EQ(sheet.CurrentTensor().FieldText(9), typed.FieldText(9));
-    EXPECT_EQ(sheet.CurrentTensor().FieldText(11), typed.FieldText(11));
-    EXPECT_EQ(sheet.ShearEngine().StressParameter(5), typedEngine);
+    EXPECT_EQ(sheet.CurrentTensor().MagnitudeText(1), typed.MagnitudeText(1));
+    EXPECT_EQ(sheet.CurrentTensor().RText(), typed.RText());
+    EXPECT_EQ(sheet.CurrentTensor().RPrimeText(), typed.RPrimeText());
+    EXPECT_EQ(sheet.ShearEngine().Tensor().MagnitudeText(1), typedEngine);
   }
 }
 
@@ -236,9 +236,9 @@ TEST_F(Sheet, EveryOptimisationLeavesItsAxesInTheCurrentTensorAndTheMohrTabDrawn
   cProcessingShearInterface& e = sheet.ShearEngine();
   cProcessingMohrInterface& m = sheet.MohrEngine();
   sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 0).UserClick();
-  for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(sheet.CurrentTensor().FieldText(i), e.StressParameter(i)) << i;
-    EXPECT_EQ(m.StressParameter(i), e.StressParameter(i)) << i;
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(sheet.CurrentTensor().AxisText(k), e.Tensor().AxisText(k)) << k;
+    EXPECT_EQ(stress_text::Axis(m.Tensor().Axes[k], 0), e.Tensor().AxisText(k)) << k;
   }
   auto& mohr = sheet.Ctl<forms::PictureBox>("pctMohr");
   auto& net = sheet.Ctl<forms::PictureBox>("pctShearStereonet", 2);
