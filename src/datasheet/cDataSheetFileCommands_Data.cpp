@@ -20,7 +20,6 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/StatusBar.h"
-#include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/Beep.h"
@@ -267,16 +266,16 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     const std::string id = grid.TextMatrix(row, colId);
     ws_.CaptionFrames(id, "Data Row " + std::to_string(row - grid.FixedRows() + 1) + " (Id= " + id + ") / " +
                               grid.TextMatrix(1, grid.Col()) + " " + grid.TextMatrix(2, grid.Col()));
-    ws_.FormulaBox().Text(grid.TextMatrix(3, colId));
+    ws_.FormulaText(grid.TextMatrix(3, colId));
     ws_.RefreshRowNet(3);
     // The spinner holds the declination west positive, as its text reads ("5W" is 5).
-    ws_.DeclinationSpinner(-sub_.MagneticDeclination(ws_.PropertyBox(6).Text()));
+    ws_.DeclinationSpinner(-sub_.MagneticDeclination(ws_.SiteProperty(6)));
   }
   ws_.GridController()->RowNeedsValidation(true);
 
   // A DOS-era file whose data format was lost.
   std::string format = ws_.DefaultValues(2);
-  if (ext == ".DAT" && ws_.PropertyBox(15).Text().empty()) {
+  if (ext == ".DAT" && ws_.SiteProperty(15).empty()) {
     const int answer = Services::MsgBox("Data format is undefined or has been lost !\nUse default data format (" +
                                             format + ") ?",
                                         vb::vbYesNo, "Error during data import");
@@ -295,15 +294,13 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
       }
     }
     if (format.empty()) {
-      ws_.MessageLine().ForeColor(0xFF);
-      ws_.MessageLine().Text("Data formats undefined !");
+      ws_.ShowMessage("Data formats undefined !", 0xFF);
     } else {
       for (int r = grid.FixedRows(); r <= ws_.LastDataRow(); ++r) {
         if (grid.TextMatrix(r, colFormat) != "0") continue;
         grid.TextMatrix(r, colFormat, format);
         grid.Row(r);
-        bool changed = true;
-        ws_.GridController()->DataFormatConversion(grid, r, colFormat, format, format, ws_.EditorBox(), changed);
+        ws_.RewriteRowInFormat(r, format);
       }
     }
   }
@@ -329,13 +326,13 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     }
     if (ws_.ValidationCancelled()) {
       // The rows stay as read; the ones not reached are validated when next asked.
-      ws_.MessageLine().Text("Data validation cancelled");
+      ws_.ShowMessage("Data validation cancelled");
     } else if (!valid) {
       Services::beep().Sound();
-      ws_.MessageLine().Text(kInvalidRemaining);
+      ws_.ShowMessage(kInvalidRemaining);
       Services::MsgBox(ws_.InvalidDataMessage(), vb::vbInformation, "Data Validation");
     } else {
-      ws_.MessageLine().Text("All data validated");
+      ws_.ShowMessage("All data validated");
     }
     grid.Row(std::min(firstNewRow, ws_.LastDataRow()));
   }
@@ -367,7 +364,7 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
 bool cDataSheetFileCommands::SaveData(const std::string& strFileName) {
   Hourglass busy;
   SiteProperties props{};
-  for (int i = 0; i < 16; ++i) props[static_cast<size_t>(i)] = ws_.PropertyBox(i).Text();
+  for (int i = 0; i < 16; ++i) props[static_cast<size_t>(i)] = ws_.SiteProperty(i);
   cDataSheetFileIO& io = *io_;
   for (int i = 0; i < 100; ++i) {
     io.PrimaryNodeLabel(i, ws_.ProcessingState().PrimaryNodeLabel(i));

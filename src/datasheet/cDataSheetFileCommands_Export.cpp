@@ -13,7 +13,6 @@
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingTab.h"
@@ -65,7 +64,7 @@ std::string IdWithout(const std::string& id) {
 
 void cDataSheetFileCommands::ExportSelection(cDataSheetFileCommandsLink& eDataSheet, bool bResults, int RotIndex) {
   // 1. Site values (the project code stays the new worksheet's own).
-  for (int i = 1; i <= 15; ++i) eDataSheet.PropertyBox(i).Text(ws_.PropertyBox(i).Text());
+  for (int i = 1; i <= 15; ++i) eDataSheet.SiteProperty(i, ws_.SiteProperty(i));
 
   frmOrvaneProcessingSheet& ps = ws_.ProcessingState().Ensure();
   const Grid& source = ps.Ctl<Grid>("DataNew");
@@ -84,7 +83,7 @@ void cDataSheetFileCommands::ExportSelection(cDataSheetFileCommandsLink& eDataSh
   // 3. The new worksheet's first grid focus keeps its first row's identifier.
   eDataSheet.MarkExported();
   // 4. The declination of the source's magnetic north (east positive).
-  const std::string& north = ws_.PropertyBox(6).Text();
+  const std::string north = ws_.SiteProperty(6);
   const int declination = north.empty() ? 0 : cOrvaneSub().MagneticDeclination(north);
 
   // 5. The selected rows.

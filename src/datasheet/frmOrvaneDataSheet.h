@@ -226,7 +226,7 @@ class frmOrvaneDataSheet : public forms::Form,
   // --- state (the fields are private below) ---------------------------------------------------
   // The grid controller (none before the load) and the Change Format dialog.
   cFlexGridInterface* FlexGridInterface() const { return oFlexGridInterface.get(); }
-  frmDialog_DataFormatConversion* FormatConversionDialog() const override {
+  frmDialog_DataFormatConversion* FormatConversionDialog() const {
     return fDialog_DataFormatConversion.get();
   }
   // A new worksheet that holds no data read from a file yet.
@@ -501,6 +501,12 @@ class frmOrvaneDataSheet : public forms::Form,
   forms::TextBox& FormulaBox() override;
   forms::TextBox& EditorBox() override;
   forms::TextBox& PropertyBox(int i) override;
+  std::string FormulaText() const override;
+  void FormulaText(const std::string& text) override;
+  void UndoFormulaEdit() override;
+  void EditorText(const std::string& text) override;
+  void SiteProperty(int i, const std::string& text) override;
+  void UndoSitePropertyEdit(int i) override;
   bool GridHasFocus() const override { return bfgDataHasFocus; }
   bool FormulaHasFocus() const override { return bTxtFormulaHasFocus; }
   bool EditorHasFocus() const override { return bTxtEditHasFocus; }
@@ -520,13 +526,17 @@ class frmOrvaneDataSheet : public forms::Form,
   void MarkDataModified() override;
   bool RowValidationOn() const override { return bDataValidation; }
   void ShowMessage(const std::string& text) override;
+  void ShowMessage(const std::string& text, int colour) override;
   void RefreshGlobalNet() override { oFlexGridInterface_RefreshNet2(); }
   void RefreshActiveRow(int row) override;
   // What the Data commands and the compiler's answers ask of the worksheet.
   cFlexGridInterface* GridController() const override { return oFlexGridInterface.get(); }
-  forms::TextBox& MessageLine() override;
   void SwitchRowValidationOn() override { mnuEditDataValidation_Click(); }
   void CancelValidationAt(int row) override;
+  void CompileRowFrom(int row, int column) override;
+  void CommitCellEdit() override;
+  void RewriteRowInFormat(int row, const std::string& format) override;
+  void ShowFormatConversion(const std::string& caption) override;
   void WithSelectionEventsHeld(const std::function<void()>& what) override;
   void DescribeCell(const std::string& format, const std::string& type, int col) override;
   void ShowCellDescription() override;

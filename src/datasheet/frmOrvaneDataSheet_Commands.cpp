@@ -80,3 +80,11 @@ void frmOrvaneDataSheet::mnuFilePrint_Click() {
   // the copies of the one job; a failure while printing is ignored.
   Services::printer().PrintForm(*this);
 }
+
+void frmOrvaneDataSheet::ShowFormatConversion(const std::string& caption) {
+  frmDialog_DataFormatConversion& dlg = *fDialog_DataFormatConversion;
+  dlg.DataFormat = DefaultValues(2);
+  dlg.Caption(caption);
+  if (dlg.IsLoaded()) dlg.UnloadForm();
+  dlg.Show(vbModeless);
+}

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "datasheet/cDataSheetProcessingLink.h"
+#include "datasheet/DataGridColumns.h"
 #include "datasheet/DataSheetLayout.h"
 #include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cStereoDataSheet.h"
@@ -28,6 +29,12 @@ Grid& frmOrvaneDataSheet::DataGrid() { return fgData(); }
 TextBox& frmOrvaneDataSheet::FormulaBox() { return txtFormula(); }
 TextBox& frmOrvaneDataSheet::EditorBox() { return txtEdit(); }
 TextBox& frmOrvaneDataSheet::PropertyBox(int i) { return txtProperties(i); }
+std::string frmOrvaneDataSheet::FormulaText() const { return txtFormula().Text(); }
+void frmOrvaneDataSheet::FormulaText(const std::string& text) { txtFormula().Text(text); }
+void frmOrvaneDataSheet::UndoFormulaEdit() { txtFormula().Undo(); }
+void frmOrvaneDataSheet::EditorText(const std::string& text) { txtEdit().Text(text); }
+void frmOrvaneDataSheet::SiteProperty(int i, const std::string& text) { txtProperties(i).Text(text); }
+void frmOrvaneDataSheet::UndoSitePropertyEdit(int i) { txtProperties(i).Undo(); }
 
 bool frmOrvaneDataSheet::PropertyHasFocus(int i) const {
   return bTxtPropertiesHasFocus.at(static_cast<std::size_t>(i));
@@ -69,16 +76,36 @@ void frmOrvaneDataSheet::ExtendSelectionTo(int row) {
 
 void frmOrvaneDataSheet::ShowMessage(const std::string& text) { txtMsg().Text(text); }
 
+void frmOrvaneDataSheet::ShowMessage(const std::string& text, int colour) {
+  txtMsg().Text(text);
+  txtMsg().ForeColor(colour);
+}
+
 void frmOrvaneDataSheet::RefreshActiveRow(int row) {
   RefreshFormula();
   oFlexGridInterface_RefreshNet1(row);
 }
 
-TextBox& frmOrvaneDataSheet::MessageLine() { return txtMsg(); }
-
 void frmOrvaneDataSheet::CancelValidationAt(int row) {
   lngCancelledRow = row;
   bStopValidation = true;
+}
+
+void frmOrvaneDataSheet::CommitCellEdit() {
+  if (!txtEdit().Visible()) return;
+  fgData().Text(txtEdit().Text());
+  fgData().SetFocus();
+}
+
+void frmOrvaneDataSheet::RewriteRowInFormat(int row, const std::string& format) {
+  bool changed = true;
+  oFlexGridInterface->DataFormatConversion(fgData(), row, DataGridColumns::colFormat, format, format, txtEdit(),
+                                           changed);
+}
+
+void frmOrvaneDataSheet::CompileRowFrom(int row, int column) {
+  bool force = true;
+  oFlexGridInterface->RowIsValid(fgData(), row, column, txtMsg(), force);
 }
 
 void frmOrvaneDataSheet::WithSelectionEventsHeld(const std::function<void()>& what) {
