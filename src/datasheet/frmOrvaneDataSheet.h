@@ -498,9 +498,12 @@ class frmOrvaneDataSheet : public forms::Form,
   void UnloadNetDialogs() override;
   // What the undo record and the Edit commands ask of the worksheet.
   forms::Grid& DataGrid() override;
-  forms::TextBox& FormulaBox() override;
-  forms::TextBox& EditorBox() override;
-  forms::TextBox& PropertyBox(int i) override;
+  std::string BoxText(DataSheetBox box) const override;
+  void BoxText(DataSheetBox box, const std::string& text) override;
+  std::string SelectedText(DataSheetBox box) const override;
+  void ReplaceSelectedText(DataSheetBox box, const std::string& text) override;
+  // The text box the Edit commands mean by box.
+  forms::TextBox& Box(DataSheetBox box) const;
   std::string FormulaText() const override;
   void FormulaText(const std::string& text) override;
   void UndoFormulaEdit() override;

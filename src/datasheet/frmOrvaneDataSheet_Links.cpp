@@ -26,9 +26,18 @@
 using namespace forms;
 
 Grid& frmOrvaneDataSheet::DataGrid() { return fgData(); }
-TextBox& frmOrvaneDataSheet::FormulaBox() { return txtFormula(); }
-TextBox& frmOrvaneDataSheet::EditorBox() { return txtEdit(); }
-TextBox& frmOrvaneDataSheet::PropertyBox(int i) { return txtProperties(i); }
+TextBox& frmOrvaneDataSheet::Box(DataSheetBox box) const {
+  switch (box.kind) {
+    case DataSheetBox::Kind::Formula: return txtFormula();
+    case DataSheetBox::Kind::Editor: return txtEdit();
+    case DataSheetBox::Kind::Property: break;
+  }
+  return txtProperties(box.property);
+}
+std::string frmOrvaneDataSheet::BoxText(DataSheetBox box) const { return Box(box).Text(); }
+void frmOrvaneDataSheet::BoxText(DataSheetBox box, const std::string& text) { Box(box).Text(text); }
+std::string frmOrvaneDataSheet::SelectedText(DataSheetBox box) const { return Box(box).SelText(); }
+void frmOrvaneDataSheet::ReplaceSelectedText(DataSheetBox box, const std::string& text) { Box(box).SelText(text); }
 std::string frmOrvaneDataSheet::FormulaText() const { return txtFormula().Text(); }
 void frmOrvaneDataSheet::FormulaText(const std::string& text) { txtFormula().Text(text); }
 void frmOrvaneDataSheet::UndoFormulaEdit() { txtFormula().Undo(); }

@@ -59,9 +59,19 @@ class FakeSheet : public cDataSheetUndoLink, public cDataSheetClipboardLink {
 
   forms::Grid& DataGrid() override { return grid; }
   int LastDataRow() const override { return kLast; }
-  forms::TextBox& FormulaBox() override { return formula; }
-  forms::TextBox& EditorBox() override { return editor; }
-  forms::TextBox& PropertyBox(int i) override { return properties.at(static_cast<std::size_t>(i)); }
+  forms::TextBox& Box(DataSheetBox box) {
+    switch (box.kind) {
+      case DataSheetBox::Kind::Formula: return formula;
+      case DataSheetBox::Kind::Editor: return editor;
+      case DataSheetBox::Kind::Property: break;
+    }
+    return properties.at(static_cast<std::size_t>(box.property));
+  }
+  const forms::TextBox& Box(DataSheetBox box) const { return const_cast<FakeSheet*>(this)->Box(box); }
+  std::string BoxText(DataSheetBox box) const override { return Box(box).Text(); }
+  void BoxText(DataSheetBox box, const std::string& text) override { Box(box).Text(text); }
+  std::string SelectedText(DataSheetBox box) const override { return Box(box).SelText(); }
+  void ReplaceSelectedText(DataSheetBox box, const std::string& text) override { Box(box).SelText(text); }
   std::string FormulaText() const override { return formula.Text(); }
   void FormulaText(const std::string& text) override { formula.Text(text); }
   void UndoFormulaEdit() override { formula.Undo(); }
