@@ -9,6 +9,7 @@
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cDataSheetFile.h"
 #include "datasheet/cDataSheetFrameLink.h"
+#include "datasheet/cDataSheetProcessingState.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmDialog_NonComptaibleDataFormat.h"
 #include "datasheet/cDataSheetUndo.h"
@@ -23,8 +24,6 @@
 #include "platform/services/Services.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
-#include "processing/cProcessingSolutionsLink.h"
-#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
 using namespace DataGridColumns;
@@ -302,10 +301,7 @@ void cDataSheetFileCommands::QueryUnload(int& Cancel) {
   // One question for the one file: the processing worksheet's changes (indexes, subset
   // selection, solutions) are saved or dropped with the data; it closes with this worksheet as
   // its owner and asks nothing.
-  frmOrvaneProcessingSheet* ps = ws_.ProcessingSheet();
-  if (ps && !ps->IsLoaded()) ps = nullptr;
-  const bool processingChanged =
-      ps && (ps->IndexChanged() || ps->SubsetTree().SelectionModified() || ps->Solutions().Modified());
+  const bool processingChanged = ws_.ProcessingState().ChangedSinceSave();
   const bool dataChanged = ws_.GridController() && ws_.GridController()->DataModifiedSinceLastSave();
   if (!dataChanged && !processingChanged) return;
   const int answer = Services::MsgBox("Data has been modified, save file ?",
@@ -316,7 +312,7 @@ void cDataSheetFileCommands::QueryUnload(int& Cancel) {
   }
   // No: the processing worksheet, closed with this one as its owner, asks nothing either.
   if (answer != vb::vbYes) return;
-  if (processingChanged) ps->Lifecycle().WriteIndexesToDataSheet();
+  if (processingChanged) ws_.ProcessingState().WriteIndexesBack();
   const bool saved = (ws_.FileState().NoFileOfItsOwn() || !HasWriter(ws_.FileState().Path())) ? FileSaveAs()
                                                                       : SaveData(ws_.FileState().Path());
   // A save that wrote nothing keeps the worksheet open and modified.

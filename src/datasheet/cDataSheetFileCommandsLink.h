@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/services/LongRun.h"
+#include "processing/SolutionRecord.h"
 
 struct StereoOptionValues;
 class cDataSheetFile;
@@ -16,7 +17,6 @@ class cDataSheetFrameLink;
 class cDataSheetProcessingState;
 class cDataSheetUndo;
 class cFlexGridInterface;
-class frmOrvaneProcessingSheet;
 namespace forms {
 class Grid;
 }  // namespace forms
@@ -106,14 +106,10 @@ class cDataSheetFileCommandsLink {
   virtual void ShowUndoItem() = 0;
 
   // --- the processing side --------------------------------------------------------------------
-  virtual frmOrvaneProcessingSheet* ProcessingSheet() const = 0;
   virtual cDataSheetProcessingState& ProcessingState() = 0;
   // The worksheet was filled by an export from a processing selection.
   virtual void MarkExported() = 0;
-  virtual void TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
-                                 const std::vector<std::string>& SolutionParameters,
-                                 const std::vector<std::string>& SolutionSubsets,
-                                 const std::vector<std::string>& SolutionComment,
-                                 const std::vector<std::string>& SolutionInitData,
-                                 const std::vector<std::string>& SolutionProcessParam) = 0;
+  // The processing worksheet made when there is none, its solutions replaced by solutions
+  // (record 0, the current solution, first; none leaves no named solution).
+  virtual void TransferSolutions(const std::vector<SolutionRecord>& solutions) = 0;
 };

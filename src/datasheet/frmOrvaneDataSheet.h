@@ -128,7 +128,7 @@ class frmOrvaneDataSheet : public forms::Form,
 
   // The processing worksheet (made, hidden, with the worksheet) and what this worksheet holds for
   // it: the node properties of the subset tree, the options it reads.
-  frmOrvaneProcessingSheet* ProcessingSheet() const override { return processing_.Sheet(); }
+  frmOrvaneProcessingSheet* ProcessingSheet() const { return processing_.Sheet(); }
   const cDataSheetProcessingState& ProcessingState() const { return processing_; }
   cDataSheetProcessingState& ProcessingState() override { return processing_; }
 
@@ -484,12 +484,7 @@ class frmOrvaneDataSheet : public forms::Form,
   // tool tips say what it waits for.
   void ProcessingCommandEnabled(bool enabled) override;
   // The solutions 0..intSolutions into this worksheet's processing worksheet and its solution box.
-  void TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
-                         const std::vector<std::string>& SolutionParameters,
-                         const std::vector<std::string>& SolutionSubsets,
-                         const std::vector<std::string>& SolutionComment,
-                         const std::vector<std::string>& SolutionInitData,
-                         const std::vector<std::string>& SolutionProcessParam) override;
+  void TransferSolutions(const std::vector<SolutionRecord>& solutions) override;
   void RepositionLoadedFormsOnTop() override;
   void fDialog_GraphicOptions_OK() override;
   void fDialog_GraphicOptions_FormUnloaded() override;
