@@ -29,7 +29,7 @@ cDataSheetProcessingState::~cDataSheetProcessingState() { Release(); }
 void cDataSheetProcessingState::Create() {
   if (!link_) link_ = ws_.MakeProcessingLink();
   // A child window of the same frame, whose menus it shows while it is active.
-  sheet_ = std::make_unique<frmOrvaneProcessingSheet>(ws_.MdiFrame());
+  sheet_ = ws_.MakeProcessingSheet();
   sheet_->Lifecycle().DataSheet(link_.get());
   sheet_->Lifecycle().MirrorRecentFiles();
   // The tree's labels are written from the first transfer on: the option comes first.

@@ -543,7 +543,7 @@ class frmOrvaneDataSheet : public forms::Form,
   void FocusGridIfShown() override;
   // What the processing side asks of the worksheet.
   std::unique_ptr<cDataSheetProcessingLink> MakeProcessingLink() override;
-  forms::Form* MdiFrame() const override { return MDIParent(); }
+  std::unique_ptr<frmOrvaneProcessingSheet> MakeProcessingSheet() const override;
   const std::string& WorksheetTag() const override { return Tag(); }
   const std::string& WorksheetCaption() const override { return Caption(); }
   int WorksheetWindowState() const override { return WindowState(); }
@@ -575,7 +575,9 @@ class frmOrvaneDataSheet : public forms::Form,
   bool Initializing() const override { return bInitializing; }
   forms::PictureBox& NetBox(int net) override { return net == 1 ? pctNet1() : pctNet2(); }
   forms::Frame& StereonetFrame() override { return fraStereonets(); }
-  forms::ProgressBar& DataProgress() override { return pgbDataProgress(); }
+  void ShowRowProgress(int first, int last) override;
+  void RowProgress(int row) override;
+  void HideRowProgress() override;
   void FocusNetBox(int net) override;
   void ShowGraphicsPopup() override;
   void StereonetsCommandChecked(bool checked) override;

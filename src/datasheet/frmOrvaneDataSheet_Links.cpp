@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "datasheet/cDataSheetProcessingLink.h"
+#include "processing/frmOrvaneProcessingSheet.h"
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/DataSheetLayout.h"
 #include "datasheet/cFlexGridInitialize.h"
@@ -16,6 +17,7 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/ProgressBar.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/StatusBar.h"
@@ -149,6 +151,10 @@ std::unique_ptr<cDataSheetProcessingLink> frmOrvaneDataSheet::MakeProcessingLink
   return std::make_unique<cDataSheetProcessingLink>(*this);
 }
 
+std::unique_ptr<frmOrvaneProcessingSheet> frmOrvaneDataSheet::MakeProcessingSheet() const {
+  return std::make_unique<frmOrvaneProcessingSheet>(MDIParent());
+}
+
 void frmOrvaneDataSheet::PlaceOver(forms::Form& other) const { other.Move(Left(), Top(), Width(), Height()); }
 
 
@@ -251,3 +257,15 @@ std::vector<cDataSheetNets*> frmOrvaneDataSheet::OpenWorksheetNets() {
       if (auto* ds = dynamic_cast<frmOrvaneDataSheet*>(f)) out.push_back(&ds->nets_);
   return out;
 }
+
+void frmOrvaneDataSheet::ShowRowProgress(int first, int last) {
+  ProgressBar& bar = pgbDataProgress();
+  bar.Min(0);
+  bar.Max(static_cast<float>(last));
+  bar.Min(static_cast<float>(first));
+  bar.Visible(true);
+}
+
+void frmOrvaneDataSheet::RowProgress(int row) { pgbDataProgress().Value(static_cast<float>(row)); }
+
+void frmOrvaneDataSheet::HideRowProgress() { pgbDataProgress().Visible(false); }
