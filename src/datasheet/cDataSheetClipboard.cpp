@@ -9,7 +9,6 @@
 #include <string>
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/TextBox.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/Services.h"
 
@@ -137,17 +136,18 @@ std::string Separated(std::string text) {
 }  // namespace
 
 namespace {
-// The box named by the clipboard's active control ("Properties n", "Formula", "Edit"); nullptr for another.
-TextBox* NamedBox(cDataSheetClipboardLink& ws, const std::string& name) {
+// The box named by the clipboard's active control ("Properties n", "Formula", "Edit"); none for
+// another.
+std::optional<DataSheetBox> NamedBox(const std::string& name) {
   static const std::string props = "Properties ";
   if (name.rfind(props, 0) == 0) {
     const std::optional<int> i = mDataModelText::LeadingInteger(name.substr(props.size()));
-    if (i && *i >= 0 && *i <= 15) return &ws.PropertyBox(*i);
-    return nullptr;
+    if (i && *i >= 0 && *i <= 15) return DataSheetBox::Property(*i);
+    return std::nullopt;
   }
-  if (name == "Formula") return &ws.FormulaBox();
-  if (name == "Edit") return &ws.EditorBox();
-  return nullptr;
+  if (name == "Formula") return DataSheetBox::Formula();
+  if (name == "Edit") return DataSheetBox::Editor();
+  return std::nullopt;
 }
 }  // namespace
 
@@ -163,13 +163,13 @@ void cDataSheetClipboard::Copy() {
   } else if (ws_.GridHasFocus()) {
     CopySelection();
   } else if (ws_.FormulaHasFocus()) {
-    putText(ws_.FormulaBox().SelText());
+    putText(ws_.SelectedText(DataSheetBox::Formula()));
   } else if (ws_.EditorHasFocus()) {
-    putText(ws_.EditorBox().SelText());
+    putText(ws_.SelectedText(DataSheetBox::Editor()));
   } else {
     for (int i = 0; i <= 15; ++i)
       if (ws_.PropertyHasFocus(i)) {
-        putText(ws_.PropertyBox(i).SelText());
+        putText(ws_.SelectedText(DataSheetBox::Property(i)));
         break;
       }
   }
@@ -183,13 +183,13 @@ void cDataSheetClipboard::Cut() {
   } else if (ws_.GridHasFocus()) {
     CutSelection();
   } else if (ws_.FormulaHasFocus()) {
-    clip.SetText(ws_.FormulaBox().SelText());
-    ws_.FormulaBox().SelText("");
+    clip.SetText(ws_.SelectedText(DataSheetBox::Formula()));
+    ws_.ReplaceSelectedText(DataSheetBox::Formula(), "");
   } else {
     for (int i = 1; i <= 15; ++i)
       if (ws_.PropertyHasFocus(i)) {
-        clip.SetText(ws_.PropertyBox(i).SelText());
-        ws_.PropertyBox(i).SelText("");
+        clip.SetText(ws_.SelectedText(DataSheetBox::Property(i)));
+        ws_.ReplaceSelectedText(DataSheetBox::Property(i), "");
         break;
       }
   }
@@ -198,7 +198,7 @@ void cDataSheetClipboard::Cut() {
 
 void cDataSheetClipboard::CopyAllProperties() {
   std::string text;
-  for (int i = 0; i <= 15; ++i) text += ws_.PropertyBox(i).Text() + "\r\n";
+  for (int i = 0; i <= 15; ++i) text += ws_.BoxText(DataSheetBox::Property(i)) + "\r\n";
   Clipboard& clip = Services::clipboard();
   clip.Clear();
   clip.SetText(text);
@@ -207,7 +207,7 @@ void cDataSheetClipboard::CopyAllProperties() {
 void cDataSheetClipboard::CopySelection() {
   std::string text;
   if (!GridActive()) {
-    if (TextBox* box = NamedBox(ws_, ActiveControl())) text = box->SelText();
+    if (const std::optional<DataSheetBox> box = NamedBox(ActiveControl())) text = ws_.SelectedText(*box);
   } else {
     Grid& grid = ws_.DataGrid();
     const int r1 = grid.Row(), c1 = grid.Col(), c2 = grid.ColSel();
@@ -229,8 +229,8 @@ void cDataSheetClipboard::CutSelection() {
   if (GridActive()) {
     ws_.ClearGridSelection();
     ws_.MarkDataModified();
-  } else if (TextBox* box = NamedBox(ws_, ActiveControl())) {
-    box->SelText("");
+  } else if (const std::optional<DataSheetBox> box = NamedBox(ActiveControl())) {
+    ws_.ReplaceSelectedText(*box, "");
   }
 }
 
@@ -242,17 +242,17 @@ void cDataSheetClipboard::Paste() {
     return;
   }
   if (ws_.FormulaHasFocus()) {
-    ws_.UndoRecord().RecordFormula(ws_.FormulaBox().Text());
+    ws_.UndoRecord().RecordFormula(ws_.BoxText(DataSheetBox::Formula()));
     ws_.ShowUndoCommand(true);
-    if (clip.HasText()) ws_.FormulaBox().SelText(clip.GetText());
+    if (clip.HasText()) ws_.ReplaceSelectedText(DataSheetBox::Formula(), clip.GetText());
     return;
   }
   if (ws_.EditorHasFocus()) {
-    if (clip.HasText()) ws_.EditorBox().SelText(clip.GetText());
+    if (clip.HasText()) ws_.ReplaceSelectedText(DataSheetBox::Editor(), clip.GetText());
     return;
   }
   std::array<std::string, 16> properties;
-  for (int i = 0; i <= 15; ++i) properties[static_cast<size_t>(i)] = ws_.PropertyBox(i).Text();
+  for (int i = 0; i <= 15; ++i) properties[static_cast<size_t>(i)] = ws_.BoxText(DataSheetBox::Property(i));
   ws_.UndoRecord().RecordProperties(properties);
   ws_.ShowUndoCommand(true);
   if (!clip.HasText()) return;
@@ -268,8 +268,8 @@ void cDataSheetClipboard::Paste() {
     if (text[k] == '\n' || text[k] == '\t') block = true;
   if (block) {
     int box = focused < 0 ? 0 : focused;
-    std::string value = focused < 0 ? ws_.PropertyBox(0).Text() : "";
-    auto put = [&] { ws_.PropertyBox(box).Text(box == 7 || box == 8 ? Separated(value) : value); };
+    std::string value = focused < 0 ? ws_.BoxText(DataSheetBox::Property(0)) : "";
+    auto put = [&] { ws_.BoxText(DataSheetBox::Property(box), box == 7 || box == 8 ? Separated(value) : value); };
     for (size_t k = 0; k < text.size(); ++k) {
       const char ch = text[k];
       if (ch == '\r') continue;
@@ -277,7 +277,7 @@ void cDataSheetClipboard::Paste() {
         put();
         if (box == 15) return;
         ++box;
-        value = k + 1 < text.size() ? std::string() : ws_.PropertyBox(box).Text();
+        value = k + 1 < text.size() ? std::string() : ws_.BoxText(DataSheetBox::Property(box));
         continue;
       }
       value += ch;
@@ -286,13 +286,13 @@ void cDataSheetClipboard::Paste() {
     return;
   }
   if (focused < 0) return;
-  TextBox& target = ws_.PropertyBox(focused);
-  target.SelText(text);
-  std::string v = target.Text();
+  const DataSheetBox target = DataSheetBox::Property(focused);
+  ws_.ReplaceSelectedText(target, text);
+  std::string v = ws_.BoxText(target);
   if (!v.empty() && v.back() == '\n') v.pop_back();
   if (!v.empty() && v.back() == '\r') v.pop_back();
   if (focused == 7 || focused == 8) v = Separated(v);
-  target.Text(v);
+  ws_.BoxText(target, v);
 }
 
 void cDataSheetClipboard::PasteClipboard() {
@@ -301,7 +301,7 @@ void cDataSheetClipboard::PasteClipboard() {
   if (raw.empty()) return;
   const std::string text = cDataSheetClipboard::PasteText(raw);
   if (!GridActive()) {
-    if (TextBox* box = NamedBox(ws_, ActiveControl())) box->SelText(text);
+    if (const std::optional<DataSheetBox> box = NamedBox(ActiveControl())) ws_.ReplaceSelectedText(*box, text);
     return;
   }
   Grid& grid = ws_.DataGrid();

@@ -1,15 +1,16 @@
 #pragma once
 // What the data worksheet's Edit commands (Cut, Copy, Paste, Copy All Properties) ask of their
-// worksheet: the grid and the boxes they act on, which control has the focus, the undo record a
-// paste fills first, and what follows a change of the rows (validation, the nets, the message
-// line). The worksheet implements it; tests hand a fake.
+// worksheet: the grid, the texts and selected texts of the boxes they act on, which control has
+// the focus, the undo record a paste fills first, and what follows a change of the rows
+// (validation, the nets, the message line). The worksheet implements it; tests hand a fake.
 #include <string>
+
+#include "datasheet/DataSheetBox.h"
 
 class Picture;
 class cDataSheetUndo;
 namespace forms {
 class Grid;
-class TextBox;
 }  // namespace forms
 
 class cDataSheetClipboardLink {
@@ -18,9 +19,11 @@ class cDataSheetClipboardLink {
 
   virtual forms::Grid& DataGrid() = 0;
   virtual int LastDataRow() const = 0;
-  virtual forms::TextBox& FormulaBox() = 0;
-  virtual forms::TextBox& EditorBox() = 0;
-  virtual forms::TextBox& PropertyBox(int i) = 0;
+  // A box's whole text and its selected text, read and replaced.
+  virtual std::string BoxText(DataSheetBox box) const = 0;
+  virtual void BoxText(DataSheetBox box, const std::string& text) = 0;
+  virtual std::string SelectedText(DataSheetBox box) const = 0;
+  virtual void ReplaceSelectedText(DataSheetBox box, const std::string& text) = 0;
 
   // Which control has the focus: a net (1, 2; 0 when neither), the grid, the value box, the cell
   // editor, site-property box i.

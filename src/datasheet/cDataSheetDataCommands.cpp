@@ -8,11 +8,9 @@
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cFlexGridInterface.h"
-#include "datasheet/frmDialog_DataFormatConversion.h"
 #include "datasheet/frmDialog_DataIdInitialize.h"
 #include "datasheet/cDataSheetUndo.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/TextBox.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 
@@ -29,12 +27,8 @@ void cDataSheetDataCommands::FormatConversion() {
   ws_.RecordUndoOfAllRows("FormatConversion");
   if (!ws_.RowValidationOn()) ws_.SwitchRowValidationOn();
   ws_.GridController()->RowNeedsValidation(true);
-  frmDialog_DataFormatConversion& dlg = *ws_.FormatConversionDialog();
-  dlg.DataFormat = ws_.DefaultValues(2);
-  dlg.Caption(std::string("Converting data format") +
-              (grid.RowSel() == grid.Row() ? " (All data)" : " (Selected data only)"));
-  if (dlg.IsLoaded()) dlg.UnloadForm();
-  dlg.Show(vbModeless);
+  ws_.ShowFormatConversion(std::string("Converting data format") +
+                           (grid.RowSel() == grid.Row() ? " (All data)" : " (Selected data only)"));
 }
 
 void cDataSheetDataCommands::ConvertRowsDataFormat(const std::string& strFormat) {
@@ -93,11 +87,11 @@ void cDataSheetDataCommands::ConvertRowsDataFormat(const std::string& strFormat)
         ws_.ShowDataFormat(strFormat[0] - '1', strFormat[1] - '1');
       }
       if (kept.empty()) {
-        ws_.MessageLine().Text(whole ? "All data validated and converted" : "Selected data validated and converted");
+        ws_.ShowMessage(whole ? "All data validated and converted" : "Selected data validated and converted");
       } else {
         std::string ids;
         for (const std::string& id : kept) ids += (ids.empty() ? "" : ", ") + id;
-        ws_.MessageLine().Text(std::to_string(kept.size()) + " data could not be converted and were left as they were");
+        ws_.ShowMessage(std::to_string(kept.size()) + " data could not be converted and were left as they were");
         Services::MsgBox("These data cannot be written in format " + strFormat +
                              " and were left as they were:\n" + ids,
                          vb::vbExclamation, "Conversion of data format");
@@ -107,7 +101,7 @@ void cDataSheetDataCommands::ConvertRowsDataFormat(const std::string& strFormat)
       ws_.GridController()->DataModifiedSinceLastTransfer(true);
     }
     ws_.RefreshGridDataLabel();
-    ws_.FormulaBox().Text(grid.Text());
+    ws_.FormulaText(grid.Text());
     ws_.ShowCellDescription();
     ws_.FocusGridIfShown();
   } catch (const std::exception& e) {
@@ -126,7 +120,7 @@ void cDataSheetDataCommands::ResetDataId() {
     ws_.ShowUndoCommand(true);
 
     int first = grid.FixedRows(), last = ws_.LastDataRow();
-    std::string prefix = ws_.PropertyBox(1).Text();
+    std::string prefix = ws_.SiteProperty(1);
     long start = 1;
     if (!(grid.ColSel() == grid.Col() && grid.RowSel() == grid.Row())) {
       first = std::min(grid.Row(), grid.RowSel());
@@ -139,7 +133,7 @@ void cDataSheetDataCommands::ResetDataId() {
         start = 0;
       } else {
         start = std::atol(id.substr(p, 9).c_str());
-        prefix = p == 0 ? ws_.PropertyBox(1).Text() : id.substr(0, p - 1);
+        prefix = p == 0 ? ws_.SiteProperty(1) : id.substr(0, p - 1);
       }
     }
     frmDialog_DataIdInitialize dlg;

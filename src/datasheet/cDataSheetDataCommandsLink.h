@@ -1,17 +1,16 @@
 #pragma once
 // What the data worksheet's row-rewriting Data commands and its answers to the compiler's
-// questions ask of their worksheet: the grid and its controller, the boxes that show the current
-// cell, the Change Format dialog, the undo record a command fills first, and the validation they
-// start or stop. The worksheet implements it; tests hand a fake.
+// questions ask of their worksheet: the grid and its controller, the texts of the boxes that show
+// the current cell, the message line, the Change Format dialog shown, the undo record a command
+// fills first, and the validation they start or stop. The worksheet implements it; tests hand a
+// fake.
 #include <functional>
 #include <string>
 
 class cDataSheetUndo;
 class cFlexGridInterface;
-class frmDialog_DataFormatConversion;
 namespace forms {
 class Grid;
-class TextBox;
 }  // namespace forms
 
 class cDataSheetDataCommandsLink {
@@ -22,14 +21,16 @@ class cDataSheetDataCommandsLink {
   virtual int LastDataRow() const = 0;
   // The grid's controller (none before the load).
   virtual cFlexGridInterface* GridController() const = 0;
-  // The value box, the cell editor, site-property box i and the message line.
-  virtual forms::TextBox& FormulaBox() = 0;
-  virtual forms::TextBox& EditorBox() = 0;
-  virtual forms::TextBox& PropertyBox(int i) = 0;
-  virtual forms::TextBox& MessageLine() = 0;
-  // The Change Format dialog and the worksheet's default value i (2: the data format).
-  virtual frmDialog_DataFormatConversion* FormatConversionDialog() const = 0;
-  virtual const std::string& DefaultValues(int i) const = 0;
+  // The value box's and the cell editor's texts set; site property i (1 the site id, 6 the
+  // declination).
+  virtual void FormulaText(const std::string& text) = 0;
+  virtual void EditorText(const std::string& text) = 0;
+  virtual std::string SiteProperty(int i) const = 0;
+  // The message line shows text, in colour when one is given.
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ShowMessage(const std::string& text, int colour) = 0;
+  // The Change Format dialog shown (afresh) with caption, proposing the worksheet's data format.
+  virtual void ShowFormatConversion(const std::string& caption) = 0;
 
   // The undo record; every data row copied into it for action (the Undo command shown); the
   // Undo command (with its separator) shown or hidden.
@@ -44,6 +45,8 @@ class cDataSheetDataCommandsLink {
   virtual void ForgetValidity() = 0;
   // The running validation pass stops at row (a question was cancelled).
   virtual void CancelValidationAt(int row) = 0;
+  // Row compiled again from column on, whatever its state; a refusal said on the message line.
+  virtual void CompileRowFrom(int row, int column) = 0;
 
   // Runs what with the grid's selection events held.
   virtual void WithSelectionEventsHeld(const std::function<void()>& what) = 0;

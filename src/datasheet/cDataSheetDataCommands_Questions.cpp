@@ -9,7 +9,6 @@
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/cDataSheetUndo.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/TextBox.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 
@@ -77,7 +76,7 @@ void cDataSheetDataCommands::LineNotInPlane(std::string& action, float& NewPlung
       float dipDir = static_cast<float>(std::atof(grid.TextMatrix(row, colSet1DipDir).c_str()));
       float azimuth = NewAzimuth;
       if (TakesDeclination(type)) {
-        const int decl = sub_.MagneticDeclination(ws_.PropertyBox(6).Text());
+        const int decl = sub_.MagneticDeclination(ws_.SiteProperty(6));
         dipDir = Wrap(dipDir - static_cast<float>(decl));
         azimuth = Wrap(azimuth - static_cast<float>(decl));
       }
@@ -92,8 +91,8 @@ void cDataSheetDataCommands::LineNotInPlane(std::string& action, float& NewPlung
       conv.Convert();
       grid.TextMatrix(row, colOr2A, conv.Ori2A());
       grid.TextMatrix(row, colOr2B, conv.Ori2B());
-      ws_.EditorBox().Text(grid.Text());
-      ws_.FormulaBox().Text(grid.Text());
+      ws_.EditorText(grid.Text());
+      ws_.FormulaText(grid.Text());
       ws_.GridController()->SetBGColor(grid, row);
       grid.TextMatrix(row, colRowState, RowStateValid);
     } catch (const std::exception& e) {
@@ -125,7 +124,7 @@ void cDataSheetDataCommands::DataNotOrthogonal(std::string& action, float& NewDi
     const std::string type = grid.TextMatrix(row, colType);
     float dir1 = NewDir1, dir2 = NewDir2;
     if (TakesDeclination(type)) {
-      const int decl = sub_.MagneticDeclination(ws_.PropertyBox(6).Text());
+      const int decl = sub_.MagneticDeclination(ws_.SiteProperty(6));
       dir1 = Wrap(dir1 - static_cast<float>(decl));
       dir2 = Wrap(dir2 - static_cast<float>(decl));
     }
@@ -142,8 +141,8 @@ void cDataSheetDataCommands::DataNotOrthogonal(std::string& action, float& NewDi
     grid.TextMatrix(row, colOr1B, conv.Ori1B());
     grid.TextMatrix(row, colOr2A, conv.Ori2A());
     grid.TextMatrix(row, colOr2B, conv.Ori2B());
-    ws_.EditorBox().Text(grid.Text());
-    ws_.FormulaBox().Text(grid.Text());
+    ws_.EditorText(grid.Text());
+    ws_.FormulaText(grid.Text());
     ws_.GridController()->SetBGColor(grid, row);
     grid.Row(row);
     grid.Col(colSlipSense);
@@ -203,18 +202,14 @@ void cDataSheetDataCommands::DefinePitch(std::string& PitchAngle,
     ws_.GridController()->SetBGColor(grid, row);
     grid.Row(row);
     grid.Col(colOr2A);
-    ws_.EditorBox().Text(grid.Text());
-    ws_.FormulaBox().Text(grid.Text());
-    ws_.MessageLine().Text("");
-    ws_.MessageLine().ForeColor(0);
+    ws_.EditorText(grid.Text());
+    ws_.FormulaText(grid.Text());
+    ws_.ShowMessage("", 0);
     grid.TextMatrix(row, colRowState, RowStateValid);
-    int column = colOr2A;
-    bool force = true;
-    ws_.GridController()->RowIsValid(grid, row, column, ws_.MessageLine(), force);
+    ws_.CompileRowFrom(row, colOr2A);
   } else {
     PaintCells(row, colOr2A, colOr2A, 0xC0);
-    ws_.MessageLine().Text("Undefined pitch");
-    ws_.MessageLine().ForeColor(0xC0);
+    ws_.ShowMessage("Undefined pitch", 0xC0);
     StopValidationAt(row);
   }
 }

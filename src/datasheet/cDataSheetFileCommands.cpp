@@ -9,6 +9,7 @@
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cDataSheetFile.h"
 #include "datasheet/cDataSheetFrameLink.h"
+#include "datasheet/cDataSheetProcessingState.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmDialog_NonComptaibleDataFormat.h"
 #include "datasheet/cDataSheetUndo.h"
@@ -16,7 +17,6 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
-#include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/FileDialog.h"
@@ -24,8 +24,6 @@
 #include "platform/services/Services.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
-#include "processing/cProcessingSolutionsLink.h"
-#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
 using namespace DataGridColumns;
@@ -119,13 +117,10 @@ std::string cDataSheetFileCommands::InputModeOfRows() const {
 std::string cDataSheetFileCommands::SaveSteps(const std::string& path, bool dosAccepted) {
   try {
     Grid& grid = ws_.DataGrid();
-    if (ws_.EditorBox().Visible()) {
-      grid.Text(ws_.EditorBox().Text());
-      grid.SetFocus();
-    }
+    ws_.CommitCellEdit();
     if (grid.Rows() > grid.FixedRows() + ws_.FooterRows() + 1) {
       if (ws_.ValidateDataRows(grid.FixedRows(), ws_.LastDataRow())) {
-        ws_.MessageLine().Text("All data validated");
+        ws_.ShowMessage("All data validated");
       } else {
         int filled = 0;
         for (int c = colOr1A; c <= colOr2B && filled < 2; ++c)
@@ -140,7 +135,7 @@ std::string cDataSheetFileCommands::SaveSteps(const std::string& path, bool dosA
     if (Upper(fileName_.GetFileExtension(path)) == ".DAT") {
       // The DOS file holds the rows of one data format, the input mode: a worksheet whose file
       // named none takes the format of its rows.
-      if (ws_.PropertyBox(15).Text().empty()) ws_.PropertyBox(15).Text(InputModeOfRows());
+      if (ws_.SiteProperty(15).empty()) ws_.SiteProperty(15, InputModeOfRows());
       const int answer = dosAccepted ? vb::vbNo
                                      : Services::MsgBox(
                                            "Saving file in .DAT format will result in the loose of information\n"
@@ -154,7 +149,7 @@ std::string cDataSheetFileCommands::SaveSteps(const std::string& path, bool dosA
                              "Saving file As") != vb::vbYes)
           return "";
       } else {
-        const std::string format = ws_.PropertyBox(15).Text();
+        const std::string format = ws_.SiteProperty(15);
         bool differs = false;
         for (int r = grid.FixedRows(); r <= ws_.LastDataRow() && !differs; ++r)
           if (!IsDeletedRow(grid, r) && grid.TextMatrix(r, colFormat) != format) differs = true;
@@ -162,7 +157,7 @@ std::string cDataSheetFileCommands::SaveSteps(const std::string& path, bool dosA
           frmDialog_NonComptaibleDataFormat dlg;
           dlg.DataFormat = format;
           dlg.Show(vbModal);
-          ws_.PropertyBox(15).Text(dlg.DataFormat);
+          ws_.SiteProperty(15, dlg.DataFormat);
           if (dlg.Response == 6) {
             ws_.ConvertRowsDataFormat(dlg.DataFormat);
             return "";
@@ -210,8 +205,8 @@ bool cDataSheetFileCommands::FileSaveAs() {
   std::string ext = fileName_.GetFileExtension(ws_.FileState().Path());
   std::string proposed = ws_.FileState().Path();
   if (fileName_.GetFileName(ws_.FileState().Path()).substr(0, 10) == "Datasheet_" &&
-      !ws_.PropertyBox(1).Text().empty() && ws_.PropertyBox(1).Text() != ws_.DefaultOutcropCode())
-    proposed = cDataSheetFile::SafeFileName(ws_.PropertyBox(1).Text()) + ext;
+      !ws_.SiteProperty(1).empty() && ws_.SiteProperty(1) != ws_.DefaultOutcropCode())
+    proposed = cDataSheetFile::SafeFileName(ws_.SiteProperty(1)) + ext;
   const std::string folder = fileName_.GetFilePath(proposed);
   cdl.InitDir(folder.empty() ? ws_.MainFrame()->DefaultFilePath() : ws_.MainFrame()->CurrentFilePath());
   cdl.DialogTitle("Saving Data File As");
@@ -306,10 +301,7 @@ void cDataSheetFileCommands::QueryUnload(int& Cancel) {
   // One question for the one file: the processing worksheet's changes (indexes, subset
   // selection, solutions) are saved or dropped with the data; it closes with this worksheet as
   // its owner and asks nothing.
-  frmOrvaneProcessingSheet* ps = ws_.ProcessingSheet();
-  if (ps && !ps->IsLoaded()) ps = nullptr;
-  const bool processingChanged =
-      ps && (ps->IndexChanged() || ps->SubsetTree().SelectionModified() || ps->Solutions().Modified());
+  const bool processingChanged = ws_.ProcessingState().ChangedSinceSave();
   const bool dataChanged = ws_.GridController() && ws_.GridController()->DataModifiedSinceLastSave();
   if (!dataChanged && !processingChanged) return;
   const int answer = Services::MsgBox("Data has been modified, save file ?",
@@ -320,7 +312,7 @@ void cDataSheetFileCommands::QueryUnload(int& Cancel) {
   }
   // No: the processing worksheet, closed with this one as its owner, asks nothing either.
   if (answer != vb::vbYes) return;
-  if (processingChanged) ps->Lifecycle().WriteIndexesToDataSheet();
+  if (processingChanged) ws_.ProcessingState().WriteIndexesBack();
   const bool saved = (ws_.FileState().NoFileOfItsOwn() || !HasWriter(ws_.FileState().Path())) ? FileSaveAs()
                                                                       : SaveData(ws_.FileState().Path());
   // A save that wrote nothing keeps the worksheet open and modified.

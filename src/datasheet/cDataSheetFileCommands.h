@@ -47,13 +47,8 @@ class cDataSheetFileCommands {
 
   // Fills the new worksheet eDataSheet from the selected rows of the processing worksheet.
   void ExportSelection(cDataSheetFileCommandsLink& eDataSheet, bool bResults, int RotIndex);
-  // The solutions 0..intSolutions into the processing worksheet and its solution box.
-  void TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
-                         const std::vector<std::string>& SolutionParameters,
-                         const std::vector<std::string>& SolutionSubsets,
-                         const std::vector<std::string>& SolutionComment,
-                         const std::vector<std::string>& SolutionInitData,
-                         const std::vector<std::string>& SolutionProcessParam);
+  // The solutions (record 0 first) into the processing worksheet and its solution box.
+  void TransferSolutions(const std::vector<SolutionRecord>& solutions);
 
  private:
   // The Save steps for path; returns the path written ("" when nothing was written). dosAccepted:
@@ -72,7 +67,4 @@ class cDataSheetFileCommands {
   cOrvaneFileName fileName_;
   cOrvaneSub sub_;
   bool loadCancelled_ = false;
-  // The hand-over arrays of the last export from this worksheet (element 0 never filled).
-  std::vector<std::string> strSolutionName{""}, strSolutionParameters{""}, strSolutionSubsets{""},
-      strSolutionComment{""}, strSolutionInitData{""}, strSolutionProcessParam{""};
 };

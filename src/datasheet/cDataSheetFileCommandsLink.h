@@ -1,14 +1,15 @@
 #pragma once
 // What the data worksheet's file commands (Save, Save As, Append, the closing question, the
 // reading and writing of a data file, the export of a processing selection into a new worksheet)
-// ask of a worksheet: its rows and the boxes that show them, its file state and window, the
-// status line and the lock, the nets' options, the undo record an append fills, and its
-// processing side. The worksheet implements it; tests hand a fake.
+// ask of a worksheet: its rows and the texts of the boxes that show them, its file state and
+// window, the status line and the lock, the nets' options, the undo record an append fills, and
+// its processing side. The worksheet implements it; tests hand a fake.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "platform/services/LongRun.h"
+#include "processing/SolutionRecord.h"
 
 struct StereoOptionValues;
 class cDataSheetFile;
@@ -16,10 +17,8 @@ class cDataSheetFrameLink;
 class cDataSheetProcessingState;
 class cDataSheetUndo;
 class cFlexGridInterface;
-class frmOrvaneProcessingSheet;
 namespace forms {
 class Grid;
-class TextBox;
 }  // namespace forms
 
 class cDataSheetFileCommandsLink {
@@ -33,11 +32,18 @@ class cDataSheetFileCommandsLink {
   virtual int FooterRows() const = 0;
   virtual void DeletedRows(int n) = 0;
   virtual cFlexGridInterface* GridController() const = 0;
-  virtual forms::TextBox& FormulaBox() = 0;
-  virtual forms::TextBox& EditorBox() = 0;
-  virtual forms::TextBox& PropertyBox(int i) = 0;
-  virtual forms::TextBox& MessageLine() = 0;
-  // Every site property box set (the boxes' change events held as during the load).
+  // The value box's text set; a cell being edited takes the cell editor's text (the grid the
+  // focus); row rewritten in the data format (its input columns from its compiled ones).
+  virtual void FormulaText(const std::string& text) = 0;
+  virtual void CommitCellEdit() = 0;
+  virtual void RewriteRowInFormat(int row, const std::string& format) = 0;
+  // The message line shows text, in colour when one is given.
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ShowMessage(const std::string& text, int colour) = 0;
+  // Site property i (0..15; 1 the site id, 6 the declination, 15 the data format), set; every
+  // site property set (the boxes' change events held as during the load).
+  virtual std::string SiteProperty(int i) const = 0;
+  virtual void SiteProperty(int i, const std::string& text) = 0;
   virtual void SetSiteProperties(const std::array<std::string, 16>& properties) = 0;
   // The default value i (2: the data format) and the project code of a new worksheet.
   virtual const std::string& DefaultValues(int i) const = 0;
@@ -100,14 +106,10 @@ class cDataSheetFileCommandsLink {
   virtual void ShowUndoItem() = 0;
 
   // --- the processing side --------------------------------------------------------------------
-  virtual frmOrvaneProcessingSheet* ProcessingSheet() const = 0;
   virtual cDataSheetProcessingState& ProcessingState() = 0;
   // The worksheet was filled by an export from a processing selection.
   virtual void MarkExported() = 0;
-  virtual void TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
-                                 const std::vector<std::string>& SolutionParameters,
-                                 const std::vector<std::string>& SolutionSubsets,
-                                 const std::vector<std::string>& SolutionComment,
-                                 const std::vector<std::string>& SolutionInitData,
-                                 const std::vector<std::string>& SolutionProcessParam) = 0;
+  // The processing worksheet made when there is none, its solutions replaced by solutions
+  // (record 0, the current solution, first; none leaves no named solution).
+  virtual void TransferSolutions(const std::vector<SolutionRecord>& solutions) = 0;
 };

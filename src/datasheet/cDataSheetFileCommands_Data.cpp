@@ -14,13 +14,11 @@
 #include "datasheet/StereoOptionValues.h"
 #include "datasheet/cDataSheetFile.h"
 #include "datasheet/cDataSheetFileIO.h"
-#include "platform/forms/ComboBox.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/StatusBar.h"
-#include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/Beep.h"
@@ -29,9 +27,6 @@
 #include "platform/services/LongRun.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
-#include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingSolutionsLink.h"
-#include "processing/cProcessingSubsetTreeLink.h"
 
 using namespace forms;
 using namespace DataGridColumns;
@@ -226,34 +221,15 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
   if (!bAppend) {
     // Stored solutions and minor subset groups to the processing worksheet (an append keeps the
     // worksheet's own).
-    frmOrvaneProcessingSheet& ps = *ws_.ProcessingSheet();
     const int n = io_->nSolutions();
-    ps.Solutions().Count(n);
-    for (int i = 0; i <= n; ++i) {
-      ps.Solutions().Name(i, io_->SolutionName(i));
-      ps.Solutions().Parameters(i, io_->SolutionParameters(i));
-      ps.Solutions().Subsets(i, io_->SolutionSubsets(i));
-      ps.Solutions().InitData(i, io_->SolutionInitData(i));
-      ps.Solutions().Comment(i, io_->SolutionComment(i));
-      ps.Solutions().ProcessParam(i, io_->SolutionProcessParam(i));
-    }
+    std::vector<SolutionRecord> solutions;
+    for (int i = 0; i <= n; ++i)
+      solutions.push_back({io_->SolutionName(i), io_->SolutionParameters(i), io_->SolutionSubsets(i),
+                           io_->SolutionInitData(i), io_->SolutionComment(i), io_->SolutionProcessParam(i)});
+    ws_.ProcessingState().TakeSolutions(solutions);
     ws_.StatusText(4, "Solutions: " + std::to_string(n));
-    if (n > 0) {
-      auto& list = ps.Ctl<ComboBox>("cboSolutions");
-      list.Clear();
-      list.AddItem("Current solution", 0);
-      list.AddItem("Define a new solution", 1);
-      for (int i = 1; i <= n; ++i)
-        list.AddItem(std::to_string(i) + " - " + io_->SolutionName(i) + " (" +
-                         io_->SolutionParameters(i).substr(0, 6) + ")",
-                     i + 1);
-      list.ListIndex(0);
-    }
-    for (int i = 0; i < 10; ++i) {
-      ps.SubsetTree().SubsetLabel(i, io_->SubsetLabel(i));
-      ps.SubsetTree().SubsetSelect(i, io_->SubsetSelect(i));
-      ps.SubsetColor(i, static_cast<Color>(io_->SubsetColor(i)));
-    }
+    for (int i = 0; i < 10; ++i)
+      ws_.ProcessingState().MinorGroup(i, io_->SubsetLabel(i), io_->SubsetSelect(i), io_->SubsetColor(i));
   }
 
   ws_.RefreshColumnHeaders();
@@ -267,16 +243,16 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     const std::string id = grid.TextMatrix(row, colId);
     ws_.CaptionFrames(id, "Data Row " + std::to_string(row - grid.FixedRows() + 1) + " (Id= " + id + ") / " +
                               grid.TextMatrix(1, grid.Col()) + " " + grid.TextMatrix(2, grid.Col()));
-    ws_.FormulaBox().Text(grid.TextMatrix(3, colId));
+    ws_.FormulaText(grid.TextMatrix(3, colId));
     ws_.RefreshRowNet(3);
     // The spinner holds the declination west positive, as its text reads ("5W" is 5).
-    ws_.DeclinationSpinner(-sub_.MagneticDeclination(ws_.PropertyBox(6).Text()));
+    ws_.DeclinationSpinner(-sub_.MagneticDeclination(ws_.SiteProperty(6)));
   }
   ws_.GridController()->RowNeedsValidation(true);
 
   // A DOS-era file whose data format was lost.
   std::string format = ws_.DefaultValues(2);
-  if (ext == ".DAT" && ws_.PropertyBox(15).Text().empty()) {
+  if (ext == ".DAT" && ws_.SiteProperty(15).empty()) {
     const int answer = Services::MsgBox("Data format is undefined or has been lost !\nUse default data format (" +
                                             format + ") ?",
                                         vb::vbYesNo, "Error during data import");
@@ -295,15 +271,13 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
       }
     }
     if (format.empty()) {
-      ws_.MessageLine().ForeColor(0xFF);
-      ws_.MessageLine().Text("Data formats undefined !");
+      ws_.ShowMessage("Data formats undefined !", 0xFF);
     } else {
       for (int r = grid.FixedRows(); r <= ws_.LastDataRow(); ++r) {
         if (grid.TextMatrix(r, colFormat) != "0") continue;
         grid.TextMatrix(r, colFormat, format);
         grid.Row(r);
-        bool changed = true;
-        ws_.GridController()->DataFormatConversion(grid, r, colFormat, format, format, ws_.EditorBox(), changed);
+        ws_.RewriteRowInFormat(r, format);
       }
     }
   }
@@ -329,13 +303,13 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     }
     if (ws_.ValidationCancelled()) {
       // The rows stay as read; the ones not reached are validated when next asked.
-      ws_.MessageLine().Text("Data validation cancelled");
+      ws_.ShowMessage("Data validation cancelled");
     } else if (!valid) {
       Services::beep().Sound();
-      ws_.MessageLine().Text(kInvalidRemaining);
+      ws_.ShowMessage(kInvalidRemaining);
       Services::MsgBox(ws_.InvalidDataMessage(), vb::vbInformation, "Data Validation");
     } else {
-      ws_.MessageLine().Text("All data validated");
+      ws_.ShowMessage("All data validated");
     }
     grid.Row(std::min(firstNewRow, ws_.LastDataRow()));
   }
@@ -367,7 +341,7 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
 bool cDataSheetFileCommands::SaveData(const std::string& strFileName) {
   Hourglass busy;
   SiteProperties props{};
-  for (int i = 0; i < 16; ++i) props[static_cast<size_t>(i)] = ws_.PropertyBox(i).Text();
+  for (int i = 0; i < 16; ++i) props[static_cast<size_t>(i)] = ws_.SiteProperty(i);
   cDataSheetFileIO& io = *io_;
   for (int i = 0; i < 100; ++i) {
     io.PrimaryNodeLabel(i, ws_.ProcessingState().PrimaryNodeLabel(i));
@@ -382,28 +356,21 @@ bool cDataSheetFileCommands::SaveData(const std::string& strFileName) {
       io.SecondaryNodeStored(k, ws_.ProcessingState().SecondaryNodeStored(k));
     }
   }
-  const frmOrvaneProcessingSheet& ps = *ws_.ProcessingSheet();
-  const int n = ps.Solutions().Count();
-  io.nSolutions(n);
-  auto text = [](auto get) {
-    try {
-      return std::string(get());
-    } catch (const std::out_of_range&) {
-      return std::string();
-    }
-  };
-  for (int i = 0; i <= n; ++i) {
-    io.SolutionName(i, text([&] { return ps.Solutions().Name(i); }));
-    io.SolutionParameters(i, text([&] { return ps.Solutions().Parameters(i); }));
-    io.SolutionSubsets(i, text([&] { return ps.Solutions().Subsets(i); }));
-    io.SolutionComment(i, text([&] { return ps.Solutions().Comment(i); }));
-    io.SolutionInitData(i, text([&] { return ps.Solutions().InitData(i); }));
-    io.SolutionProcessParam(i, text([&] { return ps.Solutions().ProcessParam(i); }));
+  const std::vector<SolutionRecord> solutions = ws_.ProcessingState().Solutions();
+  io.nSolutions(static_cast<int>(solutions.size()) - 1);
+  for (int i = 0; i < static_cast<int>(solutions.size()); ++i) {
+    const SolutionRecord& s = solutions[static_cast<std::size_t>(i)];
+    io.SolutionName(i, s.name);
+    io.SolutionParameters(i, s.parameters);
+    io.SolutionSubsets(i, s.subsets);
+    io.SolutionComment(i, s.comment);
+    io.SolutionInitData(i, s.initData);
+    io.SolutionProcessParam(i, s.processParam);
   }
   for (int i = 0; i < 10; ++i) {
-    io.SubsetLabel(i, ps.SubsetTree().SubsetLabel(i));
-    io.SubsetSelect(i, ps.SubsetTree().SubsetSelect(i));
-    io.SubsetColor(i, static_cast<int>(ps.SubsetColor(i)));
+    io.SubsetLabel(i, ws_.ProcessingState().MinorGroupLabel(i));
+    io.SubsetSelect(i, ws_.ProcessingState().MinorGroupSelected(i));
+    io.SubsetColor(i, static_cast<int>(ws_.ProcessingState().MinorGroupColor(i)));
   }
   const std::string ext = Upper(fileName_.GetFileExtension(strFileName));
   bool written = false;

@@ -11,14 +11,11 @@
 #include "datasheet/cFlexGridInterface.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/ComboBox.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingTab.h"
 #include "processing/frmOrvaneProcessingSheet.h"
-#include "processing/cProcessingSolutionsLink.h"
 
 using namespace forms;
 namespace pg = ProcessingGridColumns;
@@ -65,7 +62,7 @@ std::string IdWithout(const std::string& id) {
 
 void cDataSheetFileCommands::ExportSelection(cDataSheetFileCommandsLink& eDataSheet, bool bResults, int RotIndex) {
   // 1. Site values (the project code stays the new worksheet's own).
-  for (int i = 1; i <= 15; ++i) eDataSheet.PropertyBox(i).Text(ws_.PropertyBox(i).Text());
+  for (int i = 1; i <= 15; ++i) eDataSheet.SiteProperty(i, ws_.SiteProperty(i));
 
   frmOrvaneProcessingSheet& ps = ws_.ProcessingState().Ensure();
   const Grid& source = ps.Ctl<Grid>("DataNew");
@@ -84,7 +81,7 @@ void cDataSheetFileCommands::ExportSelection(cDataSheetFileCommandsLink& eDataSh
   // 3. The new worksheet's first grid focus keeps its first row's identifier.
   eDataSheet.MarkExported();
   // 4. The declination of the source's magnetic north (east positive).
-  const std::string& north = ws_.PropertyBox(6).Text();
+  const std::string north = ws_.SiteProperty(6);
   const int declination = north.empty() ? 0 : cOrvaneSub().MagneticDeclination(north);
 
   // 5. The selected rows.
@@ -182,23 +179,10 @@ void cDataSheetFileCommands::ExportSelection(cDataSheetFileCommandsLink& eDataSh
   eDataSheet.ProcessingState().CopyNodeProperties(ws_.ProcessingState());
 
   // 7. Solutions 1 to n (the current solution 0 stays empty).
-  const int n = ps.Solutions().Count();
-  if (n >= 1) {
-    for (auto* a : {&strSolutionName, &strSolutionParameters, &strSolutionSubsets, &strSolutionComment,
-                    &strSolutionInitData, &strSolutionProcessParam})
-      a->resize(static_cast<std::size_t>(n) + 1);
-    for (int g = 1; g <= n; ++g) {
-      const auto s = static_cast<std::size_t>(g);
-      strSolutionName[s] = ps.Solutions().Name(g);
-      strSolutionParameters[s] = ps.Solutions().Parameters(g);
-      strSolutionSubsets[s] = ps.Solutions().Subsets(g);
-      strSolutionComment[s] = ps.Solutions().Comment(g);
-      strSolutionInitData[s] = ps.Solutions().InitData(g);
-      strSolutionProcessParam[s] = ps.Solutions().ProcessParam(g);
-    }
-  }
-  eDataSheet.TransferSolutions(n, strSolutionName, strSolutionParameters, strSolutionSubsets, strSolutionComment,
-                               strSolutionInitData, strSolutionProcessParam);
+  std::vector<SolutionRecord> solutions = ws_.ProcessingState().Solutions();
+  if (solutions.size() > 1) solutions.front() = SolutionRecord{};
+  else solutions.clear();
+  eDataSheet.TransferSolutions(solutions);
 
   // 8. Validation of the new rows; 9. the swap to the processing worksheet.
   target.Row(target.FixedRows());
@@ -207,34 +191,7 @@ void cDataSheetFileCommands::ExportSelection(cDataSheetFileCommandsLink& eDataSh
   eDataSheet.ProcessingCommandEnabled(true);
 }
 
-void cDataSheetFileCommands::TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
-                                           const std::vector<std::string>& SolutionParameters,
-                                           const std::vector<std::string>& SolutionSubsets,
-                                           const std::vector<std::string>& SolutionComment,
-                                           const std::vector<std::string>& SolutionInitData,
-                                           const std::vector<std::string>& SolutionProcessParam) {
-  frmOrvaneProcessingSheet& ps = ws_.ProcessingState().Ensure();
-  ps.Solutions().Count(intSolutions);
-  if (intSolutions < 1) return;
-  auto at = [](const std::vector<std::string>& a, int i) -> std::string {
-    return i >= 0 && static_cast<std::size_t>(i) < a.size() ? a[static_cast<std::size_t>(i)] : std::string();
-  };
-  for (int i = 0; i <= intSolutions; ++i) {
-    ps.Solutions().Name(i, at(SolutionName, i));
-    ps.Solutions().Parameters(i, at(SolutionParameters, i));
-    ps.Solutions().Subsets(i, at(SolutionSubsets, i));
-    ps.Solutions().Comment(i, at(SolutionComment, i));
-    ps.Solutions().InitData(i, at(SolutionInitData, i));
-    ps.Solutions().ProcessParam(i, at(SolutionProcessParam, i));
-  }
-  auto& list = ps.Ctl<ComboBox>("cboSolutions");
-  list.Clear();
-  list.AddItem("Current solution", 0);
-  list.AddItem("Define a new solution", 1);
-  for (int i = 1; i <= intSolutions; ++i) {
-    const std::string& parameters = ps.Solutions().Parameters(i);
-    list.AddItem(std::to_string(i) + " - " + ps.Solutions().Name(i) + " (" + parameters.substr(0, std::min<std::size_t>(6, parameters.size())) + ")",
-                 i + 1);
-  }
-  list.ListIndex(0);
+void cDataSheetFileCommands::TransferSolutions(const std::vector<SolutionRecord>& solutions) {
+  ws_.ProcessingState().Ensure();
+  ws_.ProcessingState().TakeSolutions(solutions);
 }

@@ -21,7 +21,6 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/ProgressBar.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
@@ -198,20 +197,15 @@ void cDataSheetNets::DrawGlobalRows(int first, int last, const StepProgress& pro
     return;
   }
   Drawer()->Net2ArrowsFor(last - first + 1 - ws_.DeletedRows());
-  ProgressBar& bar = ws_.DataProgress();
-  // The range covers the rows drawn now, whatever an earlier drawing set.
-  bar.Min(0);
-  bar.Max(static_cast<float>(std::max(last, first + 1)));
-  bar.Min(static_cast<float>(first));
-  bar.Visible(true);
+  ws_.ShowRowProgress(first, std::max(last, first + 1));
   const Grid& grid = ws_.DataGrid();
   EveryHundredth reached(progress, last - first + 1);
   for (int r = first; r <= last; ++r) {
-    bar.Value(static_cast<float>(r));
+    ws_.RowProgress(r);
     if (!reached(r - first)) break;
     Drawer()->Net2PlotData(net, grid, r);
   }
-  bar.Visible(false);
+  ws_.HideRowProgress();
 }
 
 void cDataSheetNets::RefreshGlobal() {

@@ -13,7 +13,6 @@ namespace forms {
 class Frame;
 class Grid;
 class PictureBox;
-class ProgressBar;
 }  // namespace forms
 
 class cDataSheetNetsLink {
@@ -35,7 +34,11 @@ class cDataSheetNetsLink {
   // --- the pictures and the frame -------------------------------------------------------------
   virtual forms::PictureBox& NetBox(int net) = 0;
   virtual forms::Frame& StereonetFrame() = 0;
-  virtual forms::ProgressBar& DataProgress() = 0;
+  // The data progress bar shown over rows first..last (whatever range an earlier drawing set), at
+  // row, hidden.
+  virtual void ShowRowProgress(int first, int last) = 0;
+  virtual void RowProgress(int row) = 0;
+  virtual void HideRowProgress() = 0;
   // The net's picture takes the focus unless it has it.
   virtual void FocusNetBox(int net) = 0;
   // The Graphics menu as a pop-up menu.

@@ -4,16 +4,19 @@
 #include "datasheet/cDataSheetProcessingState.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "datasheet/cDataSheetProcessingLink.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
@@ -26,7 +29,7 @@ cDataSheetProcessingState::~cDataSheetProcessingState() { Release(); }
 void cDataSheetProcessingState::Create() {
   if (!link_) link_ = ws_.MakeProcessingLink();
   // A child window of the same frame, whose menus it shows while it is active.
-  sheet_ = std::make_unique<frmOrvaneProcessingSheet>(ws_.MdiFrame());
+  sheet_ = ws_.MakeProcessingSheet();
   sheet_->Lifecycle().DataSheet(link_.get());
   sheet_->Lifecycle().MirrorRecentFiles();
   // The tree's labels are written from the first transfer on: the option comes first.
@@ -145,4 +148,65 @@ void cDataSheetProcessingState::UpdateNodeProperties() {
       primaryStored_[static_cast<std::size_t>(i)] = true;
     }
   }
+}
+
+bool cDataSheetProcessingState::ChangedSinceSave() const {
+  const frmOrvaneProcessingSheet* ps = sheet_.get();
+  return ps && ps->IsLoaded() &&
+         (ps->IndexChanged() || ps->SubsetTree().SelectionModified() || ps->Solutions().Modified());
+}
+
+void cDataSheetProcessingState::WriteIndexesBack() { sheet_->Lifecycle().WriteIndexesToDataSheet(); }
+
+std::vector<SolutionRecord> cDataSheetProcessingState::Solutions() const {
+  const cProcessingSolutionsLink& solutions = sheet_->Solutions();
+  auto text = [](auto get) {
+    try {
+      return std::string(get());
+    } catch (const std::out_of_range&) {
+      return std::string();
+    }
+  };
+  std::vector<SolutionRecord> records;
+  for (int i = 0; i <= solutions.Count(); ++i)
+    records.push_back({text([&] { return solutions.Name(i); }), text([&] { return solutions.Parameters(i); }),
+                       text([&] { return solutions.Subsets(i); }), text([&] { return solutions.InitData(i); }),
+                       text([&] { return solutions.Comment(i); }), text([&] { return solutions.ProcessParam(i); })});
+  return records;
+}
+
+void cDataSheetProcessingState::TakeSolutions(const std::vector<SolutionRecord>& records) {
+  frmOrvaneProcessingSheet& ps = *sheet_;
+  cProcessingSolutionsLink& solutions = ps.Solutions();
+  const int n = records.empty() ? 0 : static_cast<int>(records.size()) - 1;
+  solutions.Count(n);
+  for (int i = 0; i <= n && !records.empty(); ++i) {
+    const SolutionRecord& r = records[static_cast<std::size_t>(i)];
+    solutions.Name(i, r.name);
+    solutions.Parameters(i, r.parameters);
+    solutions.Subsets(i, r.subsets);
+    solutions.InitData(i, r.initData);
+    solutions.Comment(i, r.comment);
+    solutions.ProcessParam(i, r.processParam);
+  }
+  if (n < 1) return;
+  auto& list = ps.Ctl<ComboBox>("cboSolutions");
+  list.Clear();
+  list.AddItem("Current solution", 0);
+  list.AddItem("Define a new solution", 1);
+  for (int i = 1; i <= n; ++i) {
+    const SolutionRecord& r = records[static_cast<std::size_t>(i)];
+    list.AddItem(std::to_string(i) + " - " + r.name + " (" + r.parameters.substr(0, 6) + ")", i + 1);
+  }
+  list.ListIndex(0);
+}
+
+std::string cDataSheetProcessingState::MinorGroupLabel(int i) const { return sheet_->SubsetTree().SubsetLabel(i); }
+bool cDataSheetProcessingState::MinorGroupSelected(int i) const { return sheet_->SubsetTree().SubsetSelect(i); }
+long cDataSheetProcessingState::MinorGroupColor(int i) const { return static_cast<long>(sheet_->SubsetColor(i)); }
+
+void cDataSheetProcessingState::MinorGroup(int i, const std::string& label, bool selected, long color) {
+  sheet_->SubsetTree().SubsetLabel(i, label);
+  sheet_->SubsetTree().SubsetSelect(i, selected);
+  sheet_->SubsetColor(i, static_cast<Color>(color));
 }

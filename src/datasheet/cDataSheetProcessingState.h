@@ -7,9 +7,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "datasheet/cDataSheetProcessingStateLink.h"
 #include "geometry/cOrvaneFunctions.h"
+#include "processing/SolutionRecord.h"
 
 class cDataSheetProcessingLink;
 class frmOrvaneProcessingSheet;
@@ -57,6 +59,23 @@ class cDataSheetProcessingState {
   void NodePropertiesExist(bool v) { nodePropertiesExist_ = v; }
   // Every node property of another worksheet's state.
   void CopyNodeProperties(const cDataSheetProcessingState& from);
+
+  // --- what the file commands read and hand over (the processing worksheet made) --------------
+  // The processing worksheet is loaded and its indexes, subset selection or solutions changed
+  // since the last save; its indexes written back into the rows.
+  bool ChangedSinceSave() const;
+  void WriteIndexesBack();
+  // Its solutions: record 0 (the current solution) to the last named one; a text a record lacks
+  // reads empty.
+  std::vector<SolutionRecord> Solutions() const;
+  // Its solutions replaced by records (record 0 first; none leaves no named solution), the
+  // solutions list refilled when one is named.
+  void TakeSolutions(const std::vector<SolutionRecord>& records);
+  // Minor subset group i (0..9): its label, whether it is selected, its colour.
+  std::string MinorGroupLabel(int i) const;
+  bool MinorGroupSelected(int i) const;
+  long MinorGroupColor(int i) const;
+  void MinorGroup(int i, const std::string& label, bool selected, long color);
 
   // The Processing Worksheet command has shown the processing worksheet once.
   bool Shown() const { return shown_; }

@@ -9,6 +9,7 @@
 struct StereoOptionValues;
 class cDataSheetProcessingLink;
 class cFlexGridInterface;
+class frmOrvaneProcessingSheet;
 namespace forms {
 class Form;
 class Grid;
@@ -21,12 +22,13 @@ class cDataSheetProcessingStateLink {
   virtual forms::Grid& DataGrid() = 0;
   virtual int LastDataRow() const = 0;
   virtual cFlexGridInterface* GridController() const = 0;
-  // What the processing worksheet holds as its data worksheet.
+  // What the processing worksheet holds as its data worksheet; a new processing worksheet, a
+  // child window of the worksheet's frame.
   virtual std::unique_ptr<cDataSheetProcessingLink> MakeProcessingLink() = 0;
+  virtual std::unique_ptr<frmOrvaneProcessingSheet> MakeProcessingSheet() const = 0;
 
-  // The window: the frame it is a child of, the tag (the file's path) its processing worksheets
-  // carry, its caption and window state; another window moved onto it; the worksheet hidden.
-  virtual forms::Form* MdiFrame() const = 0;
+  // The window: the tag (the file's path) its processing worksheets carry, its caption and
+  // window state; another window moved onto it; the worksheet hidden.
   virtual const std::string& WorksheetTag() const = 0;
   virtual const std::string& WorksheetCaption() const = 0;
   virtual int WorksheetWindowState() const = 0;

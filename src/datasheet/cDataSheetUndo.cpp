@@ -2,7 +2,6 @@
 
 #include "datasheet/DataGridColumns.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/TextBox.h"
 
 using namespace DataGridColumns;
 
@@ -140,29 +139,28 @@ void cDataSheetUndo::Undo() {
     ws_.ShowUndoCommand(false);
     ClearGridStep();
   } else if (ws_.FormulaHasFocus()) {
-    TextBox& box = ws_.FormulaBox();
     if (!Formula().empty()) {
-      box.Text(Formula());
+      ws_.FormulaText(Formula());
       ws_.ShowUndoCommand(false);
       ClearFormula();
     } else {
-      box.Undo();
+      ws_.UndoFormulaEdit();
     }
     if (grid.Col() <= colComments && grid.Row() >= grid.FixedRows())
-      grid.TextMatrix(grid.Row(), grid.Col(), box.Text());
+      grid.TextMatrix(grid.Row(), grid.Col(), ws_.FormulaText());
     ws_.ToggleUndoCaption();
   } else if (ws_.EditorHasFocus()) {
-    ws_.EditorBox().Text(grid.Text());
+    ws_.EditorText(grid.Text());
     ClearPropertiesPaste();
     ws_.ShowUndoCommand(false);
   } else if (PropertiesPasted()) {
-    for (int i = 0; i <= 15; ++i) ws_.PropertyBox(i).Text(Property(i));
+    for (int i = 0; i <= 15; ++i) ws_.SiteProperty(i, Property(i));
     ClearPropertiesPaste();
     ws_.ShowUndoCommand(false);
   } else {
     for (int i = 1; i <= 15; ++i)
       if (ws_.PropertyHasFocus(i)) {
-        ws_.PropertyBox(i).Undo();
+        ws_.UndoSitePropertyEdit(i);
         ws_.ToggleUndoCaption();
         break;
       }

@@ -1,10 +1,12 @@
 #pragma once
-// What the data worksheet's undo record asks of its worksheet when Edit > Undo runs: the grid
-// and the boxes it puts texts back into, which of them has the focus, and the worksheet's answers
-// to a restored or removed row. The worksheet implements it; tests hand a fake.
+// What the data worksheet's undo record asks of its worksheet when Edit > Undo runs: the grid,
+// the texts it puts back into the value box, the cell editor and the site properties, which of
+// them has the focus, and the worksheet's answers to a restored or removed row. The worksheet
+// implements it; tests hand a fake.
+#include <string>
+
 namespace forms {
 class Grid;
-class TextBox;
 }  // namespace forms
 
 class cDataSheetUndoLink {
@@ -13,10 +15,15 @@ class cDataSheetUndoLink {
 
   virtual forms::Grid& DataGrid() = 0;
   virtual int LastDataRow() const = 0;
-  // The value box, the cell editor and site-property box i (0..15).
-  virtual forms::TextBox& FormulaBox() = 0;
-  virtual forms::TextBox& EditorBox() = 0;
-  virtual forms::TextBox& PropertyBox(int i) = 0;
+  // The value box's text, set, and its last edit undone.
+  virtual std::string FormulaText() const = 0;
+  virtual void FormulaText(const std::string& text) = 0;
+  virtual void UndoFormulaEdit() = 0;
+  // The cell editor's text set.
+  virtual void EditorText(const std::string& text) = 0;
+  // Site property i (0..15) set, and the last edit of its box undone.
+  virtual void SiteProperty(int i, const std::string& text) = 0;
+  virtual void UndoSitePropertyEdit(int i) = 0;
 
   // Which control has the focus (as the worksheet's focus events left it).
   virtual bool GridHasFocus() const = 0;

@@ -128,7 +128,7 @@ class frmOrvaneDataSheet : public forms::Form,
 
   // The processing worksheet (made, hidden, with the worksheet) and what this worksheet holds for
   // it: the node properties of the subset tree, the options it reads.
-  frmOrvaneProcessingSheet* ProcessingSheet() const override { return processing_.Sheet(); }
+  frmOrvaneProcessingSheet* ProcessingSheet() const { return processing_.Sheet(); }
   const cDataSheetProcessingState& ProcessingState() const { return processing_; }
   cDataSheetProcessingState& ProcessingState() override { return processing_; }
 
@@ -226,7 +226,7 @@ class frmOrvaneDataSheet : public forms::Form,
   // --- state (the fields are private below) ---------------------------------------------------
   // The grid controller (none before the load) and the Change Format dialog.
   cFlexGridInterface* FlexGridInterface() const { return oFlexGridInterface.get(); }
-  frmDialog_DataFormatConversion* FormatConversionDialog() const override {
+  frmDialog_DataFormatConversion* FormatConversionDialog() const {
     return fDialog_DataFormatConversion.get();
   }
   // A new worksheet that holds no data read from a file yet.
@@ -484,12 +484,7 @@ class frmOrvaneDataSheet : public forms::Form,
   // tool tips say what it waits for.
   void ProcessingCommandEnabled(bool enabled) override;
   // The solutions 0..intSolutions into this worksheet's processing worksheet and its solution box.
-  void TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
-                         const std::vector<std::string>& SolutionParameters,
-                         const std::vector<std::string>& SolutionSubsets,
-                         const std::vector<std::string>& SolutionComment,
-                         const std::vector<std::string>& SolutionInitData,
-                         const std::vector<std::string>& SolutionProcessParam) override;
+  void TransferSolutions(const std::vector<SolutionRecord>& solutions) override;
   void RepositionLoadedFormsOnTop() override;
   void fDialog_GraphicOptions_OK() override;
   void fDialog_GraphicOptions_FormUnloaded() override;
@@ -498,9 +493,18 @@ class frmOrvaneDataSheet : public forms::Form,
   void UnloadNetDialogs() override;
   // What the undo record and the Edit commands ask of the worksheet.
   forms::Grid& DataGrid() override;
-  forms::TextBox& FormulaBox() override;
-  forms::TextBox& EditorBox() override;
-  forms::TextBox& PropertyBox(int i) override;
+  std::string BoxText(DataSheetBox box) const override;
+  void BoxText(DataSheetBox box, const std::string& text) override;
+  std::string SelectedText(DataSheetBox box) const override;
+  void ReplaceSelectedText(DataSheetBox box, const std::string& text) override;
+  // The text box the Edit commands mean by box.
+  forms::TextBox& Box(DataSheetBox box) const;
+  std::string FormulaText() const override;
+  void FormulaText(const std::string& text) override;
+  void UndoFormulaEdit() override;
+  void EditorText(const std::string& text) override;
+  void SiteProperty(int i, const std::string& text) override;
+  void UndoSitePropertyEdit(int i) override;
   bool GridHasFocus() const override { return bfgDataHasFocus; }
   bool FormulaHasFocus() const override { return bTxtFormulaHasFocus; }
   bool EditorHasFocus() const override { return bTxtEditHasFocus; }
@@ -520,13 +524,17 @@ class frmOrvaneDataSheet : public forms::Form,
   void MarkDataModified() override;
   bool RowValidationOn() const override { return bDataValidation; }
   void ShowMessage(const std::string& text) override;
+  void ShowMessage(const std::string& text, int colour) override;
   void RefreshGlobalNet() override { oFlexGridInterface_RefreshNet2(); }
   void RefreshActiveRow(int row) override;
   // What the Data commands and the compiler's answers ask of the worksheet.
   cFlexGridInterface* GridController() const override { return oFlexGridInterface.get(); }
-  forms::TextBox& MessageLine() override;
   void SwitchRowValidationOn() override { mnuEditDataValidation_Click(); }
   void CancelValidationAt(int row) override;
+  void CompileRowFrom(int row, int column) override;
+  void CommitCellEdit() override;
+  void RewriteRowInFormat(int row, const std::string& format) override;
+  void ShowFormatConversion(const std::string& caption) override;
   void WithSelectionEventsHeld(const std::function<void()>& what) override;
   void DescribeCell(const std::string& format, const std::string& type, int col) override;
   void ShowCellDescription() override;
@@ -535,7 +543,7 @@ class frmOrvaneDataSheet : public forms::Form,
   void FocusGridIfShown() override;
   // What the processing side asks of the worksheet.
   std::unique_ptr<cDataSheetProcessingLink> MakeProcessingLink() override;
-  forms::Form* MdiFrame() const override { return MDIParent(); }
+  std::unique_ptr<frmOrvaneProcessingSheet> MakeProcessingSheet() const override;
   const std::string& WorksheetTag() const override { return Tag(); }
   const std::string& WorksheetCaption() const override { return Caption(); }
   int WorksheetWindowState() const override { return WindowState(); }
@@ -567,7 +575,9 @@ class frmOrvaneDataSheet : public forms::Form,
   bool Initializing() const override { return bInitializing; }
   forms::PictureBox& NetBox(int net) override { return net == 1 ? pctNet1() : pctNet2(); }
   forms::Frame& StereonetFrame() override { return fraStereonets(); }
-  forms::ProgressBar& DataProgress() override { return pgbDataProgress(); }
+  void ShowRowProgress(int first, int last) override;
+  void RowProgress(int row) override;
+  void HideRowProgress() override;
   void FocusNetBox(int net) override;
   void ShowGraphicsPopup() override;
   void StereonetsCommandChecked(bool checked) override;

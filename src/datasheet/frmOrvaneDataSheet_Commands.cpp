@@ -28,14 +28,8 @@ bool frmOrvaneDataSheet::SaveData(const std::string& strFileName) { return files
 void frmOrvaneDataSheet::ExportSelection(frmOrvaneDataSheet& eDataSheet, bool bResults, int RotIndex) {
   files_.ExportSelection(eDataSheet, bResults, RotIndex);
 }
-void frmOrvaneDataSheet::TransferSolutions(int intSolutions, const std::vector<std::string>& SolutionName,
-                                           const std::vector<std::string>& SolutionParameters,
-                                           const std::vector<std::string>& SolutionSubsets,
-                                           const std::vector<std::string>& SolutionComment,
-                                           const std::vector<std::string>& SolutionInitData,
-                                           const std::vector<std::string>& SolutionProcessParam) {
-  files_.TransferSolutions(intSolutions, SolutionName, SolutionParameters, SolutionSubsets, SolutionComment,
-                           SolutionInitData, SolutionProcessParam);
+void frmOrvaneDataSheet::TransferSolutions(const std::vector<SolutionRecord>& solutions) {
+  files_.TransferSolutions(solutions);
 }
 
 void frmOrvaneDataSheet::mnuDataFormatConversion_Click() { data_.FormatConversion(); }
@@ -79,4 +73,12 @@ void frmOrvaneDataSheet::mnuFilePrint_Click() {
   // The printer takes the orientation and the number of copies chosen in its dialog and prints
   // the copies of the one job; a failure while printing is ignored.
   Services::printer().PrintForm(*this);
+}
+
+void frmOrvaneDataSheet::ShowFormatConversion(const std::string& caption) {
+  frmDialog_DataFormatConversion& dlg = *fDialog_DataFormatConversion;
+  dlg.DataFormat = DefaultValues(2);
+  dlg.Caption(caption);
+  if (dlg.IsLoaded()) dlg.UnloadForm();
+  dlg.Show(vbModeless);
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "datasheet/cDataSheetProcessingLink.h"
+#include "processing/frmOrvaneProcessingSheet.h"
+#include "datasheet/DataGridColumns.h"
 #include "datasheet/DataSheetLayout.h"
 #include "datasheet/cFlexGridInitialize.h"
 #include "datasheet/cStereoDataSheet.h"
@@ -15,6 +17,7 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/ProgressBar.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/StatusBar.h"
@@ -25,9 +28,24 @@
 using namespace forms;
 
 Grid& frmOrvaneDataSheet::DataGrid() { return fgData(); }
-TextBox& frmOrvaneDataSheet::FormulaBox() { return txtFormula(); }
-TextBox& frmOrvaneDataSheet::EditorBox() { return txtEdit(); }
-TextBox& frmOrvaneDataSheet::PropertyBox(int i) { return txtProperties(i); }
+TextBox& frmOrvaneDataSheet::Box(DataSheetBox box) const {
+  switch (box.kind) {
+    case DataSheetBox::Kind::Formula: return txtFormula();
+    case DataSheetBox::Kind::Editor: return txtEdit();
+    case DataSheetBox::Kind::Property: break;
+  }
+  return txtProperties(box.property);
+}
+std::string frmOrvaneDataSheet::BoxText(DataSheetBox box) const { return Box(box).Text(); }
+void frmOrvaneDataSheet::BoxText(DataSheetBox box, const std::string& text) { Box(box).Text(text); }
+std::string frmOrvaneDataSheet::SelectedText(DataSheetBox box) const { return Box(box).SelText(); }
+void frmOrvaneDataSheet::ReplaceSelectedText(DataSheetBox box, const std::string& text) { Box(box).SelText(text); }
+std::string frmOrvaneDataSheet::FormulaText() const { return txtFormula().Text(); }
+void frmOrvaneDataSheet::FormulaText(const std::string& text) { txtFormula().Text(text); }
+void frmOrvaneDataSheet::UndoFormulaEdit() { txtFormula().Undo(); }
+void frmOrvaneDataSheet::EditorText(const std::string& text) { txtEdit().Text(text); }
+void frmOrvaneDataSheet::SiteProperty(int i, const std::string& text) { txtProperties(i).Text(text); }
+void frmOrvaneDataSheet::UndoSitePropertyEdit(int i) { txtProperties(i).Undo(); }
 
 bool frmOrvaneDataSheet::PropertyHasFocus(int i) const {
   return bTxtPropertiesHasFocus.at(static_cast<std::size_t>(i));
@@ -69,16 +87,36 @@ void frmOrvaneDataSheet::ExtendSelectionTo(int row) {
 
 void frmOrvaneDataSheet::ShowMessage(const std::string& text) { txtMsg().Text(text); }
 
+void frmOrvaneDataSheet::ShowMessage(const std::string& text, int colour) {
+  txtMsg().Text(text);
+  txtMsg().ForeColor(colour);
+}
+
 void frmOrvaneDataSheet::RefreshActiveRow(int row) {
   RefreshFormula();
   oFlexGridInterface_RefreshNet1(row);
 }
 
-TextBox& frmOrvaneDataSheet::MessageLine() { return txtMsg(); }
-
 void frmOrvaneDataSheet::CancelValidationAt(int row) {
   lngCancelledRow = row;
   bStopValidation = true;
+}
+
+void frmOrvaneDataSheet::CommitCellEdit() {
+  if (!txtEdit().Visible()) return;
+  fgData().Text(txtEdit().Text());
+  fgData().SetFocus();
+}
+
+void frmOrvaneDataSheet::RewriteRowInFormat(int row, const std::string& format) {
+  bool changed = true;
+  oFlexGridInterface->DataFormatConversion(fgData(), row, DataGridColumns::colFormat, format, format, txtEdit(),
+                                           changed);
+}
+
+void frmOrvaneDataSheet::CompileRowFrom(int row, int column) {
+  bool force = true;
+  oFlexGridInterface->RowIsValid(fgData(), row, column, txtMsg(), force);
 }
 
 void frmOrvaneDataSheet::WithSelectionEventsHeld(const std::function<void()>& what) {
@@ -111,6 +149,10 @@ void frmOrvaneDataSheet::FocusGridIfShown() {
 
 std::unique_ptr<cDataSheetProcessingLink> frmOrvaneDataSheet::MakeProcessingLink() {
   return std::make_unique<cDataSheetProcessingLink>(*this);
+}
+
+std::unique_ptr<frmOrvaneProcessingSheet> frmOrvaneDataSheet::MakeProcessingSheet() const {
+  return std::make_unique<frmOrvaneProcessingSheet>(MDIParent());
 }
 
 void frmOrvaneDataSheet::PlaceOver(forms::Form& other) const { other.Move(Left(), Top(), Width(), Height()); }
@@ -215,3 +257,15 @@ std::vector<cDataSheetNets*> frmOrvaneDataSheet::OpenWorksheetNets() {
       if (auto* ds = dynamic_cast<frmOrvaneDataSheet*>(f)) out.push_back(&ds->nets_);
   return out;
 }
+
+void frmOrvaneDataSheet::ShowRowProgress(int first, int last) {
+  ProgressBar& bar = pgbDataProgress();
+  bar.Min(0);
+  bar.Max(static_cast<float>(last));
+  bar.Min(static_cast<float>(first));
+  bar.Visible(true);
+}
+
+void frmOrvaneDataSheet::RowProgress(int row) { pgbDataProgress().Value(static_cast<float>(row)); }
+
+void frmOrvaneDataSheet::HideRowProgress() { pgbDataProgress().Visible(false); }

@@ -59,9 +59,25 @@ class FakeSheet : public cDataSheetUndoLink, public cDataSheetClipboardLink {
 
   forms::Grid& DataGrid() override { return grid; }
   int LastDataRow() const override { return kLast; }
-  forms::TextBox& FormulaBox() override { return formula; }
-  forms::TextBox& EditorBox() override { return editor; }
-  forms::TextBox& PropertyBox(int i) override { return properties.at(static_cast<std::size_t>(i)); }
+  forms::TextBox& Box(DataSheetBox box) {
+    switch (box.kind) {
+      case DataSheetBox::Kind::Formula: return formula;
+      case DataSheetBox::Kind::Editor: return editor;
+      case DataSheetBox::Kind::Property: break;
+    }
+    return properties.at(static_cast<std::size_t>(box.property));
+  }
+  const forms::TextBox& Box(DataSheetBox box) const { return const_cast<FakeSheet*>(this)->Box(box); }
+  std::string BoxText(DataSheetBox box) const override { return Box(box).Text(); }
+  void BoxText(DataSheetBox box, const std::string& text) override { Box(box).Text(text); }
+  std::string SelectedText(DataSheetBox box) const override { return Box(box).SelText(); }
+  void ReplaceSelectedText(DataSheetBox box, const std::string& text) override { Box(box).SelText(text); }
+  std::string FormulaText() const override { return formula.Text(); }
+  void FormulaText(const std::string& text) override { formula.Text(text); }
+  void UndoFormulaEdit() override { formula.Undo(); }
+  void EditorText(const std::string& text) override { editor.Text(text); }
+  void SiteProperty(int i, const std::string& text) override { properties.at(static_cast<std::size_t>(i)).Text(text); }
+  void UndoSitePropertyEdit(int i) override { properties.at(static_cast<std::size_t>(i)).Undo(); }
   bool GridHasFocus() const override { return gridFocus; }
   bool FormulaHasFocus() const override { return formulaFocus; }
   bool EditorHasFocus() const override { return editorFocus; }
@@ -103,12 +119,14 @@ class FakeSheet : public cDataSheetUndoLink, public cDataSheetClipboardLink {
 // An undo record the answers never use.
 struct NoUndoLink : cDataSheetUndoLink {
   forms::Grid g;
-  forms::TextBox t;
   forms::Grid& DataGrid() override { return g; }
   int LastDataRow() const override { return 0; }
-  forms::TextBox& FormulaBox() override { return t; }
-  forms::TextBox& EditorBox() override { return t; }
-  forms::TextBox& PropertyBox(int) override { return t; }
+  std::string FormulaText() const override { return {}; }
+  void FormulaText(const std::string&) override {}
+  void UndoFormulaEdit() override {}
+  void EditorText(const std::string&) override {}
+  void SiteProperty(int, const std::string&) override {}
+  void UndoSitePropertyEdit(int) override {}
   bool GridHasFocus() const override { return false; }
   bool FormulaHasFocus() const override { return false; }
   bool EditorHasFocus() const override { return false; }
@@ -127,8 +145,9 @@ struct NoUndoLink : cDataSheetUndoLink {
 class FakeQuestionSheet : public cDataSheetDataCommandsLink {
  public:
   forms::Grid grid;
-  forms::TextBox formula, editor, message;
-  std::array<forms::TextBox, 16> properties;
+  std::string formula, editor, message;
+  int messageColour = 0;
+  std::array<std::string, 16> properties;
   std::vector<std::string> log;
   bool selectionEventsHeld = false;
   cDataSheetDataCommands commands{*this};
@@ -145,12 +164,15 @@ class FakeQuestionSheet : public cDataSheetDataCommandsLink {
   forms::Grid& DataGrid() override { return grid; }
   int LastDataRow() const override { return kLast; }
   cFlexGridInterface* GridController() const override { return nullptr; }
-  forms::TextBox& FormulaBox() override { return formula; }
-  forms::TextBox& EditorBox() override { return editor; }
-  forms::TextBox& PropertyBox(int i) override { return properties.at(static_cast<std::size_t>(i)); }
-  forms::TextBox& MessageLine() override { return message; }
-  frmDialog_DataFormatConversion* FormatConversionDialog() const override { return nullptr; }
-  const std::string& DefaultValues(int) const override { return none_; }
+  void FormulaText(const std::string& text) override { formula = text; }
+  void EditorText(const std::string& text) override { editor = text; }
+  std::string SiteProperty(int i) const override { return properties.at(static_cast<std::size_t>(i)); }
+  void ShowMessage(const std::string& text) override { message = text; }
+  void ShowMessage(const std::string& text, int colour) override {
+    message = text;
+    messageColour = colour;
+  }
+  void ShowFormatConversion(const std::string& caption) override { log.push_back("format dialog " + caption); }
   cDataSheetUndo& UndoRecord() override { return undo_; }
   void RecordUndoOfAllRows(const std::string& action) override { log.push_back("record " + action); }
   void ShowUndoCommand(bool) override {}
@@ -159,6 +181,9 @@ class FakeQuestionSheet : public cDataSheetDataCommandsLink {
   bool ValidateDataRows(int, int) override { return true; }
   void ForgetValidity() override { log.push_back("forget validity"); }
   void CancelValidationAt(int row) override { log.push_back("stop at " + std::to_string(row)); }
+  void CompileRowFrom(int row, int column) override {
+    log.push_back("compile " + std::to_string(row) + " from " + std::to_string(column));
+  }
   void WithSelectionEventsHeld(const std::function<void()>& what) override {
     selectionEventsHeld = true;
     what();
@@ -172,7 +197,6 @@ class FakeQuestionSheet : public cDataSheetDataCommandsLink {
   void FocusGridIfShown() override {}
 
  private:
-  std::string none_;
   NoUndoLink undoLink_;
   cDataSheetUndo undo_{undoLink_};
 };
@@ -328,7 +352,8 @@ TEST_F(PartLinks, PropertiesPasteSpreadsABlock) {
 
 // The user's answer to a compiler question is written into the row being compiled: Cancel stops
 // the validation pass at that row and leaves it not valid, Retype sends the cursor to the cell to
-// type again, Reset paints the cells and empties the row's compiled values.
+// type again, Reset paints the cells and empties the row's compiled values; a pitch direction
+// given is written and the row compiled again from the pitch.
 TEST_F(PartLinks, QuestionAnswersWriteTheRowAndStopThePass) {
   struct Case {
     const char* name;
@@ -368,6 +393,12 @@ TEST_F(PartLinks, QuestionAnswersWriteTheRowAndStopThePass) {
          c.DefinePitch(angle, direction);
        },
        {"painted", "stop at 5"}, "0", colOr2A, "v", "v", "Undefined pitch"},
+      {"pitch direction given",
+       [](cDataSheetDataCommands& c) {
+         std::string angle = "30", direction = "N";
+         c.DefinePitch(angle, direction);
+       },
+       {"compile 5 from " + std::to_string(colOr2A)}, RowStateValid, colOr2A, "v", "v", ""},
   };
   for (const Case& k : cases) {
     FakeQuestionSheet s;
@@ -380,7 +411,9 @@ TEST_F(PartLinks, QuestionAnswersWriteTheRowAndStopThePass) {
     EXPECT_EQ(s.grid.Col(), k.col) << k.name;
     EXPECT_EQ(s.grid.TextMatrix(5, colSlipSense), k.slipSense) << k.name;
     EXPECT_EQ(s.grid.TextMatrix(5, colSet1Slip), k.slipSense == "X" ? "XX" : k.compiled) << k.name;
-    EXPECT_EQ(s.message.Text(), k.message) << k.name;
+    EXPECT_EQ(s.message, k.message) << k.name;
+    // A refused pitch is said in dark red; a given one clears the line back to black.
+    EXPECT_EQ(s.messageColour, k.message.empty() ? 0 : 0xC0) << k.name;
     // Only the row asked about changes.
     EXPECT_EQ(s.grid.TextMatrix(4, colRowState), "v") << k.name;
     EXPECT_EQ(s.grid.TextMatrix(6, colSet1Slip), "v") << k.name;
