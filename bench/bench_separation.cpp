@@ -11,6 +11,7 @@
 
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
+#include "BenchTensor.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/CommandButton.h"
@@ -68,12 +69,7 @@ struct Sheet {
       o.FctExp = 2;
       o.ShearFctMax = 30;
     });
-    for (auto [slot, text] : {std::pair{1, "80/010"}, std::pair{2, "10/190"}, std::pair{3, "00/100"},
-                              std::pair{4, "100"}, std::pair{5, "55"}, std::pair{6, "10"}, std::pair{8, "0.1"},
-                              std::pair{9, "0.5"}}) {
-      std::string v = text;
-      e.StressParameter(slot, v);
-    }
+    GiveStartingTensor(e, {"80/010", "10/190", "00/100"}, {"100", "55", "10"}, "0.1", "0.5");
     Process();
     for (int r = pg::kFirstDataRow; r <= pg::LastDataRow(fx.grid); ++r) {
       const int k = r - pg::kFirstDataRow;
@@ -174,8 +170,11 @@ void BM_AssessIndexes(benchmark::State& state) {
   std::vector<std::optional<StressTensor>> tensors(6);
   auto tensorOf = [](const char* s1, const char* s2, const char* s3, const char* phi) {
     GivenStressTensor t;
-    for (const auto& [field, text] : {std::pair<int, const char*>{1, s1}, {2, s2}, {3, s3}, {8, phi}, {9, "0.5"}})
-      t.GiveField(field, text);
+    t.GiveAxis(0, s1);
+    t.GiveAxis(1, s2);
+    t.GiveAxis(2, s3);
+    t.Given.Phi = stress_text::ParseRatio(phi);
+    t.Given.R = stress_text::ParseRatio("0.5");
     return t.Value();
   };
   tensors[1] = tensorOf("80/010", "10/190", "00/100", "0.1");

@@ -2,6 +2,7 @@
 // over 100, 1,000 and 10,000 faults made from a known tensor, started 20 degrees away from it.
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
+#include "BenchTensor.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/TextBox.h"
@@ -112,11 +113,7 @@ struct Sheet {
     engine.ProcessShear();
   }
   void Reset() {
-    const std::string slots[] = {start[0], start[1], start[2], "100", "", "10", "", "0.1", "0.5"};
-    for (int s = 0; s < 9; ++s) {
-      std::string v = slots[s];
-      engine.StressParameter(s + 1, v);
-    }
+    GiveStartingTensor(engine, {start[0], start[1], start[2]}, {"100", "", "10"}, "0.1", "0.5");
   }
 };
 

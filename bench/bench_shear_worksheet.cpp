@@ -4,6 +4,7 @@
 // with its stability curves and uncertainties.
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
+#include "BenchTensor.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/TextBox.h"
@@ -57,12 +58,7 @@ Worksheet::Worksheet(int n) {
 }
 
 void Worksheet::StartingTensor() {
-  for (auto [slot, text] : {std::pair{1, "80/010"}, std::pair{2, "10/190"}, std::pair{3, "00/100"},
-                            std::pair{4, "100"}, std::pair{5, "55"}, std::pair{6, "10"},
-                            std::pair{8, "0.1"}, std::pair{9, "0.5"}}) {
-    std::string v = text;
-    engine.StressParameter(slot, v);
-  }
+  GiveStartingTensor(engine, {"80/010", "10/190", "00/100"}, {"100", "55", "10"}, "0.1", "0.5");
 }
 
 void BM_TransferAndProcess(benchmark::State& state) {
@@ -99,7 +95,7 @@ void BM_OptimiseClickToDrawnResult(benchmark::State& state) {
     const long long searched = engine.Search().TrialsEvaluated();
     engine.ClearUncertainties();
     engine.OptimCheck(-1, false);
-    benchmark::DoNotOptimize(engine.StressParameter(1));
+    benchmark::DoNotOptimize(engine.Tensor().AxisText(0));
     searchTrials = searched - start;
     checkTrials = engine.Search().TrialsEvaluated() - searched;
   }

@@ -174,8 +174,10 @@ void BM_UserRoadWidgets(benchmark::State& state) {
     road += TimeStep(state, "8_optimize", [&] {
       if (QWidget* b = WidgetOf(*ps, "cmdSigmaOptimize", 0)) Click(b, b->rect().center());
     });
-    std::string tensor;
-    for (int k = 0; k < 12; ++k) tensor += ps->CurrentTensor().FieldText(k) + (k < 11 ? " " : "");
+    const GivenStressTensor& t = ps->CurrentTensor();
+    std::string tensor = t.AxisText(0) + " " + t.AxisText(1) + " " + t.AxisText(2) + " " + t.MagnitudeText(0) + " " +
+                         t.MagnitudeText(1) + " " + t.MagnitudeText(2) + " " + t.MeanStressText() + " " + t.PhiText() +
+                         " " + t.RText() + " " + t.RPrimeText();
     std::fprintf(stderr, "tensor at %d faults: %s\n", n, tensor.c_str());
     const double stereo = TimeStep(state, "9_stereonet_tab", [&] { ClickTab(*ps, TabIndex(ProcessingTab::Stereonet)); });
     state.counters["mode"] = ps->Ctl<forms::ComboBox>("cmbAutoOptimMode").ListIndex();
