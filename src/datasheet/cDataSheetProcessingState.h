@@ -14,6 +14,7 @@
 #include "processing/SolutionRecord.h"
 
 class cDataSheetProcessingLink;
+class LongRun;
 class frmOrvaneProcessingSheet;
 
 class cDataSheetProcessingState {
@@ -124,6 +125,8 @@ class cDataSheetProcessingState {
   std::unique_ptr<frmOrvaneProcessingSheet> sheet_;
   bool created_ = false;
   bool shown_ = false;
+  // The progress run of the first opening while it lasts: each step of its filling reports to it.
+  LongRun* openingRun_ = nullptr;
 
   std::array<std::string, 100> primaryLabel_{};
   std::array<long, 100> primaryColor_{};

@@ -89,23 +89,31 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
 
   if (!created_ || !sheet_) Create();
   frmOrvaneProcessingSheet& ps = *sheet_;
+  // Once the offer to save is answered, the steps of a first opening keep its progress window
+  // alive (and read its Cancel) between them: the filling of a large file takes seconds before
+  // the first tab is drawn. No message waits for an answer behind the window before that.
+  bool beats = false;
+  const auto step = [&](const std::function<void()>& f) {
+    Step(ps, f);
+    if (beats && openingRun_) openingRun_->CancelAsked();
+  };
   Grid& grid = ps.Ctl<Grid>("DataNew");
   cFlexGridInterface& io = *ws_.GridController();
 
   // Place: hidden, in the data worksheet's window state (and place once it has been shown).
-  Step(ps, [&] {
+  step([&] {
     ps.Hide();
     ps.WindowState(ws_.WorksheetWindowState());
     if (shown_ && ps.WindowState() == vbNormal) ws_.PlaceOver(ps);
   });
-  Step(ps, [&] {
+  step([&] {
     ws_.HideWorksheet();
     ps.ZOrder(0);
   });
 
   // Site values and settings, until the processing worksheet has been shown once.
   if (!shown_) {
-    Step(ps, [&] {
+    step([&] {
       ps.AutoRefreshLimit(intAutoRefreshLimit);
       SetPointers(ps, vbHourglass);
       ps.Lifecycle().FilePathName(ws_.WorksheetTag());
@@ -129,7 +137,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
   const bool firstFilling = grid.Rows() == grid.FixedRows() + 1;
   bool transferNeeded = false;
   auto offerToSave = [&](const std::string& text) {
-    Step(ps, [&] {
+    step([&] {
       if (!io.DataModifiedSinceLastSave()) return;
       const int answer = Services::MsgBox(text, vb::vbYesNo + vb::vbExclamation,
                                           "Transferring " + ws_.WorksheetCaption() + " to Processing Worksheet");
@@ -138,13 +146,15 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
   };
   if (firstFilling) {
     offerToSave("Data has been modified, save file before transferring?");
-    Step(ps, [&] { ps.Ctl<TabStrip>("sstProcessing").Tab(TabIndex(ProcessingTab::Stereonet)); });
+    step([&] { ps.Ctl<TabStrip>("sstProcessing").Tab(TabIndex(ProcessingTab::Stereonet)); });
     transferNeeded = true;
   } else if (io.DataModifiedSinceLastTransfer()) {
     offerToSave("Data has been modified, save file before transferring ?");
     transferNeeded = true;
     io.DataModifiedSinceLastTransfer(false);
   }
+
+  beats = true;
 
   const std::string zeroIndex = "0" + mOrvaneMain::DecimalSeparator + "0";
   // Working indexes: the undo copy, then the input index where the working index is empty.
@@ -160,13 +170,13 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
 
   if (transferNeeded) {
     // The rows (every fill ends with its one footer row).
-    Step(ps, [&] {
+    step([&] {
       ps.TabDriver().WriteDataRows(data.FixedRows(), ws_.LastDataRow(),
                        [&](int r, int c) { return data.TextMatrix(r, c); });
       io.DataLineAddedSinceLastTransfer(false);
     });
     if (firstFilling) {
-      Step(ps, [&] {
+      step([&] {
         bool present = false;
         for (int r = grid.FixedRows(); r < grid.Rows() && !present; ++r)
           present = !IsZeroOrEmptyIndex(grid.TextMatrix(r, pg::colWorkingIndex));
@@ -181,22 +191,22 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
           }
         }
       });
-      Step(ps, [&] { HandNodePropertiesToProcessingSheet(); });
+      step([&] { HandNodePropertiesToProcessingSheet(); });
     } else {
-      Step(ps, [&] {
+      step([&] {
         if (ws_.FileAppended()) HandNodePropertiesToProcessingSheet();
         else completeWorkingIndexes();
       });
-      Step(ps, [&] {
+      step([&] {
         ps.MarkSelectedData(false);
         ps.ShowNonSelectedSubsets();
         ps.HighlightSelectedSubsets();
       });
     }
-    Step(ps, [&] { ps.SubsetTree().Update(); });
+    step([&] { ps.SubsetTree().Update(); });
     if (io.DataAppend()) {
       // Appended rows: the current tab reads the grid again.
-      Step(ps, [&] {
+      step([&] {
         ps.MarkSelectedData(false);
         ps.TransferData(true);
       });
@@ -206,7 +216,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
 
   bTransferred = true;
   if (!shown_) {
-    Step(ps, [&] {
+    step([&] {
       const int rows = ws_.LastDataRow() - data.FixedRows() + 1;
       const bool automatic = rows <= intAutoRefreshLimit;
       ps.MethodSettings().AutoUpdate(automatic);
@@ -220,8 +230,8 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
       SetPointers(ps, vbDefault);
     });
   }
-  Step(ps, [&] { pg::WriteCaptions(grid); });
-  Step(ps, [&] {
+  step([&] { pg::WriteCaptions(grid); });
+  step([&] {
     ps.ActiveTitle("Results");
     ps.ColumnHeaders();
     if (rememberedRow < grid.Rows()) grid.Row(rememberedRow);
@@ -250,6 +260,11 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
   // Cancel there discards the half-filled worksheet and shows the data worksheet as it was.
   std::optional<LongRun> run;
   if (!shown_) run.emplace("Opening the processing worksheet");
+  struct Clear {
+    LongRun*& run;
+    ~Clear() { run = nullptr; }
+  } clear{openingRun_};
+  openingRun_ = run ? &*run : nullptr;
   cFlexGridInterface& io = *ws_.GridController();
   const bool modifiedSinceTransfer = io.DataModifiedSinceLastTransfer();
   const bool lineAdded = io.DataLineAddedSinceLastTransfer(), append = io.DataAppend();
@@ -300,6 +315,7 @@ void cDataSheetProcessingState::ProcessingWorksheet() {
     });
   }
   if (cancelled()) {
+    openingRun_ = nullptr;
     run.reset();
     DiscardProcessingSheet();
     io.DataModifiedSinceLastTransfer(modifiedSinceTransfer);

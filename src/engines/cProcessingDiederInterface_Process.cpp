@@ -77,6 +77,8 @@ void cProcessingDiederInterface::ProcessDieder()
             MousePointers(forms::vbDefault);
             return;
         }
+        // The result is the tab's from here: its writing and drawing go to their end.
+        run.NoWayBack();
         PresentResult(std::move(r));
     }
 

@@ -49,6 +49,8 @@ void cProcessingPBTInterface::ProcessPBT()
         CancelRun();
         return;
     }
+    // The result is the tab's from here: its writing and drawing go to their end.
+    run.NoWayBack();
     if (auto* pct = Ctl<forms::PictureBox>("pctPBT", 0)) pctPBTInitialise(0, *pct, false);
     mResult = std::move(next);
     mRunInitialCountText = o.InitialCountText;

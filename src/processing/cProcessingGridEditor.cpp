@@ -18,6 +18,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TextMeasure.h"
+#include "platform/services/LongRun.h"
 #include "engines/cProcessingRows.h"
 #include "processing/ProcessingGridColumns.h"
 #include "engines/EngineSettings.h"
@@ -189,7 +190,12 @@ void cProcessingGridEditor::FrohlichColor() {
   const int row = grid.Row(), col = grid.Col();
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
+  // A large file's colouring takes its time: it keeps the progress window of the run under way
+  // (or one of its own) alive without moving its bar, and goes to its end, a half-coloured column
+  // being no state to give back.
+  LongRun run("Regime colours", false);
   for (int r = first; r <= last; ++r) {
+    if (((r - first) & 1023) == 0) run.CancelAsked();
     grid.Row(r);
     grid.Col(pg::colRegimeCode);
     grid.RowSel(r);

@@ -19,6 +19,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/VScrollBar.h"
+#include "platform/services/LongRun.h"
 #include "platform/services/Services.h"
 #include "platform/services/SettingsStore.h"
 #include "engines/cProcessingSheetLink.h"
@@ -198,9 +199,14 @@ void cProcessingMethodSettings::FollowMisfitFunction() {
 void cProcessingMethodSettings::MisfitFunctionChanged() {
   ShowMisfitFunction(true, false);
   if (!engines_.oProcessingShearInterface) return;
+  // The function is chosen already: the tab's values, net and curves follow it to the end, so
+  // the progress window of a large file offers no Cancel.
+  LongRun run("Misfit function", false);
   engines_.oProcessingShearInterface->ProcessShear();
+  run.CancelAsked();
   // The net's title and histogram name the function whose values the tab shows.
   engines_.oProcessingShearInterface->ShearDrawPlot();
+  run.CancelAsked();
   // The curves shown are those of the tensor: they follow the new function.
   if (!flags_.bUncertaintiesOutOfDate) engines_.oProcessingShearInterface->OptimCheck(-1, false);
 }

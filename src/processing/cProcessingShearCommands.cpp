@@ -214,7 +214,8 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   worksheet_.RepositionLoadedFormsInFront();
   // A cancelled optimisation leaves the tensor, its results and its uncertainties as they were.
   if (!finished) return;
-  run.CancelAsked();
+  // The tensor found is the worksheet's now: its step, results and curves follow to the end.
+  run.NoWayBack();
   solutions_.RecordStep();
   ClearDeviationLabels();
   e.ClearUncertainties();

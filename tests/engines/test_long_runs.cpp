@@ -96,6 +96,7 @@ TEST(PBTLongRun, ACancelledRunKeepsTheResultsTheGridAndTheDataOfTheRunBefore) {
     s.engine.ProcessPBT();
     EXPECT_TRUE(s.engine.RunCancelled());
     EXPECT_FALSE(task.Open());
+    EXPECT_FALSE(task.Tasks().back().noWayBackAfter) << "a cancelled run passed its point of no return";
     EXPECT_EQ(s.Stat(), stat);
     for (int i = 1; i <= 29; ++i) EXPECT_EQ(s.Value(i), labels[static_cast<std::size_t>(i - 1)]) << i;
     EXPECT_EQ(TextsOf(s.engine.Solution()), parameters);
@@ -113,6 +114,9 @@ TEST(PBTLongRun, ACancelledRunKeepsTheResultsTheGridAndTheDataOfTheRunBefore) {
   s.engine.TransferData(false, false);
   s.engine.ProcessPBT();
   EXPECT_FALSE(s.engine.RunCancelled());
+  // Its writing, once computed, can no longer be given back: the window drops its Cancel then.
+  ASSERT_TRUE(task.Tasks().back().noWayBackAfter);
+  EXPECT_EQ(*task.Tasks().back().noWayBackAfter, task.Tasks().back().shares.back());
   EXPECT_EQ(s.engine.DataCount(), 30);
   EXPECT_NE(s.Stat(), stat);
   std::filesystem::remove_all(dir);
@@ -165,6 +169,7 @@ TEST(DiederLongRun, ACancelledCountingKeepsTheResultsTheGridAndTheDataOfTheRunBe
     s.engine.ProcessDieder();
     EXPECT_TRUE(s.engine.RunCancelled());
     EXPECT_FALSE(task.Open());
+    EXPECT_FALSE(task.Tasks().back().noWayBackAfter) << "a cancelled run passed its point of no return";
     EXPECT_EQ(s.engine.DataCount(), 40) << "the data of the run before";
     EXPECT_EQ(tensor(), before);
     EXPECT_EQ(s.Caption("lblDiederCDmean"), cdMean);
@@ -183,6 +188,9 @@ TEST(DiederLongRun, ACancelledCountingKeepsTheResultsTheGridAndTheDataOfTheRunBe
   s.engine.TransferData(false, false);
   s.engine.ProcessDieder();
   EXPECT_FALSE(s.engine.RunCancelled());
+  // Its writing, once computed, can no longer be given back: the window drops its Cancel then.
+  ASSERT_TRUE(task.Tasks().back().noWayBackAfter);
+  EXPECT_EQ(*task.Tasks().back().noWayBackAfter, task.Tasks().back().shares.back());
   EXPECT_EQ(s.engine.DataCount(), 30);
   EXPECT_NE(tensor(), before);
   std::filesystem::remove_all(dir);

@@ -1,8 +1,10 @@
-// The steps a user waits for on a large file: the P-B-T, right dihedron and optimisation tabs and
-// Optimize each show their progress window within a second and a half of the click when they
-// take longer than that (the whole step: intake, grid columns, drawing, not only the
-// computation), and the counts' labels show their whole numbers.
+// The steps a user waits for on a large file: opening the processing worksheet, the P-B-T, right
+// dihedron, optimisation and stereonet tabs, choosing a misfit function and Optimize each show
+// their progress window within a second and a half of the click when they take longer than that
+// (the whole step: intake, grid columns, drawing, not only the computation), with Cancel where
+// the step can be given back; the counts' labels show their whole numbers.
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
@@ -10,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <string>
 
 #include "Journey.h"
@@ -35,10 +38,15 @@ class FirstProgressWindow : public QObject {
     if (!w->isWindow() || !w->findChild<QProgressBar*>() || !w->findChild<QPushButton*>()) return false;
     shownAfter = clock_.elapsed();
     title = w->windowTitle();
+    const QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
+    offersCancel = std::any_of(buttons.begin(), buttons.end(), [w](QPushButton* b) {
+      return b->text() == QStringLiteral("Cancel") && b->isVisibleTo(w);
+    });
     return false;
   }
   qint64 shownAfter = -1;
   QString title;
+  bool offersCancel = false;
 
  private:
   const QElapsedTimer& clock_;
@@ -48,7 +56,7 @@ class LongStepJourney : public Journey {
  protected:
   // Times a step from the click until the program is idle; a step longer than kShowWithin must
   // have shown its progress window by then.
-  void Step(const char* what, const std::function<void()>& click) {
+  void Step(const char* what, const std::function<void()>& click, bool givesBack = true) {
     QElapsedTimer clock;
     FirstProgressWindow watch(clock);
     clock.start();
@@ -59,6 +67,11 @@ class LongStepJourney : public Journey {
     if (took <= kShowWithin) return;
     EXPECT_GE(watch.shownAfter, 0) << what << " took " << took << " ms and showed no progress window";
     EXPECT_LE(watch.shownAfter, kShowWithin) << what << " took " << took << " ms";
+    // A step that can be given back offers Cancel until its computation is done, which may come
+    // before its window shows; one that cannot never offers it.
+    if (watch.shownAfter >= 0 && !givesBack) {
+      EXPECT_FALSE(watch.offersCancel) << what << " offers a Cancel it cannot honour";
+    }
   }
   // The label shows its text whole in its font.
   void ExpectWhole(const forms::Form& form, const std::string& label, int index, const QString& text) {
@@ -77,8 +90,7 @@ TEST_F(LongStepJourney, EveryLongStepShowsItsProgressWindowWithinASecondAndAHalf
   Start(path);
   ASSERT_EQ(DataSheets().size(), 1u);
   ASSERT_EQ(DataSheets().front()->DataCount(), kFaults);
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(20);
+  Step("processing worksheet", [&] { ChooseMenu({"Tools", "Processing Worksheet"}); });
   frmOrvaneProcessingSheet* opened = ProcessingSheet();
   ASSERT_NE(opened, nullptr);
   frmOrvaneProcessingSheet& p = *opened;
@@ -91,7 +103,17 @@ TEST_F(LongStepJourney, EveryLongStepShowsItsProgressWindowWithinASecondAndAHalf
   ExpectWhole(p, "lblDiederSelectedDataValue", -1, all);
   ExpectWhole(p, "lblDiederValidDataValue", -1, all);
   Step("optimisation tab", [&] { ClickTab(p, "sstProcessing", TabIndex(ProcessingTab::Optimisation)); });
+  ExpectWhole(p, "lblShearSelectedDataValue", -1, all);
+  ExpectWhole(p, "lblShearValidDataValue", -1, all);
+  auto* functions = qobject_cast<QComboBox*>(Widget(p, "cboFct", 0));
+  ASSERT_NE(functions, nullptr);
+  Step("F1 chosen", [&] {
+    functions->setFocus();
+    Key(Qt::Key_Home, Qt::NoModifier, functions);
+  }, false);
+  EXPECT_EQ(functions->currentIndex(), 0);
   Step("Optimize", [&] { Click(p, "cmdSigmaOptimize", 0); });
+  Step("stereonet tab", [&] { ClickTab(p, "sstProcessing", TabIndex(ProcessingTab::Stereonet)); }, false);
   EXPECT_EQ(PendingModals(), 0u);
 }
 

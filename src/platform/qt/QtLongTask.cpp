@@ -101,6 +101,13 @@ void QtLongTask::End() {
   cancelled_ = false;
 }
 
+void QtLongTask::NoWayBack() {
+  if (depth_ == 0) return;
+  cancellable_ = false;
+  cancelled_ = false;
+  if (cancel_) cancel_->setVisible(false);
+}
+
 bool QtLongTask::Progress(double share) {
   if (depth_ == 0) return true;
   if (!window_ && Now() - start_ >= kDelay && qobject_cast<QApplication*>(QCoreApplication::instance()))

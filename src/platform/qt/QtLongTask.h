@@ -30,6 +30,7 @@ class QtLongTask : public QObject, public LongTask {
   void Begin(const std::string& name, bool cancellable) override;
   bool Progress(double share) override;
   bool Poll() override;
+  void NoWayBack() override;
   void End() override;
 
   static constexpr double kDelay = 1.0;  // seconds before the window shows

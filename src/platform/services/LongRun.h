@@ -32,6 +32,12 @@ class LongRun {
     return Progress(percent / 100.0);
   }
   bool Cancelled() const { return !going_; }
+  // The run has passed its point of no return: it goes to its end and offers no Cancel any more
+  // (runs nested in it included).
+  void NoWayBack() {
+    task_.NoWayBack();
+    going_ = true;
+  }
   // Whether the user has asked to cancel, reports of runs nested in this one included.
   // A run that has reported nothing yet reports no share: the runs nested in it set the bar.
   bool CancelAsked() {

@@ -20,5 +20,9 @@ class LongTask {
   // Shows the window when it is due and takes its input, reporting no share (the bar keeps what
   // the last report set); answers false once the user has asked to cancel.
   virtual bool Poll() = 0;
+  // From here the run goes to its end, whatever the user asks: what it has changed can no longer
+  // be given back. The window withdraws its Cancel and every report answers true until the
+  // outermost task ends.
+  virtual void NoWayBack() = 0;
   virtual void End() = 0;
 };

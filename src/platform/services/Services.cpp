@@ -19,6 +19,7 @@ class QuietLongTask : public LongTask {
   void Begin(const std::string&, bool) override {}
   bool Progress(double) override { return true; }
   bool Poll() override { return true; }
+  void NoWayBack() override {}
   void End() override {}
 };
 

@@ -62,6 +62,61 @@ TEST_F(QtLongTaskTest, ATaskWithoutCancelOffersNoneAndRunsToItsEnd) {
   task.End();
 }
 
+// A run past its point of no return withdraws its Cancel: a Cancel clicked before, Escape and
+// closing the window after no longer stop it, nor a run nested in it; the next task offers Cancel.
+TEST_F(QtLongTaskTest, ARunPastItsPointOfNoReturnWithdrawsItsCancel) {
+  task.Begin("P-B-T");
+  now = 101.5;
+  EXPECT_TRUE(task.Progress(0.3));
+  ASSERT_NE(task.Window(), nullptr);
+  ASSERT_TRUE(task.CancelButton()->isVisible());
+  QTest::mouseClick(task.CancelButton(), Qt::LeftButton);
+  task.NoWayBack();
+  EXPECT_FALSE(task.CancelButton()->isVisible());
+  EXPECT_TRUE(task.Progress(0.5)) << "a Cancel asked before the point of no return stopped the run";
+  QTest::keyClick(task.Window(), Qt::Key_Escape);
+  task.Begin("Uncertainties");
+  EXPECT_TRUE(task.Progress(0.6));
+  task.Window()->close();
+  EXPECT_TRUE(task.Poll());
+  task.End();
+  EXPECT_TRUE(task.Progress(0.9));
+  task.End();
+  EXPECT_EQ(task.Window(), nullptr);
+  task.Begin("P-B-T");
+  now = 103.0;
+  EXPECT_TRUE(task.Progress(0.1));
+  ASSERT_NE(task.Window(), nullptr);
+  EXPECT_TRUE(task.CancelButton()->isVisible());
+  QTest::mouseClick(task.CancelButton(), Qt::LeftButton);
+  EXPECT_FALSE(task.Progress(0.2));
+  task.End();
+}
+
+// Through the guard: the run reads as going on once past its point of no return, and a window
+// shown only after that point offers no Cancel.
+TEST_F(QtLongTaskTest, TheGuardPassesItsPointOfNoReturnToTheWindow) {
+  LongTask* previous = Services::Install(&task);
+  {
+    LongRun run("Optimisation");
+    now = 100.2;
+    EXPECT_TRUE(run.Step(1, 10));
+    EXPECT_EQ(task.Window(), nullptr);
+    now = 101.5;
+    EXPECT_TRUE(run.Step(2, 10));
+    ASSERT_NE(task.Window(), nullptr);
+    QTest::mouseClick(task.CancelButton(), Qt::LeftButton);
+    EXPECT_TRUE(run.CancelAsked());
+    run.NoWayBack();
+    EXPECT_FALSE(run.Cancelled());
+    EXPECT_FALSE(task.CancelButton()->isVisible());
+    EXPECT_TRUE(run.Step(7, 10));
+    EXPECT_FALSE(run.CancelAsked());
+  }
+  EXPECT_EQ(task.Window(), nullptr);
+  Services::Install(previous);
+}
+
 TEST_F(QtLongTaskTest, TheWindowShowsAfterASecondAndCancelIsTheOnlyInputItTakes) {
   task.Begin("Reading data from file /data/site.dxf");
   now = 100.4;
