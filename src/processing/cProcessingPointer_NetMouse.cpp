@@ -27,7 +27,6 @@
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingPictureFocus.h"
 #include "processing/ProcessingGridColumns.h"
-#include "processing/cStressTensorEditor.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingGridEditorLink.h"
@@ -117,9 +116,7 @@ void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, f
       bar.Value(static_cast<int>(mOrvaneMain::RoundHalfEven(sngRotationAngle)));
     }
     bar.Change();
-    stressControls_.Capture();
-    stressControls_.Editor().EndAxisRotation(axis);
-    stressControls_.Mirror();
+    stressControls_.EndAxisRotation(axis);
     intAxisToRotate = 0;
     sngRotationAngle = 0;
     ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, true);

@@ -143,25 +143,21 @@ void cProcessingShearCommands::BusyPointers::Set(int pointer) {
 void cProcessingShearCommands::ResetShearAxisRotation(int Object) {
   forms::QuietGuard rotation(flags_.bDesactivatehscShearAxisRotationAngle_Change);
   forms::QuietGuard angle(flags_.bDesactivateApplyRotationAngle);
-  cStressTensorEditor& ed = stressControls_.Editor();
-  const int last = ed.intLastRotationAxis;
+  // The rotation controls are no field of the tensor: they are set back to 0 where they stand,
+  // quietly, and the editor takes them with the other boxes when the user next acts.
+  const int last = stressControls_.Editor().intLastRotationAxis;
   if (last > 0 && last <= 3 && last != Object) {
-    stressControls_.Capture();
-    const auto s = static_cast<std::size_t>(last);
-    ed.RotationBar[s] = 0;
-    ed.RotationText[s] = "0";
-    ed.RotationTag[s] = "0";
-    stressControls_.Mirror();
+    forms::QuietGuard quiet(stressControls_.MirroringFlag());
+    auto& bar = views_.shear.hscShearAxisRotationAngle(last);
+    if (bar.Value() != 0) bar.Value(0);
+    auto& box = views_.shear.txtShearSigmaRotAngle(last);
+    if (box.Text() != "0") box.Text("0");
+    box.Tag("0");
   }
 }
 
 void cProcessingShearCommands::ApplyPendingAxisEdit() {
-  if (!views_.shear.cmdRotOptim_ApplyTensor().Visible()) return;
-  if (stressControls_.MirroringFlag() || flags_.bControlInitializing) return;
-  stressControls_.Capture();
-  int kept = 3;
-  stressControls_.Editor().ApplySigmaOrientations(kept);
-  stressControls_.Mirror();
+  stressControls_.ApplyPendingAxes(3);
 }
 
 void cProcessingShearCommands::LiftUncertainties(bool lifted) {

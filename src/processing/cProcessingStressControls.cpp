@@ -64,6 +64,26 @@ cProcessingStressControls::~cProcessingStressControls() = default;
 
 float cProcessingStressControls::CurrentRPrime() const { return oStressEditor->sngCurrentRPrime; }
 
+void cProcessingStressControls::Edit(const std::function<void(cStressTensorEditor&)>& action) {
+  Capture();
+  action(*oStressEditor);
+  Mirror();
+}
+
+bool cProcessingStressControls::ApplyPendingAxes(int kept) {
+  if (!views_.shear.cmdRotOptim_ApplyTensor().Visible()) return false;
+  if (bStressMirroring || flags_.bControlInitializing) return false;
+  Edit([kept](cStressTensorEditor& ed) {
+    int k = kept;
+    ed.ApplySigmaOrientations(k);
+  });
+  return true;
+}
+
+void cProcessingStressControls::EndAxisRotation(int axis) {
+  Edit([axis](cStressTensorEditor& ed) { ed.EndAxisRotation(axis); });
+}
+
 void cProcessingStressControls::Capture() {
   cStressTensorEditor& ed = *oStressEditor;
   for (int i = 1; i <= 3; ++i) {
@@ -168,17 +188,11 @@ void cProcessingStressControls::Wire() {
   auto quiet = [this] { return bStressMirroring || flags_.bControlInitializing; };
   auto act = [this, quiet](auto&& action) {
     if (quiet()) return;
-    Capture();
-    action(*oStressEditor);
-    Mirror();
+    Edit(action);
     sheet_.RepositionLoadedFormsInFront();
   };
-  auto applyPending = [this, act](int kept) {
-    if (!views_.shear.cmdRotOptim_ApplyTensor().Visible()) return;
-    act([kept](cStressTensorEditor& ed) {
-      int k = kept;
-      ed.ApplySigmaOrientations(k);
-    });
+  auto applyPending = [this](int kept) {
+    if (ApplyPendingAxes(kept)) sheet_.RepositionLoadedFormsInFront();
   };
   auto selectAll = [](forms::TextBox& box) {
     box.SelStart(0);
@@ -336,9 +350,7 @@ void cProcessingStressControls::ConnectEngineEvents() {
     if (bStressMirroring) return;
     // A copy: the engine's own tensor changes as the editor hands fields back to it.
     const GivenStressTensor tensor = optimised;
-    Capture();
-    oStressEditor->UpdateStresses(tensor, rRatio);
-    Mirror();
+    Edit([&tensor, &rRatio](cStressTensorEditor& ed) { ed.UpdateStresses(tensor, rRatio); });
   };
 }
 
@@ -489,18 +501,19 @@ void cProcessingStressControls::PasteStressParameters() {
   // The R box's own change handling keeps R within 0 and 1.
   if (fields.size() == 7) views_.shear.txtShearRvalue().Text(fields[6]);
 
-  Capture();
-  int kept = 1;
   const bool withR = fields.size() == 7;
-  // With a pasted R the axes are not stored on their own with the R they replace: the line of the
-  // stress-solution file is written once the whole pasted tensor is applied, with its own results.
-  const bool applied = oStressEditor->ApplySigmaOrientations(kept, !withR);
-  // A pasted R is applied as one typed and entered: S2, R', the bars and the run follow it.
-  if (withR) {
-    int enter = 13;
-    oStressEditor->RatioKeyPress(0, enter);
-    if (applied && flags_.bAutoUpdate) RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
-  }
-  Mirror();
+  Edit([this, withR](cStressTensorEditor& ed) {
+    int kept = 1;
+    // With a pasted R the axes are not stored on their own with the R they replace: the line of
+    // the stress-solution file is written once the whole pasted tensor is applied, with its own
+    // results.
+    const bool applied = ed.ApplySigmaOrientations(kept, !withR);
+    // A pasted R is applied as one typed and entered: S2, R', the bars and the run follow it.
+    if (withR) {
+      int enter = 13;
+      ed.RatioKeyPress(0, enter);
+      if (applied && flags_.bAutoUpdate) RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
+    }
+  });
   sheet_.RepositionLoadedFormsInFront();
 }

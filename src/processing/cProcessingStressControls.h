@@ -10,6 +10,7 @@
 // optimisation engine among the engines, and asks the worksheet and its other parts through their
 // links.
 #include "processing/ProcessingSheetViews.h"
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,9 +54,8 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   void Wire();
   // The optimisation engine's UpdateStresses shows the optimised tensor (each engine made).
   void ConnectEngineEvents();
-  // The controls into the editor; the editor back into the controls with the handlers quiet.
-  void Capture() override;
-  void Mirror() override;
+  bool ApplyPendingAxes(int kept) override;
+  void EndAxisRotation(int axis) override;
   // What the stress controls ask of the engine and of the worksheet (cStressTensorEditor::Step).
   void RunStep(int step, int arg) override;
 
@@ -79,6 +79,12 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   frmDialog_InputTensorLabel* InputTensorLabelDialog() const { return fDialog_InputTensorLabel; }
 
  private:
+  // One edit of the editor: the controls into it, the action, and the editor back into the
+  // controls with their handlers quiet.
+  void Edit(const std::function<void(cStressTensorEditor&)>& action);
+  void Capture();
+  void Mirror();
+
   const ProcessingSheetViews& views_;
   cProcessingWorksheetLink& sheet_;
   ProcessingEngines& engines_;

@@ -1,8 +1,8 @@
 #pragma once
 // What the worksheet's other parts ask of the optimisation tab's stress controls
-// (cProcessingStressControls implements it): the tensor editor behind the controls, the taking of
-// the controls into it and the mirroring back, the guard held while they are set, and the steps
-// the editor asks of the engine and of the worksheet. The worksheet hands it to the parts that set
+// (cProcessingStressControls implements it): the edits of the tensor they start (a pending axis
+// edit applied, a rotation dragged on the net ended), the tensor editor behind the controls, the
+// guard held while they are set, and the steps the editor asks of the engine and of the worksheet. The worksheet hands it to the parts that set
 // or read the stress controls.
 class cStressTensorEditor;
 
@@ -10,9 +10,12 @@ class cProcessingStressControlsLink {
  public:
   virtual ~cProcessingStressControlsLink() = default;
 
-  // The controls into the editor; the editor back into the controls with the handlers quiet.
-  virtual void Capture() = 0;
-  virtual void Mirror() = 0;
+  // Axes typed but not applied yet (the Apply button showing) are applied about the kept axis,
+  // unless the controls are being set from code; true when they were.
+  virtual bool ApplyPendingAxes(int kept) = 0;
+  // A rotation dragged on the result net is over: the axes it left stand and the rotation
+  // controls of the axis go back to 0.
+  virtual void EndAxisRotation(int axis) = 0;
   // What the stress controls ask of the engine and of the worksheet (cStressTensorEditor::Step).
   virtual void RunStep(int step, int arg) = 0;
   // The stress controls of the optimisation tab as data, mirrored into the controls.

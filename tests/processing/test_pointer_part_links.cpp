@@ -60,8 +60,11 @@ struct FakeGridEditor : processing_test::NullGridEditor {
 // No tensor is edited in these steps: asking for the editor is a fault.
 struct UnusedStressControls : cProcessingStressControlsLink {
   bool mirroring = false;
-  void Capture() override { ADD_FAILURE() << "stress controls captured"; }
-  void Mirror() override { ADD_FAILURE() << "stress controls mirrored"; }
+  bool ApplyPendingAxes(int) override {
+    ADD_FAILURE() << "pending axes applied";
+    return false;
+  }
+  void EndAxisRotation(int) override { ADD_FAILURE() << "rotation ended"; }
   void RunStep(int, int) override { ADD_FAILURE() << "stress controls step"; }
   cStressTensorEditor& Editor() override { throw std::logic_error("no tensor editor here"); }
   bool& MirroringFlag() override { return mirroring; }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -24,9 +25,12 @@
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/GivenStressTensor.h"
 #include "geometry/ScopedDecimalSeparator.h"
+#include "geometry/StressTensor.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/QuietGuard.h"
+#include "platform/forms/ScrollBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
@@ -251,6 +255,68 @@ TEST(StressControlsLinks, TheOptimisedTensorBecomesCurrent) {
   EXPECT_EQ(r.run.CurrentTensor.Given().RText(), "0,4");
   EXPECT_EQ(r.views.shear.txtShearSigmaOrient(1).Text(), "10/020");
   EXPECT_EQ(r.views.shear.hscShearR().Value(), 40);
+}
+
+// Axes typed but not applied are applied when another control takes the focus: only while the
+// Apply button shows and the controls are not being set from code. Applied, they become the
+// current tensor's axes and the Apply button hides; otherwise nothing changes.
+TEST(StressControlsLinks, PendingAxesAreAppliedOnlyWhileTheyArePending) {
+  struct Case {
+    const char* name;
+    bool applyShowing;
+    bool initializing;
+    bool applied;
+  };
+  const Case cases[] = {{"pending", true, false, true},
+                        {"nothing typed", false, false, false},
+                        {"controls being set", true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig r;
+    const GivenStressTensor before = r.run.CurrentTensor.Given();
+    const char* typed[] = {"00/010", "90/000", "00/100"};
+    for (int i = 1; i <= 3; ++i) r.views.shear.txtShearSigmaOrient(i).Text(typed[i - 1]);
+    r.views.shear.cmdRotOptim_ApplyTensor().Visible(c.applyShowing);
+    r.flags.bControlInitializing = c.initializing;
+    EXPECT_EQ(r.part.ApplyPendingAxes(3), c.applied);
+    if (c.applied) {
+      const std::optional<StressTensor> t = r.run.CurrentTensor.Value();
+      ASSERT_TRUE(t.has_value());
+      EXPECT_NEAR(t->Axes[0].Azimuth, 10.0f, 0.01f);
+      EXPECT_NEAR(t->Axes[0].Plunge, 0.0f, 0.01f);
+      EXPECT_NEAR(t->Axes[2].Azimuth, 100.0f, 0.01f);
+      EXPECT_FALSE(r.views.shear.cmdRotOptim_ApplyTensor().Visible());
+      EXPECT_TRUE(r.Logged("curves 0"));
+    } else {
+      EXPECT_TRUE(r.run.CurrentTensor.Given() == before);
+      EXPECT_EQ(r.views.shear.cmdRotOptim_ApplyTensor().Visible(), c.applyShowing);
+      EXPECT_TRUE(r.links.log.empty());
+    }
+  }
+}
+
+// The end of a rotation dragged on the net: the axes it left (held in the axis boxes' tags)
+// become current, the rotation controls of that axis go back to 0 and an update is offered.
+TEST(StressControlsLinks, TheEndOfADraggedRotationKeepsItsAxes) {
+  Rig r;
+  {
+    forms::QuietGuard quiet(r.flags.bDesactivatehscShearAxisRotationAngle_Change);
+    r.views.shear.hscShearAxisRotationAngle(2).Value(30);
+  }
+  r.views.shear.txtShearSigmaRotAngle(2).Text("30");
+  r.views.shear.txtShearSigmaRotAngle(2).Tag("30");
+  const char* left[] = {"00/030", "90/000", "00/120"};
+  for (int i = 1; i <= 3; ++i) r.views.shear.txtShearSigmaOrient(i).Tag(left[i - 1]);
+  r.views.sheet.cmdUpdate().Enabled(false);
+  r.part.EndAxisRotation(2);
+  const std::optional<StressTensor> t = r.run.CurrentTensor.Value();
+  ASSERT_TRUE(t.has_value());
+  EXPECT_NEAR(t->Axes[0].Azimuth, 30.0f, 0.01f);
+  EXPECT_NEAR(t->Axes[2].Azimuth, 120.0f, 0.01f);
+  EXPECT_EQ(r.views.shear.hscShearAxisRotationAngle(2).Value(), 0);
+  EXPECT_EQ(r.views.shear.txtShearSigmaRotAngle(2).Text(), "0");
+  EXPECT_EQ(r.views.shear.txtShearSigmaRotAngle(2).Tag(), "0");
+  EXPECT_TRUE(r.views.sheet.cmdUpdate().Enabled());
 }
 
 // Mark with no file of its own is refused with the reason.

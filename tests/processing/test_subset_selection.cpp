@@ -108,12 +108,18 @@ TEST_F(SubsetSelection, ATensorBecomesCurrentFieldByField) {
   EXPECT_EQ(Box("txtShearSigmaMag", 2).Text(), "63");
   EXPECT_EQ(Box("txtShearRvalue").Text(), "0.53");
   EXPECT_EQ(sheet.Ctl<forms::ScrollBar>("hscShearR").Value(), 53);
-  // The editor took the boxes over: a later edit starts from this tensor.
-  EXPECT_EQ(sheet.StressControls().Editor().Orient[1], "00/040");
-  EXPECT_EQ(sheet.StressControls().Editor().Magnitude[2], "63");
   // Sigma 2 vertical: R' is 2 - R.
   EXPECT_FLOAT_EQ(sheet.StressControls().CurrentRPrime(), 1.47f);
   EXPECT_TRUE(trace.empty()) << "nothing is processed";
+  // A later edit starts from this tensor: an R entered keeps its axes and its S1.
+  const std::string sigma1 = sheet.CurrentTensor().AxisText(0);
+  auto& r = Box("txtShearRvalue");
+  r.Text("0.5");
+  r.UserKeyPress(13);
+  EXPECT_EQ(sheet.CurrentTensor().RText(), "0.50");
+  EXPECT_EQ(sheet.CurrentTensor().AxisText(0), sigma1);
+  EXPECT_EQ(Box("txtShearSigmaOrient", 1).Text(), "00/040");
+  EXPECT_EQ(Box("txtShearSigmaMag", 1).Text(), "103");
 }
 
 TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
