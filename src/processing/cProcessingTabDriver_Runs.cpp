@@ -29,6 +29,7 @@
 #include "engines/ProcessingOptionValues.h"
 #include "processing/ProcessingDialogState.h"
 #include "processing/RoseTabBinding.h"
+#include "processing/StereoTabBinding.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetSwitches.h"
@@ -104,7 +105,7 @@ void cProcessingTabDriver::RunStereonetTab(int code) {
     return;
   }
   Trace("Stereo.TransferForm");
-  e.TransferForm(views_.sheet.Window(), sheetLink_);
+  BindStereoEngine(e, views_.sheet.Window(), sheetLink_);
   Trace("Stereo.FormatGrid");
   e.FormatGrid();
   Trace("Stereo.TransferData");

@@ -26,6 +26,7 @@
 #include "platform/services/Services.h"
 #include "processing/MohrTabBinding.h"
 #include "processing/RoseTabBinding.h"
+#include "processing/StereoTabBinding.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControls.h"
@@ -151,7 +152,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   // Each engine is handed the worksheet right after it is made. A window loaded again after a
   // close (its data worksheet stayed open) gets engines of its own afresh.
   engines_.oProcessingStereoInterface = std::make_unique<cProcessingStereoInterface>();
-  engines_.oProcessingStereoInterface->TransferForm(*this, *this);
+  BindStereoEngine(*engines_.oProcessingStereoInterface, *this, *this);
   engines_.oProcessingStereoInterface->DrawSubsetLegend = [&tabDriver = TabDriver()] {
     tabDriver.DrawStereoSubsetLegend();
   };
