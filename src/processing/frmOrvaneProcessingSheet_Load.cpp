@@ -26,6 +26,7 @@
 #include "platform/services/Services.h"
 #include "processing/MohrTabBinding.h"
 #include "processing/RoseTabBinding.h"
+#include "processing/StatTabBinding.h"
 #include "processing/StereoTabBinding.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -157,7 +158,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
     tabDriver.DrawStereoSubsetLegend();
   };
   engines_.oProcessingStatInterface = std::make_unique<cProcessingStatInterface>();
-  engines_.oProcessingStatInterface->TransferForm(*this, *this);
+  BindStatEngine(*engines_.oProcessingStatInterface, *this, *this);
   engines_.oProcessingPBTInterface = std::make_unique<cProcessingPBTInterface>();
   engines_.oProcessingPBTInterface->TransferForm(*this, *this);
   engines_.oProcessingRosesInterface = std::make_unique<cProcessingRosesInterface>();
