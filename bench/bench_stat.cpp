@@ -8,6 +8,7 @@
 #include "geometry/cIntersectionPairs.h"
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/PictureBox.h"
+#include "processing/StatTabBinding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -238,7 +239,7 @@ void BM_StatTabRun(benchmark::State& state) {
   processing_test::ProcessingSheetFixture fx;
   fx.FillSelected(pbt_bench::ScatteredRows(n));
   cProcessingStatInterface& engine = fx.sheet.StatEngine();
-  engine.TransferForm(fx.sheet, fx.link);
+  BindStatEngine(engine, fx.sheet, fx.link);
   ChangeSettings(engine, [&](EngineSettings& v) {
     v.Stat.LimitAngle = 30;
     v.Stat.PlotMeanAxis = v.Stat.PlotStatData = true;

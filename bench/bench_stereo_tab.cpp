@@ -6,6 +6,7 @@
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "platform/forms/TreeView.h"
+#include "processing/StereoTabBinding.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 #include <benchmark/benchmark.h>
@@ -52,7 +53,7 @@ struct Fixture {
         fx.grid.TextMatrix(r, pg::colPPlunge + c, text);
       }
     }
-    engine.TransferForm(fx.sheet, fx.link);
+    BindStereoEngine(engine, fx.sheet, fx.link);
     EngineSettings s;
     s.Net.DisplayMagNorth = s.Net.DisplayDetails = s.Net.DisplayTitle = s.Net.DataColorPalette = true;
     s.Net.PlotData = s.Net.DisplaySlipDirections = s.Net.DisplayGreatCircles = true;

@@ -5,10 +5,7 @@
 #include "geometry/cOrvaneStat.h"
 #include "geometry/cOrvaneSub.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/ComboBox.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/TextBox.h"
 
 cProcessingStatInterface::cProcessingStatInterface()
     : oStatNet{std::make_unique<cStereonet>(), std::make_unique<cStereonet>()},
@@ -18,14 +15,14 @@ cProcessingStatInterface::cProcessingStatInterface()
 
 cProcessingStatInterface::~cProcessingStatInterface() = default;
 
-void cProcessingStatInterface::TransferForm(forms::Form& fForm, cProcessingSheetLink& link) {
-  fProcessingSheet = &fForm;
+void cProcessingStatInterface::TransferForm(const StatSurfaces& surfaces, cProcessingSheetLink& link) {
+  mSurfaces = surfaces;
   mLink = &link;
 }
 
-forms::Grid* cProcessingStatInterface::Grid() const {
-  if (!fProcessingSheet) return nullptr;
-  return dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"));
+forms::PictureBox* cProcessingStatInterface::Picture(int pane) const {
+  if (!mSurfaces.Grid || (pane != 0 && pane != 1)) return nullptr;
+  return mSurfaces.Pictures[Pane(pane)];
 }
 
 void cProcessingStatInterface::ApplyWeighting() {
@@ -51,10 +48,8 @@ void cProcessingStatInterface::Subsets(int index, int n) {
 }
 
 void cProcessingStatInterface::SetLimitControls(bool enabled) {
-  if (!fProcessingSheet) return;
-  for (const auto& [name, index] : {std::pair<const char*, int>{"lblStat", 2}, {"txtStatLimitingConeAngle", 0},
-                                    {"VscLimitConeAngle", 0}, {"chkAutoLimitConeAngle", 0}})
-    if (forms::Control* c = fProcessingSheet->Find(name, index)) c->Enabled(enabled);
+  if (!mSurfaces.Grid) return;
+  LimitControlsEnabled(enabled);
 }
 
 void cProcessingStatInterface::LimitAngle(float v) {
@@ -87,8 +82,8 @@ const StatList& cProcessingStatInterface::PaneData(int pane) const {
 
 void cProcessingStatInterface::SetResults(int pane, const std::string& text) {
   mResultsTexts.at(static_cast<std::size_t>(pane)) = text;
-  if (!fProcessingSheet) return;
-  if (auto* box = dynamic_cast<forms::TextBox*>(fProcessingSheet->Find("txtStatResults", pane))) box->Text(text);
+  if (!mSurfaces.Grid) return;
+  ResultsShown(pane, text);
 }
 
 void cProcessingStatInterface::FormResize() {

@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "engines/StatSurfaces.h"
 #include "engines/cProcessingStatInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
 #include "graphics/ExportSwitches.h"
+#include "platform/forms/Event.h"
 
 class LongRun;
 
@@ -22,7 +24,6 @@ class cStereonet;
 class cOrvaneSub;
 class cOrvaneStat;
 namespace forms {
-class Form;
 class Grid;
 class PictureBox;
 }  // namespace forms
@@ -48,8 +49,23 @@ class cProcessingStatInterface : public cTabEngineSettings {
   cProcessingStatInterface(const cProcessingStatInterface&) = delete;
   cProcessingStatInterface& operator=(const cProcessingStatInterface&) = delete;
 
-  void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
-  forms::Form* ProcessingSheet() const { return fProcessingSheet; }
+  // The grid, nets and progress the worksheet's view hands over, and the worksheet's link.
+  void TransferForm(const StatSurfaces& surfaces, cProcessingSheetLink& link);
+  const StatSurfaces& Surfaces() const { return mSurfaces; }
+
+  // What the tab shows, told as it changes:
+  // each intake's lists, with whether the planes' pane shows the lineaments as it decided;
+  forms::Event<const StatInput&, bool> DataTaken;
+  // whether the limiting-angle controls of the planes' pane apply (not to one or two data);
+  forms::Event<bool> LimitControlsEnabled;
+  // whether a pane (0, 1) has data to show;
+  forms::Event<int, bool> PaneEnabled;
+  // the report a pane shows under its net (see ResultsText);
+  forms::Event<int, const std::string&> ResultsShown;
+  // the largest class (percent) of the background rose of the planes (true) or the lineaments;
+  forms::Event<bool, float> RoseMaximumShown;
+  // the pane whose separation was processed last.
+  forms::Event<int> SeparationProcessed;
 
   // The weighting mode (0 weight = factor, 1 its square, 2 ten to its power) and switch the
   // plane and line lists were last weighed with; the method options handed over may differ
@@ -146,7 +162,9 @@ class cProcessingStatInterface : public cTabEngineSettings {
  private:
   ExportSwitches mExports;
   static std::size_t Pane(int i) { return static_cast<std::size_t>(i); }
-  forms::Grid* Grid() const;
+  forms::Grid* Grid() const { return mSurfaces.Grid; }
+  // Pane 0 or 1's net; nullptr while the engine is not bound.
+  forms::PictureBox* Picture(int pane) const;
   bool LineamentMode() const;
   int ListIndex(int pane) const;
   // The pane's list and what it is: planes (type "P"), lines or lineaments.
@@ -157,7 +175,7 @@ class cProcessingStatInterface : public cTabEngineSettings {
   void SetPaneEnabled(int pane, bool enabled);
   void WriteAngularDistances(int index);
   void WriteCells(const std::vector<StatCell>& cells);
-  void ShowProgress(float max);
+  void ShowProgress(int max);
   // The pair loop of pane p's distribution into r, shown on the tab's bar and the run's progress
   // window; false when the user cancelled it (r is then to be dropped).
   bool ComputeDistribution(int p, StatPaneResult& r, LongRun& run);
@@ -179,7 +197,7 @@ class cProcessingStatInterface : public cTabEngineSettings {
   std::unique_ptr<cOrvaneFunctions> oFunctions;
   std::unique_ptr<cOrvaneSub> oSub;
   std::unique_ptr<cOrvaneStat> oStat;
-  forms::Form* fProcessingSheet = nullptr;
+  StatSurfaces mSurfaces;
   cProcessingSheetLink* mLink = nullptr;
   int intWeightingMode = 0;
   bool bWeighting = false;

@@ -9,14 +9,10 @@
 #include "geometry/AxialSums.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
-#include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Picture.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/ProgressBar.h"
-#include "platform/forms/TextBox.h"
 
 namespace {
 constexpr int kRed = 255;
@@ -48,15 +44,11 @@ void cProcessingStatInterface::DrawBackgroundRose(cStereonet& d, bool planes, bo
              static_cast<int>(planes ? mSettings.Rose.NetRoseColor : mSettings.Rose.NetRoseLineamentColor), false, 1,
              freqMax);
   d.GraphicGroupClosing();
-  if (writeMax && fProcessingSheet)
-    if (auto* box = dynamic_cast<forms::TextBox*>(fProcessingSheet->Find("txtRose", planes ? 6 : 7)))
-      box->Text(mOrvaneMain::RoundedToLocaleString(freqMax, 2));
+  if (writeMax && mSurfaces.Grid) RoseMaximumShown(planes, freqMax);
 }
 
 void cProcessingStatInterface::DrawStatisticsNet(int pane) {
-  if (!fProcessingSheet) return;
-  forms::PictureBox* box = nullptr;
-  box = &fProcessingSheet->Ctl<forms::PictureBox>("pctStat", pane);
+  forms::PictureBox* box = Picture(pane);
   if (!box) return;
   ::Picture& pic = box->Surface();
   cStereonet& d = StatNet(pane);
@@ -67,10 +59,7 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
   const int planes = mData.Planes.Count(), lines = mData.Lines.Count(), nLineaments = mData.Lineaments.Count();
   const int n = pane == 0 ? planes : lines;
   const float R = sngNetRadius;
-  auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 3));
-  auto progress = [bar](float v) {
-    if (bar) bar->Value(v);
-  };
+  const ProgressFeedback& progress = mSurfaces.Progress;
 
   // 1. Set-up.
   HandSwitches(d);
@@ -114,21 +103,17 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
 
   if (!lineamentMode && n >= 1) {
     // 5. Progress over both panes' data.
-    if (bar) {
-        bar->Visible(true);
-        bar->Min(0);
-        bar->Max(static_cast<float>(planes + lines));
-      }
+    progress.Start(planes + lines);
     const StatList& list = pane == 0 ? mData.Planes : mData.Lines;
     const std::string type = pane == 0 ? "P" : "L";
-    const float offset = pane == 0 ? 0.0f : static_cast<float>(planes);
+    const int offset = pane == 0 ? 0 : planes;
     // 6. Data.
     if (st.PlotStatData) {
         d.GraphicGroupOpening("Data");
         d.SymbolSize(Rn / 30.0f);
         for (int i = 1; i <= n; ++i) {
           if (list.Weight(i) == 0) continue;
-          progress(offset + static_cast<float>(i));
+          progress.Step(offset + i);
           d.ObjectID((pane == 0 ? "Pole-" : "Line-") + list.Id(i));
           d.PlotData(type, list[i].Pl, list[i].Az, 12, DataColour(list[i]));
         }
@@ -139,7 +124,7 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
         d.GraphicGroupOpening("Great-circles");
         d.GraphicDrawWidth(mSettings.Graphics.Single(8));
         for (int i = 1; i <= n; ++i) {
-          progress(offset + static_cast<float>(i));
+          progress.Step(offset + i);
           d.ObjectID((pane == 0 ? "Plane_great-circle-" : "Line_great-circle-") + list.Id(i));
           d.DrawGreatCircle(type, list[i].Pl, list[i].Az, DataColour(list[i]), 90);
         }
@@ -151,7 +136,7 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
         d.GraphicDrawWidth(mExports.Any() ? 0.1f : 0.5f);
         if (r.IntersectionCount > 0) {
           const int planeCount = mResult.Panes[0].IntersectionCount, lineCount = mResult.Panes[1].IntersectionCount;
-          if (bar) bar->Max(static_cast<float>(planeCount) + static_cast<float>(lineCount));
+          progress.Start(planeCount + lineCount);
           d.GraphicGroupOpening(pane == 0 ? "Plane_great-circle_intersections" : "Line_great-circle_intersections");
           long long j = 0;
           cOrvaneSub::IntersectionVisit visit;
@@ -169,7 +154,7 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
               oSub->circ(dipLine, a, b);
               d.PlotData("P", a, b, 1, kOrange);
             }
-            progress(static_cast<float>(j) + (pane == 0 ? 0.0f : static_cast<float>(planeCount)));
+            progress.Step(static_cast<int>(j) + (pane == 0 ? 0 : planeCount));
           };
           const auto pl = list.Values([](const StatDatum& x) { return x.Pl; });
           const auto az = list.Values([](const StatDatum& x) { return x.Az; });
@@ -276,13 +261,11 @@ void cProcessingStatInterface::DrawStatisticsNet(int pane) {
   // 11. End.
   pic.AutoRedraw(false);
   CloseVectorText(pane, d, false);
-  if (bar) bar->Visible(false);
+  progress.Finish();
 }
 
 void cProcessingStatInterface::DrawSeparationNet(int pane) {
-  if (!fProcessingSheet) return;
-  forms::PictureBox* box = nullptr;
-  box = &fProcessingSheet->Ctl<forms::PictureBox>("pctStat", pane);
+  forms::PictureBox* box = Picture(pane);
   if (!box) return;
   ::Picture& pic = box->Surface();
   cStereonet& d = StatNet(pane);

@@ -3,15 +3,10 @@
 #include "engines/cProcessingStatInterface.h"
 
 #include "datamodel/GridColumns.h"
-#include "engines/StatLabels.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
 #include "engines/TakenRows.h"
-#include "platform/forms/CheckBox.h"
-#include "platform/forms/ComboBox.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Label.h"
 
 namespace {
 
@@ -46,8 +41,7 @@ void cProcessingStatInterface::FormatGrid() {
 void cProcessingStatInterface::TransferData() {
   if (mLink) mLink->Refresh();
   forms::Grid* g = Grid();
-  if (!g || !fProcessingSheet) return;
-  forms::Form& f = *fProcessingSheet;
+  if (!g) return;
   g->Redraw(false);
   const int row = g->Row(), col = g->Col();
   // The result columns lose their bold marks (a cancelled run puts them back).
@@ -66,8 +60,6 @@ void cProcessingStatInterface::TransferData() {
   mData = MakeStatInput(TakeRows<StatGridRow>(*g), options);
   mResult = StatResult{};
 
-  auto& planeFromLines = f.Ctl<forms::CheckBox>("chkStat", 0);
-  auto& lineaments = f.Ctl<forms::CheckBox>("chkStat", 1);
   const int planes = mData.Planes.Count(), lines = mData.Lines.Count(), nLineaments = mData.Lineaments.Count();
   // A pane of one or two data has no limiting angle; the controls follow the planes pane (the
   // SHmax data when there are any).
@@ -81,42 +73,17 @@ void cProcessingStatInterface::TransferData() {
     }
   };
   if (planes > 0 || lines > 0) {
-    planeFromLines.Visible(true);
     limit(mData.LinesAreSHmax() ? 0 : lines, sngLimitAngleLines);
     limit(planes, sngLimitAnglePlanes);
   }
-  if (mData.LinesAreSHmax()) {
-    planeFromLines.Visible(false);
-    limit(lines, sngLimitAngleLines);
-  }
-  lineaments.Visible(nLineaments > 0);
+  if (mData.LinesAreSHmax()) limit(lines, sngLimitAngleLines);
   mEngineCommon::RestoreCell(g, row, col);
   g->Redraw(true);
 
   mShownCounts = {std::to_string(planes), std::to_string(lines), std::to_string(nLineaments)};
-  auto countLabel = [&f](StatCountLabel l) -> forms::Label& { return *GroupLabel(&f, l); };
-  for (std::size_t k = 0; k < kStatCountLabels.size(); ++k) countLabel(kStatCountLabels[k]).Caption(mShownCounts[k]);
-  f.Ctl<forms::ComboBox>("cmbStatSubsets", 0).Enabled(planes >= 1);
-  f.Ctl<forms::ComboBox>("cmbStatSubsets", 1).Enabled(lines >= 1);
-  auto& weighting = f.Ctl<forms::CheckBox>("chkWeighting", 3);
-  {
-    // The intake decides whether the planes' pane shows the lineaments (only lineaments: it
-    // does), then ticks the box as it decided.
-    if (nLineaments > 0) {
-      mTab.Lineaments = planes == 0;
-      lineaments.Value(mTab.Lineaments ? 1 : 0);
-      weighting.Visible(planes != 0);
-      lineaments.Visible(true);
-      countLabel(StatCountLabel::Lineaments).Visible(true);
-      f.Ctl<forms::ComboBox>("cmbStatSubsets", 0).Enabled(mTab.Lineaments);
-    } else {
-      countLabel(StatCountLabel::Lineaments).Visible(false);
-      mTab.Lineaments = false;
-      lineaments.Value(0);
-      weighting.Visible(true);
-      lineaments.Visible(false);
-    }
-  }
+  // The planes' pane shows the lineaments when there are only lineaments.
+  mTab.Lineaments = nLineaments > 0 && planes == 0;
+  DataTaken(mData, mTab.Lineaments);
   for (int p : {0, 1}) {
     intSubsets[static_cast<std::size_t>(p)] = 0;
     bSeparationDone[static_cast<std::size_t>(p)] = false;

@@ -11,7 +11,6 @@
 #include "graphics/cStereonet.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Picture.h"
 #include "platform/forms/PictureBox.h"
 
@@ -100,9 +99,9 @@ void cProcessingStatInterface::StatPlotNucleus(int Index, int Subset, float PlCo
   Subsets(Index, Subset);
   sngNucleusPl.at(Pane(Index)).at(static_cast<std::size_t>(Subset)) = PlConeAxis;
   sngNucleusAz.at(Pane(Index)).at(static_cast<std::size_t>(Subset)) = azConeAxis;
-  if (!fProcessingSheet) return;
-  auto& picture = fProcessingSheet->Ctl<forms::PictureBox>("pctStat", Index);
-  ::Picture& pic = picture.Surface();
+  forms::PictureBox* picture = Picture(Index);
+  if (!picture) return;
+  ::Picture& pic = picture->Surface();
   sngNetXCenter = pic.ScaleWidth() / 2.0f;
   sngNetYCenter = pic.ScaleHeight() / 2.0f;
   sngNetRadius = 0.9f * std::min(sngNetXCenter, sngNetYCenter);
@@ -121,9 +120,7 @@ void cProcessingStatInterface::DrawLimitingCone(int Index, const std::string& Pl
                                                 float azConeAxis, int lngColor) {
   cStereonet& d = StatNet(Index);
   d.PlotData(PlotType, PlConeAxis, azConeAxis, 11, lngColor);
-  if (fProcessingSheet)
-    if (auto* p = dynamic_cast<forms::PictureBox*>(fProcessingSheet->Find("pctStat", Index)))
-      p->Surface().DrawStyle(2);
+  if (forms::PictureBox* p = Picture(Index)) p->Surface().DrawStyle(2);
   const float angle = mSettings.Stat.AutoLimitAngle ? mResult.Panes.at(Pane(Index)).MeanCone
                       : Index == 0                  ? sngLimitAnglePlanes
                                                     : sngLimitAngleLines;
@@ -163,13 +160,13 @@ void cProcessingStatInterface::NetHighlightData(int Index, forms::PictureBox& pi
 int cProcessingStatInterface::ClosestDataRow(int Index, float Xcoord, float Ycoord, float TresholdDistance) {
   float pl = 0, az = 0;
   StatNetCoordinates(Index, Xcoord, Ycoord, pl, az);
-  if (pl < 0 || !fProcessingSheet) return 0;
+  if (pl < 0 || !mSurfaces.Grid) return 0;
   // Outside the net circle nothing is found.
   if (std::hypot(Xcoord - sngNetXCenter, Ycoord - sngNetYCenter) > sngNetRadius) return 0;
   DirectionCosines c{};
   oSub->cart(pl, az, c);
   auto appearance = [&](int p) {
-    auto* pic = dynamic_cast<forms::PictureBox*>(fProcessingSheet->Find("pctStat", p));
+    const forms::PictureBox* pic = Picture(p);
     return pic && pic->Appearance() == 1;
   };
   const int pane = appearance(0) ? 0 : appearance(1) ? 1 : -1;
@@ -188,7 +185,8 @@ int cProcessingStatInterface::ClosestDataRow(int Index, float Xcoord, float Ycoo
     if (dist >= 180) dist = 180;
     if (dist < TresholdDistance && dist < 90) {
       const int row = list.Rows.RowOfDatum(i);
-      for (int p : {0, 1}) NetHighlightData(p, fProcessingSheet->Ctl<forms::PictureBox>("pctStat", p), row);
+      for (int p : {0, 1})
+        if (forms::PictureBox* pic = Picture(p)) NetHighlightData(p, *pic, row);
       return row;
     }
   }

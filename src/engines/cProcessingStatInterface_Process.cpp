@@ -9,11 +9,8 @@
 #include "engines/mEngineCommon.h"
 #include "geometry/cOrvaneStat.h"
 #include "geometry/cOrvaneSub.h"
-#include "platform/forms/CommandButton.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/ProgressBar.h"
 #include "platform/services/LongRun.h"
 
 namespace {
@@ -21,18 +18,13 @@ namespace pg = ProcessingGridColumns;
 }  // namespace
 
 void cProcessingStatInterface::SetPaneEnabled(int pane, bool enabled) {
-  if (!fProcessingSheet) return;
-  for (const char* name : {"lblStatNucleus", "pctStat", "txtStatResults"})
-    if (forms::Control* c = fProcessingSheet->Find(name, pane)) c->Enabled(enabled);
+  if (!mSurfaces.Grid) return;
+  PaneEnabled(pane, enabled);
 }
 
-void cProcessingStatInterface::ShowProgress(float max) {
-  if (!fProcessingSheet) return;
-  if (auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 3))) {
-    bar->Visible(true);
-    bar->Min(0);
-    bar->Max(max);
-  }
+void cProcessingStatInterface::ShowProgress(int max) {
+  if (!mSurfaces.Grid) return;
+  mSurfaces.Progress.Start(max);
 }
 
 void cProcessingStatInterface::ProcessStatInitial(bool bReprocess) {
@@ -69,11 +61,11 @@ void cProcessingStatInterface::ProcessStatInitial(bool bReprocess) {
     }
     SetResults(p, "");
     SetPaneEnabled(p, false);
-    if (!fProcessingSheet) continue;
-    auto& picture = fProcessingSheet->Ctl<forms::PictureBox>("pctStat", p);
+    forms::PictureBox* picture = Picture(p);
+    if (!picture) continue;
     cStereonet& d = StatNet(p);
     HandSwitches(d);
-    InitialiseStatNet(p, picture);
+    InitialiseStatNet(p, *picture);
     CloseVectorText(p, d, false);
   }
   KeepShown();
@@ -115,11 +107,10 @@ bool cProcessingStatInterface::ComputeDistribution(int p, StatPaneResult& r, Lon
   const StatList& list = p == 0 ? mData.Planes : mData.Lines;
   const int n = list.Count();
   cOrvaneSub::IntersectionVisit visit;
-  if (fProcessingSheet)
-    if (auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 3))) {
-      ShowProgress(static_cast<float>(n));
-      visit.Progress = [bar](int i) { bar->Value(static_cast<float>(i)); };
-    }
+  if (mSurfaces.Grid) {
+    ShowProgress(n);
+    visit.Progress = [this](int i) { mSurfaces.Progress.Step(i); };
+  }
   visit.Stop = [&run, n](int i) { return !run.Step(i - 1, n); };
   const float limit = p == 0 ? sngLimitAnglePlanes : sngLimitAngleLines;
   StatDistribution(list, p == 0, limit, mSettings.Stat.AutoLimitAngle, *oStat, visit, r);
@@ -180,9 +171,8 @@ void cProcessingStatInterface::ProcessSeparation(int index) {
   KeepShown();
   DrawSeparationNet(index);
   WriteAngularDistances(index);
-  if (!fProcessingSheet) return;
-  for (int k : {0, 1})
-    if (forms::Control* c = fProcessingSheet->Find("cmdStatSubsets", k)) c->Enabled(k == index);
+  if (!mSurfaces.Grid) return;
+  SeparationProcessed(index);
 }
 
 void cProcessingStatInterface::WriteCells(const std::vector<StatCell>& cells) {

@@ -4,7 +4,6 @@
 
 #include "geometry/cOrvaneSub.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/PictureBox.h"
@@ -28,8 +27,8 @@ cProcessingStereoInterface::cProcessingStereoInterface()
 
 cProcessingStereoInterface::~cProcessingStereoInterface() = default;
 
-void cProcessingStereoInterface::TransferForm(forms::Form& fForm, cProcessingSheetLink& link) {
-  fProcessingSheet = &fForm;
+void cProcessingStereoInterface::TransferForm(const StereoSurfaces& surfaces, cProcessingSheetLink& link) {
+  mSurfaces = surfaces;
   mLink = &link;
 }
 
@@ -39,14 +38,11 @@ void cProcessingStereoInterface::Settings(const EngineSettings& s) {
   sngTextSizeFactor = code == 2 ? 0.66667f : code == 1 ? 0.8f : 1.0f;
 }
 
-forms::Grid* cProcessingStereoInterface::Grid() const {
-  if (!fProcessingSheet) return nullptr;
-  return dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew"));
-}
+forms::Grid* cProcessingStereoInterface::Grid() const { return mSurfaces.Grid; }
 
 forms::PictureBox* cProcessingStereoInterface::Picture(int index) const {
-  if (!fProcessingSheet) return nullptr;
-  return dynamic_cast<forms::PictureBox*>(fProcessingSheet->Find("pctStereonet", index));
+  if (!mSurfaces.Grid || index < 0 || Slot(index) >= mSurfaces.Pictures.size()) return nullptr;
+  return mSurfaces.Pictures[Slot(index)];
 }
 
 void cProcessingStereoInterface::FrohlichColor(float fR, float fG, float fB, int& fColor) const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/StereoSurfaces.h"
 #include "engines/cDataRowLinks.h"
 #include "engines/cProcessingStereoInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
@@ -22,10 +23,12 @@ class cProcessingSheetLink;
 class cStereonet;
 class cOrvaneSub;
 namespace forms {
-class Form;
 class Grid;
 class PictureBox;
 }  // namespace forms
+
+// The roses drawn behind the net.
+enum class StereoNetRose { PlaneStrikes, Lineaments };
 
 class cProcessingStereoInterface : public cTabEngineSettings {
  public:
@@ -34,9 +37,16 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   cProcessingStereoInterface(const cProcessingStereoInterface&) = delete;
   cProcessingStereoInterface& operator=(const cProcessingStereoInterface&) = delete;
 
-  // Keeps the owning worksheet (its controls) and its link (its members).
-  void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
-  forms::Form* ProcessingSheet() const { return fProcessingSheet; }
+  // The grid, pictures and progress the worksheet's view hands over, and the worksheet's link.
+  void TransferForm(const StereoSurfaces& surfaces, cProcessingSheetLink& link);
+  const StereoSurfaces& Surfaces() const { return mSurfaces; }
+  // Raised by each intake with the data it took in, for the tab to show their count and the
+  // switches that apply to them.
+  forms::Event<const StereoInput&> DataTaken;
+  // Raised as the net's roses are drawn: whether the frame of the roses' boxes shows, and for
+  // each rose whether its box shows with the largest class drawn (percent; 0 when not drawn).
+  forms::Event<bool> RoseFrameShown;
+  forms::Event<StereoNetRose, bool, float> RoseShown;
 
   // While a progress is set, TransferData reports its reading of the rows and its drawing of the
   // data to it and stops when it answers false: the data read before stay when it stops within
@@ -167,7 +177,7 @@ class cProcessingStereoInterface : public cTabEngineSettings {
   std::unique_ptr<cStereonet> oNetStereo, oNetLegend, oNetFrohlich;
   int intLegendHeight = 0;
   std::unique_ptr<cOrvaneSub> oSub;
-  forms::Form* fProcessingSheet = nullptr;
+  StereoSurfaces mSurfaces;
   cProcessingSheetLink* mLink = nullptr;
   bool bFormInitialize = true;
   StepProgress mProgress;

@@ -1,15 +1,11 @@
 // The stereonet tab's data intake: the adapter that reads the selected rows of the grid, and the
 // writer of the tab's count and option boxes.
 #include "datamodel/GridColumns.h"
-#include "engines/StereoLabels.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "engines/mEngineCommon.h"
 #include "engines/TakenRows.h"
-#include "platform/forms/CheckBox.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Label.h"
 #include "platform/services/Services.h"
 
 #include <optional>
@@ -63,16 +59,7 @@ void cProcessingStereoInterface::TransferData() {
   g->Redraw(true);
   if (mIn.FailedSteps > 0) Services::beep().Sound();
 
-  forms::Form& f = *fProcessingSheet;
-  auto show = [&f](const char* name, int index, bool visible) {
-    if (forms::Control* c = f.Find(name, index)) c->Visible(visible);
-  };
-  if (auto* label = FindGroupLabel(&f, StereoLabel::SelectedCount))
-    label->Caption(std::to_string(mIn.SelectedCount));
-  const bool lineaments = mIn.LineamentCount() > 0;
-  show("chkRose", 5, lineaments);
-  show("chkWeighting", 1, !lineaments);
-  show("chkRose", 2, mIn.RoseStrikeCount() >= 1);
+  DataTaken(mIn);
 
   if (!bFormInitialize && !bStopped) {
     StereoDrawPlot();

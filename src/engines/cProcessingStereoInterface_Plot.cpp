@@ -7,15 +7,9 @@
 #include <cmath>
 
 #include "engines/NetCrowding.h"
-#include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/Frame.h"
-#include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/ProgressBar.h"
-#include "platform/forms/TextBox.h"
 
 void cProcessingStereoInterface::InitialiseStereoNet(forms::PictureBox& picture, int index) {
   cStereonet& d = index == 0 ? *oNetStereo : index == 1 ? *oNetLegend : *oNetFrohlich;
@@ -82,54 +76,37 @@ void cProcessingStereoInterface::InitialiseStereoNet(forms::PictureBox& picture,
 
 void cProcessingStereoInterface::PlotRoses() {
   cStereonet& d = *oNetStereo;
-  forms::Form& f = *fProcessingSheet;
-  auto show = [&f](const char* name, int index, bool visible) {
-    if (forms::Control* c = f.Find(name, index)) c->Visible(visible);
-  };
-  auto frame = dynamic_cast<forms::Frame*>(f.Find("FraRose", 5));
-  auto text = [&f](int index, float value) {
-    if (auto* t = dynamic_cast<forms::TextBox*>(f.Find("txtRose", index)))
-      t->Text(mOrvaneMain::RoundedToLocaleString(value, 2));
-  };
   const RoseSettings& r = mSettings.Rose;
   const int n = mIn.DataCount(), lineaments = mIn.LineamentCount();
 
   auto planes = [&] {
     if (r.NetRoseBG && n > 0) {
       d.GraphicGroupOpening("RoseBG_plane-strike");
-      show("FraRose", 5, true);
-      show("lblRoses", 11, true);
-      show("txtRose", 6, true);
+      RoseFrameShown(true);
       float freqMax = 0;
       d.DrawRose(mIn.RoseStrikeCount(), mIn.RoseStrike, mIn.RoseWeight, static_cast<int>(r.NetRoseColor), false, 1,
                  freqMax);
       mResult.FreqMaxPlanes = freqMax;
-      text(6, freqMax);
+      RoseShown(StereoNetRose::PlaneStrikes, true, freqMax);
       d.GraphicGroupClosing();
     } else {
-      show("lblRoses", 11, false);
-      show("txtRose", 6, false);
-      show("FraRose", 5, lineaments > 0 && r.NetRoseLineament);
+      RoseShown(StereoNetRose::PlaneStrikes, false, 0.0f);
+      RoseFrameShown(lineaments > 0 && r.NetRoseLineament);
     }
   };
   auto lineamentRose = [&] {
     if (lineaments > 0 && r.NetRoseLineament) {
       d.GraphicGroupOpening("RoseBG_lineaments");
-      show("FraRose", 5, true);
-      show("lblRoses", 12, true);
-      show("txtRose", 7, true);
-      if (frame) frame->Height(2415);
+      RoseFrameShown(true);
       float freqMax = 0;
       d.DrawRose(lineaments, mIn.LineamentAzimuth, mIn.LineamentLength, static_cast<int>(r.NetRoseLineamentColor),
                  false, 1, freqMax);
       mResult.FreqMaxLineaments = freqMax;
-      text(7, freqMax);
+      RoseShown(StereoNetRose::Lineaments, true, freqMax);
       d.GraphicGroupClosing();
     } else {
-      show("FraRose", 5, r.NetRoseBG);
-      show("lblRoses", 12, false);
-      show("txtRose", 7, false);
-      if (frame) frame->Height(2060);
+      RoseFrameShown(r.NetRoseBG);
+      RoseShown(StereoNetRose::Lineaments, false, 0.0f);
     }
   };
   if (r.NetRoseOrder == 2) {
@@ -172,7 +149,6 @@ void cProcessingStereoInterface::BoundSlipArrows() {
 void cProcessingStereoInterface::PlotData() {
   cStereonet& d = *oNetStereo;
   const NetDisplaySettings& n = mSettings.Net;
-  auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 1));
   const bool tangents = n.TangentLineation;
   if (!mExports.EPS || mExports.EPS2) d.GraphicComment("Data");
   d.GraphicGroupOpening(tangents ? "Tangent_lineations" : "Angelier_Plot");
@@ -208,7 +184,7 @@ void cProcessingStereoInterface::PlotData() {
       bStopped = true;
       break;
     }
-    if (bar) bar->Value(static_cast<float>(i));
+    mSurfaces.Progress.Step(i);
     const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
     if (x.Weight == 0) continue;
     const int colour = StereoDatumColour(x, mSettings);
@@ -228,7 +204,6 @@ void cProcessingStereoInterface::PlotData() {
 void cProcessingStereoInterface::PlotAxes() {
   cStereonet& d = *oNetStereo;
   const NetDisplaySettings& n = mSettings.Net;
-  auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 1));
   if (!mExports.EPS || mExports.EPS2) d.GraphicComment("Kinematic_axes");
   d.GraphicGroupOpening("PBT_axes");
   if (forms::PictureBox* p = Picture(0)) p->Surface().FillStyle(vb::vbFSTransparent);
@@ -242,7 +217,7 @@ void cProcessingStereoInterface::PlotAxes() {
       bStopped = true;
       break;
     }
-    if (bar) bar->Value(static_cast<float>(i));
+    mSurfaces.Progress.Step(i);
     const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
     if (!StereoAxesShown(x, n.UseAllData)) continue;
     d.SymbolSize(axisSymbol);
@@ -268,7 +243,7 @@ void cProcessingStereoInterface::PlotAxes() {
   for (int i = 1; i <= mIn.DataCount(); ++i) {
     const StereoDatum& x = mIn.Data[static_cast<std::size_t>(i)];
     if (!StereoAxesShown(x, n.UseAllData)) continue;
-    if (bar) bar->Value(static_cast<float>(i));
+    mSurfaces.Progress.Step(i);
     d.SymbolSize(shSymbol);
     d.GraphicGroupOpening("SH-" + x.Id);
     const int colour = StereoDatumColour(x, mSettings);
@@ -283,7 +258,7 @@ void cProcessingStereoInterface::PlotAxes() {
 
 void cProcessingStereoInterface::StereoDrawPlot() {
   bStopped = false;
-  if (!fProcessingSheet) return;
+  if (!mSurfaces.Grid) return;
   if (bFormInitialize) {
     EmptyFigure(0);
     return;
@@ -296,12 +271,7 @@ void cProcessingStereoInterface::StereoDrawPlot() {
   InitialiseStereoNet(*picture, 0);
 
   const int n = mIn.DataCount();
-  auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 1));
-  if (bar) {
-    bar->Visible(true);
-    bar->Min(1);
-    if (n != 0) bar->Max(static_cast<float>(2 * n));
-  }
+  mSurfaces.Progress.Start(2 * n);
   PlotRoses();
   d.DrawNetBorder(true, false);
 
@@ -323,7 +293,7 @@ void cProcessingStereoInterface::StereoDrawPlot() {
       d.GraphicDrawText(line.X, line.Y, line.Text, h, 0, 20);
     d.GraphicGroupClosing();
   }
-  if (bar) bar->Visible(false);
+  mSurfaces.Progress.Finish();
   pic.AutoRedraw(false);
   CloseVectorText(0);
 }

@@ -29,6 +29,8 @@
 #include "engines/ProcessingOptionValues.h"
 #include "processing/ProcessingDialogState.h"
 #include "processing/RoseTabBinding.h"
+#include "processing/StatTabBinding.h"
+#include "processing/StereoTabBinding.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetSwitches.h"
@@ -104,7 +106,7 @@ void cProcessingTabDriver::RunStereonetTab(int code) {
     return;
   }
   Trace("Stereo.TransferForm");
-  e.TransferForm(views_.sheet.Window(), sheetLink_);
+  BindStereoEngine(e, views_.sheet.Window(), sheetLink_);
   Trace("Stereo.FormatGrid");
   e.FormatGrid();
   Trace("Stereo.TransferData");
@@ -180,7 +182,7 @@ void cProcessingTabDriver::RunStatTab(int code) {
   Trace("Stat.ApplyWeighting");
   e.ApplyWeighting();
   Trace("Stat.TransferForm");
-  e.TransferForm(views_.sheet.Window(), sheetLink_);
+  BindStatEngine(e, views_.sheet.Window(), sheetLink_);
   Trace("Stat.FormatGrid");
   e.FormatGrid();
   Trace("Stat.TransferData");

@@ -26,6 +26,8 @@
 #include "platform/services/Services.h"
 #include "processing/MohrTabBinding.h"
 #include "processing/RoseTabBinding.h"
+#include "processing/StatTabBinding.h"
+#include "processing/StereoTabBinding.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControls.h"
@@ -151,12 +153,12 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   // Each engine is handed the worksheet right after it is made. A window loaded again after a
   // close (its data worksheet stayed open) gets engines of its own afresh.
   engines_.oProcessingStereoInterface = std::make_unique<cProcessingStereoInterface>();
-  engines_.oProcessingStereoInterface->TransferForm(*this, *this);
+  BindStereoEngine(*engines_.oProcessingStereoInterface, *this, *this);
   engines_.oProcessingStereoInterface->DrawSubsetLegend = [&tabDriver = TabDriver()] {
     tabDriver.DrawStereoSubsetLegend();
   };
   engines_.oProcessingStatInterface = std::make_unique<cProcessingStatInterface>();
-  engines_.oProcessingStatInterface->TransferForm(*this, *this);
+  BindStatEngine(*engines_.oProcessingStatInterface, *this, *this);
   engines_.oProcessingPBTInterface = std::make_unique<cProcessingPBTInterface>();
   engines_.oProcessingPBTInterface->TransferForm(*this, *this);
   engines_.oProcessingRosesInterface = std::make_unique<cProcessingRosesInterface>();

@@ -21,6 +21,7 @@
 #include "platform/services/FakeLongTask.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/StatTabBinding.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -214,7 +215,7 @@ struct StatSheet : processing_test::ProcessingSheetFixture {
   std::string Results(int p) { return sheet.Ctl<forms::TextBox>("txtStatResults", p).Text(); }
   void Load(const std::vector<DataRow>& rows) {
     FillSelected(rows);
-    engine.TransferForm(sheet, link);
+    BindStatEngine(engine, sheet, link);
     engine.LimitAngle(engine.Settings().Stat.LimitAngle);
     engine.FormatGrid();
     engine.TransferData();

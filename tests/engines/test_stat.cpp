@@ -21,6 +21,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/StatTabBinding.h"
 
 namespace {
 
@@ -488,7 +489,7 @@ struct Sheet : processing_test::ProcessingSheetFixture {
   std::string Count(int p) { return sheet.Ctl<forms::Label>("lblStatSelectedDataValue", p).Caption(); }
   void Load(const std::vector<DataRow>& rows) {
     FillSelected(rows);
-    engine.TransferForm(sheet, link);
+    BindStatEngine(engine, sheet, link);
     engine.LimitAngle(engine.Settings().Stat.LimitAngle);
     engine.FormatGrid();
     engine.TransferData();

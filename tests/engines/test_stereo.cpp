@@ -20,6 +20,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/StereoTabBinding.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ struct Sheet : processing_test::ProcessingSheetFixture {
     return mSubsetLegend::Rows(sheet.Ctl<forms::TreeView>("tvwSubsetManager").Nodes());
   }
   Sheet() {
-    engine.TransferForm(sheet, link);
+    BindStereoEngine(engine, sheet, link);
     engine.DrawSubsetLegend = [this] { ++legendRequests; };
     // The worksheet's own display settings, as its loader left them, with everything shown.
     engine.Settings(sheet.Settings());

@@ -179,8 +179,8 @@ TEST(TabEngines, DataFollowTheirRowsWhenTheWorksheetSortsItsGrid) {
 TEST(TabEngines, EveryEngineBelongsToTheWorksheetThatMadeIt) {
   ProcessingSheetFixture fx;
   forms::Form* sheet = &fx.sheet;
-  EXPECT_EQ(fx.sheet.StereoEngine().ProcessingSheet(), sheet);
-  EXPECT_EQ(fx.sheet.StatEngine().ProcessingSheet(), sheet);
+  EXPECT_EQ(fx.sheet.StereoEngine().Surfaces().Grid, &fx.sheet.Ctl<forms::Grid>("DataNew"));
+  EXPECT_EQ(fx.sheet.StatEngine().Surfaces().Grid, &fx.sheet.Ctl<forms::Grid>("DataNew"));
   EXPECT_EQ(fx.sheet.RosesEngine().Surfaces().Grid, &fx.sheet.Ctl<forms::Grid>("DataNew"));
   EXPECT_EQ(fx.sheet.RotationEngine().ProcessingSheet(), sheet);
 }
