@@ -261,6 +261,7 @@ TEST(ShearRotate, TheRPrimeOfADragIsWorkedOutFromTheTensorsOwnR) {
   s.Box("txtShearRvalue").Text("0.8");
   s.engine.ShearDrawPlot();
   cProcessingShearInterface& e = s.engine;
+  e.GiveRPrime(stress_text::ParseRegimeIndex("2.90"));  // the tensor's R' before the drag
   e.RotationAxisSet();
   auto [x, y] = At(e, 80, 270);
   int axis = 0;
@@ -268,6 +269,8 @@ TEST(ShearRotate, TheRPrimeOfADragIsWorkedOutFromTheTensorsOwnR) {
   e.RotationAxisDrag(x, y, 1, axis, angle);
   ASSERT_NE(angle, 0.0f);
   EXPECT_EQ(s.Box("txtShearRPrimeValue").Text(), "0.30");
+  // The tensor takes the R' its box shows: what the drawings and the table go by.
+  EXPECT_EQ(e.Tensor().RPrimeText(), "0.30");
   EXPECT_EQ(s.sheet.Ctl<forms::HScrollBar>("hscShearRPrime").Value(), 30);
 }
 
