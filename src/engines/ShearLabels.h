@@ -100,7 +100,7 @@ enum class ShearUncertaintyLabel : int {
   Sigma3 = 7,
   Sigma3Mean = 8,
   Sigma3Cone = 9,
-  RPrime = 10,           // R' as its box holds it
+  RPrime = 10,           // R' of the engine's tensor
   RPrimeDeviation = 12,  // standard deviation of R' of the optimised tensor
   SHmax = 13,            // SHmax of the optimised tensor
   SHmaxMean = 14,        // mean SHmax of the trial tensors

@@ -83,8 +83,8 @@ class cProcessingShearInterface {
   // written by the intake, set by the worksheet's commands or typed; -1 before any count),
   // handed over whenever it changes. None for an engine without a worksheet: no count is shown,
   // the evaluation judges n/nT by 0 and a saved line takes the intake's own count.
-  void InitialCount(float nT) { mInitialCount = nT; }
-  std::optional<float> InitialCount() const { return mInitialCount; }
+  void InitialCount(float nT) { mState.InitialCount(nT); }
+  std::optional<float> InitialCount() const { return mState.InitialCount(); }
   // When the data were last taken in (every intake, the separation steps' own included).
   const mEngineCommon::IntakeStamp& Intake() const { return mIntake; }
   // Whether the data held are those the grid holds now (an intake was made and nothing it reads
@@ -271,17 +271,13 @@ class cProcessingShearInterface {
   // The data and tensor of the next evaluation, with nT as the worksheet holds it.
   ShearInput Input() const {
     ShearInput in = mState.Input();
-    if (mInitialCount)
-      in.InitialCount = static_cast<int>(mOrvaneMain::RoundHalfEven(double(*mInitialCount), 0));
+    if (const std::optional<float> nT = mState.InitialCount())
+      in.InitialCount = static_cast<int>(mOrvaneMain::RoundHalfEven(double(*nT), 0));
     return in;
   }
   ShearOptions Options() const { return mState.Options(); }
   const ShearResult& LastResult() const { return mState.LastResult(); }
   const ShearResult& LastRun() const { return mState.LastRun(); }
-  void ShownTensorSource(std::function<ShearShownTensor()> source) {
-    mState.ShownTensorSource(std::move(source));
-  }
-  ShearShownTensor ShownTensor() const { return mState.ShownTensor(); }
   // The evaluation and searches
   // The per-datum steps with the method options in force.
   float MisfitAngle(const DirectionCosines& S1, DirectionCosines& pole,
@@ -422,7 +418,6 @@ class cProcessingShearInterface {
   void EndIntake();
   mEngineCommon::IntakeStamp mIntake;
   cShearTabDisplay* mDisplay = nullptr;
-  std::optional<float> mInitialCount;  // see InitialCount: count, >= -1
   // Shows nT and keeps it (new: the count was just made).
   void ShowInitialCount(int nT, bool newCount);
   // The hourglass while busy, through the display.

@@ -323,10 +323,10 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   }
   {
     const float Rprime = mState.oSub.RprimeCalculation(S[1], S[2], S[3], R);
-    // The bar's own precision.
-    if (display)
-      display->ShowRPrime(mOrvaneMain::RoundedToLocaleString(Rprime, 2),
-                          static_cast<int>(std::nearbyint(Rprime * 100.0f)));
+    // R' of the tensor found in the bar's own precision, as its box shows it.
+    const std::string text = mOrvaneMain::RoundedToLocaleString(Rprime, 2);
+    mState.Given.RPrime = stress_text::ParseRegimeIndex(text);
+    if (display) display->ShowRPrime(text, static_cast<int>(std::nearbyint(Rprime * 100.0f)));
   }
 
   AssignStressRegime();

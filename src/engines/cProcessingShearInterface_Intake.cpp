@@ -62,7 +62,7 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
   // re-process (a tab entered after its data changed): the box then never keeps a stale count.
   // A box that never held a count (-1, a worksheet just opened) is written by this intake: it
   // takes the selection's count too, never 0 (which the rows read would then raise to n).
-  const bool neverCounted = mInitialCount == -1.0f;
+  const bool neverCounted = mState.InitialCount() == -1.0f;
   step([&] {
     if ((bRecompute || bUpdateInitialDataNumber || neverCounted) && mState.Link) {
       ni = mState.Link->CountInitialData(false);
@@ -299,7 +299,7 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
                                                  int ni) {
   cShearTabDisplay* display = mDisplay;
   // nT as the worksheet holds it (again after each write).
-  auto shownCount = [&]() { return mInitialCount.value_or(0.0f); };
+  auto shownCount = [&]() { return mState.InitialCount().value_or(0.0f); };
   auto boxValue = [&]() {
     return display ? static_cast<int>(mOrvaneMain::RoundHalfEven(double(shownCount()), 0)) : 0;
   };
@@ -360,7 +360,7 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
 }
 
 void cProcessingShearInterface::ShowInitialCount(int nT, bool newCount) {
-  mInitialCount = static_cast<float>(nT);
+  mState.InitialCount(static_cast<float>(nT));
   if (mDisplay) mDisplay->ShowInitialCount(nT, newCount);
 }
 

@@ -85,6 +85,7 @@ void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, flo
     rPrime = mOrvaneMain::RoundedToLocaleString(R + 2, 2);
   if (rPrime.size() == 3) rPrime += "0";
   else if (rPrime.size() == 1) rPrime += mOrvaneMain::DecimalSeparator + std::string("00");
+  mState.Given.RPrime = stress_text::ParseRegimeIndex(rPrime);
   if (mDisplay)
     mDisplay->ShowRPrime(rPrime, static_cast<int>(mOrvaneMain::RoundHalfEven(
                                      mOrvaneMain::SingleFromString(rPrime) * 100.0)));

@@ -40,8 +40,8 @@ bool cProcessingShearInterface::SaveTensor(const ShearResult& run, const std::st
   if (run.Kind == ShearResultKind::Optimisation && run.Count() == mState.ne) {
     results.nT = run.InitialCount;
   } else {
-    results.nT = mInitialCount ? static_cast<int>(mOrvaneMain::RoundHalfEven(double(*mInitialCount), 0))
-                               : mState.nInitialData;
+    const std::optional<float> nT = mState.InitialCount();
+    results.nT = nT ? static_cast<int>(mOrvaneMain::RoundHalfEven(double(*nT), 0)) : mState.nInitialData;
   }
   if (results.nT < 0) results.nT = 0;
   // Only a labelled line carries the comment.

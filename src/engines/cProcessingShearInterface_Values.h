@@ -53,21 +53,6 @@ struct ShearInput {
   void Resize(int n);
 };
 
-// The texts the tab's tensor and count boxes show, handed to the engine by the worksheet that
-// owns the boxes. They may run ahead of the tensor (an axis or R' typed and not yet applied with
-// Enter, the whole-degree axis a drag leaves) and the drawings label with them as shown. Present
-// is false where there are no boxes (an engine without a worksheet): every step then takes the
-// tensor's own values.
-struct ShearShownTensor {
-  bool Present = false;
-  std::array<std::string, 4> Orientation{};  // axes 1 to 3, "plunge/azimuth" in degrees
-  std::array<std::string, 4> Magnitude{};    // sigma 1 to 3, stress unit, 0 to 100
-  std::string R;                             // ratio R, dimensionless, 0 to 1
-  std::string RPrime;                        // R', dimensionless, 0 to 3
-  std::string InitialCount;                  // nT, count before any separation, >= -1
-  std::string DataCount;                     // n, count after the separation steps, >= 0
-};
-
 // The options of the evaluation (the optimisation tab's switches).
 struct ShearOptions {
   MisfitFunction Function = MisfitFunction::AlphaMin;  // the optimisation function

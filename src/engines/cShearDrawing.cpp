@@ -148,7 +148,7 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
   ins.GraphicFileName(mState.GraphicFileName);
 
   if (mState.Settings().Net.LateralProjection) {
-    const float rPrime = mOrvaneMain::SingleFromString(mState.ShownTensor().RPrime);
+    const float rPrime = mState.Given.RPrime.ShownValue();
     const float az = rPrime < 1.5f ? mState.StressShmin : mState.StressSHmax;
     const auto whole = [](double v) { return static_cast<int>(mOrvaneMain::RoundHalfEven(v)); };
     net.LateralProjection(true);
@@ -401,10 +401,8 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
   progress(20);
 
   // Insert.
-  const ShearShownTensor shown = mState.ShownTensor();
-  const std::string& rPrimeText = shown.RPrime;
-  const bool rPrimeValid = mOrvaneMain::IsNumericText(rPrimeText);
-  const float rPrime = mOrvaneMain::SingleFromString(rPrimeText);
+  const bool rPrimeValid = mState.Given.RPrime.Shown();
+  const float rPrime = mState.Given.RPrime.ShownValue();
   if (forms::PictureBox* insert = mControls.Insert) {
     InitialiseShearPicture(*insert, true);
     if (insert->Height() > 0) ins.PCTHeightScale(2000.0f / static_cast<float>(insert->Height()));
@@ -495,7 +493,10 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
     net.GraphicDrawText(start(line1), 0.0f, line1, H / 40.0f, 0, 20);
     net.GraphicDrawText(start(line2), 20.0f * t, line2, H / 40.0f, 0, 20);
     // The counts grow to the left: the text ends inside the picture at any count.
-    const std::string counts = "n/nt: " + shown.DataCount + "/" + shown.InitialCount;
+    const std::optional<float> nT = mState.InitialCount();
+    const std::string counts =
+        "n/nt: " + std::to_string(mState.ne) + "/" +
+        (nT ? std::to_string(static_cast<int>(mOrvaneMain::RoundHalfEven(double(*nT), 0))) : std::string());
     net.GraphicDrawText(net.TextStartBefore(W - 120.0f * t, W - 2.0f * t, counts, H / 40.0f), 40.0f * t,
                         counts, H / 40.0f, 0, 20);
     if (mState.bSymmetry)
@@ -718,7 +719,7 @@ void cShearDrawing::DrawStressArrowsOnNet() {
     net.SHLateralProjection(mState.SigmaPlunge[1], mState.SigmaAzimuth[1], mState.SigmaPlunge[2],
                             mState.SigmaAzimuth[2], mState.SigmaPlunge[3], mState.SigmaAzimuth[3],
                             stress_text::Ratio(mState.Given.R), sngSHmaxLateral, sngShminLateral);
-    const float rPrime = mOrvaneMain::SingleFromString(mState.ShownTensor().RPrime);
+    const float rPrime = mState.Given.RPrime.ShownValue();
     if (rPrime < 1.5f)
       net.DrawStressArrowsLund(sngSHmaxLateral, sngShminLateral, sngS2M, sngS1M, sngS3M, false,
                                intTensorType, kBlue, sngSCM, false);

@@ -87,9 +87,9 @@ void cShearDrawing::ShearPlotUncertainties() {
   const bool vector = mState.mExports.Any();
   if (mUncertaintiesCurrent && !sngUncAxisPlunge.empty()) {
     if (pct) pct->AutoRedraw(true);
-    // The R' of the insert's rose and error arcs is the box's, as the result net's drawing takes
-    // it: a value typed and not yet applied with Enter is not the tensor's R' yet.
-    const float rPrime = mOrvaneMain::SingleFromString(mState.ShownTensor().RPrime);
+    // The R' of the insert's rose and error arcs is the tensor's, as the result net's drawing
+    // takes it.
+    const float rPrime = mState.Given.RPrime.ShownValue();
     const ShearProgressBars& bars = mControls.Bars;
     if (mState.Settings().Net.Uncertainties) {
       for (auto* b : bars) {

@@ -107,9 +107,7 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
   } else if (intRotObject == 5) {
     if (o - L < 0.0f) L = o;
     if (o + U > 3.0f) U = 3.0f - o;
-    float v = 0.0f;
-    const ShearShownTensor shown = mState.ShownTensor();
-    if (shown.Present) v = mOrvaneMain::SingleFromString(shown.RPrime);
+    const float v = mState.Given.RPrime.ShownValue();
     if (o == 0.0f && v > 0.0f) {
       o = v;
       X4optimY = v;

@@ -176,7 +176,6 @@ void cShearStability::ProcessUncertainties() {
   }
 
   // Mean axes and the uncertainty table.
-  const ShearShownTensor shown = mState.ShownTensor();
   std::vector<float> pl(344), az(344), w(344, 1.0f);
   for (std::size_t k = 1; k <= 3; ++k) {
     for (std::size_t i = 1; i <= 343; ++i) {
@@ -195,10 +194,8 @@ void cShearStability::ProcessUncertainties() {
                                                mDrawing.sngUncMeanAzimuth[k], "A", opl, oaz),
               1);
     const ShearUncertaintyAxisRow& cells = kShearUncertaintyAxisRows[k - 1];
-    // The table names each axis as its box shows it. The box is the user's: a typed orientation
-    // not yet applied with Enter, or the whole-degree text a drag of the axis leaves, may differ
-    // from the tensor's own text, and the table shows what the box holds.
-    SetGroupCaption(mState.Sheet, cells.Orientation, shown.Orientation[k]);
+    // The table names each axis of the tensor as its box writes it.
+    SetGroupCaption(mState.Sheet, cells.Orientation, mState.oFunctions.StringFormatORD(mState.AxisText(k - 1), 0));
     SetGroupCaption(
         mState.Sheet, cells.Mean,
         mState.oFunctions.StringFormatDecimalFromSng(mDrawing.sngUncMeanPlunge[k], 2, 0) + "/" +
@@ -209,8 +206,8 @@ void cShearStability::ProcessUncertainties() {
     if (auto* l = GroupLabel(mState.Sheet, cells.Angle))
       l->BackColor(static_cast<forms::Color>(QualityColour(dk, cone)));
   }
-  // R' as its box holds it (typed and not yet applied, it is not the tensor's R' yet).
-  SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::RPrime, shown.RPrime);
+  // R' of the tensor as its box writes it.
+  SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::RPrime, mState.RPrimeText());
   // The deviations and the optimum's SHmax are those of the run of the optimised tensor.
   const ShearResult& run = mState.LastRun();
   SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::RPrimeDeviation, Plain(run.RPrimeDeviation));

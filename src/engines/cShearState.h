@@ -13,7 +13,7 @@
 #include "platform/forms/Event.h"
 
 #include <array>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,14 +172,9 @@ class cShearState : public ShearDataTables, public ShearTensorState {
   // The last run of the current tensor: what the result labels and columns show and a saved
   // tensor carries.
   const ShearResult& LastRun() const { return mRun; }
-  // Where the texts of the tab's tensor and count boxes come from: the worksheet hands the reader
-  // of its boxes; an engine without one takes the tensor's own values (ShearShownTensor).
-  void ShownTensorSource(std::function<ShearShownTensor()> source) {
-    mShownTensorSource = std::move(source);
-  }
-  ShearShownTensor ShownTensor() const {
-    return mShownTensorSource ? mShownTensorSource() : ShearShownTensor{};
-  }
+  // nT of the ratio n/nT as the worksheet holds it (count, >= -1): none until handed over.
+  void InitialCount(float nT) { mInitialCount = nT; }
+  std::optional<float> InitialCount() const { return mInitialCount; }
 
   // ---- The values the parts share -----------------------------------------------------------
   // The method options and display values in force (Options, MethodDisplay and Weighting hand
@@ -248,5 +243,5 @@ class cShearState : public ShearDataTables, public ShearTensorState {
   bool bFaultsAsMJoint = false;     // ... and of no slip sense
   bool bUncertaintiesAfterOptim = true;
   forms::Grid* mGrid = nullptr;
-  std::function<ShearShownTensor()> mShownTensorSource;
+  std::optional<float> mInitialCount;
 };

@@ -21,13 +21,11 @@
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/cProcessingGridEditorLink.h"
-#include "processing/mShearTensorBoxes.h"
 
 namespace L = ProcessingSheetLayout;
 
 void frmOrvaneProcessingSheet::ConnectShearCommandEvents() {
   engines_.oProcessingShearInterface->SortResults = [&gridEditor = GridEditor()] { gridEditor.SortResultsColumn(); };
-  engines_.oProcessingShearInterface->ShownTensorSource([this] { return mShearTensorBoxes::Read(*this); });
   engines_.oProcessingShearInterface->Display(&ShearDisplay());
 }
 

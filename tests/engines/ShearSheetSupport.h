@@ -8,7 +8,6 @@
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cShearTabPresenter.h"
-#include "processing/mShearTensorBoxes.h"
 
 #include <array>
 #include <optional>
@@ -41,7 +40,6 @@ struct ShearSheet : processing_test::ProcessingSheetFixture {
   ShearSheet() {
     engine.TransferForm(sheet, link);
     engine.Display(&display);
-    engine.ShownTensorSource([this] { return mShearTensorBoxes::Read(sheet); });
     // nT as the worksheet hands it to its own engine: at the start and on every change.
     auto& initial = sheet.Ctl<forms::TextBox>("txtShear", 0);
     engine.InitialCount(mOrvaneMain::SingleFromString(initial.Text()));

@@ -58,7 +58,7 @@ struct DrawSheet : SearchSheet {
     for (int i = 0; i <= 4; ++i) Pic("pctRegression", i).Move(0, 0, 3000, 2250);
     for (int i = 0; i <= 3; ++i) Pic("pctRegressionCurve", i).Move(0, 0, 6000, 4500);
     Start(kTruth);
-    Box("txtShearRPrimeValue").Text("0.4");
+    engine.GiveRPrime(stress_text::ParseRegimeIndex("0.4"));
   }
   forms::PictureBox& Pic(const char* name, int i) { return sheet.Ctl<forms::PictureBox>(name, i); }
   void Everything() {
@@ -146,7 +146,7 @@ TEST(ShearDraw, RPrimeBoxColoursAndHistogramCaptions) {
     ChangeSettings(s.engine, [&](EngineSettings& v) {
       v.Stress.DefaultColor = c.colour;
     });
-    s.Box("txtShearRPrimeValue").Text(c.rPrime);
+    s.engine.GiveRPrime(stress_text::ParseRegimeIndex(c.rPrime));
     s.engine.ShearDrawPlot();
     const float r = mOrvaneMain::SingleFromString(c.rPrime);
     cOrvaneFunctions f;
@@ -261,6 +261,7 @@ TEST(ShearRotate, TheRPrimeOfADragIsWorkedOutFromTheTensorsOwnR) {
   s.Box("txtShearRvalue").Text("0.8");
   s.engine.ShearDrawPlot();
   cProcessingShearInterface& e = s.engine;
+  e.GiveRPrime(stress_text::ParseRegimeIndex("2.90"));  // the tensor's R' before the drag
   e.RotationAxisSet();
   auto [x, y] = At(e, 80, 270);
   int axis = 0;
@@ -268,6 +269,8 @@ TEST(ShearRotate, TheRPrimeOfADragIsWorkedOutFromTheTensorsOwnR) {
   e.RotationAxisDrag(x, y, 1, axis, angle);
   ASSERT_NE(angle, 0.0f);
   EXPECT_EQ(s.Box("txtShearRPrimeValue").Text(), "0.30");
+  // The tensor takes the R' its box shows: what the drawings and the table go by.
+  EXPECT_EQ(e.Tensor().RPrimeText(), "0.30");
   EXPECT_EQ(s.sheet.Ctl<forms::HScrollBar>("hscShearRPrime").Value(), 30);
 }
 
@@ -302,20 +305,21 @@ void Ranges(cProcessingShearInterface& e, float lo, float hi, float r, float rlo
   seven(e.StabilityRanges().sngRPrimeRange, r, rlo, rhi);
 }
 
-// The net's details and the uncertainty table take the tensor and count texts the worksheet
-// hands over, never what a box of the form holds.
-TEST(ShearDraw, DetailsAndUncertaintyTableTakeTheShownTensorValue) {
+// The net's details and the uncertainty table take the engine's own tensor and counts, never
+// what a box of the form holds.
+TEST(ShearDraw, DetailsAndUncertaintyTableTakeTheEnginesTensor) {
   ScopedDecimalSeparator dot(".");
   DrawSheet s(20);
   s.Everything();
   cProcessingShearInterface& e = s.engine;
-  ShearShownTensor shown = mShearTensorBoxes::Read(s.sheet);
-  shown.DataCount = "17";
-  shown.InitialCount = "23";
-  shown.RPrime = "0.45";
-  shown.Orientation = {"", "71/021", "04/113", "18/204"};
-  e.ShownTensorSource([&] { return shown; });
-  s.Box("txtShear", 0).Text("99");
+  e.GiveAxis(0, StressAxis::Written(71, 21, 0), 0);
+  e.GiveAxis(1, StressAxis::Written(4, 113, 0), 0);
+  e.GiveAxis(2, StressAxis::Written(18, 204, 0), 0);
+  e.GiveRPrime(stress_text::ParseRegimeIndex("0.45"));
+  e.InitialCount(23.0f);
+  // Boxes that hold other texts than the engine's values.
+  for (int i = 1; i <= 3; ++i) s.Box("txtShearSigmaOrient", i).Text("01/001");
+  s.Box("txtShearRPrimeValue").Text("2.90");
   s.Label("lblShearDataAfterSeparationValue").Caption("98");
   UncertaintyPlotsOn(e);
   Ranges(e, 6, 9, 0.4f, 0.6f, 0.3f);
@@ -328,21 +332,18 @@ TEST(ShearDraw, DetailsAndUncertaintyTableTakeTheShownTensorValue) {
   s.Draw();
   e.SetExports(ExportSwitches{});
   const std::string svg = e.SVGgraphic(0);
-  EXPECT_TRUE(Has(svg, "n/nt: 17/23"));
-  EXPECT_FALSE(Has(svg, "n/nt: 98/99"));
+  EXPECT_TRUE(Has(svg, "n/nt: " + std::to_string(e.Data().ne) + "/23"));
+  EXPECT_FALSE(Has(svg, "n/nt: 98/"));
 }
 
-// The counts n/nt of a million data of a million end inside the SVG picture: the advance of the
-// text in a bold Helvetica (digits 0.556 em, n 0.611, t and colon 0.333, slash and space 0.278).
-TEST(ShearDraw, CountsOfAMillionEndInsideThePicture) {
+// Long counts n/nt end inside the SVG picture: the advance of the text in a bold Helvetica
+// (digits 0.556 em, n 0.611, t and colon 0.333, slash and space 0.278).
+TEST(ShearDraw, LongCountsEndInsideThePicture) {
   ScopedDecimalSeparator dot(".");
   DrawSheet s(20);
   s.Everything();
   cProcessingShearInterface& e = s.engine;
-  ShearShownTensor shown = mShearTensorBoxes::Read(s.sheet);
-  shown.DataCount = "1000000";
-  shown.InitialCount = "1000000";
-  e.ShownTensorSource([&] { return shown; });
+  e.InitialCount(1000000000.0f);
   e.SetExports(ExportSwitches{.SVG = true});
   s.Draw();
   e.SetExports(ExportSwitches{});
@@ -350,11 +351,13 @@ TEST(ShearDraw, CountsOfAMillionEndInsideThePicture) {
   std::smatch m;
   ASSERT_TRUE(std::regex_search(svg, m, std::regex("<svg [^>]*width=\"([0-9.]+)\"")));
   const float width = std::stof(m[1].str());
-  const std::string text = "n/nt: 1000000/1000000";
+  const std::string n = std::to_string(e.Data().ne);
+  const std::string text = "n/nt: " + n + "/1000000000";
   ASSERT_TRUE(std::regex_search(
       svg, m, std::regex("<text id=\"[^\"]*\" x=\"([0-9.]+)\"[^>]*font-size=\"([0-9]+)pt\"[^>]*>" + text + "</text>")));
   const float x = std::stof(m[1].str()), px = std::stof(m[2].str()) * 4.0f / 3.0f;
-  const float ems = 0.611f + 0.278f + 0.611f + 0.333f + 0.333f + 0.278f + 14 * 0.556f + 0.278f;
+  const float digits = static_cast<float>(n.size() + 10);
+  const float ems = 0.611f + 0.278f + 0.611f + 0.333f + 0.333f + 0.278f + digits * 0.556f + 0.278f;
   EXPECT_GE(x, 0.0f);
   EXPECT_LE(x + ems * px, width) << "x " << x << " of " << width;
 }
@@ -765,7 +768,7 @@ TEST(ShearEngineDraws, LateralArrowsTakeTheirMagnitudesInTheOrderOfRPrime) {
       v.Net.LateralProjection = true;
       v.Stress.DrawStressArrows = true;
     });
-    s.Box("txtShearRPrimeValue").Text(c.rPrime);
+    s.engine.GiveRPrime(stress_text::ParseRegimeIndex(c.rPrime));
     s.engine.NetFigures().sngS1M = 3.0f;
     s.engine.NetFigures().sngS2M = 2.0f;
     s.engine.NetFigures().sngS3M = 1.0f;

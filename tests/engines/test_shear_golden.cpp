@@ -73,7 +73,7 @@ struct NetSheet : SearchSheet {
     ResultNetLayersOn(engine);
     UncertaintyPlotsOn(engine);
     Start(MakeTensor(70, 20, 10, 200, 0.4));
-    Box("txtShearRPrimeValue").Text("0.4");
+    engine.GiveRPrime(stress_text::ParseRegimeIndex("0.4"));
   }
 };
 

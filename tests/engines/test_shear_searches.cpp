@@ -193,6 +193,7 @@ TEST(ShearAutoOptim, EndOfRunControlsAndModeList) {
     // R' of the optimised axes and R, and the slider at R' x 100.
     const float Rprime = mOrvaneMain::SingleFromString(s.Box("txtShearRPrimeValue").Text());
     EXPECT_NEAR(Rprime, 0.5f, 1e-6);
+    EXPECT_EQ(s.engine.Tensor().RPrimeText(), s.Box("txtShearRPrimeValue").Text()) << "the tensor's own R'";
     EXPECT_EQ(bar.Value(), 50);
     // Slot 5 from slots 4, 6 and R, shown in the sigma 2 box.
     EXPECT_EQ(s.engine.Tensor().MagnitudeText(1), "55");

@@ -101,7 +101,7 @@ TEST(ShearStability, RPrimeOptimumMovedToTheWorksheetsValue) {
   StabilitySheet s;
   ScopedDecimalSeparator dot(".");
   // Optimum at R' 0 with the worksheet at 0.8, upper width 1.5.
-  s.Box("txtShearRPrimeValue").Text("0.8");
+  s.engine.GiveRPrime(stress_text::ParseRegimeIndex("0.8"));
   Checked out = s.Check(Curve({0, 0.5f, 1, 1.5f, 2, 2.5f, 3}, {2, 4, 6, 8, 20, 30, 40}), 5);
   EXPECT_FLOAT_EQ(out.x, 0.8f);
   EXPECT_FLOAT_EQ(s.Drawn().x, 0.8f);
@@ -111,7 +111,7 @@ TEST(ShearStability, RPrimeOptimumMovedToTheWorksheetsValue) {
   EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngRPrimeRange[4], 0.8f);
   EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngRPrimeRange[7], 1.5f);
   // Optimum at 3 with the worksheet at 2.6, lower width 0.5.
-  s.Box("txtShearRPrimeValue").Text("2.6");
+  s.engine.GiveRPrime(stress_text::ParseRegimeIndex("2.6"));
   out = s.Check(Curve({0, 0.5f, 1, 1.5f, 2, 2.5f, 3}, {40, 30, 20, 12, 9, 7, 2}), 5);
   EXPECT_FLOAT_EQ(out.x, 2.6f);
   EXPECT_FLOAT_EQ(s.Drawn().L, 0.1f);

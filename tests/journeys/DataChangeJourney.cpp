@@ -198,7 +198,7 @@ TEST_F(DataChangeJourney, EveryChangeOfTheTicksStartsANewInitialCount) {
   EXPECT_EQ(Whole(Text(p, "txtShear", 0)), site2) << "nT kept from the earlier selection";
   EXPECT_DOUBLE_EQ(Text(p, "lblShearQRValue", 1).replace(',', '.').toDouble(),
                    std::round(100.0 * tagged_["2,1"] / site2) / 100.0);
-  EXPECT_EQ(e.ShownTensor().InitialCount, std::to_string(site2)) << "the net's header n/nt";
+  EXPECT_EQ(e.InitialCount().value_or(-2.0f), static_cast<float>(site2)) << "the net's header n/nt";
 
   // Ticks changed while another tab is shown: site 2 whole, then site 1 instead, on the stereonet
   // tab. Back on the optimisation tab the count is site 1's.
@@ -213,8 +213,8 @@ TEST_F(DataChangeJourney, EveryChangeOfTheTicksStartsANewInitialCount) {
   EXPECT_EQ(Whole(Text(p, "lblShearValidDataValue")), site1);
   EXPECT_EQ(Whole(Text(p, "txtShear", 0)), site1) << "nT of the other site";
   EXPECT_EQ(Text(p, "lblShearQRValue", 1).replace(',', '.').toDouble(), 1.0);
-  EXPECT_EQ(e.ShownTensor().DataCount, std::to_string(site1));
-  EXPECT_EQ(e.ShownTensor().InitialCount, std::to_string(site1));
+  EXPECT_EQ(e.Data().ne, site1);
+  EXPECT_EQ(e.InitialCount().value_or(-2.0f), static_cast<float>(site1));
 
   // The .ovs line of an optimisation names the same n and nT as the tab.
   Click(p, "cmdSigmaOptimize", 0);
