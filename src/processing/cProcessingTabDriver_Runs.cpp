@@ -28,6 +28,7 @@
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "processing/ProcessingDialogState.h"
+#include "processing/DiederTabBinding.h"
 #include "processing/RoseTabBinding.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingRunState.h"
@@ -316,7 +317,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
   }
   // A refilled grid is read again, so rows appended to the data worksheet are processed.
   Trace("Dieder.TransferForm");
-  e.TransferForm(views_.sheet.Window(), sheetLink_);
+  BindDiederEngine(e, views_.sheet.Window(), sheetLink_);
   Trace("Dieder.FormatGrid");
   e.FormatGrid();
   Trace("Dieder.TransferData");

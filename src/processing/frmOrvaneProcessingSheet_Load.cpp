@@ -24,6 +24,7 @@
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
+#include "processing/DiederTabBinding.h"
 #include "processing/MohrTabBinding.h"
 #include "processing/RoseTabBinding.h"
 #include "processing/ProcessingGridColumns.h"
@@ -162,7 +163,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   engines_.oProcessingRosesInterface = std::make_unique<cProcessingRosesInterface>();
   BindRosesEngine(*engines_.oProcessingRosesInterface, *this, *this);
   engines_.oProcessingDiederInterface = std::make_unique<cProcessingDiederInterface>();
-  engines_.oProcessingDiederInterface->TransferForm(*this, *this);
+  BindDiederEngine(*engines_.oProcessingDiederInterface, *this, *this);
   engines_.oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
   engines_.oProcessingShearInterface->TransferForm(*this, *this);
   stressControls_.ConnectEngineEvents();
