@@ -49,7 +49,7 @@ void cProcessingPBTInterface::ProcessPBT()
         CancelRun();
         return;
     }
-    if (auto* pct = Ctl<forms::PictureBox>("pctPBT", 0)) pctPBTInitialise(0, *pct, false);
+    if (auto* pct = PbtPicture(0)) pctPBTInitialise(0, *pct, false);
     mResult = std::move(next);
     mRunInitialCountText = o.InitialCountText;
     mDoneInput = mInput;

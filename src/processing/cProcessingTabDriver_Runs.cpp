@@ -29,6 +29,7 @@
 #include "engines/ProcessingOptionValues.h"
 #include "processing/ProcessingDialogState.h"
 #include "processing/DiederTabBinding.h"
+#include "processing/PbtTabBinding.h"
 #include "processing/RoseTabBinding.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingRunState.h"
@@ -251,7 +252,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   }
   // A refilled grid is read again, so rows appended to the data worksheet are processed.
   Trace("PBT.TransferForm");
-  e.TransferForm(views_.sheet.Window(), sheetLink_);
+  BindPbtEngine(e, views_.sheet.Window(), sheetLink_);
   Trace("PBT.FormatGrid");
   e.FormatGrid();
   Trace("PBT.TransferData");

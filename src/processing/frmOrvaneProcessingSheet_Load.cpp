@@ -26,6 +26,7 @@
 #include "platform/services/Services.h"
 #include "processing/DiederTabBinding.h"
 #include "processing/MohrTabBinding.h"
+#include "processing/PbtTabBinding.h"
 #include "processing/RoseTabBinding.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -159,7 +160,7 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   engines_.oProcessingStatInterface = std::make_unique<cProcessingStatInterface>();
   engines_.oProcessingStatInterface->TransferForm(*this, *this);
   engines_.oProcessingPBTInterface = std::make_unique<cProcessingPBTInterface>();
-  engines_.oProcessingPBTInterface->TransferForm(*this, *this);
+  BindPbtEngine(*engines_.oProcessingPBTInterface, *this, *this);
   engines_.oProcessingRosesInterface = std::make_unique<cProcessingRosesInterface>();
   BindRosesEngine(*engines_.oProcessingRosesInterface, *this, *this);
   engines_.oProcessingDiederInterface = std::make_unique<cProcessingDiederInterface>();

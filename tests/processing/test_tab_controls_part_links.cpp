@@ -24,6 +24,7 @@
 #include "engines/cProcessingStereoInterface.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/DiederTabBinding.h"
+#include "processing/PbtTabBinding.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -264,7 +265,7 @@ class TabControlsPartLinks : public ::testing::Test {
   TabControlsPartLinks() {
     CreateProcessingSheetControls(form);
     engines.oProcessingPBTInterface = std::make_unique<cProcessingPBTInterface>();
-    engines.oProcessingPBTInterface->TransferForm(form, worksheet);
+    BindPbtEngine(*engines.oProcessingPBTInterface, form, worksheet);
   }
 
   FakeMessageBox box;
