@@ -32,20 +32,25 @@ cProcessingDiederInterface::cProcessingDiederInterface()
 
 cProcessingDiederInterface::~cProcessingDiederInterface() = default;
 
-void cProcessingDiederInterface::TransferForm(forms::Form& fForm, cProcessingSheetLink& link)
+void cProcessingDiederInterface::TransferForm(const DiederSurfaces& surfaces, std::unique_ptr<cDiederTabDisplay> display,
+                                              cProcessingSheetLink& link)
 {
-    mForm = &fForm;
+    mSurfaces = surfaces;
+    mDisplay = std::move(display);
     mLink = &link;
 }
 
 // --- Worksheet access --------------------------------------------------------------------------
 
 
-forms::Grid* cProcessingDiederInterface::Grid() const { return Ctl<forms::Grid>("DataNew"); }
-
-forms::PictureBox* cProcessingDiederInterface::Picture(const char* name, int index) const
+forms::PictureBox* cProcessingDiederInterface::StereonetPicture(int index) const
 {
-    return Ctl<forms::PictureBox>(name, index);
+    return mSurfaces.Stereonet.at(Slot(index, 1));
+}
+
+forms::PictureBox* cProcessingDiederInterface::CountingNetPicture(int index) const
+{
+    return mSurfaces.CountingNet.at(Slot(index, 1));
 }
 
 DiederShownTexts DiederShownResults::Texts() const
@@ -83,7 +88,7 @@ DiederShownTexts DiederShownResults::Texts() const
     if (Quality) {
         const DiederShownQuality& q = *Quality;
         if (!q.Share) {
-            t.Quality[0] = "0";
+            t.Quality[0] = std::string(1, '0');
         } else {
             const double share = mOrvaneMain::RoundHalfEven(*q.Share, 2);
             t.Quality[0] = share > 1.0 ? "1" : Shown(share, 2);
@@ -98,45 +103,31 @@ DiederShownTexts DiederShownResults::Texts() const
     return t;
 }
 
-void cProcessingDiederInterface::Caption(const char* name, int index, const std::string& text) const
+void cProcessingDiederInterface::Caption(DiederValue what, int index, const std::string& text) const
 {
-    auto* c = Ctl<forms::Control>(name, index);
-    if (auto* l = dynamic_cast<forms::Label*>(c))
-        l->Caption(text);
-    else if (auto* t = dynamic_cast<forms::TextBox*>(c))
-        t->Text(text);
-    else if (auto* f = dynamic_cast<forms::Frame*>(c))
-        f->Caption(text);
+    if (mDisplay) mDisplay->ShowValue(what, index, text);
 }
 
 void cProcessingDiederInterface::ShowInitialCount(const std::string& text)
 {
     mInitialCountBox = text;
-    Caption("txtDiederDataInitialSubsetValue", text);
+    if (mDisplay) mDisplay->ShowInitialCount(text);
 }
 
 void cProcessingDiederInterface::ShowThresholdFactor(const std::string& text)
 {
     mThresholdFactorBox = text;
-    Caption("txtCDTreshold", text);
+    if (mDisplay) mDisplay->ShowThresholdFactor(text);
 }
 
-void cProcessingDiederInterface::BackColor(const char* name, int index, int colour) const
+void cProcessingDiederInterface::BackColor(DiederValue what, int index, int colour) const
 {
-    if (auto* c = Ctl<forms::Control>(name, index)) c->BackColor(static_cast<forms::Color>(colour));
+    if (mDisplay) mDisplay->ColourValue(what, index, colour);
 }
 
-void cProcessingDiederInterface::Enable(const char* name, bool enabled) const
+void cProcessingDiederInterface::Busy(bool busy) const
 {
-    if (auto* c = Ctl<forms::Control>(name)) c->Enabled(enabled);
-}
-
-void cProcessingDiederInterface::MousePointers(int pointer) const
-{
-    if (!mForm) return;
-    mForm->MousePointer(pointer);
-    for (const char* name : {"sstProcessing", "DataNew", "tvwSubsetManager"})
-        if (auto* c = Ctl<forms::Control>(name)) c->MousePointer(pointer);
+    if (mDisplay) mDisplay->Busy(busy);
 }
 
 void cProcessingDiederInterface::SetCellBold(int row, int col, bool bold) const

@@ -15,7 +15,8 @@
 #include "engines/EngineRunContext.h"
 #include "engines/DiederLabels.h"
 #include "engines/EngineSettings.h"
-#include "engines/mEngineControls.h"
+#include "engines/DiederSurfaces.h"
+#include "engines/cDiederTabDisplay.h"
 #include "engines/cProcessingDiederInterface_Values.h"
 #include "geometry/StressTensor.h"
 #include "engines/mSHUncertainty.h"
@@ -196,17 +197,18 @@ public:
     }
 
     // ==== The worksheet side ===================================================================
-    // The engine of the right dihedron tab of one processing worksheet. It reads the worksheet's
-    // grid DataNew and writes its results column, labels and pictures through the control model
-    // (by the worksheet's control names and indexes), and reaches the worksheet's own members
-    // through its link. Every step that fails (a missing control, a text that is no number) is
-    // skipped and the next one runs.
+    // The engine of the right dihedron tab of one processing worksheet. It reads the grid and
+    // draws on the pictures it is handed (DiederSurfaces), tells what the tab shows to the display
+    // it is handed (cDiederTabDisplay), and reaches the worksheet's own members through its link;
+    // it looks no control up. Without surfaces or a display it draws and shows nothing.
 
     ~cProcessingDiederInterface();
 
-    // The owning worksheet and its link; every member that touches the worksheet needs them.
-    void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
-    forms::Form* LocalForm() const { return mForm; }
+    // What the engine works on (the grid, the tab's pictures, its progress bar), the display of
+    // what it shows, and the link to its worksheet; every member that touches the worksheet
+    // needs them.
+    void TransferForm(const DiederSurfaces& surfaces, std::unique_ptr<cDiederTabDisplay> display,
+                      cProcessingSheetLink& link);
 
     // Raised once near the end of every processing run; the worksheet re-sorts its grid.
     forms::Event<> SortResults;
@@ -376,22 +378,26 @@ private:
         if (index < 0 || index > last) throw std::out_of_range("subscript out of range");
         return static_cast<std::size_t>(index);
     }
-    // A control of the worksheet, or null when the worksheet has none of that name and index.
-    template <class T> T* Ctl(const char* name, int index = -1) const;
-    void Caption(const char* name, int index, const std::string& text) const;
-    void Caption(const char* name, const std::string& text) const { Caption(name, -1, text); }
-    void BackColor(const char* name, int index, int colour) const;
-    // A result label by what it shows.
+    // A value of the tab's result panel shown, and its back colour (nothing without a display).
+    void Caption(DiederValue what, int index, const std::string& text) const;
+    void Caption(DiederValue what, const std::string& text) const { Caption(what, -1, text); }
+    void BackColor(DiederValue what, int index, int colour) const;
+    // A value of the quality, uncertainty, R' or SHmax group by its label.
+    static constexpr DiederValue GroupValue(DiederQualityLabel) { return DiederValue::Quality; }
+    static constexpr DiederValue GroupValue(DiederUncertaintyLabel) { return DiederValue::Uncertainty; }
+    static constexpr DiederValue GroupValue(DiederRPrimeLabel) { return DiederValue::RPrime; }
+    static constexpr DiederValue GroupValue(DiederSHmaxLabel) { return DiederValue::SHmax; }
     template <class Group>
-        requires std::is_enum_v<Group>
-    void Caption(Group label, const std::string& text) const { Caption(LabelName(label), LabelIndex(label), text); }
+        requires std::is_enum_v<Group> && (!std::is_same_v<Group, DiederValue>)
+    void Caption(Group label, const std::string& text) const { Caption(GroupValue(label), LabelIndex(label), text); }
     template <class Group>
-        requires std::is_enum_v<Group>
-    void BackColor(Group label, int colour) const { BackColor(LabelName(label), LabelIndex(label), colour); }
-    void Enable(const char* name, bool enabled) const;
-    void MousePointers(int pointer) const;
-    forms::Grid* Grid() const;
-    forms::PictureBox* Picture(const char* name, int index) const;
+        requires std::is_enum_v<Group> && (!std::is_same_v<Group, DiederValue>)
+    void BackColor(Group label, int colour) const { BackColor(GroupValue(label), LabelIndex(label), colour); }
+    void Busy(bool busy) const;
+    forms::Grid* Grid() const { return mSurfaces.Grid; }
+    // The result net (0) or the stress-symbol insert (1), and the counting net 0 or 1.
+    forms::PictureBox* StereonetPicture(int index) const;
+    forms::PictureBox* CountingNetPicture(int index) const;
     // Sets the bold state of one grid cell, and puts the current cell back, without raising the
     // grid's cell events (moves made for formatting are no user moves).
     void SetCellBold(int row, int col, bool bold) const;
@@ -423,7 +429,8 @@ private:
     int DatumColour(int i) const;
     const std::string& DatumId(int i) const;
 
-    forms::Form* mForm = nullptr;
+    DiederSurfaces mSurfaces;
+    std::unique_ptr<cDiederTabDisplay> mDisplay;
     cProcessingSheetLink* mLink = nullptr;
     std::unique_ptr<cStereonet> oResultNet, oInsertNet;
     std::array<std::unique_ptr<cStereonet>, 2> oSelNet;
@@ -473,8 +480,3 @@ private:
     bool mRunCancelled = false;
     void CancelRun();
 };
-
-template <class T> T* cProcessingDiederInterface::Ctl(const char* name, int index) const
-{
-    return mEngineControls::Reach<T>(mForm, name, index);
-}

@@ -56,7 +56,7 @@ void cProcessingDiederInterface::pctDiederInitialise(forms::PictureBox& pctNet, 
 
 void cProcessingDiederInterface::pctDiederInitialiseSelNet(int n)
 {
-    forms::PictureBox* P = Picture("pctDiederSelNet", n);
+    forms::PictureBox* P = CountingNetPicture(n);
     if (!P || n < 0 || n > 1) return;
     const int s = n + 1;
     cStereonet& D = *oSelNet[static_cast<std::size_t>(n)];
@@ -155,8 +155,8 @@ bool cProcessingDiederInterface::AxesShown(int i) const
 
 void cProcessingDiederInterface::DiederDrawPlot()
 {
-    forms::PictureBox* pct = Picture("pctDiederStereonet", 0);
-    if (!mForm || !pct) return;
+    forms::PictureBox* pct = StereonetPicture(0);
+    if (!pct) return;
     cStereonet& net = *oResultNet;
     cStereonet& ins = *oInsertNet;
     for (cStereonet* d : {&net, &ins}) {
@@ -193,7 +193,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
     }
     if (!(bStereonetHasFocus[0] && vector)) {
         for (int k = 0; k <= 1; ++k) {
-            if (forms::PictureBox* sel = Picture("pctDiederSelNet", k)) {
+            if (forms::PictureBox* sel = CountingNetPicture(k)) {
                 sel->BackColor(static_cast<forms::Color>(PictureBackColor()));
                 // Setting the surface's back colour erases the kept drawing too, which a clear
                 // with AutoRedraw off leaves (and the control ignores an unchanged colour).
@@ -257,7 +257,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
         if (mSettings.Rose.NetRoseOrder == 1 && mSettings.Rose.NetRoseBG) strikeRose();
     }
 
-    auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 5);
+    auto* bar = mSurfaces.Progress;
     const auto progress = [&](float v) {
         if (bar) bar->Value(std::clamp(v, bar->Min(), bar->Max()));
     };
@@ -332,19 +332,17 @@ void cProcessingDiederInterface::DiederDrawPlot()
     cStereonet::StressTensorType(mOut.Opls[1], mOut.Opls[2], mOut.Opls[3], mOut.R, sngS1M, sngS2M, sngS3M,
                                  intTensorType, strTensorType);
     mShown.RegimeWords = strTensorType;
-    if (auto* l = Ctl<forms::Label>("lblDiederStressTensorType")) l->ToolTipText(mShown.Texts().RegimeWords);
+    if (mDisplay) mDisplay->ShowRegimeWords(mShown.Texts().RegimeWords);
 
     progress(30);
     // R' of the solution (slot 11): the label may since show the mean R' of the trial tensors.
     const float rPrime = mSolutionRPrime.ShownValue();
-    if (auto* l = GroupLabel(mForm, DiederRPrimeLabel::RPrime)) {
-        if (mSettings.Stress.DefaultColor) {
-            l->BackColor(static_cast<forms::Color>(oFunctions.RprimeColor(rPrime)));
-            l->ForeColor(100.0f * rPrime < 75.0f || 100.0f * rPrime > 225.0f ? 0xFFFFFFu : 0u);
-        } else {
-            l->BackColor(static_cast<forms::Color>(oFunctions.RprimeGrey(rPrime)));
-            l->ForeColor(100.0f * rPrime < 150.0f ? 0xFFFFFFu : 0u);
-        }
+    if (mDisplay) {
+        if (mSettings.Stress.DefaultColor)
+            mDisplay->ColourRPrime(oFunctions.RprimeColor(rPrime),
+                                   100.0f * rPrime < 75.0f || 100.0f * rPrime > 225.0f ? 0xFFFFFFu : 0u);
+        else
+            mDisplay->ColourRPrime(oFunctions.RprimeGrey(rPrime), 100.0f * rPrime < 150.0f ? 0xFFFFFFu : 0u);
     }
 
     progress(40);
@@ -352,7 +350,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
         d.DrawStressSymbol(SHmaxAzimuth, ShminAzimuth, sngS1M, sngS2M, sngS3M, true, intTensorType, kBlue,
                            sngSCM, bInsert);
     };
-    if (forms::PictureBox* insert = Picture("pctDiederStereonet", 1)) {
+    if (forms::PictureBox* insert = StereonetPicture(1)) {
         pctDiederInitialise(*insert, true);
         ins.GraphicGroupOpening("Stress_symbol");
         if (mSettings.Stress.InsertStressSymbol == 1)
@@ -468,7 +466,7 @@ void cProcessingDiederInterface::DiederPlotCountingGrid(int intNet, forms::Pictu
     if (ne <= 0 || intNet < 0 || intNet > 2) return;
     cStereonet& d = intNet == 0 ? *oResultNet : *oSelNet[static_cast<std::size_t>(intNet - 1)];
     const float r = NetGeometry[static_cast<std::size_t>(intNet)].Radius / 200.0f;
-    auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 5);
+    auto* bar = mSurfaces.Progress;
     if (bar) {
         bar->Visible(true);
         bar->Min(0);

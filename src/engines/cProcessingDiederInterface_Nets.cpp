@@ -33,15 +33,15 @@ bool NoHighlight(const std::string& code)
 
 void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
 {
-    if (!mForm || DR < 0 || static_cast<std::size_t>(DR) >= mIn.RowDatum.size()) return;
+    if (!Grid() || DR < 0 || static_cast<std::size_t>(DR) >= mIn.RowDatum.size()) return;
     const int i = mIn.RowDatum[static_cast<std::size_t>(DR)];
     if (i < 1 || i > ne) return;
     const auto k = static_cast<std::size_t>(i);
     // The caption names the datum drawn (row DR), whichever row is current.
-    if (forms::Frame* frame = Ctl<forms::Frame>("fraProcessing", 5)) frame->Caption("Id: " + DatumId(i));
+    if (mDisplay) mDisplay->ShowCountingDatum(DatumId(i));
 
     // Individual counting net.
-    forms::PictureBox* pct0 = Picture("pctDiederSelNet", 0);
+    forms::PictureBox* pct0 = CountingNetPicture(0);
     if (!pct0) return;
     pctDiederInitialiseSelNet(0);
     ::Picture& pic0 = pct0->Surface();
@@ -111,7 +111,7 @@ void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
     CloseVectorTexts(d0, 2);
 
     // Differential counting net: how far the datum lies from the count of all data.
-    forms::PictureBox* pct1 = Picture("pctDiederSelNet", 1);
+    forms::PictureBox* pct1 = CountingNetPicture(1);
     if (pct1) {
         pctDiederInitialiseSelNet(1);
         ::Picture& pic1 = pct1->Surface();
@@ -133,7 +133,7 @@ void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
         pic1.AutoRedraw(false);
         CloseVectorTexts(d1, 3);
     }
-    if (auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 5)) bar->Visible(false);
+    if (auto* bar = mSurfaces.Progress) bar->Visible(false);
 }
 
 // --- The result net and the grid rows -----------------------------------------------------------
@@ -253,6 +253,6 @@ int cProcessingDiederInterface::ClosestDataRow(float Xcoord, float Ycoord, float
     }
     if (nearest == 0) return 0;
     const int row = mIn.DataRowIndex[static_cast<std::size_t>(nearest)];
-    if (forms::PictureBox* p = Picture("pctDiederStereonet", 0)) NetHighlightData(*p, row);
+    if (forms::PictureBox* p = StereonetPicture(0)) NetHighlightData(*p, row);
     return row;
 }

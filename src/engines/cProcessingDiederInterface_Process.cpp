@@ -61,8 +61,8 @@ void cProcessingDiederInterface::ProcessDieder()
 {
     mRunCancelled = false;
     if (ne <= 0) return;
-    MousePointers(forms::vbHourglass);
-    auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 5);
+    Busy(true);
+    auto* bar = mSurfaces.Progress;
     if (bar) bar->Visible(true);
 
     // Intake of the initial count as the box holds it now, then the run on the values.
@@ -74,7 +74,7 @@ void cProcessingDiederInterface::ProcessDieder()
         DiederResult r = Compute(mIn, Options(), &progress);
         if (r.Stopped) {
             CancelRun();
-            MousePointers(forms::vbDefault);
+            Busy(false);
             return;
         }
         // The result is the tab's from here: its writing and drawing go to their end.
@@ -87,20 +87,18 @@ void cProcessingDiederInterface::ProcessDieder()
 
     // No datum is incompatible when one node is compressional and one extensional for all.
     if (mOut.CountMin == 0.0f && mOut.CountMax == 100.0f) {
-        Enable("cmdDiederAutomaticSeparation", false);
-        Enable("mnuReject", false);
+        if (mDisplay) mDisplay->EnableAutomaticSeparation(false);
     }
-    MousePointers(forms::vbDefault);
+    Busy(false);
 
     // R' label colours.
-    if (auto* l = GroupLabel(mForm, DiederRPrimeLabel::RPrime)) {
+    if (mDisplay) {
         const float rPrime = sngShownRPrime.value_or(0.0f);
-        l->BackColor(static_cast<forms::Color>(oFunctions.RprimeColor(rPrime)));
-        l->ForeColor(rPrime < 0.75f || rPrime > 2.25f ? 0xFFFFFFu : 0u);
+        mDisplay->ColourRPrime(oFunctions.RprimeColor(rPrime), rPrime < 0.75f || rPrime > 2.25f ? 0xFFFFFFu : 0u);
     }
 
     SortResults();
-    MousePointers(forms::vbDefault);
+    Busy(false);
     mFinished = FinishedRun{mIn, mOut.CountingDeviation, mShown, intShownSelected, intShownValid, nT, mInitialCountBox};
     mBoldCells.clear();
 }
@@ -121,9 +119,9 @@ void cProcessingDiederInterface::CancelRun()
     for (const auto& [row, col] : mBoldCells) SetCellBold(row, col, true);
     mBoldCells.clear();
     const DiederShownTexts shown = mShown.Texts();
-    Caption("lblDiederSelectedDataValue", shown.SelectedData);
-    Caption("lblDiederValidDataValue", shown.ValidData);
-    Caption("lblDiederDataAfterSeparationValue", shown.DataAfterSeparation);
+    Caption(DiederValue::SelectedData, shown.SelectedData);
+    Caption(DiederValue::ValidData, shown.ValidData);
+    Caption(DiederValue::DataAfterSeparation, shown.DataAfterSeparation);
 }
 
 void cProcessingDiederInterface::PresentResult(DiederResult r)
@@ -167,7 +165,7 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
         mShown.RPrimeMean.reset();
     }
     const DiederShownTexts shown = mShown.Texts();
-    Caption("lblDiederCDmax", shown.CDmax);
+    Caption(DiederValue::CDmax, shown.CDmax);
 
     // Counting-deviation column of the grid.
     if (forms::Grid* g = Grid()) {
@@ -189,11 +187,11 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
     }
 
     const QualityRankColours& colours = r.Colours;
-    if (colours.CDmean) BackColor("lblDiederCDmean", -1, *colours.CDmean);
-    if (colours.CV1) BackColor("lblCV", 1, *colours.CV1);
-    if (colours.NbrPoints1) BackColor("lblNbrPoints", 1, *colours.NbrPoints1);
-    if (colours.CV3) BackColor("lblCV", 3, *colours.CV3);
-    if (colours.NbrPoints3) BackColor("lblNbrPoints", 3, *colours.NbrPoints3);
+    if (colours.CDmean) BackColor(DiederValue::CDmean, -1, *colours.CDmean);
+    if (colours.CV1) BackColor(DiederValue::CountingValue, 1, *colours.CV1);
+    if (colours.NbrPoints1) BackColor(DiederValue::NodeCount, 1, *colours.NbrPoints1);
+    if (colours.CV3) BackColor(DiederValue::CountingValue, 3, *colours.CV3);
+    if (colours.NbrPoints3) BackColor(DiederValue::NodeCount, 3, *colours.NbrPoints3);
 
     // Captions.
     Caption(DiederQualityLabel::Share, shown.Quality[0]);
@@ -204,17 +202,17 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
     }
     for (std::size_t k = 1; k < kDiederQualityLabels.size(); ++k) Caption(kDiederQualityLabels[k], shown.Quality[k]);
     for (int k = 1; k <= 3; ++k) {
-        Caption("lblRawSigma", k, oFunctions.StringFormatORD(r.RawAxisText(k), 0));
-        Caption("lblOrthogSigma", k, shown.Sigma[static_cast<std::size_t>(k - 1)]);
+        Caption(DiederValue::RawSigma, k, oFunctions.StringFormatORD(r.RawAxisText(k), 0));
+        Caption(DiederValue::OrthogonalSigma, k, shown.Sigma[static_cast<std::size_t>(k - 1)]);
     }
-    Caption("lblNbrPoints", 1, shown.NbrPoints[0]);
-    Caption("lblNbrPoints", 3, shown.NbrPoints[2]);
-    for (int k = 1; k <= 3; ++k) Caption("lblCV", k, shown.CV[static_cast<std::size_t>(k - 1)]);
-    Caption("lblCA", 1, Shown(r.ConeSigma1, 1));
-    Caption("lblCA", 3, Shown(r.ConeSigma3, 1));
-    Caption("lblDiederRvalue", shown.R);
-    Caption("lblDiederCDmean", shown.CDmean);
-    Caption("lblDiederCDSD", shown.CDSD);
+    Caption(DiederValue::NodeCount, 1, shown.NbrPoints[0]);
+    Caption(DiederValue::NodeCount, 3, shown.NbrPoints[2]);
+    for (int k = 1; k <= 3; ++k) Caption(DiederValue::CountingValue, k, shown.CV[static_cast<std::size_t>(k - 1)]);
+    Caption(DiederValue::ConeAngle, 1, Shown(r.ConeSigma1, 1));
+    Caption(DiederValue::ConeAngle, 3, Shown(r.ConeSigma3, 1));
+    Caption(DiederValue::R, shown.R);
+    Caption(DiederValue::CDmean, shown.CDmean);
+    Caption(DiederValue::CDSD, shown.CDSD);
 
     BackColor(DiederQualityLabel::CLw, ColourAtLeast(r.CLw, 0.7f, 0.55f, 0.4f, 0.25f));
     BackColor(DiederQualityLabel::DTw, ColourAtLeast(r.DTw, 0.9f, 0.75f, 0.5f, 0.25f));
@@ -222,14 +220,14 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
     BackColor(DiederQualityLabel::QRt, ColourOfLetter(r.QRt));
     BackColor(DiederQualityLabel::Plen, ColourAtMost(r.Plen, 0.75f, 0.85f, 0.92f, 0.95f));
     BackColor(DiederQualityLabel::Slen, ColourAtMost(r.Slen, 0.75f, 0.85f, 0.92f, 0.95f));
-    BackColor("lblDiederDataAfterSeparationValue", -1,
+    BackColor(DiederValue::DataAfterSeparation, -1,
               ColourAtLeast(static_cast<float>(n), 25.0f, 15.0f, 10.0f, 6.0f));
 
     if (r.RegimeAssigned) {
-        Caption("lblDiederWSMRegimeValue", shown.Regime);
+        Caption(DiederValue::Regime, shown.Regime);
         strShownSHmax = shown.SHmax;
         Caption(DiederSHmaxLabel::SHmax, shown.SHmax);
-        Caption("lblDiederShminValue", shown.Shmin);
+        Caption(DiederValue::Shmin, shown.Shmin);
         sngShownRPrime = r.RPrime;
         Caption(DiederRPrimeLabel::RPrime, shown.RPrime);
     }

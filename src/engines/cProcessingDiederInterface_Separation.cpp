@@ -24,7 +24,7 @@ constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bUpdateTreshold)
 {
     forms::Grid* g = Grid();
-    if (!mForm || !g) return;
+    if (!g) return;
 
     // A new default factor from the statistics of this processing.
     if (bUpdateTreshold) {
@@ -34,16 +34,12 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
         if (mLink) {
             forms::QuietGuard quiet1(mLink->Flags().bDiedervscTreshold_ChangeDesactivate);
             forms::QuietGuard quiet2(mLink->Flags().bControlInitializing);
-            if (auto* bar = Ctl<forms::ScrollBar>("vscCDTreshold")) {
-                bar->Max(static_cast<int>(mOrvaneMain::RoundHalfEven(k * 10.0)));
-                bar->Min(0);
-                bar->Value(0);
-            }
+            if (mDisplay) mDisplay->ResetThresholdBar(static_cast<int>(mOrvaneMain::RoundHalfEven(k * 10.0)));
             ShowThresholdFactor(mOrvaneMain::SingleToLocaleString(k));
         }
     }
     const float k = mOrvaneMain::SingleFromString(mThresholdFactorBox);
-    Caption("lblDiederTresholdValue", Shown(k * mOut.CDSD + mOut.CDMean, 2));
+    Caption(DiederValue::Threshold, Shown(k * mOut.CDSD + mOut.CDMean, 2));
 
     if (bSeparate) {
         if (mLink) mLink->UntickRejectedSubsets(mOptions.IndexRejectedData);
@@ -77,13 +73,12 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     g->Redraw(true);
 
     if (mOut.CDSD > 0.0f && bSeparate) {
-        Enable("cmdDiederPreviousSeparation", true);
-        Enable("mnuPrevious", true);
+        if (mDisplay) mDisplay->EnablePreviousSeparation(true);
         mEngineCommon::ShowSubsetsAfterSeparation(mLink);
         if (nT == 0) nT = ne;
         TransferData(false, true);
         if (nT != 0)
-            Caption("lblDiederUsedDataRatio", Shown(static_cast<double>(ne) / nT * 100.0, 1) + " %");
+            Caption(DiederValue::UsedDataRatio, Shown(static_cast<double>(ne) / nT * 100.0, 1) + " %");
     } else {
         WriteSeparationCounts(count, ne - count);
     }
@@ -106,24 +101,23 @@ void cProcessingDiederInterface::WriteSeparationCounts(int nonCompatible, int co
     // The values first: the label's Change handler reads them.
     intNonCompatible = nonCompatible;
     intCompatible = compatible;
-    Caption("lblDiederNonCompatibleData", std::to_string(nonCompatible));
-    Caption("lblDiederCompatibleData", std::to_string(compatible));
+    Caption(DiederValue::NonCompatibleData, std::to_string(nonCompatible));
+    Caption(DiederValue::CompatibleData, std::to_string(compatible));
 }
 
 void cProcessingDiederInterface::DiederPreviousSeparation()
 {
     forms::Grid* g = Grid();
-    if (!mForm || !g) return;
+    if (!g) return;
     if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g))
         mEngineCommon::UndoSeparationStep(*rows, intSeparationStep, strSeparationUndo);
     mEngineCommon::ShowSubsetsAfterSeparation(mLink);
     TransferData(false, true);
     if (nT != 0)
-        Caption("lblDiederUsedDataRatio", Shown(static_cast<double>(ne) / nT * 100.0, 1) + " %");
+        Caption(DiederValue::UsedDataRatio, Shown(static_cast<double>(ne) / nT * 100.0, 1) + " %");
     if (intSeparationStep > 0) --intSeparationStep;
     if (intSeparationStep == 0) {
-        Enable("cmdDiederPreviousSeparation", false);
-        Enable("mnuPrevious", false);
+        if (mDisplay) mDisplay->EnablePreviousSeparation(false);
     }
 }
 

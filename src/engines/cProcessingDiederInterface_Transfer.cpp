@@ -32,9 +32,9 @@ int IntegerOf(const std::string& text)
 void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, bool bRecompute, bool bRereadUnchanged)
 {
     forms::Grid* g = Grid();
-    if (!mForm || !g) return;
+    if (!g) return;
     if (mLink) mLink->Refresh();
-    MousePointers(forms::vbHourglass);
+    Busy(true);
 
     g->Redraw(false);
     const int keepCol = g->Col(), keepRow = g->Row();
@@ -73,11 +73,11 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
         intShownValid = ne;
         mShown.SelectedCount = mIn.SelectedCount;
         mShown.ValidCount = ne;
-        Caption("lblDiederSelectedDataValue", mShown.Texts().SelectedData);
-        Caption("lblDiederValidDataValue", mShown.Texts().ValidData);
+        Caption(DiederValue::SelectedData, mShown.Texts().SelectedData);
+        Caption(DiederValue::ValidData, mShown.Texts().ValidData);
     }
     mShown.CountAfterSeparation = ne;
-    Caption("lblDiederDataAfterSeparationValue", mShown.Texts().DataAfterSeparation);
+    Caption(DiederValue::DataAfterSeparation, mShown.Texts().DataAfterSeparation);
     if (ne > 0) {
         // n never exceeds nT: a count kept from a smaller selection gives way to the data now used.
         if (Numeric(mInitialCountBox) && ne > IntegerOf(mInitialCountBox)) {
@@ -89,19 +89,21 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
     // as the quality criterion n/nt and the net's header.
     const std::string& box = mInitialCountBox;
     if (Numeric(box) && IntegerOf(box) != 0)
-        Caption("lblDiederUsedDataRatio",
+        Caption(DiederValue::UsedDataRatio,
                 mOrvaneMain::SingleToLocaleString(static_cast<float>(
                     mOrvaneMain::RoundHalfEven(static_cast<double>(ne) / IntegerOf(box) * 100.0, 1))) +
                     " %");
 
     if (ne > 0) {
         const bool several = ne > 1;
-        for (const char* c : {"cmdDiederNextSeparation", "mnuNext", "cmdDiederAutomaticSeparation", "mnuReject"})
-            Enable(c, several);
-        if (forms::PictureBox* p = Picture("pctDiederStereonet", 0)) pctDiederInitialise(*p, false);
+        if (mDisplay) {
+            mDisplay->EnableNextSeparation(several);
+            mDisplay->EnableAutomaticSeparation(several);
+        }
+        if (forms::PictureBox* p = StereonetPicture(0)) pctDiederInitialise(*p, false);
         if (bRecompute) {
             ProcessDieder();
-        } else if (forms::PictureBox* p = Picture("pctDiederStereonet", 0)) {
+        } else if (forms::PictureBox* p = StereonetPicture(0)) {
             p->BackColor(forms::vbWindowBackground);
         }
     } else {
@@ -118,20 +120,22 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
         mShown.SelectedCount = 0;
         mShown.ValidCount = 0;
         mShown.CountAfterSeparation = 0;
-        Caption("lblDiederSelectedDataValue", mShown.Texts().SelectedData);
-        Caption("lblDiederValidDataValue", mShown.Texts().ValidData);
+        Caption(DiederValue::SelectedData, mShown.Texts().SelectedData);
+        Caption(DiederValue::ValidData, mShown.Texts().ValidData);
         if (bUpdateInitialDataNumber) ShowInitialCount("0");
-        Caption("lblDiederUsedDataRatio", "0");
-        Caption("lblDiederDataAfterSeparationValue", mShown.Texts().DataAfterSeparation);
-        for (const char* c : {"cmdDiederAutomaticSeparation", "mnuReject", "cmdDiederNextSeparation", "mnuNext"})
-            Enable(c, false);
+        Caption(DiederValue::UsedDataRatio, "0");
+        Caption(DiederValue::DataAfterSeparation, mShown.Texts().DataAfterSeparation);
+        if (mDisplay) {
+            mDisplay->EnableAutomaticSeparation(false);
+            mDisplay->EnableNextSeparation(false);
+        }
         ClearResultsPanel();
         DiederDrawPlot();
     }
 
     RestoreCell(keepRow, keepCol);
     g->Redraw(true);
-    MousePointers(forms::vbDefault);
+    Busy(false);
     if (reread) mIntake.Take(*g);
 }
 
@@ -167,28 +171,28 @@ void cProcessingDiederInterface::ClearResultsPanel()
     const DiederShownTexts shown = mShown.Texts();
     constexpr int face = static_cast<int>(forms::vbButtonFace);
     for (int k = 1; k <= 3; ++k) {
-        Caption("lblRawSigma", k, "");
-        Caption("lblCV", k, shown.CV[static_cast<std::size_t>(k - 1)]);
-        BackColor("lblCV", k, face);
-        Caption("lblOrthogSigma", k, shown.Sigma[static_cast<std::size_t>(k - 1)]);
+        Caption(DiederValue::RawSigma, k, "");
+        Caption(DiederValue::CountingValue, k, shown.CV[static_cast<std::size_t>(k - 1)]);
+        BackColor(DiederValue::CountingValue, k, face);
+        Caption(DiederValue::OrthogonalSigma, k, shown.Sigma[static_cast<std::size_t>(k - 1)]);
         if (k != 2) {
-            Caption("lblNbrPoints", k, shown.NbrPoints[static_cast<std::size_t>(k - 1)]);
-            BackColor("lblNbrPoints", k, face);
-            Caption("lblCA", k, "");
+            Caption(DiederValue::NodeCount, k, shown.NbrPoints[static_cast<std::size_t>(k - 1)]);
+            BackColor(DiederValue::NodeCount, k, face);
+            Caption(DiederValue::ConeAngle, k, "");
         }
     }
-    Caption("lblDiederRvalue", shown.R);
+    Caption(DiederValue::R, shown.R);
     sngShownRPrime.reset();
     Caption(DiederRPrimeLabel::RPrime, shown.RPrime);
     Caption(DiederRPrimeLabel::RPrimeSD, shown.RPrimeSD);
-    if (auto* l = Ctl<forms::Label>("lblDiederStressTensorType")) l->ToolTipText(shown.RegimeWords);
-    Caption("lblDiederCDmean", shown.CDmean);
-    BackColor("lblDiederCDmean", -1, face);
-    Caption("lblDiederCDSD", shown.CDSD);
-    Caption("lblDiederCDmax", shown.CDmax);
-    Caption("lblDiederWSMRegimeValue", shown.Regime);
-    Caption("lblDiederShminValue", shown.Shmin);
-    Caption("lblDiederTresholdValue", "");
+    if (mDisplay) mDisplay->ShowRegimeWords(shown.RegimeWords);
+    Caption(DiederValue::CDmean, shown.CDmean);
+    BackColor(DiederValue::CDmean, -1, face);
+    Caption(DiederValue::CDSD, shown.CDSD);
+    Caption(DiederValue::CDmax, shown.CDmax);
+    Caption(DiederValue::Regime, shown.Regime);
+    Caption(DiederValue::Shmin, shown.Shmin);
+    Caption(DiederValue::Threshold, "");
     strShownSHmax.clear();
     bShownSHmaxSD = false;
     Caption(DiederSHmaxLabel::SHmax, shown.SHmax);
@@ -204,8 +208,8 @@ void cProcessingDiederInterface::ClearResultsPanel()
     }
     BackColor(DiederRPrimeLabel::RPrime, face);
     WriteSeparationCounts(0, 0);
-    Caption("lblDiederCompatibleData", "0");
-    Caption("lblDiederUsedDataRatio", "0");
-    Caption("lblDiederDataAfterSeparationValue", shown.DataAfterSeparation);
-    BackColor("lblDiederDataAfterSeparationValue", -1, face);
+    Caption(DiederValue::CompatibleData, "0");
+    Caption(DiederValue::UsedDataRatio, "0");
+    Caption(DiederValue::DataAfterSeparation, shown.DataAfterSeparation);
+    BackColor(DiederValue::DataAfterSeparation, -1, face);
 }

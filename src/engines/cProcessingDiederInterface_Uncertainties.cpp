@@ -135,7 +135,7 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
         sngShownRPrime = static_cast<float>(mOrvaneMain::RoundHalfEven(meanR, 2));
         Caption(DiederRPrimeLabel::RPrime, meanRText);
         Caption(DiederRPrimeLabel::RPrimeSD, sdRText);
-        Caption("lblDiederShminValue", shown.Shmin);
+        Caption(DiederValue::Shmin, shown.Shmin);
         oResultNet->GraphicGroupOpening("Uncertainties");
         DiederPlotSHuncertainties();
         oResultNet->GraphicGroupClosing();
@@ -147,7 +147,7 @@ void cProcessingDiederInterface::DiederUncertainties(std::span<const float> coun
     }
 
     // Horizontal stress arrows of the solution.
-    forms::PictureBox* pct = Picture("pctDiederStereonet", 0);
+    forms::PictureBox* pct = StereonetPicture(0);
     if (pct) pct->Surface().AutoRedraw(true);
     if (mSettings.Stress.DrawStressArrows && ne > 0) {
         cStereonet& net = *oResultNet;
@@ -172,7 +172,7 @@ void cProcessingDiederInterface::DiederPlotSHuncertainties()
 {
     if (ne == 0 || !bShownSHmaxSD) return;
     const float rPrime = sngShownRPrime.value_or(0.0f);
-    forms::PictureBox* pct = Picture("pctDiederStereonet", 0);
+    forms::PictureBox* pct = StereonetPicture(0);
     if (pct) pct->Surface().AutoRedraw(true);
     cStereonet& net = *oResultNet;
     cStereonet& ins = *oInsertNet;
@@ -186,7 +186,7 @@ void cProcessingDiederInterface::DiederPlotSHuncertainties()
     if (!mSettings.Net.Uncertainties) return;
     if (mSettings.Net.AxisUncertainties)
         mSHUncertainty::PlotUncertaintyAxes(
-            net, Ctl<forms::ProgressBar>("pgbProgress", 5), nUncertainties,
+            net, mSurfaces.Progress, nUncertainties,
             {sngUncS1Plunge, sngUncS1Azimuth, sngUncS2Plunge, sngUncS2Azimuth, sngUncS3Plunge, sngUncS3Azimuth},
             mExports.Any() ? mSettings.Graphics.Singles[15] : mSettings.Graphics.Singles[15] - 0.4f,
             {static_cast<int>(mSettings.Stress.S1ArrowColor), static_cast<int>(mSettings.Stress.S2ArrowColor),
@@ -212,7 +212,7 @@ void cProcessingDiederInterface::DiederPlotSHuncertainties()
 void cProcessingDiederInterface::DrawFrohlich()
 {
     if (!mSettings.Net.DisplayFrohlichTriangle) return;
-    forms::PictureBox* pct = Picture("pctDiederStereonet", 0);
+    forms::PictureBox* pct = StereonetPicture(0);
     mSHUncertainty::FrohlichData data;
     data.n = ne;
     data.Weighed = [this](int i) { return mIn.DataWeight[static_cast<std::size_t>(i)] != 0.0f; };

@@ -21,9 +21,11 @@ cProcessingPBTInterface::cProcessingPBTInterface()
 
 cProcessingPBTInterface::~cProcessingPBTInterface() = default;
 
-void cProcessingPBTInterface::TransferForm(forms::Form& fForm, cProcessingSheetLink& link)
+void cProcessingPBTInterface::TransferForm(const PbtSurfaces& surfaces, std::unique_ptr<cPbtTabDisplay> display,
+                                           cProcessingSheetLink& link)
 {
-    fProcessingSheet = &fForm;
+    mSurfaces = surfaces;
+    mDisplay = std::move(display);
     mLink = &link;
 }
 
@@ -47,7 +49,11 @@ void cProcessingPBTInterface::Subsets(int i, int n)
 
 // --- Worksheet access ----------------------------------------------------------------------------
 
-forms::Grid* cProcessingPBTInterface::Grid() const { return Ctl<forms::Grid>("DataNew"); }
+forms::PictureBox* cProcessingPBTInterface::PbtPicture(int index) const
+{
+    if (index < 0 || index > 4) throw std::out_of_range("subscript out of range");
+    return mSurfaces.Pictures[static_cast<std::size_t>(index)];
+}
 
 PbtShownTexts PbtShownResults::Texts() const
 {
@@ -89,32 +95,23 @@ PbtShownTexts PbtShownResults::Texts() const
 void cProcessingPBTInterface::ShowStatisticsReport(const std::string& text)
 {
     mStatisticsReport = text;
-    Caption("txtStatResults", 2, text);
+    if (mDisplay) mDisplay->ShowStatisticsReport(text);
 }
 
-void cProcessingPBTInterface::Caption(const char* name, int index, const std::string& text) const
+void cProcessingPBTInterface::Caption(PbtValueLabel label, const std::string& text) const
 {
-    auto* c = Ctl<forms::Control>(name, index);
-    if (auto* l = dynamic_cast<forms::Label*>(c))
-        l->Caption(text);
-    else if (auto* t = dynamic_cast<forms::TextBox*>(c))
-        t->Text(text);
+    if (mDisplay) mDisplay->ShowValue(label, text);
 }
 
 void cProcessingPBTInterface::ShowInitialCount(const std::string& text)
 {
     mInitialCountBox = text;
-    Caption("TxtPBT", 1, text);
+    if (mDisplay) mDisplay->ShowInitialCount(text);
 }
 
-void cProcessingPBTInterface::BackColor(const char* name, int index, int colour) const
+void cProcessingPBTInterface::BackColor(PbtValueLabel label, int colour) const
 {
-    if (auto* c = Ctl<forms::Control>(name, index)) c->BackColor(static_cast<forms::Color>(colour));
-}
-
-void cProcessingPBTInterface::Enable(const char* name, bool enabled) const
-{
-    if (auto* c = Ctl<forms::Control>(name)) c->Enabled(enabled);
+    if (mDisplay) mDisplay->ColourValue(label, colour);
 }
 
 void cProcessingPBTInterface::SetCellBold(int row, int col, bool bold) const

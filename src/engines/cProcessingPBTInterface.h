@@ -18,7 +18,8 @@
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingPBTInterface_Values.h"
 #include "geometry/StressTensor.h"
-#include "engines/mEngineControls.h"
+#include "engines/PbtSurfaces.h"
+#include "engines/cPbtTabDisplay.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -201,8 +202,11 @@ public:
     const std::string& SVGgraphic(int i) const { return strSVGgraphic.at(Slot(i, 4)); }
 
     // ---- Members of every engine -------------------------------------------------------------
-    // The owning worksheet and its link; every member that touches the worksheet needs them.
-    void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
+    // What the engine works on (the grid, the tab's pictures, its progress bar), the display of
+    // what it shows, and the link to its worksheet; every member that touches the worksheet
+    // needs them. The engine looks no control up.
+    void TransferForm(const PbtSurfaces& surfaces, std::unique_ptr<cPbtTabDisplay> display,
+                      cProcessingSheetLink& link);
     // The result columns 15 to 18 of the grid, their widths and titles.
     void FormatGrid();
     // Reads the selected, shown rows of DataNew that carry a kinematic axis into the per-datum
@@ -440,13 +444,12 @@ private:
     void DeviationColumns(const PbtInput& in, const PbtResult& r);
 
     // Worksheet access.
-    template <class T> T* Ctl(const char* name, int index = -1) const;
-    forms::Grid* Grid() const;
-    void Caption(const char* name, int index, const std::string& text) const;
-    void BackColor(const char* name, int index, int colour) const;
-    void Caption(PbtValueLabel label, const std::string& text) const { Caption(LabelName(label), LabelIndex(label), text); }
-    void BackColor(PbtValueLabel label, int colour) const { BackColor(LabelName(label), LabelIndex(label), colour); }
-    void Enable(const char* name, bool enabled) const;
+    forms::Grid* Grid() const { return mSurfaces.Grid; }
+    // The result net (0), a set's net (1 to 3) or the stress-symbol insert (4); null without one.
+    forms::PictureBox* PbtPicture(int index) const;
+    // A value of the tab's result panel shown, and its back colour (nothing without a display).
+    void Caption(PbtValueLabel label, const std::string& text) const;
+    void BackColor(PbtValueLabel label, int colour) const;
     void SetCellBold(int row, int col, bool bold) const;
     void RestoreCell(int row, int col) const;
     void ClearTab();
@@ -463,7 +466,8 @@ private:
     PickVectors PickVectorsOf(int i) const;
 
     std::unique_ptr<cStereonet> oStereonet, oStereonetSH, oStereonetAxes;
-    forms::Form* fProcessingSheet = nullptr;
+    PbtSurfaces mSurfaces;
+    std::unique_ptr<cPbtTabDisplay> mDisplay;
     cProcessingSheetLink* mLink = nullptr;
     cOrvaneFunctions oOrvaneFunctions;
     cOrvaneSub oOrvaneSub;
@@ -475,7 +479,3 @@ private:
     std::optional<ReadSettings> mReadWith;
 };
 
-template <class T> T* cProcessingPBTInterface::Ctl(const char* name, int index) const
-{
-    return mEngineControls::Reach<T>(fProcessingSheet, name, index);
-}

@@ -23,7 +23,7 @@ PbtOptions cProcessingPBTInterface::ClusterOptions() const
     o.LimitAngle = mSettings.Stat.LimitAngle;
     o.AutoLimitAngle = mSettings.Stat.AutoLimitAngle;
     // The count of each set's pairs shows on the tab's progress bar.
-    if (auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 4)) {
+    if (auto* bar = mSurfaces.Progress) {
         o.ProgressStart = [bar](int n) {
             bar->Visible(true);
             bar->Min(0.0f);

@@ -83,14 +83,14 @@ void cProcessingPBTInterface::PBTDrawPlot()
         d->FilePathName(mContext.FilePathName);
         d->GraphicFileName(mContext.GraphicFileName);
     }
-    auto* pct = Ctl<forms::PictureBox>("pctPBT", 0);
+    auto* pct = PbtPicture(0);
     if (!pct) return;
     ::Picture& pic = pct->Surface();
     pctPBTInitialise(0, *pct, false);
     pic.DrawWidth(1);
     net.SymbolSize(net.NetRadius() / 30.0f);
 
-    auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 4);
+    auto* bar = mSurfaces.Progress;
     const auto progress = [bar](float v) {
         if (bar) bar->Value(std::clamp(v, bar->Min(), bar->Max()));
     };
@@ -142,7 +142,7 @@ void cProcessingPBTInterface::PBTDrawPlot()
         if (bar) bar->Visible(false);
         // An export still receives complete figures: the empty net and an empty insert.
         if (mExports.Any()) {
-            if (auto* insert = Ctl<forms::PictureBox>("pctPBT", 4)) pctPBTInitialise(4, *insert, true);
+            if (auto* insert = PbtPicture(4)) pctPBTInitialise(4, *insert, true);
             sngNetCx = net.NetCx();
             sngNetCy = net.NetCy();
             sngNetRadius = net.NetRadius();
@@ -281,7 +281,7 @@ void cProcessingPBTInterface::PBTDrawPlot()
         cStereonet::StressTensorType(mResult.SigmaPl[1], mResult.SigmaPl[2], mResult.SigmaPl[3], mResult.R, sngS1M,
                                      sngS2M, sngS3M, intTensorType, typeName);
         mShown.RegimeWords = typeName;
-        if (auto* l = GroupLabel(fProcessingSheet, PbtValueLabel::RegimeTitle)) l->ToolTipText(mShown.Texts().RegimeWords);
+        if (mDisplay) mDisplay->ShowRegimeWords(mShown.Texts().RegimeWords);
     } else {
         const float rPrime = mResult.RPrimeIndex.ShownValue();
         const float s1 = rPrime <= 1.0f ? 90.0f : 0.0f;
@@ -312,16 +312,16 @@ void cProcessingPBTInterface::MainNetAnnotations()
 {
     cStereonet& net = *oStereonet;
     cStereonet& ins = *oStereonetSH;
-    auto* pct = Ctl<forms::PictureBox>("pctPBT", 0);
+    auto* pct = PbtPicture(0);
     if (!pct) return;
     ::Picture& pic = pct->Surface();
-    auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 4);
+    auto* bar = mSurfaces.Progress;
     const auto progress = [bar](float v) {
         if (bar) bar->Value(std::clamp(v, bar->Min(), bar->Max()));
     };
     const float rPrime = sngRPrimeShown;
 
-    auto* insert = Ctl<forms::PictureBox>("pctPBT", 4);
+    auto* insert = PbtPicture(4);
     if (mResult.SHmax != mResult.Shmin && insert) {
         pctPBTInitialise(4, *insert, true);
         if (insert->Height() != 0) ins.PCTHeightScale(2000.0f / static_cast<float>(insert->Height()));
@@ -340,15 +340,13 @@ void cProcessingPBTInterface::MainNetAnnotations()
     }
     progress(50);
 
-    if (auto* l = GroupLabel(fProcessingSheet, PbtValueLabel::RPrime)) {
+    if (mDisplay) {
         const float hundredths = 100.0f * rPrime;
-        if (mSettings.Stress.DefaultColor) {
-            l->BackColor(static_cast<forms::Color>(oOrvaneFunctions.RprimeColor(rPrime)));
-            l->ForeColor(hundredths < 75.0f || hundredths > 225.0f ? 0xFFFFFFu : 0u);
-        } else {
-            l->BackColor(static_cast<forms::Color>(oOrvaneFunctions.RprimeGrey(rPrime)));
-            l->ForeColor(hundredths < 150.0f ? 0xFFFFFFu : 0u);
-        }
+        if (mSettings.Stress.DefaultColor)
+            mDisplay->ColourRPrime(oOrvaneFunctions.RprimeColor(rPrime),
+                                   hundredths < 75.0f || hundredths > 225.0f ? 0xFFFFFFu : 0u);
+        else
+            mDisplay->ColourRPrime(oOrvaneFunctions.RprimeGrey(rPrime), hundredths < 150.0f ? 0xFFFFFFu : 0u);
     }
 
     sngNetCx = net.NetCx();

@@ -39,7 +39,7 @@ void cProcessingPBTInterface::PBTPlotNucleus(int set, int n, float plunge, float
     intSubsets[s] = n;
     NucleusPl[k][s] = plunge;
     NucleusAz[k][s] = azimuth;
-    auto* pct = Ctl<forms::PictureBox>("pctPBT", set);
+    auto* pct = PbtPicture(set);
     if (!pct) return;
     ::Picture& pic = pct->Surface();
     pic.AutoRedraw(true);
@@ -189,9 +189,9 @@ void cProcessingPBTInterface::PBTDrawSeparation(int Index)
     const std::vector<float>* pls[] = {nullptr, &mInput.PPlunge, &mInput.BPlunge, &mInput.TPlunge};
     const std::vector<float>* azs[] = {nullptr, &mInput.PAzimuth, &mInput.BAzimuth, &mInput.TAzimuth};
     const auto subsetsShown = [this] { return mAxisSubsets; };
-    auto* separated = Ctl<forms::PictureBox>("pctPBT", Index);
+    auto* separated = PbtPicture(Index);
     for (int k = 1; k <= 3; ++k) {
-        auto* pct = Ctl<forms::PictureBox>("pctPBT", k);
+        auto* pct = PbtPicture(k);
         if (!pct) continue;
         handSwitches();
         pctPBTInitialise(k, *pct, false);

@@ -33,7 +33,7 @@ void cProcessingPBTInterface::PBTDrawPBT(int Gr)
     const std::vector<float>* azs[] = {nullptr, &mInput.PAzimuth, &mInput.BAzimuth, &mInput.TAzimuth};
     for (int i = 1; i <= 3; ++i) {
         if (Gr != -1 && Gr != i) continue;
-        auto* pct = Ctl<forms::PictureBox>("pctPBT", i);
+        auto* pct = PbtPicture(i);
         if (!pct) continue;
         const AxisNet& v = kAxisNets[i];
         const auto s = static_cast<std::size_t>(i);
@@ -95,13 +95,13 @@ void cProcessingPBTInterface::PBTDrawPBT(int Gr)
         mSHUncertainty::CloseTexts(mExports, drawers, slots,
                                    {strEPSgraphic, strDXFgraphic, strSVGgraphic});
     }
-    if (auto* bar = Ctl<forms::ProgressBar>("pgbProgress", 4)) bar->Visible(false);
+    if (auto* bar = mSurfaces.Progress) bar->Visible(false);
 }
 
 void cProcessingPBTInterface::DrawLimitingCone(int Index, const std::string& PlotType, float PlConeAxis,
                                                float azConeAxis, int lngColor)
 {
-    auto* pct = Ctl<forms::PictureBox>("pctPBT", Index);
+    auto* pct = PbtPicture(Index);
     if (!pct) return;
     cStereonet& d = *oStereonetAxes;
     ::Picture& pic = pct->Surface();

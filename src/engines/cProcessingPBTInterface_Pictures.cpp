@@ -223,7 +223,7 @@ void cProcessingPBTInterface::NetHighlightData(int /*Index*/, int HighlightedDat
     const int a = HighlightedDataRow >= 0 && static_cast<std::size_t>(HighlightedDataRow) < mInput.RowDatum.size()
                       ? mInput.RowDatum[static_cast<std::size_t>(HighlightedDataRow)]
                       : 0;
-    auto* main = Ctl<forms::PictureBox>("pctPBT", 0);
+    auto* main = PbtPicture(0);
     if (!main) return;
     main->AutoRedraw(false);
     // A row holding no datum of the last transfer, or a datum of weight 0, draws nothing.
@@ -267,7 +267,7 @@ void cProcessingPBTInterface::NetHighlightData(int /*Index*/, int HighlightedDat
     const std::vector<float>* pls[] = {nullptr, &mInput.PPlunge, &mInput.BPlunge, &mInput.TPlunge};
     const std::vector<float>* azs[] = {nullptr, &mInput.PAzimuth, &mInput.BAzimuth, &mInput.TAzimuth};
     for (int p = 1; p <= 3; ++p) {
-        auto* pct = Ctl<forms::PictureBox>("pctPBT", p);
+        auto* pct = PbtPicture(p);
         if (!pct) continue;
         pct->AutoRedraw(false);
         pct->Surface().FillStyle(1);
@@ -275,7 +275,7 @@ void cProcessingPBTInterface::NetHighlightData(int /*Index*/, int HighlightedDat
     }
     oStereonetAxes->SymbolSize(oStereonetAxes->NetRadius() / 30.0f);
     for (int p = 1; p <= 3; ++p) {
-        auto* pct = Ctl<forms::PictureBox>("pctPBT", p);
+        auto* pct = PbtPicture(p);
         if (!pct) continue;
         oStereonetAxes->TransferPicture(&pct->Surface());
         // An absent axis (-1) is not drawn.

@@ -51,7 +51,7 @@ void cProcessingPBTInterface::ProcessPBT()
     }
     // The result is the tab's from here: its writing and drawing go to their end.
     run.NoWayBack();
-    if (auto* pct = Ctl<forms::PictureBox>("pctPBT", 0)) pctPBTInitialise(0, *pct, false);
+    if (auto* pct = PbtPicture(0)) pctPBTInitialise(0, *pct, false);
     mResult = std::move(next);
     mRunInitialCountText = o.InitialCountText;
     mDoneInput = mInput;

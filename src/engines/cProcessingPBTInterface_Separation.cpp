@@ -23,7 +23,7 @@ constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateTreshold)
 {
     forms::Grid* g = Grid();
-    if (!fProcessingSheet || !g) return;
+    if (!g) return;
 
     // The largest useful factor: the threshold then lies just below the largest deviation
     // ("1 by 1") or about halfway between the mean and it.
@@ -39,13 +39,9 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
         cProcessingSheetFlags dummy;
         cProcessingSheetFlags& flags = mLink ? mLink->Flags() : dummy;
         forms::QuietGuard quiet(flags.bPBTvscTreshold_ChangeDesactivate);
-        if (auto* bar = Ctl<forms::ScrollBar>("VScPBT")) {
-            bar->Max(static_cast<int>(mOrvaneMain::RoundHalfEven(static_cast<double>(kmax) * 10.0)));
-            bar->Min(0);
-            bar->Value(0);
-        }
+        if (mDisplay) mDisplay->ResetThresholdBar(static_cast<int>(mOrvaneMain::RoundHalfEven(static_cast<double>(kmax) * 10.0)));
         sngThresholdFactor = kmax;
-        Caption("TxtPBT", 0, mOrvaneMain::SingleToLocaleString(kmax));
+        if (mDisplay) mDisplay->ShowThresholdFactor(mOrvaneMain::SingleToLocaleString(kmax));
     }
     const float k = sngThresholdFactor;
     Caption(PbtValueLabel::Threshold, Shown(static_cast<double>(k) * mResult.DevSD + mResult.DevMean, 2));
@@ -100,8 +96,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
         Caption(PbtValueLabel::BelowThreshold, std::to_string(nd - count));
         return;
     }
-    if (auto* b = Ctl<forms::Control>("CmdPbt", 1)) b->Enabled(true);
-    Enable("mnuPrevious", true);
+    if (mDisplay) mDisplay->EnablePreviousSeparation(true);
     mEngineCommon::ShowSubsetsAfterSeparation(mLink);
     if (lngInitialDataNumber == 0) lngInitialDataNumber = nd;
     TransferData(false, true);
@@ -112,7 +107,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
 void cProcessingPBTInterface::PBTPreviousSeparation()
 {
     forms::Grid* g = Grid();
-    if (!fProcessingSheet || !g) return;
+    if (!g) return;
     if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g))
         mEngineCommon::UndoSeparationStep(*rows, intSeparationStep, IndexHistory);
     mEngineCommon::ShowSubsetsAfterSeparation(mLink);
@@ -121,8 +116,7 @@ void cProcessingPBTInterface::PBTPreviousSeparation()
         Caption(PbtValueLabel::DataRatio, Shown(static_cast<double>(nd) / lngInitialDataNumber * 100.0, 1) + " %");
     if (intSeparationStep > 0) --intSeparationStep;
     if (intSeparationStep == 0) {
-        if (auto* b = Ctl<forms::Control>("CmdPbt", 1)) b->Enabled(false);
-        Enable("mnuPrevious", false);
+        if (mDisplay) mDisplay->EnablePreviousSeparation(false);
     }
 }
 

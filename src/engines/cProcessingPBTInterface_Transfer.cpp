@@ -77,7 +77,7 @@ void cProcessingPBTInterface::FormatGrid()
 void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /*bRecompute*/, bool bRereadUnchanged)
 {
     forms::Grid* g = Grid();
-    if (!fProcessingSheet || !g) return;
+    if (!g) return;
     // The data are read afresh: the deviations of the earlier data no longer stand for a row.
     mBoldDeviationColumn = bDeviationColumn;
     bDeviationColumn = false;
@@ -140,12 +140,12 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
 
     if (nd > 0) {
         const bool several = nd > 1;
-        if (auto* b = Ctl<forms::Control>("CmdPbt", 2)) b->Enabled(several);
-        Enable("mnuNext", several);
-        if (auto* b = Ctl<forms::Control>("CmdPbt", 0)) b->Enabled(several);
-        Enable("mnuReject", several);
+        if (mDisplay) {
+            mDisplay->EnableNextSeparation(several);
+            mDisplay->EnableAutomaticSeparation(several);
+        }
         for (int p = 0; p <= 3; ++p)
-            if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) pctPBTInitialise(p, *pct, false);
+            if (auto* pct = PbtPicture(p)) pctPBTInitialise(p, *pct, false);
     } else {
         if (mContext.AllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData &&
             cNoValidDataWarnings::First(*g)) {
@@ -155,14 +155,14 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
             if (answer == vb::vbCancel) bMsg_NoValidData = false;
         }
         if (bUpdateInitialDataNumber) ShowInitialCount("0");
-        if (auto* b = Ctl<forms::Control>("CmdPbt", 0)) b->Enabled(false);
-        Enable("mnuReject", false);
-        if (auto* b = Ctl<forms::Control>("CmdPbt", 2)) b->Enabled(false);
-        Enable("mnuNext", false);
+        if (mDisplay) {
+            mDisplay->EnableAutomaticSeparation(false);
+            mDisplay->EnableNextSeparation(false);
+        }
         ClearTab();
         PBTDrawPlot();
         for (int p = 1; p <= 4; ++p)
-            if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) {
+            if (auto* pct = PbtPicture(p)) {
                 pct->AutoRedraw(true);
                 pct->Surface().Cls();
             }
@@ -347,17 +347,17 @@ void cProcessingPBTInterface::ClearTab()
     const PbtShownTexts shown = mShown.Texts();
     Caption(PbtValueLabel::SelectedCount, "0");
     // The results are emptied, the counts read none.
-    const char* group = LabelGroupName<PbtValueLabel>::Name;
+    const auto at = [](int k) { return static_cast<PbtValueLabel>(k); };
     const int first = LabelIndex(PbtValueLabel::PAxis), last = LabelIndex(PbtValueLabel::PAxisSD);
-    for (int k = first; k <= LabelIndex(PbtValueLabel::Threshold); ++k) Caption(group, k, "");
+    for (int k = first; k <= LabelIndex(PbtValueLabel::Threshold); ++k) Caption(at(k), "");
     Caption(PbtValueLabel::ValidCount, shown.n);
     for (PbtValueLabel label : {PbtValueLabel::BelowThreshold, PbtValueLabel::AtOrAboveThreshold,
                                 PbtValueLabel::DataRatio, PbtValueLabel::ProcessedCount})
         Caption(label, "0");
-    for (int k = LabelIndex(PbtValueLabel::Regime); k <= last; ++k) Caption(group, k, "");
+    for (int k = LabelIndex(PbtValueLabel::Regime); k <= last; ++k) Caption(at(k), "");
     Caption(PbtValueLabel::Shmin, shown.Shmin);
-    for (int k = first; k <= last; ++k) BackColor(group, k, static_cast<int>(forms::vbButtonFace));
-    if (auto* l = GroupLabel(fProcessingSheet, PbtValueLabel::RegimeTitle)) l->ToolTipText(shown.RegimeWords);
+    for (int k = first; k <= last; ++k) BackColor(at(k), static_cast<int>(forms::vbButtonFace));
+    if (mDisplay) mDisplay->ShowRegimeWords(shown.RegimeWords);
 }
 
 void cProcessingPBTInterface::RefreshDataRowIndex()

@@ -53,7 +53,7 @@ void cProcessingPBTInterface::PBTPlotUncertainties()
 {
     cStereonet& net = *oStereonet;
     cStereonet& ins = *oStereonetSH;
-    auto* pct = Ctl<forms::PictureBox>("pctPBT", 0);
+    auto* pct = PbtPicture(0);
     const bool vector = mExports.Any();
     if (nSHData > 0 && nd > 1) {
         if (bSHSDShown) {
@@ -76,7 +76,7 @@ void cProcessingPBTInterface::PBTPlotUncertainties()
                         for (std::size_t a = 0; a < 6; ++a) axes[a].push_back(v[a]);
                     }
                     mSHUncertainty::PlotUncertaintyAxes(
-                        net, Ctl<forms::ProgressBar>("pgbProgress", 4), nSHData,
+                        net, mSurfaces.Progress, nSHData,
                         {axes[0], axes[1], axes[2], axes[3], axes[4], axes[5]},
                         vector ? mSettings.Graphics.Singles[15] : mSettings.Graphics.Singles[15] - 0.4f,
                         {static_cast<int>(mSettings.Stress.S1ArrowColor),
@@ -124,7 +124,7 @@ void cProcessingPBTInterface::DrawSHArrowsLateral()
 void cProcessingPBTInterface::DrawFrohlich()
 {
     if (!mSettings.Net.DisplayFrohlichTriangle) return;
-    auto* pct = Ctl<forms::PictureBox>("pctPBT", 0);
+    auto* pct = PbtPicture(0);
     mSHUncertainty::FrohlichData data;
     data.n = nd;
     data.Weighed = [this](int i) { return mInput.DataWeight[static_cast<std::size_t>(i)] != 0.0f; };

@@ -62,7 +62,7 @@ std::string cProcessingPBTInterface::StatisticsText(const PbtInput& in, const Pb
 void cProcessingPBTInterface::WriteResult(const PbtInput& in, const PbtResult& r)
 {
     for (int p = 0; p <= 3; ++p)
-        if (auto* pct = Ctl<forms::PictureBox>("pctPBT", p)) pct->Visible(true);
+        if (auto* pct = PbtPicture(p)) pct->Visible(true);
     ShowStatisticsReport(StatisticsText(in, r, mSettings.Stat.LimitAngle, mSettings.Stat.AutoLimitAngle));
 
     // What the tab shows of this run, kept as numbers: the labels below are its texts.

@@ -28,6 +28,8 @@
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "processing/ProcessingDialogState.h"
+#include "processing/DiederTabBinding.h"
+#include "processing/PbtTabBinding.h"
 #include "processing/RoseTabBinding.h"
 #include "processing/StatTabBinding.h"
 #include "processing/StereoTabBinding.h"
@@ -252,7 +254,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   }
   // A refilled grid is read again, so rows appended to the data worksheet are processed.
   Trace("PBT.TransferForm");
-  e.TransferForm(views_.sheet.Window(), sheetLink_);
+  BindPbtEngine(e, views_.sheet.Window(), sheetLink_);
   Trace("PBT.FormatGrid");
   e.FormatGrid();
   Trace("PBT.TransferData");
@@ -318,7 +320,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
   }
   // A refilled grid is read again, so rows appended to the data worksheet are processed.
   Trace("Dieder.TransferForm");
-  e.TransferForm(views_.sheet.Window(), sheetLink_);
+  BindDiederEngine(e, views_.sheet.Window(), sheetLink_);
   Trace("Dieder.FormatGrid");
   e.FormatGrid();
   Trace("Dieder.TransferData");

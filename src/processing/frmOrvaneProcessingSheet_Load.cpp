@@ -24,7 +24,9 @@
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
+#include "processing/DiederTabBinding.h"
 #include "processing/MohrTabBinding.h"
+#include "processing/PbtTabBinding.h"
 #include "processing/RoseTabBinding.h"
 #include "processing/StatTabBinding.h"
 #include "processing/StereoTabBinding.h"
@@ -160,11 +162,11 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   engines_.oProcessingStatInterface = std::make_unique<cProcessingStatInterface>();
   BindStatEngine(*engines_.oProcessingStatInterface, *this, *this);
   engines_.oProcessingPBTInterface = std::make_unique<cProcessingPBTInterface>();
-  engines_.oProcessingPBTInterface->TransferForm(*this, *this);
+  BindPbtEngine(*engines_.oProcessingPBTInterface, *this, *this);
   engines_.oProcessingRosesInterface = std::make_unique<cProcessingRosesInterface>();
   BindRosesEngine(*engines_.oProcessingRosesInterface, *this, *this);
   engines_.oProcessingDiederInterface = std::make_unique<cProcessingDiederInterface>();
-  engines_.oProcessingDiederInterface->TransferForm(*this, *this);
+  BindDiederEngine(*engines_.oProcessingDiederInterface, *this, *this);
   engines_.oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
   engines_.oProcessingShearInterface->TransferForm(*this, *this);
   stressControls_.ConnectEngineEvents();

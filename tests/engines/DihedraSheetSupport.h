@@ -8,6 +8,7 @@
 #include "processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingDiederInterface.h"
+#include "processing/DiederTabBinding.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
@@ -62,7 +63,7 @@ struct Sheet : processing_test::ProcessingSheetFixture {
 
     Sheet()
     {
-        engine.TransferForm(sheet, link);
+        BindDiederEngine(engine, sheet, link);
         // The initial-data and factor boxes are handed to this engine as the worksheet hands
         // them to its own.
         auto& initial = Box("txtDiederDataInitialSubsetValue");

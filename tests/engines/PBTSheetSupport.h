@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engines/cProcessingPBTInterface.h"
+#include "processing/PbtTabBinding.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Label.h"
@@ -79,7 +80,7 @@ struct Sheet : processing_test::ProcessingSheetFixture {
 
     Sheet()
     {
-        engine.TransferForm(sheet, link);
+        BindPbtEngine(engine, sheet, link);
         // The initial-data box is handed to this engine as the worksheet hands it to its own.
         auto& initial = Box(1);
         engine.InitialCountBox(initial.Text());

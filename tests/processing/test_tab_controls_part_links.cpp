@@ -23,6 +23,8 @@
 #include "engines/cProcessingStatInterface.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "engines/cProcessingSheetLink.h"
+#include "processing/DiederTabBinding.h"
+#include "processing/PbtTabBinding.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -263,7 +265,7 @@ class TabControlsPartLinks : public ::testing::Test {
   TabControlsPartLinks() {
     CreateProcessingSheetControls(form);
     engines.oProcessingPBTInterface = std::make_unique<cProcessingPBTInterface>();
-    engines.oProcessingPBTInterface->TransferForm(form, worksheet);
+    BindPbtEngine(*engines.oProcessingPBTInterface, form, worksheet);
   }
 
   FakeMessageBox box;
@@ -407,7 +409,7 @@ class DiederCommandsPartLinks : public ::testing::Test {
     // The grid is the view of the sheet's rows, as on the worksheet.
     rowsView = std::make_unique<cProcessingRowsView>(rows, form.Ctl<forms::Grid>("DataNew"));
     engines.oProcessingDiederInterface = std::make_unique<cProcessingDiederInterface>();
-    engines.oProcessingDiederInterface->TransferForm(form, worksheet);
+    BindDiederEngine(*engines.oProcessingDiederInterface, form, worksheet);
   }
   cProcessingRows rows;
   std::unique_ptr<cProcessingRowsView> rowsView;
