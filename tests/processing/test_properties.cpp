@@ -74,7 +74,7 @@ TEST(ProcessingSheetProperties, SolutionSettersResizeToTheirIndex) {
   EXPECT_EQ(static_cast<cProcessingSolutions&>(s.Solutions()).ValidDataCount(), 4);
   s.Solutions().Name(3, "three");
   s.Solutions().Name(1, "one");
-  EXPECT_EQ(s.Solutions().NameCount(), 2);
+  EXPECT_EQ(s.Solutions().List().size(), 2u);
   EXPECT_EQ(s.Solutions().Name(1), "one");
   EXPECT_EQ(s.Solutions().Name(0), "S0");
   EXPECT_THROW(s.Solutions().Name(2), std::out_of_range);

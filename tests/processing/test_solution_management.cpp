@@ -284,7 +284,7 @@ TEST_F(Management, HandingBackAfterADeletionShortensTheRecordsAndTheList) {
   d->cmdUpdateClose.UserClick();
   EXPECT_FALSE(d->IsLoaded());
   EXPECT_EQ(sheet.Solutions().Count(), 2);
-  EXPECT_EQ(sheet.Solutions().NameCount(), 3);
+  EXPECT_EQ(sheet.Solutions().List().size(), 3u);
   auto& list = sheet.Ctl<forms::ComboBox>("cboSolutions");
   ASSERT_EQ(list.ListCount(), 4);
   EXPECT_EQ(list.List(2), "1 - S1 (Rose  )");

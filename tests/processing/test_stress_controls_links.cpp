@@ -137,13 +137,13 @@ class FakeLinks : public cProcessingWorksheetLink,
   void ProcessParam(int, const std::string&) override { Unexpected("ProcessParam"); }
   std::string ProcessParam(int) const override { Unexpected("ProcessParam"); }
   void ValidData(int, const std::string&) override { Unexpected("ValidData"); }
-  const std::string& NameAt(int) const override { Unexpected("NameAt"); }
-  const std::string& ParametersAt(int) const override { Unexpected("ParametersAt"); }
-  const std::string& SubsetsAt(int) const override { Unexpected("SubsetsAt"); }
-  const std::string& InitDataAt(int) const override { Unexpected("InitDataAt"); }
-  const std::string& CommentAt(int) const override { Unexpected("CommentAt"); }
+  const std::vector<SolutionRecord>& List() const override { Unexpected("List"); }
+  void List(std::vector<SolutionRecord>) override { Unexpected("List"); }
+  const SolutionRecord& Solution(int) const override { Unexpected("Solution"); }
+  void Solution(int, const SolutionRecord&) override { Unexpected("Solution"); }
+  int Add(const SolutionRecord&) override { Unexpected("Add"); }
+  void Remove(int) override { Unexpected("Remove"); }
   const std::string& ValidDataAt(int) const override { Unexpected("ValidDataAt"); }
-  int NameCount() const override { Unexpected("NameCount"); }
   void EnsureCurrent() override { Unexpected("EnsureCurrent"); }
   void Current(const std::string&) override { Unexpected("Current"); }
   void BackUpSubsets() override { Unexpected("BackUpSubsets"); }

@@ -212,13 +212,15 @@ struct FakeSolutions : cProcessingSolutionsLink {
   void ProcessParam(int, const std::string&) override { Unexpected<void>("ProcessParam"); }
   std::string ProcessParam(int) const override { return Unexpected<std::string>("ProcessParam"); }
   void ValidData(int, const std::string&) override { Unexpected<void>("ValidData"); }
-  const std::string& NameAt(int) const override { return Unexpected<const std::string&>("NameAt"); }
-  const std::string& ParametersAt(int) const override { return Unexpected<const std::string&>("ParametersAt"); }
-  const std::string& SubsetsAt(int) const override { return Unexpected<const std::string&>("SubsetsAt"); }
-  const std::string& InitDataAt(int) const override { return Unexpected<const std::string&>("InitDataAt"); }
-  const std::string& CommentAt(int) const override { return Unexpected<const std::string&>("CommentAt"); }
+  const std::vector<SolutionRecord>& List() const override {
+    return Unexpected<const std::vector<SolutionRecord>&>("List");
+  }
+  void List(std::vector<SolutionRecord>) override { Unexpected<void>("List"); }
+  const SolutionRecord& Solution(int) const override { return Unexpected<const SolutionRecord&>("Solution"); }
+  void Solution(int, const SolutionRecord&) override { Unexpected<void>("Solution"); }
+  int Add(const SolutionRecord&) override { return Unexpected<int>("Add"); }
+  void Remove(int) override { Unexpected<void>("Remove"); }
   const std::string& ValidDataAt(int) const override { return Unexpected<const std::string&>("ValidDataAt"); }
-  int NameCount() const override { return Unexpected<int>("NameCount"); }
   void EnsureCurrent() override { Unexpected<void>("EnsureCurrent"); }
   void Current(const std::string&) override { Unexpected<void>("Current"); }
   void BackUpSubsets() override { Unexpected<void>("BackUpSubsets"); }
