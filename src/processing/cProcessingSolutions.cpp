@@ -26,11 +26,6 @@ SolutionRecord& cProcessingSolutions::Set(int i) {
   return records_[static_cast<std::size_t>(i)];
 }
 
-const SolutionRecord& cProcessingSolutions::Get(int i) const {
-  if (i < 0 || static_cast<std::size_t>(i) >= records_.size()) throw std::out_of_range("subscript out of range");
-  return records_[static_cast<std::size_t>(i)];
-}
-
 const std::string& cProcessingSolutions::At(const std::vector<std::string>& a, int i) {
   static const std::string empty;
   return i >= 0 && static_cast<std::size_t>(i) < a.size() ? a[static_cast<std::size_t>(i)] : empty;

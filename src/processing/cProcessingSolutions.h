@@ -80,20 +80,14 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   void Remove(int k) override;
 
   // A setter for index i resizes the records to 0..i (keeping 0..i) and stores; a negative index
-  // throws std::out_of_range. The getters throw past the end, except ProcessParam ("" instead).
+  // throws std::out_of_range. A record is read as a value (Solution above).
   // Name also sizes the valid-data counts to 0..Count(); Subsets sizes the subsets backup alike.
   void Name(int i, const std::string& v) override;
-  const std::string& Name(int i) const override { return Get(i).name; }
   void Parameters(int i, const std::string& v) override { Set(i).parameters = v; }
-  const std::string& Parameters(int i) const override { return Get(i).parameters; }
   void Subsets(int i, const std::string& v) override;
-  const std::string& Subsets(int i) const override { return Get(i).subsets; }
   void InitData(int i, const std::string& v) override { Set(i).initData = v; }
-  const std::string& InitData(int i) const override { return Get(i).initData; }
   void Comment(int i, const std::string& v) override { Set(i).comment = v; }
-  const std::string& Comment(int i) const override { return Get(i).comment; }
   void ProcessParam(int i, const std::string& v) override { Set(i).processParam = v; }
-  std::string ProcessParam(int i) const override { return Solution(i).processParam; }
   // The valid-data count a report replay noted for solution i (grows the counts to hold it).
   void ValidData(int i, const std::string& v) override;
   const std::string& ValidDataAt(int i) const override { return At(validData_, i); }
@@ -231,8 +225,6 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
 
   // Record i for a setter: the records resized to 0..i; a negative index throws.
   SolutionRecord& Set(int i);
-  // Record i for a getter: past the end or a negative index throws.
-  const SolutionRecord& Get(int i) const;
   static const std::string& At(const std::vector<std::string>& a, int i);
   // The valid-data counts and the subsets backup sized to the records.
   void SizeSideTexts();

@@ -21,17 +21,11 @@ struct NullSolutions : cProcessingSolutionsLink {
   int Count() const override { return 0; }
   void Count(int) override {}
   void Name(int, const std::string&) override {}
-  const std::string& Name(int) const override { return none; }
   void Parameters(int, const std::string&) override {}
-  const std::string& Parameters(int) const override { return none; }
   void Subsets(int, const std::string&) override {}
-  const std::string& Subsets(int) const override { return none; }
   void InitData(int, const std::string&) override {}
-  const std::string& InitData(int) const override { return none; }
   void Comment(int, const std::string&) override {}
-  const std::string& Comment(int) const override { return none; }
   void ProcessParam(int, const std::string&) override {}
-  std::string ProcessParam(int) const override { return none; }
   void ValidData(int, const std::string&) override {}
   const std::vector<SolutionRecord>& List() const override { return empty; }
   void List(std::vector<SolutionRecord>) override {}

@@ -31,11 +31,11 @@ TEST(SolutionRecords, ANewRecordStartsEmptyBehindTheOthers) {
   s.Subsets(4, "stale");  // an entry beyond the named ones, left by an earlier edit
   EXPECT_EQ(s.Add(), 4);
   EXPECT_EQ(s.Count(), 4);
-  EXPECT_EQ(s.Name(4), "");
-  EXPECT_EQ(s.Subsets(4), "");
+  EXPECT_EQ(s.Solution(4).name, "");
+  EXPECT_EQ(s.Solution(4).subsets, "");
   EXPECT_EQ(s.ValidDataCount(), 5);
   EXPECT_EQ(s.SubsetBackupCount(), 5);
-  EXPECT_EQ(s.Subsets(3), "3,0");
+  EXPECT_EQ(s.Solution(3).subsets, "3,0");
   EXPECT_EQ(s.Find("S2"), 2);
   EXPECT_EQ(s.Find("S0"), 0);  // the current solution is not a named one
 }
@@ -52,12 +52,11 @@ TEST(SolutionRecords, TheManagementWindowsRecordsReplaceTheNamedOnes) {
   EXPECT_EQ(s.Count(), 2);
   EXPECT_EQ(s.List().size(), 3u);
   EXPECT_EQ(s.ValidDataCount(), 3);
-  EXPECT_EQ(s.Name(0), "S0");  // the current solution stays
+  EXPECT_EQ(s.Solution(0).name, "S0");  // the current solution stays
   EXPECT_EQ(s.RecordLine(2), "N2\tPBT   : 2\t2,1\tm2\td2\t7\t2");
   EXPECT_NE(s.RecordLine(2), before);
   EXPECT_EQ(s.Tag(2), "PBT   ");
   EXPECT_EQ(s.Solution(3), SolutionRecord{});  // dropped
-  EXPECT_THROW(s.Name(3), std::out_of_range);
 }
 
 TEST(SolutionRecords, TheCurrentSolutionTakesANamedOnesTexts) {
@@ -65,29 +64,29 @@ TEST(SolutionRecords, TheCurrentSolutionTakesANamedOnesTexts) {
   Fill(s);
   const std::string optionsInFront = "0\t1";
   s.CopyToCurrent(2, &optionsInFront);
-  EXPECT_EQ(s.Name(0), "S0");
+  EXPECT_EQ(s.Solution(0).name, "S0");
   EXPECT_EQ(s.RecordLine(0), "S0\tROptim: 2\t2,0\tn2\tc2\t0\t1");
   s.CopyToCurrent(1, nullptr);
-  EXPECT_EQ(s.ProcessParam(0), "9\t1");
+  EXPECT_EQ(s.Solution(0).processParam, "9\t1");
 }
 
 TEST(SolutionRecords, AnIndexChangeIsUndoneFromTheBackupOnlyWhileItIsTaken) {
   cProcessingSolutions s;
   Fill(s);
   s.RestoreSubsetBackup();  // no backup taken: nothing to put back
-  EXPECT_EQ(s.Subsets(1), "1,0");
+  EXPECT_EQ(s.Solution(1).subsets, "1,0");
   s.BackUpSubsets();
   EXPECT_TRUE(s.SubsetsBackedUp());
   for (int k = 0; k <= 3; ++k) s.RewriteSubsets(k, [](const std::string& t) { return t + " / 9,9"; });
-  EXPECT_EQ(s.Subsets(3), "3,0 / 9,9");
+  EXPECT_EQ(s.Solution(3).subsets, "3,0 / 9,9");
   s.RestoreSubsetBackup();
   EXPECT_FALSE(s.SubsetsBackedUp());
-  for (int k = 0; k <= 3; ++k) EXPECT_EQ(s.Subsets(k), std::to_string(k) + ",0") << k;
+  for (int k = 0; k <= 3; ++k) EXPECT_EQ(s.Solution(k).subsets, std::to_string(k) + ",0") << k;
   s.BackUpSubsets();
   s.ForgetSubsetBackup();
   s.RewriteSubsets(1, [](const std::string&) { return std::string("5,5"); });
   s.RestoreSubsetBackup();
-  EXPECT_EQ(s.Subsets(1), "5,5");
+  EXPECT_EQ(s.Solution(1).subsets, "5,5");
 }
 
 TEST(SolutionRecords, ARewriteMarksTheSolutionsModifiedOnlyWhenATextChanges) {
@@ -113,7 +112,7 @@ TEST(SolutionRecords, ARewriteMarksTheSolutionsModifiedOnlyWhenATextChanges) {
       EXPECT_THROW(s.RewriteSubsets(1, c.rewrite), std::out_of_range) << c.what;
     else
       s.RewriteSubsets(1, c.rewrite);
-    EXPECT_EQ(s.Subsets(1), c.subsets) << c.what;
+    EXPECT_EQ(s.Solution(1).subsets, c.subsets) << c.what;
     EXPECT_EQ(s.Modified(), c.modified) << c.what;
   }
   // Process parameters: an empty text is left alone.
@@ -122,10 +121,10 @@ TEST(SolutionRecords, ARewriteMarksTheSolutionsModifiedOnlyWhenATextChanges) {
   s.ProcessParam(2, "");
   s.RewriteProcessParam(2, [](const std::string& t) { return "6" + t; });
   s.RewriteProcessParam(7, [](const std::string& t) { return "6" + t; });  // no such record
-  EXPECT_EQ(s.ProcessParam(2), "");
+  EXPECT_EQ(s.Solution(2).processParam, "");
   EXPECT_FALSE(s.Modified());
   s.RewriteProcessParam(1, [](const std::string& t) { return "6" + t.substr(1); });
-  EXPECT_EQ(s.ProcessParam(1), "6\t1");
+  EXPECT_EQ(s.Solution(1).processParam, "6\t1");
   EXPECT_TRUE(s.Modified());
 }
 

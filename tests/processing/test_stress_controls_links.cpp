@@ -125,17 +125,11 @@ class FakeLinks : public cProcessingWorksheetLink,
   int Count() const override { Unexpected("Count"); }
   void Count(int) override { Unexpected("Count"); }
   void Name(int, const std::string&) override { Unexpected("Name"); }
-  const std::string& Name(int) const override { Unexpected("Name"); }
   void Parameters(int, const std::string&) override { Unexpected("Parameters"); }
-  const std::string& Parameters(int) const override { Unexpected("Parameters"); }
   void Subsets(int, const std::string&) override { Unexpected("Subsets"); }
-  const std::string& Subsets(int) const override { Unexpected("Subsets"); }
   void InitData(int, const std::string&) override { Unexpected("InitData"); }
-  const std::string& InitData(int) const override { Unexpected("InitData"); }
   void Comment(int, const std::string&) override { Unexpected("Comment"); }
-  const std::string& Comment(int) const override { Unexpected("Comment"); }
   void ProcessParam(int, const std::string&) override { Unexpected("ProcessParam"); }
-  std::string ProcessParam(int) const override { Unexpected("ProcessParam"); }
   void ValidData(int, const std::string&) override { Unexpected("ValidData"); }
   const std::vector<SolutionRecord>& List() const override { Unexpected("List"); }
   void List(std::vector<SolutionRecord>) override { Unexpected("List"); }

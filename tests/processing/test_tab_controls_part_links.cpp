@@ -200,17 +200,11 @@ struct FakeSolutions : cProcessingSolutionsLink {
   int Count() const override { return 0; }
   void Count(int) override { Unexpected<void>("Count"); }
   void Name(int, const std::string&) override { Unexpected<void>("Name"); }
-  const std::string& Name(int) const override { return Unexpected<const std::string&>("Name"); }
   void Parameters(int, const std::string&) override { Unexpected<void>("Parameters"); }
-  const std::string& Parameters(int) const override { return Unexpected<const std::string&>("Parameters"); }
   void Subsets(int, const std::string&) override { Unexpected<void>("Subsets"); }
-  const std::string& Subsets(int) const override { return Unexpected<const std::string&>("Subsets"); }
   void InitData(int, const std::string&) override { Unexpected<void>("InitData"); }
-  const std::string& InitData(int) const override { return Unexpected<const std::string&>("InitData"); }
   void Comment(int, const std::string&) override { Unexpected<void>("Comment"); }
-  const std::string& Comment(int) const override { return Unexpected<const std::string&>("Comment"); }
   void ProcessParam(int, const std::string&) override { Unexpected<void>("ProcessParam"); }
-  std::string ProcessParam(int) const override { return Unexpected<std::string>("ProcessParam"); }
   void ValidData(int, const std::string&) override { Unexpected<void>("ValidData"); }
   const std::vector<SolutionRecord>& List() const override {
     return Unexpected<const std::vector<SolutionRecord>&>("List");
