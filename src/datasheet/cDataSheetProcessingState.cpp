@@ -4,7 +4,6 @@
 #include "datasheet/cDataSheetProcessingState.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "datasheet/cDataSheetProcessingLink.h"
@@ -160,18 +159,8 @@ void cDataSheetProcessingState::WriteIndexesBack() { sheet_->Lifecycle().WriteIn
 
 std::vector<SolutionRecord> cDataSheetProcessingState::Solutions() const {
   const cProcessingSolutionsLink& solutions = sheet_->Solutions();
-  auto text = [](auto get) {
-    try {
-      return std::string(get());
-    } catch (const std::out_of_range&) {
-      return std::string();
-    }
-  };
   std::vector<SolutionRecord> records;
-  for (int i = 0; i <= solutions.Count(); ++i)
-    records.push_back({text([&] { return solutions.Name(i); }), text([&] { return solutions.Parameters(i); }),
-                       text([&] { return solutions.Subsets(i); }), text([&] { return solutions.InitData(i); }),
-                       text([&] { return solutions.Comment(i); }), text([&] { return solutions.ProcessParam(i); })});
+  for (int i = 0; i <= solutions.Count(); ++i) records.push_back(solutions.Solution(i));
   return records;
 }
 
@@ -179,16 +168,10 @@ void cDataSheetProcessingState::TakeSolutions(const std::vector<SolutionRecord>&
   frmOrvaneProcessingSheet& ps = *sheet_;
   cProcessingSolutionsLink& solutions = ps.Solutions();
   const int n = records.empty() ? 0 : static_cast<int>(records.size()) - 1;
-  solutions.Count(n);
-  for (int i = 0; i <= n && !records.empty(); ++i) {
-    const SolutionRecord& r = records[static_cast<std::size_t>(i)];
-    solutions.Name(i, r.name);
-    solutions.Parameters(i, r.parameters);
-    solutions.Subsets(i, r.subsets);
-    solutions.InitData(i, r.initData);
-    solutions.Comment(i, r.comment);
-    solutions.ProcessParam(i, r.processParam);
-  }
+  if (records.empty())
+    solutions.Count(0);
+  else
+    solutions.List(records);
   if (n < 1) return;
   auto& list = ps.Ctl<ComboBox>("cboSolutions");
   list.Clear();

@@ -291,5 +291,5 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
 }
 
 void cProcessingIndexCommands::MoveSubsetChecks(int action, const std::string& OldIndex, const std::string& NewIndex) {
-  tree_.MoveChecks(action, OldIndex, NewIndex, Rules::ListParts(solutions_.SubsetsAt(0)));
+  tree_.MoveChecks(action, OldIndex, NewIndex, Rules::ListParts(solutions_.Solution(0).subsets));
 }

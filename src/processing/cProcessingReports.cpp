@@ -107,8 +107,10 @@ void cProcessingReports::RunTab(int tab) {
 std::vector<sr::SolutionEntry> cProcessingReports::SolutionEntries() const {
   std::vector<sr::SolutionEntry> entries;
   const cProcessingSolutionsLink& s = solutions_;
-  for (int i = 0; i <= s.Count(); ++i)
-    entries.push_back({s.NameAt(i), s.ParametersAt(i), s.SubsetsAt(i), s.CommentAt(i), s.ValidDataAt(i)});
+  for (int i = 0; i <= s.Count(); ++i) {
+    const SolutionRecord& r = s.Solution(i);
+    entries.push_back({r.name, r.parameters, r.subsets, r.comment, s.ValidDataAt(i)});
+  }
   return entries;
 }
 
@@ -199,10 +201,10 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
       // A solution that fails is passed over: the replay goes on with the next one, and the
       // user is told which ones are missing from the reports and why.
       try {
-        if (mTextFile::CharCount(solutions.ParametersAt(i)) > 10) {
+        if (mTextFile::CharCount(solutions.Solution(i).parameters) > 10) {
           ApplySolution(i);
           dialogs_.bApplyingSolution = true;
-          results_.SiteComment(solutions.CommentAt(i));
+          results_.SiteComment(solutions.Solution(i).comment);
           std::string valid;
           bool counted = true;
           switch (worksheet_.ActiveTab()) {
@@ -219,7 +221,7 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
           if (!none) ExportGraphics(base + "_Solution-" + std::to_string(i), extension, bStereogramOnly);
         }
       } catch (const std::exception& e) {
-        failures += std::string(kCrLf) + "Solution " + std::to_string(i) + " (" + solutions.NameAt(i) + "): " + e.what();
+        failures += std::string(kCrLf) + "Solution " + std::to_string(i) + " (" + solutions.Solution(i).name + "): " + e.what();
       }
       progress.Value(static_cast<float>(i));
     }
@@ -283,7 +285,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
   if (chosen.empty()) return;
   const std::string base = cOrvaneFileName().GetFilePathName(chosen);
   const std::string name =
-      base + "_" + std::to_string(k) + "_" + cOrvaneFileName::SafeFileName(solutions.NameAt(k));
+      base + "_" + std::to_string(k) + "_" + cOrvaneFileName::SafeFileName(solutions.Solution(k).name);
   const std::string extension = GraphicExtensionOf(chosen);
   if (!ConfirmReplacing(ReportFilesOf(name, extension, false), "Reporting solution")) return;
 
@@ -300,7 +302,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
   const std::string dieder = results_.ResultsClipData(false);
 
   // The optimisation starts from the solution's own tensor, not from the right dihedron's.
-  const std::string& parameters = solutions.ParametersAt(k);
+  const std::string& parameters = solutions.Solution(k).parameters;
   subsetWindows_.ApplyCurrentTensor(stress_text::ParseSolutionPart(
       parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), run_.CurrentTensor.Value()));
   {

@@ -70,7 +70,7 @@ std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
   ResultsLine::Values v;
   v.Tab = worksheet_.ActiveTab();
   std::string solution;
-  solution = solutions_.NameAt(solutions_.Selected());
+  solution = solutions_.Solution(solutions_.Selected()).name;
   v.site = {strSiteId,        strSiteLong,    strSiteLat, strSiteLocation, strSiteContext,
             strSiteStructure, strSiteComment, solution,   sheet_.SubsetUsed(false)};
 

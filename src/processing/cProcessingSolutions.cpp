@@ -20,15 +20,10 @@ cProcessingSolutions::cProcessingSolutions(const ProcessingSheetViews& views, cP
       tabDriver_(&links.tabDriver), shearCommands_(&links.shearCommands), selection_(&links.selection) {}
 cProcessingSolutions::~cProcessingSolutions() = default;
 
-void cProcessingSolutions::Set(std::vector<std::string>& a, int i, const std::string& v) {
+SolutionRecord& cProcessingSolutions::Set(int i) {
   if (i < 0) throw std::out_of_range("subscript out of range");
-  a.resize(static_cast<std::size_t>(i) + 1);
-  a[static_cast<std::size_t>(i)] = v;
-}
-
-const std::string& cProcessingSolutions::Get(const std::vector<std::string>& a, int i) {
-  if (i < 0 || static_cast<std::size_t>(i) >= a.size()) throw std::out_of_range("subscript out of range");
-  return a[static_cast<std::size_t>(i)];
+  records_.resize(static_cast<std::size_t>(i) + 1);
+  return records_[static_cast<std::size_t>(i)];
 }
 
 const std::string& cProcessingSolutions::At(const std::vector<std::string>& a, int i) {
@@ -36,18 +31,61 @@ const std::string& cProcessingSolutions::At(const std::vector<std::string>& a, i
   return i >= 0 && static_cast<std::size_t>(i) < a.size() ? a[static_cast<std::size_t>(i)] : empty;
 }
 
-std::vector<std::vector<std::string>*> cProcessingSolutions::Arrays() {
-  return {&names_, &parameters_, &subsets_, &initData_, &comments_, &processParams_, &subsetBackup_, &validData_};
+void cProcessingSolutions::SizeSideTexts() {
+  validData_.resize(records_.size());
+  subsetBackup_.resize(records_.size());
+}
+
+const SolutionRecord& cProcessingSolutions::Solution(int i) const {
+  static const SolutionRecord none;
+  return i >= 0 && static_cast<std::size_t>(i) < records_.size() ? records_[static_cast<std::size_t>(i)] : none;
+}
+
+void cProcessingSolutions::Solution(int i, const SolutionRecord& record) {
+  if (i < 0) throw std::out_of_range("subscript out of range");
+  if (records_.size() <= static_cast<std::size_t>(i)) records_.resize(static_cast<std::size_t>(i) + 1);
+  records_[static_cast<std::size_t>(i)] = record;
+  if (subsetBackup_.size() < records_.size()) subsetBackup_.resize(records_.size());
+}
+
+void cProcessingSolutions::List(std::vector<SolutionRecord> records) {
+  records_ = std::move(records);
+  count_ = records_.empty() ? 0 : static_cast<int>(records_.size()) - 1;
+  SizeSideTexts();
+}
+
+int cProcessingSolutions::Add(const SolutionRecord& record) {
+  const int n = ++count_;
+  records_.resize(static_cast<std::size_t>(n) + 1);
+  records_.back() = record;
+  SizeSideTexts();
+  validData_.back().clear();  // a new record starts with no count and no backup
+  subsetBackup_.back().clear();
+  return n;
+}
+
+void cProcessingSolutions::Remove(int k) {
+  if (k < 1 || k > count_ || static_cast<std::size_t>(k) >= records_.size()) return;
+  const auto at = static_cast<std::ptrdiff_t>(k);
+  records_.erase(records_.begin() + at);
+  if (static_cast<std::size_t>(k) < validData_.size()) validData_.erase(validData_.begin() + at);
+  if (static_cast<std::size_t>(k) < subsetBackup_.size()) subsetBackup_.erase(subsetBackup_.begin() + at);
+  --count_;
+  if (current_ == k) current_ = 0;
+  else if (current_ > k) --current_;
+  if (previous_ == k) previous_ = 0;
+  else if (previous_ > k) --previous_;
+  modified_ = true;
 }
 
 void cProcessingSolutions::Name(int i, const std::string& v) {
-  Set(names_, i, v);
+  Set(i).name = v;
   validData_.resize(static_cast<std::size_t>(std::max(0, count_)) + 1);
 }
 
 void cProcessingSolutions::Subsets(int i, const std::string& v) {
-  Set(subsets_, i, v);
-  subsetBackup_.resize(subsets_.size());
+  Set(i).subsets = v;
+  subsetBackup_.resize(records_.size());
 }
 
 void cProcessingSolutions::ValidData(int i, const std::string& v) {
@@ -57,109 +95,86 @@ void cProcessingSolutions::ValidData(int i, const std::string& v) {
 }
 
 std::string cProcessingSolutions::RecordLine(int i) const {
-  return At(names_, i) + '\t' + At(parameters_, i) + '\t' + At(subsets_, i) + '\t' + At(initData_, i) + '\t' +
-         At(comments_, i) + '\t' + At(processParams_, i);
+  const SolutionRecord& r = Solution(i);
+  return r.name + '\t' + r.parameters + '\t' + r.subsets + '\t' + r.initData + '\t' + r.comment + '\t' + r.processParam;
 }
 
 std::string cProcessingSolutions::Tag(int k) const {
-  const std::string& p = At(parameters_, k);
+  const std::string& p = Solution(k).parameters;
   return p.substr(0, std::min<std::size_t>(6, p.size()));
 }
 
 int cProcessingSolutions::Find(const std::string& name) const {
   for (int k = 1; k <= count_; ++k)
-    if (At(names_, k) == name) return k;
+    if (Solution(k).name == name) return k;
   return 0;
 }
 
 void cProcessingSolutions::EnsureCurrent() {
-  if (!names_.empty()) return;
+  if (!records_.empty()) return;
   count_ = 0;
-  names_ = {"Current solution"};
-  parameters_ = subsets_ = subsetBackup_ = initData_ = comments_ = processParams_ = validData_ = {""};
+  records_ = {SolutionRecord{"Current solution", "", "", "", "", ""}};
+  subsetBackup_ = validData_ = {""};
 }
 
 void cProcessingSolutions::Current(const std::string& usedSubsets) {
-  if (names_.empty()) names_.resize(1);
-  names_[0] = "Current solution";
-  if (subsets_.empty()) subsets_.resize(1);
-  subsets_[0] = usedSubsets;
-  if (subsetBackup_.size() < subsets_.size()) subsetBackup_.resize(subsets_.size());
+  if (records_.empty()) records_.resize(1);
+  records_[0].name = "Current solution";
+  records_[0].subsets = usedSubsets;
+  if (subsetBackup_.size() < records_.size()) subsetBackup_.resize(records_.size());
 }
 
-int cProcessingSolutions::Add() {
-  const int n = ++count_;
-  for (auto* a : Arrays()) {
-    a->resize(static_cast<std::size_t>(n) + 1);
-    a->back().clear();  // a new record starts empty
-  }
-  return n;
-}
-
-void cProcessingSolutions::Replace(int n, const std::function<Record(int)>& record) {
+void cProcessingSolutions::Replace(int n, const std::function<SolutionRecord(int)>& record) {
   n = std::max(0, n);
   count_ = n;
-  for (auto* a : Arrays()) a->resize(static_cast<std::size_t>(n) + 1);
-  for (int i = 1; i <= n; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    Record r = record(i);
-    names_[k] = std::move(r.Name);
-    parameters_[k] = std::move(r.Parameters);
-    subsets_[k] = std::move(r.Subsets);
-    comments_[k] = std::move(r.Comment);
-    initData_[k] = std::move(r.InitData);
-    processParams_[k] = std::move(r.ProcessParam);
-  }
+  records_.resize(static_cast<std::size_t>(n) + 1);
+  SizeSideTexts();
+  for (int i = 1; i <= n; ++i) records_[static_cast<std::size_t>(i)] = record(i);
   modified_ = true;
 }
 
 void cProcessingSolutions::CopyToCurrent(int k, const std::string* processParam) {
-  auto copy = [k](std::vector<std::string>& a) {
-    if (a.empty()) a.resize(1);
-    a[0] = At(a, k);
-  };
-  copy(parameters_);
-  copy(subsets_);
-  copy(comments_);
-  copy(initData_);
-  copy(processParams_);
-  if (processParam) processParams_[0] = *processParam;
+  if (records_.empty()) records_.resize(1);
+  const SolutionRecord from = Solution(k);
+  SolutionRecord& to = records_[0];
+  to.parameters = from.parameters;
+  to.subsets = from.subsets;
+  to.comment = from.comment;
+  to.initData = from.initData;
+  to.processParam = processParam ? *processParam : from.processParam;
 }
 
 void cProcessingSolutions::Write(int k, const std::string& parameters, const std::string& subsets,
                                  const std::string* processParam, const std::string* initData) {
   if (k < 0) return;
-  auto put = [k](std::vector<std::string>& a, const std::string& v) {
-    if (a.size() <= static_cast<std::size_t>(k)) a.resize(static_cast<std::size_t>(k) + 1);
-    a[static_cast<std::size_t>(k)] = v;
-  };
-  put(parameters_, parameters);
-  put(subsets_, subsets);
-  if (subsetBackup_.size() < subsets_.size()) subsetBackup_.resize(subsets_.size());
-  if (processParam) put(processParams_, *processParam);
-  if (initData) put(initData_, *initData);
+  if (records_.size() <= static_cast<std::size_t>(k)) records_.resize(static_cast<std::size_t>(k) + 1);
+  SolutionRecord& r = records_[static_cast<std::size_t>(k)];
+  r.parameters = parameters;
+  r.subsets = subsets;
+  if (subsetBackup_.size() < records_.size()) subsetBackup_.resize(records_.size());
+  if (processParam) r.processParam = *processParam;
+  if (initData) r.initData = *initData;
 }
 
 void cProcessingSolutions::BackUpSubsets() {
   subsetBackup_.assign(static_cast<std::size_t>(std::max(count_, 0)) + 1, std::string());
   for (int i = 0; i <= count_; ++i)
-    if (static_cast<std::size_t>(i) < subsets_.size())
-      subsetBackup_[static_cast<std::size_t>(i)] = subsets_[static_cast<std::size_t>(i)];
+    subsetBackup_[static_cast<std::size_t>(i)] = Solution(i).subsets;
   subsetsBackedUp_ = true;
 }
 
 void cProcessingSolutions::RestoreSubsetBackup() {
   if (!subsetsBackedUp_) return;
-  // The setter trims the backup to the texts it holds: the copy is taken first.
-  const std::vector<std::string> backup = subsetBackup_;
-  for (int i = 0; i <= count_; ++i)
-    if (static_cast<std::size_t>(i) < backup.size()) Subsets(i, backup[static_cast<std::size_t>(i)]);
+  for (int i = 0; i <= count_ && static_cast<std::size_t>(i) < subsetBackup_.size(); ++i) {
+    if (records_.size() <= static_cast<std::size_t>(i)) records_.resize(static_cast<std::size_t>(i) + 1);
+    records_[static_cast<std::size_t>(i)].subsets = subsetBackup_[static_cast<std::size_t>(i)];
+  }
   subsetsBackedUp_ = false;
 }
 
 void cProcessingSolutions::RewriteSubsets(int k, const std::function<std::string(const std::string&)>& rewrite) {
-  if (k < 0 || static_cast<std::size_t>(k) >= subsets_.size()) return;
-  std::string& text = subsets_[static_cast<std::size_t>(k)];
+  if (k < 0 || static_cast<std::size_t>(k) >= records_.size()) return;
+  std::string& text = records_[static_cast<std::size_t>(k)].subsets;
   {
     const std::string rewritten = rewrite(text);
     if (rewritten != text) modified_ = true;
@@ -168,8 +183,8 @@ void cProcessingSolutions::RewriteSubsets(int k, const std::function<std::string
 }
 
 void cProcessingSolutions::RewriteProcessParam(int k, const std::function<std::string(const std::string&)>& rewrite) {
-  if (k < 0 || static_cast<std::size_t>(k) >= processParams_.size()) return;
-  std::string& text = processParams_[static_cast<std::size_t>(k)];
+  if (k < 0 || static_cast<std::size_t>(k) >= records_.size()) return;
+  std::string& text = records_[static_cast<std::size_t>(k)].processParam;
   if (text.empty()) return;
   const std::string changed = rewrite(text);
   if (changed != text) modified_ = true;

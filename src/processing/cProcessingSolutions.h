@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "geometry/StressTensor.h"
+#include "processing/SolutionRecord.h"
 #include "processing/cProcessingSolutionsLink.h"
 
 class frmDialog_SolutionManagement;
@@ -42,11 +43,6 @@ class cProcessingShearCommandsLink;
 
 class cProcessingSolutions final : public cProcessingSolutionsLink {
  public:
-  // One record as the management window edits it.
-  struct Record {
-    std::string Name, Parameters, Subsets, InitData, Comment, ProcessParam;
-  };
-
   cProcessingSolutions();
   // The other parts of the worksheet and what of it the records are applied to and taken from.
   struct Links {
@@ -75,36 +71,30 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   int Count() const override { return count_; }
   void Count(int n) override { count_ = n; }
 
-  // A setter for index i resizes its array to 0..i (keeping 0..i) and stores; a negative index
-  // throws std::out_of_range. The getters throw past the end, except ProcessParam ("" instead).
+  // The records as values (cProcessingSolutionsLink.h tells the rules).
+  const std::vector<SolutionRecord>& List() const override { return records_; }
+  void List(std::vector<SolutionRecord> records) override;
+  const SolutionRecord& Solution(int i) const override;
+  void Solution(int i, const SolutionRecord& record) override;
+  int Add(const SolutionRecord& record) override;
+  void Remove(int k) override;
+
+  // A setter for index i resizes the records to 0..i (keeping 0..i) and stores; a negative index
+  // throws std::out_of_range. A record is read as a value (Solution above).
   // Name also sizes the valid-data counts to 0..Count(); Subsets sizes the subsets backup alike.
   void Name(int i, const std::string& v) override;
-  const std::string& Name(int i) const override { return Get(names_, i); }
-  void Parameters(int i, const std::string& v) override { Set(parameters_, i, v); }
-  const std::string& Parameters(int i) const override { return Get(parameters_, i); }
+  void Parameters(int i, const std::string& v) override { Set(i).parameters = v; }
   void Subsets(int i, const std::string& v) override;
-  const std::string& Subsets(int i) const override { return Get(subsets_, i); }
-  void InitData(int i, const std::string& v) override { Set(initData_, i, v); }
-  const std::string& InitData(int i) const override { return Get(initData_, i); }
-  void Comment(int i, const std::string& v) override { Set(comments_, i, v); }
-  const std::string& Comment(int i) const override { return Get(comments_, i); }
-  void ProcessParam(int i, const std::string& v) override { Set(processParams_, i, v); }
-  std::string ProcessParam(int i) const override { return At(processParams_, i); }
+  void InitData(int i, const std::string& v) override { Set(i).initData = v; }
+  void Comment(int i, const std::string& v) override { Set(i).comment = v; }
+  void ProcessParam(int i, const std::string& v) override { Set(i).processParam = v; }
   // The valid-data count a report replay noted for solution i (grows the counts to hold it).
   void ValidData(int i, const std::string& v) override;
-
-  // Reads that give "" past the end or for a negative index.
-  const std::string& NameAt(int i) const override { return At(names_, i); }
-  const std::string& ParametersAt(int i) const override { return At(parameters_, i); }
-  const std::string& SubsetsAt(int i) const override { return At(subsets_, i); }
-  const std::string& InitDataAt(int i) const override { return At(initData_, i); }
-  const std::string& CommentAt(int i) const override { return At(comments_, i); }
   const std::string& ValidDataAt(int i) const override { return At(validData_, i); }
   // Record i as one line (its six texts joined by Tabs), to tell whether it changed.
   std::string RecordLine(int i) const;
 
-  // Bounds of the arrays: counts of elements.
-  int NameCount() const override { return static_cast<int>(names_.size()); }
+  // How many valid-data counts and subsets backups are kept.
   int ValidDataCount() const { return static_cast<int>(validData_.size()); }
   int SubsetBackupCount() const { return static_cast<int>(subsetBackup_.size()); }
 
@@ -118,10 +108,10 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   // The current solution's name and subsets text (the subsets the tree uses).
   void Current(const std::string& usedSubsets) override;
   // A new named solution at the end, every text of it empty; returns its number.
-  int Add();
+  int Add() { return Add(SolutionRecord{}); }
   // The management window's records 1 to n replace the named ones (the current one stays);
   // renames, deletions and moves are changes of the data file.
-  void Replace(int n, const std::function<Record(int)>& record);
+  void Replace(int n, const std::function<SolutionRecord(int)>& record);
   // The five texts of record k become the current solution's; processParam, when given, stands
   // for its process parameters (those of the tab in front).
   void CopyToCurrent(int k, const std::string* processParam);
@@ -233,10 +223,11 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   void RebuildList();
   frmLoadTensor& OpenStoredTensors();
 
-  static void Set(std::vector<std::string>& a, int i, const std::string& v);
-  static const std::string& Get(const std::vector<std::string>& a, int i);
+  // Record i for a setter: the records resized to 0..i; a negative index throws.
+  SolutionRecord& Set(int i);
   static const std::string& At(const std::vector<std::string>& a, int i);
-  std::vector<std::vector<std::string>*> Arrays();
+  // The valid-data counts and the subsets backup sized to the records.
+  void SizeSideTexts();
 
   const ProcessingSheetViews* views_ = nullptr;
   cProcessingWorksheetLink* worksheet_ = nullptr;
@@ -260,7 +251,7 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   cProcessingShearCommandsLink* shearCommands_ = nullptr;
   const cProcessingSelection* selection_ = nullptr;
   int count_ = 0;
-  std::vector<std::string> names_, parameters_, subsets_, initData_, comments_, processParams_;
+  std::vector<SolutionRecord> records_;
   std::vector<std::string> subsetBackup_, validData_;
   bool subsetsBackedUp_ = false;
   int current_ = 0;

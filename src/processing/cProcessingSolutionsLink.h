@@ -6,6 +6,9 @@
 // the solution management window.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "processing/SolutionRecord.h"
 
 #include "processing/cSolutionStepRecorder.h"
 
@@ -19,33 +22,34 @@ class cProcessingSolutionsLink : public cSolutionStepRecorder {
   virtual int Count() const = 0;
   virtual void Count(int n) = 0;
 
-  // A setter for index i resizes its array to 0..i (keeping 0..i) and stores; a negative index
-  // throws std::out_of_range. The getters throw past the end, except ProcessParam ("" instead).
+  // The records as values: entry 0 the current solution, 1 to Count() the named ones.
+  virtual const std::vector<SolutionRecord>& List() const = 0;
+  // The whole list replaced (Count() follows it; an empty list leaves no record at all).
+  virtual void List(std::vector<SolutionRecord> records) = 0;
+  // Record i; an empty record past the end or for a negative index.
+  virtual const SolutionRecord& Solution(int i) const = 0;
+  // Record i replaced; the list grows to hold it. A negative index throws std::out_of_range.
+  virtual void Solution(int i, const SolutionRecord& record) = 0;
+  // A named solution added behind the others; returns its number.
+  virtual int Add(const SolutionRecord& record) = 0;
+  // Named solution k (1 to Count()) removed, those behind it moving up; the solutions are then
+  // modified. Any other index is left alone.
+  virtual void Remove(int k) = 0;
+
+  // A setter for index i resizes the records to 0..i (keeping 0..i) and stores; a negative index
+  // throws std::out_of_range. A record is read as a value (Solution above).
   // Name also sizes the valid-data counts to 0..Count(); Subsets sizes the subsets backup alike.
   virtual void Name(int i, const std::string& v) = 0;
-  virtual const std::string& Name(int i) const = 0;
   virtual void Parameters(int i, const std::string& v) = 0;
-  virtual const std::string& Parameters(int i) const = 0;
   virtual void Subsets(int i, const std::string& v) = 0;
-  virtual const std::string& Subsets(int i) const = 0;
   virtual void InitData(int i, const std::string& v) = 0;
-  virtual const std::string& InitData(int i) const = 0;
   virtual void Comment(int i, const std::string& v) = 0;
-  virtual const std::string& Comment(int i) const = 0;
   virtual void ProcessParam(int i, const std::string& v) = 0;
-  virtual std::string ProcessParam(int i) const = 0;
   // The valid-data count a report replay noted for solution i (grows the counts to hold it).
   virtual void ValidData(int i, const std::string& v) = 0;
 
-  // Reads that give "" past the end or for a negative index.
-  virtual const std::string& NameAt(int i) const = 0;
-  virtual const std::string& ParametersAt(int i) const = 0;
-  virtual const std::string& SubsetsAt(int i) const = 0;
-  virtual const std::string& InitDataAt(int i) const = 0;
-  virtual const std::string& CommentAt(int i) const = 0;
+  // The valid-data count noted for solution i; "" past the end or for a negative index.
   virtual const std::string& ValidDataAt(int i) const = 0;
-  // Bounds of the names: count of elements.
-  virtual int NameCount() const = 0;
 
   // A worksheet without records gets the current solution alone, with empty texts.
   virtual void EnsureCurrent() = 0;

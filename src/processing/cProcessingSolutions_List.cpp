@@ -132,7 +132,7 @@ void cProcessingSolutions::ListClick() {
     frame.Height(975);
     Select(entry - 1);
     {
-      if (!ParametersAt(Selected()).empty()) button(2).Visible(true);
+      if (!Solution(Selected()).parameters.empty()) button(2).Visible(true);
     }
     button(0).Visible(true);
     button(1).Visible(true);
@@ -197,12 +197,13 @@ void cProcessingSolutions::DefineNew() {
   const int n = Add();
   // Entries beyond the named solutions (never expected) do not shift the new one's position.
   while (list.ListCount() > n + 1) list.RemoveItem(list.ListCount() - 1);
-  while (list.ListCount() < n + 1) list.AddItem(std::to_string(list.ListCount() - 1) + " - " + NameAt(list.ListCount() - 1));
+  while (list.ListCount() < n + 1)
+    list.AddItem(std::to_string(list.ListCount() - 1) + " - " + Solution(list.ListCount() - 1).name);
   list.AddItem(std::to_string(n) + " - " + name, n + 1);
   list.ListIndex(n + 1);
   views_->sheet.cmdSolution(2).Enabled(false);
   ButtonClick(0);
-  Name(n, name);
+  Set(n).name = name;
   RecordStep();
 }
 
@@ -272,13 +273,13 @@ void cProcessingSolutions::FollowCurrentTensor() {
   // Only the current solution follows: a named one is written by its own commands alone, and a
   // current solution not recorded yet is written first by a processing step.
   if (!views_ || Selected() != 0 || !Recording()) return;
-  const std::string& old = ParametersAt(0);
+  const std::string& old = Solution(0).parameters;
   if (old.size() < 8) return;
   const ShownTab tab = ShownTabRecord();
   const std::string text = ParametersOf(tab);
   // The same tensor under another tab's tag stays as recorded: the tag names the step that made it.
   if (text.substr(std::min<std::size_t>(8, text.size())) == old.substr(8)) return;
-  parameters_[0] = text;
+  records_[0].parameters = text;
   ShowSuffix(0, tab.Suffix);
   ShowCurrentInWindows();
 }
@@ -340,7 +341,7 @@ void cProcessingSolutions::ButtonClick(int Index) {
 }
 
 void cProcessingSolutions::CheckSubsetsOf(int index) {
-  const std::string text = SubsetsAt(index);
+  const std::string text = Solution(index).subsets;
   if (text.empty()) return;
   // Pieces cut at "/", blanks dropped; "." and "," read alike in subset indexes.
   std::vector<std::string> pieces(1);
@@ -370,10 +371,10 @@ void cProcessingSolutions::CheckSubsetsOf(int index) {
 // ---- Applying ------------------------------------------------------------------------------------
 
 void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
-  const std::vector<std::string> f = Fields(ProcessParam(k));
+  const std::vector<std::string> f = Fields(Solution(k).processParam);
   // Field 1, the rejected-data index, is never restored; an unreadable field leaves its option.
   if (tag == "PBT   ") {
-    run_->strProcessingOptionsPBT = ProcessParam(k);
+    run_->strProcessingOptionsPBT = Solution(k).processParam;
     Flag(f, 2, options_->Weighting);
     Whole(f, 3, options_->WeightingMode, 0, 2);
     Real(f, 4, display_->Stat.LimitAngle);
@@ -387,7 +388,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
       d.AutoLimitConeAngle(display_->Stat.AutoLimitAngle);
     }
   } else if (tag == "Dieder") {
-    run_->strProcessingOptionsDieder = ProcessParam(k);
+    run_->strProcessingOptionsDieder = Solution(k).processParam;
     Flag(f, 2, options_->Weighting);
     Whole(f, 3, options_->WeightingMode, 0, 2);
     Flag(f, 4, options_->Smoothing);
@@ -403,12 +404,12 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
       d.DiederConeAngle(options_->DiederConeAngle);
     }
   } else if (tag == "ROptim") {
-    const std::string& params = ParametersAt(k);
+    const std::string& params = Solution(k).parameters;
     subsetWindows_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
         params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
     cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
     engines_->oProcessingMohrInterface->Axes(run_->CurrentTensor.Given());
-    run_->strProcessingOptionsOptim = ProcessParam(k);
+    run_->strProcessingOptionsOptim = Solution(k).processParam;
     Flag(f, 2, options_->Weighting);
     Whole(f, 3, options_->WeightingMode, 0, 2);
     Flag(f, 4, options_->Smoothing);
@@ -485,7 +486,7 @@ void cProcessingSolutions::ApplySelected() {
   auto& sst = views_->sheet.sstProcessing();
   views_->sheet.mnuEditDisplayResults().Visible(true);
   views_->sheet.mnuEditCopyResults().Visible(true);
-  if (k > 0 && ParametersAt(k).size() > 10) {
+  if (k > 0 && Solution(k).parameters.size() > 10) {
     const int tab = TabOfTag(tag);
     if (tab && sst.Tab() != tab) {
       forms::QuietGuard quiet(switches_->bSstProcessingTabDesactivate);

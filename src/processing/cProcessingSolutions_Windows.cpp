@@ -55,9 +55,10 @@ void cProcessingSolutions::PushToManagement() {
 }
 
 void cProcessingSolutions::ShowCurrentInWindows() {
-  if (dialogs_->bDialogLoaded[dlgSolutionManagement])
-    ManagementWindow().CurrentSolution(NameAt(0), ParametersAt(0), SubsetsAt(0), InitDataAt(0), CommentAt(0),
-                                       ProcessParam(0));
+  if (dialogs_->bDialogLoaded[dlgSolutionManagement]) {
+    const SolutionRecord& r = Solution(0);
+    ManagementWindow().CurrentSolution(r.name, r.parameters, r.subsets, r.initData, r.comment, r.processParam);
+  }
   own_->ShowCurrentSolutionInSeparation();
 }
 
@@ -67,7 +68,7 @@ void cProcessingSolutions::PushSubsetsToManagement(int first) {
   // A setter keeps the entries below its index: the entries before `first` are set again as
   // the window holds them.
   for (int i = 0; i <= Count(); ++i)
-    d.SolutionSubsets(i, i < first ? d.SolutionSubsets(i) : SubsetsAt(i));
+    d.SolutionSubsets(i, i < first ? d.SolutionSubsets(i) : Solution(i).subsets);
   d.LoadSolutions();
 }
 
@@ -87,12 +88,13 @@ void cProcessingSolutions::RefreshManagement() {
   frmDialog_SolutionManagement& d = ManagementWindow();
   d.nSolutions(Count());
   for (int i = 0; i <= Count(); ++i) {
-    d.SolutionName(i, NameAt(i));
-    d.SolutionParameters(i, ParametersAt(i));
-    d.SolutionSubsets(i, SubsetsAt(i));
-    d.SolutionComment(i, CommentAt(i));
-    d.SolutionInitData(i, InitDataAt(i));
-    d.SolutionProcessParam(i, ProcessParam(i));
+    const SolutionRecord& r = Solution(i);
+    d.SolutionName(i, r.name);
+    d.SolutionParameters(i, r.parameters);
+    d.SolutionSubsets(i, r.subsets);
+    d.SolutionComment(i, r.comment);
+    d.SolutionInitData(i, r.initData);
+    d.SolutionProcessParam(i, r.processParam);
   }
   if (d.IsLoaded()) d.Refresh();
   worksheet_->RepositionLoadedFormsInFront();
@@ -104,7 +106,7 @@ void cProcessingSolutions::RebuildList() {
   list.AddItem("Current solution (" + Tag(0) + ")");
   list.AddItem("Define a new solution");
   for (int i = 1; i <= Count(); ++i)
-    list.AddItem(std::to_string(i) + " - " + NameAt(i) + " (" + Tag(i) + ")");
+    list.AddItem(std::to_string(i) + " - " + Solution(i).name + " (" + Tag(i) + ")");
 }
 
 void cProcessingSolutions::TakeBackFromManagement() {
@@ -116,8 +118,8 @@ void cProcessingSolutions::TakeBackFromManagement() {
   const std::string undoRecord = RecordLine(previous);
 
   Replace(n, [&d](int i) {
-    return cProcessingSolutions::Record{d.SolutionName(i),     d.SolutionParameters(i), d.SolutionSubsets(i),
-                                        d.SolutionInitData(i), d.SolutionComment(i),    d.SolutionProcessParam(i)};
+    return SolutionRecord{d.SolutionName(i),     d.SolutionParameters(i), d.SolutionSubsets(i),
+                          d.SolutionInitData(i), d.SolutionComment(i),    d.SolutionProcessParam(i)};
   });
 
   if (undoPending && previous > 0 && (previous > n || RecordLine(previous) != undoRecord)) {
@@ -162,7 +164,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
     reports_->RunTab(5);
     views_->dieder.txtDiederDataInitialSubsetValue().Text(initDataOf(5));
   } else if (tag == "ROptim") {
-    const std::string& params = ParametersAt(SelectedSolution);
+    const std::string& params = Solution(SelectedSolution).parameters;
     subsetWindows_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
         params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
     if (worksheet_->ActiveTab() == ProcessingTab::Optimisation) {

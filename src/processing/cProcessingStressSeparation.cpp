@@ -163,12 +163,13 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_RefreshSolution(int Soluti
   if (Solution < 0 || Solution > solutions_.Count()) return;
   frmDialog_SeparateFSD& d = *dialog_;
   {
-    d.SolutionName(Solution, solutions_.Name(Solution));
-    d.SolutionParameters(Solution, solutions_.Parameters(Solution));
-    d.SolutionSubsets(Solution, solutions_.Subsets(Solution));
-    d.SolutionInitData(Solution, solutions_.InitData(Solution));
-    d.SolutionComment(Solution, solutions_.Comment(Solution));
-    d.SolutionProcessParam(Solution, solutions_.ProcessParam(Solution));
+    const SolutionRecord& r = solutions_.Solution(Solution);
+    d.SolutionName(Solution, r.name);
+    d.SolutionParameters(Solution, r.parameters);
+    d.SolutionSubsets(Solution, r.subsets);
+    d.SolutionInitData(Solution, r.initData);
+    d.SolutionComment(Solution, r.comment);
+    d.SolutionProcessParam(Solution, r.processParam);
   }
 }
 

@@ -162,13 +162,15 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_FormUnloaded() {
 void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
   frmDialog_SubsetSelection& d = *fDialog_SubsetSelection;
   d.nSolutions(solutions_.Count());
-  for (int i = 0; i <= solutions_.Count() && i < solutions_.NameCount(); ++i) {
-    d.SolutionName(i, solutions_.Name(i));
-    d.SolutionParameters(i, solutions_.Parameters(i));
-    d.SolutionSubsets(i, solutions_.Subsets(i));
-    d.SolutionComment(i, solutions_.Comment(i));
-    d.SolutionInitData(i, solutions_.InitData(i));
-    d.SolutionProcessParam(i, solutions_.ProcessParam(i));
+  const std::vector<SolutionRecord>& records = solutions_.List();
+  for (int i = 0; i <= solutions_.Count() && i < static_cast<int>(records.size()); ++i) {
+    const SolutionRecord& r = records[static_cast<std::size_t>(i)];
+    d.SolutionName(i, r.name);
+    d.SolutionParameters(i, r.parameters);
+    d.SolutionSubsets(i, r.subsets);
+    d.SolutionComment(i, r.comment);
+    d.SolutionInitData(i, r.initData);
+    d.SolutionProcessParam(i, r.processParam);
   }
   if (!d.IsLoaded()) d.LoadForm();
   // The window opens on the minor subsets the selection uses.

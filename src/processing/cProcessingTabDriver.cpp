@@ -186,10 +186,10 @@ void cProcessingTabDriver::ApplyLeavingStep(int PreviousTab) {
   switch (*left) {
     case ProcessingTab::DataSheet: {
       // The tensor of the current solution: the axes, R and Phi behind the method tag.
-      if (solutions_.ParametersAt(0).size() < 9) break;
+      if (solutions_.Solution(0).parameters.size() < 9) break;
       cProcessingCurrentTensor& t = run_.CurrentTensor;
       const cProcessingCurrentTensor::Batch batch(t);
-      t.GiveTensor(stress_text::ParseSolutionPart(solutions_.ParametersAt(0).substr(8, 34), t.Value()));
+      t.GiveTensor(stress_text::ParseSolutionPart(solutions_.Solution(0).parameters.substr(8, 34), t.Value()));
       if (t.Given().RGiven()) t.Edit([](GivenStressTensor& g) { g.Given.RPrime = cStressTensorEditor::RPrimeOf(g); });
       break;
     }

@@ -135,8 +135,8 @@ TEST_F(SelectionExport, SelectedRowsOfEveryKindBecomeValidRows) {
   // The solutions, without the current one.
   frmOrvaneProcessingSheet& tps = *target->ProcessingSheet();
   EXPECT_EQ(tps.Solutions().Count(), 2);
-  EXPECT_EQ(tps.Solutions().Name(0), "");
-  EXPECT_EQ(tps.Solutions().Comment(2), "kept");
+  EXPECT_EQ(tps.Solutions().Solution(0).name, "");
+  EXPECT_EQ(tps.Solutions().Solution(2).comment, "kept");
   auto& list = tps.Ctl<ComboBox>("cboSolutions");
   ASSERT_EQ(list.ListCount(), 4);
   EXPECT_EQ(list.List(0), "Current solution");

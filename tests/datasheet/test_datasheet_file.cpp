@@ -64,7 +64,7 @@ TEST_F(DataSheetFile, LoadingASampleFillsTheWorksheetAndItsProcessingWorksheet) 
     ASSERT_EQ(list.ListCount(), n + 2);
     EXPECT_EQ(list.List(0), "Current solution");
     EXPECT_EQ(list.List(1), "Define a new solution");
-    EXPECT_EQ(list.List(2), "1 - " + ps.Solutions().Name(1) + " (" + ps.Solutions().Parameters(1).substr(0, 6) + ")");
+    EXPECT_EQ(list.List(2), "1 - " + ps.Solutions().Solution(1).name + " (" + ps.Solutions().Solution(1).parameters.substr(0, 6) + ")");
     EXPECT_EQ(list.ListIndex(), 0);
   }
   // Every data row's sort key follows the one rule.
@@ -96,8 +96,8 @@ TEST_F(DataSheetFile, RoundTripPerOwnFormat) {
     const auto& b = *first->ProcessingSheet();
     ASSERT_EQ(a.Solutions().Count(), b.Solutions().Count());
     for (int i = 1; i <= a.Solutions().Count(); ++i) {
-      EXPECT_EQ(a.Solutions().Name(i), b.Solutions().Name(i));
-      EXPECT_EQ(a.Solutions().Parameters(i), b.Solutions().Parameters(i));
+      EXPECT_EQ(a.Solutions().Solution(i).name, b.Solutions().Solution(i).name);
+      EXPECT_EQ(a.Solutions().Solution(i).parameters, b.Solutions().Solution(i).parameters);
     }
     if (std::string(ext) != ".xlsx") {  // the workbook has no room for the groups
       EXPECT_EQ(a.SubsetTree().SubsetLabel(4), "group four");

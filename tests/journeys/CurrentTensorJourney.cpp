@@ -101,7 +101,7 @@ class CurrentTensorJourney : public Journey {
       EXPECT_FLOAT_EQ(engine.LastRun().Tsmax, cShearSearch::TsmaxOf(box[1], box[3])) << road;
     }
   }
-  ShownTensor Record(frmOrvaneProcessingSheet& p) { return OfParameters("the record", p.Solutions().Parameters(0)); }
+  ShownTensor Record(frmOrvaneProcessingSheet& p) { return OfParameters("the record", p.Solutions().Solution(0).parameters); }
   ShownTensor Management(const forms::Form& d) {
     std::array<std::string, 3> axes;
     for (int k = 0; k < 3; ++k) axes[static_cast<std::size_t>(k)] = CellText(d, "fgrSolutions", 1, 3 + k).toStdString();
@@ -164,7 +164,7 @@ TEST_F(CurrentTensorJourney, EveryViewOfTheCurrentSolutionShowsTheTabsTensorAfte
   Settle(50);
   RejectFocalMechanismRows(p);
   Optimise(p);
-  ASSERT_EQ(p.Solutions().Parameters(0).substr(0, 6), "ROptim") << p.Solutions().Parameters(0);
+  ASSERT_EQ(p.Solutions().Solution(0).parameters.substr(0, 6), "ROptim") << p.Solutions().Solution(0).parameters;
   ExpectMagnitudesAgree(p, "Optimize");
 
   auto& grid = p.Ctl<forms::Grid>("DataNew");

@@ -93,13 +93,13 @@ TEST_F(FollowingChangesJourney, TheCurrentSolutionRowFollowsTheTensorOfTheTab) {
   frmOrvaneProcessingSheet& p = *opened;
   ClickTab(p, "sstProcessing", 4);
   Settle(50);
-  ASSERT_EQ(p.Solutions().Parameters(0).substr(0, 6), "PBT   ");
+  ASSERT_EQ(p.Solutions().Solution(0).parameters.substr(0, 6), "PBT   ");
 
   // The optimisation tab processes with its own tensor: the current solution is that one.
   ClickTab(p, "sstProcessing", 6);
   Settle(50);
   RejectFocalMechanismRows(p);
-  const std::string current = p.Solutions().Parameters(0);
+  const std::string current = p.Solutions().Solution(0).parameters;
   ASSERT_EQ(current.substr(0, 6), "ROptim") << current;
   EXPECT_NEAR(Number(current.substr(32, 4)), Number(Text(p, "txtShearRvalue").toStdString()), 0.006f);
 
@@ -124,7 +124,7 @@ TEST_F(FollowingChangesJourney, TheCurrentSolutionRowFollowsTheTensorOfTheTab) {
   ClickScrollArrow(p, "hscShearR", -1, true);
   ClickScrollArrow(p, "hscShearR", -1, true);
   Settle(50);
-  const std::string moved = p.Solutions().Parameters(0);
+  const std::string moved = p.Solutions().Solution(0).parameters;
   ASSERT_NE(moved.substr(32, 4), current.substr(32, 4)) << "R did not move";
   EXPECT_NEAR(Number(moved.substr(32, 4)), Number(Text(p, "txtShearRvalue").toStdString()), 0.006f);
   EXPECT_EQ(CellText(d, "fgrSolutions", 1, 6).toStdString(), moved.substr(32, 4));
@@ -251,7 +251,7 @@ TEST_F(FollowingChangesJourney, ReportAllSolutionsNamesASolutionWithoutValidData
   Settle(50);
   DefineSolution(p, "A1");
   ASSERT_EQ(p.Solutions().Count(), 1);
-  const std::string a1 = p.Solutions().Subsets(1);
+  const std::string a1 = p.Solutions().Solution(1).subsets;
   ASSERT_FALSE(a1.empty());
 
   // Every datum moves to subset 1,1 by a paste of working indexes: A1's subsets hold none.

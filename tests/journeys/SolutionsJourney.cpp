@@ -36,7 +36,7 @@ TEST_F(Journey, DefineRecordAndRenameASolution) {
   EXPECT_EQ(PendingModals(), 0u);
   EXPECT_EQ(combo->currentText(), "1 - Faults (Stereo)")
       << p->Ctl<forms::ComboBox>("cboSolutions").List(2) << " tab " << p->CurrentTab() << " params "
-      << p->Solutions().Parameters(1);
+      << p->Solutions().Solution(1).parameters;
   EXPECT_EQ(Text(*p, "cmdSolution", 1), "Stop");
   EXPECT_FALSE(Widget(*p, "cmdSolution", 0)->isEnabled());
 
@@ -59,7 +59,7 @@ TEST_F(Journey, DefineRecordAndRenameASolution) {
   EXPECT_EQ(CellText(d, "fgrSolutions", 2, 1), "Renamed");
   Shot(d, "renamed");
   Click(d, "cmdUpdate");
-  EXPECT_EQ(p->Solutions().Name(1), "Renamed");
+  EXPECT_EQ(p->Solutions().Solution(1).name, "Renamed");
   EXPECT_EQ(combo->itemText(2), "1 - Renamed (Stereo)");
   EXPECT_EQ(combo->currentIndex(), 0);
 }
@@ -104,5 +104,5 @@ TEST_F(Journey, AFirstClickOnACommentOpensItsEditorAndKeepsWhatIsTyped) {
   EXPECT_EQ(CellText(d, "fgrSolutions", 2, 10), "dextral fault");
   Shot(d, "comments");
   Click(d, "cmdUpdate");
-  EXPECT_EQ(p->Solutions().Comment(1), "dextral fault");
+  EXPECT_EQ(p->Solutions().Solution(1).comment, "dextral fault");
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "processing/cProcessingSolutionsLink.h"
 
@@ -15,28 +16,24 @@ struct NullSolutions : cProcessingSolutionsLink {
   bool modified = false;
   bool keep = false;
   std::string none;
+  std::vector<SolutionRecord> empty;
+  SolutionRecord noRecord;
   int Count() const override { return 0; }
   void Count(int) override {}
   void Name(int, const std::string&) override {}
-  const std::string& Name(int) const override { return none; }
   void Parameters(int, const std::string&) override {}
-  const std::string& Parameters(int) const override { return none; }
   void Subsets(int, const std::string&) override {}
-  const std::string& Subsets(int) const override { return none; }
   void InitData(int, const std::string&) override {}
-  const std::string& InitData(int) const override { return none; }
   void Comment(int, const std::string&) override {}
-  const std::string& Comment(int) const override { return none; }
   void ProcessParam(int, const std::string&) override {}
-  std::string ProcessParam(int) const override { return none; }
   void ValidData(int, const std::string&) override {}
-  const std::string& NameAt(int) const override { return none; }
-  const std::string& ParametersAt(int) const override { return none; }
-  const std::string& SubsetsAt(int) const override { return none; }
-  const std::string& InitDataAt(int) const override { return none; }
-  const std::string& CommentAt(int) const override { return none; }
+  const std::vector<SolutionRecord>& List() const override { return empty; }
+  void List(std::vector<SolutionRecord>) override {}
+  const SolutionRecord& Solution(int) const override { return noRecord; }
+  void Solution(int, const SolutionRecord&) override {}
+  int Add(const SolutionRecord&) override { return 0; }
+  void Remove(int) override {}
   const std::string& ValidDataAt(int) const override { return none; }
-  int NameCount() const override { return 0; }
   void EnsureCurrent() override {}
   void Current(const std::string&) override {}
   void BackUpSubsets() override {}

@@ -299,9 +299,9 @@ TEST_F(Handlers, RecordingWritesTheCurrentSolutionWithItsTagOnce) {
   sheet.Solutions().RecordStep();
   sheet.Solutions().RecordStep();
   EXPECT_EQ(list.List(0), "Current solution (Stereo)");
-  EXPECT_EQ(sheet.Solutions().Parameters(0), "Stereo: 90/000  00/000  00/090  0.50  0.10");
-  EXPECT_EQ(sheet.Solutions().Subsets(0), "1,0");
-  EXPECT_EQ(sheet.Solutions().Parameters(1), "PBT   : 10/020  30/040  50/060  0.30  0.70")
+  EXPECT_EQ(sheet.Solutions().Solution(0).parameters, "Stereo: 90/000  00/000  00/090  0.50  0.10");
+  EXPECT_EQ(sheet.Solutions().Solution(0).subsets, "1,0");
+  EXPECT_EQ(sheet.Solutions().Solution(1).parameters, "PBT   : 10/020  30/040  50/060  0.30  0.70")
       << "recording the current solution keeps the named ones";
   EXPECT_TRUE(sheet.Ctl<forms::CommandButton>("cmdSolution", 2).Visible());
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(2);
@@ -331,7 +331,7 @@ TEST_F(Handlers, RecordingWritesTheCurrentTensorAsTheStoredPart) {
       t.Given.R = stress_text::ParseRatio(c.fields[4]);
     });
     sheet.Solutions().RecordStep();
-    EXPECT_EQ(sheet.Solutions().Parameters(0), c.line);
+    EXPECT_EQ(sheet.Solutions().Solution(0).parameters, c.line);
   }
 }
 

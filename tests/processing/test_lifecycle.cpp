@@ -158,7 +158,7 @@ TEST_F(Lifecycle, LoadFillsTheListsTheSolutionsAndTheStressParameters) {
     EXPECT_EQ(s.Ctl<forms::ComboBox>("cboSolutions").Text(), "Current solution");
     EXPECT_FALSE(s.Ctl<forms::CommandButton>("cmdSolution", 0).Visible());
     EXPECT_FALSE(s.Ctl<forms::CommandButton>("cmdSolution", 1).Visible());
-    EXPECT_EQ(s.Solutions().Name(0), "Current solution");
+    EXPECT_EQ(s.Solutions().Solution(0).name, "Current solution");
     EXPECT_EQ(s.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->9)");
     EXPECT_FALSE(s.Ctl<forms::Menu>("mnuViewSortResultsAscending").Visible());
     EXPECT_FALSE(s.Ctl<forms::Menu>("munViewSortResults").Checked());

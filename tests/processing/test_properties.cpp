@@ -68,19 +68,19 @@ TEST(ProcessingSheetProperties, SolutionSettersResizeToTheirIndex) {
     s.Solutions().Name(i, "S" + std::to_string(i));
     s.Solutions().ProcessParam(i, "P" + std::to_string(i));
   }
-  EXPECT_EQ(s.Solutions().ProcessParam(5), "");
-  EXPECT_THROW(s.Solutions().Name(5), std::out_of_range);
-  EXPECT_EQ(s.Solutions().ProcessParam(3), "P3");
+  EXPECT_EQ(s.Solutions().Solution(5).processParam, "");
+  EXPECT_EQ(s.Solutions().List().size(), 4u);
+  EXPECT_EQ(s.Solutions().Solution(3).processParam, "P3");
   EXPECT_EQ(static_cast<cProcessingSolutions&>(s.Solutions()).ValidDataCount(), 4);
   s.Solutions().Name(3, "three");
   s.Solutions().Name(1, "one");
-  EXPECT_EQ(s.Solutions().NameCount(), 2);
-  EXPECT_EQ(s.Solutions().Name(1), "one");
-  EXPECT_EQ(s.Solutions().Name(0), "S0");
-  EXPECT_THROW(s.Solutions().Name(2), std::out_of_range);
+  EXPECT_EQ(s.Solutions().List().size(), 2u);
+  EXPECT_EQ(s.Solutions().Solution(1).name, "one");
+  EXPECT_EQ(s.Solutions().Solution(0).name, "S0");
+  EXPECT_EQ(s.Solutions().Solution(2), SolutionRecord{});
   s.Solutions().Subsets(2, "1,0 / 3,2");
   EXPECT_EQ(static_cast<cProcessingSolutions&>(s.Solutions()).SubsetBackupCount(), 3);
-  EXPECT_THROW(s.Solutions().Comment(4), std::out_of_range);  // never stored
+  EXPECT_EQ(s.Solutions().List().size(), 3u);  // nothing stored past the subsets
 }
 
 TEST(ProcessingSheetProperties, FilePathNameSetsCaptionAndTag) {

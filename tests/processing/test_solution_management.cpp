@@ -218,8 +218,8 @@ TEST_F(Management, TheFirstPressOnACommentOpensItsEditorAndKeepsWhatIsTyped) {
   Grid().UserClickCell(1, 10);
   EXPECT_FALSE(d->txtEdit.Visible());
   d->cmdUpdate.UserClick();
-  EXPECT_EQ(sheet.Solutions().Comment(2), "C2 dextral");
-  EXPECT_EQ(sheet.Solutions().Comment(3), "C3 dextral");
+  EXPECT_EQ(sheet.Solutions().Solution(2).comment, "C2 dextral");
+  EXPECT_EQ(sheet.Solutions().Solution(3).comment, "C3 dextral");
 }
 
 TEST_F(Management, DeleteAndMovesActOnDownwardBlocksAndNeverOnRowOne) {
@@ -262,13 +262,13 @@ TEST_F(Management, MovedRowFourAboveThreeIsHandedBackWithAllItsTexts) {
   EXPECT_EQ(Cell(3, 0), "3");  // numbers stay those of the fill
   d->cmdUpdate.UserClick();
   EXPECT_EQ(sheet.Solutions().Count(), 3);
-  EXPECT_EQ(sheet.Solutions().Name(2), "S3");
-  EXPECT_EQ(sheet.Solutions().Parameters(2), "Rose  : 13/020  30/040  50/060  0.30  0.70");
-  EXPECT_EQ(sheet.Solutions().Subsets(2), "3,0");
-  EXPECT_EQ(sheet.Solutions().InitData(2), "I3");
-  EXPECT_EQ(sheet.Solutions().Comment(2), "C3");
-  EXPECT_EQ(sheet.Solutions().ProcessParam(2), "P3");
-  EXPECT_EQ(sheet.Solutions().ProcessParam(3), "P2");
+  EXPECT_EQ(sheet.Solutions().Solution(2).name, "S3");
+  EXPECT_EQ(sheet.Solutions().Solution(2).parameters, "Rose  : 13/020  30/040  50/060  0.30  0.70");
+  EXPECT_EQ(sheet.Solutions().Solution(2).subsets, "3,0");
+  EXPECT_EQ(sheet.Solutions().Solution(2).initData, "I3");
+  EXPECT_EQ(sheet.Solutions().Solution(2).comment, "C3");
+  EXPECT_EQ(sheet.Solutions().Solution(2).processParam, "P3");
+  EXPECT_EQ(sheet.Solutions().Solution(3).processParam, "P2");
   EXPECT_TRUE(sheet.Solutions().Modified());
   EXPECT_TRUE(d->cmdApplySolution.Enabled() && d->cmdUpdate.Enabled());
   auto& list = sheet.Ctl<forms::ComboBox>("cboSolutions");
@@ -284,7 +284,7 @@ TEST_F(Management, HandingBackAfterADeletionShortensTheRecordsAndTheList) {
   d->cmdUpdateClose.UserClick();
   EXPECT_FALSE(d->IsLoaded());
   EXPECT_EQ(sheet.Solutions().Count(), 2);
-  EXPECT_EQ(sheet.Solutions().NameCount(), 3);
+  EXPECT_EQ(sheet.Solutions().List().size(), 3u);
   auto& list = sheet.Ctl<forms::ComboBox>("cboSolutions");
   ASSERT_EQ(list.ListCount(), 4);
   EXPECT_EQ(list.List(2), "1 - S1 (Rose  )");

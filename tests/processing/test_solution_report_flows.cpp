@@ -73,7 +73,7 @@ class ReportFlows : public SampleProcessingWindow {
   // worksheet's list follows.
   void Records(const std::vector<std::string>& parameters) {
     const int n = static_cast<int>(parameters.size());
-    const std::string subsets = ps->Solutions().Subsets(0);
+    const std::string subsets = ps->Solutions().Solution(0).subsets;
     ps->Solutions().Comment(0, "c0");
     ps->Solutions().Count(n);
     for (int i = 1; i <= n; ++i) {
@@ -325,8 +325,8 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
   Answer("cur.bmp", 1);
   ps->Reports().ReportToWord(0);
   EXPECT_EQ(ps->Ctl<forms::ComboBox>("cboSolutions").ListIndex(), 0);
-  EXPECT_TRUE(fs::exists(Path("cur_0_" + ps->Solutions().Name(0) + "_Report.odt")));
-  EXPECT_TRUE(fs::exists(Path("cur_0_" + ps->Solutions().Name(0) + "_Report.txt")));
+  EXPECT_TRUE(fs::exists(Path("cur_0_" + ps->Solutions().Solution(0).name + "_Report.odt")));
+  EXPECT_TRUE(fs::exists(Path("cur_0_" + ps->Solutions().Solution(0).name + "_Report.txt")));
   ASSERT_EQ(box.Count(), 1);
   EXPECT_EQ(box.Last().prompt, "Solution reported to Word");
 

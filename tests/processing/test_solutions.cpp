@@ -87,7 +87,7 @@ TEST_F(Solutions, ANewWorksheetListsTheCurrentSolutionAndTheDefinitionEntry) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"Current solution", "Define a new solution"}));
   EXPECT_EQ(list.ListIndex(), 0);
   EXPECT_EQ(sheet.Solutions().Count(), 0);
-  EXPECT_EQ(sheet.Solutions().Name(0), "Current solution");
+  EXPECT_EQ(sheet.Solutions().Solution(0).name, "Current solution");
   EXPECT_FALSE(Button(0).Visible());
   EXPECT_FALSE(Button(1).Visible());
 }
@@ -107,8 +107,8 @@ TEST_F(Solutions, DefiningASolutionSelectsItRecordsAtOnceAndKeepsRecording) {
   EXPECT_EQ(Button(1).Caption(), "Stop");
   EXPECT_EQ(Button(1).ToolTipText(), "Stop recording");
   EXPECT_TRUE(Button(2).Visible() && Button(2).Enabled());
-  EXPECT_EQ(sheet.Solutions().Name(1), "Solution 1");
-  EXPECT_EQ(sheet.Solutions().Parameters(1).substr(0, 8), "Stereo: ");
+  EXPECT_EQ(sheet.Solutions().Solution(1).name, "Solution 1");
+  EXPECT_EQ(sheet.Solutions().Solution(1).parameters.substr(0, 8), "Stereo: ");
   EXPECT_EQ(sheet.Ctl<forms::Frame>("fraSolutionManager").Height(), 975);
   EXPECT_TRUE(sheet.Solutions().Modified());
   // Record while recording changes nothing; Stop ends it and offers Update.
@@ -167,7 +167,7 @@ TEST_F(Solutions, ADuplicateNameAsksAndDefinesNothingUnderIt) {
     EXPECT_EQ(sheet.Solutions().Count(), c.solutions);
     EXPECT_EQ(input.Pending(), 0);
   }
-  EXPECT_EQ(sheet.Solutions().Name(3), "C");
+  EXPECT_EQ(sheet.Solutions().Solution(3).name, "C");
 }
 
 TEST_F(Solutions, UpdateWritesOnceAndButtonsGoByTheStateNotTheCaption) {
@@ -177,12 +177,12 @@ TEST_F(Solutions, UpdateWritesOnceAndButtonsGoByTheStateNotTheCaption) {
   // The layout shortens the caption on a narrow worksheet: the press still writes once.
   Button(1).Caption("Updt.");
   Button(1).UserClick();
-  EXPECT_EQ(sheet.Solutions().Parameters(1).substr(0, 6), "Stat  ");
+  EXPECT_EQ(sheet.Solutions().Solution(1).parameters.substr(0, 6), "Stat  ");
   EXPECT_EQ(list.List(2), "1 - One (Stat)  ");
   EXPECT_FALSE(Part(sheet).Recording());
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(2);
   sheet.Solutions().RecordStep();
-  EXPECT_EQ(sheet.Solutions().Parameters(1).substr(0, 6), "Stat  ");
+  EXPECT_EQ(sheet.Solutions().Solution(1).parameters.substr(0, 6), "Stat  ");
   EXPECT_EQ(list.List(2), "1 - One (Stat)  ");
 }
 
@@ -198,9 +198,9 @@ TEST_F(Solutions, RecordingKeepsOneSuffixAndTheOptionsOfAnotherTab) {
   EXPECT_TRUE(Button(2).Visible());
   Button(1).UserClick();  // Update on the stereonet tab
   EXPECT_EQ(list.List(2), "1 - P (Stereo)");
-  EXPECT_EQ(sheet.Solutions().Parameters(1).substr(0, 6), "Stereo");
-  EXPECT_EQ(sheet.Solutions().ProcessParam(1), "9\t-1\t1\t30\t0");
-  EXPECT_EQ(sheet.Solutions().InitData(1), "12");
+  EXPECT_EQ(sheet.Solutions().Solution(1).parameters.substr(0, 6), "Stereo");
+  EXPECT_EQ(sheet.Solutions().Solution(1).processParam, "9\t-1\t1\t30\t0");
+  EXPECT_EQ(sheet.Solutions().Solution(1).initData, "12");
   // Back to the current solution: recording on, the buttons hidden, the small frame.
   list.UserSelect(0);
   EXPECT_TRUE(Part(sheet).Recording());

@@ -102,7 +102,7 @@ TEST(SolutionsQt, ARenameTypedIntoTheTableIsHandedBack) {
   EXPECT_EQ(table->model()->index(2, 0).data().toString(), "new name");
   QTest::mouseClick(view.ViewOf(d.cmdUpdate)->Widget(), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_EQ(sheet.Solutions().Name(2), "new name");
+  EXPECT_EQ(sheet.Solutions().Solution(2).name, "new name");
   d.UnloadForm();
 }
 

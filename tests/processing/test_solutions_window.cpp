@@ -57,17 +57,17 @@ TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
   Tabs().UserSelectTab(4);
   Define("Kinematic");
   EXPECT_EQ(List().List(2), "1 - Kinematic (PBT)   ");
-  EXPECT_EQ(ps->Solutions().Parameters(1).substr(0, 8), "PBT   : ");
-  EXPECT_FALSE(ps->Solutions().ProcessParam(1).empty());
+  EXPECT_EQ(ps->Solutions().Solution(1).parameters.substr(0, 8), "PBT   : ");
+  EXPECT_FALSE(ps->Solutions().Solution(1).processParam.empty());
   Button(1).UserClick();  // Stop
   Tabs().UserSelectTab(6);
   Define("Optimised");
   Button(1).UserClick();  // Stop
   Button(1).UserClick();  // Update: written once more
   EXPECT_EQ(List().List(3), "2 - Optimised (ROptim)");
-  const std::string optimised = ps->Solutions().Parameters(2);
+  const std::string optimised = ps->Solutions().Solution(2).parameters;
   EXPECT_EQ(optimised.substr(0, 8), "ROptim: ");
-  EXPECT_NE(ps->Solutions().ProcessParam(2), ps->Solutions().ProcessParam(1));
+  EXPECT_NE(ps->Solutions().Solution(2).processParam, ps->Solutions().Solution(1).processParam);
   Tabs().UserSelectTab(1);
   Define("Extra");
   ASSERT_EQ(ps->Solutions().Count(), 3);
@@ -76,8 +76,8 @@ TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
   List().UserSelect(2);
   Button(2).UserClick();
   EXPECT_EQ(Tabs().Tab(), 4);
-  EXPECT_EQ(ps->Solutions().Parameters(0), ps->Solutions().Parameters(1));
-  EXPECT_EQ(ps->Solutions().Subsets(0), ps->Solutions().Subsets(1));
+  EXPECT_EQ(ps->Solutions().Solution(0).parameters, ps->Solutions().Solution(1).parameters);
+  EXPECT_EQ(ps->Solutions().Solution(0).subsets, ps->Solutions().Solution(1).subsets);
   EXPECT_EQ(List().List(0), "Current solution (PBT   )");
   auto& undo = ps->Ctl<forms::Menu>("mnuEditUndo");
   EXPECT_TRUE(undo.Visible());
@@ -109,7 +109,7 @@ TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
   d.cmdUpdateClose.UserClick();
   EXPECT_FALSE(d.Visible());
   EXPECT_EQ(ps->Solutions().Count(), 2);
-  EXPECT_EQ(ps->Solutions().Parameters(1), optimised);
+  EXPECT_EQ(ps->Solutions().Solution(1).parameters, optimised);
   const std::vector<std::string> expected = {"Current solution (Stereo)", "Define a new solution",
                                              "1 - Optimised (ROptim)", "2 - Renamed (PBT   )"};
   EXPECT_EQ(Entries(*ps), expected);
@@ -124,8 +124,8 @@ TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
   frmOrvaneProcessingSheet* reopened = again->ProcessingSheet();
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(reopened->Solutions().Count(), 2);
-  EXPECT_EQ(reopened->Solutions().Name(2), "Renamed");
-  EXPECT_EQ(reopened->Solutions().ProcessParam(2), ps->Solutions().ProcessParam(2));
+  EXPECT_EQ(reopened->Solutions().Solution(2).name, "Renamed");
+  EXPECT_EQ(reopened->Solutions().Solution(2).processParam, ps->Solutions().Solution(2).processParam);
   std::vector<std::string> shown = Entries(*reopened);
   EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.end()),
             std::vector<std::string>(expected.begin() + 1, expected.end()));
@@ -155,11 +155,11 @@ TEST_F(SolutionsWindow, ApplyingFromTheWindowAndTheButton) {
   d.fgrSolutions.UserClickCell(3, 1);
   d.cmdApplySolution.UserClick();
   EXPECT_EQ(Tabs().Tab(), 4);
-  EXPECT_EQ(ps->Solutions().Parameters(0).substr(0, 6), "Rose  ");
+  EXPECT_EQ(ps->Solutions().Solution(0).parameters.substr(0, 6), "Rose  ");
   EXPECT_EQ(List().List(0), "Current solution (Rose  )");
 
   // An optimisation record applied while the P-B-T tab is shown: tab 6 runs with its tensor.
-  const std::string record = ps->Solutions().Parameters(1);
+  const std::string record = ps->Solutions().Solution(1).parameters;
   ps->Solutions().ProcessParam(1, "9\t-1\t\t\t\t\t\t\t3\t\t\t\t\t\t\t\t\t1");
   List().UserSelect(2);
   Tabs().UserSelectTab(4);

@@ -129,25 +129,19 @@ class FakeLinks : public cProcessingWorksheetLink,
   int Count() const override { Unexpected("Count"); }
   void Count(int) override { Unexpected("Count"); }
   void Name(int, const std::string&) override { Unexpected("Name"); }
-  const std::string& Name(int) const override { Unexpected("Name"); }
   void Parameters(int, const std::string&) override { Unexpected("Parameters"); }
-  const std::string& Parameters(int) const override { Unexpected("Parameters"); }
   void Subsets(int, const std::string&) override { Unexpected("Subsets"); }
-  const std::string& Subsets(int) const override { Unexpected("Subsets"); }
   void InitData(int, const std::string&) override { Unexpected("InitData"); }
-  const std::string& InitData(int) const override { Unexpected("InitData"); }
   void Comment(int, const std::string&) override { Unexpected("Comment"); }
-  const std::string& Comment(int) const override { Unexpected("Comment"); }
   void ProcessParam(int, const std::string&) override { Unexpected("ProcessParam"); }
-  std::string ProcessParam(int) const override { Unexpected("ProcessParam"); }
   void ValidData(int, const std::string&) override { Unexpected("ValidData"); }
-  const std::string& NameAt(int) const override { Unexpected("NameAt"); }
-  const std::string& ParametersAt(int) const override { Unexpected("ParametersAt"); }
-  const std::string& SubsetsAt(int) const override { Unexpected("SubsetsAt"); }
-  const std::string& InitDataAt(int) const override { Unexpected("InitDataAt"); }
-  const std::string& CommentAt(int) const override { Unexpected("CommentAt"); }
+  const std::vector<SolutionRecord>& List() const override { Unexpected("List"); }
+  void List(std::vector<SolutionRecord>) override { Unexpected("List"); }
+  const SolutionRecord& Solution(int) const override { Unexpected("Solution"); }
+  void Solution(int, const SolutionRecord&) override { Unexpected("Solution"); }
+  int Add(const SolutionRecord&) override { Unexpected("Add"); }
+  void Remove(int) override { Unexpected("Remove"); }
   const std::string& ValidDataAt(int) const override { Unexpected("ValidDataAt"); }
-  int NameCount() const override { Unexpected("NameCount"); }
   void EnsureCurrent() override { Unexpected("EnsureCurrent"); }
   void Current(const std::string&) override { Unexpected("Current"); }
   void BackUpSubsets() override { Unexpected("BackUpSubsets"); }

@@ -321,8 +321,8 @@ TEST_F(IndexCommands, MajorIntoMajorMovesRowsListsAndChecks) {
     box.Answer(vb::vbYes);
     sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 0, "1", "12", {true, true});
     EXPECT_EQ(Working(), (std::vector<std::string>{"12" + c + "3", "11" + c + "3", "21" + c + "3", "12" + c + "0"}));
-    EXPECT_EQ(sheet.Solutions().Subsets(1), "12,0 / 12,3 / 2,1");
-    EXPECT_EQ(sheet.Solutions().Subsets(2), "");
+    EXPECT_EQ(sheet.Solutions().Solution(1).subsets, "12,0 / 12,3 / 2,1");
+    EXPECT_EQ(sheet.Solutions().Solution(2).subsets, "");
     ASSERT_NE(Node("Set12"), nullptr) << "the set of the new major is added";
     EXPECT_TRUE(Node("Set12")->Checked());
     EXPECT_TRUE(Node("Subset12,3")->Checked());
@@ -338,7 +338,7 @@ TEST_F(IndexCommands, MajorIntoMajorMovesRowsListsAndChecks) {
     // Undo: indexes, lists and checks as before.
     Undo().UserClick();
     EXPECT_EQ(Working(), before);
-    EXPECT_EQ(sheet.Solutions().Subsets(1), "1,0 / 1,3 / 2,1");
+    EXPECT_EQ(sheet.Solutions().Solution(1).subsets, "1,0 / 1,3 / 2,1");
     EXPECT_TRUE(Node("Set1")->Checked());
     EXPECT_TRUE(Node("Subset1,3")->Checked());
     EXPECT_EQ(Node("Set12"), nullptr) << "the set the change opened goes with its undo";
@@ -382,7 +382,7 @@ TEST_F(IndexCommands, OtherArbitraryActions) {
     sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(c.applyTo, c.action, c.oldIndex,
                                                                              c.newIndex, {true, true});
     EXPECT_EQ(Working(), c.expected);
-    EXPECT_EQ(sheet.Solutions().Subsets(1), c.list);
+    EXPECT_EQ(sheet.Solutions().Solution(1).subsets, c.list);
     if (*c.checked) {
       ASSERT_NE(Node(c.checked), nullptr);
       EXPECT_TRUE(Node(c.checked)->Checked());
@@ -392,7 +392,7 @@ TEST_F(IndexCommands, OtherArbitraryActions) {
     }
     Undo().UserClick();
     EXPECT_EQ(Working(), (std::vector<std::string>{"3,2", "3,7", "1,0", "2,3", "5,5"}));
-    EXPECT_EQ(sheet.Solutions().Subsets(1), "1,0 / 2,3");
+    EXPECT_EQ(sheet.Solutions().Solution(1).subsets, "1,0 / 2,3");
   }
 }
 
@@ -424,7 +424,7 @@ TEST_F(IndexCommands, ANewSetGoesAfterTheSmallerSetsAndDeclinedChangesKeepTheirU
   sheet.Solutions().Subsets(1, "5,1");
   box.Answer(vb::vbYes);
   sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 2, "5,1", "7,1", {false, false});
-  EXPECT_EQ(sheet.Solutions().Subsets(1), "5,1");
+  EXPECT_EQ(sheet.Solutions().Solution(1).subsets, "5,1");
   EXPECT_TRUE(Node("Subset5,1")->Checked());
 }
 

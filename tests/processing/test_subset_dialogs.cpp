@@ -286,7 +286,7 @@ TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
     });
     sheet.Ctl<forms::Menu>("mnuDataIndexRejectedData").UserClick();
     EXPECT_EQ(sheet.Options().IndexRejectedData, 6);
-    for (int i = 0; i <= 2; ++i) EXPECT_EQ(sheet.Solutions().ProcessParam(i), c.expected[static_cast<std::size_t>(i)]) << i;
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(sheet.Solutions().Solution(i).processParam, c.expected[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(sheet.Solutions().Modified(), c.all);
     ChangeOptions(sheet, [&](ProcessingOptionValues& v) { v.IndexRejectedData = 9; });
   }

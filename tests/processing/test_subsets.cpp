@@ -200,8 +200,8 @@ TEST_F(SubsetTree, MarkingSelectsRowsOfCheckedRootSetAndSubset) {
   EXPECT_EQ(fx.sheet.SubsetTree().PrimarySelectedCounts()[1], 3);
   EXPECT_EQ(fx.sheet.SubsetTree().SecondarySelectedCounts()[20], 1);
   EXPECT_EQ(fx.grid.TextMatrix(11, pg::colSelected), pg::Footer);
-  EXPECT_EQ(fx.sheet.Solutions().Name(0), "Current solution");
-  EXPECT_EQ(fx.sheet.Solutions().Subsets(0), "1,0 / 2,0");
+  EXPECT_EQ(fx.sheet.Solutions().Solution(0).name, "Current solution");
+  EXPECT_EQ(fx.sheet.Solutions().Solution(0).subsets, "1,0 / 2,0");
 
   Node("Root").Checked(false);
   fx.sheet.MarkSelectedData(false);

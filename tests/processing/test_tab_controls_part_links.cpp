@@ -202,25 +202,21 @@ struct FakeSolutions : cProcessingSolutionsLink {
   int Count() const override { return 0; }
   void Count(int) override { Unexpected<void>("Count"); }
   void Name(int, const std::string&) override { Unexpected<void>("Name"); }
-  const std::string& Name(int) const override { return Unexpected<const std::string&>("Name"); }
   void Parameters(int, const std::string&) override { Unexpected<void>("Parameters"); }
-  const std::string& Parameters(int) const override { return Unexpected<const std::string&>("Parameters"); }
   void Subsets(int, const std::string&) override { Unexpected<void>("Subsets"); }
-  const std::string& Subsets(int) const override { return Unexpected<const std::string&>("Subsets"); }
   void InitData(int, const std::string&) override { Unexpected<void>("InitData"); }
-  const std::string& InitData(int) const override { return Unexpected<const std::string&>("InitData"); }
   void Comment(int, const std::string&) override { Unexpected<void>("Comment"); }
-  const std::string& Comment(int) const override { return Unexpected<const std::string&>("Comment"); }
   void ProcessParam(int, const std::string&) override { Unexpected<void>("ProcessParam"); }
-  std::string ProcessParam(int) const override { return Unexpected<std::string>("ProcessParam"); }
   void ValidData(int, const std::string&) override { Unexpected<void>("ValidData"); }
-  const std::string& NameAt(int) const override { return Unexpected<const std::string&>("NameAt"); }
-  const std::string& ParametersAt(int) const override { return Unexpected<const std::string&>("ParametersAt"); }
-  const std::string& SubsetsAt(int) const override { return Unexpected<const std::string&>("SubsetsAt"); }
-  const std::string& InitDataAt(int) const override { return Unexpected<const std::string&>("InitDataAt"); }
-  const std::string& CommentAt(int) const override { return Unexpected<const std::string&>("CommentAt"); }
+  const std::vector<SolutionRecord>& List() const override {
+    return Unexpected<const std::vector<SolutionRecord>&>("List");
+  }
+  void List(std::vector<SolutionRecord>) override { Unexpected<void>("List"); }
+  const SolutionRecord& Solution(int) const override { return Unexpected<const SolutionRecord&>("Solution"); }
+  void Solution(int, const SolutionRecord&) override { Unexpected<void>("Solution"); }
+  int Add(const SolutionRecord&) override { return Unexpected<int>("Add"); }
+  void Remove(int) override { Unexpected<void>("Remove"); }
   const std::string& ValidDataAt(int) const override { return Unexpected<const std::string&>("ValidDataAt"); }
-  int NameCount() const override { return Unexpected<int>("NameCount"); }
   void EnsureCurrent() override { Unexpected<void>("EnsureCurrent"); }
   void Current(const std::string&) override { Unexpected<void>("Current"); }
   void BackUpSubsets() override { Unexpected<void>("BackUpSubsets"); }
