@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "processing/DiederTabBinding.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "../tests/processing/ProcessingSheetFixture.h"
@@ -150,7 +151,7 @@ struct SheetRun {
     explicit SheetRun(int n)
     {
         fx.FillSelected(FaultRows(n));
-        engine.TransferForm(fx.sheet, fx.link);
+        BindDiederEngine(engine, fx.sheet, fx.link);
         ChangeOptions(engine, [&](DiederOptions& o) { o.ConeAngle = 15; });
     }
 };

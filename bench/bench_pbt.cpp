@@ -4,6 +4,7 @@
 // 100,000 once, both with axes clustered around one set and with the scatter of real faults
 // (second argument 1). Third argument 1: the pair loops held to AVX2 (as they ran before they
 // took the widest vectors).
+#include "processing/PbtTabBinding.h"
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingPBTInterface.h"
@@ -24,7 +25,7 @@ void BM_PBTTransferAndProcess(benchmark::State& state) {
   processing_test::ProcessingSheetFixture fx;
   fx.FillSelected(state.range(1) ? pbt_bench::ScatteredRows(n) : Rows(n));
   cProcessingPBTInterface engine;
-  engine.TransferForm(fx.sheet, fx.link);
+  BindPbtEngine(engine, fx.sheet, fx.link);
   ChangeSettings(engine, [&](EngineSettings& v) {
     v.Stat.LimitAngle = 30;
   });
@@ -59,7 +60,7 @@ void BM_PBTProcessAllPairsCount(benchmark::State& state) {
   processing_test::ProcessingSheetFixture fx;
   fx.FillSelected(Rows(n));
   cProcessingPBTInterface engine;
-  engine.TransferForm(fx.sheet, fx.link);
+  BindPbtEngine(engine, fx.sheet, fx.link);
   ChangeSettings(engine, [&](EngineSettings& v) {
     v.Stat.LimitAngle = 0;
   });

@@ -1,6 +1,7 @@
 // The P-B-T drawings: a whole redraw of the tab (main net with every layer, insert, three axis
 // nets) made as SVG text over 1,000 and 10,000 data, repeated and as the first export, and the
 // pick of the datum under the cursor on the main net over 10,000 data.
+#include "processing/PbtTabBinding.h"
 #include "../tests/processing/ProcessingSheetFixture.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingPBTInterface.h"
@@ -29,7 +30,7 @@ struct Tab {
             p.Width((i == 0 ? 400 : 200) * 15);
             p.Height((i == 0 ? 300 : i == 4 ? 100 : 200) * 15);
         }
-        engine.TransferForm(fx.sheet, fx.link);
+        BindPbtEngine(engine, fx.sheet, fx.link);
         ChangeSettings(engine, [&](EngineSettings& v) {
           v.Stat.LimitAngle = 30;
           for (bool* f : {&v.Net.PlotData, &v.Net.DisplayGreatCircles, &v.Net.DisplayPoles,

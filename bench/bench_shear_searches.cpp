@@ -7,7 +7,6 @@
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/TextBox.h"
 #include "processing/cShearTabPresenter.h"
-#include "processing/mShearTensorBoxes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,7 +100,6 @@ struct Sheet {
     engine.TransferForm(fx.sheet, fx.link);
     engine.Display(&display);
     engine.InitialCount(mOrvaneMain::SingleFromString(fx.sheet.Ctl<forms::TextBox>("txtShear", 0).Text()));
-  engine.ShownTensorSource([this] { return mShearTensorBoxes::Read(fx.sheet); });
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
     for (int i = 0; i <= 3; ++i) engine.SetUseSlipSense(i, true);
     const V k = Unit(V{0.4, -0.7, 0.59});

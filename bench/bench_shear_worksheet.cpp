@@ -9,7 +9,6 @@
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/TextBox.h"
 #include "processing/cShearTabPresenter.h"
-#include "processing/mShearTensorBoxes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,7 +46,6 @@ Worksheet::Worksheet(int n) {
   engine.TransferForm(fx.sheet, fx.link);
   engine.Display(&display);
   engine.InitialCount(mOrvaneMain::SingleFromString(fx.sheet.Ctl<forms::TextBox>("txtShear", 0).Text()));
-  engine.ShownTensorSource([this] { return mShearTensorBoxes::Read(fx.sheet); });
   ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
     o.OptimFct = MisfitFunction::CompositeSineMin;
     o.FctMax = 360;
