@@ -358,15 +358,7 @@ bool cDataSheetFileCommands::SaveData(const std::string& strFileName) {
   }
   const std::vector<SolutionRecord> solutions = ws_.ProcessingState().Solutions();
   io.nSolutions(static_cast<int>(solutions.size()) - 1);
-  for (int i = 0; i < static_cast<int>(solutions.size()); ++i) {
-    const SolutionRecord& s = solutions[static_cast<std::size_t>(i)];
-    io.SolutionName(i, s.name);
-    io.SolutionParameters(i, s.parameters);
-    io.SolutionSubsets(i, s.subsets);
-    io.SolutionComment(i, s.comment);
-    io.SolutionInitData(i, s.initData);
-    io.SolutionProcessParam(i, s.processParam);
-  }
+  for (int i = 0; i < static_cast<int>(solutions.size()); ++i) GiveSolution(io, i, solutions[static_cast<std::size_t>(i)]);
   for (int i = 0; i < 10; ++i) {
     io.SubsetLabel(i, ws_.ProcessingState().MinorGroupLabel(i));
     io.SubsetSelect(i, ws_.ProcessingState().MinorGroupSelected(i));

@@ -87,15 +87,7 @@ void cProcessingSolutions::OpenManagement() {
 void cProcessingSolutions::RefreshManagement() {
   frmDialog_SolutionManagement& d = ManagementWindow();
   d.nSolutions(Count());
-  for (int i = 0; i <= Count(); ++i) {
-    const SolutionRecord& r = Solution(i);
-    d.SolutionName(i, r.name);
-    d.SolutionParameters(i, r.parameters);
-    d.SolutionSubsets(i, r.subsets);
-    d.SolutionComment(i, r.comment);
-    d.SolutionInitData(i, r.initData);
-    d.SolutionProcessParam(i, r.processParam);
-  }
+  for (int i = 0; i <= Count(); ++i) GiveSolution(d, i, Solution(i));
   if (d.IsLoaded()) d.Refresh();
   worksheet_->RepositionLoadedFormsInFront();
 }

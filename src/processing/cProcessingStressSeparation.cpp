@@ -162,15 +162,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyTensors(int Subsets,
 void cProcessingStressSeparation::fDialog_SeparateFSD_RefreshSolution(int Solution) {
   if (Solution < 0 || Solution > solutions_.Count()) return;
   frmDialog_SeparateFSD& d = *dialog_;
-  {
-    const SolutionRecord& r = solutions_.Solution(Solution);
-    d.SolutionName(Solution, r.name);
-    d.SolutionParameters(Solution, r.parameters);
-    d.SolutionSubsets(Solution, r.subsets);
-    d.SolutionInitData(Solution, r.initData);
-    d.SolutionComment(Solution, r.comment);
-    d.SolutionProcessParam(Solution, r.processParam);
-  }
+  GiveSolution(d, Solution, solutions_.Solution(Solution));
 }
 
 void cProcessingStressSeparation::CurrentSolutionChanged() {

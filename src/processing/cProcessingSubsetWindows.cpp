@@ -163,15 +163,8 @@ void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
   frmDialog_SubsetSelection& d = *fDialog_SubsetSelection;
   d.nSolutions(solutions_.Count());
   const std::vector<SolutionRecord>& records = solutions_.List();
-  for (int i = 0; i <= solutions_.Count() && i < static_cast<int>(records.size()); ++i) {
-    const SolutionRecord& r = records[static_cast<std::size_t>(i)];
-    d.SolutionName(i, r.name);
-    d.SolutionParameters(i, r.parameters);
-    d.SolutionSubsets(i, r.subsets);
-    d.SolutionComment(i, r.comment);
-    d.SolutionInitData(i, r.initData);
-    d.SolutionProcessParam(i, r.processParam);
-  }
+  for (int i = 0; i <= solutions_.Count() && i < static_cast<int>(records.size()); ++i)
+    GiveSolution(d, i, records[static_cast<std::size_t>(i)]);
   if (!d.IsLoaded()) d.LoadForm();
   // The window opens on the minor subsets the selection uses.
   const std::array<bool, 10> inUse = tree_.MinorSubsetsSelected();
