@@ -134,7 +134,7 @@ class cProcessingShearInterface {
   // Without an argument they write the last result.
   void WriteResultColumns();
   void WriteResultLabels();
-  void WriteResultColumns(const ShearResult& result);
+  void WriteResultColumns(const ShearResult& result, const StepProgress& progress = {});
   void WriteResultLabels(const ShearResult& result);
   // Keeps a result as the last run of the current tensor and writes it (columns and labels).
   void PresentRun(ShearResult run);

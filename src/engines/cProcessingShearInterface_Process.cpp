@@ -142,7 +142,8 @@ void cProcessingShearInterface::ProcessShear() {
   mState.SumMohrDistance = mState.mRun.SumMohrDistance;
 
   if (!going(0.5)) return;
-  WriteResultColumns();
+  // Writing a hundred thousand rows' result cells takes a while of its own: it reports too.
+  WriteResultColumns(mState.mRun, [&going](double share) { return going(0.5 + 0.25 * share); });
   mState.mRun.SumTypeMatch = mState.SumTypeMatch;
   WriteResultLabels();
   if (!going(0.75)) return;

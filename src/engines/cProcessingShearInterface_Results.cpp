@@ -68,7 +68,7 @@ void cProcessingShearInterface::PresentRun(ShearResult run) {
   WriteResultLabels();
 }
 
-void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
+void cProcessingShearInterface::WriteResultColumns(const ShearResult& result, const StepProgress& progress) {
   FormatGrid();
   forms::Grid* grid = mState.Grid();
   if (!grid) return;
@@ -85,7 +85,12 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result) {
     else
       rows->Text(r, c, text);
   };
-  for (int i = 1; i <= std::min(mState.ne, result.Count()); ++i) {
+  const int count = std::min(mState.ne, result.Count());
+  // The rows are written whole even when a Cancel is asked meanwhile: the reading that reports
+  // here puts the columns back as they were.
+  EveryHundredth tick(progress, count);
+  for (int i = 1; i <= count; ++i) {
+    tick(i);
     const size_t k = static_cast<size_t>(i);
     const ShearDatumResult& d = result.Data[k];
     const int r = d.GridRow;
