@@ -129,32 +129,7 @@ void frmMDIOrvane::mnuRecentFiles_Click(int Index) {
   if (IsFileOpen(path)) return;
   const char* title = "Opening file from the recent files list";
   if (ReportMissingFile(FileAccessError(path), title)) return;
-  frmOrvaneDataSheet* const previous = fOrvaneDataSheet;
-  frmOrvaneDataSheet& sheet = NewDataSheet();
-  fOrvaneDataSheet = &sheet;
-  strCurrentFileName = oFileName.GetFileName(path) + oFileName.GetFileExtension(path);
-  sheet.Caption("Data Worksheet - [" + strCurrentFileName + "]");
-  sheet.Tag(path);
-  strCurrentFilePath = oFileName.GetFilePath(path);
-  sheet.AutoRefreshLimit(AutoRefreshLimit);
-  sheet.HalfDiederAngleNeof(HalfDiederAngleNeof);
-  sheet.NodeLabelDisplayDataSelected(NodeLabelDisplayDataSelected);
-  sheet.AllowWarningMessages(AllowWarningMessages);
-  sheet.AllowWarningMessages2(AllowWarningMessages2);
-  sheet.AllowFloatingFrames(AllowFloatingFrames);
-  sheet.UncertaintiesAfterOptim(UncertaintiesAfterOptim);
-  sheet.ShowDialogCopyDataToClipboard(ShowDialogCopyDataToClipboard);
-  sheet.DisplayTextSize(DisplayTextSize);
-  for (int i = 0; i <= 15; ++i) sheet.DefaultProperties(i, DefaultProperties[i]);
-  for (int i = 1; i <= 14; ++i) sheet.DefaultValues(i, DefaultValues[i]);
-  sheet.FilesInSubdirectory(FilesInSubdirectory);
-  sheet.FaultIDConstruction(FaultIDConstruction);
-  if (!sheet.LoadData(path, false, 0)) {
-    // A cancelled or refused open leaves no worksheet behind; the reader has said why.
-    sheet.UnloadForm(forms::vbFormCode);
-    fOrvaneDataSheet = previous;
-    return;
-  }
-  sheet.Show();
+  // The file opens as any other does; a cancelled or refused open leaves no worksheet behind.
+  if (!OpenFileSteps(path)) return;
   MenuItem_AddRecentFile(path);
 }

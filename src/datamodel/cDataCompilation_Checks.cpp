@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include "datamodel/cDataCompilation.h"
 #include "datamodel/frmDialog_DataGroupValidation.h"
@@ -17,6 +18,17 @@ using mDataModelText::IntText;
 namespace {
 
 long long RoundHalfEven(double v) { return static_cast<long long>(std::nearbyint(v)); }
+
+// A whole number of degrees, rounded and padded with zeros to width digits ("05", "120").
+std::string Degrees(cOrvaneFunctions& f, float v, int width) {
+    return f.StringFormat(IntText(RoundHalfEven(v)), width);
+}
+
+// An orientation as the validation dialogs show it: dip or plunge of 2 digits, direction of 3
+// ("05/120").
+std::string OrientationText(cOrvaneFunctions& f, float a, float b) {
+    return Degrees(f, a, 2) + "/" + Degrees(f, b, 3);
+}
 
 // The shared dialog, loaded afresh so that its controls are in their design state.
 template <class Dialog>
@@ -193,10 +205,7 @@ void cDataCompilation::CheckLineInPlane(int dataType, float dip, float dir, floa
         std::string action = "Reset";
         if (LineNotInPlane) LineNotInPlane(action, newPlunge, newAzimuth);
         if (m_showValidationMessages) {
-            const auto text = [this](float a, float b) {
-                return m_functions->StringFormat(IntText(RoundHalfEven(a)), 2) + "/" +
-                       m_functions->StringFormat(IntText(RoundHalfEven(b)), 3);
-            };
+            const auto text = [this](float a, float b) { return OrientationText(*m_functions, a, b); };
             auto& dlg = FreshDialog<frmDialog_DataGroupValidation>();
             dlg.Caption("Data Group validation: Data n°" + IntText(m_activeRow - 2));
             dlg.Frame1.Caption("Data ID: " + m_dataRowId);
@@ -245,14 +254,12 @@ void cDataCompilation::CheckPitchDirection(float dip, float dir, float pitch, fl
         answer = "Cancel";
         return;
     }
-    const auto two = [this](float v) { return m_functions->StringFormat(IntText(RoundHalfEven(v)), 2); };
-    const auto three = [this](float v) { return m_functions->StringFormat(IntText(RoundHalfEven(v)), 3); };
     auto& dlg = FreshDialog<frmDialog_PitchUndefined>();
     dlg.Caption("Pitch undefined: Data n°" + IntText(m_activeRow - 2));
     dlg.Frame1.Caption("Data ID: " + m_dataRowId);
     dlg.lblData(0).Caption("Fault plane with slip line and slip sense");
-    dlg.lblData(2).Caption("Fault plane: " + two(dip) + "/" + three(dir) + "  -  " + "Pitch angle: " +
-                           two(pitch) + "  -  " + "  Pitch direction: " + letter);
+    dlg.lblData(2).Caption("Fault plane: " + OrientationText(*m_functions, dip, dir) + "  -  " + "Pitch angle: " +
+                           Degrees(*m_functions, pitch, 2) + "  -  " + "  Pitch direction: " + letter);
     const auto showPair = [&dlg](int frame, bool visible) {
         dlg.Frame2(frame).Visible(visible);
         dlg.optSense(1 + 2 * frame).Visible(visible);
@@ -291,10 +298,7 @@ void cDataCompilation::CheckSlipSense(int dataType, float dip, float dir, float 
 
     std::string newSense;
     if (m_showValidationMessages) {
-        const auto text = [this](float x, float y) {
-            return m_functions->StringFormat(IntText(RoundHalfEven(x)), 2) + "/" +
-                   m_functions->StringFormat(IntText(RoundHalfEven(y)), 3);
-        };
+        const auto text = [this](float a, float b) { return OrientationText(*m_functions, a, b); };
         auto& dlg = FreshDialog<frmDialog_DataGroupValidation>();
         dlg.Caption("Data Group validation: Data n°" + IntText(m_activeRow - 2));
         dlg.Frame1.Caption("Data ID: " + m_dataRowId);

@@ -4,17 +4,17 @@
 // shows (a row of height 0 is hidden); never the footer, which is no row of the model.
 //
 //   for (const int r : TakenRows(grid)) { const ProcessingRow& row = rows.Row(r); ... }
-//   std::vector<StereoGridRow> in = TakeRows<StereoGridRow>(grid);  // an intake's row values
+//   std::vector<TakenRow> in = TakeRows(grid);  // an intake's row values
 //
-// TakeRows and EachTakenRow fill each member an intake's row struct has (Row, Key, Id, Type, Plane, Line, Sense,
-// WeightFactor or Weight, Activation, WorkingIndex, Axes, AxisPlunges, SHmax, Shmin, Regime) from
-// the row's values, and ForeColor from the colour the marking gave the row's number.
+// TakeRows and EachTakenRow fill a TakenRow from the row's values, and its ForeColor from the
+// colour the marking gave the row's number.
 #include <array>
 #include <cstddef>
 #include <vector>
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRows.h"
+#include "engines/TakenRow.h"
 #include "engines/cProcessingRowsView.h"
 #include "platform/forms/Grid.h"
 
@@ -27,45 +27,38 @@ inline std::vector<int> TakenRows(const forms::Grid& grid) {
   return taken;
 }
 
-// Reads each taken row as an R and hands it to visit(R&&), which answers whether to go on;
+// Reads each taken row and hands it to visit(TakenRow&&), which answers whether to go on;
 // returns false when visit stopped the reading.
-template <class R, class Visit>
+template <class Visit>
 bool EachTakenRow(const forms::Grid& grid, Visit&& visit) {
   namespace pg = ProcessingGridColumns;
   const cProcessingRows* rows = cProcessingRowsView::RowsOf(grid);
   if (!rows) return true;
   for (const int r : TakenRows(grid)) {
     const ProcessingRow& v = rows->Row(r);
-    R row;
+    TakenRow row;
     row.Row = r;
     row.Key = cProcessingRows::TextOf(v, pg::colRowKey);
     row.Id = v.Id;
     row.Type = v.Type;
     row.Plane = v.Plane;
     row.Line = v.Line;
-    if constexpr (requires { row.Sense; }) row.Sense = v.Sense;
-    if constexpr (requires { row.WeightFactor; }) row.WeightFactor = v.Weight;
-    if constexpr (requires { row.Weight; }) row.Weight = v.Weight;
-    if constexpr (requires { row.Activation; }) row.Activation = v.Activation;
+    row.Sense = v.Sense;
+    row.WeightFactor = v.Weight;
+    row.Activation = v.Activation;
     row.WorkingIndex = v.WorkingIndex;
-    if constexpr (requires { row.Axes; })
-      for (std::size_t k = 0; k < row.Axes.size(); ++k) row.Axes[k] = v.Compiled[k];
-    if constexpr (requires { row.AxisPlunges; })
-      row.AxisPlunges = {v.CompiledAt(pg::colPPlunge), v.CompiledAt(pg::colBPlunge), v.CompiledAt(pg::colTPlunge)};
-    if constexpr (requires { row.SHmax; }) row.SHmax = v.CompiledAt(pg::colSHmax);
-    if constexpr (requires { row.Shmin; }) row.Shmin = v.CompiledAt(pg::colShmin);
-    if constexpr (requires { row.Regime; }) row.Regime = v.CompiledAt(pg::colRegimeCode);
+    for (std::size_t k = 0; k < row.Axes.size(); ++k) row.Axes[k] = v.Compiled[k];
+    row.Regime = v.CompiledAt(pg::colRegimeCode);
     row.ForeColor = static_cast<int>(grid.Format(r, pg::colNumber).fore);
     if (!visit(std::move(row))) return false;
   }
   return true;
 }
 
-// The taken rows as R values, in order.
-template <class R>
-std::vector<R> TakeRows(const forms::Grid& grid) {
-  std::vector<R> taken;
-  EachTakenRow<R>(grid, [&](R&& row) {
+// The taken rows, in order.
+inline std::vector<TakenRow> TakeRows(const forms::Grid& grid) {
+  std::vector<TakenRow> taken;
+  EachTakenRow(grid, [&](TakenRow&& row) {
     taken.push_back(std::move(row));
     return true;
   });

@@ -31,13 +31,13 @@ float StrikeOfDipDirection(float dipDirection) {
   return strike;
 }
 
-RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOptions& o, cOrvaneSub& sub) {
+RoseInput MakeRoseInput(const std::vector<TakenRow>& rows, const RoseIntakeOptions& o, cOrvaneSub& sub) {
   RoseInput in;
   int digit = 0;  // the subset digit of the last row that had one
   auto fail = [&in](const std::string& what) {
     if (in.Failure.empty()) in.Failure = what;
   };
-  for (const RoseGridRow& r : rows) {
+  for (const TakenRow& r : rows) {
     ++in.SelectedCount;
     // The minor subset digit: the last character of the working index.
     if (!r.WorkingIndex.empty() && Numeric(r.WorkingIndex) && r.WorkingIndex.back() >= '0' &&
@@ -52,7 +52,7 @@ RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOp
       const bool hasPlane = (t >= 1 && t <= 7) || t == 9;
       const bool hasLine = (t >= 1 && t <= 3) || (t >= 5 && t <= 8);
       const bool isCurrent = t == 9;
-      const int colour = o.ColorBySubset ? o.SubsetColor[static_cast<std::size_t>(digit)] : r.ForeColor;
+      const int colour = o.ColorBySubset ? o.SubsetColor[static_cast<std::size_t>(digit)] : static_cast<int>(r.ForeColor);
       const int listColour = colour < 0 ? 0 : colour;
       float key = 0;
       WholeNumber(r.Key, key);

@@ -1,7 +1,6 @@
 #pragma once
 // The values the rose tab works on, and what it makes of them.
 //
-// RoseGridRow   one selected row of the processing grid as the intake read it (texts);
 // RoseInput     the six lists of the rose tab (planes, lines, current directions, axes, pitches,
 //               rakes): values in degrees, weights, colours, minor subset digits and the grid row
 //               of every entry, with the per-subset counts;
@@ -14,6 +13,7 @@
 
 #include "engines/RoseDiagram.h"
 #include "engines/RoseView.h"
+#include "engines/TakenRow.h"
 #include "engines/cDataList.h"
 
 class cOrvaneSub;
@@ -53,20 +53,6 @@ struct RoseCell {
   std::string Text;
 };
 
-struct RoseGridRow {
-  int Row = 0;             // grid row, >= 1
-  std::string Key;         // column 1
-  std::string Id;          // column 3
-  std::string Type;        // column 4
-  std::string Plane, Line; // columns 5 and 6
-  std::string Sense;       // column 7
-  std::string WeightFactor;  // column 9
-  std::string Activation;  // column 10
-  std::string WorkingIndex;  // column 14
-  std::array<std::string, 8> Axes;  // columns 25 to 32: p, b, t plunge and azimuth, SHmax, Shmin
-  int ForeColor = 0;       // text colour, 32-bit BGR, 0 to 0xFFFFFF
-};
-
 struct RoseIntakeOptions {
   int WeightingMode = 0;  // code, 0 to 2
   bool Weighting = false;
@@ -91,7 +77,7 @@ struct RoseInput {
 
 // Reads selected rows into the six lists; every failing step is recorded once in Failure and the
 // value concerned keeps what it held.
-RoseInput MakeRoseInput(const std::vector<RoseGridRow>& rows, const RoseIntakeOptions& options, cOrvaneSub& sub);
+RoseInput MakeRoseInput(const std::vector<TakenRow>& rows, const RoseIntakeOptions& options, cOrvaneSub& sub);
 
 // Strike of a plane from its dip direction, in 0 to below 180.
 float StrikeOfDipDirection(float dipDirection);

@@ -41,7 +41,7 @@ void cProcessingRosesInterface::TransferData(bool bProcess) {
   options.UseAllData = mSettings.Net.UseAllData;
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
-  RoseInput in = MakeRoseInput(TakeRows<RoseGridRow>(*g), options, *oSub);
+  RoseInput in = MakeRoseInput(TakeRows(*g), options, *oSub);
 
   WriteCells(in.Cells);
   mEngineCommon::RestoreCell(g, row, col);

@@ -56,7 +56,7 @@ RotationInputBuilder::RotationInputBuilder(const RotationIntakeOptions& options,
   mInput.Data.reserve(expectedRows + 1);
 }
 
-void RotationInputBuilder::Add(const RotationGridRow& row) {
+void RotationInputBuilder::Add(const TakenRow& row) {
   RotationInput& in = mInput;
   if (row.Type == "11" || row.Type == "12") {
     in.LineamentAzimuths.push_back(mOrvaneMain::IsNumericText(row.Plane) ? mOrvaneMain::SingleFromString(row.Plane) : 0.0f);
@@ -79,7 +79,7 @@ void RotationInputBuilder::Add(const RotationGridRow& row) {
     }
     info.Color = mOptions.SubsetColor[static_cast<std::size_t>(mMinor)];
   } else {
-    info.Color = row.ForeColor;
+    info.Color = static_cast<int>(row.ForeColor);
   }
   if (info.Color < 0) info.Color = 0;
   info.Type = type;
@@ -87,7 +87,7 @@ void RotationInputBuilder::Add(const RotationGridRow& row) {
   mEngineCommon::GridOrientation(row.Plane, d.Dip, d.DipDir);
   mEngineCommon::GridOrientation(row.Line, d.Plunge, d.Azimuth);
   d.Sense = row.Sense;
-  info.Weight = mOptions.Weighting ? mOrvaneMain::SingleFromString(row.Weight) : 1.0f;
+  info.Weight = mOptions.Weighting ? mOrvaneMain::SingleFromString(row.WeightFactor) : 1.0f;
   d.Strike = FoldedStrike(d.DipDir);
   WholeNumber(row.Activation, info.Activation);
   float* axes[8] = {&d.Ppl, &d.Paz, &d.Bpl, &d.Baz, &d.Tpl, &d.Taz, &d.SHmax, &d.Shmin};
@@ -100,9 +100,9 @@ void RotationInputBuilder::Add(const RotationGridRow& row) {
   in.Data.push_back(std::move(d));
 }
 
-RotationInput MakeRotationInput(const std::vector<RotationGridRow>& rows, const RotationIntakeOptions& options) {
+RotationInput MakeRotationInput(const std::vector<TakenRow>& rows, const RotationIntakeOptions& options) {
   RotationInputBuilder builder(options, rows.size());
-  for (const RotationGridRow& row : rows) builder.Add(row);
+  for (const TakenRow& row : rows) builder.Add(row);
   return builder.Take();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The values the rotation tab works on, and what it makes of them.
 //
-// RotationGridRow    one selected row of the processing grid as the intake read it (texts);
 // RotationInput      the data taken in: per datum its orientations as read (degrees), type,
 //                    weight, colour, activation, regime text, identifier and grid row, with the
 //                    lineaments and the count of selected rows;
@@ -17,15 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "engines/TakenRow.h"
 #include "engines/cDataRowLinks.h"
-
-struct RotationGridRow {
-  int Row = 0;  // grid row, >= 1
-  std::string Key, Id, Type, Plane, Line, Sense, Weight, Activation, WorkingIndex;
-  std::array<std::string, 8> Axes;  // columns 25 to 32: P, B, T plunge and azimuth, SHmax, Shmin
-  std::string Regime;               // column 34
-  int ForeColor = 0;                // text colour, 32-bit BGR, 0 to 0xFFFFFF
-};
 
 struct RotationIntakeOptions {
   bool Weighting = false;  // off: every datum weighs 1
@@ -63,7 +55,7 @@ struct RotationInput {
 
 // Reads the selected rows (as TakenRows takes them from the worksheet's rows) into the original set. Lineaments (types 11 and 12) go to their own lists; a row whose type is not a number counts
 // as selected and is not taken.
-RotationInput MakeRotationInput(const std::vector<RotationGridRow>& rows, const RotationIntakeOptions& options);
+RotationInput MakeRotationInput(const std::vector<TakenRow>& rows, const RotationIntakeOptions& options);
 
 // The same intake one row at a time, for a reader that does not keep the rows: Add each row in
 // grid order, then Take the input (once).
@@ -71,7 +63,7 @@ class RotationInputBuilder {
  public:
   // expectedRows: room made at once for that many data.
   explicit RotationInputBuilder(const RotationIntakeOptions& options, std::size_t expectedRows = 0);
-  void Add(const RotationGridRow& row);
+  void Add(const TakenRow& row);
   RotationInput Take() { return std::move(mInput); }
 
  private:

@@ -27,7 +27,7 @@ namespace {
 
 // Reads the taken rows into the builder, one row value at a time.
 void ReadRows(const forms::Grid& g, RotationInputBuilder& builder) {
-  EachTakenRow<RotationGridRow>(g, [&](RotationGridRow&& row) {
+  EachTakenRow(g, [&](TakenRow&& row) {
     row.ForeColor = static_cast<int>(g.EffectiveForeColor(row.Row, pg::colNumber));
     builder.Add(row);
     return true;

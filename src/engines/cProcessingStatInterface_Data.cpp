@@ -55,11 +55,11 @@ class LengthSum {
 
 }  // namespace
 
-StatInput MakeStatInput(const std::vector<StatGridRow>& rows, const StatIntakeOptions& o) {
+StatInput MakeStatInput(const std::vector<TakenRow>& rows, const StatIntakeOptions& o) {
   StatInput in;
   int g = 0;  // the colour digit of the last datum with a working index
-  auto colour = [&](const StatGridRow& row) {
-    int c = row.ForeColor;
+  auto colour = [&](const TakenRow& row) {
+    int c = static_cast<int>(row.ForeColor);
     if (o.ColorBySubset) {
       if (Numeric(row.WorkingIndex)) {
         const char last = row.WorkingIndex.back();
@@ -69,12 +69,12 @@ StatInput MakeStatInput(const std::vector<StatGridRow>& rows, const StatIntakeOp
     }
     return c < 0 ? 0 : c;
   };
-  auto axes = [](const StatGridRow& row, StatDatum& d) {
+  auto axes = [](const TakenRow& row, StatDatum& d) {
     float* p[3] = {&d.Ppl, &d.Bpl, &d.Tpl};
     for (std::size_t k = 0; k < 3; ++k)
-      if (Numeric(row.AxisPlunges[k])) *p[k] = Whole(row.AxisPlunges[k]);
+      if (Numeric(row.AxisPlunge(static_cast<int>(k)))) *p[k] = Whole(row.AxisPlunge(static_cast<int>(k)));
   };
-  for (const StatGridRow& row : rows) {
+  for (const TakenRow& row : rows) {
     if (!Numeric(row.Type)) continue;
     const float factor = mOrvaneMain::SingleFromString(row.WeightFactor);
     if (row.Type == "11" || row.Type == "12") {
@@ -109,8 +109,8 @@ StatInput MakeStatInput(const std::vector<StatGridRow>& rows, const StatIntakeOp
     if (type == 10) {
       StatDatum d;
       d.Color = colour(row);
-      if (Numeric(row.SHmax)) d.SHmax = Whole(row.SHmax);
-      if (Numeric(row.Shmin)) d.Shmin = Whole(row.Shmin);
+      if (Numeric(row.SHmax())) d.SHmax = Whole(row.SHmax());
+      if (Numeric(row.Shmin())) d.Shmin = Whole(row.Shmin());
       axes(row, d);
       in.SHmax.Add(d, factor, o.WeightingMode, o.Weighting, row.Row, Key(row.Key), row.Id);
     }

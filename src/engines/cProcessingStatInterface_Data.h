@@ -1,7 +1,6 @@
 #pragma once
 // The values the statistics tab works on, and what it makes of them.
 //
-// StatGridRow   one selected row of the processing grid as the intake read it (texts);
 // StatInput     the planes, lines (or SHmax directions), SHmax data and lineaments, in degrees,
 //               with weights, colours, axis plunges and the grid row of every datum;
 // StatResult    per pane the mean orientation, Rm, Ka and cone angle, the mean intersection with
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/TakenRow.h"
 #include "engines/cDataList.h"
 #include "geometry/cOrvaneSub.h"
 
@@ -30,19 +30,6 @@ struct StatDatum {
 };
 using StatList = cDataList<StatDatum>;
 
-struct StatGridRow {
-  int Row = 0;               // grid row, >= 1
-  std::string Key;           // column 1
-  std::string Id;            // column 3
-  std::string Type;          // column 4
-  std::string Plane, Line;   // columns 5 and 6 (a lineament's azimuth and length)
-  std::string WeightFactor;  // column 9
-  std::string WorkingIndex;  // column 14
-  std::array<std::string, 3> AxisPlunges;  // columns 25, 27, 29
-  std::string SHmax, Shmin;  // columns 31, 32
-  int ForeColor = 0;         // text colour, 32-bit BGR, 0 to 0xFFFFFF
-};
-
 struct StatIntakeOptions {
   int WeightingMode = 0;  // code, 0 to 2
   bool Weighting = false;
@@ -58,7 +45,7 @@ struct StatInput {
 
 // Reads the selected rows (grid order) into the lists; with SHmax data the line list is made of
 // them. A text that is no number leaves its field at its start value.
-StatInput MakeStatInput(const std::vector<StatGridRow>& rows, const StatIntakeOptions& options);
+StatInput MakeStatInput(const std::vector<TakenRow>& rows, const StatIntakeOptions& options);
 
 struct StatSubsetResult {
   // Mean of the subset (a plane as dip and dip direction), degrees to a tenth, 0 to 90 and 0 to 360.

@@ -57,7 +57,7 @@ void cProcessingStatInterface::TransferData() {
   options.Weighting = bWeighting;
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
-  mData = MakeStatInput(TakeRows<StatGridRow>(*g), options);
+  mData = MakeStatInput(TakeRows(*g), options);
   mResult = StatResult{};
 
   const int planes = mData.Planes.Count(), lines = mData.Lines.Count(), nLineaments = mData.Lineaments.Count();

@@ -33,10 +33,10 @@ float SquaredCosine(float plunge) {
 
 }  // namespace
 
-StereoInput MakeStereoInput(const std::vector<StereoGridRow>& rows, const StereoIntakeOptions& o) {
+StereoInput MakeStereoInput(const std::vector<TakenRow>& rows, const StereoIntakeOptions& o) {
   StereoInput in;
   int digit = 0;  // the subset digit of the last row that had one
-  for (const StereoGridRow& r : rows) {
+  for (const TakenRow& r : rows) {
     ++in.SelectedCount;
     if (!mOrvaneMain::IsNumericText(r.Type)) continue;
     if (r.Type == "11" || r.Type == "12") {

@@ -1,7 +1,6 @@
 #pragma once
 // The values the stereonet tab works on, and what it makes of them.
 //
-// StereoGridRow   one selected row of the processing grid as the intake read it (texts);
 // StereoInput     the data (planes and lines in degrees, slip code, weight, colour, kinematic
 //                 axes, SHmax and Shmin, regime class), the plane-strike rose lists, the
 //                 lineaments, the grid row of every datum and the count of selected rows;
@@ -14,24 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "engines/TakenRow.h"
 #include "engines/cDataRowLinks.h"
 
 struct EngineSettings;
-
-struct StereoGridRow {
-  int Row = 0;                 // grid row, >= 1
-  std::string Key;             // column 1
-  std::string Id;              // column 3
-  std::string Type;            // column 4
-  std::string Plane, Line;     // columns 5 and 6
-  std::string Sense;           // column 7
-  std::string WeightFactor;    // column 9
-  std::string Activation;      // column 10
-  std::string WorkingIndex;    // column 14
-  std::array<std::string, 8> Axes;  // columns 25 to 32: p, b, t plunge and azimuth, SHmax, Shmin
-  std::string Regime;          // column 34
-  long long ForeColor = 0;     // text colour, 32-bit BGR, 0 to 0xFFFFFF (system colours negative)
-};
 
 struct StereoDatum {
   int DataIndex = 0;  // column 1, row key, >= 1
@@ -71,7 +56,7 @@ struct StereoInput {
 };
 
 // Reads the selected rows into the lists (rows already filtered: shown and marked "True").
-StereoInput MakeStereoInput(const std::vector<StereoGridRow>& rows, const StereoIntakeOptions& options);
+StereoInput MakeStereoInput(const std::vector<TakenRow>& rows, const StereoIntakeOptions& options);
 
 // The colour of a datum's marks: its Frohlich colour (grey for class "XF", black without all
 // three axes) when colouring by Frohlich class, else its own colour with the palette on, else

@@ -15,10 +15,10 @@ namespace {
 namespace pg = ProcessingGridColumns;
 
 // The rows read, or none when the progress stopped the reading.
-std::optional<std::vector<StereoGridRow>> ReadSelectedRows(const forms::Grid& g, const StepProgress& progress) {
+std::optional<std::vector<TakenRow>> ReadSelectedRows(const forms::Grid& g, const StepProgress& progress) {
   EveryHundredth going(progress, g.Rows(), 0.0, 0.4);
-  std::vector<StereoGridRow> rows;
-  const bool read = EachTakenRow<StereoGridRow>(g, [&](StereoGridRow&& row) {
+  std::vector<TakenRow> rows;
+  const bool read = EachTakenRow(g, [&](TakenRow&& row) {
     if (!going(row.Row)) return false;
     rows.push_back(std::move(row));
     return true;
@@ -43,7 +43,7 @@ void cProcessingStereoInterface::TransferData() {
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
   bStopped = false;
-  std::optional<std::vector<StereoGridRow>> read = ReadSelectedRows(*g, mProgress);
+  std::optional<std::vector<TakenRow>> read = ReadSelectedRows(*g, mProgress);
   if (!read) {
     bStopped = true;
     mEngineCommon::RestoreCell(g, row, col);

@@ -25,16 +25,18 @@ void cOrvaneDataSheetInterface::Keep(ParsedFile&& file) {
 template <class Reader>
 cOrvaneDataSheetInterface::FileRead cOrvaneDataSheetInterface::Parsing(const std::string& path,
                                                                      Reader reader) {
+  // What one reading gathered is handed back whole, or dropped when the reader throws: nothing
+  // of it stays behind for the next reading.
+  struct Clear {
+    FileRead& reading;
+    ~Clear() { reading = FileRead{}; }
+  };
   reading_ = FileRead{};
   reading_.title = "Reading data from file " + path;
   errorWhenReadingFile_ = false;
-  try {
-    reader();
-  } catch (...) {
-    reading_ = FileRead{};
-    throw;
-  }
-  return std::exchange(reading_, FileRead{});
+  const Clear clear{reading_};
+  reader();
+  return std::move(reading_);
 }
 
 std::optional<cOrvaneDataSheetInterface::FileRead> cOrvaneDataSheetInterface::ParseFile(

@@ -66,13 +66,18 @@ void cStereonetCanvas::InitialiseNetGraphic() {
     const std::array<float, 5> cornerX{0, 0, W, W, 0};
     const std::array<float, 5> cornerY{0, 0, 0, H, H};
 
-    if (mExports.EPS) {
-        std::string& t = mNetEpsString;
-        t = "%!PS-Adobe-3.0 EPSF-3.0";
+    // The first lines of either EPS document: its kind, font, title, maker and date.
+    const auto epsHeading = [this] {
+        std::string t = "%!PS-Adobe-3.0 EPSF-3.0";
         t += CRLF + std::string("%%Document-Fonts: Arial");
         t += CRLF + std::string("%%Title: Orvane - ") + mVectorText::PsComment(mGraphicFileName);
         t += CRLF + std::string("%%Creator: Orvane EPS Writer, Halden Varrick");
         t += CRLF + std::string("%%CreationDate: ") + CurrentDateTimeText();
+        return t;
+    };
+    if (mExports.EPS) {
+        std::string& t = mNetEpsString;
+        t = epsHeading();
         if (hasPicture)
             t += CRLF + std::string("%%BoundingBox: 0 0 ") + mVectorText::GeneralNumber(W) + " " +
                  mVectorText::GeneralNumber(H);
@@ -86,11 +91,7 @@ void cStereonetCanvas::InitialiseNetGraphic() {
         t += CRLF + std::string("gsave");
     } else if (mExports.EPS2) {
         std::string& t = mNetEpsString;
-        t = "%!PS-Adobe-3.0 EPSF-3.0";
-        t += CRLF + std::string("%%Document-Fonts: Arial");
-        t += CRLF + std::string("%%Title: Orvane - ") + mVectorText::PsComment(mGraphicFileName);
-        t += CRLF + std::string("%%Creator: Orvane EPS Writer, Halden Varrick");
-        t += CRLF + std::string("%%CreationDate: ") + CurrentDateTimeText();
+        t = epsHeading();
         if (hasPicture)
             t += CRLF + std::string("%%BoundingBox:   0   0  ") + mVectorText::GeneralNumber(W) + "  " +
                  mVectorText::GeneralNumber(H);

@@ -20,6 +20,7 @@
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/RejectedSubsets.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmDialog_RejectedData.h"
@@ -177,12 +178,7 @@ void cProcessingIndexCommands::mnuData_Click() { gridEditor_.DataNew_LeaveCell()
 
 void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
   const int r = options_.IndexRejectedData;
-  const std::string digit = std::to_string(r);
-  auto& tree = views_.sheet.tvwSubsetManager();
-  for (forms::TreeNode* n : tree.Nodes()) {
-    const std::string& key = n->Key();
-    if (key.rfind("Subset", 0) == 0 && !key.empty() && key.back() == digit[0]) n->Checked(false);
-  }
+  UntickRejectedSubsets(views_.sheet.tvwSubsetManager(), std::to_string(r));
   TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Minor Index change");
   auto& grid = views_.sheet.DataNew();
   const Rules::Range range = Rules::RowsOf(Rules::SelectedData, grid.Row(), grid.RowSel(), pg::kFirstDataRow,

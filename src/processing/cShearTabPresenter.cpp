@@ -12,8 +12,8 @@
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/TabStrip.h"
-#include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
+#include "processing/RejectedSubsets.h"
 #include "processing/cProcessingSheetView.h"
 #include "processing/cShearTabView.h"
 
@@ -298,13 +298,7 @@ void cShearTabPresenter::ShowNoSeparation() {
 }
 
 void cShearTabPresenter::UntickRejectedSubsets(const std::string& rejected) {
-  if (rejected.empty()) return;
-  for (forms::TreeNode* node : sheet_.tvwSubsetManager().Nodes()) {
-    const std::string& key = node->Key();
-    if (key.rfind("Subset", 0) == 0 && key.size() >= rejected.size() &&
-        key.compare(key.size() - rejected.size(), rejected.size(), rejected) == 0)
-      node->Checked(false);
-  }
+  ::UntickRejectedSubsets(sheet_.tvwSubsetManager(), rejected);
 }
 
 void cShearTabPresenter::EnableUpdate(bool pending) { sheet_.cmdUpdate().Enabled(pending); }

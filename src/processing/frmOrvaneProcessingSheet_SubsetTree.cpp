@@ -4,16 +4,13 @@
 #include "engines/PendingWork.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/TreeView.h"
+#include "processing/RejectedSubsets.h"
 #include "processing/cProcessingSubsetTree.h"
 
 std::string frmOrvaneProcessingSheet::SubsetUsed(bool bForFileName) { return oSubsetTree.Used(bForFileName); }
 
 void frmOrvaneProcessingSheet::UntickRejectedSubsets(const std::string& rejectedIndex) {
-  if (rejectedIndex.empty()) return;
-  for (forms::TreeNode* node : Ctl<forms::TreeView>("tvwSubsetManager").Nodes()) {
-    const std::string& key = node->Key();
-    if (key.rfind("Subset", 0) == 0 && key.back() == rejectedIndex.back()) node->Checked(false);
-  }
+  ::UntickRejectedSubsets(Ctl<forms::TreeView>("tvwSubsetManager"), rejectedIndex);
 }
 
 

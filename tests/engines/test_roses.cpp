@@ -178,7 +178,7 @@ TEST(RoseIntake, PitchAndRakeTextsWithOneDecimalUnderBothSeparators) {
     ScopedDecimalSeparator scoped(sep);
     cOrvaneSub sub;
     // A plane 60/090 with a line of pitch 37.5: tan(plunge) = sin(37.5) tan(60)... checked from FindPitch.
-    RoseGridRow row;
+    TakenRow row;
     row.Row = 2;
     row.Key = "1";
     row.Type = "1";
@@ -232,7 +232,7 @@ TEST(RoseIntake, OneMessagePerFailingIntake) {
 TEST(RoseIntake, AxisListFollowsActivationOrUseAllData) {
   cOrvaneSub sub;
   auto row = [](const std::string& activation, const std::string& shmin) {
-    RoseGridRow r;
+    TakenRow r;
     r.Row = 2;
     r.Key = "1";
     r.Type = "1";
@@ -601,7 +601,7 @@ TEST(RoseVertical, NinetyDegreesAreDrawnInsideTheQuarterRose) {
   // The P axis of a pure normal fault plunges 90: the intake keeps it as measured (its rose
   // counts it as the dip roses above do, its nets draw it vertical).
   cOrvaneSub sub;
-  RoseGridRow row;
+  TakenRow row;
   row.Row = 2;
   row.Key = "1";
   row.Type = "1";

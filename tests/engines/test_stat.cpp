@@ -557,7 +557,7 @@ TEST(StatEngine, IntakeClassifiesRowsAndSetsTheTabsControls) {
 }
 
 TEST(StatEngine, IntakeValuesWeightsAndColours) {
-  std::vector<StatGridRow> rows(5);
+  std::vector<TakenRow> rows(5);
   const char* planes[] = {"45/120", "00/010", "90/200", "45.5/120", "30/100"};
   for (int i = 0; i < 5; ++i) {
     rows[static_cast<std::size_t>(i)].Row = i + 2;

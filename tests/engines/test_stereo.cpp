@@ -204,7 +204,7 @@ TEST(StereoIntake, PlaneAndLineTexts) {
                         {"ab/cde", 0.01f, 0, 90},   {"45.0/120.0", 0, 0, 0},   {"", 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    StereoGridRow row;
+    TakenRow row;
     row.Type = "1";
     row.Plane = row.Line = c.text;
     const StereoInput in = MakeStereoInput({row}, {});
@@ -268,7 +268,7 @@ TEST(StereoIntake, LineamentsOnlyShowTheirRoseBox) {
 TEST(StereoIntake, WeightsAxesAndColours) {
   for (const char* sep : {".", ","}) {
     ScopedDecimalSeparator separator(sep);
-    StereoGridRow row;
+    TakenRow row;
     row.Type = "1";
     row.WeightFactor = "2,5";
     StereoIntakeOptions o;
@@ -278,7 +278,7 @@ TEST(StereoIntake, WeightsAxesAndColours) {
     row.WeightFactor = "abc";
     EXPECT_FLOAT_EQ(MakeStereoInput({row}, o).Data[1].Weight, 0) << sep;
   }
-  StereoGridRow row;
+  TakenRow row;
   row.Type = "10";
   row.WorkingIndex = "3.2";
   row.ForeColor = 0x123456;
@@ -293,7 +293,7 @@ TEST(StereoIntake, WeightsAxesAndColours) {
   o.ColorBySubset = true;
   EXPECT_EQ(MakeStereoInput({row}, o).Data[1].Color, 12);
   // A row without an index takes the digit of the row before it.
-  StereoGridRow next = row;
+  TakenRow next = row;
   next.WorkingIndex = "";
   EXPECT_EQ(MakeStereoInput({row, next}, o).Data[2].Color, 12);
   o.ColorBySubset = false;

@@ -5,6 +5,7 @@
 // and a sense word. Returns the faults found, one text each (none: the file is accepted).
 #include <cctype>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ inline bool Sg2psNumber(const std::string& s, double lo, double hi) {
   double v = 0;
   try {
     v = std::stod(s, &used);
-  } catch (...) {
-    return false;
+  } catch (const std::invalid_argument&) {
+    return false;  // no number at all
+  } catch (const std::out_of_range&) {
+    return false;  // beyond a double
   }
   return used == s.size() && v >= lo && v <= hi;
 }

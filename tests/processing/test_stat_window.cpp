@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
-#include <QImage>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableView>
@@ -110,14 +109,7 @@ TEST_F(StatWindow, MainRoadThroughTheQtWidgets) {
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
   view.Sync();
   ASSERT_EQ(Tabs().Tab(), 3);
-  for (int k = 0; k <= 1; ++k) {
-    QWidget* w = view.ViewOf(Pic(k))->Widget();
-    const QImage image = w->grab().toImage();
-    int inked = 0;
-    for (int y = 0; y < image.height(); y += 2)
-      for (int x = 0; x < image.width(); x += 2) inked += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
-    EXPECT_GT(inked, 100) << k;
-  }
+  // What the panes' pictures show through their widgets: TabPicturesWindow's table.
   QWidget* report = view.ViewOf(ps->Ctl<forms::TextBox>("txtStatResults", 0))->Widget();
   QString shown;
   if (auto* edit = qobject_cast<QPlainTextEdit*>(report)) shown = edit->toPlainText();

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "geometry/ScopedDecimalSeparator.h"
+#include "platform/forms/TreeNode.h"
+#include "platform/forms/TreeView.h"
+#include "processing/RejectedSubsets.h"
 #include "processing/cSubsetIndexRules.h"
 
 namespace {
@@ -358,6 +361,36 @@ TEST(SubsetIndexRules, FocalTwinsAreFoundByIdTheFirstFromTheTop) {
   const std::vector<std::string> ids{"M1-a", "M2-b", "M1-b", "M2-a", "M1-b", "M3-a", "X", "a", "-a", "-b"};
   const std::vector<int> twins = R::FocalTwins(ids);
   EXPECT_EQ(twins, (std::vector<int>{2, -1, -1, 1, -1, -1, -1, -1, 9, -1}));
+}
+
+// Every subset whose minor index is the rejected one is unticked, whatever its major index; sets,
+// other subsets and an empty rejected index leave the ticks as they are.
+TEST(SubsetIndexRules, TheSubsetsOfTheRejectedMinorIndexAreUnticked) {
+  struct Case {
+    std::string rejected;
+    std::vector<bool> ticked;  // Set1, Subset1,2, Subset1,9, Set12, Subset12,9, Subset12,3
+  };
+  const Case cases[] = {
+      {"9", {true, true, false, true, false, true}},
+      {"3", {true, true, true, true, true, false}},
+      {"0", {true, true, true, true, true, true}},
+      {"", {true, true, true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("rejected " + c.rejected);
+    forms::TreeView tree;
+    tree.AddRoot("Set1", "1");
+    tree.Add("Set1", forms::tvwChild, "Subset1,2", "1,2");
+    tree.Add("Set1", forms::tvwChild, "Subset1,9", "1,9");
+    tree.AddRoot("Set12", "12");
+    tree.Add("Set12", forms::tvwChild, "Subset12,9", "12,9");
+    tree.Add("Set12", forms::tvwChild, "Subset12,3", "12,3");
+    for (forms::TreeNode* n : tree.Nodes()) n->Checked(true);
+    UntickRejectedSubsets(tree, c.rejected);
+    std::vector<bool> ticked;
+    for (const forms::TreeNode* n : tree.Nodes()) ticked.push_back(n->Checked());
+    EXPECT_EQ(ticked, c.ticked);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
-// What each net tab draws on the sample, looked at where it must be: one table of the tabs, their
-// main net and the tensor they show. The net's disc is its border, inked all round at the centre
+// What each tab draws on the sample, looked at where it must be. One table of the net tabs, their
+// main net and the tensor they show; one table of every picture of the stereonet, rose,
+// statistics, P-B-T and right dihedron tabs, each shown through its real Qt widget. The net's disc is its border, inked all round at the centre
 // and radius the engine drew it with, the background just outside it; the Sigma 1 symbol of the tab's tensor is inked where the
 // tab's own net places that orientation (the point its pointer read-out names so), in the red
 // of the stress symbols.
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTabBar>
+#include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +25,10 @@
 #include "platform/forms/Picture.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TabStrip.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtControlView.h"
+#include "platform/qt/QtFormView.h"
+#include "platform/qt/RasterPicture.h"
 #include "processing/SampleProcessingWindow.h"
 
 namespace datasheet_test {
@@ -135,6 +145,64 @@ TEST_F(TabPicturesWindow, EachNetTabDrawsItsDiscAndItsTensorWhereTheNetPlacesIt)
     ASSERT_LT(best, 3.0) << "the net places Sigma 1 " << s1.Plunge << "/" << s1.Azimuth;
     // The stress axes are drawn in red (the default colour of the stress symbols).
     EXPECT_TRUE(Near(pic, bestX, bestY, 3, 0x0000FF, false)) << "no red symbol at " << bestX << ", " << bestY;
+  }
+}
+
+// The pictures each tab draws, shown through the real Qt widgets after a click on the tab: each
+// widget shows the very picture its engine drew (every inked pixel of the picture, in its colour,
+// at its place in the widget), and that picture holds a drawing of its own, not a blank or a frame.
+TEST_F(TabPicturesWindow, EachTabPictureWidgetShowsWhatItsEngineDrew) {
+  struct Shown {
+    int tab;
+    const char* picture;
+    int first, last;  // the indexes of the picture array the tab draws on the sample
+    int minInk;       // pixels of ink a picture holds at the least
+  };
+  const Shown kShown[] = {
+      {1, "pctStereonet", 0, 2, 100}, {2, "pctRose", 0, 5, 50},  {3, "pctStat", 0, 1, 100},
+      {4, "pctPBT", 0, 0, 1000},      {5, "pctDiederStereonet", 0, 0, 1000},
+  };
+  QtBackend::InstallForms();
+  OpenSampleInProcessing();
+  QtFormView& view = QtBackend::Attach(*ps);
+  view.Sync();
+  auto* bar = view.ViewOf(ps->Ctl<forms::TabStrip>("sstProcessing"))->Widget()->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  for (const Shown& t : kShown) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(t.tab).center());
+    view.Sync();
+    ASSERT_EQ(ps->Ctl<forms::TabStrip>("sstProcessing").Tab(), t.tab);
+    for (int k = t.first; k <= t.last; ++k) {
+      SCOPED_TRACE(std::string(t.picture) + "(" + std::to_string(k) + ")");
+      forms::PictureBox& box = ps->Ctl<forms::PictureBox>(t.picture, k);
+      if (!box.Visible()) continue;
+      auto* raster = dynamic_cast<RasterPicture*>(&box.Surface());
+      ASSERT_NE(raster, nullptr);
+      const QImage drawn = raster->Composite();
+      auto* frame = dynamic_cast<QFrame*>(view.ViewOf(box)->Widget());
+      ASSERT_NE(frame, nullptr);
+      const QImage shown = frame->grab().toImage();
+      // The picture shows inside the frame's border, cut at its inner edges.
+      const QRect inner = frame->contentsRect();
+      const QPoint at = inner.topLeft();
+      // The background: the picture's most frequent colour.
+      std::map<int, int> counts;
+      for (int y = 0; y < drawn.height(); y += 2)
+        for (int x = 0; x < drawn.width(); x += 2) ++counts[static_cast<int>(drawn.pixel(x, y) & 0xFFFFFF)];
+      ASSERT_FALSE(counts.empty());
+      const int background =
+          std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+      int ink = 0, same = 0;
+      for (int y = 0; y < drawn.height() && y < inner.height(); ++y)
+        for (int x = 0; x < drawn.width() && x < inner.width(); ++x) {
+          const int c = static_cast<int>(drawn.pixel(x, y) & 0xFFFFFF);
+          if (c == background) continue;
+          ++ink;
+          same += c == static_cast<int>(shown.pixel(x + at.x(), y + at.y()) & 0xFFFFFF);
+        }
+      EXPECT_GE(ink, t.minInk) << "the picture holds a drawing";
+      EXPECT_EQ(same, ink) << "the widget shows the picture as drawn";
+    }
   }
 }
 
