@@ -8,13 +8,17 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Journey.h"
 #include "engines/cProcessingRows.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
+#include "platform/qt/QtGridHeader.h"
 #include "platform/qt/QtGridView.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -53,6 +57,8 @@ TEST_F(GridRefreshJourney, EachIndexAndMarkCommandRefreshesTheGridAtMostOnce) {
   // The working index of a row as the rows hold it.
   auto index = [&](int r) { return QString::fromStdString(pg::RowsOf(grid).Row(r).WorkingIndex); };
   const QString original = index(first);
+  std::vector<std::string> sortKeysBefore;
+  for (const ProcessingRow& row : pg::RowsOf(grid).Rows()) sortKeysBefore.push_back(row.IdSortKey);
   ASSERT_FALSE(original.endsWith("9")) << original.toStdString();
   const Step steps[] = {
       {"the cursor moved", [&] { ClickCell(p, "DataNew", first + 3, pg::colId); }, 0},
@@ -95,6 +101,34 @@ TEST_F(GridRefreshJourney, EachIndexAndMarkCommandRefreshesTheGridAtMostOnce) {
        },
        1},
       {"undo the separation", [&] { ChooseMenu({"Edit", "Undo Change Indexes"}); }, 1},
+      {"sort by the Id column",
+       [&] {
+         // A double click on the Id column's title.
+         grid.LeftCol(grid.FixedCols());
+         Settle();
+         const auto* header = static_cast<const QtGridHeader*>(table->horizontalHeader());
+         const int section = pg::colId - grid.FixedCols();
+         const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                         header->BandSize(0) + header->BandSize(pg::kFixedRows - 1) / 2);
+         DoubleClick(table->horizontalHeader()->viewport(), at);
+       },
+       1,
+       [&] {
+         // The rows went in the order of their sort keys, numbered anew, and the table shows them.
+         const cProcessingRows& rows = pg::RowsOf(grid);
+         std::vector<std::string> keys;
+         for (const ProcessingRow& row : rows.Rows()) keys.push_back(row.IdSortKey);
+         EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()) || std::is_sorted(keys.rbegin(), keys.rend()));
+         EXPECT_NE(keys.front(), sortKeysBefore.front()) << "the rows moved";
+         const QAbstractItemModel* shown = table->model();
+         for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
+           const ProcessingRow& row = rows.Row(r);
+           ASSERT_EQ(row.Number, std::to_string(r - rows.FirstRow() + 1));
+           ASSERT_EQ(shown->data(shown->index(r - grid.FixedRows(), pg::colId - grid.FixedCols())).toString().toStdString(), row.Id)
+               << "row " << r;
+           ASSERT_EQ(shown->headerData(r - grid.FixedRows(), Qt::Vertical).toString().toStdString(), row.Number) << "row " << r;
+         }
+       }},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
