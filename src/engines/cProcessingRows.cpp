@@ -133,10 +133,15 @@ void cProcessingRows::ClearTitles() {
 }
 
 std::string cProcessingRows::Shown(int r, int c) const {
+  std::string scratch;
+  return std::string(ShownView(r, c, scratch));
+}
+
+std::string_view cProcessingRows::ShownView(int r, int c, std::string& scratch) const {
   if (r == kTitleRow) return Title(c);
-  if (Holds(r)) return Text(r, c);
+  if (Holds(r)) return TextViewOf(rows_[static_cast<std::size_t>(r - kFirstRow)], c, scratch);
   if (c < 0 || c >= pg::kCols) throw std::out_of_range("processing rows: no column " + std::to_string(c));
-  return r == LastRow() + 1 && c == pg::colSelected ? pg::Footer : std::string();
+  return r == LastRow() + 1 && c == pg::colSelected ? std::string_view(pg::Footer) : std::string_view();
 }
 
 void cProcessingRows::Mark(int r, bool selected) {
@@ -155,11 +160,21 @@ std::vector<int> cProcessingRows::SelectedRows() const {
 }
 
 std::string cProcessingRows::TextOf(const ProcessingRow& row, int c) {
+  std::string scratch;
+  const std::string_view text = TextViewOf(row, c, scratch);
+  return text.data() == scratch.data() ? std::move(scratch) : std::string(text);
+}
+
+std::string_view cProcessingRows::TextViewOf(const ProcessingRow& row, int c, std::string& scratch) {
   if (c == pg::colSelected) return MarkText(row.Mark);
-  if (c == pg::colRowKey) return row.Key == 0 ? std::string() : std::to_string(row.Key);
-  if (c == pg::colLink) return row.Link == 0 ? std::string() : std::to_string(row.Link);
+  if (c == pg::colRowKey || c == pg::colLink) {
+    const int v = c == pg::colRowKey ? row.Key : row.Link;
+    if (v == 0) return {};
+    scratch = std::to_string(v);
+    return scratch;
+  }
   if (c >= pg::colFirstResult && c <= pg::colLastResult) return row.ResultAt(c).Text;
-  if (std::string* field = TextField(const_cast<ProcessingRow&>(row), c)) return *field;
+  if (const std::string* field = TextField(const_cast<ProcessingRow&>(row), c)) return *field;
   throw std::out_of_range("processing rows: no column " + std::to_string(c));
 }
 

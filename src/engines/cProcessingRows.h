@@ -136,6 +136,8 @@ class cProcessingRows {
   // The same on a row value (false: the text was already there); std::out_of_range for a column
   // the processing grid does not have.
   static std::string TextOf(const ProcessingRow& row, int c);
+  // The same as a view of the row's own text, or of scratch holding it.
+  static std::string_view TextViewOf(const ProcessingRow& row, int c, std::string& scratch);
   // Whether column c of a row reads text (as TextOf gives it), without making its text.
   static bool Reads(const ProcessingRow& row, int c, std::string_view text);
   static bool PutText(ProcessingRow& row, int c, std::string_view text);
@@ -157,6 +159,9 @@ class cProcessingRows {
   // The text the grid shows in row r, column c: a title, a row's text, the footer's mark under
   // the rows; no text in any other cell.
   std::string Shown(int r, int c) const;
+  // The same without a copy: a view of the text the rows hold, or of scratch holding it (valid
+  // until the rows or scratch change).
+  std::string_view ShownView(int r, int c, std::string& scratch) const;
 
   // --- observers --------------------------------------------------------------------------------
   // Adds an observer; returns its id for Forget.

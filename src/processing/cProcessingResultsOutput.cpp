@@ -264,9 +264,10 @@ void cProcessingResultsOutput::ApplyCopyData(bool bApplyToDataSelection, bool bA
   // last one without.
   // The texts are the rows' own, as the grid shows them.
   const cProcessingRows& rows = pg::RowsOf(g);
+  std::string scratch;
   std::size_t size = text.size();
   for (int r = firstRow; r <= lastRow; ++r)
-    for (int c = firstCol; c <= lastCol; ++c) size += rows.Shown(r, c).size() + 2;
+    for (int c = firstCol; c <= lastCol; ++c) size += rows.ShownView(r, c, scratch).size() + 2;
   text.reserve(size);
   bool anyRow = false;
   for (int r = firstRow; r <= lastRow; ++r) {
@@ -278,7 +279,7 @@ void cProcessingResultsOutput::ApplyCopyData(bool bApplyToDataSelection, bool bA
       if (c == pg::colRowKey || c == pg::colSelected) continue;
       if (anyCell) text += '\t';
       anyCell = true;
-      text += rows.Shown(r, c);
+      text += rows.ShownView(r, c, scratch);
     }
   }
   Services::clipboard().Clear();
