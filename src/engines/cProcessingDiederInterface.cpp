@@ -174,12 +174,14 @@ void cProcessingDiederInterface::FormatGrid()
     g->ColWidth(pg::colComments, 4000);
     g->ColWidth(pg::colNfailure, 0);
     g->ColWidth(pg::colTfailure, 0);
-    if (g->FixedRows() >= 1) g->TextMatrix(g->FixedRows() - 1, pg::colCountingDeviation, "Counting Deviation (%)");
     if (mLink) {
         mLink->ActiveTitle("Dieder Results");
         mLink->ColumnHeaders();
     }
-    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) rows->ClearResults(pg::colCountingDeviation, pg::colCountingDeviation);
+    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) {
+        rows->Title(pg::colCountingDeviation, "Counting Deviation (%)");
+        rows->ClearResults(pg::colCountingDeviation, pg::colCountingDeviation);
+    }
     g->Redraw(true);
 }
 

@@ -138,13 +138,12 @@ void cProcessingPBTInterface::SeparationToGrid(int Index)
     cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
     if (!rows) return;
     rows->ClearResults(pg::colFirstResult, pg::colAttributedSubset);
-    const int header = g->FixedRows() - 1;
     for (int j = 1; j <= pg::kMaxDistanceSubsets; ++j) {
-        if (header >= 0) g->TextMatrix(header, pg::colSubsetDistanceBefore + j, j <= n ? "Sset " + std::to_string(j) : std::string());
+        rows->Title(pg::colSubsetDistanceBefore + j, j <= n ? "Sset " + std::to_string(j) : std::string());
         g->ColWidth(pg::colSubsetDistanceBefore + j, j <= n ? 700 : 0);
     }
     g->ColWidth(pg::colAttributedSubset, 1600);
-    if (header >= 0) g->TextMatrix(header, pg::colAttributedSubset, "Attributed Subset");
+    rows->Title(pg::colAttributedSubset, "Attributed Subset");
     const std::vector<float>& pls = Index == 1 ? mInput.PPlunge : Index == 2 ? mInput.BPlunge : mInput.TPlunge;
     const std::vector<float>& azs = Index == 1 ? mInput.PAzimuth : Index == 2 ? mInput.BAzimuth : mInput.TAzimuth;
     for (int e = 1; e <= nd; ++e) {

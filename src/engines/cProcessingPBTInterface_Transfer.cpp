@@ -58,12 +58,11 @@ void cProcessingPBTInterface::FormatGrid()
     g->ColWidth(pg::colComments, 4000);
     g->ColWidth(pg::colNfailure, 0);
     g->ColWidth(pg::colTfailure, 0);
-    if (g->FixedRows() >= 1) {
-        const int header = g->FixedRows() - 1;
-        g->TextMatrix(header, pg::colPbtDeviation, "PBT Dev.");
-        g->TextMatrix(header, pg::colPDeviation, "p axis - S1");
-        g->TextMatrix(header, pg::colBDeviation, "b axis - S2");
-        g->TextMatrix(header, pg::colTDeviation, "t axis - S3");
+    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) {
+        rows->Title(pg::colPbtDeviation, "PBT Dev.");
+        rows->Title(pg::colPDeviation, "p axis - S1");
+        rows->Title(pg::colBDeviation, "b axis - S2");
+        rows->Title(pg::colTDeviation, "t axis - S3");
     }
     if (mLink) {
         mLink->ActiveTitle("PBT Results (Angular deviations)");

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "datamodel/GridColumns.h"
+#include "engines/cProcessingRows.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
@@ -48,10 +50,11 @@ void cProcessingRosesInterface::FormatGrid() {
   if (!g) return;
   g->Redraw(false);
   namespace pg = ProcessingGridColumns;
+  cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
   struct Title { int col; const char* text; int width; };
   for (const Title& t : {Title{pg::colStrike, "Strike dir.", 900}, Title{pg::colPitch, "Pitch angle", 1000},
                          Title{pg::colRake, "Rake angle", 1100}, Title{pg::colApparentDip, "Apparent dip", 1200}}) {
-    if (g->FixedRows() >= 2) g->TextMatrix(pg::kFixedRows - 1, t.col, t.text);
+    if (rows) rows->Title(t.col, t.text);
     g->ColWidth(t.col, t.width);
   }
   for (int c = pg::colApparentDip + 1; c <= pg::colLastResult; ++c) g->ColWidth(c, 0);

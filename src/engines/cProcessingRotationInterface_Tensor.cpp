@@ -32,14 +32,14 @@ void cProcessingRotationInterface::FormatGrid() {
   forms::Grid* grid = Grid();
   if (!grid) return;
   grid->Redraw(false);
-  if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid)) rows->ClearResults(pg::colFirstResult, pg::colLastResult);
+  cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
+  if (rows) rows->ClearResults(pg::colFirstResult, pg::colLastResult);
   for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) grid->ColWidth(c, 0);
-  if (grid->FixedRows() >= 1)
-    for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) {
-      const RotatedColumn& column = kRotatedDataColumns[c - pg::colFirstResult];
-      grid->TextMatrix(grid->FixedRows() - 1, c, column.title);
-      grid->ColWidth(c, column.width);
-    }
+  for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) {
+    const RotatedColumn& column = kRotatedDataColumns[c - pg::colFirstResult];
+    if (rows) rows->Title(c, column.title);
+    grid->ColWidth(c, column.width);
+  }
   grid->ColWidth(pg::colComments, 1100);
   grid->ColWidth(pg::colNfailure, 0);
   grid->ColWidth(pg::colTfailure, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 namespace pg = ProcessingGridColumns;
 
@@ -82,7 +83,7 @@ ProcessingRow& cProcessingRows::At(int r) { return const_cast<ProcessingRow&>(Ro
 
 void cProcessingRows::Assign(std::vector<ProcessingRow> rows) {
   rows_ = std::move(rows);
-  Tell({kFirstRow, LastRow(), 0, pg::kCols - 1, true});
+  Tell({kFirstRow, LastRow(), 0, pg::kCols - 1, true, {}});
 }
 
 std::unordered_map<int, int> cProcessingRows::FirstRowOfKey() const {
@@ -92,12 +93,63 @@ std::unordered_map<int, int> cProcessingRows::FirstRowOfKey() const {
   return first;
 }
 
+void cProcessingRows::Reorder(const std::vector<int>& order) {
+  if (order.size() != rows_.size()) throw std::invalid_argument("processing rows: a new order of another count of rows");
+  std::vector<char> taken(rows_.size(), 0);
+  for (const int from : order) {
+    if (from < 0 || from >= Count() || taken[static_cast<std::size_t>(from)])
+      throw std::invalid_argument("processing rows: a new order that is no permutation of the rows");
+    taken[static_cast<std::size_t>(from)] = 1;
+  }
+  std::vector<ProcessingRow> moved;
+  moved.reserve(rows_.size());
+  for (const int from : order) moved.push_back(std::move(rows_[static_cast<std::size_t>(from)]));
+  for (std::size_t i = 0; i < moved.size(); ++i) moved[i].Number = std::to_string(i + 1);
+  rows_ = std::move(moved);
+  Tell({kFirstRow, LastRow(), 0, pg::kCols - 1, true, order});
+}
+
+const std::string& cProcessingRows::Title(int c) const {
+  if (c < 0 || c >= pg::kCols) throw std::out_of_range("processing rows: no column " + std::to_string(c));
+  return titles_[static_cast<std::size_t>(c)];
+}
+
+void cProcessingRows::Title(int c, std::string_view text) {
+  if (Title(c) == text) return;
+  titles_[static_cast<std::size_t>(c)].assign(text);
+  Tell({kTitleRow, kTitleRow, c, c, false, {}});
+}
+
+void cProcessingRows::ClearTitles() {
+  int c1 = pg::kCols, c2 = -1;
+  for (int c = 0; c < pg::kCols; ++c) {
+    std::string& title = titles_[static_cast<std::size_t>(c)];
+    if (title.empty()) continue;
+    title.clear();
+    c1 = std::min(c1, c);
+    c2 = c;
+  }
+  if (c2 >= c1) Tell({kTitleRow, kTitleRow, c1, c2, false, {}});
+}
+
+std::string cProcessingRows::Shown(int r, int c) const {
+  std::string scratch;
+  return std::string(ShownView(r, c, scratch));
+}
+
+std::string_view cProcessingRows::ShownView(int r, int c, std::string& scratch) const {
+  if (r == kTitleRow) return Title(c);
+  if (Holds(r)) return TextViewOf(rows_[static_cast<std::size_t>(r - kFirstRow)], c, scratch);
+  if (c < 0 || c >= pg::kCols) throw std::out_of_range("processing rows: no column " + std::to_string(c));
+  return r == LastRow() + 1 && c == pg::colSelected ? std::string_view(pg::Footer) : std::string_view();
+}
+
 void cProcessingRows::Mark(int r, bool selected) {
   ProcessingRow& row = At(r);
   const RowMark mark = selected ? RowMark::Selected : RowMark::Unselected;
   if (row.Mark == mark) return;
   row.Mark = mark;
-  Tell({r, r, pg::colSelected, pg::colSelected, false});
+  Tell({r, r, pg::colSelected, pg::colSelected, false, {}});
 }
 
 std::vector<int> cProcessingRows::SelectedRows() const {
@@ -108,11 +160,21 @@ std::vector<int> cProcessingRows::SelectedRows() const {
 }
 
 std::string cProcessingRows::TextOf(const ProcessingRow& row, int c) {
+  std::string scratch;
+  const std::string_view text = TextViewOf(row, c, scratch);
+  return text.data() == scratch.data() ? std::move(scratch) : std::string(text);
+}
+
+std::string_view cProcessingRows::TextViewOf(const ProcessingRow& row, int c, std::string& scratch) {
   if (c == pg::colSelected) return MarkText(row.Mark);
-  if (c == pg::colRowKey) return row.Key == 0 ? std::string() : std::to_string(row.Key);
-  if (c == pg::colLink) return row.Link == 0 ? std::string() : std::to_string(row.Link);
+  if (c == pg::colRowKey || c == pg::colLink) {
+    const int v = c == pg::colRowKey ? row.Key : row.Link;
+    if (v == 0) return {};
+    scratch = std::to_string(v);
+    return scratch;
+  }
   if (c >= pg::colFirstResult && c <= pg::colLastResult) return row.ResultAt(c).Text;
-  if (std::string* field = TextField(const_cast<ProcessingRow&>(row), c)) return *field;
+  if (const std::string* field = TextField(const_cast<ProcessingRow&>(row), c)) return *field;
   throw std::out_of_range("processing rows: no column " + std::to_string(c));
 }
 
@@ -155,7 +217,7 @@ bool cProcessingRows::PutText(ProcessingRow& row, int c, std::string_view text) 
 std::string cProcessingRows::Text(int r, int c) const { return TextOf(Row(r), c); }
 
 void cProcessingRows::Text(int r, int c, std::string_view text) {
-  if (PutText(At(r), c, text)) Tell({r, r, c, c, false});
+  if (PutText(At(r), c, text)) Tell({r, r, c, c, false, {}});
 }
 
 const ResultCell& cProcessingRows::Result(int r, int c) const {
@@ -170,7 +232,7 @@ void cProcessingRows::Result(int r, int c, ResultCell cell) {
   ResultCell& held = row.ResultAt(c);
   if (held == cell) return;
   held = std::move(cell);
-  Tell({r, r, c, c, false});
+  Tell({r, r, c, c, false, {}});
 }
 
 void cProcessingRows::ClearResults(int first, int last) {
@@ -192,7 +254,7 @@ void cProcessingRows::ClearResults(int first, int last) {
     if (r2 < r1) r1 = r;
     r2 = r;
   }
-  if (r2 >= r1) Tell({r1, r2, first, last, false});
+  if (r2 >= r1) Tell({r1, r2, first, last, false, {}});
 }
 
 int cProcessingRows::Observe(Observer observer) { return observers_.Add(std::move(observer)); }
@@ -217,6 +279,8 @@ void cProcessingRows::Tell(const RowsChange& change) {
       held_->FirstCol = std::min(held_->FirstCol, change.FirstCol);
       held_->LastCol = std::max(held_->LastCol, change.LastCol);
       held_->Structure = held_->Structure || change.Structure;
+      // Moves told with other changes are no longer moves alone: the rows are shown again.
+      held_->Moved.clear();
     }
     return;
   }

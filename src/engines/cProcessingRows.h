@@ -6,14 +6,18 @@
 // data worksheet compiled them, the selection mark the subset tree gives it, and the result
 // columns the engines write.
 //
+// The rows hold the column titles too (the grid shows them in its last fixed row).
+//
 // Observers hear every change after it happened, as the rectangle of rows and columns it
-// touched (grid numbering); a change of the rows themselves (filled, reordered) is said as such.
+// touched (grid numbering, the titles' row included); a change of the rows themselves (filled,
+// reordered) is said as such.
 // Changes made between BeginUpdate and EndUpdate are told once, as the rectangle holding them all.
 //
 //   cProcessingRows rows;
 //   const int id = rows.Observe([](const RowsChange& c) { ... });
 //   rows.Assign(std::move(filled));              // one structural change
 //   rows.Mark(2, true);                          // rows 2..2, column colSelected
+//   rows.Title(ProcessingGridColumns::colMisfit, "Alpha");  // the titles' row, that column
 //   for (const int r : rows.SelectedRows()) ...  // the rows an engine takes in
 #include "engines/ObserverList.h"
 #include <array>
@@ -77,12 +81,15 @@ struct ProcessingRow {
   }
 };
 
-// A change of the rows: rows FirstRow to LastRow, columns FirstCol to LastCol (grid numbering);
-// Structure when the rows themselves were replaced, added, removed or reordered (the rectangle
-// then spans every row and column).
+// A change of the rows: rows FirstRow to LastRow, columns FirstCol to LastCol (grid numbering;
+// the titles' row is cProcessingRows::kTitleRow); Structure when the rows themselves were
+// replaced, added, removed or reordered (the rectangle then spans every row and column). A
+// reorder alone says where each row came from: Moved[i] is the former place (from 0) of the row
+// now at place i; empty for any other change.
 struct RowsChange {
   int FirstRow = 0, LastRow = -1, FirstCol = 0, LastCol = -1;
   bool Structure = false;
+  std::vector<int> Moved;
   bool operator==(const RowsChange&) const = default;
 };
 
@@ -90,6 +97,8 @@ class cProcessingRows {
  public:
   using Observer = ObserverList<const RowsChange&>::Observer;
   static constexpr int kFirstRow = ProcessingGridColumns::kFirstDataRow;
+  // The grid row that shows the column titles.
+  static constexpr int kTitleRow = ProcessingGridColumns::kFixedRows - 1;
 
   // --- rows -------------------------------------------------------------------------------------
   int Count() const { return static_cast<int>(rows_.size()); }
@@ -105,6 +114,11 @@ class cProcessingRows {
 
   // The first row holding each row key (keys >= 1), as a sort leaves them.
   std::unordered_map<int, int> FirstRowOfKey() const;
+
+  // Puts the rows in a new order, order[i] being the place (from 0) of the row to come at place i
+  // (a permutation of the places; std::invalid_argument for any other list), and numbers them
+  // again from 1 in their new order. One structural change, told with the moves.
+  void Reorder(const std::vector<int>& order);
 
   // --- selection --------------------------------------------------------------------------------
   // Row r's mark, as the subset tree gives it.
@@ -122,6 +136,8 @@ class cProcessingRows {
   // The same on a row value (false: the text was already there); std::out_of_range for a column
   // the processing grid does not have.
   static std::string TextOf(const ProcessingRow& row, int c);
+  // The same as a view of the row's own text, or of scratch holding it.
+  static std::string_view TextViewOf(const ProcessingRow& row, int c, std::string& scratch);
   // Whether column c of a row reads text (as TextOf gives it), without making its text.
   static bool Reads(const ProcessingRow& row, int c, std::string_view text);
   static bool PutText(ProcessingRow& row, int c, std::string_view text);
@@ -131,6 +147,21 @@ class cProcessingRows {
   void Result(int r, int c, ResultCell cell);
   // Empties result columns first to last (within colFirstResult to colLastResult) of every row.
   void ClearResults(int first, int last);
+
+  // --- titles -----------------------------------------------------------------------------------
+  // The title of grid column c (every column of the processing grid; std::out_of_range for
+  // another), and its setting (a change of the titles' row in that column).
+  const std::string& Title(int c) const;
+  void Title(int c, std::string_view text);
+  // Empties every title (the grid cleared whole shows none).
+  void ClearTitles();
+
+  // The text the grid shows in row r, column c: a title, a row's text, the footer's mark under
+  // the rows; no text in any other cell.
+  std::string Shown(int r, int c) const;
+  // The same without a copy: a view of the text the rows hold, or of scratch holding it (valid
+  // until the rows or scratch change).
+  std::string_view ShownView(int r, int c, std::string& scratch) const;
 
   // --- observers --------------------------------------------------------------------------------
   // Adds an observer; returns its id for Forget.
@@ -157,6 +188,7 @@ class cProcessingRows {
   void Tell(const RowsChange& change);
 
   std::vector<ProcessingRow> rows_;
+  std::vector<std::string> titles_ = std::vector<std::string>(ProcessingGridColumns::kCols);
   ObserverList<const RowsChange&> observers_;
   int updating_ = 0;
   std::optional<RowsChange> held_;

@@ -79,13 +79,17 @@ void cProcessingRowsView::TakeEdits() {
 
 void cProcessingRowsView::Show(const RowsChange& change) {
   if (taking_) return;
+  if (change.FirstRow <= cProcessingRows::kTitleRow && change.LastRow >= cProcessingRows::kTitleRow)
+    ShowTitles(change.FirstCol, change.LastCol);
   if (change.Structure) {
+    if (!change.Moved.empty() && ShowMoves(change.Moved)) return;
     ShowAll();
     return;
   }
   const int r2 = std::min(change.LastRow, std::min(rows_.LastRow(), grid_.Rows() - 2));
   const int c1 = std::max(change.FirstCol, 0), c2 = std::min(change.LastCol, std::min(grid_.Cols(), pg::kCols) - 1);
   const int footer = rows_.LastRow() + 1;
+  if (change.LastRow < rows_.FirstRow()) return;  // the titles alone
   for (int c = c1; c <= c2; ++c) {
     // A column the grid changed since it was last seen is read back whole at the next look, so
     // that no edit of it is lost.
@@ -95,6 +99,52 @@ void cProcessingRowsView::Show(const RowsChange& change) {
     if (footer < grid_.Rows()) grid_.TextMatrix(footer, c, c == pg::colSelected ? pg::Footer : std::string());
     if (inStep) Seen(c);
   }
+}
+
+void cProcessingRowsView::ShowTitles(int c1, int c2) {
+  if (grid_.Rows() <= cProcessingRows::kTitleRow) return;
+  c1 = std::max(c1, 0);
+  c2 = std::min(c2, std::min(grid_.Cols(), pg::kCols) - 1);
+  for (int c = c1; c <= c2; ++c) {
+    const bool inStep = grid_.TextRevision(c) == seen_[static_cast<std::size_t>(c)];
+    grid_.TextMatrix(cProcessingRows::kTitleRow, c, rows_.Title(c));
+    if (inStep) Seen(c);
+  }
+}
+
+bool cProcessingRowsView::ShowMoves(const std::vector<int>& moved) {
+  // The grid's rows move as the rows did, their cells' formats with them; then the numbers of
+  // the fixed column follow the new order. A grid not in step with the rows is laid out again.
+  const int first = rows_.FirstRow(), footer = rows_.LastRow() + 1;
+  if (grid_.Rows() != footer + 1 || grid_.Cols() != pg::kCols || grid_.FixedRows() != pg::kFixedRows) return false;
+  for (int c = 0; c < pg::kCols; ++c)
+    if (grid_.TextRevision(c) != seen_[static_cast<std::size_t>(c)]) return false;
+  if (static_cast<int>(moved.size()) != footer - first) return false;
+  const bool redraw = grid_.Redraw();
+  grid_.Redraw(false);
+  const int row = grid_.Row(), col = grid_.Col(), rowSel = grid_.RowSel(), colSel = grid_.ColSel();
+  // The place each grid row goes to (the footer stays last).
+  std::vector<int> place(static_cast<std::size_t>(footer - first + 1));
+  for (std::size_t i = 0; i < moved.size(); ++i) place[static_cast<std::size_t>(moved[i])] = static_cast<int>(i);
+  place.back() = footer - first;
+  grid_.Row(first);
+  grid_.RowSel(footer);
+  grid_.Col(0);
+  grid_.ColSel(0);
+  grid_.Compare = [&](int r1, int r2, int& result) {
+    const int a = place[static_cast<std::size_t>(r1 - first)], b = place[static_cast<std::size_t>(r2 - first)];
+    result = a < b ? -1 : (a > b ? 1 : 0);
+  };
+  grid_.Sort(forms::flexSortCustom);
+  grid_.Compare.Disconnect();
+  for (int r = first; r < footer; ++r) grid_.TextMatrix(r, pg::colNumber, rows_.Text(r, pg::colNumber));
+  grid_.Row(row);
+  grid_.RowSel(rowSel);
+  grid_.Col(col);
+  grid_.ColSel(colSel);
+  grid_.Redraw(redraw);
+  SeenAll();
+  return true;
 }
 
 void cProcessingRowsView::ShowAll() {

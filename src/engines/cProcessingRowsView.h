@@ -1,7 +1,8 @@
 #pragma once
 // The processing grid as a view of the worksheet's rows (cProcessingRows). What the rows tell
 // as changed is written into the grid's cells, those cells only (a refill lays the rows out
-// again). What the user or a command writes into the grid is the rows' own: the rows take the
+// again; a reorder moves the grid's rows, their cells' formats with them). The rows' column
+// titles show in the grid's last fixed row. What the user or a command writes into the grid is the rows' own: the rows take the
 // grid's edits when they are next asked for (RowsOf), a column whose texts changed read back
 // once, the whole grid after its rows changed (a sort, rows added or removed). The grid's last
 // row is its footer, no row of the model: it shows no value (its mark "Footer" aside), and the
@@ -32,6 +33,11 @@ class cProcessingRowsView {
 
  private:
   void Show(const RowsChange& change);
+  // Writes the titles of columns c1 to c2.
+  void ShowTitles(int c1, int c2);
+  // Moves the grid's rows as the rows moved (false: the grid is not in step with the rows, and
+  // is to be laid out again).
+  bool ShowMoves(const std::vector<int>& moved);
   // Lays the grid's rows out for the model's rows and the footer, and writes every cell.
   void ShowAll();
   // Remembers the grid's texts as seen: column c, or every column and the number of rows.

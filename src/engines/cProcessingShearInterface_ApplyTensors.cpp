@@ -36,12 +36,11 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
   const int N =
       std::clamp(Subsets, 0, std::max(0, std::min(5, static_cast<int>(StressPar.size()) - 1)));
 
-  const int titleRow = grid->FixedRows() - 1;
   cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
   if (!rows) return;
   auto prepare = [&](int col, const std::string& title, int width) {
     grid->ColWidth(col, width);
-    if (titleRow >= 0) grid->TextMatrix(titleRow, col, title);
+    rows->Title(col, title);
     rows->ClearResults(col, col);
   };
   prepare(pg::colSelectedSolution, "Selection.", 850);

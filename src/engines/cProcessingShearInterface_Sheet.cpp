@@ -36,7 +36,7 @@ void cProcessingShearInterface::FormatGrid() {
   forms::Grid* grid = mState.Grid();
   if (!grid) return;
   grid->Redraw(false);
-  const int titleRow = grid->FixedRows() - 1;
+  cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
   std::string tendencyTitle = "Phi";
   if (mState.SlipTendency)
     tendencyTitle = "TsN";
@@ -58,11 +58,11 @@ void cProcessingShearInterface::FormatGrid() {
                  {pg::colNfailure, "Nfailure", 0},
                  {pg::colTfailure, "Tfailure", 0}};
   for (const auto& c : columns) {
-    if (titleRow >= 0) grid->TextMatrix(titleRow, c.col, c.title);
+    if (rows) rows->Title(c.col, c.title);
     grid->ColWidth(c.col, c.width);
   }
   grid->ColWidth(pg::colComments, 2000);
-  if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid)) rows->ClearResults(pg::colFirstResult, pg::colLastResult);
+  if (rows) rows->ClearResults(pg::colFirstResult, pg::colLastResult);
   grid->Redraw(true);
   if (mState.Link) {
     mState.Link->ActiveTitle("Optimisation Results (Resolved stress)");

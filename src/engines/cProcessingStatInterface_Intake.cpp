@@ -18,11 +18,10 @@ void cProcessingStatInterface::FormatGrid() {
   forms::Grid* g = Grid();
   if (!g) return;
   g->Redraw(false);
-  if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) rows->ClearResults(pg::colFirstResult, pg::colLastResult);
-  const int header = g->FixedRows() - 1;
-  if (header >= 0) {
-    g->TextMatrix(header, pg::colStatPlaneDistance, "    Planes");
-    g->TextMatrix(header, pg::colStatLineDistance, "    Lines");
+  if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) {
+    rows->ClearResults(pg::colFirstResult, pg::colLastResult);
+    rows->Title(pg::colStatPlaneDistance, "    Planes");
+    rows->Title(pg::colStatLineDistance, "    Lines");
   }
   g->ColWidth(pg::colStatPlaneDistance, 1000);
   g->ColWidth(pg::colStatLineDistance, 1000);

@@ -188,16 +188,16 @@ void cProcessingStatInterface::WriteAngularDistances(int index) {
   forms::Grid* g = Grid();
   if (!g) return;
   const int L = ListIndex(index);
-  const int header = g->FixedRows() - 1;
+  cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
   auto title = [&](int c, const std::string& t, int width) {
-    if (header >= 0) g->TextMatrix(header, c, t);
+    if (rows) rows->Title(c, t);
     g->ColWidth(c, width);
   };
   auto empty = [&](int from, int to) {
-    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) rows->ClearResults(from, to);
+    if (rows) rows->ClearResults(from, to);
   };
-  const std::string headerOf15 = header >= 0 ? g->TextMatrix(header, pg::colStatPlaneDistance) : "";
-  const std::string headerOf16 = header >= 0 ? g->TextMatrix(header, pg::colStatLineDistance) : "";
+  const std::string headerOf15 = rows ? rows->Title(pg::colStatPlaneDistance) : "";
+  const std::string headerOf16 = rows ? rows->Title(pg::colStatLineDistance) : "";
   g->Redraw(false);
   if (L > 0) {
     empty(pg::colFirstResult, pg::colAttributedSubset);

@@ -79,7 +79,8 @@ void AppendDatum(std::vector<ProcessingRow>& rows, const DataRowCell& d, int dat
 }
 
 void WriteCaptions(forms::Grid& grid) {
-  const bool lineaments = grid.Rows() > kFirstDataRow && grid.TextMatrix(kFirstDataRow, colType) == "12";
+  cProcessingRows& rows = RowsOf(grid);
+  const bool lineaments = rows.Count() > 0 && rows.Row(rows.FirstRow()).Type == "12";
   struct Cap {
     int col;
     const char* caption;
@@ -101,7 +102,7 @@ void WriteCaptions(forms::Grid& grid) {
     int width = c.width;
     if (c.col == colPlane && lineaments) caption = "Azimuth", width = 800;
     if (c.col == colLine && lineaments) caption = "Length", width = 1000;
-    grid.TextMatrix(1, c.col, caption);
+    rows.Title(c.col, caption);
     grid.ColWidth(c.col, width);
   }
 }

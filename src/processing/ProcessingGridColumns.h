@@ -30,7 +30,8 @@ bool IsTwoPlaneType(const std::string& dataType);
 // by their place among rows, unselected.
 void AppendDatum(std::vector<ProcessingRow>& rows, const DataRowCell& d, int dataRow);
 
-// Writes the row-1 captions and the column widths (columns 5 and 6 follow row 2's type).
+// Gives the rows their column titles (the grid shows them in row 1) and the grid its column
+// widths (columns 5 and 6 follow the first row's type).
 void WriteCaptions(forms::Grid& grid);
 
 // The footer row: the last row of the grid. Data rows run from row 2 to Rows - 2.

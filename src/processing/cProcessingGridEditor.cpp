@@ -89,6 +89,7 @@ bool cProcessingGridEditor::DataColSort(int dataCol) {
   auto& grid = views_.sheet.DataNew();
   const int k = dataCol == pg::colId ? pg::colIdSortKey : dataCol;
   if (k < 0 || k >= static_cast<int>(bColSortAscending.size())) return false;
+  cProcessingRows& rows = pg::RowsOf(grid);
   const int col = grid.Col();
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
@@ -97,64 +98,51 @@ bool cProcessingGridEditor::DataColSort(int dataCol) {
   grid.RowSel(first);
   grid.Col(k);
   grid.ColSel(k);
-  // The grid's generic order (numbers by value, other texts without regard to case), with the
-  // empty keys and then the footer after all others in both directions; equal keys keep their
-  // order. The keys are read once, so the sort costs no more than the comparisons.
+  // The rows go in the grid's generic order (numbers by value, other texts without regard to
+  // case), with the empty keys after all others in both directions (the footer stays under
+  // them); equal keys keep their order. The keys are read once, so the sort costs no more than
+  // the comparisons.
   {
     const bool ascending = bColSortAscending[static_cast<std::size_t>(k)];
     struct Key {
-      int rank = 0;  // 0 a key, 1 empty, 2 the footer
+      bool empty = false;
       bool number = false;
       double value = 0;
-      std::string text;
+      std::string text;  // a number's own text; any other text in lower case
     };
-    std::vector<Key> keys(static_cast<std::size_t>(grid.Rows()));
-    for (int r = first; r < grid.Rows(); ++r) {
-      Key& key = keys[static_cast<std::size_t>(r)];
-      const std::string& t = grid.TextMatrix(r, k);
-      if (grid.TextMatrix(r, pg::colSelected) == pg::Footer) key.rank = 2;
-      else if (t.empty()) key.rank = 1;
-      else if (mOrvaneMain::IsNumericText(t)) {
+    std::vector<Key> keys(static_cast<std::size_t>(rows.Count()));
+    for (int i = 0; i < rows.Count(); ++i) {
+      Key& key = keys[static_cast<std::size_t>(i)];
+      key.text = cProcessingRows::TextOf(rows.Rows()[static_cast<std::size_t>(i)], k);
+      if (key.text.empty()) key.empty = true;
+      else if (mOrvaneMain::IsNumericText(key.text)) {
         key.number = true;
-        key.value = mOrvaneMain::SingleFromString(t);
+        key.value = mOrvaneMain::SingleFromString(key.text);
       } else {
-        key.text = t;
         for (char& ch : key.text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
       }
     }
-    grid.Compare = [&](int r1, int r2, int& result) {
-      const Key& a = keys[static_cast<std::size_t>(r1)];
-      const Key& b = keys[static_cast<std::size_t>(r2)];
-      if (a.rank != b.rank || a.rank != 0) {
-        result = a.rank < b.rank ? -1 : (a.rank > b.rank ? 1 : 0);
-        return;
-      }
+    std::vector<int> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int i1, int i2) {
+      const Key& a = keys[static_cast<std::size_t>(i1)];
+      const Key& b = keys[static_cast<std::size_t>(i2)];
+      if (a.empty || b.empty) return !a.empty && b.empty;
       int c = 0;
       if (a.number && b.number) c = a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
-      else {
-        const std::string& ta = a.number ? grid.TextMatrix(r1, k) : a.text;
-        const std::string& tb = b.number ? grid.TextMatrix(r2, k) : b.text;
-        c = ta < tb ? -1 : (ta > tb ? 1 : 0);
-      }
-      result = ascending ? c : -c;
-    };
-    grid.Sort(forms::flexSortCustom);
-    grid.Compare.Disconnect();
+      else c = a.text < b.text ? -1 : (a.text > b.text ? 1 : 0);
+      return (ascending ? c : -c) < 0;
+    });
+    rows.Reorder(order);
   }
   bColSortAscending[static_cast<std::size_t>(k)] = !bColSortAscending[static_cast<std::size_t>(k)];
-  for (int r = first; r <= grid.Rows() - 2; ++r)
-    if (grid.TextMatrix(r, pg::colSelected) == pg::Footer) {
-      grid.RowPosition(r, grid.Rows() - 1);
-      break;
-    }
-  grid.TextMatrix(1, pg::colNumber, "N°");
-  for (int r = first; r <= grid.Rows() - 2; ++r) grid.TextMatrix(r, pg::colNumber, std::to_string(r - first + 1));
+  rows.Title(pg::colNumber, "N°");
   // The current datum stays current.
   const bool known = lngEditRow >= 0 && lngEditRow < static_cast<int>(lngRowDataNumber.size());
   const int datum = known ? lngRowDataNumber[static_cast<std::size_t>(lngEditRow)] : -1;
   if (static_cast<int>(lngRowDataNumber.size()) < grid.Rows() + 1) lngRowDataNumber.resize(static_cast<std::size_t>(grid.Rows()) + 1);
-  for (int t = first; t <= grid.Rows() - 2; ++t) {
-    const int number = std::atoi(grid.TextMatrix(t, pg::colRowKey).c_str());
+  for (int t = rows.FirstRow(); t <= rows.LastRow(); ++t) {
+    const int number = rows.Row(t).Key;
     lngRowDataNumber[static_cast<std::size_t>(t)] = number;
     if (known && number == datum) {
       grid.Row(t);

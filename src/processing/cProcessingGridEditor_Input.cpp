@@ -194,20 +194,18 @@ void cProcessingGridEditor::DataNew_RowColChange() {
   auto& grid = views_.sheet.DataNew();
   if (grid.Col() > kLastHandledCol) return;
   if (!bColHeaderZone) lngEditRow = grid.Row();
-  SetEditorTextQuietly(grid.TextMatrix(grid.Row(), pg::colTempIndex));
+  cProcessingRows& rows = pg::RowsOf(grid);
+  SetEditorTextQuietly(rows.Shown(grid.Row(), pg::colTempIndex));
   HighlightDataOnGraphs();
   SetEditMenuForGrid();
-  {
-    const int titles = grid.FixedRows() - 1;
-    if (grid.TextMatrix(grid.Row(), pg::colType) == "12") {
-      grid.TextMatrix(titles, pg::colPlane, "Azimuth");
-      grid.TextMatrix(titles, pg::colLine, "Length");
-      grid.ColWidth(pg::colLine, 1000);
-    } else {
-      grid.TextMatrix(titles, pg::colPlane, "Plane");
-      grid.TextMatrix(titles, pg::colLine, "Line");
-      grid.ColWidth(pg::colLine, 700);
-    }
+  if (rows.Shown(grid.Row(), pg::colType) == "12") {
+    rows.Title(pg::colPlane, "Azimuth");
+    rows.Title(pg::colLine, "Length");
+    grid.ColWidth(pg::colLine, 1000);
+  } else {
+    rows.Title(pg::colPlane, "Plane");
+    rows.Title(pg::colLine, "Line");
+    grid.ColWidth(pg::colLine, 700);
   }
 }
 

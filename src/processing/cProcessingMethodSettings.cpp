@@ -16,6 +16,8 @@
 #include "engines/ShearLabels.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRows.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingStatInterface.h"
 #include "geometry/cOrvaneFileName.h"
@@ -364,11 +366,9 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
 
 void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) {
   const std::string f = MisfitFunctionName(options_.OptimFct);
-  if (gridHeader) {
-    auto& grid = views_.sheet.DataNew();
-    if (grid.Rows() > 1 && grid.Cols() > ProcessingGridColumns::colFunctionValue)
-      grid.TextMatrix(1, ProcessingGridColumns::colFunctionValue, f);
-  }
+  if (gridHeader)
+    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(views_.sheet.DataNew()))
+      rows->Title(ProcessingGridColumns::colFunctionValue, f);
   auto title = [this](ShearLabel l) -> forms::Label& { return views_.shear.lblShear(LabelIndex(l)); };
   title(ShearLabel::FunctionTitle).Caption(f);
   title(ShearLabel::MohrTabFunctionTitle).Caption(f);

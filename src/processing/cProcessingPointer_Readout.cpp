@@ -10,6 +10,8 @@
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRows.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingStatInterface.h"
@@ -112,9 +114,10 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
                          stat = *CoordReadoutOf(ProcessingTab::Statistics),
                          pbt = *CoordReadoutOf(ProcessingTab::PbtAxes),
                          rotation = *CoordReadoutOf(ProcessingTab::Rotations);
-  auto& grid = views_.sheet.DataNew();
-  auto cell = [&grid](int row, int col) -> std::string {
-    return row > 0 && row < grid.Rows() && col < grid.Cols() ? grid.TextMatrix(row, col) : std::string();
+  // The texts of the datum under the pointer, as the worksheet's rows hold them.
+  const cProcessingRows* rows = cProcessingRowsView::RowsOf(views_.sheet.DataNew());
+  auto cell = [rows](int row, int col) -> std::string {
+    return rows && row > 0 && col >= 0 && col < pg::kCols ? rows->Shown(row, col) : std::string();
   };
 
   // 3. Coordinates under the cursor.

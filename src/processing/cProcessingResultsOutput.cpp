@@ -7,6 +7,7 @@
 #include "engines/MisfitFunction.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRows.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingSheetLink.h"
@@ -261,13 +262,16 @@ void cProcessingResultsOutput::ApplyCopyData(bool bApplyToDataSelection, bool bA
   lastCol = std::min(lastCol, 36);
   // One block of text: rows end with CR LF (a lone CR pastes as one line outside Windows), the
   // last one without.
+  // The texts are the rows' own, as the grid shows them.
+  const cProcessingRows& rows = pg::RowsOf(g);
+  std::string scratch;
   std::size_t size = text.size();
   for (int r = firstRow; r <= lastRow; ++r)
-    for (int c = firstCol; c <= lastCol; ++c) size += g.TextMatrix(r, c).size() + 2;
+    for (int c = firstCol; c <= lastCol; ++c) size += rows.ShownView(r, c, scratch).size() + 2;
   text.reserve(size);
   bool anyRow = false;
   for (int r = firstRow; r <= lastRow; ++r) {
-    if (bApplyToSubsetSelection && g.TextMatrix(r, pg::colSelected) == "False") continue;
+    if (bApplyToSubsetSelection && rows.Holds(r) && rows.Row(r).Mark == RowMark::Unselected) continue;
     if (anyRow) text += "\r\n";
     anyRow = true;
     bool anyCell = false;
@@ -275,7 +279,7 @@ void cProcessingResultsOutput::ApplyCopyData(bool bApplyToDataSelection, bool bA
       if (c == pg::colRowKey || c == pg::colSelected) continue;
       if (anyCell) text += '\t';
       anyCell = true;
-      text += g.TextMatrix(r, c);
+      text += rows.ShownView(r, c, scratch);
     }
   }
   Services::clipboard().Clear();

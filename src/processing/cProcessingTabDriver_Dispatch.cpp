@@ -117,6 +117,7 @@ void cProcessingTabDriver::WriteDataRows(int firstRow, int lastRow, const std::f
   cProcessingRows* model = cProcessingRowsView::RowsOf(grid);
   if (!model) throw std::logic_error("the processing grid shows no rows");
   grid.Clear();
+  model->ClearTitles();  // the titles went with the grid's texts
   // The worksheet's rows are filled; the grid shows them (every fill ends with its one footer
   // row right below the data, so no datum is ever taken for the footer).
   std::vector<ProcessingRow> rows;

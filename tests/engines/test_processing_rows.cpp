@@ -51,11 +51,11 @@ TEST(ProcessingRows, EachChangeTellsTheRowsAndColumnsItTouched) {
   rows.Text(first, pg::colRowKey, "7");
 
   const std::vector<RowsChange> expected = {
-      {first, first + 2, 0, pg::kCols - 1, true},
-      {first + 1, first + 1, pg::colSelected, pg::colSelected, false},
-      {first + 2, first + 2, pg::colWorkingIndex, pg::colWorkingIndex, false},
-      {first, first, pg::colMisfit, pg::colMisfit, false},
-      {first, first, pg::colRowKey, pg::colRowKey, false},
+      {first, first + 2, 0, pg::kCols - 1, true, {}},
+      {first + 1, first + 1, pg::colSelected, pg::colSelected, false, {}},
+      {first + 2, first + 2, pg::colWorkingIndex, pg::colWorkingIndex, false, {}},
+      {first, first, pg::colMisfit, pg::colMisfit, false, {}},
+      {first, first, pg::colRowKey, pg::colRowKey, false, {}},
   };
   EXPECT_EQ(heard.changes, expected);
   EXPECT_EQ(rows.Row(first).Key, 7);
@@ -80,7 +80,7 @@ TEST(ProcessingRows, ClearingResultsTellsOnlyTheRowsThatHeldOne) {
   rows.Result(first + 2, pg::colPitch, {"10", 10.0});
   heard.changes.clear();
   rows.ClearResults(pg::colStrike, pg::colRake);
-  EXPECT_EQ(heard.changes, (std::vector<RowsChange>{{first + 1, first + 2, pg::colStrike, pg::colRake, false}}));
+  EXPECT_EQ(heard.changes, (std::vector<RowsChange>{{first + 1, first + 2, pg::colStrike, pg::colRake, false, {}}}));
   EXPECT_EQ(rows.Result(first + 2, pg::colPitch), ResultCell{});
 }
 
@@ -98,11 +98,90 @@ TEST(ProcessingRows, AnUpdateTellsItsChangesOnceAsOneRectangle) {
     }
     EXPECT_TRUE(heard.changes.empty()) << "held until the outer update ends";
   }
-  EXPECT_EQ(heard.changes, (std::vector<RowsChange>{{first, first + 2, pg::colStrike, pg::colRake, false}}));
+  EXPECT_EQ(heard.changes, (std::vector<RowsChange>{{first, first + 2, pg::colStrike, pg::colRake, false, {}}}));
 
   rows.Forget(heard.id);
   rows.Mark(first, true);
   EXPECT_EQ(heard.changes.size(), 1u) << "a forgotten observer hears nothing";
+}
+
+TEST(ProcessingRows, AReorderMovesAndNumbersTheRowsAsOneStructuralChange) {
+  cProcessingRows rows;
+  rows.Assign(ThreeRows());
+  const int first = cProcessingRows::kFirstRow;
+  rows.Result(first, pg::colMisfit, {"12.5", 12.5});
+  Heard heard(rows);
+  rows.Reorder({2, 0, 1});
+  std::vector<std::string> ids, numbers;
+  for (const ProcessingRow& row : rows.Rows()) {
+    ids.push_back(row.Id);
+    numbers.push_back(row.Number);
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"F3", "F1", "F2"}));
+  EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3"})) << "numbered in their new order";
+  EXPECT_EQ(rows.Row(first + 1).Key, 1) << "the key travels with its row";
+  EXPECT_EQ(rows.Result(first + 1, pg::colMisfit).Value, 12.5) << "and its results";
+  EXPECT_EQ(heard.changes, (std::vector<RowsChange>{{first, first + 2, 0, pg::kCols - 1, true, {2, 0, 1}}}));
+
+  // A list that is no new order of these rows changes nothing.
+  for (const std::vector<int>& bad : {std::vector<int>{0, 1}, {0, 0, 1}, {0, 1, 3}, {-1, 0, 1}}) {
+    EXPECT_THROW(rows.Reorder(bad), std::invalid_argument);
+    EXPECT_EQ(rows.Row(first).Id, "F3");
+  }
+  EXPECT_EQ(heard.changes.size(), 1u);
+
+  // Told with other changes in one update, the moves are no longer said alone.
+  heard.changes.clear();
+  {
+    cProcessingRows::Update update(rows);
+    rows.Mark(first, true);
+    rows.Reorder({1, 0, 2});
+  }
+  ASSERT_EQ(heard.changes.size(), 1u);
+  EXPECT_TRUE(heard.changes[0].Structure);
+  EXPECT_TRUE(heard.changes[0].Moved.empty());
+}
+
+TEST(ProcessingRows, TitlesAreTheRowsOwnAndTheirRowIsTold) {
+  cProcessingRows rows;
+  rows.Assign(ThreeRows());
+  Heard heard(rows);
+  const int title = cProcessingRows::kTitleRow;
+  rows.Title(pg::colMisfit, "Alpha");
+  rows.Title(pg::colMisfit, "Alpha");  // unchanged
+  rows.Title(pg::colId, "Id");
+  EXPECT_EQ(rows.Title(pg::colMisfit), "Alpha");
+  EXPECT_THROW(rows.Title(pg::kCols), std::out_of_range);
+  rows.ClearTitles();
+  rows.ClearTitles();  // none left to clear
+  EXPECT_EQ(rows.Title(pg::colMisfit), "");
+  EXPECT_EQ(heard.changes, (std::vector<RowsChange>{{title, title, pg::colMisfit, pg::colMisfit, false, {}},
+                                                     {title, title, pg::colId, pg::colId, false, {}},
+                                                     {title, title, pg::colId, pg::colMisfit, false, {}}}));
+}
+
+// What each row of the grid shows, read from the rows: the titles, the data rows, the footer's
+// mark, and nothing above the titles or below the footer.
+TEST(ProcessingRows, ShownGivesEachCellOfTheGridFromTheRows) {
+  cProcessingRows rows;
+  rows.Assign(ThreeRows());
+  const int first = cProcessingRows::kFirstRow, footer = rows.LastRow() + 1;
+  rows.Title(pg::colId, "Id");
+  rows.Mark(first + 1, true);
+  struct Case {
+    int row, col;
+    const char* shown;
+  };
+  const Case cases[] = {{0, pg::colId, ""},
+                        {cProcessingRows::kTitleRow, pg::colId, "Id"},
+                        {first, pg::colId, "F1"},
+                        {first + 1, pg::colSelected, "True"},
+                        {first + 2, pg::colSelected, "False"},
+                        {footer, pg::colSelected, "Footer"},
+                        {footer, pg::colId, ""},
+                        {footer + 1, pg::colSelected, ""}};
+  for (const Case& c : cases) EXPECT_EQ(rows.Shown(c.row, c.col), c.shown) << c.row << "," << c.col;
+  EXPECT_THROW(rows.Shown(footer, pg::kCols), std::out_of_range);
 }
 
 TEST(ProcessingRows, SelectedRowsAreThoseMarkedTrueInOrder) {
@@ -216,7 +295,7 @@ TEST(ProcessingRowsView, EditsAndSortsOfTheGridReachTheRows) {
   ASSERT_EQ(cProcessingRowsView::RowsOf(s.grid), &s.rows);
   EXPECT_EQ(s.rows.Row(r).WorkingIndex, "3,2");
   EXPECT_EQ(s.rows.SelectedRows(), (std::vector<int>{r + 1, r + 2, r + 3}));
-  EXPECT_EQ(heard.changes, (std::vector<RowsChange>{{r, r + 3, pg::colSelected, pg::colWorkingIndex, false}}))
+  EXPECT_EQ(heard.changes, (std::vector<RowsChange>{{r, r + 3, pg::colSelected, pg::colWorkingIndex, false, {}}}))
       << "the edits told as one change";
   // A result keeps its number while the grid writes another cell of its column.
   s.rows.Result(r, pg::colMisfit, {"12.5", 12.5});
@@ -235,6 +314,31 @@ TEST(ProcessingRowsView, EditsAndSortsOfTheGridReachTheRows) {
   EXPECT_EQ(s.rows.Row(r).Id, "F3");
   EXPECT_EQ(s.rows.Row(r).Key, 4) << "the key travels with its row";
   s.ExpectGridShowsRows();
+}
+
+// A reorder of the rows moves the grid's rows, the formats of their cells with them, and the
+// footer stays under the data; the titles the rows hold show in the grid's titles row.
+TEST(ProcessingRowsView, TheGridMovesItsRowsAsTheRowsMoveAndShowsTheirTitles) {
+  Shown s;
+  s.FillFour();
+  const int r = s.FirstDataRow();
+  // F2-a's id cell coloured, as a highlight leaves it.
+  s.grid.Row(r + 1);
+  s.grid.Col(pg::colId);
+  s.grid.CellBackColor(0x00FF00);
+  s.grid.Row(r);
+  s.rows.Reorder({3, 1, 2, 0});
+  s.ExpectGridShowsRows();
+  EXPECT_EQ(s.grid.TextMatrix(r, pg::colId), "F3");
+  EXPECT_EQ(s.grid.TextMatrix(r, pg::colNumber), "1");
+  EXPECT_EQ(s.grid.TextMatrix(r + 3, pg::colId), "F1");
+  EXPECT_EQ(s.grid.Format(r + 1, pg::colId).back, 0x00FF00) << "the colour went with its row";
+  EXPECT_NE(s.grid.Format(r, pg::colId).back, 0x00FF00);
+  EXPECT_EQ(s.grid.Row(), r) << "the cursor stays where it was";
+
+  s.rows.Title(pg::colMisfit, "Alpha");
+  EXPECT_EQ(s.grid.TextMatrix(cProcessingRows::kTitleRow, pg::colMisfit), "Alpha");
+  EXPECT_EQ(s.grid.TextMatrix(s.rows.LastRow() + 1, pg::colMisfit), "") << "the footer untouched";
 }
 
 // An engine writes its result columns to the rows; the grid shows what they hold.

@@ -1,5 +1,5 @@
 // The processing grid is a view of the worksheet's rows, through the real widgets: each command
-// that writes marks or working indexes into the rows costs the grid's table at most one
+// that writes marks or working indexes into the rows, or sorts them, costs the grid's table at most one
 // structural refresh (a model reset), a move of the cursor none, and the grid then shows what
 // the rows hold.
 #include <QAbstractItemModel>
@@ -8,7 +8,10 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Journey.h"
 #include "engines/cProcessingRows.h"
@@ -53,6 +56,8 @@ TEST_F(GridRefreshJourney, EachIndexAndMarkCommandRefreshesTheGridAtMostOnce) {
   // The working index of a row as the rows hold it.
   auto index = [&](int r) { return QString::fromStdString(pg::RowsOf(grid).Row(r).WorkingIndex); };
   const QString original = index(first);
+  std::vector<std::string> sortKeysBefore;
+  for (const ProcessingRow& row : pg::RowsOf(grid).Rows()) sortKeysBefore.push_back(row.IdSortKey);
   ASSERT_FALSE(original.endsWith("9")) << original.toStdString();
   const Step steps[] = {
       {"the cursor moved", [&] { ClickCell(p, "DataNew", first + 3, pg::colId); }, 0},
@@ -95,6 +100,32 @@ TEST_F(GridRefreshJourney, EachIndexAndMarkCommandRefreshesTheGridAtMostOnce) {
        },
        1},
       {"undo the separation", [&] { ChooseMenu({"Edit", "Undo Change Indexes"}); }, 1},
+      {"sort by the Id column",
+       [&] {
+         // A double click on the Id column's title, as the table hands it to the grid.
+         const float x = static_cast<float>(grid.ColPos(pg::colId) + grid.ColWidth(pg::colId) / 2);
+         const float y = static_cast<float>(grid.RowPos(pg::kFixedRows - 1) + grid.RowHeight(pg::kFixedRows - 1) / 2);
+         grid.UserMouseDown(forms::vbLeftButton, 0, x, y);
+         grid.UserMouseUp(forms::vbLeftButton, 0, x, y);
+         grid.UserDblClick();
+       },
+       1,
+       [&] {
+         // The rows went in another order, numbered anew, and the table shows them.
+         const cProcessingRows& rows = pg::RowsOf(grid);
+         std::vector<std::string> keys;
+         for (const ProcessingRow& row : rows.Rows()) keys.push_back(row.IdSortKey);
+         EXPECT_NE(keys, sortKeysBefore) << "the rows moved";
+         EXPECT_TRUE(std::is_permutation(keys.begin(), keys.end(), sortKeysBefore.begin(), sortKeysBefore.end()));
+         const QAbstractItemModel* shown = table->model();
+         for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
+           const ProcessingRow& row = rows.Row(r);
+           ASSERT_EQ(row.Number, std::to_string(r - rows.FirstRow() + 1));
+           ASSERT_EQ(shown->data(shown->index(r - grid.FixedRows(), pg::colId - grid.FixedCols())).toString().toStdString(), row.Id)
+               << "row " << r;
+           ASSERT_EQ(shown->headerData(r - grid.FixedRows(), Qt::Vertical).toString().toStdString(), row.Number) << "row " << r;
+         }
+       }},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);

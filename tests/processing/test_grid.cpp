@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "geometry/ScopedDecimalSeparator.h"
+#include "engines/cProcessingRows.h"
 #include "graphics/ColourContrast.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/TabStrip.h"
@@ -104,6 +105,11 @@ TEST(ProcessingGrid, SortingKeepsEmptyKeysAndTheFooterLastAndTheCurrentDatum) {
   std::vector<std::string> ids;
   for (int r = 2; r <= 5; ++r) ids.push_back(g.TextMatrix(r, pg::colId));
   EXPECT_EQ(ids, (std::vector<std::string>{"D", "B", "A", "C"}));
+  ids.clear();
+  for (const ProcessingRow& row : pg::RowsOf(g).Rows()) ids.push_back(row.Id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"D", "B", "A", "C"})) << "the rows went in that order, the grid shows them";
+  EXPECT_EQ(pg::RowsOf(g).Row(2).Number, "1");
+  EXPECT_EQ(g.TextMatrix(1, pg::colNumber), "N°");
   EXPECT_EQ(g.TextMatrix(6, pg::colSelected), pg::Footer);
   EXPECT_EQ(g.TextMatrix(2, pg::colNumber), "1");
   EXPECT_EQ(g.TextMatrix(5, pg::colNumber), "4");

@@ -13,6 +13,8 @@
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/cProcessingRows.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingShearInterface.h"
@@ -242,25 +244,30 @@ TEST_F(ResultsPartLinks, TheResultsLineGathersSiteSolutionSubsetsAndCounts) {
 // Data > Copy Data without a selection copies every row under the column words, leaving out the
 // rows of unticked subsets while those are hidden; the worksheet's dialogs come back in front.
 TEST_F(ResultsPartLinks, CopyDataLeavesOutHiddenSubsetsRows) {
+  // The worksheet's rows, shown by its grid: a title, three data and the footer.
   forms::Grid& g = views.sheet.DataNew();
-  g.Cols(pg::colComments + 1);
-  g.Rows(4);
+  pg::ApplyLayout(g);
+  cProcessingRows model;
+  cProcessingRowsView view(model, g);
   const char* ids[] = {"F1", "F2", "F3"};
-  const char* selected[] = {"True", "False", "True"};
-  for (int r = 1; r <= 3; ++r) {
-    g.TextMatrix(r, pg::colId, ids[r - 1]);
-    g.TextMatrix(r, pg::colSelected, selected[r - 1]);
+  const RowMark marks[] = {RowMark::Selected, RowMark::Unselected, RowMark::Selected};
+  std::vector<ProcessingRow> filled(3);
+  for (std::size_t i = 0; i < filled.size(); ++i) {
+    filled[i].Id = ids[i];
+    filled[i].Mark = marks[i];
   }
-  g.Row(1);
+  model.Assign(std::move(filled));
+  model.Title(pg::colId, "Id");
+  g.Row(pg::kFirstDataRow);
   g.Col(pg::colId);
-  g.RowSel(1);
+  g.RowSel(pg::kFirstDataRow);
   g.ColSel(pg::colId);
 
   struct Case {
     bool showNonSelected;
     std::vector<std::string> ids;
   };
-  const Case cases[] = {{false, {"F1", "F3"}}, {true, {"F1", "F2", "F3"}}};
+  const Case cases[] = {{false, {"Id", "F1", "F3", ""}}, {true, {"Id", "F1", "F2", "F3", ""}}};
   for (const Case& c : cases) {
     ws.log.clear();
     views.sheet.mnuViewShowNonSelectedSubsets().Checked(c.showNonSelected);

@@ -315,6 +315,26 @@ TEST_F(ResultsWindow, CopyDataTakesTheSelectionOrEverything) {
   const std::vector<std::string> rows = Split(all, "\r\n");
   for (std::size_t r = 1; r < rows.size(); ++r) EXPECT_EQ(Split(rows[r], "\t").size(), 23u) << r;
   EXPECT_EQ(rows.back().rfind(g.TextMatrix(g.Rows() - 1, 0), 0), 0u);  // the footer is copied
+  {
+    // Byte for byte what the grid shows: its titles, the data rows (those of hidden subsets left
+    // out) and the footer.
+    const bool hidden = !Menu("mnuViewShowNonSelectedSubsets").Checked();
+    std::string shown = "Data Id\t\tCompiled fault-slip data\t\t\t\t\t\t\t\tSubsets\t\t\tResults\r\n";
+    bool anyRow = false;
+    for (int r = 1; r < g.Rows(); ++r) {
+      if (hidden && g.TextMatrix(r, pg::colSelected) == "False") continue;
+      if (anyRow) shown += "\r\n";
+      anyRow = true;
+      bool anyCell = false;
+      for (int c = 0; c <= pg::colComments; ++c) {
+        if (c == pg::colRowKey || c == pg::colSelected) continue;
+        if (anyCell) shown += '\t';
+        anyCell = true;
+        shown += g.TextMatrix(r, c);
+      }
+    }
+    EXPECT_EQ(all, shown);
+  }
 
   // A block dragged either way, starting in the hidden columns, ending past column 36.
   g.Row(3);
