@@ -39,13 +39,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
     g->Redraw(false);
     const int keepCol = g->Col(), keepRow = g->Row();
     // The CD columns lose their bold marks (noted, for a run that is cancelled).
-    mBoldCells.clear();
-    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-        for (int c = pg::colFirstResult; c <= pg::colFirstResult + 4 && c < g->Cols(); ++c) {
-            if (!g->Format(r, c).bold) continue;
-            mBoldCells.emplace_back(r, c);
-            SetCellBold(r, c, false);
-        }
+    mBoldCells = mEngineCommon::TakeOffBold(g, pg::colFirstResult, pg::colFirstResult + 4);
 
     const int initialCount = mLink ? mLink->CountInitialData(false) : 0;
 

@@ -85,12 +85,7 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
     // Preparation: the result columns lose their bold marks (kept for a cancelled run).
     g->Redraw(false);
     const int keepCol = g->Col(), keepRow = g->Row();
-    mBoldCells.clear();
-    for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-        for (int c = pg::colFirstResult; c <= pg::colFirstResult + 4 && c < g->Cols(); ++c) {
-            if (g->Format(r, c).bold) mBoldCells.emplace_back(r, c);
-            SetCellBold(r, c, false);
-        }
+    mBoldCells = mEngineCommon::TakeOffBold(g, pg::colFirstResult, pg::colFirstResult + 4);
 
     const int initialCount = mLink ? mLink->CountInitialData(false) : 0;
     // Data the grid still holds as they were read are not read again.

@@ -32,8 +32,7 @@ void cProcessingRosesInterface::TransferData(bool bProcess) {
   if (!g) return;
   g->Redraw(false);
   const int row = g->Row(), col = g->Col();
-  for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-    for (int c = pg::colStrike; c <= pg::colApparentDip + 1; ++c) mEngineCommon::SetCellBold(g, r, c, false);
+  mEngineCommon::TakeOffBold(g, pg::colStrike, pg::colApparentDip + 1);
 
   RoseIntakeOptions options;
   options.WeightingMode = mMethodOptions.WeightingMode;

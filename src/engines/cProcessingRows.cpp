@@ -204,7 +204,8 @@ bool cProcessingRows::PutText(ProcessingRow& row, int c, std::string_view text) 
     ResultCell& cell = row.ResultAt(c);
     // The same text keeps the number it shows.
     if (cell.Text == text) return false;
-    cell = ResultCell{std::string(text), std::nullopt};
+    cell.Text.assign(text);
+    cell.Value.reset();
   } else if (std::string* field = TextField(row, c)) {
     if (*field == text) return false;
     field->assign(text);
@@ -228,11 +229,29 @@ const ResultCell& cProcessingRows::Result(int r, int c) const {
 void cProcessingRows::Result(int r, int c, ResultCell cell) {
   CheckResultColumn(c);
   ProcessingRow& row = At(r);
-  if (row.Results.empty() && cell == ResultCell{}) return;
+  if (row.Results.empty() && cell.Text.empty() && !cell.Value) return;
   ResultCell& held = row.ResultAt(c);
+  cell.Look = held.Look;  // a new value keeps the look
   if (held == cell) return;
   held = std::move(cell);
   Tell({r, r, c, c, false, {}});
+}
+
+void cProcessingRows::Look(int r, int c, CellLook look) {
+  CheckResultColumn(c);
+  ProcessingRow& row = At(r);
+  if (row.Results.empty() && look == CellLook{}) return;
+  CellLook& held = row.ResultAt(c).Look;
+  if (held == look) return;
+  held = look;
+  Tell({r, r, c, c, false});
+}
+
+void cProcessingRows::Bold(int r, int c, bool bold) {
+  CheckResultColumn(c);
+  CellLook look = Row(r).ResultAt(c).Look;
+  look.Bold = bold;
+  Look(r, c, look);
 }
 
 void cProcessingRows::ClearResults(int first, int last) {
@@ -246,7 +265,8 @@ void cProcessingRows::ClearResults(int first, int last) {
     for (int c = first; c <= last; ++c) {
       ResultCell& cell = rows_[i].ResultAt(c);
       if (cell.Text.empty() && !cell.Value) continue;
-      cell = ResultCell{};
+      cell.Text.clear();
+      cell.Value.reset();
       changed = true;
     }
     if (!changed) continue;

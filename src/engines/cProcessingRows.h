@@ -21,19 +21,33 @@
 //   for (const int r : rows.SelectedRows()) ...  // the rows an engine takes in
 #include "engines/ObserverList.h"
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "datamodel/GridColumns.h"
 
-// One cell of an engine's result columns: the text shown, and the number it shows when it is one.
+// How a result cell shows: its text colour (0: the grid's own) and whether it is bold.
+struct CellLook {
+  std::uint32_t Fore = 0;
+  bool Bold = false;
+  bool operator==(const CellLook&) const = default;
+};
+
+// One cell of an engine's result columns: the text shown, the number it shows when it is one,
+// and how it shows.
 struct ResultCell {
+  ResultCell() = default;
+  ResultCell(std::string text, std::optional<double> value = std::nullopt)
+      : Text(std::move(text)), Value(value) {}
   std::string Text;
   std::optional<double> Value;
+  CellLook Look;
   bool operator==(const ResultCell&) const = default;
 };
 
@@ -142,9 +156,13 @@ class cProcessingRows {
   static bool Reads(const ProcessingRow& row, int c, std::string_view text);
   static bool PutText(ProcessingRow& row, int c, std::string_view text);
 
-  // Result column c (colFirstResult to colLastResult) of row r.
+  // Result column c (colFirstResult to colLastResult) of row r; a cell given keeps the look held.
   const ResultCell& Result(int r, int c) const;
   void Result(int r, int c, ResultCell cell);
+  // How result column c of row r shows, and its weight alone. A new text or a cleared column
+  // keeps the look: an engine sets it, or takes it off, itself.
+  void Look(int r, int c, CellLook look);
+  void Bold(int r, int c, bool bold);
   // Empties result columns first to last (within colFirstResult to colLastResult) of every row.
   void ClearResults(int first, int last);
 

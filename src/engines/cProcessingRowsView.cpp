@@ -20,7 +20,7 @@ std::map<const forms::Grid*, cProcessingRowsView*>& Views() {
 }  // namespace
 
 cProcessingRowsView::cProcessingRowsView(cProcessingRows& rows, forms::Grid& grid)
-    : rows_(rows), grid_(grid), seen_(pg::kCols, 0) {
+    : rows_(rows), grid_(grid), seen_(pg::kCols, 0), seenFormat_(pg::kCols, 0) {
   observer_ = rows_.Observe([this](const RowsChange& change) { Show(change); });
   Views()[&grid_] = this;
   TakeEdits();
@@ -40,7 +40,22 @@ cProcessingRows* cProcessingRowsView::RowsOf(const forms::Grid& grid) {
 }
 
 void cProcessingRowsView::Seen(int c) {
-  if (c >= 0 && c < std::min(grid_.Cols(), pg::kCols)) seen_[static_cast<std::size_t>(c)] = grid_.TextRevision(c);
+  if (c < 0 || c >= std::min(grid_.Cols(), pg::kCols)) return;
+  seen_[static_cast<std::size_t>(c)] = grid_.TextRevision(c);
+  seenFormat_[static_cast<std::size_t>(c)] = grid_.FormatRevision(c);
+}
+
+bool cProcessingRowsView::InStep(int c) const {
+  if (grid_.TextRevision(c) != seen_[static_cast<std::size_t>(c)]) return false;
+  // Of the formats only the result cells' looks are the rows' own.
+  return c < pg::colFirstResult || c > pg::colLastResult ||
+         grid_.FormatRevision(c) == seenFormat_[static_cast<std::size_t>(c)];
+}
+
+void cProcessingRowsView::TakeLook(ProcessingRow& row, int r, int c) const {
+  const forms::CellFormat& f = grid_.Format(r, c);
+  const CellLook look{f.fore, f.bold};
+  if (row.ResultAt(c).Look != look && (!row.Results.empty() || look != CellLook{})) row.ResultAt(c).Look = look;
 }
 
 void cProcessingRowsView::SeenAll() {
@@ -55,24 +70,36 @@ void cProcessingRowsView::TakeEdits() {
   if (grid_.Rows() != seenRows_ || rows_.Count() != std::max(0, last - pg::kFirstDataRow + 1)) {
     // The grid's rows changed: every row is read again.
     std::vector<ProcessingRow> rows(static_cast<std::size_t>(std::max(0, last - pg::kFirstDataRow + 1)));
-    for (int r = pg::kFirstDataRow; r <= last; ++r)
+    for (int r = pg::kFirstDataRow; r <= last; ++r) {
+      ProcessingRow& row = rows[static_cast<std::size_t>(r - pg::kFirstDataRow)];
       for (int c = 0; c < cols; ++c) {
         const std::string_view text = grid_.TextView(r, c);
-        if (!text.empty()) cProcessingRows::PutText(rows[static_cast<std::size_t>(r - pg::kFirstDataRow)], c, text);
+        if (!text.empty()) cProcessingRows::PutText(row, c, text);
       }
+      // The result cells' looks, as the grid holds them.
+      for (int c = pg::colFirstResult; c <= std::min(pg::colLastResult, cols - 1); ++c) TakeLook(row, r, c);
+    }
     rows_.Assign(std::move(rows));
     SeenAll();
     return;
   }
   cProcessingRows::Update update(rows_);  // the edits are told as one change
   for (int c = 0; c < cols; ++c) {
-    if (grid_.TextRevision(c) == seen_[static_cast<std::size_t>(c)]) continue;
+    if (InStep(c)) continue;
     // Only the cells that differ are taken (a caption written above the rows changes none).
     for (int r = rows_.FirstRow(); r <= rows_.LastRow(); ++r) {
       const std::string_view text = grid_.TextView(r, c);
       if (!cProcessingRows::Reads(rows_.Rows()[static_cast<std::size_t>(r - rows_.FirstRow())], c, text))
         rows_.Text(r, c, text);
     }
+    // A result column's looks, when the grid's formats of it changed (a sort moves them).
+    if (c >= pg::colFirstResult && c <= pg::colLastResult &&
+        grid_.FormatRevision(c) != seenFormat_[static_cast<std::size_t>(c)])
+      for (int r = rows_.FirstRow(); r <= rows_.LastRow(); ++r) {
+        const forms::CellFormat& f = grid_.Format(r, c);
+        const CellLook look{f.fore, f.bold};
+        if (rows_.Result(r, c).Look != look) rows_.Look(r, c, look);
+      }
     Seen(c);
   }
 }
@@ -93,8 +120,12 @@ void cProcessingRowsView::Show(const RowsChange& change) {
   for (int c = c1; c <= c2; ++c) {
     // A column the grid changed since it was last seen is read back whole at the next look, so
     // that no edit of it is lost.
-    const bool inStep = grid_.TextRevision(c) == seen_[static_cast<std::size_t>(c)];
-    for (int r = std::max(change.FirstRow, rows_.FirstRow()); r <= r2; ++r) grid_.TextMatrix(r, c, rows_.Text(r, c));
+    const bool inStep = InStep(c);
+    const bool result = c >= pg::colFirstResult && c <= pg::colLastResult;
+    for (int r = std::max(change.FirstRow, rows_.FirstRow()); r <= r2; ++r) {
+      grid_.TextMatrix(r, c, rows_.Text(r, c));
+      if (result) ShowLook(r, c);
+    }
     // The footer shows no value: what was written there by hand in the changed columns goes.
     if (footer < grid_.Rows()) grid_.TextMatrix(footer, c, c == pg::colSelected ? pg::Footer : std::string());
     if (inStep) Seen(c);
@@ -165,8 +196,14 @@ void cProcessingRowsView::ShowAll() {
     for (int c = 0; c < pg::kCols; ++c) {
       const std::string text = rows_.Text(r, c);
       if (!text.empty()) grid_.TextMatrix(r, c, text);
+      if (c >= pg::colFirstResult && c <= pg::colLastResult) ShowLook(r, c);
     }
   grid_.TextMatrix(footer, pg::colSelected, pg::Footer);
   grid_.Redraw(redraw);
   SeenAll();
+}
+
+void cProcessingRowsView::ShowLook(int r, int c) {
+  const CellLook& look = rows_.Result(r, c).Look;
+  grid_.CellLook(r, c, static_cast<forms::Color>(look.Fore), look.Bold);
 }

@@ -40,15 +40,21 @@ class cProcessingRowsView {
   bool ShowMoves(const std::vector<int>& moved);
   // Lays the grid's rows out for the model's rows and the footer, and writes every cell.
   void ShowAll();
+  // Gives result cell (r, c) of the grid the look the rows hold for it.
+  void ShowLook(int r, int c);
   // Remembers the grid's texts as seen: column c, or every column and the number of rows.
   void Seen(int c);
   void SeenAll();
+  // Whether the grid's texts of column c, and a result column's formats, are as last seen.
+  bool InStep(int c) const;
+  // Takes the look of result cell (r, c) from the grid into a row being read.
+  void TakeLook(ProcessingRow& row, int r, int c) const;
 
   cProcessingRows& rows_;
   forms::Grid& grid_;
   int observer_ = 0;
   bool taking_ = false;  // the rows take the grid's edits: their reports are no news to the grid
-  // The grid's text revision of each column and its number of rows when last in step.
-  std::vector<unsigned long long> seen_;
+  // The grid's text and format revisions of each column and its number of rows when last in step.
+  std::vector<unsigned long long> seen_, seenFormat_;
   int seenRows_ = -1;
 };

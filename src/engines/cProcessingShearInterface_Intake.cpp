@@ -246,19 +246,10 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
   grid->Redraw(false);
   const int rememberedRow = grid->Row(), rememberedCol = grid->Col();
 
-  [&] {
-    const int first = grid->FixedRows(), last = grid->Rows() - 1;
-    if (first > last) return;
-    const int fill = grid->FillStyle();
-    grid->Row(first);
-    grid->Col(pg::colResolvedShear);
-    grid->RowSel(last);
-    grid->ColSel(pg::colMohrDistance);
-    grid->FillStyle(forms::flexFillRepeat);
-    grid->CellFontBold(false);
-    grid->FillStyle(fill);
-    grid->Row(rememberedRow);
-  }();
+  // The resolved stress columns lose their bold marks.
+  if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid))
+    for (int r = rows->FirstRow(); r <= rows->LastRow(); ++r)
+      for (int c = pg::colResolvedShear; c <= pg::colMohrDistance; ++c) rows->Bold(r, c, false);
 
   const StepProgress progress = TabReadPart(0.0, 0.15);
   EveryHundredth going(progress, grid->Rows());

@@ -72,7 +72,6 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result, co
   FormatGrid();
   forms::Grid* grid = mState.Grid();
   if (!grid) return;
-  const int rememberedCol = grid->Col(), rememberedRow = grid->Row();
   grid->Redraw(false);
   mState.SumTypeMatch = 0.0f;
 
@@ -98,11 +97,6 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result, co
     const bool used = d.Used;
     const std::string& code = mState.SenseCode[k];
 
-    grid->Row(r);
-    grid->Col(pg::colMisfit);
-    grid->CellForeColor(0);
-    grid->CellFontBold(false);
-
     if (mState.DatumType[k] == 8 || !used)
       put(r, pg::colResolvedShear, "");
     else
@@ -110,54 +104,42 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result, co
           mState.oFunctions.OUTDATA(0, 0, d.ResolvedShearPlunge, d.ResolvedShearAzimuth, 11, 2, 0));
     put(r, pg::colModelledSense, used ? d.ModelledSense : "");
 
-    if (!cShearSearch::ShowsMisfit(rows->Row(r).Type == "4" ? 4 : 0, code)) {
-      put(r, pg::colMisfit, "");
-    } else if (used) {
-      put(r, pg::colMisfit, Number(d.Alpha, 1), d.Alpha);
-      grid->CellFontBold(d.Alpha > 30.0f);
-    } else {
-      put(r, pg::colMisfit, "");
-    }
+    // A misfit over 30 degrees shows bold.
+    const bool misfit = used && cShearSearch::ShowsMisfit(rows->Row(r).Type == "4" ? 4 : 0, code);
+    put(r, pg::colMisfit, misfit ? Number(d.Alpha, 1) : std::string(),
+        misfit ? std::optional<double>(d.Alpha) : std::nullopt);
+    rows->Look(r, pg::colMisfit, {0, misfit && d.Alpha > 30.0f});
 
-    grid->Col(pg::colTendency);
+    // The tendency in its colour; the friction angle bold below the initial friction angle.
     if (used) {
-      if (mState.SlipTendency) {
-        grid->CellFontBold(false);
-        grid->CellForeColor(
-            static_cast<forms::Color>(mState.oFunctions.SlipTendencyColor(d.SlipTendency)));
-        put(r, pg::colTendency, Number(d.SlipTendency, 2), d.SlipTendency);
-      } else if (mState.DilationTendency) {
-        grid->CellFontBold(false);
-        grid->CellForeColor(
-            static_cast<forms::Color>(mState.oFunctions.SlipTendencyColor(d.DilationTendency)));
-        put(r, pg::colTendency, Number(d.DilationTendency, 2), d.DilationTendency);
+      if (mState.SlipTendency || mState.DilationTendency) {
+        const float t = mState.SlipTendency ? d.SlipTendency : d.DilationTendency;
+        put(r, pg::colTendency, Number(t, 2), t);
+        rows->Look(r, pg::colTendency, {static_cast<std::uint32_t>(mState.oFunctions.SlipTendencyColor(t)), false});
       } else {
-        grid->CellForeColor(0);
         put(r, pg::colTendency, Number(d.Phi, 2), d.Phi);
-        grid->CellFontBold(d.Phi < mState.ShearIFA);
+        rows->Look(r, pg::colTendency, {0, d.Phi < mState.ShearIFA});
       }
     } else {
       put(r, pg::colTendency, "");
-      grid->CellFontBold(false);
+      rows->Bold(r, pg::colTendency, false);
     }
 
-    grid->Col(pg::colMohrDistance);
     if (used) {
       put(r, pg::colMohrDistance, Number(d.MohrDistance, 1), d.MohrDistance);
     } else {
       put(r, pg::colMohrDistance, "");
-      grid->CellFontBold(false);
+      rows->Bold(r, pg::colMohrDistance, false);
     }
 
     if (used) {
       put(r, pg::colNmag, Number(d.Nmag, 1), d.Nmag);
       put(r, pg::colTmag, Number(d.Tmag, 1), d.Tmag);
       put(r, pg::colFunctionValue, mOrvaneMain::SingleToLocaleString(d.FunctionValue), d.FunctionValue);
-      grid->Col(pg::colFractureType);
       put(r, pg::colFractureType, ShearFractureText(d.FractureType));
-      grid->CellFontBold(true);
+      // The fracture type bold, in the colour of its match with the datum's type.
       const int match = cShearSearch::DataTypeMatch(code, mState.ActivationCode[k], d.FractureType);
-      grid->CellForeColor(kMatchColour[match]);
+      rows->Look(r, pg::colFractureType, {static_cast<std::uint32_t>(kMatchColour[match]), true});
       mState.SumTypeMatch += d.Weight * static_cast<float>(match);
     } else {
       for (int c : {pg::colNmag, pg::colTmag, pg::colFunctionValue, pg::colFractureType})
@@ -166,8 +148,6 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result, co
     put(r, pg::colNfailure, Number(d.FailureNmag, 1));
     put(r, pg::colTfailure, Number(d.FailureTmag, 1));
   }
-  grid->Col(rememberedCol);
-  grid->Row(rememberedRow);
 }
 
 void cProcessingShearInterface::ClearResultLabels() {

@@ -22,10 +22,8 @@ int RowKey(const cProcessingRows& rows, int r) {
   return rows.Holds(r) && rows.Row(r).Key >= 1 ? rows.Row(r).Key : -1;
 }
 
-void SetBold(forms::Grid& grid, int r, int c, bool bold) {
-  grid.Row(r);
-  grid.Col(c);
-  grid.CellFontBold(bold);
+void SetBold(cProcessingRows& rows, int r, int c, bool bold) {
+  if (rows.Holds(r)) rows.Bold(r, c, bold);
 }
 
 }  // namespace
@@ -89,7 +87,6 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
   cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
   if (!rows) return;
   grid->Redraw(false);
-  const int rememberedCol = grid->Col(), rememberedRow = grid->Row();
   const float threshold = mState.mSeparationThreshold;
   // The datum of each grid row, taken once (rows without one compare as 0, as their empty cells).
   std::vector<ShearDatumResult*> atRow(static_cast<size_t>(std::max(0, grid->Rows())), nullptr);
@@ -103,14 +100,14 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
       ShearDatumResult* datum = atRow[static_cast<size_t>(r)];
       const float value = SeparationValueOf(datum, mState.ShearHistoFunction);
       if (value <= threshold) {
-        SetBold(*grid, r, pg::colMisfit, false);
-        SetBold(*grid, r, pg::colFunctionValue, false);
+        SetBold(*rows, r, pg::colMisfit, false);
+        SetBold(*rows, r, pg::colFunctionValue, false);
         return;
       }
       if (!bSeparate) {
         ++count;
-        SetBold(*grid, r, pg::colMisfit, true);
-        SetBold(*grid, r, pg::colFunctionValue, true);
+        SetBold(*rows, r, pg::colMisfit, true);
+        SetBold(*rows, r, pg::colFunctionValue, true);
         return;
       }
       const int key = RowKey(*rows, r);
@@ -134,8 +131,8 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
           rows->Text(r, pg::colWorkingIndex, moved);
         }
       }
-      SetBold(*grid, r, pg::colMisfit, false);
-      SetBold(*grid, r, pg::colFunctionValue, false);
+      SetBold(*rows, r, pg::colMisfit, false);
+      SetBold(*rows, r, pg::colFunctionValue, false);
       if (rows->Holds(r)) {
         rows->Result(r, pg::colMisfit, {});
         rows->Result(r, pg::colFunctionValue, {});
@@ -143,8 +140,6 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
       if (datum) datum->Separated = true;
     }();
   }
-  grid->Col(rememberedCol);
-  grid->Row(rememberedRow);
   grid->Redraw(true);
 
   if (!bSeparate) {

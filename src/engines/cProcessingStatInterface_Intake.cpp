@@ -44,12 +44,7 @@ void cProcessingStatInterface::TransferData() {
   g->Redraw(false);
   const int row = g->Row(), col = g->Col();
   // The result columns lose their bold marks (a cancelled run puts them back).
-  mBoldCells.clear();
-  for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-    for (int c = pg::colFirstResult; c <= 19; ++c) {
-      if (c < g->Cols() && g->Format(r, c).bold) mBoldCells.emplace_back(r, c);
-      mEngineCommon::SetCellBold(g, r, c, false);
-    }
+  mBoldCells = mEngineCommon::TakeOffBold(g, pg::colFirstResult, pg::colFirstResult + 4);
 
   StatIntakeOptions options;
   options.WeightingMode = intWeightingMode;

@@ -1,6 +1,7 @@
 #include "engines/mEngineCommon.h"
 #include "engines/mEngineControls.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "datamodel/GridColumns.h"
@@ -54,18 +55,27 @@ bool GridOrientation(std::string_view text, float& first, float& second, int* fa
 
 void SetCellBold(forms::Grid* g, int row, int col, bool bold)
 {
-    if (!g || row < 0 || row >= g->Rows() || col < 0 || col >= g->Cols()) return;
-    if (g->Format(row, col).bold == bold) return;
-    // A move made to format a cell is no user move: the grid's cell events stay quiet.
-    const bool events = g->RaiseCellEventsFromCode();
-    const int fill = g->FillStyle();
-    g->RaiseCellEventsFromCode(false);
-    g->FillStyle(forms::flexFillSingle);
-    g->Row(row);
-    g->Col(col);
-    g->CellFontBold(bold);
-    g->FillStyle(fill);
-    g->RaiseCellEventsFromCode(events);
+    cProcessingRows* rows = g ? cProcessingRowsView::RowsOf(*g) : nullptr;
+    if (!rows || !rows->Holds(row) || col < ProcessingGridColumns::colFirstResult ||
+        col > ProcessingGridColumns::colLastResult)
+        return;
+    rows->Bold(row, col, bold);
+}
+
+std::vector<std::pair<int, int>> TakeOffBold(forms::Grid* g, int first, int last)
+{
+    std::vector<std::pair<int, int>> bold;
+    cProcessingRows* rows = g ? cProcessingRowsView::RowsOf(*g) : nullptr;
+    if (!rows) return bold;
+    first = std::max(first, ProcessingGridColumns::colFirstResult);
+    last = std::min(last, ProcessingGridColumns::colLastResult);
+    for (int r = rows->FirstRow(); r <= rows->LastRow(); ++r)
+        for (int c = first; c <= last; ++c) {
+            if (!rows->Result(r, c).Look.Bold) continue;
+            bold.emplace_back(r, c);
+            rows->Bold(r, c, false);
+        }
+    return bold;
 }
 
 void RestoreCell(forms::Grid* g, int row, int col)

@@ -3,6 +3,7 @@
 // cell of the grid and giving the grid back its cell without raising its cell events, the quality
 // colours of the result labels, the weights of the data, and the subsets of a separation step.
 #include <array>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,8 +72,11 @@ struct ReadSettings {
   bool operator==(const ReadSettings&) const = default;
 };
 
-// Bold or not, without moving the grid's cell for the user: nothing outside the grid.
+// A result cell of the rows the grid shows bold or not (the grid shows it; its current cell
+// stays); nothing for a cell that is no result cell of a row.
 void SetCellBold(forms::Grid* g, int row, int col, bool bold);
+// Takes the bold marks off result columns first to last of every row; the cells that had one.
+std::vector<std::pair<int, int>> TakeOffBold(forms::Grid* g, int first, int last);
 // The grid's current cell, quietly; an index outside the grid is left as it is.
 void RestoreCell(forms::Grid* g, int row, int col);
 

@@ -341,6 +341,45 @@ TEST(ProcessingRowsView, TheGridMovesItsRowsAsTheRowsMoveAndShowsTheirTitles) {
   EXPECT_EQ(s.grid.TextMatrix(s.rows.LastRow() + 1, pg::colMisfit), "") << "the footer untouched";
 }
 
+// How a result cell shows is the rows' too: the grid shows its colour and weight, a new value or
+// a cleared column keeps it, and a sort of the grid carries it with its row.
+TEST(ProcessingRowsView, TheGridShowsEachResultCellsLookAndASortCarriesIt) {
+  Shown s;
+  s.FillFour();
+  const int r = s.FirstDataRow();
+  s.grid.Row(s.LastDataRow());
+  s.grid.Col(pg::colId);
+  s.rows.Result(r, pg::colFractureType, {"Slip"});
+  s.rows.Look(r, pg::colFractureType, {0x8000, true});
+  s.rows.Bold(r + 1, pg::colMisfit, true);
+  EXPECT_EQ(s.grid.Format(r, pg::colFractureType).fore, 0x8000u);
+  EXPECT_TRUE(s.grid.Format(r, pg::colFractureType).bold);
+  EXPECT_TRUE(s.grid.Format(r + 1, pg::colMisfit).bold);
+  EXPECT_FALSE(s.grid.Format(r + 1, pg::colTendency).bold) << "only the cell given a look";
+  EXPECT_EQ(s.grid.Row(), s.LastDataRow()) << "the grid's current cell stays";
+  EXPECT_EQ(s.grid.Col(), pg::colId);
+
+  s.rows.Result(r, pg::colFractureType, {"Shear"});
+  s.rows.ClearResults(pg::colMisfit, pg::colMisfit);
+  EXPECT_EQ(s.rows.Result(r, pg::colFractureType).Look, (CellLook{0x8000, true})) << "a new value keeps the look";
+  EXPECT_TRUE(s.rows.Result(r + 1, pg::colMisfit).Look.Bold) << "a cleared column keeps the look";
+  s.rows.Bold(r, pg::colFractureType, false);
+  EXPECT_EQ(s.rows.Result(r, pg::colFractureType).Look, (CellLook{0x8000, false})) << "the weight alone";
+  EXPECT_FALSE(s.grid.Format(r, pg::colFractureType).bold);
+  EXPECT_EQ(s.grid.Format(r, pg::colFractureType).fore, 0x8000u);
+
+  // The grid sorted by its Id column, descending: F1's row goes last, its look with it.
+  s.grid.Row(s.FirstDataRow());
+  s.grid.RowSel(s.LastDataRow());
+  s.grid.ColSel(pg::colId);
+  s.grid.Sort(forms::flexSortStringDescending);
+  cProcessingRowsView::RowsOf(s.grid);
+  const int moved = s.LastDataRow();
+  ASSERT_EQ(s.rows.Row(moved).Id, "F1");
+  EXPECT_EQ(s.rows.Result(moved, pg::colFractureType).Look, (CellLook{0x8000, false}));
+  EXPECT_EQ(s.grid.Format(moved, pg::colFractureType).fore, 0x8000u);
+}
+
 // An engine writes its result columns to the rows; the grid shows what they hold.
 TEST(ProcessingRowsView, TheGridShowsTheResultColumnAnEngineWrote) {
   Shown s;

@@ -689,6 +689,16 @@ void Grid::CellBackColor(Color col) {
   ModifyTargetFormats([&](CellFormat& f) { f.back = col; });
 }
 
+void Grid::CellLook(int r, int c, Color fore, bool bold) {
+  if (r < 0 || r >= rows_ || c < 0 || c >= cols_) return;
+  CellFormat f = Format(r, c);
+  if (f.fore == fore && f.bold == bold) return;
+  f.fore = fore;
+  f.bold = bold;
+  if (fmt_.Set(static_cast<size_t>(c), Slot(r), PaletteIndex(f))) ++colFormatRevision_[static_cast<size_t>(c)];
+  CellsChanged(r, c, r, c);
+}
+
 void Grid::CellForeColor(Color col) {
   ModifyTargetFormats([&](CellFormat& f) { f.fore = col; });
 }

@@ -174,6 +174,9 @@ public:
   int CellAlignment() const;
   void CellAlignment(int align);
   const CellFormat& Format(int r, int c) const;
+  // Gives cell (r, c) a text colour and weight; the current cell and the selection stay where
+  // they are. A cell outside the grid is left alone.
+  void CellLook(int r, int c, Color fore, bool bold);
   // Colours a cell is drawn with, defaults resolved (fixed cells use the fixed colours).
   Color EffectiveBackColor(int r, int c) const;
   Color EffectiveForeColor(int r, int c) const;
