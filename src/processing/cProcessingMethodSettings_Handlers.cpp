@@ -26,6 +26,7 @@
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetViews.h"
+#include "processing/RoseBoxKeys.h"
 #include "processing/RoseOptionKeys.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingWorksheetLink.h"
@@ -36,17 +37,6 @@ namespace {
 
 const char* const kBinSizeTexts[] = {"2.5 / 5", "  5 / 10", " 10 / 20"};
 const char* const kBinSizes[] = {"5", "10", "20"};
-
-const int kColorBySubsetBoxes[] = {6, 8, 9, 10, 14, 17};
-const int kColorByFrohlichBoxes[] = {7, 11, 12, 13, 15, 16};
-
-bool In(int v, const int (&list)[6]) {
-  for (int x : list)
-    if (x == v) return true;
-  return false;
-}
-
-const char* TrueFalse(bool v) { return v ? "True" : "False"; }
 
 }  // namespace
 
@@ -116,50 +106,54 @@ void cProcessingMethodSettings::optRose_Click(int Index) {
   worksheet_.RepositionLoadedFormsInFront();
 }
 
+void cProcessingMethodSettings::ShowRoseBox(const RoseBoxKeys::Box& declared) {
+  const int state = mOrvaneMain::BooleanToCheckValue(RoseBoxKeys::Value(display_, declared));
+  for (int i : declared.boxes)
+    if (i >= 0) views_.sheet.chkRose(i).Value(state);
+}
+
+void cProcessingMethodSettings::ShowRoseBoxes() {
+  for (const RoseBoxKeys::Box& declared : RoseBoxKeys::Boxes()) ShowRoseBox(declared);
+}
+
 void cProcessingMethodSettings::chkRose_Click(int Index) {
-  if (flags_.bControlInitializing) return;
-  auto box = [this](int i) -> forms::CheckBox& { return views_.sheet.chkRose(i); };
-  const bool ticked = box(Index).Value() == vb::vbChecked;
-  auto setBoxes = [&](const int (&list)[6], bool v) {
-    for (int i : list) box(i).Value(mOrvaneMain::BooleanToCheckValue(v));
-  };
-  // A box of two (the moving average's, the colouring's) gives the value first; its twins then
-  // find the value in force and do nothing more.
-  if (Index == 0 || Index == 1) {
-    const bool on = box(Index).Value() != vb::vbUnchecked;
-    if (on == display_.Rose.RoseMovingAverageWeighting) return;
-    display_.Rose.RoseMovingAverageWeighting = on;
-    box(Index == 0 ? 1 : 0).Value(box(Index).Value());
-  } else if (Index == 2) {
-    display_.Rose.NetRoseBG = box(Index).Value() != vb::vbUnchecked;
+  const RoseBoxKeys::Box* declared = RoseBoxKeys::BoxOf(Index);
+  if (!declared) return;
+  const bool colouring = declared->rule == RoseBoxKeys::Rule::Colouring;
+  // The tendency switch unticks the data-colour boxes and keeps the colouring: they show it
+  // quietly, and a tick on one always takes.
+  if (colouring && flags_.bControlInitializing) return;
+  const bool ticked = views_.sheet.chkRose(Index).Value() == vb::vbChecked;
+  bool& value = declared->field(display_);
+  if (ticked == value && !(colouring && ticked)) return;  // the box shows the value in force
+  value = ticked;
+  const std::string key = declared->key;
+  if (colouring) {
+    const RoseBoxKeys::Box& other = *RoseBoxKeys::BoxOf(declared->boxes[0] == 6 ? 7 : 6);
+    if (value) other.field(display_) = false;
+    forms::QuietGuard quiet(flags_.bControlInitializing);
+    ShowRoseBox(*declared);
+    ShowRoseBox(other);
+  } else {
+    // The twins find the value in force and do nothing more.
+    ShowRoseBox(*declared);
+  }
+  if (key == "NetRoseBG") {
     display_.Rose.NetRoseOrder = 1;
-  } else if (Index == 3) {
-    display_.Rose.RoseBySubset = ticked;
-    box(4).Visible(display_.Rose.RoseBySubset);
+  } else if (key == "NetRoseLineament") {
+    display_.Rose.NetRoseOrder = 2;
+  } else if (key == "RoseBySubset") {
+    views_.sheet.chkRose(4).Visible(display_.Rose.RoseBySubset);
     // The subset selection button goes with it, as when the worksheet loads (it stayed hidden
     // until the next opening otherwise).
     views_.rose.cmdRoses_Section(2).Visible(display_.Rose.RoseBySubset);
-  } else if (Index == 4) {
-    display_.Rose.RoseOrder = ticked;
-  } else if (Index == 5) {
-    display_.Rose.NetRoseLineament = ticked;
-    display_.Rose.NetRoseOrder = 2;
-  } else if (In(Index, kColorBySubsetBoxes) || In(Index, kColorByFrohlichBoxes)) {
-    // The colouring boxes may show none while a tendency is drawn (the tendency switch unticks
-    // them and keeps the colouring): a tick always takes, and the other boxes follow quietly.
-    const bool bySubset = In(Index, kColorBySubsetBoxes);
-    bool& own = bySubset ? display_.Subsets.ColorBySubset : display_.Subsets.ColorByFrohlich;
-    bool& other = bySubset ? display_.Subsets.ColorByFrohlich : display_.Subsets.ColorBySubset;
-    own = ticked;
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    setBoxes(bySubset ? kColorBySubsetBoxes : kColorByFrohlichBoxes, own);
-    if (own) {
-      other = false;
-      setBoxes(bySubset ? kColorByFrohlichBoxes : kColorBySubsetBoxes, false);
+  } else if (key == "RoseMovingAverageWeighting") {
+    for (int i : {1, 3}) {
+      views_.sheet.txtRose(i).Enabled(value);
+      views_.rose.vscRoseStep(i).Enabled(value);
     }
   }
-  if (In(Index, kColorBySubsetBoxes) || In(Index, kColorByFrohlichBoxes))
-    colourBySubsetChanged_();
+  if (colouring) colourBySubsetChanged_();
   if (Index >= 8 && Index <= 17) {
     // Colouring by subset or by class switches the tendency displays off; their boxes follow and,
     // finding the value they show, do nothing more.
@@ -167,21 +161,7 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
     display_.Method.DilationTendency = false;
     for (int i = 0; i <= 3; ++i) views_.sheet.chkSmoothing(i).Value(vb::vbUnchecked);
   }
-  if (Index == 0 || Index == 1) {
-    const bool on = box(Index).Value() == vb::vbChecked;
-    for (int i : {1, 3}) {
-      views_.sheet.txtRose(i).Enabled(on);
-      views_.rose.vscRoseStep(i).Enabled(on);
-    }
-  }
-  RoseOptionKeys::Write(display_.Rose, Services::settings(), "Orvane", {"RoseMovingAverageWeighting"});
-  SettingsStore& store = Services::settings();
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseFrequencyLines", TrueFalse(display_.Rose.RoseFrequencyLines));
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseBySubset", TrueFalse(display_.Rose.RoseBySubset));
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseOrder", TrueFalse(display_.Rose.RoseOrder));
-  store.SaveSetting("Orvane", "ProcessingOptions", "NetRoseBG", TrueFalse(display_.Rose.NetRoseBG));
-  store.SaveSetting("Orvane", "StereoOptions", "ColorBySubset", TrueFalse(display_.Subsets.ColorBySubset));
-  store.SaveSetting("Orvane", "StereoOptions", "ColorByFrohlich", TrueFalse(display_.Subsets.ColorByFrohlich));
+  RoseBoxKeys::Store(display_, Services::settings(), "Orvane");
   runTabCommand_(-5);
   worksheet_.RepositionLoadedFormsInFront();
 }
