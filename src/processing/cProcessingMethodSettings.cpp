@@ -325,20 +325,15 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
       .Caption(display_.Method.SlipTendency ? "Slip Tendency" : display_.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
   // The rose tab's own settings, read as declared; the controls then show them.
   RoseOptionKeys::Read(display_.Rose, Services::settings(), "Orvane");
-  views_.rose.optRose(display_.Rose.RoseProjection ? 1 : 0).Value(true);
-  views_.rose.optRose(display_.Rose.RoseProjection ? 5 : 4).Value(true);
+  // Its option buttons, bars and boxes show them (a bar that cannot show a value read keeps its
+  // position and gives its value), and every rose and data-colour box its declared option.
+  ShowRoseOptions();
   ApplyRoseType();
-  // Every rose and data-colour box shows its declared option.
   ShowRoseBoxes();
   for (int i : {1, 3}) {
     views_.sheet.txtRose(i).Enabled(display_.Rose.RoseMovingAverageWeighting);
     views_.rose.vscRoseStep(i).Enabled(display_.Rose.RoseMovingAverageWeighting);
   }
-  SetBarQuietly(views_.rose.vscRoseStep(0), 36 - display_.Rose.RoseAperture);
-  SetBarQuietly(views_.rose.vscRoseStep(1), static_cast<int>(mOrvaneMain::RoundHalfEven(170.0 - 100.0 * display_.Rose.RoseWeightingFactor)));
-  SetBarQuietly(views_.rose.vscRoseStep(4), 4 - display_.Rose.RoseBinSize);
-  // The boxes beside the bars show the values read, also where a bar kept its position.
-  for (int bar : {0, 1, 4}) vscRoseStep_Change(bar);
   views_.sheet.chkRose(4).Visible(display_.Rose.RoseBySubset);
   views_.rose.cmdRoses_Section(2).Visible(display_.Rose.RoseBySubset);
   flags_.bControlInitializing = false;
@@ -360,8 +355,7 @@ void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) 
 
 void cProcessingMethodSettings::SetBarQuietly(const char* name, int index, int value) {
   const std::string_view bar = name;
-  if (bar == "vscRoseStep") SetBarQuietly(views_.rose.vscRoseStep(index), value);
-  else if (bar == "hscShearPhi") SetBarQuietly(views_.shear.hscShearPhi(index), value);
+  if (bar == "hscShearPhi") SetBarQuietly(views_.shear.hscShearPhi(index), value);
 }
 
 void cProcessingMethodSettings::SetBarQuietly(forms::ScrollBar& bar, int value) {
@@ -372,8 +366,7 @@ void cProcessingMethodSettings::SetBarQuietly(forms::ScrollBar& bar, int value) 
 }
 
 void cProcessingMethodSettings::ApplyRoseType() {
-  views_.rose.optRose(display_.Rose.RoseType ? 3 : 2).Value(true);
-  views_.rose.optRose(display_.Rose.RoseType ? 7 : 6).Value(true);
+  ShowRoseOption(RoseOptionKeys::KeyOf("RoseType"));
   for (int i : {6, 9}) views_.sheet.lblRoses(i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
   for (int i : {0, 1}) views_.sheet.chkRose(i).Enabled(display_.Rose.RoseType);
   // The aperture and weighting factor go with the moving average, the bin size with the classes.

@@ -18,11 +18,14 @@
 #include "platform/forms/Constants.h"
 #include "processing/ProcessingOptionKeys.h"
 #include "processing/RoseBoxKeys.h"
+#include "processing/RoseOptionKeys.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 
 namespace forms {
+class OptionButton;
 class ScrollBar;
 class TextBox;
+class VScrollBar;
 }
 class frmDialog_ProcessingOptions;
 struct ProcessingSheetViews;
@@ -83,7 +86,7 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   void LoadProcessingSettings();
   void ApplyRoseType();
   // A bar set from code: a value outside its range leaves it where it is. The bars so set are
-  // vscRoseStep and hscShearPhi; another name sets nothing.
+  // hscShearPhi's; another name sets nothing.
   void SetBarQuietly(const char* name, int index, int value) override;
   // Shows the misfit function of the method options wherever the worksheet names it: the
   // function labels of the optimisation and Mohr tabs, the grid's function column (gridHeader,
@@ -124,8 +127,11 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   void txtStatResults_LostFocus(int Index);
 
   // ---- Rose, misfit function, update (cProcessingMethodSettings_Handlers.cpp) ------------------
-  void vscRoseStep_Change(int Index);
-  void optRose_Click(int Index);
+  // The rose tab's option buttons, bars and boxes wired as their options declare them
+  // (RoseOptionKeys, RoseBoxKeys).
+  void BindRoseControls();
+  // The worksheet's rose controls show the rose settings.
+  void ShowRoseOptions();
   // A rose or data-colour box clicked: the option it declares (RoseBoxKeys) takes its state and
   // the declared keys are stored.
   void chkRose_Click(int Index);
@@ -161,6 +167,14 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   // method, whose header then shows headerAngle (the angle when negative).
   void RerunLimitAngleTab(int Index, float headerAngle);
   void SetBarQuietly(forms::ScrollBar& bar, int value);
+  // The controls of one declared rose setting show it; what follows a change by the user (the
+  // option buttons, the bars), the settings of its group stored and the tab drawn again.
+  void ShowRoseOption(const RoseOptionKeys::Key& k);
+  void RoseButtonClick(const RoseOptionKeys::Key& k, forms::OptionButton& button, int Index);
+  void RoseBarChange(const RoseOptionKeys::Key& k, forms::VScrollBar& bar);
+  void RoseOptionChanged(const RoseOptionKeys::Key& k);
+  // The rose kind's captions and the controls shown, enabled with it.
+  void FollowRoseType();
   // The boxes of one declared rose or data-colour option, or of all, show its value.
   void ShowRoseBox(const RoseBoxKeys::Box& declared);
   void ShowRoseBoxes();

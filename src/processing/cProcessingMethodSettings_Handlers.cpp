@@ -3,6 +3,8 @@
 #include "processing/cProcessingMethodSettings.h"
 #include "engines/PendingWork.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -35,75 +37,93 @@ namespace pg = ProcessingGridColumns;
 
 namespace {
 
-const char* const kBinSizeTexts[] = {"2.5 / 5", "  5 / 10", " 10 / 20"};
-const char* const kBinSizes[] = {"5", "10", "20"};
-
 }  // namespace
 
 // ---- Rose parameters ----------------------------------------------------------------------------
+// The rose tab's option buttons and bars are bound from their declarations (RoseOptionKeys): a
+// control shows the value in force, gives it back when the user changes it, and a control that
+// finds the value it shows (its twin, or one shown from code) does nothing.
 
-void cProcessingMethodSettings::vscRoseStep_Change(int Index) {
-  const int twin = Index == 0 ? 2 : Index == 2 ? 0 : Index == 1 ? 3 : Index == 3 ? 1 : Index == 4 ? 5 : 4;
-  if (Index < 0 || Index > 5) return;
-  const int value = views_.rose.vscRoseStep(Index).Value();
-  auto text = [this](int i, const std::string& t) { views_.sheet.txtRose(i).Text(t); };
-  // The bar's value first; its twin then finds the value in force and does nothing more.
-  bool changed = false;
-  auto take = [&changed](auto& field, auto v) {
-    changed = field != v;
-    field = v;
-  };
-  if (Index == 0 || Index == 2) {
-    take(display_.Rose.RoseAperture, 36 - value);
-    text(0, std::to_string(display_.Rose.RoseAperture));
-    text(2, std::to_string(display_.Rose.RoseAperture));
-  } else if (Index == 1 || Index == 3) {
-    take(display_.Rose.RoseWeightingFactor, static_cast<float>(170 - value) / 100.0f);
-    const std::string t = mOrvaneMain::SingleToLocaleString(display_.Rose.RoseWeightingFactor);
-    text(1, t);
-    text(3, t);
-  } else {
-    take(display_.Rose.RoseBinSize, 4 - value);
-    if (display_.Rose.RoseBinSize >= 1 && display_.Rose.RoseBinSize <= 3) {
-      text(4, kBinSizeTexts[display_.Rose.RoseBinSize - 1]);
-      text(5, kBinSizes[display_.Rose.RoseBinSize - 1]);
-    }
+void cProcessingMethodSettings::BindRoseControls() {
+  forms::Form& sheet = views_.sheet.Window();
+  for (const RoseOptionKeys::Key& k : RoseOptionKeys::Keys()) {
+    const RoseOptionKeys::SheetControls& c = k.sheet;
+    if (c.bind == RoseOptionKeys::SheetBind::Options)
+      for (const std::array<int, 2>& buttons : {c.on, c.off})
+        for (int i : buttons)
+          if (auto* b = dynamic_cast<forms::OptionButton*>(sheet.Find("optRose", i)))
+            b->Click = [this, &k, b, i] { RoseButtonClick(k, *b, i); };
+    if (c.bind == RoseOptionKeys::SheetBind::Bar)
+      for (int i : c.bars)
+        if (auto* bar = dynamic_cast<forms::VScrollBar*>(sheet.Find("vscRoseStep", i)))
+          bar->Change = [this, &k, bar] { RoseBarChange(k, *bar); };
   }
-  views_.rose.vscRoseStep(twin).Value(value);
-  if (!changed || flags_.bControlInitializing) return;
-  RoseOptionKeys::Write(display_.Rose, Services::settings(), "Orvane",
-                        {"RoseBinSize", "RoseAperture", "RoseWeightingFactor"});
+  for (int i = 0; i <= 17; ++i)
+    if (auto* box = dynamic_cast<forms::CheckBox*>(sheet.Find("chkRose", i))) box->Click = [this, i] { chkRose_Click(i); };
+}
+
+void cProcessingMethodSettings::ShowRoseOption(const RoseOptionKeys::Key& k) {
+  const RoseOptionKeys::SheetControls& c = k.sheet;
+  if (c.bind == RoseOptionKeys::SheetBind::Options) {
+    const bool v = display_.Rose.*k.flag;
+    for (int j = 0; j <= 1; ++j) views_.rose.optRose(v ? c.on[static_cast<std::size_t>(j)] : c.off[static_cast<std::size_t>(j)]).Value(true);
+    return;
+  }
+  if (c.bind != RoseOptionKeys::SheetBind::Bar) return;
+  int position = RoseOptionKeys::BarPosition(display_.Rose, k);
+  for (int i : c.bars) {
+    forms::VScrollBar& bar = views_.rose.vscRoseStep(i);
+    if (position < std::min(bar.Min(), bar.Max()) || position > std::max(bar.Min(), bar.Max())) {
+      // A value the bar cannot show: the bar keeps its position and gives its value.
+      position = bar.Value();
+      RoseOptionKeys::FromBar(display_.Rose, k, position);
+    }
+    bar.Value(position);
+  }
+  for (int i : c.boxes)
+    if (const std::string text = RoseOptionKeys::BoxText(display_.Rose, k, i); !text.empty()) views_.sheet.txtRose(i).Text(text);
+}
+
+void cProcessingMethodSettings::ShowRoseOptions() {
+  for (const RoseOptionKeys::Key& k : RoseOptionKeys::Keys()) ShowRoseOption(k);
+}
+
+void cProcessingMethodSettings::RoseButtonClick(const RoseOptionKeys::Key& k, forms::OptionButton& button, int Index) {
+  const bool chosen = Index == k.sheet.on[0] || Index == k.sheet.on[1];
+  bool& value = display_.Rose.*k.flag;
+  if (!button.Value() || value == chosen) return;
+  value = chosen;
+  ShowRoseOption(k);
+  if (k.flag == &RoseSettings::RoseType) FollowRoseType();
+  RoseOptionChanged(k);
+}
+
+void cProcessingMethodSettings::RoseBarChange(const RoseOptionKeys::Key& k, forms::VScrollBar& bar) {
+  if (bar.Value() == RoseOptionKeys::BarPosition(display_.Rose, k)) return;
+  RoseOptionKeys::FromBar(display_.Rose, k, bar.Value());
+  ShowRoseOption(k);
+  RoseOptionChanged(k);
+}
+
+void cProcessingMethodSettings::RoseOptionChanged(const RoseOptionKeys::Key& k) {
+  RoseOptionKeys::WriteGroup(display_.Rose, Services::settings(), "Orvane", k.group);
   runTabCommand_(-1);
   worksheet_.RepositionLoadedFormsInFront();
 }
 
-void cProcessingMethodSettings::optRose_Click(int Index) {
-  auto option = [this](int i) -> forms::OptionButton& { return views_.rose.optRose(i); };
-  // Buttons 1 and 5 choose the projection, 3 and 7 the moving average; 0, 4, 2 and 6 the others.
-  // The value first: the twin button then finds the value in force and does nothing more.
-  const int kind = Index % 4;
-  bool& value = kind <= 1 ? display_.Rose.RoseProjection : display_.Rose.RoseType;
-  const bool chosen = kind == 1 || kind == 3;
-  if (!option(Index).Value() || value == chosen) return;
-  value = chosen;
-  option(Index < 4 ? Index + 4 : Index - 4).Value(true);
-  if (kind > 1) {
-    for (int i : {6, 9}) views_.sheet.lblRoses(i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
-    for (int i : {0, 1}) views_.sheet.chkRose(i).Enabled(display_.Rose.RoseType);
-    for (int i : {4, 5, 0, 2}) {
-      const bool shown = (i < 4) == display_.Rose.RoseType;
-      views_.sheet.txtRose(i).Visible(shown);
-      views_.rose.vscRoseStep(i).Visible(shown);
-    }
-    if (!display_.Rose.RoseType || display_.Rose.RoseMovingAverageWeighting)
-      for (int i : {1, 3}) {
-        views_.sheet.txtRose(i).Enabled(display_.Rose.RoseType);
-        views_.rose.vscRoseStep(i).Enabled(display_.Rose.RoseType);
-      }
+void cProcessingMethodSettings::FollowRoseType() {
+  for (int i : {6, 9}) views_.sheet.lblRoses(i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
+  for (int i : {0, 1}) views_.sheet.chkRose(i).Enabled(display_.Rose.RoseType);
+  for (int i : {4, 5, 0, 2}) {
+    const bool shown = (i < 4) == display_.Rose.RoseType;
+    views_.sheet.txtRose(i).Visible(shown);
+    views_.rose.vscRoseStep(i).Visible(shown);
   }
-  RoseOptionKeys::Write(display_.Rose, Services::settings(), "Orvane", {"RoseProjection", "RoseType"});
-  runTabCommand_(-1);
-  worksheet_.RepositionLoadedFormsInFront();
+  if (!display_.Rose.RoseType || display_.Rose.RoseMovingAverageWeighting)
+    for (int i : {1, 3}) {
+      views_.sheet.txtRose(i).Enabled(display_.Rose.RoseType);
+      views_.rose.vscRoseStep(i).Enabled(display_.Rose.RoseType);
+    }
 }
 
 void cProcessingMethodSettings::ShowRoseBox(const RoseBoxKeys::Box& declared) {

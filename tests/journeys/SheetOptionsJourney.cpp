@@ -16,6 +16,7 @@
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingStatInterface.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/VScrollBar.h"
@@ -296,6 +297,43 @@ TEST_F(SheetOptionsJourney, TheAngleAndRoseBoxesFollowTheirDeclarations) {
   EXPECT_EQ(Stored("ProcessingOptions", "RoseOrder"), "True");
   EXPECT_TRUE(p->RosesEngine().Settings().Rose.RoseOrder);
 
+  // The weighting factor's bar, one step: both boxes and the other bar show the factor, stored
+  // with the other bars' values, and the rose is drawn with it.
+  const float factor = p->Settings().Rose.RoseWeightingFactor;
+  const int factorBar = p->Ctl<forms::VScrollBar>("vscRoseStep", 1).Value();
+  const QImage before = Grab(*p, "pctRose", 0);
+  ClickScrollArrow(*p, "vscRoseStep", 1, factorBar < 100);
+  Settle(20);
+  const float weighted = p->Settings().Rose.RoseWeightingFactor;
+  EXPECT_NEAR(std::abs(weighted - factor), 0.01f, 1e-5f);
+  const std::string factorText = Text(*p, "txtRose", 1).toStdString();
+  EXPECT_EQ(factorText, mOrvaneMain::SingleToLocaleString(weighted));
+  EXPECT_EQ(Text(*p, "txtRose", 3).toStdString(), factorText);
+  EXPECT_EQ(p->Ctl<forms::VScrollBar>("vscRoseStep", 3).Value(), p->Ctl<forms::VScrollBar>("vscRoseStep", 1).Value());
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseWeightingFactor"), factorText);
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseAperture"), std::to_string(p->Settings().Rose.RoseAperture));
+  EXPECT_FLOAT_EQ(p->RosesEngine().Settings().Rose.RoseWeightingFactor, weighted);
+  EXPECT_NE(Grab(*p, "pctRose", 0), before);
+
+  // Binned again: the bin size's bar gives its classes to both boxes.
+  Click(*p, "optRose", 2);
+  Settle(20);
+  EXPECT_FALSE(p->Settings().Rose.RoseType);
+  EXPECT_TRUE(Ticked(*p, "optRose", 6)) << "the twin follows";
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseType"), "False");
+  const int bin = p->Settings().Rose.RoseBinSize;
+  ClickScrollArrow(*p, "vscRoseStep", 4, bin > 1);
+  Settle(20);
+  const int binned = p->Settings().Rose.RoseBinSize;
+  EXPECT_EQ(std::abs(binned - bin), 1);
+  const char* const classes[] = {"2.5 / 5", "  5 / 10", " 10 / 20"};
+  const char* const widths[] = {"5", "10", "20"};
+  EXPECT_EQ(Text(*p, "txtRose", 4).toStdString(), classes[binned - 1]);
+  EXPECT_EQ(Text(*p, "txtRose", 5).toStdString(), widths[binned - 1]);
+  EXPECT_EQ(p->Ctl<forms::VScrollBar>("vscRoseStep", 5).Value(), 4 - binned);
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseBinSize"), std::to_string(binned));
+  EXPECT_EQ(p->RosesEngine().Settings().Rose.RoseBinSize, binned);
+
   // The options window shows the angle and stores it.
   ChooseMenu({"Data", "Processing Options"});
   Settle(20);
@@ -316,6 +354,11 @@ TEST_F(SheetOptionsJourney, TheAngleAndRoseBoxesFollowTheirDeclarations) {
   EXPECT_TRUE(p->Settings().Rose.RoseBySubset);
   EXPECT_TRUE(p->Settings().Rose.RoseOrder);
   for (int i : {0, 1, 2, 3, 4}) EXPECT_EQ(p->Ctl<forms::CheckBox>("chkRose", i).Value(), forms::vbChecked) << i;
+  EXPECT_FLOAT_EQ(p->Settings().Rose.RoseWeightingFactor, weighted);
+  EXPECT_EQ(Text(*p, "txtRose", 3).toStdString(), factorText);
+  EXPECT_EQ(p->Settings().Rose.RoseBinSize, binned);
+  EXPECT_EQ(Text(*p, "txtRose", 4).toStdString(), classes[binned - 1]);
+  EXPECT_TRUE(Ticked(*p, "optRose", 2));
 }
 
 }  // namespace
