@@ -359,6 +359,18 @@ TEST_F(SheetOptionsJourney, TheAngleAndRoseBoxesFollowTheirDeclarations) {
   EXPECT_EQ(p->Settings().Rose.RoseBinSize, binned);
   EXPECT_EQ(Text(*p, "txtRose", 4).toStdString(), classes[binned - 1]);
   EXPECT_TRUE(Ticked(*p, "optRose", 2));
+
+  // The graphic options window's rose of lineaments reaches the stereonet tab's box declaring it.
+  ShowTab(*p, 1);
+  ASSERT_FALSE(p->Settings().Rose.NetRoseLineament);
+  ChooseMenu({"Graphics", "Graphic Options"});
+  Settle(50);
+  forms::Form& graphics = FormNamed("frmDialog_ProcessingGraphicOptions");
+  Click(graphics, "chkStereoBG", 2);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Rose.NetRoseLineament);
+  EXPECT_EQ(p->Ctl<forms::CheckBox>("chkRose", 5).Value(), forms::vbChecked);
+  EXPECT_EQ(p->Ctl<forms::CheckBox>("chkRose", 2).Value(), forms::vbChecked) << "the background rose stays";
 }
 
 }  // namespace
