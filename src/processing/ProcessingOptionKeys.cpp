@@ -55,7 +55,8 @@ Key Shown(Key k, const char* caption, Control a, Control b = {}) {
 }
 // The key k also shown by the worksheet's controls name(first) to name(last).
 Key OnSheet(Key k, Bind bind, const char* name, int first, int last) {
-  k.sheet = {bind, name, first, last};
+  SheetControls& free = k.sheet[0].bind == Bind::None ? k.sheet[0] : k.sheet[1];
+  free = {bind, name, first, last};
   return k;
 }
 // The key k taken from the options window by the worksheet on the tabs `on`.
@@ -106,9 +107,11 @@ const std::array<Key, kKeys>& Keys() {
       OnSheet(Shown(B("Weighting", &V::Weighting, "StereoOptions"), "Weighting", Check("chkWeighting")), Bind::Check,
               "chkWeighting", 1, 6),
       Listed(Shown(C("RoseView", &V::RoseView), "View :", List("cmbRosesView")), RoseViewEntries),
-      Typed(Shown(F("LimitAngle", &V::LimitAngle, 0, 90), "Limit. cone angle", Bar("VscLimitConeAngle", 0, 1),
-                  Entry("txtStatLimitingConeAngle", 0, 1)),
-            0, 89, true),
+      OnSheet(OnSheet(Typed(Shown(F("LimitAngle", &V::LimitAngle, 0, 90), "Limit. cone angle",
+                                  Bar("VscLimitConeAngle", 0, 1), Entry("txtStatLimitingConeAngle", 0, 1)),
+                            0, 89, true),
+                      Bind::Bar, "VscLimitConeAngle", 0, 1),
+              Bind::EntryBox, "txtStatLimitingConeAngle", 0, 1),
       OnSheet(Shown(B("AutoLimitConeAngle", &V::AutoLimitConeAngle), "Use half cone angle",
                     Check("chkAutoLimitConeAngle", 0, 1)),
               Bind::Check, "chkAutoLimitConeAngle", 0, 1),
@@ -176,12 +179,12 @@ bool TakenOnTab(const Key& k, bool rightDihedron, bool optimisation) {
 }
 
 int ControlState(const Key& k, double v) {
-  return k.sheet.bind == Bind::List || k.controls[0].bind == Bind::List ? static_cast<int>(mOrvaneMain::RoundHalfEven(v - k.lo))
+  return k.sheet[0].bind == Bind::List || k.controls[0].bind == Bind::List ? static_cast<int>(mOrvaneMain::RoundHalfEven(v - k.lo))
                                                                          : (v != 0 ? 1 : 0);
 }
 
 std::optional<double> ValueOfState(const Key& k, int state) {
-  if (k.sheet.bind == Bind::List || k.controls[0].bind == Bind::List) {
+  if (k.sheet[0].bind == Bind::List || k.controls[0].bind == Bind::List) {
     if (state < 0 || state > k.hi - k.lo) return std::nullopt;
     return state + k.lo;
   }

@@ -35,7 +35,8 @@ struct Control {
   std::array<int, 2> index{-1, kNoTwin};  // the control and its twin showing the same value
 };
 // The processing worksheet's own controls that show an option and give it back, name(first) to
-// name(last), read as the options window's controls of the same binding (Check, List).
+// name(last), read as the options window's controls of the same binding (Check, List, Bar,
+// EntryBox).
 struct SheetControls {
   Bind bind = Bind::None;
   const char* name = nullptr;
@@ -67,8 +68,9 @@ struct Key {
   std::vector<std::string> (*entries)() = nullptr;
   double entryLo = 0, entryHi = 0;
   bool wholeEntry = false;
-  // The worksheet's controls of it, where the worksheet shows it outside the options window.
-  SheetControls sheet{};
+  // The worksheet's controls of it, where the worksheet shows it outside the options window (a
+  // bar and its box, say).
+  std::array<SheetControls, 2> sheet{};
   TakenOn takenOn = TakenOn::Own;
 };
 constexpr int kKeys = 22;

@@ -17,6 +17,34 @@ Key I(const char* name, int R::*f, int def, int lo, int hi) {
 }
 Key S(const char* name, float R::*f, double def) { return {name, Kind::Single, nullptr, nullptr, f, def, 0, 0}; }
 
+// Option buttons: those meaning True, those meaning False; stored with the other of group 1.
+Key Buttons(Key k, std::array<int, 2> on, std::array<int, 2> off) {
+  k.sheet.bind = SheetBind::Options;
+  k.sheet.on = on;
+  k.sheet.off = off;
+  k.group = 1;
+  return k;
+}
+// Bars at offset + step x value and their boxes; stored with the other of group 2.
+Key Bars(Key k, std::array<int, 2> bars, int offset, int step, std::array<int, 2> boxes,
+         std::string (*text)(int, int) = nullptr) {
+  k.sheet.bind = SheetBind::Bar;
+  k.sheet.bars = bars;
+  k.sheet.offset = offset;
+  k.sheet.step = step;
+  k.sheet.boxes = boxes;
+  k.sheet.text = text;
+  k.group = 2;
+  return k;
+}
+// The bin size's boxes: its classes on the rose tab, its width on the stereonet tab's.
+std::string BinSizeText(int code, int box) {
+  static const char* const kClasses[] = {"2.5 / 5", "  5 / 10", " 10 / 20"};
+  static const char* const kWidths[] = {"5", "10", "20"};
+  if (code < 1 || code > 3) return {};
+  return box == 4 ? kClasses[code - 1] : kWidths[code - 1];
+}
+
 std::string DefaultText(const Key& k) {
   switch (k.kind) {
     case Kind::Boolean: return k.def != 0 ? "True" : "False";
@@ -29,12 +57,12 @@ std::string DefaultText(const Key& k) {
 
 const std::array<Key, kKeys>& Keys() {
   static const std::array<Key, kKeys> keys{
-      B("RoseProjection", &R::RoseProjection, true),
-      B("RoseType", &R::RoseType, false),
+      Buttons(B("RoseProjection", &R::RoseProjection, true), {1, 5}, {0, 4}),
+      Buttons(B("RoseType", &R::RoseType, false), {3, 7}, {2, 6}),
       B("RoseMovingAverageWeighting", &R::RoseMovingAverageWeighting, false),
-      I("RoseAperture", &R::RoseAperture, 5, 1, 35),
-      S("RoseWeightingFactor", &R::RoseWeightingFactor, 0.9),
-      I("RoseBinSize", &R::RoseBinSize, 1, 1, 3),
+      Bars(I("RoseBinSize", &R::RoseBinSize, 1, 1, 3), {4, 5}, 4, -1, {4, 5}, BinSizeText),
+      Bars(I("RoseAperture", &R::RoseAperture, 5, 1, 35), {0, 2}, 36, -1, {0, 2}),
+      Bars(S("RoseWeightingFactor", &R::RoseWeightingFactor, 0.9), {1, 3}, 170, -100, {1, 3}),
   };
   return keys;
 }
@@ -73,8 +101,26 @@ void Read(RoseSettings& r, const SettingsStore& store, const std::string& app) {
   }
 }
 
-void Write(const RoseSettings& r, SettingsStore& store, const std::string& app, std::initializer_list<const char*> names) {
-  for (const char* name : names) store.SaveSetting(app, PO, name, Text(r, KeyOf(name)));
+void WriteGroup(const RoseSettings& r, SettingsStore& store, const std::string& app, int group) {
+  for (const Key& k : Keys())
+    if (k.group == group) store.SaveSetting(app, PO, k.name, Text(r, k));
+}
+
+int BarPosition(const RoseSettings& r, const Key& k) {
+  const double v = k.kind == Kind::Single ? static_cast<double>(r.*k.single) : r.*k.integer;
+  return static_cast<int>(mOrvaneMain::RoundHalfEven(k.sheet.offset + k.sheet.step * v));
+}
+
+void FromBar(RoseSettings& r, const Key& k, int position) {
+  if (k.kind == Kind::Single)
+    r.*k.single = static_cast<float>(position - k.sheet.offset) / static_cast<float>(k.sheet.step);
+  else
+    r.*k.integer = (position - k.sheet.offset) / k.sheet.step;
+}
+
+std::string BoxText(const RoseSettings& r, const Key& k, int box) {
+  if (k.sheet.text) return k.sheet.text(r.*k.integer, box);
+  return Text(r, k);
 }
 
 }  // namespace RoseOptionKeys

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geometry/cOrvaneFileName.h"
@@ -18,6 +19,7 @@
 #include "platform/services/SettingsStore.h"
 #include "processing/GraphicOptionKeys.h"
 #include "processing/GraphicPropertyKeys.h"
+#include "processing/RoseBoxKeys.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingGraphicDialogs.h"
 #include "processing/frmDialog_GraphicProperties.h"
@@ -279,14 +281,15 @@ void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptio
   for (const OptionField& o : Options())
     if (!o.own) Take(*this, o, d.Option(o.name));
   for (int i = 2; i <= 6; ++i) Check(views_.sheet.chkWeighting(i), options_.Weighting);
-  Check(views_.sheet.chkRose(2), display_.Rose.NetRoseBG);
-  Check(views_.sheet.chkRose(3), display_.Rose.RoseBySubset);
-  Check(views_.sheet.chkRose(4), display_.Rose.RoseOrder);
-  if (applying) {
+  if (applying)
     for (const OptionField& o : Options())
       if (o.own) Take(*this, o, d.Option(o.name));
-    for (int i : {6, 8, 9, 10, 14, 17}) Check(views_.sheet.chkRose(i), display_.Subsets.ColorBySubset);
-    for (int i : {7, 11, 12, 13, 15, 16}) Check(views_.sheet.chkRose(i), display_.Subsets.ColorByFrohlich);
+  // The worksheet's rose and data-colour boxes show the options taken, as they declare them.
+  for (const RoseBoxKeys::Box& b : RoseBoxKeys::Boxes()) {
+    const auto o = std::find_if(Options().begin(), Options().end(), [&b](const OptionField& f) { return std::string_view(f.name) == b.key; });
+    if (o == Options().end() || (o->own && !applying)) continue;
+    for (int i : b.boxes)
+      if (i >= 0) Check(views_.sheet.chkRose(i), RoseBoxKeys::Value(display_, b));
   }
   // The stress-symbol inserts; the P-B-T one stays as the separation arrangement left it.
   if (!layout_.State().bPBTModeSeparate)

@@ -215,12 +215,7 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
   }
   display_.Stat.LimitAngle = v.LimitAngle;
   display_.Stat.AutoLimitAngle = v.AutoLimitConeAngle;
-  {
-    const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(display_.Stat.LimitAngle));
-    for (int i = 0; i <= 1; ++i) SetBarQuietly(views_.sheet.VscLimitConeAngle(i), angle);
-    for (int i = 0; i <= 1; ++i)
-      views_.sheet.txtStatLimitingConeAngle(i).Text(Number(display_.Stat.LimitAngle));
-  }
+  ShowSheetOption(*ProcessingOptionKeys::KeyOf("LimitAngle"));
   ShowSheetOption(*ProcessingOptionKeys::KeyOf("AutoLimitConeAngle"));
   ShowSheetOption(*ProcessingOptionKeys::KeyOf("Weighting"));
   if (tab == ProcessingTab::Statistics || tab == ProcessingTab::PbtAxes) {
@@ -296,14 +291,6 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   display_.Stat.LimitAngle = options.LimitAngle;
   display_.Stat.IntersectionAngle = display_.Stat.LimitAngle;
   display_.Stat.AutoLimitAngle = options.AutoLimitConeAngle;
-  // The limiting angle's boxes and bars show the angle read from the first display on.
-  {
-    const int angle = static_cast<int>(mOrvaneMain::RoundHalfEven(display_.Stat.LimitAngle));
-    for (int i = 0; i <= 1; ++i) {
-      SetBarQuietly(views_.sheet.VscLimitConeAngle(i), angle);
-      views_.sheet.txtStatLimitingConeAngle(i).Text(Number(display_.Stat.LimitAngle));
-    }
-  }
   options_.IndexRejectedData = options.IndexRejectedData;
   options_.DiederConeAngle = options.DiederConeAngle;
   options_.FaultsAsMJoint = options.FaultsAsMJoint;
@@ -326,7 +313,8 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   options_.OptimFct = options.OptimFct;
   ShowMisfitFunction(false, false);
   // Every declared control shows the option in force from the start: the weighting boxes of
-  // every tab, the function lists, the mean cone angle switches.
+  // every tab, the function lists, the mean cone angle switches, the limiting angle's boxes and
+  // bars.
   ShowSheetOptions();
   ReadBoolean(Get("ProcessingOptions", "SlipTendency", "False"), display_.Method.SlipTendency, false);
   ReadBoolean(Get("ProcessingOptions", "DilationTendency", "False"), display_.Method.DilationTendency, false);
@@ -337,30 +325,19 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   }
   views_.sheet.fraProcessing(8)
       .Caption(display_.Method.SlipTendency ? "Slip Tendency" : display_.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
-  views_.sheet.chkRose(2).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.NetRoseBG));
   // The rose tab's own settings, read as declared; the controls then show them.
   RoseOptionKeys::Read(display_.Rose, Services::settings(), "Orvane");
-  views_.rose.optRose(display_.Rose.RoseProjection ? 1 : 0).Value(true);
-  views_.rose.optRose(display_.Rose.RoseProjection ? 5 : 4).Value(true);
+  // Its option buttons, bars and boxes show them (a bar that cannot show a value read keeps its
+  // position and gives its value), and every rose and data-colour box its declared option.
+  ShowRoseOptions();
   ApplyRoseType();
-  views_.sheet.chkRose(0).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
-  views_.sheet.chkRose(1).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseMovingAverageWeighting));
+  ShowRoseBoxes();
   for (int i : {1, 3}) {
     views_.sheet.txtRose(i).Enabled(display_.Rose.RoseMovingAverageWeighting);
     views_.rose.vscRoseStep(i).Enabled(display_.Rose.RoseMovingAverageWeighting);
   }
-  SetBarQuietly(views_.rose.vscRoseStep(0), 36 - display_.Rose.RoseAperture);
-  SetBarQuietly(views_.rose.vscRoseStep(1), static_cast<int>(mOrvaneMain::RoundHalfEven(170.0 - 100.0 * display_.Rose.RoseWeightingFactor)));
-  SetBarQuietly(views_.rose.vscRoseStep(4), 4 - display_.Rose.RoseBinSize);
-  // The boxes beside the bars show the values read, also where a bar kept its position.
-  for (int bar : {0, 1, 4}) vscRoseStep_Change(bar);
-  views_.sheet.chkRose(3).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseBySubset));
   views_.sheet.chkRose(4).Visible(display_.Rose.RoseBySubset);
   views_.rose.cmdRoses_Section(2).Visible(display_.Rose.RoseBySubset);
-  views_.sheet.chkRose(4).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.RoseOrder));
-  views_.sheet.chkRose(5).Value(mOrvaneMain::BooleanToCheckValue(display_.Rose.NetRoseLineament));
-  for (int i : {6, 8, 9, 10, 14, 17}) views_.sheet.chkRose(i).Value(mOrvaneMain::BooleanToCheckValue(display_.Subsets.ColorBySubset));
-  for (int i : {7, 11, 12, 13, 15, 16}) views_.sheet.chkRose(i).Value(mOrvaneMain::BooleanToCheckValue(display_.Subsets.ColorByFrohlich));
   flags_.bControlInitializing = false;
 }
 
@@ -378,9 +355,7 @@ void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) 
 
 void cProcessingMethodSettings::SetBarQuietly(const char* name, int index, int value) {
   const std::string_view bar = name;
-  if (bar == "VscLimitConeAngle") SetBarQuietly(views_.sheet.VscLimitConeAngle(index), value);
-  else if (bar == "vscRoseStep") SetBarQuietly(views_.rose.vscRoseStep(index), value);
-  else if (bar == "hscShearPhi") SetBarQuietly(views_.shear.hscShearPhi(index), value);
+  if (bar == "hscShearPhi") SetBarQuietly(views_.shear.hscShearPhi(index), value);
 }
 
 void cProcessingMethodSettings::SetBarQuietly(forms::ScrollBar& bar, int value) {
@@ -391,8 +366,7 @@ void cProcessingMethodSettings::SetBarQuietly(forms::ScrollBar& bar, int value) 
 }
 
 void cProcessingMethodSettings::ApplyRoseType() {
-  views_.rose.optRose(display_.Rose.RoseType ? 3 : 2).Value(true);
-  views_.rose.optRose(display_.Rose.RoseType ? 7 : 6).Value(true);
+  ShowRoseOption(RoseOptionKeys::KeyOf("RoseType"));
   for (int i : {6, 9}) views_.sheet.lblRoses(i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
   for (int i : {0, 1}) views_.sheet.chkRose(i).Enabled(display_.Rose.RoseType);
   // The aperture and weighting factor go with the moving average, the bin size with the classes.

@@ -17,10 +17,15 @@
 
 #include "platform/forms/Constants.h"
 #include "processing/ProcessingOptionKeys.h"
+#include "processing/RoseBoxKeys.h"
+#include "processing/RoseOptionKeys.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 
 namespace forms {
+class OptionButton;
 class ScrollBar;
+class TextBox;
+class VScrollBar;
 }
 class frmDialog_ProcessingOptions;
 struct ProcessingSheetViews;
@@ -81,7 +86,7 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   void LoadProcessingSettings();
   void ApplyRoseType();
   // A bar set from code: a value outside its range leaves it where it is. The bars so set are
-  // VscLimitConeAngle, vscRoseStep and hscShearPhi; another name sets nothing.
+  // hscShearPhi's; another name sets nothing.
   void SetBarQuietly(const char* name, int index, int value) override;
   // Shows the misfit function of the method options wherever the worksheet names it: the
   // function labels of the optimisation and Mohr tabs, the grid's function column (gridHeader,
@@ -108,8 +113,9 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
 
   // ---- Options declared with the worksheet's controls (cProcessingMethodSettings_Declared.cpp) ---
   // Every worksheet control an option's declaration names (ProcessingOptionKeys, SheetControls)
-  // wired to give the option the user's choice: the weighting boxes, the misfit-function lists
-  // and the mean cone angle switches.
+  // wired to give the option the user's choice: the weighting boxes, the misfit-function lists,
+  // the mean cone angle switches and the limiting cone angle's bars and boxes (a box takes its
+  // number on Enter).
   void BindSheetOptions();
   // The worksheet's value of every such option shown in its controls, with what follows it (the
   // controls enabled by it, the engine told); a control finding the value it shows does nothing.
@@ -117,14 +123,17 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
 
   // ---- The limiting cone angle and the rose boxes (cProcessingMethodSettings_Controls.cpp) ----
   void txtRose_Change(int Index);
-  void txtStatLimitingConeAngle_KeyPress(int Index, int& KeyAscii);
-  void VscLimitConeAngle_Change(int Index);
   void txtStatResults_GotFocus(int Index);
   void txtStatResults_LostFocus(int Index);
 
   // ---- Rose, misfit function, update (cProcessingMethodSettings_Handlers.cpp) ------------------
-  void vscRoseStep_Change(int Index);
-  void optRose_Click(int Index);
+  // The rose tab's option buttons, bars and boxes wired as their options declare them
+  // (RoseOptionKeys, RoseBoxKeys).
+  void BindRoseControls();
+  // The worksheet's rose controls show the rose settings.
+  void ShowRoseOptions();
+  // A rose or data-colour box clicked: the option it declares (RoseBoxKeys) takes its state and
+  // the declared keys are stored.
   void chkRose_Click(int Index);
   void cmdAutoUpdate_Click();
   void cmdUpdate_Click() override;
@@ -136,13 +145,18 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   double SheetValue(const Key& k) const;
   void SheetValue(const Key& k, double v);
   void ShowSheetOption(const Key& k);
-  // The user changed control index of k on the worksheet.
+  // The user changed control index of k on the worksheet: a box or list, a bar, a box's key.
   void SheetOptionClick(const Key& k, int index);
+  void SheetBarChange(const Key& k, forms::ScrollBar& bar, int index);
+  void SheetEntryKeyPress(const Key& k, forms::TextBox& box, int index, int& KeyAscii);
+  // What follows a change of k by the user at control index.
+  void SheetOptionChanged(const Key& k, int index);
   // What follows a change by the user: the tab of the weighting box clicked runs again; the
   // optimisation runs with the new function; the statistics and P-B-T tabs with the new angle.
   void WeightingChanged(int Index);
   void MisfitFunctionChanged();
   void AutoLimitConeAngleChanged(int Index);
+  void LimitAngleChanged(int Index);
   // What follows a value wherever it comes from.
   void FollowMisfitFunction();
   void FollowAutoLimitConeAngle();
@@ -153,6 +167,17 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   // method, whose header then shows headerAngle (the angle when negative).
   void RerunLimitAngleTab(int Index, float headerAngle);
   void SetBarQuietly(forms::ScrollBar& bar, int value);
+  // The controls of one declared rose setting show it; what follows a change by the user (the
+  // option buttons, the bars), the settings of its group stored and the tab drawn again.
+  void ShowRoseOption(const RoseOptionKeys::Key& k);
+  void RoseButtonClick(const RoseOptionKeys::Key& k, forms::OptionButton& button, int Index);
+  void RoseBarChange(const RoseOptionKeys::Key& k, forms::VScrollBar& bar);
+  void RoseOptionChanged(const RoseOptionKeys::Key& k);
+  // The rose kind's captions and the controls shown, enabled with it.
+  void FollowRoseType();
+  // The boxes of one declared rose or data-colour option, or of all, show its value.
+  void ShowRoseBox(const RoseBoxKeys::Box& declared);
+  void ShowRoseBoxes();
 
   const ProcessingSheetViews& views_;
 

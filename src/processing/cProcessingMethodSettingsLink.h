@@ -21,7 +21,7 @@ class cProcessingMethodSettingsLink : public cSelectionUpdateCommand {
   virtual void FrictionCohesionChanged() = 0;
   virtual void SetProcessingOptionsStrings() = 0;
   // A bar set from code: a value outside its range leaves it where it is. The bars so set are
-  // VscLimitConeAngle, vscRoseStep and hscShearPhi; another name sets nothing.
+  // hscShearPhi's; another name sets nothing.
   virtual void SetBarQuietly(const char* name, int index, int value) = 0;
   // cmdUpdate_Click (cSelectionUpdateCommand.h): the Update command of the method tabs.
   // Shows the misfit function of the method options wherever the worksheet names it: the

@@ -15,7 +15,6 @@
 #include "engines/cProcessingStatInterface.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "engines/cProcessingSheetLink.h"
-#include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
@@ -133,14 +132,6 @@ void cProcessingMethodSettings::txtRose_Change(int Index) {
 // switches that always show one angle and one switch, handed to both engines and to the open
 // options dialog; and the focus of the three results texts.
 
-namespace {
-
-int WholeOf(const std::string& text) {
-  return static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text)));
-}
-
-}  // namespace
-
 void cProcessingMethodSettings::RewritePbtSeparationHeader(float angle) {
   static const char* const kHeaders[] = {"", "Separation of p axes, limiting angle : ",
                                          "Separation of b axes, limiting angle : ",
@@ -172,34 +163,7 @@ void cProcessingMethodSettings::RerunLimitAngleTab(int Index, float headerAngle)
   RewritePbtSeparationHeader(headerAngle < 0 ? display_.Stat.LimitAngle : headerAngle);
 }
 
-void cProcessingMethodSettings::txtStatLimitingConeAngle_KeyPress(int Index, int& KeyAscii) {
-  cOrvaneSub sub;
-  KeyAscii = sub.ManageKeyAsciiForSingles(KeyAscii);
-  if (KeyAscii > '9') KeyAscii = 0;
-  if (KeyAscii != 13) return;
-  KeyAscii = 0;
-  auto& box = views_.sheet.txtStatLimitingConeAngle(Index);
-  if (mOrvaneMain::IsNumericText(box.Text())) {
-    const int typed = WholeOf(box.Text());
-    if (typed > 89) box.Text("89");
-    else if (typed < 0) box.Text("0");
-    display_.Stat.LimitAngle = static_cast<float>(std::clamp(typed, 0, 89));
-    // The bars find the angle they are moved to in force and do nothing more.
-    for (int i = 0; i <= 1; ++i) views_.sheet.VscLimitConeAngle(i).Value(static_cast<int>(display_.Stat.LimitAngle));
-    views_.sheet.txtStatLimitingConeAngle(1 - Index).Text(mOrvaneMain::SingleToLocaleString(display_.Stat.LimitAngle));
-    LimitAngleToEngines();
-    RerunLimitAngleTab(Index, -1);
-  }
-  worksheet_.RepositionLoadedFormsInFront();
-}
-
-void cProcessingMethodSettings::VscLimitConeAngle_Change(int Index) {
-  const int angle = views_.sheet.VscLimitConeAngle(Index).Value();
-  // A bar moved to the angle in force (its twin, or a bar set from code) changes nothing.
-  if (flags_.bControlInitializing || angle == static_cast<int>(mOrvaneMain::RoundHalfEven(display_.Stat.LimitAngle))) return;
-  for (int i = 0; i <= 1; ++i) views_.sheet.txtStatLimitingConeAngle(i).Text(std::to_string(angle));
-  display_.Stat.LimitAngle = static_cast<float>(angle);
-  views_.sheet.VscLimitConeAngle(1 - Index).Value(static_cast<int>(display_.Stat.LimitAngle));
+void cProcessingMethodSettings::LimitAngleChanged(int Index) {
   LimitAngleToEngines();
   RerunLimitAngleTab(Index, -1);
   worksheet_.RepositionLoadedFormsInFront();

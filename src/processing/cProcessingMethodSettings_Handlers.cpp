@@ -3,6 +3,8 @@
 #include "processing/cProcessingMethodSettings.h"
 #include "engines/PendingWork.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -26,6 +28,7 @@
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetViews.h"
+#include "processing/RoseBoxKeys.h"
 #include "processing/RoseOptionKeys.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingWorksheetLink.h"
@@ -34,132 +37,143 @@ namespace pg = ProcessingGridColumns;
 
 namespace {
 
-const char* const kBinSizeTexts[] = {"2.5 / 5", "  5 / 10", " 10 / 20"};
-const char* const kBinSizes[] = {"5", "10", "20"};
-
-const int kColorBySubsetBoxes[] = {6, 8, 9, 10, 14, 17};
-const int kColorByFrohlichBoxes[] = {7, 11, 12, 13, 15, 16};
-
-bool In(int v, const int (&list)[6]) {
-  for (int x : list)
-    if (x == v) return true;
-  return false;
-}
-
-const char* TrueFalse(bool v) { return v ? "True" : "False"; }
-
 }  // namespace
 
 // ---- Rose parameters ----------------------------------------------------------------------------
+// The rose tab's option buttons and bars are bound from their declarations (RoseOptionKeys): a
+// control shows the value in force, gives it back when the user changes it, and a control that
+// finds the value it shows (its twin, or one shown from code) does nothing.
 
-void cProcessingMethodSettings::vscRoseStep_Change(int Index) {
-  const int twin = Index == 0 ? 2 : Index == 2 ? 0 : Index == 1 ? 3 : Index == 3 ? 1 : Index == 4 ? 5 : 4;
-  if (Index < 0 || Index > 5) return;
-  const int value = views_.rose.vscRoseStep(Index).Value();
-  auto text = [this](int i, const std::string& t) { views_.sheet.txtRose(i).Text(t); };
-  // The bar's value first; its twin then finds the value in force and does nothing more.
-  bool changed = false;
-  auto take = [&changed](auto& field, auto v) {
-    changed = field != v;
-    field = v;
-  };
-  if (Index == 0 || Index == 2) {
-    take(display_.Rose.RoseAperture, 36 - value);
-    text(0, std::to_string(display_.Rose.RoseAperture));
-    text(2, std::to_string(display_.Rose.RoseAperture));
-  } else if (Index == 1 || Index == 3) {
-    take(display_.Rose.RoseWeightingFactor, static_cast<float>(170 - value) / 100.0f);
-    const std::string t = mOrvaneMain::SingleToLocaleString(display_.Rose.RoseWeightingFactor);
-    text(1, t);
-    text(3, t);
-  } else {
-    take(display_.Rose.RoseBinSize, 4 - value);
-    if (display_.Rose.RoseBinSize >= 1 && display_.Rose.RoseBinSize <= 3) {
-      text(4, kBinSizeTexts[display_.Rose.RoseBinSize - 1]);
-      text(5, kBinSizes[display_.Rose.RoseBinSize - 1]);
-    }
+void cProcessingMethodSettings::BindRoseControls() {
+  forms::Form& sheet = views_.sheet.Window();
+  for (const RoseOptionKeys::Key& k : RoseOptionKeys::Keys()) {
+    const RoseOptionKeys::SheetControls& c = k.sheet;
+    if (c.bind == RoseOptionKeys::SheetBind::Options)
+      for (const std::array<int, 2>& buttons : {c.on, c.off})
+        for (int i : buttons)
+          if (auto* b = dynamic_cast<forms::OptionButton*>(sheet.Find("optRose", i)))
+            b->Click = [this, &k, b, i] { RoseButtonClick(k, *b, i); };
+    if (c.bind == RoseOptionKeys::SheetBind::Bar)
+      for (int i : c.bars)
+        if (auto* bar = dynamic_cast<forms::VScrollBar*>(sheet.Find("vscRoseStep", i)))
+          bar->Change = [this, &k, bar] { RoseBarChange(k, *bar); };
   }
-  views_.rose.vscRoseStep(twin).Value(value);
-  if (!changed || flags_.bControlInitializing) return;
-  RoseOptionKeys::Write(display_.Rose, Services::settings(), "Orvane",
-                        {"RoseBinSize", "RoseAperture", "RoseWeightingFactor"});
+  for (int i = 0; i <= 17; ++i)
+    if (auto* box = dynamic_cast<forms::CheckBox*>(sheet.Find("chkRose", i))) box->Click = [this, i] { chkRose_Click(i); };
+}
+
+void cProcessingMethodSettings::ShowRoseOption(const RoseOptionKeys::Key& k) {
+  const RoseOptionKeys::SheetControls& c = k.sheet;
+  if (c.bind == RoseOptionKeys::SheetBind::Options) {
+    const bool v = display_.Rose.*k.flag;
+    for (int j = 0; j <= 1; ++j) views_.rose.optRose(v ? c.on[static_cast<std::size_t>(j)] : c.off[static_cast<std::size_t>(j)]).Value(true);
+    return;
+  }
+  if (c.bind != RoseOptionKeys::SheetBind::Bar) return;
+  int position = RoseOptionKeys::BarPosition(display_.Rose, k);
+  for (int i : c.bars) {
+    forms::VScrollBar& bar = views_.rose.vscRoseStep(i);
+    if (position < std::min(bar.Min(), bar.Max()) || position > std::max(bar.Min(), bar.Max())) {
+      // A value the bar cannot show: the bar keeps its position and gives its value.
+      position = bar.Value();
+      RoseOptionKeys::FromBar(display_.Rose, k, position);
+    }
+    bar.Value(position);
+  }
+  for (int i : c.boxes)
+    if (const std::string text = RoseOptionKeys::BoxText(display_.Rose, k, i); !text.empty()) views_.sheet.txtRose(i).Text(text);
+}
+
+void cProcessingMethodSettings::ShowRoseOptions() {
+  for (const RoseOptionKeys::Key& k : RoseOptionKeys::Keys()) ShowRoseOption(k);
+}
+
+void cProcessingMethodSettings::RoseButtonClick(const RoseOptionKeys::Key& k, forms::OptionButton& button, int Index) {
+  const bool chosen = Index == k.sheet.on[0] || Index == k.sheet.on[1];
+  bool& value = display_.Rose.*k.flag;
+  if (!button.Value() || value == chosen) return;
+  value = chosen;
+  ShowRoseOption(k);
+  if (k.flag == &RoseSettings::RoseType) FollowRoseType();
+  RoseOptionChanged(k);
+}
+
+void cProcessingMethodSettings::RoseBarChange(const RoseOptionKeys::Key& k, forms::VScrollBar& bar) {
+  if (bar.Value() == RoseOptionKeys::BarPosition(display_.Rose, k)) return;
+  RoseOptionKeys::FromBar(display_.Rose, k, bar.Value());
+  ShowRoseOption(k);
+  RoseOptionChanged(k);
+}
+
+void cProcessingMethodSettings::RoseOptionChanged(const RoseOptionKeys::Key& k) {
+  RoseOptionKeys::WriteGroup(display_.Rose, Services::settings(), "Orvane", k.group);
   runTabCommand_(-1);
   worksheet_.RepositionLoadedFormsInFront();
 }
 
-void cProcessingMethodSettings::optRose_Click(int Index) {
-  auto option = [this](int i) -> forms::OptionButton& { return views_.rose.optRose(i); };
-  // Buttons 1 and 5 choose the projection, 3 and 7 the moving average; 0, 4, 2 and 6 the others.
-  // The value first: the twin button then finds the value in force and does nothing more.
-  const int kind = Index % 4;
-  bool& value = kind <= 1 ? display_.Rose.RoseProjection : display_.Rose.RoseType;
-  const bool chosen = kind == 1 || kind == 3;
-  if (!option(Index).Value() || value == chosen) return;
-  value = chosen;
-  option(Index < 4 ? Index + 4 : Index - 4).Value(true);
-  if (kind > 1) {
-    for (int i : {6, 9}) views_.sheet.lblRoses(i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
-    for (int i : {0, 1}) views_.sheet.chkRose(i).Enabled(display_.Rose.RoseType);
-    for (int i : {4, 5, 0, 2}) {
-      const bool shown = (i < 4) == display_.Rose.RoseType;
-      views_.sheet.txtRose(i).Visible(shown);
-      views_.rose.vscRoseStep(i).Visible(shown);
-    }
-    if (!display_.Rose.RoseType || display_.Rose.RoseMovingAverageWeighting)
-      for (int i : {1, 3}) {
-        views_.sheet.txtRose(i).Enabled(display_.Rose.RoseType);
-        views_.rose.vscRoseStep(i).Enabled(display_.Rose.RoseType);
-      }
+void cProcessingMethodSettings::FollowRoseType() {
+  for (int i : {6, 9}) views_.sheet.lblRoses(i).Caption(display_.Rose.RoseType ? "Aperture" : "Bin size");
+  for (int i : {0, 1}) views_.sheet.chkRose(i).Enabled(display_.Rose.RoseType);
+  for (int i : {4, 5, 0, 2}) {
+    const bool shown = (i < 4) == display_.Rose.RoseType;
+    views_.sheet.txtRose(i).Visible(shown);
+    views_.rose.vscRoseStep(i).Visible(shown);
   }
-  RoseOptionKeys::Write(display_.Rose, Services::settings(), "Orvane", {"RoseProjection", "RoseType"});
-  runTabCommand_(-1);
-  worksheet_.RepositionLoadedFormsInFront();
+  if (!display_.Rose.RoseType || display_.Rose.RoseMovingAverageWeighting)
+    for (int i : {1, 3}) {
+      views_.sheet.txtRose(i).Enabled(display_.Rose.RoseType);
+      views_.rose.vscRoseStep(i).Enabled(display_.Rose.RoseType);
+    }
+}
+
+void cProcessingMethodSettings::ShowRoseBox(const RoseBoxKeys::Box& declared) {
+  const int state = mOrvaneMain::BooleanToCheckValue(RoseBoxKeys::Value(display_, declared));
+  for (int i : declared.boxes)
+    if (i >= 0) views_.sheet.chkRose(i).Value(state);
+}
+
+void cProcessingMethodSettings::ShowRoseBoxes() {
+  for (const RoseBoxKeys::Box& declared : RoseBoxKeys::Boxes()) ShowRoseBox(declared);
 }
 
 void cProcessingMethodSettings::chkRose_Click(int Index) {
-  if (flags_.bControlInitializing) return;
-  auto box = [this](int i) -> forms::CheckBox& { return views_.sheet.chkRose(i); };
-  const bool ticked = box(Index).Value() == vb::vbChecked;
-  auto setBoxes = [&](const int (&list)[6], bool v) {
-    for (int i : list) box(i).Value(mOrvaneMain::BooleanToCheckValue(v));
-  };
-  // A box of two (the moving average's, the colouring's) gives the value first; its twins then
-  // find the value in force and do nothing more.
-  if (Index == 0 || Index == 1) {
-    const bool on = box(Index).Value() != vb::vbUnchecked;
-    if (on == display_.Rose.RoseMovingAverageWeighting) return;
-    display_.Rose.RoseMovingAverageWeighting = on;
-    box(Index == 0 ? 1 : 0).Value(box(Index).Value());
-  } else if (Index == 2) {
-    display_.Rose.NetRoseBG = box(Index).Value() != vb::vbUnchecked;
+  const RoseBoxKeys::Box* declared = RoseBoxKeys::BoxOf(Index);
+  if (!declared) return;
+  const bool colouring = declared->rule == RoseBoxKeys::Rule::Colouring;
+  // The tendency switch unticks the data-colour boxes and keeps the colouring: they show it
+  // quietly, and a tick on one always takes.
+  if (colouring && flags_.bControlInitializing) return;
+  const bool ticked = views_.sheet.chkRose(Index).Value() == vb::vbChecked;
+  bool& value = declared->field(display_);
+  if (ticked == value && !(colouring && ticked)) return;  // the box shows the value in force
+  value = ticked;
+  const std::string key = declared->key;
+  if (colouring) {
+    const RoseBoxKeys::Box& other = *RoseBoxKeys::BoxOf(declared->boxes[0] == 6 ? 7 : 6);
+    if (value) other.field(display_) = false;
+    forms::QuietGuard quiet(flags_.bControlInitializing);
+    ShowRoseBox(*declared);
+    ShowRoseBox(other);
+  } else {
+    // The twins find the value in force and do nothing more.
+    ShowRoseBox(*declared);
+  }
+  if (key == "NetRoseBG") {
     display_.Rose.NetRoseOrder = 1;
-  } else if (Index == 3) {
-    display_.Rose.RoseBySubset = ticked;
-    box(4).Visible(display_.Rose.RoseBySubset);
+  } else if (key == "NetRoseLineament") {
+    display_.Rose.NetRoseOrder = 2;
+  } else if (key == "RoseBySubset") {
+    views_.sheet.chkRose(4).Visible(display_.Rose.RoseBySubset);
     // The subset selection button goes with it, as when the worksheet loads (it stayed hidden
     // until the next opening otherwise).
     views_.rose.cmdRoses_Section(2).Visible(display_.Rose.RoseBySubset);
-  } else if (Index == 4) {
-    display_.Rose.RoseOrder = ticked;
-  } else if (Index == 5) {
-    display_.Rose.NetRoseLineament = ticked;
-    display_.Rose.NetRoseOrder = 2;
-  } else if (In(Index, kColorBySubsetBoxes) || In(Index, kColorByFrohlichBoxes)) {
-    // The colouring boxes may show none while a tendency is drawn (the tendency switch unticks
-    // them and keeps the colouring): a tick always takes, and the other boxes follow quietly.
-    const bool bySubset = In(Index, kColorBySubsetBoxes);
-    bool& own = bySubset ? display_.Subsets.ColorBySubset : display_.Subsets.ColorByFrohlich;
-    bool& other = bySubset ? display_.Subsets.ColorByFrohlich : display_.Subsets.ColorBySubset;
-    own = ticked;
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    setBoxes(bySubset ? kColorBySubsetBoxes : kColorByFrohlichBoxes, own);
-    if (own) {
-      other = false;
-      setBoxes(bySubset ? kColorByFrohlichBoxes : kColorBySubsetBoxes, false);
+  } else if (key == "RoseMovingAverageWeighting") {
+    for (int i : {1, 3}) {
+      views_.sheet.txtRose(i).Enabled(value);
+      views_.rose.vscRoseStep(i).Enabled(value);
     }
   }
-  if (In(Index, kColorBySubsetBoxes) || In(Index, kColorByFrohlichBoxes))
-    colourBySubsetChanged_();
+  if (colouring) colourBySubsetChanged_();
   if (Index >= 8 && Index <= 17) {
     // Colouring by subset or by class switches the tendency displays off; their boxes follow and,
     // finding the value they show, do nothing more.
@@ -167,21 +181,7 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
     display_.Method.DilationTendency = false;
     for (int i = 0; i <= 3; ++i) views_.sheet.chkSmoothing(i).Value(vb::vbUnchecked);
   }
-  if (Index == 0 || Index == 1) {
-    const bool on = box(Index).Value() == vb::vbChecked;
-    for (int i : {1, 3}) {
-      views_.sheet.txtRose(i).Enabled(on);
-      views_.rose.vscRoseStep(i).Enabled(on);
-    }
-  }
-  RoseOptionKeys::Write(display_.Rose, Services::settings(), "Orvane", {"RoseMovingAverageWeighting"});
-  SettingsStore& store = Services::settings();
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseFrequencyLines", TrueFalse(display_.Rose.RoseFrequencyLines));
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseBySubset", TrueFalse(display_.Rose.RoseBySubset));
-  store.SaveSetting("Orvane", "ProcessingOptions", "RoseOrder", TrueFalse(display_.Rose.RoseOrder));
-  store.SaveSetting("Orvane", "ProcessingOptions", "NetRoseBG", TrueFalse(display_.Rose.NetRoseBG));
-  store.SaveSetting("Orvane", "StereoOptions", "ColorBySubset", TrueFalse(display_.Subsets.ColorBySubset));
-  store.SaveSetting("Orvane", "StereoOptions", "ColorByFrohlich", TrueFalse(display_.Subsets.ColorByFrohlich));
+  RoseBoxKeys::Store(display_, Services::settings(), "Orvane");
   runTabCommand_(-5);
   worksheet_.RepositionLoadedFormsInFront();
 }

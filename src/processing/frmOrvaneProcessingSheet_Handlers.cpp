@@ -29,15 +29,7 @@
 namespace pg = ProcessingGridColumns;
 
 void frmOrvaneProcessingSheet::WireHandlers() {
-  for (int i = 0; i <= 5; ++i)
-    if (auto* bar = dynamic_cast<forms::VScrollBar*>(Find("vscRoseStep", i)))
-      bar->Change = [&methodSettings = methodSettings_, i] { methodSettings.vscRoseStep_Change(i); };
-  for (int i = 0; i <= 7; ++i)
-    if (auto* option = dynamic_cast<forms::OptionButton*>(Find("optRose", i)))
-      option->Click = [&methodSettings = methodSettings_, i] { methodSettings.optRose_Click(i); };
-  for (int i = 0; i <= 17; ++i)
-    if (auto* box = dynamic_cast<forms::CheckBox*>(Find("chkRose", i)))
-      box->Click = [&methodSettings = methodSettings_, i] { methodSettings.chkRose_Click(i); };
+  methodSettings_.BindRoseControls();
   Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Click = [this] {
     auto& item = Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets");
     item.Checked(!item.Checked());

@@ -1,23 +1,17 @@
-// The limiting cone angle controls and the focus of the results texts wired to the method settings
+// The limiting cone angle's boxes (a press selects the text) and the focus of the results texts wired to the method settings
 // part (cProcessingMethodSettings), which handles them.
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/TextBox.h"
-#include "platform/forms/VScrollBar.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingMethodSettings.h"
 
 void frmOrvaneProcessingSheet::WireLimitAngleControls() {
   for (int i = 0; i <= 1; ++i) {
+    // The angle's boxes and bars are bound from the option's declaration (WireWeighting).
     auto& box = Ctl<forms::TextBox>("txtStatLimitingConeAngle", i);
-    box.KeyPress = [&methodSettings = methodSettings_, i](int& key) {
-      methodSettings.txtStatLimitingConeAngle_KeyPress(i, key);
-    };
     box.MouseDown = [&box](int, int, float, float) {
       box.SelStart(0);
       box.SelLength(static_cast<int>(box.Text().size()));
-    };
-    Ctl<forms::VScrollBar>("VscLimitConeAngle", i).Change = [&methodSettings = methodSettings_, i] {
-      methodSettings.VscLimitConeAngle_Change(i);
     };
   }
   for (int i = 0; i <= 2; ++i) {

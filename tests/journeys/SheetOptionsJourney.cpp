@@ -3,6 +3,8 @@
 // controls. A click reaches the option, its twin controls and the engine's parameters; the rose
 // controls store their option at once, the others with the options window's "OK && Save"; and a
 // worksheet opened again on the file shows what was stored.
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFileDialog>
@@ -10,9 +12,11 @@
 #include <QTest>
 
 #include "Journey.h"
+#include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/cProcessingStatInterface.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/VScrollBar.h"
@@ -32,6 +36,20 @@ class SheetOptionsJourney : public Journey {
   }
   std::string Stored(const char* section, const char* key) const {
     return Services::settings().GetSetting("Orvane", section, key, "absent");
+  }
+  void CloseAllAndReopen(const std::string& file) {
+    OnModal("", [this](QWidget* box) { ClickButton(box, "No"); });
+    const auto questions = ModalsSeen().size();
+    ChooseMenu({"File", "Close All"});
+    Settle(50);
+    if (ModalsSeen().size() == questions) ForgetModalSteps();
+    ASSERT_TRUE(DataSheets().empty());
+    AnswerOpen(file);
+    ChooseMenu({"File", "Open"});
+    Settle(50);
+    ASSERT_EQ(DataSheets().size(), 1u);
+    ChooseMenu({"Tools", "Processing Worksheet"});
+    Settle(50);
   }
   void ShowTab(frmOrvaneProcessingSheet& p, int tab) {
     ClickTab(p, "sstProcessing", tab);
@@ -159,18 +177,7 @@ TEST_F(SheetOptionsJourney, EachDeclaredControlTakesItsOptionAndTheWorksheetOpen
   EXPECT_EQ(Stored("ProcessingOptions", "AutoLimitConeAngle"), "True");
 
   // Closed and opened again: the worksheet shows every option as it was left.
-  OnModal("", [this](QWidget* box) { ClickButton(box, "No"); });
-  const auto questions = ModalsSeen().size();
-  ChooseMenu({"File", "Close All"});
-  Settle(50);
-  if (ModalsSeen().size() == questions) ForgetModalSteps();
-  ASSERT_TRUE(DataSheets().empty());
-  AnswerOpen(file);
-  ChooseMenu({"File", "Open"});
-  Settle(50);
-  ASSERT_EQ(DataSheets().size(), 1u);
-  ChooseMenu({"Tools", "Processing Worksheet"});
-  Settle(50);
+  CloseAllAndReopen(file);
   p = ProcessingSheet();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->Options().Weighting, weighted);
@@ -189,6 +196,181 @@ TEST_F(SheetOptionsJourney, EachDeclaredControlTakesItsOptionAndTheWorksheetOpen
   EXPECT_TRUE(Ticked(*p, "chkRose", 1));
   EXPECT_EQ(p->Settings().Rose.RoseAperture, narrower);
   EXPECT_EQ(Text(*p, "txtRose", 0).toStdString(), std::to_string(narrower));
+}
+
+// The limiting cone angle's bars and boxes and the rose and data-colour boxes, bound from their
+// declarations: each click or typed angle reaches the option, every control showing it, the
+// engines and the picture; the rose boxes store their keys at once, the angle goes with the
+// options window's "OK && Save"; the worksheet opened again shows them.
+TEST_F(SheetOptionsJourney, TheAngleAndRoseBoxesFollowTheirDeclarations) {
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
+  ASSERT_NE(p, nullptr);
+  const std::string file = p->Lifecycle().FilePathName();
+
+  // The statistics tab's bar, one step: both boxes, the P-B-T tab's bar and both engines follow.
+  ShowTab(*p, 3);
+  const float angle = p->Settings().Stat.LimitAngle;
+  const int bar = p->Ctl<forms::VScrollBar>("VscLimitConeAngle", 0).Value();
+  ClickScrollArrow(*p, "VscLimitConeAngle", 0, bar < 90);
+  Settle(20);
+  const float moved = p->Settings().Stat.LimitAngle;
+  ASSERT_EQ(std::abs(moved - angle), 1.0f) << "one step of the bar";
+  const std::string shown = std::to_string(static_cast<int>(moved));
+  EXPECT_EQ(Text(*p, "txtStatLimitingConeAngle", 0).toStdString(), shown);
+  EXPECT_EQ(Text(*p, "txtStatLimitingConeAngle", 1).toStdString(), shown);
+  EXPECT_EQ(p->Ctl<forms::VScrollBar>("VscLimitConeAngle", 1).Value(), static_cast<int>(moved));
+  EXPECT_EQ(p->PBTEngine().Settings().Stat.LimitAngle, moved);
+  EXPECT_EQ(p->StatEngine().LimitAnglePlanes(), moved) << "the pane takes the angle as its active angle";
+
+  // The P-B-T tab's box, typed beyond the range: Enter holds it at 89 everywhere.
+  ShowTab(*p, 4);
+  QWidget* box = Widget(*p, "txtStatLimitingConeAngle", 1);
+  ASSERT_TRUE(box->isVisible());
+  Click(box);
+  Type("95", box);
+  Key(Qt::Key_Return, Qt::NoModifier, box);
+  Settle(20);
+  EXPECT_EQ(p->Settings().Stat.LimitAngle, 89.0f);
+  EXPECT_EQ(Text(*p, "txtStatLimitingConeAngle", 1), "89");
+  EXPECT_EQ(Text(*p, "txtStatLimitingConeAngle", 0), "89");
+  EXPECT_EQ(p->Ctl<forms::VScrollBar>("VscLimitConeAngle", 0).Value(), 89);
+  EXPECT_EQ(p->PBTEngine().Settings().Stat.LimitAngle, 89.0f);
+  // A text that is no number changes nothing.
+  Click(box);
+  Type("a", box);
+  Key(Qt::Key_Return, Qt::NoModifier, box);
+  Settle(20);
+  EXPECT_EQ(p->Settings().Stat.LimitAngle, 89.0f);
+
+  // The stereonet tab's rose background: drawn at once and stored.
+  ShowTab(*p, 1);
+  ASSERT_FALSE(p->Settings().Rose.NetRoseBG);
+  const QImage plain = Grab(*p, "pctStereonet", 0);
+  Click(*p, "chkRose", 2);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Rose.NetRoseBG);
+  EXPECT_EQ(p->Settings().Rose.NetRoseOrder, 1);
+  EXPECT_EQ(Stored("ProcessingOptions", "NetRoseBG"), "True");
+  EXPECT_NE(Grab(*p, "pctStereonet", 0), plain) << "the rose is drawn behind the data";
+
+  // The data colour by subset group: every colour box of the worksheet shows it; by Frohlich
+  // type then clears it; both stored where the boxes store them.
+  Click(*p, "chkRose", 6);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Subsets.ColorBySubset);
+  for (int i : {6, 8, 9, 10, 14, 17}) EXPECT_EQ(p->Ctl<forms::CheckBox>("chkRose", i).Value(), forms::vbChecked) << i;
+  EXPECT_EQ(Stored("StereoOptions", "ColorBySubset"), "True");
+  Click(*p, "chkRose", 7);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Subsets.ColorByFrohlich);
+  EXPECT_FALSE(p->Settings().Subsets.ColorBySubset);
+  for (int i : {6, 8, 9, 10, 14, 17}) EXPECT_EQ(p->Ctl<forms::CheckBox>("chkRose", i).Value(), forms::vbUnchecked) << i;
+  for (int i : {7, 11, 12, 13, 15, 16}) EXPECT_EQ(p->Ctl<forms::CheckBox>("chkRose", i).Value(), forms::vbChecked) << i;
+  EXPECT_EQ(Stored("StereoOptions", "ColorBySubset"), "False");
+  EXPECT_EQ(Stored("StereoOptions", "ColorByFrohlich"), "True");
+
+  // The rose tab: by subset shows its order box; the order and the neighbour weighting (moving
+  // average) follow, the weighting redraws the rose; each stored.
+  ShowTab(*p, 2);
+  Click(*p, "optRose", 3);
+  Settle(20);
+  ASSERT_TRUE(p->Settings().Rose.RoseType);
+  ASSERT_FALSE(p->Settings().Rose.RoseMovingAverageWeighting);
+  const QImage unweighted = Grab(*p, "pctRose", 0);
+  Click(*p, "chkRose", 0);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Rose.RoseMovingAverageWeighting);
+  EXPECT_TRUE(Ticked(*p, "chkRose", 1)) << "the twin follows";
+  EXPECT_TRUE(Widget(*p, "txtRose", 1)->isEnabled());
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseMovingAverageWeighting"), "True");
+  EXPECT_TRUE(p->RosesEngine().Settings().Rose.RoseMovingAverageWeighting);
+  EXPECT_NE(Grab(*p, "pctRose", 0), unweighted) << "the weighted rose is drawn";
+  ASSERT_FALSE(Widget(*p, "chkRose", 4)->isVisible());
+  Click(*p, "chkRose", 3);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Rose.RoseBySubset);
+  EXPECT_TRUE(Widget(*p, "chkRose", 4)->isVisible());
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseBySubset"), "True");
+  Click(*p, "chkRose", 4);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Rose.RoseOrder);
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseOrder"), "True");
+  EXPECT_TRUE(p->RosesEngine().Settings().Rose.RoseOrder);
+
+  // The weighting factor's bar, one step: both boxes and the other bar show the factor, stored
+  // with the other bars' values, and the rose is drawn with it.
+  const float factor = p->Settings().Rose.RoseWeightingFactor;
+  const int factorBar = p->Ctl<forms::VScrollBar>("vscRoseStep", 1).Value();
+  const QImage before = Grab(*p, "pctRose", 0);
+  ClickScrollArrow(*p, "vscRoseStep", 1, factorBar < 100);
+  Settle(20);
+  const float weighted = p->Settings().Rose.RoseWeightingFactor;
+  EXPECT_NEAR(std::abs(weighted - factor), 0.01f, 1e-5f);
+  const std::string factorText = Text(*p, "txtRose", 1).toStdString();
+  EXPECT_EQ(factorText, mOrvaneMain::SingleToLocaleString(weighted));
+  EXPECT_EQ(Text(*p, "txtRose", 3).toStdString(), factorText);
+  EXPECT_EQ(p->Ctl<forms::VScrollBar>("vscRoseStep", 3).Value(), p->Ctl<forms::VScrollBar>("vscRoseStep", 1).Value());
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseWeightingFactor"), factorText);
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseAperture"), std::to_string(p->Settings().Rose.RoseAperture));
+  EXPECT_FLOAT_EQ(p->RosesEngine().Settings().Rose.RoseWeightingFactor, weighted);
+  EXPECT_NE(Grab(*p, "pctRose", 0), before);
+
+  // Binned again: the bin size's bar gives its classes to both boxes.
+  Click(*p, "optRose", 2);
+  Settle(20);
+  EXPECT_FALSE(p->Settings().Rose.RoseType);
+  EXPECT_TRUE(Ticked(*p, "optRose", 6)) << "the twin follows";
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseType"), "False");
+  const int bin = p->Settings().Rose.RoseBinSize;
+  ClickScrollArrow(*p, "vscRoseStep", 4, bin > 1);
+  Settle(20);
+  const int binned = p->Settings().Rose.RoseBinSize;
+  EXPECT_EQ(std::abs(binned - bin), 1);
+  const char* const classes[] = {"2.5 / 5", "  5 / 10", " 10 / 20"};
+  const char* const widths[] = {"5", "10", "20"};
+  EXPECT_EQ(Text(*p, "txtRose", 4).toStdString(), classes[binned - 1]);
+  EXPECT_EQ(Text(*p, "txtRose", 5).toStdString(), widths[binned - 1]);
+  EXPECT_EQ(p->Ctl<forms::VScrollBar>("vscRoseStep", 5).Value(), 4 - binned);
+  EXPECT_EQ(Stored("ProcessingOptions", "RoseBinSize"), std::to_string(binned));
+  EXPECT_EQ(p->RosesEngine().Settings().Rose.RoseBinSize, binned);
+
+  // The options window shows the angle and stores it.
+  ChooseMenu({"Data", "Processing Options"});
+  Settle(20);
+  forms::Form& d = FormNamed("frmDialog_ProcessingOptions");
+  EXPECT_EQ(d.Ctl<forms::VScrollBar>("VscLimitConeAngle", 0).Value(), 89);
+  Click(d, "cmdOK");
+  Settle(20);
+  EXPECT_EQ(Stored("ProcessingOptions", "LimitAngle"), "89");
+
+  CloseAllAndReopen(file);
+  p = ProcessingSheet();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Settings().Stat.LimitAngle, 89.0f);
+  EXPECT_EQ(Text(*p, "txtStatLimitingConeAngle", 0), "89");
+  EXPECT_EQ(p->Ctl<forms::VScrollBar>("VscLimitConeAngle", 1).Value(), 89);
+  EXPECT_TRUE(p->Settings().Rose.NetRoseBG);
+  EXPECT_TRUE(p->Settings().Rose.RoseMovingAverageWeighting);
+  EXPECT_TRUE(p->Settings().Rose.RoseBySubset);
+  EXPECT_TRUE(p->Settings().Rose.RoseOrder);
+  for (int i : {0, 1, 2, 3, 4}) EXPECT_EQ(p->Ctl<forms::CheckBox>("chkRose", i).Value(), forms::vbChecked) << i;
+  EXPECT_FLOAT_EQ(p->Settings().Rose.RoseWeightingFactor, weighted);
+  EXPECT_EQ(Text(*p, "txtRose", 3).toStdString(), factorText);
+  EXPECT_EQ(p->Settings().Rose.RoseBinSize, binned);
+  EXPECT_EQ(Text(*p, "txtRose", 4).toStdString(), classes[binned - 1]);
+  EXPECT_TRUE(Ticked(*p, "optRose", 2));
+
+  // The graphic options window's rose of lineaments reaches the stereonet tab's box declaring it.
+  ShowTab(*p, 1);
+  ASSERT_FALSE(p->Settings().Rose.NetRoseLineament);
+  ChooseMenu({"Graphics", "Graphic Options"});
+  Settle(50);
+  forms::Form& graphics = FormNamed("frmDialog_ProcessingGraphicOptions");
+  Click(graphics, "chkStereoBG", 2);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Rose.NetRoseLineament);
+  EXPECT_EQ(p->Ctl<forms::CheckBox>("chkRose", 5).Value(), forms::vbChecked);
+  EXPECT_EQ(p->Ctl<forms::CheckBox>("chkRose", 2).Value(), forms::vbChecked) << "the background rose stays";
 }
 
 }  // namespace
