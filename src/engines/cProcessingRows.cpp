@@ -244,7 +244,7 @@ void cProcessingRows::Look(int r, int c, CellLook look) {
   CellLook& held = row.ResultAt(c).Look;
   if (held == look) return;
   held = look;
-  Tell({r, r, c, c, false});
+  Tell({r, r, c, c, false, {}});
 }
 
 void cProcessingRows::Bold(int r, int c, bool bold) {
