@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -198,7 +199,12 @@ struct ReplayDataSheet : cProcessingDataSheet {
   bool HasFileOfItsOwn() const override { return true; }
   bool Save() override { return true; }
   bool SaveAs() override { return true; }
-  forms::Grid& DataGrid() override { return grid; }
+  int DataGridRows() const override { return grid.Rows(); }
+  int FirstDataRow() const override { return grid.FixedRows(); }
+  std::function<std::string(int, int)> DataCells() const override {
+    return [this](int row, int col) { return grid.TextMatrix(row, col); };
+  }
+  void CellText(int row, int col, const std::string& text) override { grid.TextMatrix(row, col, text); }
   void IndexModified(bool&) override {}
   void UpdateNodeProperties() override {}
   void SubsetpropertiesChanged() override {}
