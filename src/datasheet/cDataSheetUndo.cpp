@@ -81,7 +81,7 @@ void cDataSheetUndo::Undo() {
   ws_.GridRedraw(false);
   if (ws_.GridHasFocus()) {
     const int first = ws_.FirstDataRow(), last = ws_.LastDataRow();
-    const int rows = ws_.GridRows(), cols = ws_.GridCols();
+    const int rows = ws_.GridRows();
     // A copy is restored only onto the rows it was taken from.
     if (IsDeletion() && CopyFits(rows)) {
       // Every row below the header goes back as it was: the deleted rows in their places with
@@ -91,8 +91,7 @@ void cDataSheetUndo::Undo() {
           const auto i = static_cast<size_t>(r - first);
           const std::vector<std::string>* copied = CopiedRow(i);
           if (!copied) break;
-          for (int c = 0; c < cols && c < static_cast<int>(copied->size()); ++c)
-            ws_.CellText(r, c, (*copied)[static_cast<size_t>(c)]);
+          ws_.RowCells(r, *copied);
           if (i < heights_.size()) ws_.RowHeight(r, heights_[i]);
           if (r <= ws_.LastDataRow()) ws_.RowRestored(r);
         }
@@ -114,8 +113,7 @@ void cDataSheetUndo::Undo() {
             }
             continue;
           }
-          for (int c = 0; c < cols && c < static_cast<int>(saved.size()); ++c)
-            ws_.CellText(r, c, saved[static_cast<size_t>(c)]);
+          ws_.RowCells(r, saved);
           ws_.RowRestored(r);
         }
       });

@@ -6,18 +6,20 @@
 // implements it; tests hand a fake.
 #include <functional>
 #include <string>
+#include <vector>
 
 class cDataSheetUndoLink {
  public:
   virtual ~cDataSheetUndoLink() = default;
 
-  // The grid's rows (the header included), its columns, its first and last data rows.
+  // The grid's rows (the header included), its first and last data rows.
   virtual int GridRows() const = 0;
-  virtual int GridCols() const = 0;
   virtual int FirstDataRow() const = 0;
   virtual int LastDataRow() const = 0;
-  // A cell's text and a row's height written.
+  // A cell's text written; row's cells from column 0 on written from cells (those past the
+  // grid's columns left out); a row's height written.
   virtual void CellText(int row, int col, const std::string& text) = 0;
+  virtual void RowCells(int row, const std::vector<std::string>& cells) = 0;
   virtual void RowHeight(int row, int height) = 0;
   // The grid's cursor: its row, column and the text of its cell; moved to another row (the
   // selection left as it is); placed on one cell (the selection that cell alone).

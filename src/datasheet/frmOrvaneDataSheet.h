@@ -494,10 +494,10 @@ class frmOrvaneDataSheet : public forms::Form,
   // What the undo record and the Edit commands ask of the worksheet.
   forms::Grid& DataGrid() override;
   int GridRows() const override;
-  int GridCols() const override;
   int FirstDataRow() const override;
   std::function<std::string(int, int)> DataCells() const override;
   void CellText(int row, int col, const std::string& text) override;
+  void RowCells(int row, const std::vector<std::string>& cells) override;
   void RowHeight(int row, int height) override;
   int CursorRow() const override;
   void CursorRow(int row) override;

@@ -1,6 +1,7 @@
 // What the worksheet's parts ask of it, answered from its controls and state.
 #include "datasheet/frmOrvaneDataSheet.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "datasheet/cDataSheetClipboard.h"
@@ -32,7 +33,6 @@ using namespace forms;
 
 Grid& frmOrvaneDataSheet::DataGrid() { return fgData(); }
 int frmOrvaneDataSheet::GridRows() const { return fgData().Rows(); }
-int frmOrvaneDataSheet::GridCols() const { return fgData().Cols(); }
 int frmOrvaneDataSheet::FirstDataRow() const { return fgData().FixedRows(); }
 
 std::function<std::string(int, int)> frmOrvaneDataSheet::DataCells() const {
@@ -41,6 +41,13 @@ std::function<std::string(int, int)> frmOrvaneDataSheet::DataCells() const {
 }
 
 void frmOrvaneDataSheet::CellText(int row, int col, const std::string& text) { fgData().TextMatrix(row, col, text); }
+
+void frmOrvaneDataSheet::RowCells(int row, const std::vector<std::string>& cells) {
+  Grid& grid = fgData();
+  const int n = std::min(grid.Cols(), static_cast<int>(cells.size()));
+  for (int c = 0; c < n; ++c) grid.TextMatrix(row, c, cells[static_cast<std::size_t>(c)]);
+}
+
 void frmOrvaneDataSheet::RowHeight(int row, int height) { fgData().RowHeight(row, height); }
 int frmOrvaneDataSheet::CursorRow() const { return fgData().Row(); }
 void frmOrvaneDataSheet::CursorRow(int row) { fgData().Row(row); }

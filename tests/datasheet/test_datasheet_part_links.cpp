@@ -59,9 +59,12 @@ class FakeSheet : public cDataSheetUndoLink, public cDataSheetClipboardLink {
   cDataSheetClipboard clipboard;
 
   int GridRows() const override { return grid.Rows(); }
-  int GridCols() const override { return grid.Cols(); }
   int FirstDataRow() const override { return grid.FixedRows(); }
   void CellText(int row, int col, const std::string& text) override { grid.TextMatrix(row, col, text); }
+  void RowCells(int row, const std::vector<std::string>& cells) override {
+    for (int c = 0; c < grid.Cols() && c < static_cast<int>(cells.size()); ++c)
+      grid.TextMatrix(row, c, cells[static_cast<std::size_t>(c)]);
+  }
   void RowHeight(int row, int height) override { grid.RowHeight(row, height); }
   int CursorRow() const override { return grid.Row(); }
   void CursorRow(int row) override { grid.Row(row); }
@@ -150,10 +153,10 @@ class FakeSheet : public cDataSheetUndoLink, public cDataSheetClipboardLink {
 // An undo record the answers never use.
 struct NoUndoLink : cDataSheetUndoLink {
   int GridRows() const override { return 0; }
-  int GridCols() const override { return 0; }
   int FirstDataRow() const override { return 0; }
   int LastDataRow() const override { return 0; }
   void CellText(int, int, const std::string&) override {}
+  void RowCells(int, const std::vector<std::string>&) override {}
   void RowHeight(int, int) override {}
   int CursorRow() const override { return 0; }
   void CursorRow(int) override {}
