@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -198,7 +199,12 @@ struct ReplayDataSheet : cProcessingDataSheet {
   bool HasFileOfItsOwn() const override { return true; }
   bool Save() override { return true; }
   bool SaveAs() override { return true; }
-  forms::Grid& DataGrid() override { return grid; }
+  int DataGridRows() const override { return grid.Rows(); }
+  int FirstDataRow() const override { return grid.FixedRows(); }
+  std::function<std::string(int, int)> DataCells() const override {
+    return [this](int row, int col) { return grid.TextMatrix(row, col); };
+  }
+  void CellText(int row, int col, const std::string& text) override { grid.TextMatrix(row, col, text); }
   void IndexModified(bool&) override {}
   void UpdateNodeProperties() override {}
   void SubsetpropertiesChanged() override {}
@@ -227,12 +233,9 @@ void BM_ReplayOfSolutions(benchmark::State& state) {
   const char* const tags[] = {"PBT   ", "Dieder", "ROptim"};
   s.Solutions().Count(kReplayedSolutions);
   for (int i = 0; i <= kReplayedSolutions; ++i) {
-    s.Solutions().Name(i, "Solution " + std::to_string(i));
-    s.Solutions().Parameters(i, std::string(tags[i % 3]) + ": 85/123  03/271  04/001  0.50  0.10");
-    s.Solutions().Subsets(i, i % 2 ? "1,0" : "1,0 / 1,1");
-    s.Solutions().InitData(i, "");
-    s.Solutions().Comment(i, "comment " + std::to_string(i));
-    s.Solutions().ProcessParam(i, "");
+    s.Solutions().Solution(i, {"Solution " + std::to_string(i),
+                               std::string(tags[i % 3]) + ": 85/123  03/271  04/001  0.50  0.10",
+                               i % 2 ? "1,0" : "1,0 / 1,1", "", "comment " + std::to_string(i), ""});
   }
   static_cast<cProcessingSolutions&>(s.Solutions()).RefreshManagement();
   static_cast<cProcessingSolutions&>(s.Solutions()).TakeBackFromManagement();

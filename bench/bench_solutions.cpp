@@ -94,12 +94,8 @@ struct ManagedSheet {
     s.Solutions().Count(kSolutions);
     for (int i = 0; i <= kSolutions; ++i) {
       const std::string k = std::to_string(i);
-      s.Solutions().Name(i, "Solution " + k);
-      s.Solutions().Parameters(i, "ROptim: 85/123  03/271  04/001  0.50  0.10");
-      s.Solutions().Subsets(i, "1,0 / 1,1 / 12,3");
-      s.Solutions().InitData(i, k);
-      s.Solutions().Comment(i, "comment " + k);
-      s.Solutions().ProcessParam(i, "9\t-1\t1\t0\t0\t0\t30\t0\t1\t0.1\t1\t1\t10\t-1\t-1\t-1\t-1\t0");
+      s.Solutions().Solution(i, {"Solution " + k, "ROptim: 85/123  03/271  04/001  0.50  0.10", "1,0 / 1,1 / 12,3", k,
+                                 "comment " + k, "9\t-1\t1\t0\t0\t0\t30\t0\t1\t0.1\t1\t1\t10\t-1\t-1\t-1\t-1\t0"});
     }
     s.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
   }

@@ -159,7 +159,7 @@ void cDataSheetClipboard::Copy() {
   };
   if (const int net = ws_.NetWithFocus()) {
     clip.Clear();
-    clip.SetImage(ws_.NetPicture(net));
+    ws_.NetToClipboard(net);
   } else if (ws_.GridHasFocus()) {
     CopySelection();
   } else if (ws_.FormulaHasFocus()) {
@@ -179,7 +179,7 @@ void cDataSheetClipboard::Copy() {
 void cDataSheetClipboard::Cut() {
   Clipboard& clip = Services::clipboard();
   if (const int net = ws_.NetWithFocus()) {
-    clip.SetImage(ws_.NetPicture(net));
+    ws_.NetToClipboard(net);
   } else if (ws_.GridHasFocus()) {
     CutSelection();
   } else if (ws_.FormulaHasFocus()) {
@@ -209,15 +209,14 @@ void cDataSheetClipboard::CopySelection() {
   if (!GridActive()) {
     if (const std::optional<DataSheetBox> box = NamedBox(ActiveControl())) text = ws_.SelectedText(*box);
   } else {
-    Grid& grid = ws_.DataGrid();
-    const int r1 = grid.Row(), c1 = grid.Col(), c2 = grid.ColSel();
-    int r2 = grid.RowSel();
-    if (r2 == grid.Rows() - 1) {
+    const DataSheetGridSelection selection = ws_.GridSelection();
+    int r2 = selection.rowSel;
+    if (r2 == ws_.GridRows() - 1) {
       // A whole column: the data rows only, and the selection shows it.
       r2 = ws_.LastDataRow();
       ws_.ExtendSelectionTo(r2);
     }
-    text = cDataSheetClipboard::BlockText(grid, r1, c1, r2, c2);
+    text = ws_.GridBlockText(selection.row, selection.col, r2, selection.colSel);
   }
   Clipboard& clip = Services::clipboard();
   clip.Clear();
@@ -304,10 +303,8 @@ void cDataSheetClipboard::PasteClipboard() {
     if (const std::optional<DataSheetBox> box = NamedBox(ActiveControl())) ws_.ReplaceSelectedText(*box, text);
     return;
   }
-  Grid& grid = ws_.DataGrid();
-  const int r0 = grid.Row();
-  const std::optional<cDataSheetClipboard::PastedRows> pasted =
-      cDataSheetClipboard::PasteIntoGrid(grid, text, ws_.LastDataRow());
+  const int r0 = ws_.CursorRow();
+  const std::optional<DataSheetPastedRows> pasted = ws_.PasteIntoGrid(text);
   if (!pasted) return;
   const int first = pasted->first, lastRow = pasted->last;
   ws_.MarkDataModified();

@@ -8,6 +8,10 @@
 
 #include "datasheet/cDataSheetClipboardLink.h"
 
+namespace forms {
+class Grid;
+}  // namespace forms
+
 class cDataSheetClipboard {
  public:
   explicit cDataSheetClipboard(cDataSheetClipboardLink& ws) : ws_(ws) {}
@@ -22,9 +26,7 @@ class cDataSheetClipboard {
   bool GridActive() const { return activeControl_ == "FlexGrid"; }
 
   // The rows a paste into the grid wrote (first..last).
-  struct PastedRows {
-    int first = 0, last = 0;
-  };
+  using PastedRows = DataSheetPastedRows;
 
   // The text of the grid block from (r1, c1) to (r2, c2) (either corner first): deleted rows and
   // the two pitch columns are left out.

@@ -1,24 +1,41 @@
 #pragma once
 // What the data worksheet's Edit commands (Cut, Copy, Paste, Copy All Properties) ask of their
-// worksheet: the grid, the texts and selected texts of the boxes they act on, which control has
-// the focus, the undo record a paste fills first, and what follows a change of the rows
+// worksheet: the grid's selection, the text of a grid block and a paste into the grid, the texts
+// and selected texts of the boxes they act on, which control has the focus, a net's picture on
+// the clipboard, the undo record a paste fills first, and what follows a change of the rows
 // (validation, the nets, the message line). The worksheet implements it; tests hand a fake.
+#include <optional>
 #include <string>
 
 #include "datasheet/DataSheetBox.h"
 
-class Picture;
 class cDataSheetUndo;
-namespace forms {
-class Grid;
-}  // namespace forms
+
+// The grid's selection: the cursor's cell (row, col) and the selection's other corner.
+struct DataSheetGridSelection {
+  int row = 0, col = 0, rowSel = 0, colSel = 0;
+};
+
+// The rows a paste into the grid wrote (first..last).
+struct DataSheetPastedRows {
+  int first = 0, last = 0;
+};
 
 class cDataSheetClipboardLink {
  public:
   virtual ~cDataSheetClipboardLink() = default;
 
-  virtual forms::Grid& DataGrid() = 0;
+  // The grid's rows (the header included), its last data row, its cursor row and selection.
+  virtual int GridRows() const = 0;
   virtual int LastDataRow() const = 0;
+  virtual int CursorRow() const = 0;
+  virtual DataSheetGridSelection GridSelection() const = 0;
+  // The text of the grid block from (r1, c1) to (r2, c2), as cDataSheetClipboard::BlockText
+  // makes it.
+  virtual std::string GridBlockText(int r1, int c1, int r2, int c2) const = 0;
+  // text pasted at the grid's cursor, as cDataSheetClipboard::PasteIntoGrid pastes it; the rows
+  // written, none when nothing was.
+  virtual std::optional<DataSheetPastedRows> PasteIntoGrid(const std::string& text) = 0;
   // A box's whole text and its selected text, read and replaced.
   virtual std::string BoxText(DataSheetBox box) const = 0;
   virtual void BoxText(DataSheetBox box, const std::string& text) = 0;
@@ -32,8 +49,8 @@ class cDataSheetClipboardLink {
   virtual bool FormulaHasFocus() const = 0;
   virtual bool EditorHasFocus() const = 0;
   virtual bool PropertyHasFocus(int i) const = 0;
-  // The picture of net 1 or 2.
-  virtual Picture& NetPicture(int net) = 0;
+  // The picture of net 1 or 2 put on the clipboard.
+  virtual void NetToClipboard(int net) = 0;
 
   // The grid's selection extended down to row (the selection events held).
   virtual void ExtendSelectionTo(int row) = 0;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/services/LongRun.h"
-#include "processing/SolutionRecord.h"
+#include "datamodel/SolutionRecord.h"
 
 struct StereoOptionValues;
 class cDataSheetFile;

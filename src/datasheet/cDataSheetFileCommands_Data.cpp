@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cDataSheetProcessingState.h"
@@ -223,9 +224,7 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     // worksheet's own).
     const int n = io_->nSolutions();
     std::vector<SolutionRecord> solutions;
-    for (int i = 0; i <= n; ++i)
-      solutions.push_back({io_->SolutionName(i), io_->SolutionParameters(i), io_->SolutionSubsets(i),
-                           io_->SolutionInitData(i), io_->SolutionComment(i), io_->SolutionProcessParam(i)});
+    for (int i = 0; i <= n; ++i) solutions.push_back(io_->Solution(i));
     ws_.ProcessingState().TakeSolutions(solutions);
     ws_.StatusText(4, "Solutions: " + std::to_string(n));
     for (int i = 0; i < 10; ++i)
@@ -356,9 +355,9 @@ bool cDataSheetFileCommands::SaveData(const std::string& strFileName) {
       io.SecondaryNodeStored(k, ws_.ProcessingState().SecondaryNodeStored(k));
     }
   }
-  const std::vector<SolutionRecord> solutions = ws_.ProcessingState().Solutions();
+  std::vector<SolutionRecord> solutions = ws_.ProcessingState().Solutions();
   io.nSolutions(static_cast<int>(solutions.size()) - 1);
-  for (int i = 0; i < static_cast<int>(solutions.size()); ++i) GiveSolution(io, i, solutions[static_cast<std::size_t>(i)]);
+  io.Solutions(std::move(solutions));
   for (int i = 0; i < 10; ++i) {
     io.SubsetLabel(i, ws_.ProcessingState().MinorGroupLabel(i));
     io.SubsetSelect(i, ws_.ProcessingState().MinorGroupSelected(i));

@@ -246,12 +246,7 @@ void cDataSheetFileIO::Apply(ParsedFile& file, SiteProperties& strProperties,
     for (const auto& s : file.solutions) {
       if (s.isCurrentName && ns >= 0) continue;
       ++ns;
-      SolutionName(ns, s.name);
-      SolutionParameters(ns, s.parameters);
-      SolutionSubsets(ns, s.subsets);
-      SolutionInitData(ns, s.initData);
-      SolutionComment(ns, s.comment);
-      SolutionProcessParam(ns, s.processParam);
+      Solution(ns, SolutionRecord{s.name, s.parameters, s.subsets, s.initData, s.comment, s.processParam});
     }
     nSolutions(ns < 0 ? 0 : ns);
   }

@@ -2,12 +2,23 @@
 
 #include "datasheet/cDataSheetFrameLink.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "platform/forms/Grid.h"
 
 std::string cDataSheetProcessingLink::FilePathName() const { return ds_.FilePathName(); }
 bool cDataSheetProcessingLink::HasFileOfItsOwn() const { return !ds_.HasNoFileOfItsOwn(); }
 bool cDataSheetProcessingLink::Save() { return ds_.FileSave(); }
 bool cDataSheetProcessingLink::SaveAs() { return ds_.FileSaveAs(); }
-forms::Grid& cDataSheetProcessingLink::DataGrid() { return ds_.fgData(); }
+int cDataSheetProcessingLink::DataGridRows() const { return ds_.fgData().Rows(); }
+int cDataSheetProcessingLink::FirstDataRow() const { return ds_.fgData().FixedRows(); }
+
+std::function<std::string(int, int)> cDataSheetProcessingLink::DataCells() const {
+  const forms::Grid& grid = ds_.fgData();
+  return [&grid](int row, int col) { return grid.TextMatrix(row, col); };
+}
+
+void cDataSheetProcessingLink::CellText(int row, int col, const std::string& text) {
+  ds_.fgData().TextMatrix(row, col, text);
+}
 
 void cDataSheetProcessingLink::IndexModified(bool& bIndexChanged) {
   ds_.fOrvaneProcessingSheet_IndexModified(bIndexChanged);

@@ -15,7 +15,10 @@ class cDataSheetProcessingLink : public cProcessingDataSheet {
   bool HasFileOfItsOwn() const override;
   bool Save() override;
   bool SaveAs() override;
-  forms::Grid& DataGrid() override;
+  int DataGridRows() const override;
+  int FirstDataRow() const override;
+  std::function<std::string(int, int)> DataCells() const override;
+  void CellText(int row, int col, const std::string& text) override;
   void IndexModified(bool& bIndexChanged) override;
   void UpdateNodeProperties() override;
   void SubsetpropertiesChanged() override;

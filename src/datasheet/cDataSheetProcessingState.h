@@ -11,7 +11,7 @@
 
 #include "datasheet/cDataSheetProcessingStateLink.h"
 #include "geometry/cOrvaneFunctions.h"
-#include "processing/SolutionRecord.h"
+#include "datamodel/SolutionRecord.h"
 
 class cDataSheetProcessingLink;
 class LongRun;

@@ -3,6 +3,7 @@
 // validation before it, the site values and net options the processing worksheet starts from,
 // the window it stands in for, and the Tools commands a first transfer shows. The worksheet
 // implements it; tests hand a fake.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,15 +13,17 @@ class cFlexGridInterface;
 class frmOrvaneProcessingSheet;
 namespace forms {
 class Form;
-class Grid;
 }  // namespace forms
 
 class cDataSheetProcessingStateLink {
  public:
   virtual ~cDataSheetProcessingStateLink() = default;
 
-  virtual forms::Grid& DataGrid() = 0;
+  // The data rows (first to last), and a reader of their cells' texts (row, column) that holds
+  // while the rows are not changed.
+  virtual int FirstDataRow() const = 0;
   virtual int LastDataRow() const = 0;
+  virtual std::function<std::string(int, int)> DataCells() const = 0;
   virtual cFlexGridInterface* GridController() const = 0;
   // What the processing worksheet holds as its data worksheet; a new processing worksheet, a
   // child window of the worksheet's frame.

@@ -75,11 +75,10 @@ bool IsZeroOrEmptyIndex(const std::string& text) { return text.empty() || text =
 }  // namespace
 
 void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred) {
-  Grid& data = ws_.DataGrid();
   // The nets' option windows belong to the data worksheet and close as the processing one opens.
   ws_.UnloadNetDialogs();
   // Every data row must be valid.
-  const bool valid = ws_.ValidateDataRows(data.FixedRows(), ws_.LastDataRow());
+  const bool valid = ws_.ValidateDataRows(ws_.FirstDataRow(), ws_.LastDataRow());
   if (!valid) {
     Services::MsgBox("Invalid data remaining in the Data sheet", vb::vbExclamation,
                      "Transferring data to Processing sheet");
@@ -171,8 +170,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
   if (transferNeeded) {
     // The rows (every fill ends with its one footer row).
     step([&] {
-      ps.TabDriver().WriteDataRows(data.FixedRows(), ws_.LastDataRow(),
-                       [&](int r, int c) { return data.TextMatrix(r, c); });
+      ps.TabDriver().WriteDataRows(ws_.FirstDataRow(), ws_.LastDataRow(), ws_.DataCells());
       io.DataLineAddedSinceLastTransfer(false);
     });
     if (firstFilling) {
@@ -217,7 +215,7 @@ void cDataSheetProcessingState::TransferDataToProcessingSheet(bool& bTransferred
   bTransferred = true;
   if (!shown_) {
     step([&] {
-      const int rows = ws_.LastDataRow() - data.FixedRows() + 1;
+      const int rows = ws_.LastDataRow() - ws_.FirstDataRow() + 1;
       const bool automatic = rows <= intAutoRefreshLimit;
       ps.MethodSettings().AutoUpdate(automatic);
       if (!automatic) {

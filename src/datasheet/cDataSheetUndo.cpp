@@ -52,10 +52,10 @@ void cDataSheetUndo::RecordProperties(const std::array<std::string, 16>& propert
   propertiesPasted_ = true;
 }
 
-bool cDataSheetUndo::CopyFits(const forms::Grid& grid) const {
+bool cDataSheetUndo::CopyFits(int gridRows) const {
   const bool copy = action_ == "FgData" || action_ == "ResetId" || action_ == "FormatConversion" ||
                     action_ == "DataValidation" || action_ == "DeleteRow";
-  return copy && gridRows_ == grid.Rows();
+  return copy && gridRows_ == gridRows;
 }
 
 const std::vector<std::string>* cDataSheetUndo::CopiedRow(std::size_t i) const {
@@ -77,60 +77,51 @@ bool cDataSheetUndo::DropGridStep() {
   return true;
 }
 
-using namespace forms;
-
 void cDataSheetUndo::Undo() {
-  Grid& grid = ws_.DataGrid();
-  grid.Redraw(false);
+  ws_.GridRedraw(false);
   if (ws_.GridHasFocus()) {
-    const int first = grid.FixedRows(), last = ws_.LastDataRow();
+    const int first = ws_.FirstDataRow(), last = ws_.LastDataRow();
+    const int rows = ws_.GridRows();
     // A copy is restored only onto the rows it was taken from.
-    if (IsDeletion() && CopyFits(grid)) {
+    if (IsDeletion() && CopyFits(rows)) {
       // Every row below the header goes back as it was: the deleted rows in their places with
       // their ids, inputs, compiled values and indexes, shown again, the others as they were.
-      const bool codeEvents = grid.RaiseCellEventsFromCode();
-      grid.RaiseCellEventsFromCode(false);
-      for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        const auto i = static_cast<size_t>(r - grid.FixedRows());
-        const std::vector<std::string>* copied = CopiedRow(i);
-        if (!copied) break;
-        for (int c = 0; c < grid.Cols() && c < static_cast<int>(copied->size()); ++c)
-          grid.TextMatrix(r, c, (*copied)[static_cast<size_t>(c)]);
-        if (i < heights_.size()) grid.RowHeight(r, heights_[i]);
-        if (r <= ws_.LastDataRow()) ws_.RowRestored(r);
-      }
-      grid.Row(row_);
-      grid.Col(col_);
-      grid.RowSel(row_);
-      grid.ColSel(col_);
-      grid.RaiseCellEventsFromCode(codeEvents);
-      ws_.DeletionUndone();
-    } else if (CopyFits(grid)) {
-      // The recolouring moves the cursor: those moves are not the user's and validate nothing.
-      const bool codeEvents = grid.RaiseCellEventsFromCode();
-      grid.RaiseCellEventsFromCode(false);
-      const bool ids = IsIdCopy();
-      for (int r = first; r <= last; ++r) {
-        const std::vector<std::string>* copied = CopiedRow(static_cast<size_t>(r - first));
-        if (!copied) break;
-        const std::vector<std::string>& saved = *copied;
-        if (ids) {
-          if (saved.size() >= 2) {
-            grid.TextMatrix(r, colId, saved[0]);
-            grid.TextMatrix(r, colIdSortKey, saved[1]);
-          }
-          continue;
+      ws_.WithCellEventsHeld([&] {
+        for (int r = first; r < rows; ++r) {
+          const auto i = static_cast<size_t>(r - first);
+          const std::vector<std::string>* copied = CopiedRow(i);
+          if (!copied) break;
+          ws_.RowCells(r, *copied);
+          if (i < heights_.size()) ws_.RowHeight(r, heights_[i]);
+          if (r <= ws_.LastDataRow()) ws_.RowRestored(r);
         }
-        for (int c = 0; c < grid.Cols() && c < static_cast<int>(saved.size()); ++c)
-          grid.TextMatrix(r, c, saved[static_cast<size_t>(c)]);
-        ws_.RowRestored(r);
-      }
-      grid.RaiseCellEventsFromCode(codeEvents);
+        ws_.PlaceCursor(row_, col_);
+      });
+      ws_.DeletionUndone();
+    } else if (CopyFits(rows)) {
+      // The recolouring moves the cursor: those moves are not the user's and validate nothing.
+      ws_.WithCellEventsHeld([&] {
+        const bool ids = IsIdCopy();
+        for (int r = first; r <= last; ++r) {
+          const std::vector<std::string>* copied = CopiedRow(static_cast<size_t>(r - first));
+          if (!copied) break;
+          const std::vector<std::string>& saved = *copied;
+          if (ids) {
+            if (saved.size() >= 2) {
+              ws_.CellText(r, colId, saved[0]);
+              ws_.CellText(r, colIdSortKey, saved[1]);
+            }
+            continue;
+          }
+          ws_.RowCells(r, saved);
+          ws_.RowRestored(r);
+        }
+      });
       ws_.RowsRewritten();
     } else if (Action() == "InsertRow") {
       const int row = InsertedRow(), count = InsertedCount();
       if (row >= first && row <= last) {
-        grid.Row(row);
+        ws_.CursorRow(row);
         for (int k = 0; k < count; ++k) ws_.DeleteCurrentRow();
       }
       ClearInsertedRow();
@@ -146,11 +137,11 @@ void cDataSheetUndo::Undo() {
     } else {
       ws_.UndoFormulaEdit();
     }
-    if (grid.Col() <= colComments && grid.Row() >= grid.FixedRows())
-      grid.TextMatrix(grid.Row(), grid.Col(), ws_.FormulaText());
+    if (ws_.CursorCol() <= colComments && ws_.CursorRow() >= ws_.FirstDataRow())
+      ws_.CellText(ws_.CursorRow(), ws_.CursorCol(), ws_.FormulaText());
     ws_.ToggleUndoCaption();
   } else if (ws_.EditorHasFocus()) {
-    ws_.EditorText(grid.Text());
+    ws_.EditorText(ws_.CursorText());
     ClearPropertiesPaste();
     ws_.ShowUndoCommand(false);
   } else if (PropertiesPasted()) {
@@ -165,5 +156,5 @@ void cDataSheetUndo::Undo() {
         break;
       }
   }
-  grid.Redraw(true);
+  ws_.GridRedraw(true);
 }

@@ -8,6 +8,10 @@
 
 #include "datasheet/cDataSheetUndoLink.h"
 
+namespace forms {
+class Grid;
+}  // namespace forms
+
 class cDataSheetUndo {
  public:
   explicit cDataSheetUndo(cDataSheetUndoLink& ws) : ws_(ws) {}
@@ -40,7 +44,7 @@ class cDataSheetUndo {
 
   // Whether the copy of the grid can be put back: the record is a copy and the grid has the rows
   // it had when the copy was taken.
-  bool CopyFits(const forms::Grid& grid) const;
+  bool CopyFits(int gridRows) const;
   bool IsIdCopy() const { return action_ == "ResetId"; }
   // The copied row i (0: the first row below the header), or nullptr past the copy.
   const std::vector<std::string>* CopiedRow(std::size_t i) const;

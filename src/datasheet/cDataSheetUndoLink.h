@@ -1,20 +1,37 @@
 #pragma once
-// What the data worksheet's undo record asks of its worksheet when Edit > Undo runs: the grid,
-// the texts it puts back into the value box, the cell editor and the site properties, which of
-// them has the focus, and the worksheet's answers to a restored or removed row. The worksheet
+// What the data worksheet's undo record asks of its worksheet when Edit > Undo runs: the grid's
+// size and cursor, the cells and row heights it writes back, the texts it puts back into the
+// value box, the cell editor and the site properties, which of them has the focus, and the
+// worksheet's answers to a restored or removed row. The worksheet
 // implements it; tests hand a fake.
+#include <functional>
 #include <string>
-
-namespace forms {
-class Grid;
-}  // namespace forms
+#include <vector>
 
 class cDataSheetUndoLink {
  public:
   virtual ~cDataSheetUndoLink() = default;
 
-  virtual forms::Grid& DataGrid() = 0;
+  // The grid's rows (the header included), its first and last data rows.
+  virtual int GridRows() const = 0;
+  virtual int FirstDataRow() const = 0;
   virtual int LastDataRow() const = 0;
+  // A cell's text written; row's cells from column 0 on written from cells (those past the
+  // grid's columns left out); a row's height written.
+  virtual void CellText(int row, int col, const std::string& text) = 0;
+  virtual void RowCells(int row, const std::vector<std::string>& cells) = 0;
+  virtual void RowHeight(int row, int height) = 0;
+  // The grid's cursor: its row, column and the text of its cell; moved to another row (the
+  // selection left as it is); placed on one cell (the selection that cell alone).
+  virtual int CursorRow() const = 0;
+  virtual void CursorRow(int row) = 0;
+  virtual int CursorCol() const = 0;
+  virtual std::string CursorText() const = 0;
+  virtual void PlaceCursor(int row, int col) = 0;
+  // Runs what with the grid's cell events from code held (a move there validates nothing).
+  virtual void WithCellEventsHeld(const std::function<void()>& what) = 0;
+  // The grid's drawing held back (false) or resumed (true).
+  virtual void GridRedraw(bool on) = 0;
   // The value box's text, set, and its last edit undone.
   virtual std::string FormulaText() const = 0;
   virtual void FormulaText(const std::string& text) = 0;

@@ -493,6 +493,19 @@ class frmOrvaneDataSheet : public forms::Form,
   void UnloadNetDialogs() override;
   // What the undo record and the Edit commands ask of the worksheet.
   forms::Grid& DataGrid() override;
+  int GridRows() const override;
+  int FirstDataRow() const override;
+  std::function<std::string(int, int)> DataCells() const override;
+  void CellText(int row, int col, const std::string& text) override;
+  void RowCells(int row, const std::vector<std::string>& cells) override;
+  void RowHeight(int row, int height) override;
+  int CursorRow() const override;
+  void CursorRow(int row) override;
+  int CursorCol() const override;
+  std::string CursorText() const override;
+  void PlaceCursor(int row, int col) override;
+  void WithCellEventsHeld(const std::function<void()>& what) override;
+  void GridRedraw(bool on) override;
   std::string BoxText(DataSheetBox box) const override;
   void BoxText(DataSheetBox box, const std::string& text) override;
   std::string SelectedText(DataSheetBox box) const override;
@@ -510,7 +523,10 @@ class frmOrvaneDataSheet : public forms::Form,
   bool EditorHasFocus() const override { return bTxtEditHasFocus; }
   bool PropertyHasFocus(int i) const override;
   int NetWithFocus() const override;
-  Picture& NetPicture(int net) override;
+  void NetToClipboard(int net) override;
+  DataSheetGridSelection GridSelection() const override;
+  std::string GridBlockText(int r1, int c1, int r2, int c2) const override;
+  std::optional<DataSheetPastedRows> PasteIntoGrid(const std::string& text) override;
   void ShowUndoCommand(bool visible) override;
   void ToggleUndoCaption() override;
   void RowRestored(int r) override;

@@ -1,8 +1,10 @@
 // What the worksheet's parts ask of it, answered from its controls and state.
 #include "datasheet/frmOrvaneDataSheet.h"
 
+#include <algorithm>
 #include <cstddef>
 
+#include "datasheet/cDataSheetClipboard.h"
 #include "datasheet/cDataSheetProcessingLink.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "datasheet/DataGridColumns.h"
@@ -24,10 +26,51 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 #include "platform/forms/VScrollBar.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/Services.h"
 
 using namespace forms;
 
 Grid& frmOrvaneDataSheet::DataGrid() { return fgData(); }
+int frmOrvaneDataSheet::GridRows() const { return fgData().Rows(); }
+int frmOrvaneDataSheet::FirstDataRow() const { return fgData().FixedRows(); }
+
+std::function<std::string(int, int)> frmOrvaneDataSheet::DataCells() const {
+  const Grid& grid = fgData();
+  return [&grid](int row, int col) { return grid.TextMatrix(row, col); };
+}
+
+void frmOrvaneDataSheet::CellText(int row, int col, const std::string& text) { fgData().TextMatrix(row, col, text); }
+
+void frmOrvaneDataSheet::RowCells(int row, const std::vector<std::string>& cells) {
+  Grid& grid = fgData();
+  const int n = std::min(grid.Cols(), static_cast<int>(cells.size()));
+  for (int c = 0; c < n; ++c) grid.TextMatrix(row, c, cells[static_cast<std::size_t>(c)]);
+}
+
+void frmOrvaneDataSheet::RowHeight(int row, int height) { fgData().RowHeight(row, height); }
+int frmOrvaneDataSheet::CursorRow() const { return fgData().Row(); }
+void frmOrvaneDataSheet::CursorRow(int row) { fgData().Row(row); }
+int frmOrvaneDataSheet::CursorCol() const { return fgData().Col(); }
+std::string frmOrvaneDataSheet::CursorText() const { return fgData().Text(); }
+
+void frmOrvaneDataSheet::PlaceCursor(int row, int col) {
+  Grid& grid = fgData();
+  grid.Row(row);
+  grid.Col(col);
+  grid.RowSel(row);
+  grid.ColSel(col);
+}
+
+void frmOrvaneDataSheet::WithCellEventsHeld(const std::function<void()>& what) {
+  Grid& grid = fgData();
+  const bool codeEvents = grid.RaiseCellEventsFromCode();
+  grid.RaiseCellEventsFromCode(false);
+  what();
+  grid.RaiseCellEventsFromCode(codeEvents);
+}
+
+void frmOrvaneDataSheet::GridRedraw(bool on) { fgData().Redraw(on); }
 TextBox& frmOrvaneDataSheet::Box(DataSheetBox box) const {
   switch (box.kind) {
     case DataSheetBox::Kind::Formula: return txtFormula();
@@ -56,7 +99,22 @@ int frmOrvaneDataSheet::NetWithFocus() const {
   return nets_.HasFocus(2) ? 2 : 0;
 }
 
-Picture& frmOrvaneDataSheet::NetPicture(int net) { return (net == 1 ? pctNet1() : pctNet2()).Surface(); }
+void frmOrvaneDataSheet::NetToClipboard(int net) {
+  Services::clipboard().SetImage((net == 1 ? pctNet1() : pctNet2()).Surface());
+}
+
+DataSheetGridSelection frmOrvaneDataSheet::GridSelection() const {
+  const Grid& grid = fgData();
+  return {grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()};
+}
+
+std::string frmOrvaneDataSheet::GridBlockText(int r1, int c1, int r2, int c2) const {
+  return cDataSheetClipboard::BlockText(fgData(), r1, c1, r2, c2);
+}
+
+std::optional<DataSheetPastedRows> frmOrvaneDataSheet::PasteIntoGrid(const std::string& text) {
+  return cDataSheetClipboard::PasteIntoGrid(fgData(), text, LastDataRow());
+}
 
 void frmOrvaneDataSheet::ShowUndoCommand(bool visible) {
   Mnu("mnuEditUndo").Visible(visible);

@@ -1,12 +1,13 @@
 #include "fileformats/SubsetsAndSolutions.h"
 
-void SubsetsAndSolutions::Store(std::vector<std::string>& a, int i, const std::string& v) {
-  if (i < 0) throw std::out_of_range("subscript out of range");
-  a.resize(static_cast<std::size_t>(i) + 1);
-  a[static_cast<std::size_t>(i)] = v;
+const SolutionRecord& SubsetsAndSolutions::Solution(int i) const {
+  static const SolutionRecord none;
+  if (i < 0 || static_cast<std::size_t>(i) >= solutions_.size()) return none;
+  return solutions_[static_cast<std::size_t>(i)];
 }
 
-std::string SubsetsAndSolutions::Fetch(const std::vector<std::string>& a, int i) {
-  if (i < 0 || static_cast<std::size_t>(i) >= a.size()) return std::string();
-  return a[static_cast<std::size_t>(i)];
+void SubsetsAndSolutions::Solution(int i, const SolutionRecord& record) {
+  if (i < 0) throw std::out_of_range("subscript out of range");
+  solutions_.resize(static_cast<std::size_t>(i) + 1);
+  solutions_[static_cast<std::size_t>(i)] = record;
 }

@@ -6,7 +6,10 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "datamodel/SolutionRecord.h"
 
 class SubsetsAndSolutions {
  public:
@@ -41,21 +44,13 @@ class SubsetsAndSolutions {
   void nSolutions(int n) { nSolutions_ = n; }
   int nSolutions() const { return nSolutions_; }
 
-  // Solution texts. A setter resizes its one array to exactly 0..i (entries above i are
-  // dropped), then stores at i; a getter outside the array returns an empty text.
-  void SolutionName(int i, const std::string& v) { Store(solutionName_, i, v); }
-  std::string SolutionName(int i) const { return Fetch(solutionName_, i); }
-  void SolutionParameters(int i, const std::string& v) { Store(solutionParameters_, i, v); }
-  std::string SolutionParameters(int i) const { return Fetch(solutionParameters_, i); }
-  void SolutionSubsets(int i, const std::string& v) { Store(solutionSubsets_, i, v); }
-  std::string SolutionSubsets(int i) const { return Fetch(solutionSubsets_, i); }
-  void SolutionInitData(int i, const std::string& v) { Store(solutionInitData_, i, v); }
-  std::string SolutionInitData(int i) const { return Fetch(solutionInitData_, i); }
-  void SolutionComment(int i, const std::string& v) { Store(solutionComment_, i, v); }
-  std::string SolutionComment(int i) const { return Fetch(solutionComment_, i); }
-  // Processing parameters, fields separated by Tab characters.
-  void SolutionProcessParam(int i, const std::string& v) { Store(solutionProcessParam_, i, v); }
-  std::string SolutionProcessParam(int i) const { return Fetch(solutionProcessParam_, i); }
+  // Solution i, an empty one outside the list. Storing solution i keeps solutions 0..i (those
+  // above are dropped); a negative index throws std::out_of_range.
+  const SolutionRecord& Solution(int i) const;
+  void Solution(int i, const SolutionRecord& record);
+  // Every solution held, index 0 first; the whole list replaced.
+  const std::vector<SolutionRecord>& Solutions() const { return solutions_; }
+  void Solutions(std::vector<SolutionRecord> list) { solutions_ = std::move(list); }
 
   // Minor subset groups 0..9; another index throws std::out_of_range.
   void SubsetLabel(int j, const std::string& v) { subsetLabel_.at(Check(j, 10)) = v; }
@@ -74,8 +69,6 @@ class SubsetsAndSolutions {
     if (i < 0 || i >= n) throw std::out_of_range("subscript out of range");
     return i;
   }
-  static void Store(std::vector<std::string>& a, int i, const std::string& v);
-  static std::string Fetch(const std::vector<std::string>& a, int i);
 
   std::array<std::string, 100> primaryLabel_{};
   std::array<int, 100> primaryColor_{};
@@ -86,8 +79,7 @@ class SubsetsAndSolutions {
   std::array<bool, 100> primaryStored_{};
   std::array<bool, 1000> secondaryStored_{};
   int nSolutions_ = 0;
-  std::vector<std::string> solutionName_, solutionParameters_, solutionSubsets_,
-      solutionInitData_, solutionComment_, solutionProcessParam_;
+  std::vector<SolutionRecord> solutions_;
   std::array<std::string, 10> subsetLabel_{};
   std::array<bool, 10> subsetSelect_{};
   std::array<int, 10> subsetColor_{};

@@ -238,8 +238,9 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
   s.Set(row++, 1, "End Subset Properties");
   s.Set(row++, 1, "Begin Solution Properties");
   for (int k = 0; k <= blocks.nSolutions(); ++k) {
-    const std::string p = blocks.SolutionParameters(k);
-    s.Set(row, 1, blocks.SolutionName(k));
+    const SolutionRecord& solution = blocks.Solution(k);
+    const std::string& p = solution.parameters;
+    s.Set(row, 1, solution.name);
     s.Set(row, 2, MidChars(p, 1, 6));
     s.Set(row, 3, MidChars(p, 9, 14));
     s.Set(row, 4, MidChars(p, 17, 22));
@@ -247,10 +248,10 @@ bool cOrvaneDataSheetInterface::SaveToExcelFile(SiteProperties& strProperties,
     s.Set(row, 6, MidChars(p, 33, 36));
     s.Set(row, 7, MidChars(p, 39, 42));
     // The subsets take the decimal sign of the node names above, as the reader gives them back.
-    s.Set(row, 8, mOrvaneMain::ToLocaleDecimal(blocks.SolutionSubsets(k)));
-    s.Set(row, 9, blocks.SolutionComment(k));
-    s.Set(row, 10, blocks.SolutionInitData(k));
-    const std::string pp = blocks.SolutionProcessParam(k);
+    s.Set(row, 8, mOrvaneMain::ToLocaleDecimal(solution.subsets));
+    s.Set(row, 9, solution.comment);
+    s.Set(row, 10, solution.initData);
+    const std::string& pp = solution.processParam;
     if (!pp.empty()) {
       auto fields = mDelimitedText::Split(pp, '\t');
       if (pp.back() == '\t') fields.pop_back();

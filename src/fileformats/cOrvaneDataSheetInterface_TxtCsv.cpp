@@ -255,14 +255,15 @@ bool cOrvaneDataSheetInterface::SaveToTXTCSVFile(const SiteProperties& strProper
   line("Solution name" + D + "Method" + D + "Sigma1" + D + "Sigma2" + D + "Sigma3" + D + "R" +
        D + "Psi" + D + "Subsets" + D + "Comments" + D + "Init_Data" + D + "Process_Param");
   for (int s = 0; s <= blocks.nSolutions(); ++s) {
-    const std::string p = blocks.SolutionParameters(s);
-    const std::string subsets = decimal(blocks.SolutionSubsets(s));
-    std::string sl = F(blocks.SolutionName(s)) + D + F(MidChars(p, 1, 6)) + D +
+    const SolutionRecord& solution = blocks.Solution(s);
+    const std::string& p = solution.parameters;
+    const std::string subsets = decimal(solution.subsets);
+    std::string sl = F(solution.name) + D + F(MidChars(p, 1, 6)) + D +
                      F(MidChars(p, 9, 14)) + D + F(MidChars(p, 17, 22)) + D +
                      F(MidChars(p, 25, 30)) + D + F(decimal(MidChars(p, 33, 36))) + D +
                      F(decimal(MidChars(p, 39, 42))) + D + F(subsets) + D +
-                     F(blocks.SolutionComment(s)) + D + F(blocks.SolutionInitData(s)) + D;
-    const std::string pp = blocks.SolutionProcessParam(s);
+                     F(solution.comment) + D + F(solution.initData) + D;
+    const std::string& pp = solution.processParam;
     if (d == '\t') {
       // Its Tabs make the processing parameters fields of their own.
       std::vector<std::string> parts = mDelimitedText::Split(pp, '\t');

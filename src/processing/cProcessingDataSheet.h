@@ -2,13 +2,13 @@
 // What a processing worksheet asks of its own data worksheet. The data worksheet's side (an
 // adapter over frmOrvaneDataSheet, or a test double) implements it; the processing worksheet
 // holds it in DataSheet and reaches its data worksheet through nothing else.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace forms {
 class Form;
-class Grid;
 }
 
 class CommonDialog;
@@ -25,8 +25,13 @@ class cProcessingDataSheet {
   virtual bool Save() = 0;
   virtual bool SaveAs() = 0;
 
-  // Its data grid (fgData), where the working indexes are written back.
-  virtual forms::Grid& DataGrid() = 0;
+  // Its data grid, where the working indexes are written back: its rows (the header included),
+  // its first data row, a reader of its cells' texts (row, column) that holds while the rows are
+  // not changed, and one cell's text written.
+  virtual int DataGridRows() const = 0;
+  virtual int FirstDataRow() const = 0;
+  virtual std::function<std::string(int, int)> DataCells() const = 0;
+  virtual void CellText(int row, int col, const std::string& text) = 0;
 
   // The worksheet's events, in declaration order, handled by the data worksheet at once.
   virtual void IndexModified(bool& bIndexChanged) = 0;

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <exception>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "datamodel/GridColumns.h"
@@ -71,25 +73,25 @@ void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
   const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
   cOrvaneFunctions functions;
   {
-    forms::Grid& data = dataSheet_->DataGrid();
+    const std::function<std::string(int, int)> cell = dataSheet_->DataCells();
+    const int first = dataSheet_->FirstDataRow(), rowCount = dataSheet_->DataGridRows();
     for (const ProcessingRow& row : rows.Rows()) {
       const int L = row.Link;
-      if (L < data.FixedRows() || L >= data.Rows()) continue;
+      if (L < first || L >= rowCount) continue;
       const std::string& id = row.Id;
       const bool second = id.size() >= 2 && id.compare(id.size() - 2, 2, "-b") == 0;
       // The link must still name this datum: rows moved in the data worksheet since the fill
       // are not written into another datum's row.
       std::string base = id;
-      if (id.size() >= 2 && (second || id.compare(id.size() - 2, 2, "-a") == 0) &&
-          data.TextMatrix(L, dg::colId) != id)
+      if (id.size() >= 2 && (second || id.compare(id.size() - 2, 2, "-a") == 0) && cell(L, dg::colId) != id)
         base = id.substr(0, id.size() - 2);
-      if (data.TextMatrix(L, dg::colId) != base) continue;
+      if (cell(L, dg::colId) != base) continue;
       const int tmpCol = second ? dg::colSet2TempSubset : dg::colSet1TempSubset;
       const int workCol = second ? dg::colSet2WorkSubset : dg::colSet1WorkSubset;
       const std::string& tmp = row.TempIndex;
-      if (tmp != data.TextMatrix(L, tmpCol)) data.TextMatrix(L, tmpCol, functions.IndexOut(tmp));
+      if (tmp != cell(L, tmpCol)) dataSheet_->CellText(L, tmpCol, functions.IndexOut(tmp));
       const std::string& work = row.WorkingIndex;
-      if (work != data.TextMatrix(L, workCol)) data.TextMatrix(L, workCol, functions.IndexOut(work));
+      if (work != cell(L, workCol)) dataSheet_->CellText(L, workCol, functions.IndexOut(work));
     }
   }
   dataSheet_->UpdateNodeProperties();

@@ -78,16 +78,6 @@ void cProcessingSolutions::Remove(int k) {
   modified_ = true;
 }
 
-void cProcessingSolutions::Name(int i, const std::string& v) {
-  Set(i).name = v;
-  validData_.resize(static_cast<std::size_t>(std::max(0, count_)) + 1);
-}
-
-void cProcessingSolutions::Subsets(int i, const std::string& v) {
-  Set(i).subsets = v;
-  subsetBackup_.resize(records_.size());
-}
-
 void cProcessingSolutions::ValidData(int i, const std::string& v) {
   if (i < 0) return;
   if (validData_.size() <= static_cast<std::size_t>(i)) validData_.resize(static_cast<std::size_t>(i) + 1);

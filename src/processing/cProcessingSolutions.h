@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "geometry/StressTensor.h"
-#include "processing/SolutionRecord.h"
+#include "datamodel/SolutionRecord.h"
 #include "processing/cProcessingSolutionsLink.h"
 
 class frmDialog_SolutionManagement;
@@ -79,15 +79,6 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   int Add(const SolutionRecord& record) override;
   void Remove(int k) override;
 
-  // A setter for index i resizes the records to 0..i (keeping 0..i) and stores; a negative index
-  // throws std::out_of_range. A record is read as a value (Solution above).
-  // Name also sizes the valid-data counts to 0..Count(); Subsets sizes the subsets backup alike.
-  void Name(int i, const std::string& v) override;
-  void Parameters(int i, const std::string& v) override { Set(i).parameters = v; }
-  void Subsets(int i, const std::string& v) override;
-  void InitData(int i, const std::string& v) override { Set(i).initData = v; }
-  void Comment(int i, const std::string& v) override { Set(i).comment = v; }
-  void ProcessParam(int i, const std::string& v) override { Set(i).processParam = v; }
   // The valid-data count a report replay noted for solution i (grows the counts to hold it).
   void ValidData(int i, const std::string& v) override;
   const std::string& ValidDataAt(int i) const override { return At(validData_, i); }
@@ -223,7 +214,7 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   void RebuildList();
   frmLoadTensor& OpenStoredTensors();
 
-  // Record i for a setter: the records resized to 0..i; a negative index throws.
+  // Record i to be written: the records resized to 0..i; a negative index throws.
   SolutionRecord& Set(int i);
   static const std::string& At(const std::vector<std::string>& a, int i);
   // The valid-data counts and the subsets backup sized to the records.

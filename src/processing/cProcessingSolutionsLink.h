@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "processing/SolutionRecord.h"
+#include "datamodel/SolutionRecord.h"
 
 #include "processing/cSolutionStepRecorder.h"
 
@@ -36,15 +36,6 @@ class cProcessingSolutionsLink : public cSolutionStepRecorder {
   // modified. Any other index is left alone.
   virtual void Remove(int k) = 0;
 
-  // A setter for index i resizes the records to 0..i (keeping 0..i) and stores; a negative index
-  // throws std::out_of_range. A record is read as a value (Solution above).
-  // Name also sizes the valid-data counts to 0..Count(); Subsets sizes the subsets backup alike.
-  virtual void Name(int i, const std::string& v) = 0;
-  virtual void Parameters(int i, const std::string& v) = 0;
-  virtual void Subsets(int i, const std::string& v) = 0;
-  virtual void InitData(int i, const std::string& v) = 0;
-  virtual void Comment(int i, const std::string& v) = 0;
-  virtual void ProcessParam(int i, const std::string& v) = 0;
   // The valid-data count a report replay noted for solution i (grows the counts to hold it).
   virtual void ValidData(int i, const std::string& v) = 0;
 

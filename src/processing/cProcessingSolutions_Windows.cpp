@@ -1,6 +1,8 @@
 // The solution management window and the optimisation tab's list of stored tensors, as the
 // worksheet's solutions show them; the worksheet's handlers of their events forward here.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/cOrvaneFileName.h"
@@ -56,8 +58,7 @@ void cProcessingSolutions::PushToManagement() {
 
 void cProcessingSolutions::ShowCurrentInWindows() {
   if (dialogs_->bDialogLoaded[dlgSolutionManagement]) {
-    const SolutionRecord& r = Solution(0);
-    ManagementWindow().CurrentSolution(r.name, r.parameters, r.subsets, r.initData, r.comment, r.processParam);
+    ManagementWindow().CurrentSolution(Solution(0));
   }
   own_->ShowCurrentSolutionInSeparation();
 }
@@ -65,10 +66,16 @@ void cProcessingSolutions::ShowCurrentInWindows() {
 void cProcessingSolutions::PushSubsetsToManagement(int first) {
   if (!dialogs_->bDialogLoaded[dlgSolutionManagement]) return;
   frmDialog_SolutionManagement& d = ManagementWindow();
-  // A setter keeps the entries below its index: the entries before `first` are set again as
-  // the window holds them.
-  for (int i = 0; i <= Count(); ++i)
-    d.SolutionSubsets(i, i < first ? d.SolutionSubsets(i) : Solution(i).subsets);
+  // The entries before `first` keep the subsets the window holds; the window's entries past the
+  // count keep no subsets.
+  std::vector<SolutionRecord> copy = d.Solutions();
+  const auto n = static_cast<std::size_t>(std::max(0, Count())) + 1;
+  if (copy.size() < n) copy.resize(n);
+  for (std::size_t i = 0; i < copy.size(); ++i) {
+    if (i >= n) copy[i].subsets.clear();
+    else if (static_cast<int>(i) >= first) copy[i].subsets = Solution(static_cast<int>(i)).subsets;
+  }
+  d.Solutions(std::move(copy));
   d.LoadSolutions();
 }
 
@@ -87,7 +94,9 @@ void cProcessingSolutions::OpenManagement() {
 void cProcessingSolutions::RefreshManagement() {
   frmDialog_SolutionManagement& d = ManagementWindow();
   d.nSolutions(Count());
-  for (int i = 0; i <= Count(); ++i) GiveSolution(d, i, Solution(i));
+  std::vector<SolutionRecord> copy;
+  for (int i = 0; i <= Count(); ++i) copy.push_back(Solution(i));
+  d.Solutions(std::move(copy));
   if (d.IsLoaded()) d.Refresh();
   worksheet_->RepositionLoadedFormsInFront();
 }
@@ -109,10 +118,7 @@ void cProcessingSolutions::TakeBackFromManagement() {
   const int previous = PreviousSelected();
   const std::string undoRecord = RecordLine(previous);
 
-  Replace(n, [&d](int i) {
-    return SolutionRecord{d.SolutionName(i),     d.SolutionParameters(i), d.SolutionSubsets(i),
-                          d.SolutionInitData(i), d.SolutionComment(i),    d.SolutionProcessParam(i)};
-  });
+  Replace(n, [&d](int i) { return d.Solution(i); });
 
   if (undoPending && previous > 0 && (previous > n || RecordLine(previous) != undoRecord)) {
     auto& undo = views_->sheet.mnuEditUndo();

@@ -162,7 +162,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyTensors(int Subsets,
 void cProcessingStressSeparation::fDialog_SeparateFSD_RefreshSolution(int Solution) {
   if (Solution < 0 || Solution > solutions_.Count()) return;
   frmDialog_SeparateFSD& d = *dialog_;
-  GiveSolution(d, Solution, solutions_.Solution(Solution));
+  d.Solution(Solution, solutions_.Solution(Solution));
 }
 
 void cProcessingStressSeparation::CurrentSolutionChanged() {

@@ -4,6 +4,8 @@
 // worksheet and kept for its life.
 #include "processing/cProcessingSubsetWindows.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -163,8 +165,8 @@ void cProcessingSubsetWindows::mnuToolsSelectMinorSubsets_Click() {
   frmDialog_SubsetSelection& d = *fDialog_SubsetSelection;
   d.nSolutions(solutions_.Count());
   const std::vector<SolutionRecord>& records = solutions_.List();
-  for (int i = 0; i <= solutions_.Count() && i < static_cast<int>(records.size()); ++i)
-    GiveSolution(d, i, records[static_cast<std::size_t>(i)]);
+  const auto offered = std::min(records.size(), static_cast<std::size_t>(std::max(0, solutions_.Count())) + 1);
+  d.Solutions(std::vector<SolutionRecord>(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(offered)));
   if (!d.IsLoaded()) d.LoadForm();
   // The window opens on the minor subsets the selection uses.
   const std::array<bool, 10> inUse = tree_.MinorSubsetsSelected();

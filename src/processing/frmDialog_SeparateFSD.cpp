@@ -585,20 +585,18 @@ void frmDialog_SeparateFSD::FctVariabilityPercent(int v) {
 void frmDialog_SeparateFSD::nSolutions(int n) {
   intSolutions = std::max(0, n);
   const std::size_t size = static_cast<std::size_t>(intSolutions) + 1;
-  for (auto* a : {&SolutionNames, &SolutionParameterTexts, &SolutionSubsetTexts, &SolutionInitDataTexts,
-                  &SolutionCommentTexts, &SolutionProcessParamTexts})
-    a->resize(size);
+  SolutionList.resize(size);
 }
 
-void frmDialog_SeparateFSD::Put(std::vector<std::string>& a, int i, const std::string& v) {
-  if (i < 0 || static_cast<std::size_t>(i) >= a.size()) return;
-  a[static_cast<std::size_t>(i)] = v;
+void frmDialog_SeparateFSD::Solution(int i, const SolutionRecord& record) {
+  if (i < 0 || static_cast<std::size_t>(i) >= SolutionList.size()) return;
+  SolutionList[static_cast<std::size_t>(i)] = record;
 }
 
-const std::string& frmDialog_SeparateFSD::Get(const std::vector<std::string>& a, int i) {
-  static const std::string empty;
-  if (i < 0 || static_cast<std::size_t>(i) >= a.size()) return empty;
-  return a[static_cast<std::size_t>(i)];
+const SolutionRecord& frmDialog_SeparateFSD::Solution(int i) const {
+  static const SolutionRecord none;
+  if (i < 0 || static_cast<std::size_t>(i) >= SolutionList.size()) return none;
+  return SolutionList[static_cast<std::size_t>(i)];
 }
 
 // ---- Parameters -----------------------------------------------------------------------------------
@@ -702,7 +700,7 @@ void frmDialog_SeparateFSD::LoadSolutionCombo() {
     auto& list = Ctl<forms::ComboBox>("cboLoadSolutions", k);
     list.Clear();
     for (int j = 0; j <= intSolutions; ++j)
-      list.AddItem(std::to_string(j) + " - " + SolutionName(j) + " (" + SolutionParameters(j).substr(0, 6) + ")");
+      list.AddItem(std::to_string(j) + " - " + Solution(j).name + " (" + Solution(j).parameters.substr(0, 6) + ")");
     list.ListIndex(0);
     Ctl<forms::Label>("lblSubset", k).ToolTipText(list.List(0));
   }
@@ -746,7 +744,7 @@ void frmDialog_SeparateFSD::CurrentSolutionChanged() {
   for (int k = 1; k <= 5; ++k) {
     auto& list = Ctl<forms::ComboBox>("cboLoadSolutions", k);
     if (list.ListCount() > 0)
-      list.List(0, "0 - " + SolutionName(0) + " (" + SolutionParameters(0).substr(0, 6) + ")");
+      list.List(0, "0 - " + Solution(0).name + " (" + Solution(0).parameters.substr(0, 6) + ")");
     const std::size_t row = static_cast<std::size_t>(k);
     if (list.Enabled() && list.ListIndex() == 0 && intSelectedSolution[row] == 0 &&
         RowSource[row] == TensorSource::Solution)
@@ -765,7 +763,7 @@ bool frmDialog_SeparateFSD::ShowRowSolution(int k, int s) {
   const std::size_t row = static_cast<std::size_t>(k);
   intSelectedSolution[row] = s;
   RowSource[row] = TensorSource::Solution;
-  const std::string& p = SolutionParameters(s);
+  const std::string& p = Solution(s).parameters;
   // The solution's axes, R and Phi; the row's other fields stay as they were.
   std::optional<StressTensor>& t = SubsetStressPar[row];
   if (!t) t.emplace();
@@ -774,11 +772,11 @@ bool frmDialog_SeparateFSD::ShowRowSolution(int k, int s) {
   t->AxisDecimals = decimals;
   t->R = stress_text::ParseRatio(Mid(p, 33, 4));
   t->Phi = stress_text::ParseRatio(Mid(p, 39, 4));
-  Ctl<forms::Label>("lblSubset", k).ToolTipText(std::to_string(s) + " - " + SolutionName(s) + " (" + p.substr(0, 6) +
+  Ctl<forms::Label>("lblSubset", k).ToolTipText(std::to_string(s) + " - " + Solution(s).name + " (" + p.substr(0, 6) +
                                                 ")");
   ShowRowTensor(k);
   // The comment; before it the whole entry when its name is too long for the list's text field.
-  const std::string entry = list.List(s), comment = SolutionComment(s);
+  const std::string entry = list.List(s), comment = Solution(s).comment;
   if (EntryFits(list, entry))
     list.ToolTipText(comment);
   else
@@ -897,7 +895,7 @@ void frmDialog_SeparateFSD::cmdApplyStress_Click() {
     const std::size_t row = static_cast<std::size_t>(k);
     // A tensor taken from the list of stored tensors stays as it was loaded.
     if (RowSource[row] == TensorSource::StoredTensor) continue;
-    SubsetStressPar[row] = stress_text::ParseSolutionPart(Mid(SolutionParameters(intSelectedSolution[row]), 9, 34));
+    SubsetStressPar[row] = stress_text::ParseSolutionPart(Mid(Solution(intSelectedSolution[row]).parameters, 9, 34));
   }
   int n = Subsets;
   ApplyTensors(n, SubsetStressPar);

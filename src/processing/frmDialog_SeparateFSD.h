@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "datamodel/SolutionRecord.h"
 #include "geometry/StressTensor.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
@@ -69,15 +70,10 @@ class frmDialog_SeparateFSD : public forms::Form {
   int FctVariabilityPercent() const { return intFctVariabilityPercent; }
   void nSolutions(int n);
   int nSolutions() const { return intSolutions; }
-  void SolutionName(int i, const std::string& v) { Put(SolutionNames, i, v); }
-  void SolutionParameters(int i, const std::string& v) { Put(SolutionParameterTexts, i, v); }
-  void SolutionSubsets(int i, const std::string& v) { Put(SolutionSubsetTexts, i, v); }
-  void SolutionInitData(int i, const std::string& v) { Put(SolutionInitDataTexts, i, v); }
-  void SolutionComment(int i, const std::string& v) { Put(SolutionCommentTexts, i, v); }
-  void SolutionProcessParam(int i, const std::string& v) { Put(SolutionProcessParamTexts, i, v); }
-  const std::string& SolutionName(int i) const { return Get(SolutionNames, i); }
-  const std::string& SolutionParameters(int i) const { return Get(SolutionParameterTexts, i); }
-  const std::string& SolutionComment(int i) const { return Get(SolutionCommentTexts, i); }
+  // Solution i of the copy (0 to nSolutions(), which sizes it) replaced; another index is left
+  // alone. Read back, an index outside the copy gives an empty record.
+  void Solution(int i, const SolutionRecord& record);
+  const SolutionRecord& Solution(int i) const;
   // Fills the five rows' solution lists from the solution copies.
   // The worksheet's current solution (solution 0) changed: the lists' first entry and the rows
   // that show it take its new texts and tensor; nothing is raised and no step button changes.
@@ -176,8 +172,6 @@ class frmDialog_SeparateFSD : public forms::Form {
   bool EntryFits(const forms::ComboBox& list, const std::string& entry);
   void CloseLoadTensor();
   void SetText(forms::TextBox& box, const std::string& text);
-  static void Put(std::vector<std::string>& a, int i, const std::string& v);
-  static const std::string& Get(const std::vector<std::string>& a, int i);
 
   bool bApplyToSelection = false;
   std::string strFilePathName, strMisfitFunction, strIndexRejectedData = "9";
@@ -185,9 +179,7 @@ class frmDialog_SeparateFSD : public forms::Form {
   std::array<bool, 4> bUseSlipSense{false, true, true, true};
   int intFctVariabilityPercent = 5;
   int intSolutions = 0;
-  std::vector<std::string> SolutionNames = {""}, SolutionParameterTexts = {""}, SolutionSubsetTexts = {""},
-                           SolutionInitDataTexts = {""}, SolutionCommentTexts = {""},
-                           SolutionProcessParamTexts = {""};
+  std::vector<SolutionRecord> SolutionList = {SolutionRecord{}};
   bool bSettingFromCode = false;
   bool bLoadingLists = false;
   bool bMohr = false;

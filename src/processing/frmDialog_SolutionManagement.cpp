@@ -281,10 +281,9 @@ frmDialog_SolutionManagement::frmDialog_SolutionManagement()
   };
 }
 
-void frmDialog_SolutionManagement::Set(std::vector<std::string>& a, int i, const std::string& v) {
-  if (i < 0) throw std::out_of_range("subscript out of range");
-  a.resize(static_cast<std::size_t>(i) + 1);
-  a[static_cast<std::size_t>(i)] = v;
+SolutionRecord frmDialog_SolutionManagement::Solution(int i) const {
+  return i >= 0 && static_cast<std::size_t>(i) < SolutionList.size() ? SolutionList[static_cast<std::size_t>(i)]
+                                                                      : SolutionRecord{};
 }
 
 std::string frmDialog_SolutionManagement::Get(const std::vector<std::string>& a, int i) {
@@ -325,25 +324,19 @@ void frmDialog_SolutionManagement::WriteRow(int i) {
   auto& g = fgrSolutions;
   const int r = i + 1;
   if (g.Rows() <= r) g.Rows(r + 1);
-  const std::string p = Get(Parameters, i);
-  const std::string cells[] = {std::to_string(i), Get(Names, i),        Mid(p, 1, 6),  Mid(p, 9, 14),
-                               Mid(p, 17, 22),    Mid(p, 25, 30),       Mid(p, 33, 36), Mid(p, 39, 42),
-                               Get(Subsets, i),   Get(InitData, i),     Get(Comments, i)};
+  const SolutionRecord s = Solution(i);
+  const std::string& p = s.parameters;
+  const std::string cells[] = {std::to_string(i), s.name,         Mid(p, 1, 6),   Mid(p, 9, 14),
+                               Mid(p, 17, 22),    Mid(p, 25, 30), Mid(p, 33, 36), Mid(p, 39, 42),
+                               s.subsets,         s.initData,     s.comment};
   for (int c = 0; c < 11; ++c) g.TextMatrix(r, c, cells[c]);
   g.RowData(r, i);
 }
 
-void frmDialog_SolutionManagement::CurrentSolution(const std::string& name, const std::string& parameters,
-                                                   const std::string& subsets, const std::string& initData,
-                                                   const std::string& comment, const std::string& processParam) {
-  const std::pair<std::vector<std::string>*, const std::string*> entries[] = {
-      {&Names, &name},       {&Parameters, &parameters}, {&Subsets, &subsets},
-      {&InitData, &initData}, {&Comments, &comment},     {&ProcessParams, &processParam}};
-  for (const auto& [list, text] : entries) {
-    if (list->empty()) list->resize(1);
-    (*list)[0] = *text;
-  }
-  if (!FilledProcessParams.empty()) FilledProcessParams[0] = processParam;
+void frmDialog_SolutionManagement::CurrentSolution(const SolutionRecord& current) {
+  if (SolutionList.empty()) SolutionList.resize(1);
+  SolutionList[0] = current;
+  if (!FilledProcessParams.empty()) FilledProcessParams[0] = current.processParam;
   if (IsLoaded()) WriteRow(0);
 }
 
@@ -365,7 +358,8 @@ void frmDialog_SolutionManagement::LoadSolutions() {
     g.RaiseCellEventsFromCode(events);
     if (g.Rows() > intSolutions + 2) g.Rows(std::max(2, intSolutions + 2));
   }
-  FilledProcessParams = ProcessParams;
+  FilledProcessParams.clear();
+  for (const SolutionRecord& r : SolutionList) FilledProcessParams.push_back(r.processParam);
   for (int i = 0; i <= intSolutions; ++i) WriteRow(i);
   g.Row(1);
   g.Col(2);
@@ -462,18 +456,21 @@ void frmDialog_SolutionManagement::HandBack() {
   const int n = g.Rows() - 2;
   const auto size = static_cast<std::size_t>(std::max(0, n)) + 1;
   // The copy holds exactly entries 0 to n afterwards; entry 0 keeps the current solution.
-  for (auto* a : {&Names, &Parameters, &Subsets, &InitData, &Comments, &ProcessParams}) a->resize(size);
-  for (auto* a : {&Names, &Parameters, &Subsets}) (*a)[0].clear();
+  SolutionList.resize(size);
+  SolutionRecord& current = SolutionList[0];
+  current.name.clear();
+  current.parameters.clear();
+  current.subsets.clear();
   for (int i = 1; i <= n; ++i) {
     const int r = i + 1;
-    const auto k = static_cast<std::size_t>(i);
-    Names[k] = g.TextMatrix(r, 1);
-    Parameters[k] = g.TextMatrix(r, 2) + ": " + g.TextMatrix(r, 3) + "  " + g.TextMatrix(r, 4) + "  " +
-                    g.TextMatrix(r, 5) + "  " + g.TextMatrix(r, 6) + "  " + g.TextMatrix(r, 7);
-    Subsets[k] = g.TextMatrix(r, 8);
-    InitData[k] = g.TextMatrix(r, 9);
-    Comments[k] = g.TextMatrix(r, 10);
-    ProcessParams[k] = Get(FilledProcessParams, static_cast<int>(g.RowData(r)));
+    SolutionRecord& s = SolutionList[static_cast<std::size_t>(i)];
+    s.name = g.TextMatrix(r, 1);
+    s.parameters = g.TextMatrix(r, 2) + ": " + g.TextMatrix(r, 3) + "  " + g.TextMatrix(r, 4) + "  " +
+                   g.TextMatrix(r, 5) + "  " + g.TextMatrix(r, 6) + "  " + g.TextMatrix(r, 7);
+    s.subsets = g.TextMatrix(r, 8);
+    s.initData = g.TextMatrix(r, 9);
+    s.comment = g.TextMatrix(r, 10);
+    s.processParam = Get(FilledProcessParams, static_cast<int>(g.RowData(r)));
   }
   intSolutions = std::max(0, n);
   GetUpdatedSolutions();

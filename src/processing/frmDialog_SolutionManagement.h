@@ -3,12 +3,14 @@
 // per solution (row 1 the current solution). The user renames them, edits their initial data and
 // comments, deletes and reorders them, hands the table back, applies one, or asks for reports.
 //
-// It works on its own copy of the records: the worksheet sets the count and the six lists
-// through the properties (each list in ascending order of index) and calls LoadSolutions; the
-// hand-back (cmdUpdate) raises GetUpdatedSolutions, during which the worksheet reads the copy
-// back through the getters. Closing unloads the controls and keeps the copy.
+// It works on its own copy of the records: the worksheet sets the count and the list of
+// solutions and calls LoadSolutions; the hand-back (cmdUpdate) raises GetUpdatedSolutions, during
+// which the worksheet reads the copy back. Closing unloads the controls and keeps the copy.
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "datamodel/SolutionRecord.h"
 
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
@@ -29,26 +31,16 @@ class frmDialog_SolutionManagement : public forms::Form {
   // ---- Properties -------------------------------------------------------------------------------
   int nSolutions() const { return intSolutions; }
   void nSolutions(int n) { intSolutions = n; }
-  // A setter of entry i keeps entries 0 to i (dropping any above) and stores the text; a getter
-  // past the end gives an empty text.
-  void SolutionName(int i, const std::string& v) { Set(Names, i, v); }
-  void SolutionParameters(int i, const std::string& v) { Set(Parameters, i, v); }
-  void SolutionSubsets(int i, const std::string& v) { Set(Subsets, i, v); }
-  void SolutionInitData(int i, const std::string& v) { Set(InitData, i, v); }
-  void SolutionComment(int i, const std::string& v) { Set(Comments, i, v); }
-  void SolutionProcessParam(int i, const std::string& v) { Set(ProcessParams, i, v); }
-  std::string SolutionName(int i) const { return Get(Names, i); }
-  std::string SolutionParameters(int i) const { return Get(Parameters, i); }
-  std::string SolutionSubsets(int i) const { return Get(Subsets, i); }
-  std::string SolutionInitData(int i) const { return Get(InitData, i); }
-  std::string SolutionComment(int i) const { return Get(Comments, i); }
-  std::string SolutionProcessParam(int i) const { return Get(ProcessParams, i); }
+  // The copy of the worksheet's solutions (entry 0 the current one), replaced whole and read
+  // back; an entry past the end is an empty record.
+  void Solutions(std::vector<SolutionRecord> list) { SolutionList = std::move(list); }
+  const std::vector<SolutionRecord>& Solutions() const { return SolutionList; }
+  SolutionRecord Solution(int i) const;
   // Fills the table from the copy (loading the window, hidden, when it is not loaded).
   void LoadSolutions();
   // The current solution (entry 0) as the worksheet now holds it: entry 0 of the copy and row 1
   // of a loaded table; the other entries and rows, and edits not handed back, stay.
-  void CurrentSolution(const std::string& name, const std::string& parameters, const std::string& subsets,
-                       const std::string& initData, const std::string& comment, const std::string& processParam);
+  void CurrentSolution(const SolutionRecord& current);
 
   // ---- Events to the worksheet ------------------------------------------------------------------
   forms::Event<int, bool> ApplySolution;          // SelectedSolution, bUpdate
@@ -82,7 +74,6 @@ class frmDialog_SolutionManagement : public forms::Form {
   bool bStereogramOnly = true;
 
  private:
-  static void Set(std::vector<std::string>& a, int i, const std::string& v);
   static std::string Get(const std::vector<std::string>& a, int i);
   void Form_Load();
   void ResizeSolutionTable();
@@ -101,7 +92,7 @@ class frmDialog_SolutionManagement : public forms::Form {
   bool Editable(int row, int col) const;
 
   int intSolutions = 0;
-  std::vector<std::string> Names, Parameters, Subsets, InitData, Comments, ProcessParams;
+  std::vector<SolutionRecord> SolutionList;
   // The processing parameters of the last fill, found through each row's RowData (the entry the
   // row showed), so that they follow their rows through deletions and moves.
   std::vector<std::string> FilledProcessParams;

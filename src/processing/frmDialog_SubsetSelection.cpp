@@ -192,12 +192,6 @@ forms::CommandButton& frmDialog_SubsetSelection::cmdApplyTensor(int i) const {
 
 // ---- Properties ------------------------------------------------------------------------------------
 
-void frmDialog_SubsetSelection::SetEntry(std::vector<std::string>& list, int i, const std::string& v) {
-  if (i < 0) throw std::out_of_range("subscript out of range");
-  list.resize(static_cast<std::size_t>(i) + 1);
-  list[static_cast<std::size_t>(i)] = v;
-}
-
 void frmDialog_SubsetSelection::SubsetLabel(int i, const std::string& v) {
   forms::QuietGuard quiet(bInitializing);
   txtMinorSubset(i).Text(v);
@@ -230,9 +224,8 @@ void frmDialog_SubsetSelection::LoadSolutionCombo() {
   cboLoadSolutions.AddItem("Current solution");
   for (int j = 1; j <= intSolutions; ++j) {
     const auto s = static_cast<std::size_t>(j);
-    const std::string name = s < strSolutionName.size() ? strSolutionName[s] : std::string();
-    const std::string params = s < strSolutionParameters.size() ? strSolutionParameters[s] : std::string();
-    cboLoadSolutions.AddItem(std::to_string(j) + " - " + name + " (" + params.substr(0, 6) + ")");
+    const SolutionRecord entry = s < SolutionList.size() ? SolutionList[s] : SolutionRecord{};
+    cboLoadSolutions.AddItem(std::to_string(j) + " - " + entry.name + " (" + entry.parameters.substr(0, 6) + ")");
   }
   cboLoadSolutions.ListIndex(0);
 }

@@ -13,8 +13,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "datamodel/SolutionRecord.h"
 #include "geometry/StressTensor.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Event.h"
@@ -47,13 +49,8 @@ class frmDialog_SubsetSelection : public forms::Form {
   const std::string& FilePathName() const { return strFilePathName; }
   void nSolutions(int v) { intSolutions = v; }
   int nSolutions() const { return intSolutions; }
-  // Setting entry i makes i the list's last entry.
-  void SolutionName(int i, const std::string& v) { SetEntry(strSolutionName, i, v); }
-  void SolutionParameters(int i, const std::string& v) { SetEntry(strSolutionParameters, i, v); }
-  void SolutionSubsets(int i, const std::string& v) { SetEntry(strSolutionSubsets, i, v); }
-  void SolutionComment(int i, const std::string& v) { SetEntry(strSolutionComment, i, v); }
-  void SolutionInitData(int i, const std::string& v) { SetEntry(strSolutionInitData, i, v); }
-  void SolutionProcessParam(int i, const std::string& v) { SetEntry(strSolutionProcessParam, i, v); }
+  // The worksheet's solutions (entry 0 the current one) the list offers, replaced whole.
+  void Solutions(std::vector<SolutionRecord> list) { SolutionList = std::move(list); }
   void SubsetLabel(int i, const std::string& v);
   std::string SubsetLabel(int i) const;
   void SubsetSelect(int i, bool v);
@@ -125,12 +122,10 @@ class frmDialog_SubsetSelection : public forms::Form {
   void TakeTensor(int row, const std::optional<StressTensor>& tensor);
   void CopyRows();
   void SaveSwitches();
-  static void SetEntry(std::vector<std::string>& list, int i, const std::string& v);
 
   std::string strFilePathName;
   int intSolutions = 0;
-  std::vector<std::string> strSolutionName, strSolutionParameters, strSolutionSubsets, strSolutionComment,
-      strSolutionInitData, strSolutionProcessParam;
+  std::vector<SolutionRecord> SolutionList;
   Labels strLabelCopy{};
   Selects bSelectCopy{};
   Colors lngColorCopy{};

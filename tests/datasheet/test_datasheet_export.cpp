@@ -89,12 +89,7 @@ TEST_F(SelectionExport, SelectedRowsOfEveryKindBecomeValidRows) {
   const char* names[] = {"", "First", "Second"};
   const char* parameters[] = {"", "PBT001 rest", "OPT002 rest"};
   for (int i = 1; i <= 2; ++i) {
-    ps.Solutions().Name(i, names[i]);
-    ps.Solutions().Parameters(i, parameters[i]);
-    ps.Solutions().Subsets(i, "1,0");
-    ps.Solutions().Comment(i, i == 2 ? "kept" : "");
-    ps.Solutions().InitData(i, "4");
-    ps.Solutions().ProcessParam(i, "");
+    ps.Solutions().Solution(i, {names[i], parameters[i], "1,0", "4", i == 2 ? "kept" : "", ""});
   }
 
   auto target = NewSheet();

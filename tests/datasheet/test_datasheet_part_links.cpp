@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,31 @@ class FakeSheet : public cDataSheetUndoLink, public cDataSheetClipboardLink {
   cDataSheetUndo undo;
   cDataSheetClipboard clipboard;
 
-  forms::Grid& DataGrid() override { return grid; }
+  int GridRows() const override { return grid.Rows(); }
+  int FirstDataRow() const override { return grid.FixedRows(); }
+  void CellText(int row, int col, const std::string& text) override { grid.TextMatrix(row, col, text); }
+  void RowCells(int row, const std::vector<std::string>& cells) override {
+    for (int c = 0; c < grid.Cols() && c < static_cast<int>(cells.size()); ++c)
+      grid.TextMatrix(row, c, cells[static_cast<std::size_t>(c)]);
+  }
+  void RowHeight(int row, int height) override { grid.RowHeight(row, height); }
+  int CursorRow() const override { return grid.Row(); }
+  void CursorRow(int row) override { grid.Row(row); }
+  int CursorCol() const override { return grid.Col(); }
+  std::string CursorText() const override { return grid.Text(); }
+  void PlaceCursor(int row, int col) override {
+    grid.Row(row);
+    grid.Col(col);
+    grid.RowSel(row);
+    grid.ColSel(col);
+  }
+  void WithCellEventsHeld(const std::function<void()>& what) override {
+    const bool events = grid.RaiseCellEventsFromCode();
+    grid.RaiseCellEventsFromCode(false);
+    what();
+    grid.RaiseCellEventsFromCode(events);
+  }
+  void GridRedraw(bool on) override { grid.Redraw(on); }
   int LastDataRow() const override { return kLast; }
   forms::TextBox& Box(DataSheetBox box) {
     switch (box.kind) {
@@ -83,7 +108,16 @@ class FakeSheet : public cDataSheetUndoLink, public cDataSheetClipboardLink {
   bool EditorHasFocus() const override { return editorFocus; }
   bool PropertyHasFocus(int i) const override { return propertyFocus.at(static_cast<std::size_t>(i)); }
   int NetWithFocus() const override { return netFocus; }
-  Picture& NetPicture(int net) override { return (net == 1 ? pct1 : pct2).Surface(); }
+  void NetToClipboard(int net) override { Services::clipboard().SetImage((net == 1 ? pct1 : pct2).Surface()); }
+  DataSheetGridSelection GridSelection() const override {
+    return {grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()};
+  }
+  std::string GridBlockText(int r1, int c1, int r2, int c2) const override {
+    return cDataSheetClipboard::BlockText(grid, r1, c1, r2, c2);
+  }
+  std::optional<DataSheetPastedRows> PasteIntoGrid(const std::string& text) override {
+    return cDataSheetClipboard::PasteIntoGrid(grid, text, kLast);
+  }
   void ShowUndoCommand(bool visible) override { log.push_back(visible ? "show undo" : "hide undo"); }
   void ToggleUndoCaption() override { log.push_back("toggle caption"); }
   void RowRestored(int r) override { log.push_back("restored " + std::to_string(r)); }
@@ -118,9 +152,19 @@ class FakeSheet : public cDataSheetUndoLink, public cDataSheetClipboardLink {
 
 // An undo record the answers never use.
 struct NoUndoLink : cDataSheetUndoLink {
-  forms::Grid g;
-  forms::Grid& DataGrid() override { return g; }
+  int GridRows() const override { return 0; }
+  int FirstDataRow() const override { return 0; }
   int LastDataRow() const override { return 0; }
+  void CellText(int, int, const std::string&) override {}
+  void RowCells(int, const std::vector<std::string>&) override {}
+  void RowHeight(int, int) override {}
+  int CursorRow() const override { return 0; }
+  void CursorRow(int) override {}
+  int CursorCol() const override { return 0; }
+  std::string CursorText() const override { return {}; }
+  void PlaceCursor(int, int) override {}
+  void WithCellEventsHeld(const std::function<void()>& what) override { what(); }
+  void GridRedraw(bool) override {}
   std::string FormulaText() const override { return {}; }
   void FormulaText(const std::string&) override {}
   void UndoFormulaEdit() override {}

@@ -39,18 +39,8 @@ inline void FillSampleMembers(cDataSheetFileIO& o) {
   o.SecondaryNodeColor(53, 65280);
   o.PrimaryNodeChecked(12, true);  // selected only
   o.nSolutions(1);
-  o.SolutionName(0, "Current solution");
-  o.SolutionParameters(0, kParams0);
-  o.SolutionSubsets(0, "1,0 1,1");
-  o.SolutionInitData(0, "12");
-  o.SolutionComment(0, "first; try");
-  o.SolutionProcessParam(0, "9\t1\t2,5");
-  o.SolutionName(1, "Sol 2");
-  o.SolutionParameters(1, kParams1);
-  o.SolutionSubsets(1, "0,3");
-  o.SolutionInitData(1, "8");
-  o.SolutionComment(1, "45\xC2\xB0 \xE2\x86\x92 north");
-  o.SolutionProcessParam(1, "");
+  o.Solution(0, {"Current solution", kParams0, "1,0 1,1", "12", "first; try", "9\t1\t2,5"});
+  o.Solution(1, {"Sol 2", kParams1, "0,3", "8", "45\xC2\xB0 \xE2\x86\x92 north", ""});
   for (int j = 0; j < 10; ++j) {
     o.SubsetLabel(j, "group " + std::to_string(j));
     o.SubsetSelect(j, j % 2 == 0);

@@ -20,6 +20,7 @@
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
+#include "support/EditSolution.h"
 
 using namespace testdata;
 
@@ -39,7 +40,7 @@ TEST_F(ExcelFile, RoundTripGivesSameContent) {
   cDataSheetFileIO w;
   FillSampleMembers(w);
   w.FooterRows(kFooterRows);
-  w.SolutionProcessParam(1, "a\t\tb");
+  EditSolution(w, 1, [](SolutionRecord& r) { r.processParam = "a\t\tb"; });
   SiteProperties site = SampleSite();
   const std::string path = dir.File("site.xlsx");
   ASSERT_TRUE(w.SaveToExcelFile(site, g, path));
@@ -67,12 +68,12 @@ TEST_F(ExcelFile, RoundTripGivesSameContent) {
   EXPECT_EQ(r.SecondaryNodeColor(53), 65280);
   ASSERT_EQ(r.nSolutions(), 1);
   for (int s = 0; s <= 1; ++s) {
-    EXPECT_EQ(r.SolutionName(s), w.SolutionName(s));
-    EXPECT_EQ(r.SolutionParameters(s), w.SolutionParameters(s));
-    EXPECT_EQ(r.SolutionSubsets(s), w.SolutionSubsets(s));
-    EXPECT_EQ(r.SolutionComment(s), w.SolutionComment(s));
-    EXPECT_EQ(r.SolutionInitData(s), w.SolutionInitData(s));
-    EXPECT_EQ(r.SolutionProcessParam(s), w.SolutionProcessParam(s));
+    EXPECT_EQ(r.Solution(s).name, w.Solution(s).name);
+    EXPECT_EQ(r.Solution(s).parameters, w.Solution(s).parameters);
+    EXPECT_EQ(r.Solution(s).subsets, w.Solution(s).subsets);
+    EXPECT_EQ(r.Solution(s).comment, w.Solution(s).comment);
+    EXPECT_EQ(r.Solution(s).initData, w.Solution(s).initData);
+    EXPECT_EQ(r.Solution(s).processParam, w.Solution(s).processParam);
   }
   EXPECT_EQ(r.SubsetLabel(3), "mine") << "the workbook carries no minor groups";
 }
@@ -181,7 +182,7 @@ TEST_F(ExcelFile, NumbersThatAWorkbookHoldsGetTheirFormBack) {
   std::string r(32, ' ');  // the method field, ": ", the three axes
   r[6] = ':';
   r += "0,5";
-  EXPECT_EQ(o.SolutionParameters(0), r);
+  EXPECT_EQ(o.Solution(0).parameters, r);
 }
 
 TEST_F(ExcelFile, AppendMergesSolutionsAndLandsAboveEmptyRow) {
@@ -192,8 +193,7 @@ TEST_F(ExcelFile, AppendMergesSolutionsAndLandsAboveEmptyRow) {
   cDataSheetFileIO w;
   w.FooterRows(kFooterRows);
   w.nSolutions(1);
-  w.SolutionName(0, "Current solution");
-  w.SolutionName(1, "Other");
+  w.Solutions({{"Current solution", "", "", "", "", ""}, {"Other", "", "", "", "", ""}});
   const std::string path = dir.File("b.xlsx");
   SiteProperties site;
   ASSERT_TRUE(w.SaveToExcelFile(site, src, path));
@@ -205,7 +205,7 @@ TEST_F(ExcelFile, AppendMergesSolutionsAndLandsAboveEmptyRow) {
   cDataSheetFileIO o;
   o.FooterRows(kFooterRows);
   o.nSolutions(3);
-  for (int s = 0; s <= 3; ++s) o.SolutionName(s, "w" + std::to_string(s));
+  for (int s = 0; s <= 3; ++s) o.Solution(s, {"w" + std::to_string(s), "", "", "", "", ""});
   SiteProperties p;
   p[0] = "mine";
   o.ReadExcelOrvaneDataFile(p, g, path, true, 0);
@@ -215,7 +215,7 @@ TEST_F(ExcelFile, AppendMergesSolutionsAndLandsAboveEmptyRow) {
   EXPECT_EQ(g.TextMatrix(7, 1), "") << "the empty row stays below";
   EXPECT_EQ(p[0], "mine");
   ASSERT_EQ(o.nSolutions(), 4);
-  EXPECT_EQ(o.SolutionName(4), "Other");
+  EXPECT_EQ(o.Solution(4).name, "Other");
 }
 
 TEST_F(ExcelFile, OtherWorksheetsSurviveAndFailuresAreReported) {
@@ -348,8 +348,8 @@ TEST_F(ExcelFile, TheDataEndAtTheBeginRowOrTheFirstEmptyId) {
     }
     EXPECT_EQ(p[0], "project");
     EXPECT_EQ(r.PrimaryNodeLabel(2), "two");
-    EXPECT_EQ(r.SolutionComment(0), "a comment");
-    EXPECT_EQ(r.SolutionProcessParam(0), "\tp2");
+    EXPECT_EQ(r.Solution(0).comment, "a comment");
+    EXPECT_EQ(r.Solution(0).processParam, "\tp2");
   }
 }
 

@@ -10,17 +10,17 @@ using namespace testdata;
 
 namespace {
 
-TEST(DataSheetInterface, SolutionSetterResizesItsOwnArray) {
+TEST(DataSheetInterface, StoringASolutionKeepsTheSolutionsUpToItsIndex) {
   cDataSheetFileIO o;
-  EXPECT_EQ(o.SolutionName(0), "") << "a fresh object holds no solution";
-  o.SolutionName(3, "three");
-  EXPECT_EQ(o.SolutionName(3), "three");
-  o.SolutionName(1, "one");
-  EXPECT_EQ(o.SolutionName(1), "one");
-  EXPECT_EQ(o.SolutionName(3), "") << "entries above the index set are dropped";
-  EXPECT_EQ(o.SolutionComment(1), "") << "other arrays are not resized";
-  EXPECT_EQ(o.SolutionName(-1), "");
-  EXPECT_THROW(o.SolutionName(-1, "x"), std::out_of_range);
+  EXPECT_EQ(o.Solution(0), SolutionRecord{}) << "a fresh object holds no solution";
+  o.Solution(3, {"three", "", "", "", "c3", ""});
+  EXPECT_EQ(o.Solution(3).name, "three");
+  o.Solution(1, {"one", "", "", "", "", ""});
+  EXPECT_EQ(o.Solution(1).name, "one");
+  EXPECT_EQ(o.Solution(3), SolutionRecord{}) << "solutions above the index stored are dropped";
+  EXPECT_EQ(o.Solutions().size(), 2u);
+  EXPECT_EQ(o.Solution(-1), SolutionRecord{});
+  EXPECT_THROW(o.Solution(-1, SolutionRecord{}), std::out_of_range);
 }
 
 TEST(DataSheetInterface, NodeAndGroupIndexesAreChecked) {

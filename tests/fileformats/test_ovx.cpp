@@ -14,6 +14,7 @@
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
+#include "support/EditSolution.h"
 
 using namespace testdata;
 
@@ -136,15 +137,15 @@ TEST_P(OvxVariant, RoundTripGivesSameContent) {
   }
   ASSERT_EQ(o.nSolutions(), 1);
   for (int s = 0; s <= 1; ++s) {
-    EXPECT_EQ(o.SolutionName(s), written.SolutionName(s));
+    EXPECT_EQ(o.Solution(s).name, written.Solution(s).name);
     // R and Psi come back as the file holds them: with the decimal sign chosen.
-    EXPECT_EQ(o.SolutionParameters(s),
-              v.dot ? CommasToDots(written.SolutionParameters(s)) : written.SolutionParameters(s));
+    EXPECT_EQ(o.Solution(s).parameters,
+              v.dot ? CommasToDots(written.Solution(s).parameters) : written.Solution(s).parameters);
     // A subset list comes back as the file holds it: the dot choice wrote it with ".".
-    EXPECT_EQ(o.SolutionSubsets(s), v.dot ? CommasToDots(written.SolutionSubsets(s)) : written.SolutionSubsets(s));
-    EXPECT_EQ(o.SolutionInitData(s), written.SolutionInitData(s));
-    EXPECT_EQ(o.SolutionComment(s), written.SolutionComment(s));
-    EXPECT_EQ(o.SolutionProcessParam(s), written.SolutionProcessParam(s));
+    EXPECT_EQ(o.Solution(s).subsets, v.dot ? CommasToDots(written.Solution(s).subsets) : written.Solution(s).subsets);
+    EXPECT_EQ(o.Solution(s).initData, written.Solution(s).initData);
+    EXPECT_EQ(o.Solution(s).comment, written.Solution(s).comment);
+    EXPECT_EQ(o.Solution(s).processParam, written.Solution(s).processParam);
   }
   for (int j = 0; j < 10; ++j) {
     EXPECT_EQ(o.SubsetLabel(j), written.SubsetLabel(j));
@@ -165,7 +166,7 @@ TEST_P(OvxVariant, EncodingFollowsTheTexts) {
   g.TextMatrix(6, 14, "caf\xC3\xA9");
   cDataSheetFileIO o;
   FillSampleMembers(o);
-  o.SolutionComment(1, "45\xC2\xB0");
+  EditSolution(o, 1, [](SolutionRecord& r) { r.comment = "45\xC2\xB0"; });
   if (v.answer) box.Answer(v.answer);
   ASSERT_TRUE(o.SaveToTXTCSVFile(SampleSite(), g, path));
   const std::string ansi = ReadAll(path);
@@ -184,7 +185,7 @@ TEST_P(OvxVariant, ReadThenSaveGivesTheSameBytes) {
   ansiGrid.TextMatrix(6, 14, "caf\xC3\xA9 \xC2\xB0");
   cDataSheetFileIO ansiMembers;
   FillSampleMembers(ansiMembers);
-  ansiMembers.SolutionComment(1, "45\xC2\xB0");
+  EditSolution(ansiMembers, 1, [](SolutionRecord& r) { r.comment = "45\xC2\xB0"; });
   const std::string ansiPath = dir.File(std::string("ansi") + v.ext);
   if (v.answer) box.Answer(v.answer);
   ASSERT_TRUE(ansiMembers.SaveToTXTCSVFile(SampleSite(), ansiGrid, ansiPath));
@@ -287,7 +288,7 @@ TEST_F(OvxWriter, DotChoiceChangesDataButNotCommentsOrSiteTexts) {
   EXPECT_NE(lines[22].find(",\"a,b\","), std::string::npos);
   EXPECT_EQ(lines[26], "Subset_05.3,x,0,0");
   // The solution's processing parameters stay one field in a CSV file.
-  o.SolutionProcessParam(0, "9\t1\t2");
+  EditSolution(o, 0, [](SolutionRecord& r) { r.processParam = "9\t1\t2"; });
   box.Answer(vb::vbYes);
   const auto semi = Write("d.csv");
   EXPECT_EQ(semi[0].substr(0, 46), "CSV (Semicolon delimited) Orvane Data File : ;");
@@ -383,9 +384,11 @@ TEST_F(OvxWriter, ChosenDecimalSignInEveryNumericField) {
     grid.TextMatrix(3, 45, n("0#5"));
     cDataSheetFileIO io;
     io.SecondaryNodeLabel(53, "x");
-    io.SolutionName(0, "Current solution");
-    io.SolutionParameters(0, n("ROptim: 12/045  75/210  05/315  0#50  0#30"));
-    io.SolutionSubsets(0, n("1#0 / 5#3"));
+    EditSolution(io, 0, [&n](SolutionRecord& r) {
+      r.name = "Current solution";
+      r.parameters = n("ROptim: 12/045  75/210  05/315  0#50  0#30");
+      r.subsets = n("1#0 / 5#3");
+    });
     box.Answer(c.answer);
     const std::string path = dir.File(c.name);
     ASSERT_TRUE(io.SaveToTXTCSVFile({}, grid, path));
@@ -671,7 +674,7 @@ TEST_F(OvxReader, SolutionMerging) {
   for (const auto& c : cases) {
     cDataSheetFileIO obj;
     obj.nSolutions(c.before);
-    for (int s = 0; s <= c.before; ++s) obj.SolutionName(s, "w" + std::to_string(s));
+    for (int s = 0; s <= c.before; ++s) obj.Solution(s, {"w" + std::to_string(s), "", "", "", "", ""});
     std::string block = "Begin Subset Properties\r\nEnd Subset Properties\r\n"
                         "Begin Solution Properties\r\nheading\r\n";
     for (const auto& n : c.names) block += n + "\tM\r\n";
@@ -682,7 +685,7 @@ TEST_F(OvxReader, SolutionMerging) {
     obj.ReadDataFile(props, grid, Put("m.ovx", OwnFile({}, {block})), c.append, 0);
     ASSERT_FALSE(obj.ErrorWhenReadingFile()) << c.what;
     EXPECT_EQ(obj.nSolutions(), c.after) << c.what;
-    for (int s = 0; s <= c.after; ++s) EXPECT_EQ(obj.SolutionName(s), c.expected[s]) << c.what;
+    for (int s = 0; s <= c.after; ++s) EXPECT_EQ(obj.Solution(s).name, c.expected[s]) << c.what;
   }
 }
 
@@ -695,11 +698,11 @@ TEST_F(OvxReader, SolutionAndGroupFields) {
       "7\tzero\t1\t42\r\n1\tone\t0\t7\r\nEnd Minor Subset Group Properties\r\n";
   o.ReadDataFile(p, g, Put("a.ovx", OwnFile({}, {block})), false, 0);
   ASSERT_FALSE(o.ErrorWhenReadingFile());
-  EXPECT_EQ(o.SolutionParameters(0), "ROptim: 12/045  75/210  05/315  0,50  0,30");
-  EXPECT_EQ(o.SolutionSubsets(0), "1.0") << "a subset list is kept as written";
-  EXPECT_EQ(o.SolutionComment(0), "c");
-  EXPECT_EQ(o.SolutionInitData(0), "9");
-  EXPECT_EQ(o.SolutionProcessParam(0), "p1\tp2\t\tp4");
+  EXPECT_EQ(o.Solution(0).parameters, "ROptim: 12/045  75/210  05/315  0,50  0,30");
+  EXPECT_EQ(o.Solution(0).subsets, "1.0") << "a subset list is kept as written";
+  EXPECT_EQ(o.Solution(0).comment, "c");
+  EXPECT_EQ(o.Solution(0).initData, "9");
+  EXPECT_EQ(o.Solution(0).processParam, "p1\tp2\t\tp4");
   EXPECT_EQ(o.SubsetLabel(0), "zero") << "the g-th line is group g";
   EXPECT_TRUE(o.SubsetSelect(0));
   EXPECT_EQ(o.SubsetColor(0), 42);

@@ -71,7 +71,7 @@ TEST_P(ParseFiles, TheValueAppliedIsWhatAOneStepReadGives) {
                   node.label);
       if (value.solutionsRead && !value.solutions.empty()) {
         EXPECT_EQ(one.nSolutions() + 1, static_cast<int>(value.solutions.size()));
-        EXPECT_EQ(one.SolutionName(one.nSolutions()), value.solutions.back().name);
+        EXPECT_EQ(one.Solution(one.nSolutions()).name, value.solutions.back().name);
       }
     }
     two.ApplyRead(*read, twoSite, grid, append, 0);
@@ -86,8 +86,8 @@ TEST_P(ParseFiles, TheValueAppliedIsWhatAOneStepReadGives) {
       EXPECT_EQ(two.PrimaryNodeStored(i), one.PrimaryNodeStored(i)) << i;
     }
     for (int i = 0; i <= one.nSolutions(); ++i) {
-      EXPECT_EQ(two.SolutionName(i), one.SolutionName(i)) << i;
-      EXPECT_EQ(two.SolutionProcessParam(i), one.SolutionProcessParam(i)) << i;
+      EXPECT_EQ(two.Solution(i).name, one.Solution(i).name) << i;
+      EXPECT_EQ(two.Solution(i).processParam, one.Solution(i).processParam) << i;
     }
   }
 }

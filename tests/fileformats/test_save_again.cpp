@@ -75,18 +75,11 @@ std::string Content(const std::string& path) {
 // records of an incomplete stress array (an axis without value is "/", a ratio an empty field).
 void AddSolutions(cDataSheetFileIO& o) {
   o.nSolutions(4);
-  o.SolutionName(0, "");
-  o.SolutionParameters(0, "");
-  o.SolutionName(1, "Sol 1");
-  o.SolutionParameters(1, kParams0);
-  o.SolutionSubsets(1, "1,0 / 1,1");
-  o.SolutionProcessParam(1, "9\t-1\t2\t0\t\t0\t30");
-  o.SolutionName(2, "Stereo only");
-  o.SolutionParameters(2, "Stereo: /  /  /    ");
-  o.SolutionName(3, "No ratios");
-  o.SolutionParameters(3, "PBT   : 08/100  80/250  03/010  ");
-  o.SolutionName(4, "Tag only");
-  o.SolutionParameters(4, "Rose  ");
+  o.Solutions({{"", "", "", "", "", ""},
+               {"Sol 1", kParams0, "1,0 / 1,1", "", "", "9\t-1\t2\t0\t\t0\t30"},
+               {"Stereo only", "Stereo: /  /  /    ", "", "", "", ""},
+               {"No ratios", "PBT   : 08/100  80/250  03/010  ", "", "", "", ""},
+               {"Tag only", "Rose  ", "", "", "", ""}});
 }
 
 class SaveAgain : public ::testing::TestWithParam<std::tuple<Format, const char*>> {
@@ -113,7 +106,7 @@ class SaveAgain : public ::testing::TestWithParam<std::tuple<Format, const char*
     Held third;
     ASSERT_TRUE(Read(third, first));
     for (int s = 0; s <= back.io.nSolutions(); ++s)
-      EXPECT_EQ(third.io.SolutionParameters(s), back.io.SolutionParameters(s)) << s;
+      EXPECT_EQ(third.io.Solution(s).parameters, back.io.Solution(s).parameters) << s;
   }
 };
 
@@ -178,12 +171,8 @@ TEST_P(SaveAgain, SolutionsOfEveryMethodAsRecorded) {
   h.io.nSolutions(static_cast<int>(std::size(records)) - 1);
   for (int k = 0; k < static_cast<int>(std::size(records)); ++k) {
     const Record& r = records[k];
-    h.io.SolutionName(k, r.name);
-    h.io.SolutionParameters(k, r.parameters);
-    h.io.SolutionSubsets(k, r.subsets);
-    h.io.SolutionComment(k, k ? "comment " + std::to_string(k) : "");
-    h.io.SolutionInitData(k, k ? std::to_string(10 * k) : "");
-    h.io.SolutionProcessParam(k, r.processParam);
+    h.io.Solution(k, {r.name, r.parameters, r.subsets, k ? std::to_string(10 * k) : "",
+                      k ? "comment " + std::to_string(k) : "", r.processParam});
   }
   ExpectStable(h, "recorded");
   // Read back, every field is the one written: no processing parameter is lost.
@@ -192,9 +181,9 @@ TEST_P(SaveAgain, SolutionsOfEveryMethodAsRecorded) {
   ASSERT_TRUE(Read(back, dir.File("recorded1" + std::string(f.ext))));
   ASSERT_EQ(back.io.nSolutions(), h.io.nSolutions());
   for (int k = 0; k <= h.io.nSolutions(); ++k) {
-    EXPECT_EQ(back.io.SolutionProcessParam(k), h.io.SolutionProcessParam(k)) << k;
-    EXPECT_EQ(back.io.SolutionName(k), h.io.SolutionName(k)) << k;
-    EXPECT_EQ(back.io.SolutionComment(k), h.io.SolutionComment(k)) << k;
+    EXPECT_EQ(back.io.Solution(k).processParam, h.io.Solution(k).processParam) << k;
+    EXPECT_EQ(back.io.Solution(k).name, h.io.Solution(k).name) << k;
+    EXPECT_EQ(back.io.Solution(k).comment, h.io.Solution(k).comment) << k;
   }
 }
 

@@ -20,12 +20,6 @@ struct NullSolutions : cProcessingSolutionsLink {
   SolutionRecord noRecord;
   int Count() const override { return 0; }
   void Count(int) override {}
-  void Name(int, const std::string&) override {}
-  void Parameters(int, const std::string&) override {}
-  void Subsets(int, const std::string&) override {}
-  void InitData(int, const std::string&) override {}
-  void Comment(int, const std::string&) override {}
-  void ProcessParam(int, const std::string&) override {}
   void ValidData(int, const std::string&) override {}
   const std::vector<SolutionRecord>& List() const override { return empty; }
   void List(std::vector<SolutionRecord>) override {}

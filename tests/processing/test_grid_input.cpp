@@ -3,6 +3,8 @@
 // a column title and by the results, and the highlight of the current datum on the graphs.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableView>
@@ -548,7 +550,12 @@ struct ExportRequests : cProcessingDataSheet {
   bool HasFileOfItsOwn() const override { return true; }
   bool Save() override { return true; }
   bool SaveAs() override { return true; }
-  Grid& DataGrid() override { return grid; }
+  int DataGridRows() const override { return grid.Rows(); }
+  int FirstDataRow() const override { return grid.FixedRows(); }
+  std::function<std::string(int, int)> DataCells() const override {
+    return [this](int row, int col) { return grid.TextMatrix(row, col); };
+  }
+  void CellText(int row, int col, const std::string& text) override { grid.TextMatrix(row, col, text); }
   void IndexModified(bool&) override {}
   void UpdateNodeProperties() override {}
   void SubsetpropertiesChanged() override {}

@@ -26,6 +26,7 @@
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
+#include "support/EditSolution.h"
 
 using namespace processing_test;
 namespace pg = ProcessingGridColumns;
@@ -293,8 +294,10 @@ TEST_F(Handlers, RecordingWritesTheCurrentSolutionWithItsTagOnce) {
   fx.Fill({Fault("F1", "30", "090", "20", "120", "N", "1,0")});
   sheet.SubsetTree().Fill();
   sheet.Solutions().Count(1);
-  sheet.Solutions().Name(1, "Kept");
-  sheet.Solutions().Parameters(1, "PBT   : 10/020  30/040  50/060  0.30  0.70");
+  EditSolution(sheet.Solutions(), 1, [](SolutionRecord& r) {
+    r.name = "Kept";
+    r.parameters = "PBT   : 10/020  30/040  50/060  0.30  0.70";
+  });
   auto& list = sheet.Ctl<forms::ComboBox>("cboSolutions");
   sheet.Solutions().RecordStep();
   sheet.Solutions().RecordStep();

@@ -1,6 +1,8 @@
 // Creation, load, settings, close and end of the processing worksheet.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 
 #include "datasheet/cFlexGridInterface.h"
@@ -190,7 +192,12 @@ struct FakeDataSheet : cProcessingDataSheet {
   bool HasFileOfItsOwn() const override { return ownFile; }
   bool Save() override { calls.push_back("Save"); return saveResult; }
   bool SaveAs() override { calls.push_back("SaveAs"); return saveResult; }
-  forms::Grid& DataGrid() override { return grid; }
+  int DataGridRows() const override { return grid.Rows(); }
+  int FirstDataRow() const override { return grid.FixedRows(); }
+  std::function<std::string(int, int)> DataCells() const override {
+    return [this](int row, int col) { return grid.TextMatrix(row, col); };
+  }
+  void CellText(int row, int col, const std::string& text) override { grid.TextMatrix(row, col, text); }
   void IndexModified(bool& b) override { calls.push_back(std::string("IndexModified(") + (b ? "True" : "False") + ")"); }
   void UpdateNodeProperties() override { calls.push_back("UpdateNodeProperties"); }
   void SubsetpropertiesChanged() override { calls.push_back("SubsetpropertiesChanged"); }

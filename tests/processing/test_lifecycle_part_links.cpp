@@ -3,6 +3,8 @@
 // with fakes of the data worksheet and of the parts it asks about modifications and boxes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -63,7 +65,12 @@ struct FakeDataSheet : cProcessingDataSheet {
     return true;
   }
   bool SaveAs() override { return true; }
-  forms::Grid& DataGrid() override { return grid; }
+  int DataGridRows() const override { return grid.Rows(); }
+  int FirstDataRow() const override { return grid.FixedRows(); }
+  std::function<std::string(int, int)> DataCells() const override {
+    return [this](int row, int col) { return grid.TextMatrix(row, col); };
+  }
+  void CellText(int row, int col, const std::string& text) override { grid.TextMatrix(row, col, text); }
   void IndexModified(bool& changed) override { log.push_back(changed ? "index modified 1" : "index modified 0"); }
   void UpdateNodeProperties() override { log.push_back("node properties"); }
   void SubsetpropertiesChanged() override {}

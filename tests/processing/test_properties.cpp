@@ -60,27 +60,22 @@ TEST(ProcessingSheetProperties, IndexedArraysRejectIndexesOutOfRange) {
   EXPECT_EQ(s.GraphicLongs(31), 0xE0E0E0u);
 }
 
-TEST(ProcessingSheetProperties, SolutionSettersResizeToTheirIndex) {
+TEST(ProcessingSheetProperties, AStoredSolutionGrowsTheListAndItsSubsetsBackup) {
   ProcessingSheetFixture fx;
   auto& s = fx.sheet;
   s.Solutions().Count(3);
-  for (int i = 0; i <= 3; ++i) {
-    s.Solutions().Name(i, "S" + std::to_string(i));
-    s.Solutions().ProcessParam(i, "P" + std::to_string(i));
-  }
+  for (int i = 0; i <= 3; ++i)
+    s.Solutions().Solution(i, {"S" + std::to_string(i), "", "", "", "", "P" + std::to_string(i)});
   EXPECT_EQ(s.Solutions().Solution(5).processParam, "");
   EXPECT_EQ(s.Solutions().List().size(), 4u);
   EXPECT_EQ(s.Solutions().Solution(3).processParam, "P3");
-  EXPECT_EQ(static_cast<cProcessingSolutions&>(s.Solutions()).ValidDataCount(), 4);
-  s.Solutions().Name(3, "three");
-  s.Solutions().Name(1, "one");
-  EXPECT_EQ(s.Solutions().List().size(), 2u);
-  EXPECT_EQ(s.Solutions().Solution(1).name, "one");
-  EXPECT_EQ(s.Solutions().Solution(0).name, "S0");
-  EXPECT_EQ(s.Solutions().Solution(2), SolutionRecord{});
-  s.Solutions().Subsets(2, "1,0 / 3,2");
-  EXPECT_EQ(static_cast<cProcessingSolutions&>(s.Solutions()).SubsetBackupCount(), 3);
-  EXPECT_EQ(s.Solutions().List().size(), 3u);  // nothing stored past the subsets
+  s.Solutions().Solution(1, {"one", "", "", "", "", ""});
+  EXPECT_EQ(s.Solutions().List().size(), 4u) << "the records behind it stay";
+  EXPECT_EQ(s.Solutions().Solution(3).name, "S3");
+  s.Solutions().Solution(5, {"five", "", "1,0 / 3,2", "", "", ""});
+  EXPECT_EQ(s.Solutions().List().size(), 6u);
+  EXPECT_EQ(s.Solutions().Solution(4), SolutionRecord{});
+  EXPECT_EQ(static_cast<cProcessingSolutions&>(s.Solutions()).SubsetBackupCount(), 6);
 }
 
 TEST(ProcessingSheetProperties, FilePathNameSetsCaptionAndTag) {

@@ -47,6 +47,7 @@
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingWorksheetLink.h"
+#include "support/EditSolution.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ class ResultsPartLinks : public ::testing::Test {
 // out of date is made first, and only then.
 TEST_F(ResultsPartLinks, TheResultsLineGathersSiteSolutionSubsetsAndCounts) {
   const int n = solutions.Add();
-  solutions.Name(n, "Extension");
+  EditSolution(solutions, n, [](SolutionRecord& r) { r.name = "Extension"; });
   solutions.Select(n);
   results.SiteId("S1");
   results.SiteLong("°E");

@@ -31,6 +31,7 @@
 #include "support/CaptionExceptions.h"
 #include "support/CaptionFit.h"
 #include "support/TempFolder.h"
+#include "support/EditSolution.h"
 
 namespace {
 
@@ -80,9 +81,7 @@ struct Opened {
                                   "Dieder  70/010  10/110  15/210  0.60  0.30"};
     const char* const names[] = {"Current solution", "first", "second"};
     for (int i = 0; i <= nSolutions && i < 3; ++i) {
-      d.SolutionName(i, names[i]);
-      d.SolutionParameters(i, params[i]);
-      d.SolutionComment(i, std::string("comment ") + names[i]);
+      d.Solution(i, {names[i], params[i], "", "", std::string("comment ") + names[i], ""});
     }
     d.LoadSolutionCombo();
     d.Show();
@@ -380,8 +379,10 @@ TEST(SeparateFSDDialog, LongSolutionNamesShowWholeInTheToolTipAndTheOpenedList) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " / " + c.comment);
     Opened o(2);
-    o.d.SolutionName(2, c.name);
-    o.d.SolutionComment(2, c.comment);
+    EditSolution(o.d, 2, [&c](SolutionRecord& r) {
+      r.name = c.name;
+      r.comment = c.comment;
+    });
     o.d.LoadSolutionCombo();
     QtFormView& view = QtBackend::Attach(o.d);
     o.d.SSTab1.UserSelectTab(2);

@@ -32,6 +32,7 @@
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingStressSeparation.h"
 #include "processing/cProcessingTabDriver.h"
+#include "support/EditSolution.h"
 
 namespace datasheet_test {
 namespace {
@@ -277,7 +278,8 @@ class StressSeparationWindow : public SeparationWindow {
     EXPECT_EQ(Menu("mnuDataSeparateFSD").Shortcut(), "Ctrl+E");
     // The current solution holds the optimisation's tensor, as recorded (the sample's own current
     // solution is empty: its row offers no tensor to apply).
-    ps->Solutions().Parameters(0, "ROptim: 89/074  00/178  01/268  0.43  0.43");
+    EditSolution(ps->Solutions(), 0,
+                 [](SolutionRecord& r) { r.parameters = "ROptim: 89/074  00/178  01/268  0.43  0.43"; });
     Grid().Row(pg::kFirstDataRow);
     Grid().RowSel(pg::kFirstDataRow);
     Menu("mnuDataSeparateFSD").UserClick();

@@ -19,6 +19,7 @@
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
+#include "support/EditSolution.h"
 
 using namespace processing_test;
 
@@ -46,12 +47,9 @@ class Management : public ::testing::Test {
     sheet.Solutions().Count(n);
     for (int i = 0; i <= n; ++i) {
       const std::string k = std::to_string(i);
-      sheet.Solutions().Name(i, i == 0 ? "Current solution" : "S" + k);
-      sheet.Solutions().Parameters(i, "Rose  : 1" + k + "/020  30/040  50/060  0.30  0.70 extra");
-      sheet.Solutions().Subsets(i, k + ",0");
-      sheet.Solutions().InitData(i, "I" + k);
-      sheet.Solutions().Comment(i, "C" + k);
-      sheet.Solutions().ProcessParam(i, "P" + k);
+      sheet.Solutions().Solution(i, {i == 0 ? "Current solution" : "S" + k,
+                                     "Rose  : 1" + k + "/020  30/040  50/060  0.30  0.70 extra", k + ",0", "I" + k,
+                                     "C" + k, "P" + k});
     }
     sheet.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
     d = &sheet.Solutions().ManagementWindow();
@@ -291,7 +289,7 @@ TEST_F(Management, HandingBackAfterADeletionShortensTheRecordsAndTheList) {
   EXPECT_EQ(list.List(3), "2 - S3 (Rose  )");
   EXPECT_EQ(list.ListIndex(), 0);
   // Closed, the window keeps its copy: a recording pushes into it, the next opening shows it.
-  sheet.Solutions().Comment(2, "new");
+  EditSolution(sheet.Solutions(), 2, [](SolutionRecord& r) { r.comment = "new"; });
   sheet.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
   EXPECT_EQ(Grid().Rows(), 4);
   EXPECT_EQ(Cell(3, 10), "new");
@@ -334,7 +332,9 @@ TEST_F(Management, TheLayoutFollowsTheRowsUntilTheUserSizesTheWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.solutions);
     d->nSolutions(c.solutions);
-    for (int i = 0; i <= c.solutions; ++i) d->SolutionName(i, "N" + std::to_string(i));
+    std::vector<SolutionRecord> copy;
+    for (int i = 0; i <= c.solutions; ++i) copy.push_back({"N" + std::to_string(i), "", "", "", "", ""});
+    d->Solutions(std::move(copy));
     d->LoadSolutions();
     // Pressed by the user to less than the rows need, the window takes what they need.
     d->UserResize(12360, 1);
@@ -366,14 +366,14 @@ TEST_F(Management, TheLayoutFollowsTheRowsUntilTheUserSizesTheWindow) {
   EXPECT_EQ(d->Height(), d->cmdUpdate.Top() + d->cmdUpdate.Height() + 120 + 500);
 }
 
-TEST_F(Management, ListSettersKeepTheEntriesUpToTheIndex) {
+TEST_F(Management, AShorterCopyDropsTheEntriesBeyondIt) {
   frmDialog_SolutionManagement w;
-  for (int i = 0; i <= 10; ++i) w.SolutionComment(i, std::to_string(i));
-  w.SolutionComment(3, "x");
-  EXPECT_EQ(w.SolutionComment(3), "x");
-  EXPECT_EQ(w.SolutionComment(2), "2");
-  EXPECT_EQ(w.SolutionComment(4), "");
-  EXPECT_EQ(w.SolutionName(7), "");
+  w.Solutions(std::vector<SolutionRecord>(11, SolutionRecord{"n", "p", "s", "i", "c", "pp"}));
+  w.Solutions({SolutionRecord{"Current solution", "", "", "", "x", ""}, SolutionRecord{"One", "", "", "", "", ""}});
+  EXPECT_EQ(w.Solution(0).comment, "x");
+  EXPECT_EQ(w.Solution(1).name, "One");
+  EXPECT_EQ(w.Solution(2), SolutionRecord{});
+  EXPECT_EQ(w.Solution(-1), SolutionRecord{});
 }
 
 TEST_F(Management, AStoredSwitchThatIsNoBooleanReadsTrue) {

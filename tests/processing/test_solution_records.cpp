@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "processing/cProcessingSolutions.h"
+#include "support/EditSolution.h"
 
 namespace {
 
@@ -16,19 +17,14 @@ void Fill(cProcessingSolutions& s) {
   s.Count(3);
   for (int i = 0; i <= 3; ++i) {
     const std::string k = std::to_string(i);
-    s.Name(i, "S" + k);
-    s.Parameters(i, "ROptim: " + k);
-    s.Subsets(i, k + ",0");
-    s.InitData(i, "n" + k);
-    s.Comment(i, "c" + k);
-    s.ProcessParam(i, "9\t" + k);
+    s.Solution(i, {"S" + k, "ROptim: " + k, k + ",0", "n" + k, "c" + k, "9\t" + k});
   }
 }
 
 TEST(SolutionRecords, ANewRecordStartsEmptyBehindTheOthers) {
   cProcessingSolutions s;
   Fill(s);
-  s.Subsets(4, "stale");  // an entry beyond the named ones, left by an earlier edit
+  s.Solution(4, {"", "", "stale", "", "", ""});  // an entry beyond the named ones, left by an earlier edit
   EXPECT_EQ(s.Add(), 4);
   EXPECT_EQ(s.Count(), 4);
   EXPECT_EQ(s.Solution(4).name, "");
@@ -118,7 +114,7 @@ TEST(SolutionRecords, ARewriteMarksTheSolutionsModifiedOnlyWhenATextChanges) {
   // Process parameters: an empty text is left alone.
   cProcessingSolutions s;
   Fill(s);
-  s.ProcessParam(2, "");
+  EditSolution(s, 2, [](SolutionRecord& r) { r.processParam.clear(); });
   s.RewriteProcessParam(2, [](const std::string& t) { return "6" + t; });
   s.RewriteProcessParam(7, [](const std::string& t) { return "6" + t; });  // no such record
   EXPECT_EQ(s.Solution(2).processParam, "");

@@ -25,6 +25,7 @@
 #include "processing/cProcessingResultsOutputLink.h"
 #include "processing/cProcessingReports.h"
 #include "processing/cProcessingSolutions.h"
+#include "support/EditSolution.h"
 
 namespace datasheet_test {
 namespace {
@@ -74,16 +75,11 @@ class ReportFlows : public SampleProcessingWindow {
   void Records(const std::vector<std::string>& parameters) {
     const int n = static_cast<int>(parameters.size());
     const std::string subsets = ps->Solutions().Solution(0).subsets;
-    ps->Solutions().Comment(0, "c0");
+    EditSolution(ps->Solutions(), 0, [](SolutionRecord& r) { r.comment = "c0"; });
     ps->Solutions().Count(n);
-    for (int i = 1; i <= n; ++i) {
-      ps->Solutions().Name(i, "s" + std::to_string(i));
-      ps->Solutions().Parameters(i, parameters[static_cast<std::size_t>(i - 1)]);
-      ps->Solutions().Subsets(i, subsets);
-      ps->Solutions().InitData(i, "");
-      ps->Solutions().Comment(i, "c" + std::to_string(i));
-      ps->Solutions().ProcessParam(i, "");
-    }
+    for (int i = 1; i <= n; ++i)
+      ps->Solutions().Solution(i, {"s" + std::to_string(i), parameters[static_cast<std::size_t>(i - 1)], subsets, "",
+                                   "c" + std::to_string(i), ""});
     static_cast<cProcessingSolutions&>(ps->Solutions()).RefreshManagement();
     static_cast<cProcessingSolutions&>(ps->Solutions()).TakeBackFromManagement();
   }
@@ -119,7 +115,7 @@ const std::string kTensor = ": 12/034  30/140  55/250  0.30  0.40";
 // begin, and the progress texts.
 TEST_F(ReportFlows, ReplayOfRanges) {
   OpenSampleInProcessing();
-  ps->Solutions().Parameters(0, "Dieder" + kTensor);
+  EditSolution(ps->Solutions(), 0, [](SolutionRecord& r) { r.parameters = "Dieder" + kTensor; });
   Records({"ROptim" + kTensor, "PBT   " + kTensor, "Dieder" + kTensor, "Stereo" + kTensor, "PBT   : 1",
            "PBT   " + kTensor, "PBT   " + kTensor, "PBT   " + kTensor, "PBT   " + kTensor, "PBT   " + kTensor,
            "PBT   " + kTensor, "PBT   " + kTensor});
@@ -261,7 +257,7 @@ TEST_F(ReportFlows, ReplayChoicesCancelAndFailingSteps) {
 TEST_F(ReportFlows, ReportOfOneSolution) {
   OpenSampleInProcessing();
   Records({"Stereo" + kTensor, "PBT   " + kTensor});
-  ps->Solutions().Name(2, "Comp/ression: \"1\"");
+  EditSolution(ps->Solutions(), 2, [](SolutionRecord& r) { r.name = "Comp/ression: \"1\""; });
   Doubles();
   std::vector<std::string> tensorAtOptim;
   bool keptAtOptim = false;

@@ -26,6 +26,7 @@
 #include "processing/cProcessingSelection.h"
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTreeLink.h"
+#include "support/EditSolution.h"
 
 using namespace processing_test;
 
@@ -188,10 +189,7 @@ TEST_F(Solutions, UpdateWritesOnceAndButtonsGoByTheStateNotTheCaption) {
 
 TEST_F(Solutions, RecordingKeepsOneSuffixAndTheOptionsOfAnotherTab) {
   sheet.Solutions().Count(1);
-  sheet.Solutions().Name(1, "P");
-  sheet.Solutions().Parameters(1, "PBT   : 10/020  30/040  50/060  0.30  0.70");
-  sheet.Solutions().ProcessParam(1, "9\t-1\t1\t30\t0");
-  sheet.Solutions().InitData(1, "12");
+  sheet.Solutions().Solution(1, {"P", "PBT   : 10/020  30/040  50/060  0.30  0.70", "", "12", "", "9\t-1\t1\t30\t0"});
   list.AddItem("1 - P (PBT)   ");
   list.UserSelect(2);
   EXPECT_EQ(sheet.Ctl<forms::Frame>("fraSolutionManager").Height(), 975);
@@ -212,15 +210,14 @@ TEST_F(Solutions, SelectSolutionSubsetsChecksOnlyTheListedSubsetsOfTheirSets) {
   Build({"1,0", "1,1", "1,2", "2,0", "2,3"});
   Node("Subset2,3").Checked(false);
   sheet.Solutions().Count(1);
-  sheet.Solutions().Name(1, "S");
-  sheet.Solutions().Subsets(1, "1,0 / 1.1");
+  sheet.Solutions().Solution(1, {"S", "", "1,0 / 1.1", "", "", ""});
   Part(sheet).CheckSubsetsOf(1);
   struct Case { const char* key; bool checked; };
   const Case cases[] = {{"Set1", true},      {"Subset1,0", true},  {"Subset1,1", true}, {"Subset1,2", false},
                         {"Subset1,5", false}, {"Set2", false},     {"Subset2,0", true}, {"Subset2,3", false}};
   for (const Case& c : cases) EXPECT_EQ(Node(c.key).Checked(), c.checked) << c.key;
   // An empty subsets text leaves the tree as it is.
-  sheet.Solutions().Subsets(1, "");
+  EditSolution(sheet.Solutions(), 1, [](SolutionRecord& r) { r.subsets.clear(); });
   Node("Set2").Checked(true);
   Part(sheet).CheckSubsetsOf(1);
   EXPECT_TRUE(Node("Set2").Checked());
@@ -241,10 +238,7 @@ TEST_F(Solutions, AnAppliedSolutionShowsTheSelectionsNT) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
     sheet.Solutions().Count(1);
-    sheet.Solutions().Name(1, "P");
-    sheet.Solutions().Parameters(1, std::string(c.tag) + ": 10/020  30/040  50/060  0.30  0.70");
-    sheet.Solutions().Subsets(1, "1,0");
-    sheet.Solutions().InitData(1, "12");
+    sheet.Solutions().Solution(1, {"P", std::string(c.tag) + ": 10/020  30/040  50/060  0.30  0.70", "1,0", "12", "", ""});
     Part(sheet).ApplyFromManagement(1, false);
     const int nT = sheet.Selection().InitialData(c.tab);
     EXPECT_GE(nT, 2);
@@ -270,9 +264,11 @@ TEST_F(Solutions, ApplyInTheListShowsTheSelectionsNT) {
     SCOPED_TRACE(c.tag);
     Define("P");
     const int k = sheet.Solutions().Selected();
-    sheet.Solutions().Parameters(k, std::string(c.tag) + ": 10/020  30/040  50/060  0.30  0.70");
-    sheet.Solutions().Subsets(k, "1,0");
-    sheet.Solutions().InitData(k, "12");
+    EditSolution(sheet.Solutions(), k, [&c](SolutionRecord& r) {
+      r.parameters = std::string(c.tag) + ": 10/020  30/040  50/060  0.30  0.70";
+      r.subsets = "1,0";
+      r.initData = "12";
+    });
     sheet.Ctl<forms::TextBox>(c.box, c.index).Text("77");
     Button(2).UserClick();
     const int nT = sheet.Selection().InitialData(c.tab);
@@ -285,7 +281,7 @@ TEST_F(Solutions, ASelectionLaysTheSubsetManagerOutWithTheLayoutPassNumbers) {
   sheet.FormInitialize(false);
   sheet.Form_Resize();
   sheet.Solutions().Count(1);
-  sheet.Solutions().Name(1, "S");
+  EditSolution(sheet.Solutions(), 1, [](SolutionRecord& r) { r.name = "S"; });
   list.AddItem("1 - S");
   struct Case { bool automatic; int entry; int frameTop; int tree; int buttons; };
   const Case cases[] = {{false, 2, 960, 1215, 930}, {true, 2, 960, 930, 620}, {false, 0, 585, 1215, 930}};

@@ -25,6 +25,7 @@
 #include "processing/cProcessingSolutions.h"
 #include "support/CaptionFit.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
+#include "support/EditSolution.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ TEST(SolutionsQt, BothWindowsOpenWithoutOverlapsAndWithTheirCaptionsWhole) {
   fx.sheet.Show();
   for (int n : {0, 12}) {
     fx.sheet.Solutions().Count(n);
-    for (int i = 0; i <= n; ++i) fx.sheet.Solutions().Name(i, "Solution " + std::to_string(i));
+    for (int i = 0; i <= n; ++i)
+      EditSolution(fx.sheet.Solutions(), i, [i](SolutionRecord& r) { r.name = "Solution " + std::to_string(i); });
     fx.sheet.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
     ExpectLaidOutWell(fx.sheet.Solutions().ManagementWindow());
   }
@@ -75,8 +77,10 @@ TEST(SolutionsQt, ARenameTypedIntoTheTableIsHandedBack) {
   sheet.Show();
   sheet.Solutions().Count(2);
   for (int i = 0; i <= 2; ++i) {
-    sheet.Solutions().Name(i, i ? "Solution " + std::to_string(i) : "Current solution");
-    sheet.Solutions().Parameters(i, "PBT   : 10/020  30/040  50/060  0.30  0.70");
+    EditSolution(sheet.Solutions(), i, [i](SolutionRecord& r) {
+      r.name = i ? "Solution " + std::to_string(i) : "Current solution";
+      r.parameters = "PBT   : 10/020  30/040  50/060  0.30  0.70";
+    });
   }
   sheet.Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
   frmDialog_SolutionManagement& d = sheet.Solutions().ManagementWindow();

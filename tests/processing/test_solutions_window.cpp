@@ -29,6 +29,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingSolutions.h"
+#include "support/EditSolution.h"
 
 namespace datasheet_test {
 namespace {
@@ -138,12 +139,7 @@ TEST_F(SolutionsWindow, ApplyingFromTheWindowAndTheButton) {
   Define("Opt");
   Button(1).UserClick();  // Stop
   ps->Solutions().Count(2);
-  ps->Solutions().Name(2, "Roses");
-  ps->Solutions().Parameters(2, "Rose  : 10/020  30/040  50/060  0.30  0.70");
-  ps->Solutions().Subsets(2, "");
-  ps->Solutions().InitData(2, "");
-  ps->Solutions().Comment(2, "");
-  ps->Solutions().ProcessParam(2, "");
+  ps->Solutions().Solution(2, {"Roses", "Rose  : 10/020  30/040  50/060  0.30  0.70", "", "", "", ""});
   List().AddItem("2 - Roses");
   ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
   frmDialog_SolutionManagement& d = ps->Solutions().ManagementWindow();
@@ -160,7 +156,8 @@ TEST_F(SolutionsWindow, ApplyingFromTheWindowAndTheButton) {
 
   // An optimisation record applied while the P-B-T tab is shown: tab 6 runs with its tensor.
   const std::string record = ps->Solutions().Solution(1).parameters;
-  ps->Solutions().ProcessParam(1, "9\t-1\t\t\t\t\t\t\t3\t\t\t\t\t\t\t\t\t1");
+  EditSolution(ps->Solutions(), 1,
+               [](SolutionRecord& r) { r.processParam = "9\t-1\t\t\t\t\t\t\t3\t\t\t\t\t\t\t\t\t1"; });
   List().UserSelect(2);
   Tabs().UserSelectTab(4);
   Button(2).UserClick();
@@ -196,7 +193,7 @@ TEST_F(SolutionsWindow, AppliedRecordCarriesTheRPrimeOfItsR) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parameters);
-    ps->Solutions().Parameters(1, c.parameters);
+    EditSolution(ps->Solutions(), 1, [&c](SolutionRecord& r) { r.parameters = c.parameters; });
     Tabs().UserSelectTab(1);
     List().UserSelect(2);
     Button(2).UserClick();
@@ -213,7 +210,8 @@ TEST_F(SolutionsWindow, AppliedRecordCarriesTheRPrimeOfItsR) {
 TEST_F(SolutionsWindow, AStoredTensorOffOrthogonalShowsAsTheEngineHoldsIt) {
   OpenSampleInProcessing();
   Tabs().UserSelectTab(1);
-  ps->Solutions().Parameters(0, "ROptim: 05/120  85/300  02/030  0.42  0.20");
+  EditSolution(ps->Solutions(), 0,
+               [](SolutionRecord& r) { r.parameters = "ROptim: 05/120  85/300  02/030  0.42  0.20"; });
   ps->sstProcessing_Click(0);  // the stereonet tab entered from the data worksheet
   Tabs().UserSelectTab(6);
   cOrvaneFunctions functions;

@@ -128,12 +128,6 @@ class FakeLinks : public cProcessingWorksheetLink,
   void DrawMohrTabIfBehind() override { Unexpected("DrawMohrTabIfBehind"); }
   int Count() const override { Unexpected("Count"); }
   void Count(int) override { Unexpected("Count"); }
-  void Name(int, const std::string&) override { Unexpected("Name"); }
-  void Parameters(int, const std::string&) override { Unexpected("Parameters"); }
-  void Subsets(int, const std::string&) override { Unexpected("Subsets"); }
-  void InitData(int, const std::string&) override { Unexpected("InitData"); }
-  void Comment(int, const std::string&) override { Unexpected("Comment"); }
-  void ProcessParam(int, const std::string&) override { Unexpected("ProcessParam"); }
   void ValidData(int, const std::string&) override { Unexpected("ValidData"); }
   const std::vector<SolutionRecord>& List() const override { Unexpected("List"); }
   void List(std::vector<SolutionRecord>) override { Unexpected("List"); }

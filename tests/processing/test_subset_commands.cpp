@@ -24,6 +24,7 @@
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingTabDriver.h"
+#include "support/EditSolution.h"
 
 namespace {
 
@@ -313,8 +314,8 @@ TEST_F(IndexCommands, MajorIntoMajorMovesRowsListsAndChecks) {
     const std::string c = sep;
     Load({{"1" + c + "3"}, {"11" + c + "3"}, {"21" + c + "3"}, {"1" + c + "0"}});
     sheet.Solutions().Count(2);
-    sheet.Solutions().Subsets(1, "1,0 / 1,3 / 2,1");
-    sheet.Solutions().Subsets(2, "");
+    EditSolution(sheet.Solutions(), 1, [](SolutionRecord& r) { r.subsets = "1,0 / 1,3 / 2,1"; });
+    EditSolution(sheet.Solutions(), 2, [](SolutionRecord& r) { r.subsets.clear(); });
     Check("Subset1,0", false);
     sheet.MarkSelectedData(false);
     const std::vector<std::string> before = Working();
@@ -370,8 +371,8 @@ TEST_F(IndexCommands, OtherArbitraryActions) {
     SCOPED_TRACE(c.name);
     Load({{"3,2"}, {"3,7"}, {"1,0"}, {"2,3"}, {"5,5"}});
     sheet.Solutions().Count(2);
-    sheet.Solutions().Subsets(1, "1,0 / 2,3");
-    sheet.Solutions().Subsets(2, "3,2 / 4,1");
+    EditSolution(sheet.Solutions(), 1, [](SolutionRecord& r) { r.subsets = "1,0 / 2,3"; });
+    EditSolution(sheet.Solutions(), 2, [](SolutionRecord& r) { r.subsets = "3,2 / 4,1"; });
     if (c.action == 1) {
       for (const char* k : {"Set3", "Set5"}) Check(k, false);
       sheet.MarkSelectedData(false);
@@ -421,7 +422,7 @@ TEST_F(IndexCommands, ANewSetGoesAfterTheSmallerSetsAndDeclinedChangesKeepTheirU
   // Without the two boxes: no list and no check follows.
   Load({{"0,1"}, {"5,1"}});
   sheet.Solutions().Count(1);
-  sheet.Solutions().Subsets(1, "5,1");
+  EditSolution(sheet.Solutions(), 1, [](SolutionRecord& r) { r.subsets = "5,1"; });
   box.Answer(vb::vbYes);
   sheet.IndexCommandsPart().fDialog_SubsetIndexChange_ApplyArbitrarySeparation(2, 2, "5,1", "7,1", {false, false});
   EXPECT_EQ(sheet.Solutions().Solution(1).subsets, "5,1");

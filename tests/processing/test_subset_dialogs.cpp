@@ -40,6 +40,7 @@
 #include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingTabDriver.h"
+#include "support/EditSolution.h"
 
 namespace {
 
@@ -267,7 +268,10 @@ TEST_F(SubsetDialogs, TheRejectedDataDialogPreselectsAndRefusesWhatIsNoDigit) {
 
 TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
   sheet.Solutions().Count(2);
-  for (int i = 0; i <= 2; ++i) sheet.Solutions().ProcessParam(i, "9 F5 W1");
+  const auto params = [this] {
+    for (int i = 0; i <= 2; ++i) EditSolution(sheet.Solutions(), i, [](SolutionRecord& r) { r.processParam = "9 F5 W1"; });
+  };
+  params();
   struct Case {
     bool all, active;
     std::vector<std::string> expected;
@@ -275,7 +279,7 @@ TEST_F(SubsetDialogs, CtrlMSetsTheIndexAndRewritesTheSolutionsAsked) {
   const Case cases[] = {{false, false, {"9 F5 W1", "9 F5 W1", "9 F5 W1"}},
                         {true, true, {"9 F5 W1", "6 F5 W1", "6 F5 W1"}}};
   for (const Case& c : cases) {
-    for (int i = 0; i <= 2; ++i) sheet.Solutions().ProcessParam(i, "9 F5 W1");
+    params();
     forms::Application::ScopedModalLoop loop([&](forms::Form& f) {
       auto& d = dynamic_cast<frmDialog_RejectedData&>(f);
       EXPECT_EQ(d.Caption(), "Minor Index for Rejected data");

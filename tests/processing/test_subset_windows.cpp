@@ -352,10 +352,7 @@ TEST_F(SelectionWindow, TheSolutionListNamesEachRecordedSolution) {
   d.LoadSolutionCombo();
   EXPECT_EQ(d.cboLoadSolutions.ListCount(), 0);
   d.nSolutions(2);
-  d.SolutionName(1, "First");
-  d.SolutionParameters(1, "Optim;1;2");
-  d.SolutionName(2, "Second");
-  d.SolutionParameters(2, "PBT");
+  d.Solutions({{}, {"First", "Optim;1;2", "", "", "", ""}, {"Second", "PBT", "", "", "", ""}});
   d.LoadSolutionCombo();
   ASSERT_EQ(d.cboLoadSolutions.ListCount(), 3);
   EXPECT_EQ(d.cboLoadSolutions.List(0), "Current solution");

@@ -201,12 +201,6 @@ struct FakeSolutions : cProcessingSolutionsLink {
   explicit FakeSolutions(Log& l) : log(l) {}
   int Count() const override { return 0; }
   void Count(int) override { Unexpected<void>("Count"); }
-  void Name(int, const std::string&) override { Unexpected<void>("Name"); }
-  void Parameters(int, const std::string&) override { Unexpected<void>("Parameters"); }
-  void Subsets(int, const std::string&) override { Unexpected<void>("Subsets"); }
-  void InitData(int, const std::string&) override { Unexpected<void>("InitData"); }
-  void Comment(int, const std::string&) override { Unexpected<void>("Comment"); }
-  void ProcessParam(int, const std::string&) override { Unexpected<void>("ProcessParam"); }
   void ValidData(int, const std::string&) override { Unexpected<void>("ValidData"); }
   const std::vector<SolutionRecord>& List() const override {
     return Unexpected<const std::vector<SolutionRecord>&>("List");

@@ -2,6 +2,8 @@
 // the pending selection, the row-index table, the menus of each tab, the engine calls of each
 // command code, the processing-option strings and the optimisation settings transfer.
 #include <gtest/gtest.h>
+
+#include <functional>
 #include "support/TensorTexts.h"
 
 #include <filesystem>
@@ -61,7 +63,12 @@ struct RecordingDataSheet : cProcessingDataSheet {
   bool HasFileOfItsOwn() const override { return ownFile; }
   bool Save() override { return true; }
   bool SaveAs() override { return true; }
-  forms::Grid& DataGrid() override { return grid; }
+  int DataGridRows() const override { return grid.Rows(); }
+  int FirstDataRow() const override { return grid.FixedRows(); }
+  std::function<std::string(int, int)> DataCells() const override {
+    return [this](int row, int col) { return grid.TextMatrix(row, col); };
+  }
+  void CellText(int row, int col, const std::string& text) override { grid.TextMatrix(row, col, text); }
   void IndexModified(bool&) override { calls.push_back("IndexModified"); }
   void UpdateNodeProperties() override { calls.push_back("UpdateNodeProperties"); }
   void SubsetpropertiesChanged() override { calls.push_back("SubsetpropertiesChanged"); }

@@ -15,13 +15,3 @@ struct SolutionRecord {
   bool operator==(const SolutionRecord&) const = default;
 };
 
-// Hands solution i to a window or file interface that takes a solution field by field.
-template <class Taker>
-void GiveSolution(Taker& taker, int i, const SolutionRecord& r) {
-  taker.SolutionName(i, r.name);
-  taker.SolutionParameters(i, r.parameters);
-  taker.SolutionSubsets(i, r.subsets);
-  taker.SolutionComment(i, r.comment);
-  taker.SolutionInitData(i, r.initData);
-  taker.SolutionProcessParam(i, r.processParam);
-}
