@@ -8,6 +8,7 @@
 //   ClosestDataRow over 100,000 data                                           under 10 ms
 #include "../tests/engines/EngineSettingsSupport.h"
 #include "../tests/processing/ProcessingSheetFixture.h"
+#include "processing/RotationTabBinding.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "geometry/StressTensor.h"
 #include "geometry/cOrvaneSub.h"
@@ -61,7 +62,7 @@ struct Fixture {
         fx.grid.TextMatrix(r, pg::colPPlunge + c, text);
       }
     }
-    engine.TransferForm(fx.sheet, fx.link);
+    BindRotationEngine(engine, fx.sheet, fx.link);
     engine.Settings(fx.sheet.Settings());
     ChangeSettings(engine, [](EngineSettings& s) {
       s.Net.PlotData = s.Net.DisplayGreatCircles = s.Net.DisplaySlipDirections = true;

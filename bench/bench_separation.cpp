@@ -13,6 +13,7 @@
 #include "engines/EngineSettingsSupport.h"
 #include "BenchTensor.h"
 #include "engines/cProcessingShearInterface.h"
+#include "processing/ShearTabBinding.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/TabStrip.h"
@@ -62,7 +63,7 @@ struct Sheet {
     }
     fx.FillSelected(rows);
     cProcessingShearInterface& e = fx.sheet.ShearEngine();
-    e.TransferForm(fx.sheet, fx.sheet);
+    BindShearEngine(e, fx.sheet, fx.sheet);
     ChangeOptionValues(e, [&](ProcessingOptionValues& o) {
       o.OptimFct = MisfitFunction::CompositeSineMin;
       o.FctMax = 360;

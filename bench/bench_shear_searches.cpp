@@ -4,6 +4,7 @@
 #include "engines/EngineSettingsSupport.h"
 #include "BenchTensor.h"
 #include "engines/cProcessingShearInterface.h"
+#include "processing/ShearTabBinding.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/TextBox.h"
 #include "processing/cShearTabPresenter.h"
@@ -97,7 +98,7 @@ struct Sheet {
           std::string(h.z < 0 ? "N" : "I") + (across > 0 ? "D" : "S")));
     }
     fx.FillSelected(rows);
-    engine.TransferForm(fx.sheet, fx.link);
+    BindShearEngine(engine, fx.sheet, fx.link);
     engine.Display(&display);
     engine.InitialCount(mOrvaneMain::SingleFromString(fx.sheet.Ctl<forms::TextBox>("txtShear", 0).Text()));
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });

@@ -6,6 +6,7 @@
 #include "engines/EngineSettingsSupport.h"
 #include "BenchTensor.h"
 #include "engines/cProcessingShearInterface.h"
+#include "processing/ShearTabBinding.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/TextBox.h"
 #include "processing/cShearTabPresenter.h"
@@ -43,7 +44,7 @@ Worksheet::Worksheet(int n) {
                                           Digits((dir + 20) % 360, "%03d"), senses[i % 4]));
   }
   fx.FillSelected(rows);
-  engine.TransferForm(fx.sheet, fx.link);
+  BindShearEngine(engine, fx.sheet, fx.link);
   engine.Display(&display);
   engine.InitialCount(mOrvaneMain::SingleFromString(fx.sheet.Ctl<forms::TextBox>("txtShear", 0).Text()));
   ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {

@@ -1,7 +1,7 @@
 #pragma once
-// The right dihedron tab's result labels, by what each shows: the quality values
-// (lblDiederQRValue), the uncertainties' table (lblDiederUncValue), R' and SHmax with their
-// spreads (lblDiederRPrimeValue, lblDiederSHmaxValue).
+// The right dihedron tab's result labels, by what each shows: the quality
+// values, the uncertainties' table, R' and SHmax with their spreads, each group one control array
+// that the worksheet's view of the tab finds.
 #include <array>
 
 #include "engines/LabelGroup.h"
@@ -21,23 +21,6 @@ enum class DiederUncertaintyLabel : int {
 
 enum class DiederRPrimeLabel : int { RPrime = 0, RPrimeSD = 1 };
 enum class DiederSHmaxLabel : int { SHmax = 0, SHmaxSD = 1 };
-
-template <>
-struct LabelGroupName<DiederQualityLabel> {
-    static constexpr const char* Name = "lblDiederQRValue";
-};
-template <>
-struct LabelGroupName<DiederUncertaintyLabel> {
-    static constexpr const char* Name = "lblDiederUncValue";
-};
-template <>
-struct LabelGroupName<DiederRPrimeLabel> {
-    static constexpr const char* Name = "lblDiederRPrimeValue";
-};
-template <>
-struct LabelGroupName<DiederSHmaxLabel> {
-    static constexpr const char* Name = "lblDiederSHmaxValue";
-};
 
 inline constexpr std::array<DiederQualityLabel, 7> kDiederQualityLabels{
     DiederQualityLabel::Share, DiederQualityLabel::CLw,  DiederQualityLabel::DTw, DiederQualityLabel::QRw,

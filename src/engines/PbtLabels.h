@@ -1,5 +1,5 @@
 #pragma once
-// The P-B-T tab's result labels (control array lblPBTValue), by what each shows.
+// The P-B-T tab's result labels (one control array, which the tab's view finds), by what each shows.
 #include <array>
 
 #include "engines/LabelGroup.h"
@@ -21,11 +21,6 @@ enum class PbtValueLabel : int {
     ProcessedCount = 31,               // data processed
     Regime = 32, SHmax = 33, Shmin = 34, SHmaxSD = 35,
     TAxisSD = 37, BAxisSD = 38, PAxisSD = 39,
-};
-
-template <>
-struct LabelGroupName<PbtValueLabel> {
-    static constexpr const char* Name = "lblPBTValue";
 };
 
 // Per axis set P, B, T.

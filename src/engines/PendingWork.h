@@ -5,10 +5,10 @@
 //   automatic update is off;
 // - the Uncertainties buttons of the optimisation, Stability and Mohr tabs offer the stability
 //   curves and uncertainties of a tensor they do not show yet.
+#include <array>
 #include <initializer_list>
 
 #include "engines/cProcessingSheetLink.h"
-#include "engines/mEngineControls.h"
 #include "platform/forms/CommandButton.h"
 
 inline void ShowUpdatePending(cProcessingSheetFlags& flags, forms::CommandButton* update, bool pending) {
@@ -24,11 +24,10 @@ inline void ShowUncertaintiesOutOfDate(cProcessingSheetFlags& flags,
 }
 
 // The same from the optimisation engine, which reaches the flags through its link (none in tests
-// that run it without a worksheet) and the first two Uncertainties buttons by name.
-inline void ShowUncertaintiesOutOfDate(cProcessingSheetLink* link, forms::Form* sheet, bool outOfDate) {
+// that run it without a worksheet) and is handed the first two Uncertainties buttons (null without
+// a worksheet).
+inline void ShowUncertaintiesOutOfDate(cProcessingSheetLink* link, const std::array<forms::CommandButton*, 2>& buttons,
+                                       bool outOfDate) {
   cProcessingSheetFlags unlinked;
-  auto button = [sheet](int i) {
-    return mEngineControls::Reach<forms::CommandButton>(sheet, "cmdShearRegressionCurvesUpdate", i);
-  };
-  ShowUncertaintiesOutOfDate(link ? link->Flags() : unlinked, {button(0), button(1)}, outOfDate);
+  ShowUncertaintiesOutOfDate(link ? link->Flags() : unlinked, {buttons[0], buttons[1]}, outOfDate);
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The rotation tab's result labels (control array lblRotation), by what each shows.
+// The rotation tab's result labels (one control array), by what each shows; the worksheet's view
+// of the tab finds the label of each.
 #include <array>
-
-#include "engines/LabelGroup.h"
 
 enum class RotationLabel : int {
     SelectedCount = 1,
@@ -12,11 +11,6 @@ enum class RotationLabel : int {
     Sigma1 = 17, Sigma2 = 19, Sigma3 = 21,  // the rotated tensor's axes
     RPrime = 23, SHmax = 25, Shmin = 27,
     Regime = 29,              // its tool tip names the regime in words
-};
-
-template <>
-struct LabelGroupName<RotationLabel> {
-    static constexpr const char* Name = "lblRotation";
 };
 
 inline constexpr std::array<RotationLabel, 3> kRotationSigmaLabels{RotationLabel::Sigma1, RotationLabel::Sigma2,

@@ -7,7 +7,7 @@
 
 #include "engines/LabelGroup.h"
 
-// lblShear: the titles of the results panel and the values that have no group of their own.
+// The titles of the results panel and the values that have no group of their own.
 enum class ShearLabel : int {
   RegimeTitle = 15,               // "Stress Regime"; its tool tip tells the regime in words
   SeparationThresholdTitle = 17,  // "Mean F +" with the misfit function's name for F
@@ -26,23 +26,13 @@ enum class ShearLabel : int {
   MohrTabFunctionTitle = 62,
   MohrTabFunctionMean = 63,
 };
-template <>
-struct LabelGroupName<ShearLabel> {
-  static constexpr const char* Name = "lblShear";
-};
-
-// lblShearAlpha: the misfit angle's statistics (the even members are their titles).
+// The misfit angle's statistics (the even members are their titles).
 enum class ShearMisfitLabel : int {
   Mean = 1,  // back colour: its quality class
   SD = 3,
   Max = 5,
 };
-template <>
-struct LabelGroupName<ShearMisfitLabel> {
-  static constexpr const char* Name = "lblShearAlpha";
-};
-
-// lblShearQRValue: the quality criteria and ranks, each with the back colour of its class.
+// The quality criteria and ranks, each with the back colour of its class.
 enum class ShearQRLabel : int {
   DataShare = 1,  // n/nt, the share of the initial data used
   CLw = 2,        // weighted confidence
@@ -52,10 +42,6 @@ enum class ShearQRLabel : int {
   Slen = 6,       // mean resultant length of the slip lines
   QRt = 7,        // the rank QRt, hidden with focal mechanisms
 };
-template <>
-struct LabelGroupName<ShearQRLabel> {
-  static constexpr const char* Name = "lblShearQRValue";
-};
 // Every member, in index order.
 inline constexpr std::array<ShearQRLabel, 7> kShearQRLabels{ShearQRLabel::DataShare, ShearQRLabel::CLw,
                                                             ShearQRLabel::DTw,       ShearQRLabel::QRw,
@@ -64,30 +50,21 @@ inline constexpr std::array<ShearQRLabel, 7> kShearQRLabels{ShearQRLabel::DataSh
 // The element of ShearResultTexts::Quality the label shows: its index.
 inline constexpr std::size_t QualitySlot(ShearQRLabel label) { return static_cast<std::size_t>(LabelIndex(label)); }
 
-// lblShearSHmaxValue: the SHmax azimuth of the regime and its standard deviation from the
+// The SHmax azimuth of the regime and its standard deviation from the
 // uncertainties.
 enum class ShearSHmaxLabel : int {
   Azimuth = 0,
   Deviation = 1,
 };
-template <>
-struct LabelGroupName<ShearSHmaxLabel> {
-  static constexpr const char* Name = "lblShearSHmaxValue";
-};
-
-// lblShearUsedDataRatio: the share of the initial data left after the separations ("62.5 %").
+// The share of the initial data left after the separations ("62.5 %").
 enum class ShearUsedDataLabel : int {
   Separation = 0,  // in the separation frame; the floating separation box copies it
   MohrTab = 1,
 };
-template <>
-struct LabelGroupName<ShearUsedDataLabel> {
-  static constexpr const char* Name = "lblShearUsedDataRatio";
-};
 inline constexpr std::array<ShearUsedDataLabel, 2> kShearUsedDataLabels{ShearUsedDataLabel::Separation,
                                                                         ShearUsedDataLabel::MohrTab};
 
-// lblShearUncValue: the uncertainty table. A row per stress axis (its orientation, the mean axis
+// The uncertainty table. A row per stress axis (its orientation, the mean axis
 // of the trial tensors, their cone angle at 1 sigma, and the angle between the axis and the mean
 // axis), R' and SHmax. Member 0 is the heading "Stress Axis"; there are no members 11 and 19.
 enum class ShearUncertaintyLabel : int {
@@ -110,11 +87,6 @@ enum class ShearUncertaintyLabel : int {
   Sigma3Angle = 18,
   SHmaxDifference = 20,  // between SHmax of the optimised tensor and the mean SHmax, degrees
 };
-template <>
-struct LabelGroupName<ShearUncertaintyLabel> {
-  static constexpr const char* Name = "lblShearUncValue";
-};
-
 // One stress axis's row of the uncertainty table.
 struct ShearUncertaintyAxisRow {
   ShearUncertaintyLabel Orientation, Mean, Cone, Angle;

@@ -1,15 +1,11 @@
 #pragma once
-// The statistics tab's count labels (control array lblStatSelectedDataValue), by what each counts.
+// The statistics tab's count labels (one control array, which the tab's view finds), by what each
+// counts.
 #include <array>
 
 #include "engines/LabelGroup.h"
 
 enum class StatCountLabel : int { Planes = 0, Lines = 1, Lineaments = 2 };
-
-template <>
-struct LabelGroupName<StatCountLabel> {
-    static constexpr const char* Name = "lblStatSelectedDataValue";
-};
 
 // In the order of the intake's shown counts.
 inline constexpr std::array<StatCountLabel, 3> kStatCountLabels{StatCountLabel::Planes, StatCountLabel::Lines,

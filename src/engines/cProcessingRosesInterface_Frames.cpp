@@ -3,7 +3,6 @@
 // subset.
 #include "engines/DrawerSettings.h"
 #include "engines/cProcessingRosesInterface.h"
-#include "engines/mEngineControls.h"
 
 #include <cmath>
 

@@ -4,10 +4,8 @@
 
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/TextBox.h"
 
 cProcessingRotationInterface::cProcessingRotationInterface()
     : oNets{std::make_unique<cStereonet>(), std::make_unique<cStereonet>()},
@@ -15,17 +13,16 @@ cProcessingRotationInterface::cProcessingRotationInterface()
 
 cProcessingRotationInterface::~cProcessingRotationInterface() = default;
 
-void cProcessingRotationInterface::TransferForm(forms::Form& fForm, cProcessingSheetLink& link) {
-  fProcessingSheet = &fForm;
+void cProcessingRotationInterface::TransferForm(const RotationSurfaces& surfaces,
+                                                std::unique_ptr<cRotationTabDisplay> display,
+                                                cProcessingSheetLink& link) {
+  mSurfaces = surfaces;
+  mDisplay = std::move(display);
   mLink = &link;
 }
 
-forms::Grid* cProcessingRotationInterface::Grid() const {
-  return fProcessingSheet ? dynamic_cast<forms::Grid*>(fProcessingSheet->Find("DataNew")) : nullptr;
-}
-
 forms::PictureBox* cProcessingRotationInterface::Picture(int i) const {
-  return fProcessingSheet ? dynamic_cast<forms::PictureBox*>(fProcessingSheet->Find("PctRotation", i)) : nullptr;
+  return i >= 0 && i < static_cast<int>(mSurfaces.Pictures.size()) ? mSurfaces.Pictures[Slot(i)] : nullptr;
 }
 
 std::string cProcessingRotationInterface::EPSgraphic2(int i) const {
@@ -43,8 +40,8 @@ void cProcessingRotationInterface::RefreshDataRowIndex() {
 }
 
 void cProcessingRotationInterface::FormResize() {
-  if (!fProcessingSheet) return;
-  fProcessingSheet->Visible(true);
+  if (!Bound()) return;
+  if (mDisplay) mDisplay->ShowWorksheet();
   if (forms::PictureBox* before = Picture(0)) RotationDrawPlot(0, 0, *before, false);
   ProcessRotation(0, false);
   ProcessRotation(1, false);

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engines/RotationSurfaces.h"
 #include "engines/cDataRowLinks.h"
 #include "engines/cProcessingRotationInterface_Data.h"
+#include "engines/cRotationTabDisplay.h"
 #include "engines/cTabEngineSettings.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/StressTensor.h"
@@ -19,7 +21,6 @@
 class cProcessingSheetLink;
 class cStereonet;
 namespace forms {
-class Form;
 class Grid;
 class PictureBox;
 }  // namespace forms
@@ -33,8 +34,11 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   cProcessingRotationInterface(const cProcessingRotationInterface&) = delete;
   cProcessingRotationInterface& operator=(const cProcessingRotationInterface&) = delete;
 
-  void TransferForm(forms::Form& fForm, cProcessingSheetLink& link);
-  forms::Form* ProcessingSheet() const { return fProcessingSheet; }
+  // The grid, nets and progress bar it works on, the display of its labels and boxes, and the
+  // link to its worksheet, each handed by the worksheet's view of the rotation tab.
+  void TransferForm(const RotationSurfaces& surfaces, std::unique_ptr<cRotationTabDisplay> display,
+                    cProcessingSheetLink& link);
+  const RotationSurfaces& Surfaces() const { return mSurfaces; }
 
   // A datum is marked on the nets (NetHighlightData sets it; the worksheet clears it on a mouse-up).
   // A redraw while it is marked marks again the row NetHighlightData was last handed.
@@ -145,7 +149,8 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   int mHighlightedRow = -1;  // grid row of the datum marked last; -1 none yet
   RotationShown mShown;
   static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
-  forms::Grid* Grid() const;
+  bool Bound() const { return mSurfaces.Grid != nullptr; }
+  forms::Grid* Grid() const { return mSurfaces.Grid; }
   forms::PictureBox* Picture(int i) const;
   void WriteResult(const RotationResult& r, int Index);
   void InitialiseNetPicture(int index, forms::PictureBox& pic, bool bSmallNet);
@@ -163,7 +168,8 @@ class cProcessingRotationInterface : public cTabEngineSettings {
 
   std::array<std::unique_ptr<cStereonet>, 2> oNets;
   std::unique_ptr<cStereonet> oInsertNet;
-  forms::Form* fProcessingSheet = nullptr;
+  RotationSurfaces mSurfaces;
+  std::unique_ptr<cRotationTabDisplay> mDisplay;
   cProcessingSheetLink* mLink = nullptr;
   int intRotationIndex = 0;
   int intShownRotationIndex = 0;

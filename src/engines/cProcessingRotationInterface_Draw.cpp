@@ -5,15 +5,12 @@
 
 #include "engines/DrawerSettings.h"
 #include "engines/cProcessingRotationInterface.h"
-#include "engines/RotationLabels.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 
@@ -118,7 +115,7 @@ void cProcessingRotationInterface::DrawReferencePlane(int index, int RotationInd
 }
 
 void cProcessingRotationInterface::RotationDrawPlot(int Index, int v, forms::PictureBox& box, bool bSmallNet) {
-  if (!fProcessingSheet || (Index != 0 && Index != 1) || v < 0 || v > 2) return;
+  if (!Bound() || (Index != 0 && Index != 1) || v < 0 || v > 2) return;
   if (Index == 1 && &box == Picture(1) && !mExports.Any()) intShownRotationIndex = v;
   const EngineSettings& s = mSettings;
   cStereonet& d = *oNets[static_cast<std::size_t>(Index)];
@@ -170,7 +167,7 @@ void cProcessingRotationInterface::RotationDrawPlot(int Index, int v, forms::Pic
   if (v > 0) DrawRotationAxis(v - 1, box);
   DrawReferencePlane(Index, v, box);
 
-  auto* bar = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 9));
+  forms::ProgressBar* bar = mSurfaces.Progress;
   d.SymbolSize(d.NetRadius() / 30);
   auto colourOf = [&](int i) {
     const RotationDatum& o = mSets[0][static_cast<std::size_t>(i)];
@@ -333,19 +330,16 @@ void cProcessingRotationInterface::RotationDrawPlot(int Index, int v, forms::Pic
   pic.AutoRedraw(false);
 
   // 14. The label of the rotated R'.
-  if (auto* label = FindGroupLabel(fProcessingSheet, RotationLabel::RPrime)) {
+  if (mDisplay) {
     const std::string& rText = mShown.Regime.RegimeIndex;
     if (!rText.empty()) {
       const float r = mOrvaneMain::SingleFromString(rText);
       cOrvaneFunctions f;
       const float x = 100 * r;
-      if (!s.Stress.DefaultColor) {
-        label->BackColor(static_cast<forms::Color>(f.RprimeGrey(r)));
-        label->ForeColor(x < 150 ? 0xFFFFFF : 0);
-      } else {
-        label->BackColor(static_cast<forms::Color>(f.RprimeColor(r)));
-        label->ForeColor(x < 75 || x > 225 ? 0xFFFFFF : 0);
-      }
+      if (!s.Stress.DefaultColor)
+        mDisplay->ColourRPrime(static_cast<forms::Color>(f.RprimeGrey(r)), x < 150 ? 0xFFFFFF : 0);
+      else
+        mDisplay->ColourRPrime(static_cast<forms::Color>(f.RprimeColor(r)), x < 75 || x > 225 ? 0xFFFFFF : 0);
     }
   }
 

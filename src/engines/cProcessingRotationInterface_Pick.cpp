@@ -142,7 +142,7 @@ int cProcessingRotationInterface::ClosestDataRow(int index, float Xcoord, float 
 }
 
 void cProcessingRotationInterface::NetHighlightData(int index, int HighlightedDataRow) {
-  if (mExports.EPS || mExports.DXF || !fProcessingSheet) return;
+  if (mExports.EPS || mExports.DXF || !Bound()) return;
   // Only the data the intake took in are marked: a lineament's row holds none.
   const int datum = Data.DatumOfRow(HighlightedDataRow);
   if (datum <= 0 || datum > mInput.Count()) return;

@@ -5,20 +5,15 @@
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingRowsView.h"
-#include "engines/RotationLabels.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
 #include "engines/TakenRows.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/Label.h"
-#include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
-#include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 
 namespace pg = ProcessingGridColumns;
@@ -76,8 +71,7 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
   if (in.Failures > 0) Services::beep().Sound();
   mShown.Counted = true;
   mShown.Count = in.SelectedCount;
-  if (auto* count = FindGroupLabel(fProcessingSheet, RotationLabel::SelectedCount))
-    count->Caption(RotationTexts(mShown).Count);
+  if (mDisplay) mDisplay->ShowLabel(RotationLabel::SelectedCount, RotationTexts(mShown).Count);
   TakeInput(std::move(in));
 
   if (forms::PictureBox* before = Picture(0)) RotationDrawPlot(0, 0, *before, false);
@@ -98,27 +92,25 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
 }
 
 void cProcessingRotationInterface::ProcessRotation(int Index, bool bRotChange) {
-  if (!fProcessingSheet) return;
-  if (auto* menu = dynamic_cast<forms::Menu*>(fProcessingSheet->Find("mnuFileExportResults"))) menu->Visible(true);
+  if (!Bound()) return;
+  if (mDisplay) mDisplay->OfferResultsExport();
   intRotIndex = Index;
   if (Index != 0 && Index != 1) return;
 
-  auto* angleBox = dynamic_cast<forms::TextBox*>(fProcessingSheet->Find("txtRotationAngle", Index));
-  if (angleBox) {
-    mAngleBoxes[static_cast<std::size_t>(Index)] = std::to_string(mAngleBars[static_cast<std::size_t>(Index)]);
-    angleBox->Text(mAngleBoxes[static_cast<std::size_t>(Index)]);
-  }
+  // The rotation turns by its bar's angle, which its box shows.
+  mAngleBoxes[static_cast<std::size_t>(Index)] = std::to_string(mAngleBars[static_cast<std::size_t>(Index)]);
+  if (mDisplay) mDisplay->ShowAngle(Index, mAngleBoxes[static_cast<std::size_t>(Index)]);
 
   RotationStep step;
   step.Index = Index;
   cOrvaneSub().StdOrient(mAxisBoxes[static_cast<std::size_t>(Index)], step.AxisPl, step.AxisAz);
-  step.Angle = mOrvaneMain::SingleFromString(angleBox ? mAngleBoxes[static_cast<std::size_t>(Index)] : "0");
+  step.Angle = mOrvaneMain::SingleFromString(mAngleBoxes[static_cast<std::size_t>(Index)]);
   sngAxisPlunges[static_cast<std::size_t>(Index)] = step.AxisPl;
   sngAxisAzimuths[static_cast<std::size_t>(Index)] = step.AxisAz;
   sngRotationAngle = step.Angle;
   if (Index == 0) mReferencePlanes[0] = mAxisBoxes[2];
 
-  auto* progress = dynamic_cast<forms::ProgressBar*>(fProcessingSheet->Find("pgbProgress", 9));
+  forms::ProgressBar* progress = mSurfaces.Progress;
   if (progress && mInput.Count() > 0) {
     progress->Visible(true);
     progress->Min(1);
@@ -169,9 +161,8 @@ void cProcessingRotationInterface::WriteResult(const RotationResult& r, int Inde
     }
     g->Redraw(true);
   }
-  auto label = [this](RotationLabel l) { return FindGroupLabel(fProcessingSheet, l); };
-  auto caption = [&](RotationLabel l, const std::string& text) {
-    if (forms::Label* c = label(l)) c->Caption(text);
+  auto caption = [this](RotationLabel l, const std::string& text) {
+    if (mDisplay) mDisplay->ShowLabel(l, text);
   };
   if (Index == 0) {
     caption(RotationLabel::FirstRotatedPlane, r.ReferencePlane);
@@ -189,5 +180,5 @@ void cProcessingRotationInterface::WriteResult(const RotationResult& r, int Inde
   caption(RotationLabel::SHmax, t.SHmax);
   caption(RotationLabel::Shmin, t.Shmin);
   caption(RotationLabel::Regime, t.Regime);
-  if (forms::Label* l = label(RotationLabel::Regime)) l->ToolTipText(t.RegimeWords);
+  if (mDisplay) mDisplay->ShowRegimeWords(t.RegimeWords);
 }

@@ -61,8 +61,10 @@ class cProcessingShearInterface {
   float Smag(int i) const;
 
   // ---- Worksheet ------------------------------------------------------------------------------
-  // Keeps the worksheet the engine reads and writes, and the link to its own members.
-  void TransferForm(forms::Form& sheet, cProcessingSheetLink& link);
+  // Keeps the worksheet, the controls of its optimisation tabs the engine's parts work on (found by
+  // the worksheet's view of the tabs, processing/ShearTabBinding.h) and the link to its own
+  // members.
+  void TransferForm(forms::Form& sheet, const ShearSheetControls& controls, cProcessingSheetLink& link);
   // The view that shows what the engine gives on its tabs (none: nothing is shown). The view
   // outlives the engine's use of it.
   void Display(cShearTabDisplay* display) { mDisplay = display; }
@@ -144,7 +146,7 @@ class cProcessingShearInterface {
   // A separation step into the subset the selected data are in is refused (told once while the
   // warning is on) before the command changes anything.
   bool RefusesSeparation() {
-    return mEngineCommon::RefuseSeparationIntoSelected(mState.Sheet, mState.IndexRejectedData(), mState.bMsg_DataSeparation);
+    return mEngineCommon::RefuseSeparationIntoSelected(mState.Grid(), mState.IndexRejectedData(), mState.bMsg_DataSeparation);
   }
   void ShearPreviousSeparation();
   // Separation steps made since the last intake (count, >= 0).

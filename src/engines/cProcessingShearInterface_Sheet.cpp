@@ -20,10 +20,11 @@ cProcessingShearInterface::cProcessingShearInterface() {
   mDrawing.HighlightReceiver([this](int row) { HighlightDataOnMohrCircle(row); });
 }
 
-void cProcessingShearInterface::TransferForm(forms::Form& sheet, cProcessingSheetLink& link) {
+void cProcessingShearInterface::TransferForm(forms::Form& sheet, const ShearSheetControls& controls,
+                                             cProcessingSheetLink& link) {
   mState.Sheet = &sheet;
   mState.Link = &link;
-  mControls = ShearSheetControls::Of(sheet);
+  mControls = controls;
   mState.Grid(mControls.Grid);
   mSearch.Progress(mControls.Bars);
   mDrawing.Controls(mControls);

@@ -25,9 +25,13 @@ struct cProcessingShearInterface::TabRead {
 
 namespace {
 
-// The pictures of the optimisation tabs and of the Mohr diagrams a reading may draw on.
-const std::vector<std::string> kTabPictures = {"pctShearStereonet", "pctRegression", "pctRegressionCurve",
-                                               "pctMohr"};
+// The names of the pictures a reading may draw on, whose images are kept.
+std::vector<std::string> PictureNames(const std::vector<forms::PictureBox*>& pictures) {
+  std::vector<std::string> names;
+  for (const forms::PictureBox* p : pictures)
+    if (p && std::find(names.begin(), names.end(), p->Name()) == names.end()) names.push_back(p->Name());
+  return names;
+}
 
 // Shares of the reading: the intake of the rows, the processing, the drawing of the data.
 constexpr double kIntakeEnd = 0.15, kProcessEnd = 0.35;
@@ -48,7 +52,8 @@ void cProcessingShearInterface::BeginTabRead() {
   // Before the tab's first intake its pictures show nothing of it: none is copied, a Cancel
   // clears them.
   if (mState.Sheet)
-    read->controls.emplace(*mState.Sheet, mIntake.Taken() ? kTabPictures : std::vector<std::string>{});
+    read->controls.emplace(*mState.Sheet,
+                           mIntake.Taken() ? PictureNames(mControls.TabPictures) : std::vector<std::string>{});
   read->run.emplace("Optimisation tab");
   mTabRead = std::move(read);
   mDrawing.ReportTo(TabReadPart(kProcessEnd, 1.0));
@@ -89,10 +94,9 @@ bool cProcessingShearInterface::EndTabRead() {
   if (forms::Grid* grid = mState.Grid()) grid->Redraw(true);
   DrawMohr();
   if (read->controls) read->controls->PutBack();
-  if (!mIntake.Taken() && mState.Sheet)
-    for (forms::Control* c : mState.Sheet->Controls())
-      if (auto* p = dynamic_cast<forms::PictureBox*>(c);
-          p && p->HasSurface() && std::find(kTabPictures.begin(), kTabPictures.end(), p->Name()) != kTabPictures.end()) {
+  if (!mIntake.Taken())
+    for (forms::PictureBox* p : mControls.TabPictures)
+      if (p && p->HasSurface()) {
         const bool persistent = p->AutoRedraw();
         p->AutoRedraw(true);
         p->Surface().Cls();

@@ -3,22 +3,20 @@
 // worksheet that are not controls. The worksheet implements it and hands itself to every engine.
 //
 // Engine convention
-//   Every method engine has
-//       void TransferForm(forms::Form& sheet, cProcessingSheetLink& link);
-//   The worksheet calls it when it creates the engine and again whenever it configures the engine
-//   for a tab. The engine keeps both references: `sheet` for the worksheet's controls, found by
-//   name and index through the control model (sheet.Ctl<forms::Label>("lblShearWSMRegimeValue"),
-//   or for a label of a named group GroupLabel(&sheet, label)), and
-//   `link` for everything below. Nothing in engines/ includes a form header. The Mohr and rose
-//   engines take instead of the worksheet the grid and pictures their binding finds for them
-//   (engines/MohrSurfaces.h, engines/RoseSurfaces.h) with the link.
+//   Every method engine is bound by the worksheet's view of its tab (processing/<Tab>TabBinding.h),
+//   which finds the tab's controls there and hands them to the engine whole, with the link: the
+//   grid, pictures and progress bars it draws on (engines/<Tab>Surfaces.h, the optimisation's
+//   engines/ShearSheetControls.h), and a display it tells what to show (cPbtTabDisplay,
+//   cDiederTabDisplay, cRotationTabDisplay, cShearTabDisplay), which the view implements. No engine
+//   finds a control by its name; a label of a named group (engines/LabelGroup.h) is named by its
+//   member, and the view alone knows the control array it is. The link serves everything below.
 //
 // Quiet flags
-//   The worksheet's change handlers return at once while the matching flag is set. An engine that
+//   The worksheet's change handlers return at once while the matching flag is set. Code that
 //   writes one of those controls sets the flag with an RAII guard, so an early return never
 //   leaves it set:
 //       { forms::QuietGuard quiet(link.Flags().bDesactivatehscShearR_Change);
-//         sheet.Ctl<forms::HScrollBar>("hscShearR").Value(50); }
+//         bar.Value(50); }
 #include <string>
 
 namespace forms {

@@ -72,8 +72,8 @@ void cShearDrawing::ClearUncertainties() {
   mUncertaintiesCurrent = false;
   mState.mShownTexts.SHmaxDeviation.clear();
   mState.mShownTexts.RPrimeDeviation.clear();
-  SetGroupCaption(mState.Sheet, ShearSHmaxLabel::Deviation, "");
-  SetGroupCaption(mState.Sheet, ShearLabel::RPrimeDeviation, "");
+  mControls.Labels.Caption(ShearSHmaxLabel::Deviation, "");
+  mControls.Labels.Caption(ShearLabel::RPrimeDeviation, "");
 }
 
 // ---- Uncertainty plots ------------------------------------------------------------------------------
@@ -149,7 +149,7 @@ void cShearDrawing::ShearPlotUncertainties() {
         net.GraphicGroupOpening("SHmax_error-bars");
         net.plotSH("maxErr", sngSHmaxMean - sngSHmaxSD, colour);
         net.plotSH("maxErr", sngSHmaxMean + sngSHmaxSD, colour);
-        SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::SHmaxMean, Plain(sngSHmaxMean));
+        mControls.Labels.Caption(ShearUncertaintyLabel::SHmaxMean, Plain(sngSHmaxMean));
         if (sngSHmaxMean < 0) sngSHmaxMean += 360;
         if (sngSHmaxSD > 0)
           net.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD, 0xFF);

@@ -162,7 +162,7 @@ void cShearStability::OptimCheck(int Gr, bool bAll) {
   mSearch.RatioSearch(mState.Data(), method, S[1], S[2], S[3], R, Phi, 0, value, ratio, bAll);
 
   if (mTabInFront != ShearTabInFront::Optimisation && mTabInFront != ShearTabInFront::MohrCircle) return;
-  auto buttons = [this](bool outOfDate) { ShowUncertaintiesOutOfDate(mState.Link, mState.Sheet, outOfDate); };
+  auto buttons = [this](bool outOfDate) { ShowUncertaintiesOutOfDate(mState.Link, mControls.UncertaintiesButtons, outOfDate); };
   if (mState.UncertaintiesAfterOptim()) {
     ProcessUncertainties();
     buttons(false);

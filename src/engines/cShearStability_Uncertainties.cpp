@@ -148,7 +148,7 @@ void cShearStability::ProcessUncertainties() {
   if (mDrawing.sngSHmaxMean < 0) mDrawing.sngSHmaxMean += 180;
   mState.mRun.SHmaxDeviation = mDrawing.sngSHmaxSD;
   mState.mShownTexts.SHmaxDeviation = Plain(mState.mRun.SHmaxDeviation);
-  SetGroupCaption(mState.Sheet, ShearSHmaxLabel::Deviation, mState.mShownTexts.SHmaxDeviation);
+  mControls.Labels.Caption(ShearSHmaxLabel::Deviation, mState.mShownTexts.SHmaxDeviation);
   mDrawing.mUncertaintiesCurrent = true;
 
   // R' deviation over all seven samples.
@@ -157,7 +157,7 @@ void cShearStability::ProcessUncertainties() {
   dR = Round(dR, 2);
   mState.mRun.RPrimeDeviation = dR;
   mState.mShownTexts.RPrimeDeviation = Plain(mState.mRun.RPrimeDeviation);
-  SetGroupCaption(mState.Sheet, ShearLabel::RPrimeDeviation, mState.mShownTexts.RPrimeDeviation);
+  mControls.Labels.Caption(ShearLabel::RPrimeDeviation, mState.mShownTexts.RPrimeDeviation);
 
   if (forms::ListBox* list = mControls.OptimResults) {
     const auto insert = [&](const std::string& line) {
@@ -195,33 +195,32 @@ void cShearStability::ProcessUncertainties() {
               1);
     const ShearUncertaintyAxisRow& cells = kShearUncertaintyAxisRows[k - 1];
     // The table names each axis of the tensor as its box writes it.
-    SetGroupCaption(mState.Sheet, cells.Orientation, mState.oFunctions.StringFormatORD(mState.AxisText(k - 1), 0));
-    SetGroupCaption(
-        mState.Sheet, cells.Mean,
-        mState.oFunctions.StringFormatDecimalFromSng(mDrawing.sngUncMeanPlunge[k], 2, 0) + "/" +
-            mState.oFunctions.StringFormatDecimalFromSng(mDrawing.sngUncMeanAzimuth[k], 3, 0));
+    mControls.Labels.Caption(cells.Orientation, mState.oFunctions.StringFormatORD(mState.AxisText(k - 1), 0));
+    mControls.Labels.Caption(cells.Mean,
+                             mState.oFunctions.StringFormatDecimalFromSng(mDrawing.sngUncMeanPlunge[k], 2, 0) + "/" +
+                                 mState.oFunctions.StringFormatDecimalFromSng(mDrawing.sngUncMeanAzimuth[k], 3, 0));
     mState.mShownTexts.AxisCone[k] = Plain(Round(cone, 1));
-    SetGroupCaption(mState.Sheet, cells.Cone, mState.mShownTexts.AxisCone[k]);
-    SetGroupCaption(mState.Sheet, cells.Angle, Plain(dk));
-    if (auto* l = GroupLabel(mState.Sheet, cells.Angle))
+    mControls.Labels.Caption(cells.Cone, mState.mShownTexts.AxisCone[k]);
+    mControls.Labels.Caption(cells.Angle, Plain(dk));
+    if (auto* l = mControls.Labels.Label(cells.Angle))
       l->BackColor(static_cast<forms::Color>(QualityColour(dk, cone)));
   }
   // R' of the tensor as its box writes it.
-  SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::RPrime, mState.RPrimeText());
+  mControls.Labels.Caption(ShearUncertaintyLabel::RPrime, mState.RPrimeText());
   // The deviations and the optimum's SHmax are those of the run of the optimised tensor.
   const ShearResult& run = mState.LastRun();
-  SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::RPrimeDeviation, Plain(run.RPrimeDeviation));
-  SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::SHmax, RegimeAzimuthText(run.SHmax));
-  SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::SHmaxMean, Plain(mDrawing.sngSHmaxMean));
-  SetGroupCaption(mState.Sheet, ShearUncertaintyLabel::SHmaxDeviation, Plain(run.SHmaxDeviation));
+  mControls.Labels.Caption(ShearUncertaintyLabel::RPrimeDeviation, Plain(run.RPrimeDeviation));
+  mControls.Labels.Caption(ShearUncertaintyLabel::SHmax, RegimeAzimuthText(run.SHmax));
+  mControls.Labels.Caption(ShearUncertaintyLabel::SHmaxMean, Plain(mDrawing.sngSHmaxMean));
+  mControls.Labels.Caption(ShearUncertaintyLabel::SHmaxDeviation, Plain(run.SHmaxDeviation));
   // SHmax is axial: the difference of two directions in 0 to 180 is at most 90.
   float optimum = RegimeAzimuthShown(run.SHmax);
   optimum = std::fmod(std::fmod(optimum, 180.0f) + 180.0f, 180.0f);
   const float diff = std::fabs(optimum - mDrawing.sngSHmaxMean);
   const float e = Round(std::min(diff, 180.0f - diff), 1);
   constexpr ShearUncertaintyLabel difference = ShearUncertaintyLabel::SHmaxDifference;
-  SetGroupCaption(mState.Sheet, difference, Plain(e));
-  if (auto* l = GroupLabel(mState.Sheet, difference))
+  mControls.Labels.Caption(difference, Plain(e));
+  if (auto* l = mControls.Labels.Label(difference))
     l->BackColor(static_cast<forms::Color>(QualityColour(e, mDrawing.sngSHmaxSD)));
 
   mDrawing.ShearPlotUncertainties();

@@ -1,5 +1,4 @@
 #include "engines/mEngineCommon.h"
-#include "engines/mEngineControls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,9 +130,8 @@ bool RefuseSeparationIntoSelected(const cProcessingRows* rows, const std::string
     return true;
 }
 
-bool RefuseSeparationIntoSelected(forms::Form* sheet, const std::string& rejectedIndex, bool& bWarn)
+bool RefuseSeparationIntoSelected(const forms::Grid* grid, const std::string& rejectedIndex, bool& bWarn)
 {
-    auto* grid = sheet ? mEngineControls::Reach<forms::Grid>(sheet, "DataNew") : nullptr;
     return RefuseSeparationIntoSelected(grid ? cProcessingRowsView::RowsOf(*grid) : nullptr, rejectedIndex, bWarn);
 }
 

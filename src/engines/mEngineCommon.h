@@ -103,8 +103,8 @@ void Reweigh(std::vector<float>& weights, const std::vector<float>& factors, int
 // datum's working index already has the rejected-data minor index. The step is then refused before it changes
 // anything; the user is told once while bWarn holds (Cancel clears it).
 bool RefuseSeparationIntoSelected(const cProcessingRows* rows, const std::string& rejectedIndex, bool& bWarn);
-// The same on the rows of a worksheet's processing grid, for an engine that still holds its worksheet.
-bool RefuseSeparationIntoSelected(forms::Form* sheet, const std::string& rejectedIndex, bool& bWarn);
+// The same on the rows of the processing grid an engine is handed (none: nothing refused).
+bool RefuseSeparationIntoSelected(const forms::Grid* grid, const std::string& rejectedIndex, bool& bWarn);
 // After a separation step or its undoing: the worksheet marks the selected data again and shows
 // its subsets.
 void ShowSubsetsAfterSeparation(cProcessingSheetLink* link);

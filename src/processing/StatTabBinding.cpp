@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engines/StatLabels.h"
+#include "processing/TabLabels.h"
 #include "engines/cProcessingStatInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "processing/cProcessingSheetView.h"

@@ -1,6 +1,6 @@
 #include "processing/cDiederTabPresenter.h"
 
-#include "engines/DiederLabels.h"
+#include "processing/TabLabels.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"

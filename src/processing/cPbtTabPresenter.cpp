@@ -5,6 +5,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
+#include "processing/TabLabels.h"
 #include "processing/cPbtTabView.h"
 #include "processing/cProcessingSheetView.h"
 

@@ -31,6 +31,7 @@
 #include "processing/DiederTabBinding.h"
 #include "processing/PbtTabBinding.h"
 #include "processing/RoseTabBinding.h"
+#include "processing/RotationTabBinding.h"
 #include "processing/StatTabBinding.h"
 #include "processing/StereoTabBinding.h"
 #include "processing/ProcessingEngines.h"
@@ -218,7 +219,7 @@ void cProcessingTabDriver::RunRotationTab(int code) {
     return;
   }
   Trace("Rotation.TransferForm");
-  e.TransferForm(views_.sheet.Window(), sheetLink_);
+  BindRotationEngine(e, views_.sheet.Window(), sheetLink_);
   Trace("Rotation.FormatGrid");
   e.FormatGrid();
   Trace("Rotation.TransferData");

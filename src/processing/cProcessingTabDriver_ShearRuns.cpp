@@ -12,6 +12,7 @@
 #include "engines/cProcessingStereoInterface.h"
 #include "engines/ShearLabels.h"
 #include "engines/cProcessingShearInterface.h"
+#include "processing/ShearTabBinding.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
@@ -150,7 +151,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   const ProcessingTab tab = worksheet_.ActiveTab();
   SetTabMenus(tab, code);
-  e.TransferForm(views_.sheet.Window(), sheetLink_);
+  BindShearEngine(e, views_.sheet.Window(), sheetLink_);
   Beat();
   // A reading of the data (any code but the redraws, the runs and the moves between the three
   // tabs) reports to a progress window; a Cancel leaves the tab as it was and stores nothing.

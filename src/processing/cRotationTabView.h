@@ -3,8 +3,10 @@
 //
 // The one place where the worksheet's parts find these controls by their names. A view holds
 // nothing but the worksheet it looks in; the controls are found when asked for.
+#include "engines/RotationLabels.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/HScrollBar.h"
+#include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 
@@ -16,6 +18,9 @@ class cRotationTabView {
     return sheet_.Ctl<forms::HScrollBar>("hscRotationAngle", i);
   }
   forms::PictureBox& PctRotation(int i = -1) const { return sheet_.Ctl<forms::PictureBox>("PctRotation", i); }
+  forms::Label& lblRotation(int i = -1) const { return sheet_.Ctl<forms::Label>("lblRotation", i); }
+  // The result label that shows what its name says.
+  forms::Label& Label(RotationLabel label) const { return lblRotation(static_cast<int>(label)); }
   forms::TextBox& txtRotationAngle(int i = -1) const {
     return sheet_.Ctl<forms::TextBox>("txtRotationAngle", i);
   }

@@ -3,7 +3,7 @@
 //
 // The one place where the worksheet's parts find these controls by their names. A view holds
 // nothing but the worksheet it looks in; the controls are found when asked for.
-#include "engines/ShearLabels.h"
+#include "processing/TabLabels.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"

@@ -1,6 +1,6 @@
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 
-#include "engines/ShearLabels.h"
+#include "processing/TabLabels.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"

@@ -1,6 +1,6 @@
 #include "processing/frmDialog_Uncertainties.h"
 
-#include "engines/ShearLabels.h"
+#include "processing/TabLabels.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "processing/frmOrvaneProcessingSheet.h"

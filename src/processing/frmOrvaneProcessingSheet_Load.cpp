@@ -8,6 +8,7 @@
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/cProcessingShearInterface.h"
+#include "processing/ShearTabBinding.h"
 #include "engines/cProcessingStatInterface.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "geometry/mOrvaneMain.h"
@@ -28,6 +29,7 @@
 #include "processing/MohrTabBinding.h"
 #include "processing/PbtTabBinding.h"
 #include "processing/RoseTabBinding.h"
+#include "processing/RotationTabBinding.h"
 #include "processing/StatTabBinding.h"
 #include "processing/StereoTabBinding.h"
 #include "processing/ProcessingGridColumns.h"
@@ -168,14 +170,14 @@ void frmOrvaneProcessingSheet::CreateEngines() {
   engines_.oProcessingDiederInterface = std::make_unique<cProcessingDiederInterface>();
   BindDiederEngine(*engines_.oProcessingDiederInterface, *this, *this);
   engines_.oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
-  engines_.oProcessingShearInterface->TransferForm(*this, *this);
+  BindShearEngine(*engines_.oProcessingShearInterface, *this, *this);
   stressControls_.ConnectEngineEvents();
   ConnectShearCommandEvents();
   engines_.oProcessingMohrInterface = std::make_unique<cProcessingMohrInterface>();
   BindMohrEngine(*engines_.oProcessingMohrInterface, *this, *this);
   ConnectSeparationEngineEvents();
   engines_.oProcessingRotationInterface = std::make_unique<cProcessingRotationInterface>();
-  engines_.oProcessingRotationInterface->TransferForm(*this, *this);
+  BindRotationEngine(*engines_.oProcessingRotationInterface, *this, *this);
   ConnectSortResultsEvents();
   // The boxes the engines compute with, as they stand; each change is handed over after this.
   engines_.oProcessingPBTInterface->InitialCountBox(Ctl<forms::TextBox>("TxtPBT", 1).Text());

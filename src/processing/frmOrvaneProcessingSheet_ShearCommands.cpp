@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engines/ShearLabels.h"
+#include "processing/TabLabels.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"

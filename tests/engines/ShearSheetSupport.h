@@ -3,6 +3,7 @@
 // grid filled as the fill does, and the recording double of its link.
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingShearInterface.h"
+#include "processing/ShearTabBinding.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
@@ -38,7 +39,7 @@ struct ShearSheet : processing_test::ProcessingSheetFixture {
   cProcessingShearInterface engine;
 
   ShearSheet() {
-    engine.TransferForm(sheet, link);
+    BindShearEngine(engine, sheet, link);
     engine.Display(&display);
     // nT as the worksheet hands it to its own engine: at the start and on every change.
     auto& initial = sheet.Ctl<forms::TextBox>("txtShear", 0);

@@ -24,6 +24,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 #include "processing/ProcessingSheetFixture.h"
+#include "processing/RotationTabBinding.h"
 
 namespace {
 
@@ -352,7 +353,7 @@ TEST(RotationPhysics, TwoChainedAxesAreTheProductOfTheirRotations) {
 struct Sheet : processing_test::ProcessingSheetFixture {
   cProcessingRotationInterface engine;
   Sheet() {
-    engine.TransferForm(sheet, link);
+    BindRotationEngine(engine, sheet, link);
     engine.Settings(sheet.Settings());  // the worksheet's own settings, as loaded
     // The axis and angle boxes are handed to this engine as the worksheet hands them to its own.
     for (int i = 0; i <= 2; ++i) {
@@ -505,6 +506,87 @@ TEST(RotationSheet, RotationFillsColumnsLabelsAndTheRotatedNet) {
   s.engine.ProcessRotation(2, true);
   EXPECT_EQ(s.engine.RotIndex(), 2);
   EXPECT_EQ(s.engine.RotationIndex(), 2);
+}
+
+// What the engine shows besides its drawings goes to the display it is handed, never to a control
+// it finds: bound to the worksheet's surfaces but a display of the test's own, the engine leaves
+// the tab's labels and angle box as they were and tells the display the texts its
+// result gives; with no display it rotates and fills the grid all the same.
+TEST(RotationSheet, WhatTheEngineShowsGoesToTheDisplayItIsHanded) {
+  struct Shown {
+    std::vector<std::pair<RotationLabel, std::string>> labels;
+    std::vector<std::pair<int, std::string>> angles;
+    std::string words;
+    int exportsOffered = 0, colours = 0;
+  };
+  struct Recording : cRotationTabDisplay {
+    Shown* shown;
+    explicit Recording(Shown* s) : shown(s) {}
+    void ShowWorksheet() override {}
+    void ShowLabel(RotationLabel label, const std::string& text) override { shown->labels.push_back({label, text}); }
+    void ShowRegimeWords(const std::string& words) override { shown->words = words; }
+    void ColourRPrime(forms::Color, forms::Color) override { ++shown->colours; }
+    void ShowAngle(int rotation, const std::string& text) override { shown->angles.push_back({rotation, text}); }
+    void OfferResultsExport() override { ++shown->exportsOffered; }
+  };
+  auto last = [](const Shown& shown, RotationLabel label) {
+    std::string text = "(none)";
+    for (const auto& [l, t] : shown.labels)
+      if (l == label) text = t;
+    return text;
+  };
+  const std::vector<DataRow> rows = {Row("A", "8", "", "", "00", "090", ""), Row("B", "4", "40", "030", "", "", "NJ")};
+
+  for (const bool withDisplay : {true, false}) {
+    SCOPED_TRACE(withDisplay ? "a display of its own" : "no display");
+    processing_test::ProcessingSheetFixture fx;
+    fx.FillSelected(rows);
+    Shown shown;
+    cProcessingRotationInterface engine;
+    engine.TransferForm(RotationTabSurfaces(fx.sheet),
+                        withDisplay ? std::make_unique<Recording>(&shown) : nullptr, fx.link);
+    engine.Settings(fx.sheet.Settings());
+    engine.TensorToRotate(RotatedTensor({"90/000", "00/000", "00/090"}, "0.5"));
+    engine.AxisBox(0, "90/000");
+    engine.AxisBox(2, "40/120");
+    const std::string countBefore = fx.sheet.Ctl<forms::Label>("lblRotation", 1).Caption();
+    engine.FormatGrid();
+    engine.TransferData(true);
+    engine.AngleBar(0, 30);
+    engine.ProcessRotation(0, true);
+
+    const int first = fx.FirstDataRow();
+    EXPECT_EQ(fx.grid.TextMatrix(first, pg::colLine1), "00/120");
+    EXPECT_EQ(fx.grid.TextMatrix(first + 1, pg::colPlane1), "40/060");
+    EXPECT_EQ(engine.RotationIndex(), 1);
+    // The tab's controls are the display's to write.
+    EXPECT_EQ(fx.sheet.Ctl<forms::Label>("lblRotation", 1).Caption(), countBefore);
+    EXPECT_EQ(fx.sheet.Ctl<forms::Label>("lblRotation", 7).Caption(), "");
+    EXPECT_EQ(fx.sheet.Ctl<forms::TextBox>("txtRotationAngle", 0).Text(), "0");
+    if (!withDisplay) {
+      EXPECT_TRUE(shown.labels.empty());
+      continue;
+    }
+    const RotationResultTexts t = RotationTexts(engine.ShownResult());
+    EXPECT_EQ(last(shown, RotationLabel::SelectedCount), "2");
+    EXPECT_EQ(last(shown, RotationLabel::FirstRotatedPlane), "40/150");
+    EXPECT_EQ(last(shown, RotationLabel::SecondOriginalPlane), "40/150");
+    EXPECT_EQ(last(shown, RotationLabel::SecondRotatedPlane), "40/150");
+    for (std::size_t k = 0; k < kRotationSigmaLabels.size(); ++k)
+      EXPECT_EQ(last(shown, kRotationSigmaLabels[k]), t.Axes[k]) << "sigma " << k + 1;
+    EXPECT_EQ(last(shown, RotationLabel::Sigma1), "90/000");
+    EXPECT_EQ(last(shown, RotationLabel::RPrime), t.RPrime);
+    EXPECT_EQ(last(shown, RotationLabel::SHmax), t.SHmax);
+    EXPECT_EQ(last(shown, RotationLabel::Shmin), t.Shmin);
+    EXPECT_EQ(last(shown, RotationLabel::Regime), "NF");
+    EXPECT_EQ(shown.words, t.RegimeWords);
+    EXPECT_FALSE(shown.words.empty());
+    // Rotation 0 turns by its bar's angle, which its box is to show.
+    ASSERT_FALSE(shown.angles.empty());
+    EXPECT_EQ(shown.angles.back(), (std::pair<int, std::string>{0, "30"}));
+    EXPECT_GE(shown.exportsOffered, 1);
+    EXPECT_GE(shown.colours, 1) << "the rotated net colours its R' label";
+  }
 }
 
 TEST(RotationSheet, TensorGettersAndLabelColours) {

@@ -3,6 +3,7 @@
 // net, the tendency domains; checked in the exported texts, by real viewers and on screen.
 #include <gtest/gtest.h>
 #include "platform/forms/HScrollBar.h"
+#include "processing/ShearTabBinding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -791,7 +792,7 @@ TEST(ShearViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
   Ranges(e, 6, 9, 0.4f, 0.3f, 0.3f);
   e.ProcessUncertainties();
   e.Search().CurveReceiver(nullptr);
-  e.TransferForm(s.sheet, s.link);  // the engine's own curve drawing
+  BindShearEngine(e, s.sheet, s.link);  // the engine's own curve drawing
   viewer::Batch batch;
   std::vector<std::pair<std::string, std::size_t>> docs;
   const struct {

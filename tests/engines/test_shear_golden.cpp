@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "MohrSheetSupport.h"
+#include "processing/ShearTabBinding.h"
 #include "ShearSearchSupport.h"
 #include "engines/EngineSettingsSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -62,7 +63,7 @@ struct EngineGolden : ::testing::Test {
 struct NetSheet : SearchSheet {
   NetSheet() : SearchSheet(MakeTensor(70, 20, 10, 200, 0.4), 6) {
     engine.Search().CurveReceiver(nullptr);
-    engine.TransferForm(sheet, link);  // the engine's own curve drawing
+    BindShearEngine(engine, sheet, link);  // the engine's own curve drawing
     ChangeContext(engine, [&](EngineRunContext& c) { c.GraphicFileName = "site.svg"; });
     mohr_test::PushGraphicDefaults(engine);
     sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0).Move(0, 0, 6000, 4500);

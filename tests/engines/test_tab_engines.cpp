@@ -178,11 +178,10 @@ TEST(TabEngines, DataFollowTheirRowsWhenTheWorksheetSortsItsGrid) {
 
 TEST(TabEngines, EveryEngineBelongsToTheWorksheetThatMadeIt) {
   ProcessingSheetFixture fx;
-  forms::Form* sheet = &fx.sheet;
   EXPECT_EQ(fx.sheet.StereoEngine().Surfaces().Grid, &fx.sheet.Ctl<forms::Grid>("DataNew"));
   EXPECT_EQ(fx.sheet.StatEngine().Surfaces().Grid, &fx.sheet.Ctl<forms::Grid>("DataNew"));
   EXPECT_EQ(fx.sheet.RosesEngine().Surfaces().Grid, &fx.sheet.Ctl<forms::Grid>("DataNew"));
-  EXPECT_EQ(fx.sheet.RotationEngine().ProcessingSheet(), sheet);
+  EXPECT_EQ(fx.sheet.RotationEngine().Surfaces().Grid, &fx.sheet.Ctl<forms::Grid>("DataNew"));
 }
 
 // A new lettering size reaches the engine of the shown tab at once, the others later.

@@ -85,8 +85,9 @@ std::vector<std::string> WorksheetParts() {
 }
 
 // The engines (all of src/engines), the worksheet's own files, the views its parts find their
-// controls through (cProcessingSheetView.h and one c<Tab>TabView.h a tab) and the files of the
-// parts it owns (a part's files are named after its class), tab runs included.
+// controls through (cProcessingSheetView.h and one c<Tab>TabView.h a tab), the control arrays of
+// the engines' label groups (TabLabels.h) and the files of the parts it owns (a part's files are
+// named after its class), tab runs included.
 std::vector<fs::path> ScannedFiles() {
   std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(kSource / "engines"))
@@ -98,7 +99,9 @@ std::vector<fs::path> ScannedFiles() {
     bool part = false;
     for (const std::string& p : parts) part = part || stem == p || stem.rfind(p + "_", 0) == 0;
     const bool view = stem.rfind("c", 0) == 0 && stem.ends_with("View");
-    if (name.rfind("frmOrvaneProcessingSheet", 0) == 0 || part || view) files.push_back(e.path());
+    // The control arrays of the label groups the engines name.
+    const bool labels = name == "TabLabels.h";
+    if (name.rfind("frmOrvaneProcessingSheet", 0) == 0 || part || view || labels) files.push_back(e.path());
   }
   std::sort(files.begin(), files.end());
   return files;
