@@ -30,7 +30,7 @@ class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
 class cProcessingStressControlsLink;
-class cProcessingShearCommandsLink;
+class cStabilityCurvesCommand;
 class cProcessingMethodSettingsLink;
 class cProcessingSheetLink;
 class cProcessingWorksheetLink;
@@ -42,7 +42,7 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, cProcessingSubsetTreeLink& tree,
                            cProcessingSolutionsLink& solutions, cProcessingGridEditorLink& gridEditor,
-                           cProcessingStressControlsLink& stressControls, cProcessingShearCommandsLink& shearCommands,
+                           cProcessingStressControlsLink& stressControls, cStabilityCurvesCommand& stabilityCurves,
                            cProcessingMethodSettingsLink& methodSettings);
   ~cProcessingIndexCommands() override;
   cProcessingIndexCommands(const cProcessingIndexCommands&) = delete;
@@ -127,7 +127,7 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
 
   cProcessingStressControlsLink& stressControls_;
 
-  cProcessingShearCommandsLink& shearCommands_;
+  cStabilityCurvesCommand& stabilityCurves_;
 
   cProcessingMethodSettingsLink& methodSettings_;
 

@@ -25,8 +25,8 @@ struct ProcessingPictureFocus;
 class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
 class cProcessingPointerLink;
-class cProcessingShearCommandsLink;
-class cProcessingSheetLifecycleLink;
+class cStabilityCurvesCommand;
+struct ProcessingDocument;
 class cProcessingTabDriverLink;
 class cProcessingSelection;
 
@@ -37,7 +37,7 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
                            ProcessingEngines& engines, ProcessingOptionValues& options, ProcessingRunState& run,
                            ProcessingPictureFocus& focus, cProcessingSolutionsLink& solutions,
                            cProcessingGridEditorLink& gridEditor, cProcessingPointerLink& pointer,
-                           cProcessingShearCommandsLink& shearCommands, cProcessingSheetLifecycleLink& lifecycle,
+                           cStabilityCurvesCommand& stabilityCurves, const ProcessingDocument& document,
                            cProcessingTabDriverLink& tabDriver, const cProcessingSelection& selection);
   ~cProcessingResultsOutput();
   cProcessingResultsOutput(const cProcessingResultsOutput&) = delete;
@@ -141,9 +141,9 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
 
   cProcessingPointerLink& pointer_;
 
-  cProcessingShearCommandsLink& shearCommands_;
+  cStabilityCurvesCommand& stabilityCurves_;
 
-  cProcessingSheetLifecycleLink& lifecycle_;
+  const ProcessingDocument& document_;
 
   cProcessingTabDriverLink& tabDriver_;
   // The worksheet's selection: the initial data count nT of the results is its count for the

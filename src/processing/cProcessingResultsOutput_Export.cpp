@@ -41,14 +41,14 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingResultsOutput.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/ProcessingDocument.h"
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingResultsOutputSheetLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingWorksheetLink.h"
+#include "processing/cStabilityCurvesCommand.h"
 #include "engines/cProcessingSheetLink.h"
 
 namespace pg = ProcessingGridColumns;
@@ -251,11 +251,11 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     ctx.DatumId = rows.Holds(grid.Row()) ? rows.Row(grid.Row()).Id : std::string();
     ctx.Function = MisfitFunctionName(options_.OptimFct);
     std::string path;
-    if (lifecycle_.DataSheet())
-      path = lifecycle_.DataSheet()->FileNameForGraphicExport(lifecycle_.FilePathName(), namePart + Suffix(g, false, ctx), true);
+    if (document_.DataSheet)
+      path = document_.DataSheet->FileNameForGraphicExport(document_.FilePathName, namePart + Suffix(g, false, ctx), true);
     run_.strGraphicFileName = path;
     if (!path.empty()) {
-      const int type = lifecycle_.DataSheet() && lifecycle_.DataSheet()->cdlOrvane() ? lifecycle_.DataSheet()->cdlOrvane()->FilterIndex() : 0;
+      const int type = document_.DataSheet && document_.DataSheet->cdlOrvane() ? document_.DataSheet->cdlOrvane()->FilterIndex() : 0;
       std::string error;
       if (type == 1) {
         std::string reason;
@@ -286,8 +286,8 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
 
 void cProcessingResultsOutput::ExportAll() {
   const std::string namePart = "_Subset" + sheet_.SubsetUsed(true);
-  if (!lifecycle_.DataSheet()) return;
-  const std::string path = lifecycle_.DataSheet()->FileNameForGraphicExport(lifecycle_.FilePathName(), namePart, true, true);
+  if (!document_.DataSheet) return;
+  const std::string path = document_.DataSheet->FileNameForGraphicExport(document_.FilePathName, namePart, true, true);
   cOrvaneFileName names;
   const std::string extension = names.GetFileExtension(path);
   if (path.empty()) return;
@@ -348,7 +348,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
   if (IsOptimisationTab(tab) && sheet_.Flags().bUncertaintiesOutOfDate) {
     if (Services::MsgBox("Regression curves are not in stability mode !\nDo you want to perform stability check before ?",
                          vb::vbYesNo, " Copying all graphics to Clipboard") == vb::vbYes)
-      shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
+      stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
   }
   if (!strBasePath.empty() && (switches.Any() || strExtension == ".bmp")) {
     ProcessingGraphs::SuffixContext ctx;

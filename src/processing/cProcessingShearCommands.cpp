@@ -41,17 +41,17 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "engines/EngineSettings.h"
 #include "engines/cProcessingSheetLink.h"
-#include "processing/cProcessingGridEditorLink.h"
-#include "processing/cProcessingSolutionsLink.h"
+#include "processing/cMohrRowSource.h"
+#include "processing/cSolutionStepRecorder.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingLayoutStepsLink.h"
+#include "processing/cOptionFormPlacement.h"
 #include "processing/cWorkingIndexUndo.h"
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingDiederCommandsLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
-#include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cSelectionUpdateCommand.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -200,7 +200,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   LongRun run("Optimisation");
   ResetShearAxisRotation(object);
   if (!flags_.bAutoUpdate && flags_.bUpdatePending)
-    methodSettings_.cmdUpdate_Click();
+    update_.cmdUpdate_Click();
   run.CancelAsked();
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   FullSearchAfterDataChange();
@@ -212,7 +212,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (!finished) return;
   // The tensor found is the worksheet's now: its step, results and curves follow to the end.
   run.NoWayBack();
-  solutions_.RecordStep();
+  recorder_.RecordStep();
   ClearDeviationLabels();
   e.ClearUncertainties();
   // A result is shown: it can be displayed as well as copied.
@@ -263,7 +263,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
           ~Plot() { engine.DesactivateShearProcessPlot(false); }
         } plot{e};
         e.DesactivateShearProcessPlot(true);
-        methodSettings_.cmdUpdate_Click();
+        update_.cmdUpdate_Click();
       }
       // The separation moves the mode list on for the data it leaves: its own change of the
       // selection does not send the list back.
@@ -278,7 +278,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
     }
   }
   if (!done) return false;
-  solutions_.RecordStep();
+  recorder_.RecordStep();
   tabDriver_.ResultChanged();
   switches_.bIndexChanged = true;
   ClearDeviationLabels();
@@ -395,7 +395,7 @@ void cProcessingShearCommands::cmbAutoOptimMode_Click() {
     const int chosen = views_.shear.cmbAutoOptimMode().ListIndex();
     if (chosen >= 0) autoOptimMode_ = chosen;
   }
-  layout_.RepositionOptionForm();
+  placement_.RepositionOptionForm();
   if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
     forms::QuietGuard loading(box->bLoading);
     box->cmbAutoOptimMode.ListIndex(autoOptimMode_);

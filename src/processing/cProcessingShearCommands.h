@@ -30,11 +30,11 @@ class cWorkingIndexUndo;
 class cProcessingTabDriverLink;
 class cProcessingStressControlsLink;
 class cProcessingSubsetWindowsLink;
-class cProcessingMethodSettingsLink;
-class cProcessingSolutionsLink;
-class cProcessingLayoutStepsLink;
+class cSelectionUpdateCommand;
+class cSolutionStepRecorder;
+class cOptionFormPlacement;
 class cProcessingDiederCommandsLink;
-class cProcessingGridEditorLink;
+class cMohrRowSource;
 class frmDialog_ShearOptimisationSeparation;
 class frmDialog_Uncertainties;
 class cProcessingShearInterface;
@@ -56,11 +56,11 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
     cProcessingTabDriverLink& tabDriver;
     cProcessingStressControlsLink& stressControls;
     cProcessingSubsetWindowsLink& subsetWindows;
-    cProcessingMethodSettingsLink& methodSettings;
-    cProcessingSolutionsLink& solutions;
-    cProcessingLayoutStepsLink& layout;
+    cSelectionUpdateCommand& update;
+    cSolutionStepRecorder& recorder;
+    cOptionFormPlacement& placement;
     cProcessingDiederCommandsLink& diederCommands;
-    cProcessingGridEditorLink& gridEditor;
+    cMohrRowSource& mohrRows;
   };
   cProcessingShearCommands(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                            cProcessingShearCommandsSheetLink& sheet, ProcessingEngines& engines,
@@ -72,8 +72,8 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), focus_(focus),
         tree_(parts.tree), indexUndo_(parts.indexUndo), tabDriver_(parts.tabDriver),
         stressControls_(parts.stressControls), subsetWindows_(parts.subsetWindows),
-        methodSettings_(parts.methodSettings), solutions_(parts.solutions), layout_(parts.layout),
-        diederCommands_(parts.diederCommands), gridEditor_(parts.gridEditor) {}
+        update_(parts.update), recorder_(parts.recorder), placement_(parts.placement),
+        diederCommands_(parts.diederCommands), mohrRows_(parts.mohrRows) {}
   cProcessingShearCommands(const cProcessingShearCommands&) = delete;
   cProcessingShearCommands& operator=(const cProcessingShearCommands&) = delete;
 
@@ -164,11 +164,11 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   cProcessingTabDriverLink& tabDriver_;
   cProcessingStressControlsLink& stressControls_;
   cProcessingSubsetWindowsLink& subsetWindows_;
-  cProcessingMethodSettingsLink& methodSettings_;
-  cProcessingSolutionsLink& solutions_;
-  cProcessingLayoutStepsLink& layout_;
+  cSelectionUpdateCommand& update_;
+  cSolutionStepRecorder& recorder_;
+  cOptionFormPlacement& placement_;
   cProcessingDiederCommandsLink& diederCommands_;
-  cProcessingGridEditorLink& gridEditor_;
+  cMohrRowSource& mohrRows_;
 
   // The automatic optimisation's mode: the entry of the mode list the user chose or a run moved
   // the list on to.

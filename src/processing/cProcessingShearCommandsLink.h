@@ -3,9 +3,11 @@
 // commands (cProcessingShearCommands implements it): the floating separation box, the optimise
 // and separation commands the box stands for, the stability curves brought up to date and the
 // Mohr diagrams drawn. The worksheet hands it out from ShearCommands().
+#include "processing/cStabilityCurvesCommand.h"
+
 class frmDialog_ShearOptimisationSeparation;
 
-class cProcessingShearCommandsLink {
+class cProcessingShearCommandsLink : public cStabilityCurvesCommand {
  public:
   virtual ~cProcessingShearCommandsLink() = default;
 
@@ -18,8 +20,6 @@ class cProcessingShearCommandsLink {
   virtual void cmdShearNextSeparation_Click(int Index) = 0;
   virtual void cmdShearPreviousSeparation_Click(int Index) = 0;
   virtual void cmbAutoOptimMode_Click() = 0;
-  // The stability curves and uncertainties.
-  virtual void cmdShearRegressionCurvesUpdate_Click(int Index) = 0;
   // The Mohr diagrams of the optimisation's result. The Mohr tab's diagram and net are drawn
   // while that tab shows; otherwise they wait for DrawMohrTabIfBehind, as the tab comes up.
   virtual void oProcessingShearInterface_DrawMohr() = 0;

@@ -16,7 +16,7 @@
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cProcessingGridEditorLink.h"
+#include "processing/cMohrRowSource.h"
 #include "processing/cProcessingTabDriverLink.h"
 
 namespace pg = ProcessingGridColumns;
@@ -71,7 +71,7 @@ void cProcessingShearCommands::oProcessingShearInterface_HighlightDataOnMohrCirc
   // The grid's current datum, whichever datum the net marked.
   const auto& grid = views_.sheet.DataNew();
   const int r = grid.Row();
-  const MohrPointValues v = gridEditor_.MohrValuesOfRow(r);
+  const MohrPointValues v = mohrRows_.MohrValuesOfRow(r);
   const bool selected = pg::RowSelected(grid, r);
   cProcessingMohrInterface& mohr = *engines_.oProcessingMohrInterface;
   for (auto [layout, picture] :

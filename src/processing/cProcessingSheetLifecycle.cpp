@@ -23,22 +23,22 @@
 #include "processing/cProcessingSheetLifecycleSheetLink.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingGridEditorLink.h"
-#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
+#include "processing/cFloatingBoxClosing.h"
 
 namespace pg = ProcessingGridColumns;
 namespace dg = DataGridColumns;
 
 void cProcessingSheetLifecycle::FilePathName(const std::string& path) {
-  strFilePathName = path;
+  document_.FilePathName = path;
   cOrvaneFileName names;
   window_.TitleWindow("Processing Worksheet - [" + names.GetFileName(path) + names.GetFileExtension(path) + "]",
                       path);
 }
 
 void cProcessingSheetLifecycle::MirrorRecentFiles() {
-  auto recent = dataSheet_ ? dataSheet_->RecentFiles() : decltype(dataSheet_->RecentFiles()){};
+  auto recent = document_.DataSheet ? document_.DataSheet->RecentFiles() : decltype(document_.DataSheet->RecentFiles()){};
   if (recent.empty()) recent.push_back({"", ""});
   for (int i = window_.LastRecentFileItem() + 1; i < static_cast<int>(recent.size()); ++i) {
     window_.AddRecentFileItem(i);
@@ -57,21 +57,21 @@ void cProcessingSheetLifecycle::MirrorRecentFiles() {
 
 void cProcessingSheetLifecycle::WireRecentFile(int index) {
   views_.sheet.mnuRecentFiles(index).Click = [this, index] {
-    if (dataSheet_) dataSheet_->RecentFileClick(index);
+    if (document_.DataSheet) document_.DataSheet->RecentFileClick(index);
   };
 }
 
 void cProcessingSheetLifecycle::mnuWindowsAdjust_Click() {
-  if (!dataSheet_) return;
-  window_.PlaceWindow(0, 0, dataSheet_->FrameInnerWidth(), dataSheet_->FrameInnerHeight());
+  if (!document_.DataSheet) return;
+  window_.PlaceWindow(0, 0, document_.DataSheet->FrameInnerWidth(), document_.DataSheet->FrameInnerHeight());
 }
 
 void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
-  if (!dataSheet_) return;
+  if (!document_.DataSheet) return;
   const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
   cOrvaneFunctions functions;
   {
-    forms::Grid& data = dataSheet_->DataGrid();
+    forms::Grid& data = document_.DataSheet->DataGrid();
     for (const ProcessingRow& row : rows.Rows()) {
       const int L = row.Link;
       if (L < data.FixedRows() || L >= data.Rows()) continue;
@@ -92,20 +92,20 @@ void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
       if (work != data.TextMatrix(L, workCol)) data.TextMatrix(L, workCol, functions.IndexOut(work));
     }
   }
-  dataSheet_->UpdateNodeProperties();
+  document_.DataSheet->UpdateNodeProperties();
   if (switches_.bIndexChanged) {
-    dataSheet_->IndexModified(switches_.bIndexChanged);
+    document_.DataSheet->IndexModified(switches_.bIndexChanged);
     switches_.bIndexChanged = false;
   }
 }
 
 bool cProcessingSheetLifecycle::SaveDataSheet() {
-  return dataSheet_->HasFileOfItsOwn() ? dataSheet_->Save() : dataSheet_->SaveAs();
+  return document_.DataSheet->HasFileOfItsOwn() ? document_.DataSheet->Save() : document_.DataSheet->SaveAs();
 }
 
 bool cProcessingSheetLifecycle::SaveThroughDataSheet() {
   WriteIndexesToDataSheet();
-  if (!dataSheet_) return false;
+  if (!document_.DataSheet) return false;
   const bool saved = SaveDataSheet();
   // A failed or cancelled save keeps the worksheet modified, so closing asks again.
   if (saved) {
@@ -117,7 +117,7 @@ bool cProcessingSheetLifecycle::SaveThroughDataSheet() {
 }
 
 void cProcessingSheetLifecycle::mnuFileSaveAs_Click() {
-  if (dataSheet_) dataSheet_->SaveAs();
+  if (document_.DataSheet) document_.DataSheet->SaveAs();
 }
 
 void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
@@ -131,7 +131,7 @@ void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
     }
     if (answer == vb::vbYes) {
       bool saved = false;
-      if (dataSheet_) {
+      if (document_.DataSheet) {
         WriteIndexesToDataSheet();
         saved = SaveDataSheet();
       }
@@ -149,19 +149,19 @@ void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
       solutions_.Modified(false);
       tree_.SelectionModified(false);
       bool value = false;
-      if (dataSheet_) dataSheet_->IndexModified(value);
+      if (document_.DataSheet) document_.DataSheet->IndexModified(value);
     }
   }
   UnloadLoadedDialogs();
   WriteIndexesToDataSheet();
   // The first stored-tensor list of this worksheet's data file.
-  UnloadFirstFormTagged("frmLoadTensor", strFilePathName);
-  if (dataSheet_) {
-    cProcessingDataSheet* owner = dataSheet_;
+  UnloadFirstFormTagged("frmLoadTensor", document_.FilePathName);
+  if (document_.DataSheet) {
+    cProcessingDataSheet* owner = document_.DataSheet;
     owner->Close();
   }
   // The graphic options dialog the worksheet tagged with its path when it showed it.
-  UnloadFirstFormTagged("frmDialog_ProcessingGraphicOptions", strFilePathName);
+  UnloadFirstFormTagged("frmDialog_ProcessingGraphicOptions", document_.FilePathName);
 }
 
 void cProcessingSheetLifecycle::UnloadLoadedDialogs() {
@@ -170,9 +170,9 @@ void cProcessingSheetLifecycle::UnloadLoadedDialogs() {
     if (!dialogs_.bDialogLoaded[d]) continue;
     switch (i) {
       // The floating boxes go through their own unload handling, which docks their frames again.
-      case dlgDiederOptimisationSeparation: layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder); break;
-      case dlgShearOptimisationSeparation: layout_.CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim); break;
-      case dlgUncertainties: layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties); break;
+      case dlgDiederOptimisationSeparation: floatingBoxes_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder); break;
+      case dlgShearOptimisationSeparation: floatingBoxes_.CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim); break;
+      case dlgUncertainties: floatingBoxes_.CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties); break;
       default: {
         dialogs_.bDialogLoaded[d] = false;
         if (forms::Form* dialog = dialogs_.fDialogs[d]; dialog && dialog->IsLoaded()) dialog->UnloadForm();

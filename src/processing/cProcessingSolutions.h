@@ -33,13 +33,12 @@ struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
 class cProcessingSelection;
 class cProcessingReportsLink;
-class cProcessingIndexCommandsLink;
+class cWorkingIndexUndo;
 class cProcessingMethodSettingsLink;
-class cProcessingSubsetWindowsLink;
-class cProcessingSheetLifecycleLink;
-class cProcessingLayoutStepsLink;
-class cProcessingTabDriverLink;
-class cProcessingShearCommandsLink;
+class cCurrentTensorApplication;
+struct ProcessingDocument;
+class cOptionFormPlacement;
+class cStabilityCurvesCommand;
 
 class cProcessingSolutions final : public cProcessingSolutionsLink {
  public:
@@ -48,13 +47,13 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   struct Links {
     cProcessingSubsetTreeLink& tree;
     cProcessingReportsLink& reports;
-    cProcessingIndexCommandsLink& indexCommands;
+    cWorkingIndexUndo& indexUndo;
     cProcessingMethodSettingsLink& methodSettings;
-    cProcessingSubsetWindowsLink& subsetWindows;
-    cProcessingSheetLifecycleLink& lifecycle;
-    cProcessingLayoutStepsLink& layout;
-    cProcessingTabDriverLink& tabDriver;
-    cProcessingShearCommandsLink& shearCommands;
+    cCurrentTensorApplication& tensorApplication;
+    // The data file, whose name the windows show and beside which the tensors are stored.
+    const ProcessingDocument& document;
+    cOptionFormPlacement& placement;
+    cStabilityCurvesCommand& stabilityCurves;
     // The selection, whose count nT for the shown tab a recorded solution keeps.
     const cProcessingSelection& selection;
   };
@@ -242,13 +241,12 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   ProcessingRunState* run_ = nullptr;
   cProcessingSubsetTreeLink* tree_ = nullptr;
   cProcessingReportsLink* reports_ = nullptr;
-  cProcessingIndexCommandsLink* indexCommands_ = nullptr;
+  cWorkingIndexUndo* indexUndo_ = nullptr;
   cProcessingMethodSettingsLink* methodSettings_ = nullptr;
-  cProcessingSubsetWindowsLink* subsetWindows_ = nullptr;
-  cProcessingSheetLifecycleLink* lifecycle_ = nullptr;
-  cProcessingLayoutStepsLink* layout_ = nullptr;
-  cProcessingTabDriverLink* tabDriver_ = nullptr;
-  cProcessingShearCommandsLink* shearCommands_ = nullptr;
+  cCurrentTensorApplication* tensorApplication_ = nullptr;
+  const ProcessingDocument* document_ = nullptr;
+  cOptionFormPlacement* placement_ = nullptr;
+  cStabilityCurvesCommand* stabilityCurves_ = nullptr;
   const cProcessingSelection* selection_ = nullptr;
   int count_ = 0;
   std::vector<SolutionRecord> records_;

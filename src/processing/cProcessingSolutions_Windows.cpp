@@ -15,6 +15,7 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSelection.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/ProcessingDocument.h"
 #include "processing/cProcessingStressSeparation.h"
 #include "processing/ProcessingDialogState.h"
 #include "processing/ProcessingEngines.h"
@@ -23,14 +24,12 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingIndexCommandsLink.h"
-#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingReportsLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingSubsetWindowsLink.h"
-#include "processing/cProcessingTabDriverLink.h"
+#include "processing/cStabilityCurvesCommand.h"
+#include "processing/cOptionFormPlacement.h"
+#include "processing/cCurrentTensorApplication.h"
+#include "processing/cWorkingIndexUndo.h"
 
 frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
   if (!management_) {
@@ -80,7 +79,7 @@ void cProcessingSolutions::OpenManagement() {
   d.Show(forms::vbModeless);
   dialogs_->bDialogLoaded[dlgSolutionManagement] = true;
   cOrvaneFileName names;
-  d.Caption("Manage Solutions - [" + names.GetFileName(lifecycle_->FilePathName()) + names.GetFileExtension(lifecycle_->FilePathName()) + "]");
+  d.Caption("Manage Solutions - [" + names.GetFileName(document_->FilePathName) + names.GetFileExtension(document_->FilePathName) + "]");
   worksheet_->RepositionLoadedFormsInFront();
 }
 
@@ -116,7 +115,7 @@ void cProcessingSolutions::TakeBackFromManagement() {
 
   if (undoPending && previous > 0 && (previous > n || RecordLine(previous) != undoRecord)) {
     auto& undo = views_->sheet.mnuEditUndo();
-    if (indexCommands_->IndexUndoAvailable()) {
+    if (indexUndo_->IndexUndoAvailable()) {
       undo.Caption("Undo last separation");
     } else {
       undo.Caption("Undo");
@@ -157,7 +156,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
     views_->dieder.txtDiederDataInitialSubsetValue().Text(initDataOf(5));
   } else if (tag == "ROptim") {
     const std::string& params = Solution(SelectedSolution).parameters;
-    subsetWindows_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
+    tensorApplication_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
         params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
     if (worksheet_->ActiveTab() == ProcessingTab::Optimisation) {
       reports_->RunTab(6);
@@ -176,7 +175,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
 // ---- The list of stored tensors ------------------------------------------------------------------
 
 void cProcessingSolutions::ShowStoredTensors() {
-  layout_->RepositionOptionForm();
+  placement_->RepositionOptionForm();
   if (StoredTensorsLoaded() && StoredTensors()) {
     StoredTensors()->ZOrder(0);
   } else {
@@ -185,8 +184,8 @@ void cProcessingSolutions::ShowStoredTensors() {
     opened.SetToNothing = [this] { StoredTensorsClosed(); };
   }
   frmLoadTensor& list = *StoredTensors();
-  list.FilePathName(tabDriver_->SolutionFilePath().empty() ? std::string() : lifecycle_->FilePathName());
-  list.Tag(lifecycle_->FilePathName());
+  list.FilePathName(document_->SolutionFilePath().empty() ? std::string() : document_->FilePathName);
+  list.Tag(document_->FilePathName);
   list.FillTensorList();
   list.Show(forms::vbModeless);
   worksheet_->RepositionLoadedFormsInFront();
@@ -196,11 +195,11 @@ void cProcessingSolutions::ApplyStoredTensor(int) {
   frmLoadTensor* list = StoredTensors();
   if (!list) return;
   cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
-  subsetWindows_->ApplyCurrentTensor(list->Tensor());
+  tensorApplication_->ApplyCurrentTensor(list->Tensor());
   e.ProcessShear();
   e.ShearDrawPlot();
-  shearCommands_->cmdShearRegressionCurvesUpdate_Click(0);
-  layout_->RepositionOptionForm();
+  stabilityCurves_->cmdShearRegressionCurvesUpdate_Click(0);
+  placement_->RepositionOptionForm();
 }
 
 void cProcessingSolutions::StoredTensorsClosed() {

@@ -20,11 +20,11 @@
 class cStressTensorEditor;
 class frmDialog_InputTensorLabel;
 class cProcessingWorksheetLink;
-class cProcessingSheetLifecycleLink;
-class cProcessingLayoutStepsLink;
+struct ProcessingDocument;
+class cOptionFormPlacement;
 class cProcessingMethodSettingsLink;
 class cProcessingShearCommandsLink;
-class cProcessingSolutionsLink;
+class cSolutionStepRecorder;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -32,7 +32,7 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingTabDriverLink;
+class cTabRunTrace;
 
 class cProcessingStressControls : public cProcessingStressControlsLink {
  public:
@@ -42,10 +42,9 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
                             ProcessingEngines& engines, EngineSettings& display,
                             ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                            ProcessingRunState& run, cProcessingTabDriverLink& tabDriver,
-                            cProcessingSheetLifecycleLink& lifecycle, cProcessingLayoutStepsLink& layout,
-                            cProcessingMethodSettingsLink& methodSettings,
-                            cProcessingShearCommandsLink& shearCommands, cProcessingSolutionsLink& solutions);
+                            ProcessingRunState& run, cTabRunTrace& trace, const ProcessingDocument& document,
+                            cOptionFormPlacement& placement, cProcessingMethodSettingsLink& methodSettings,
+                            cProcessingShearCommandsLink& shearCommands, cSolutionStepRecorder& recorder);
   ~cProcessingStressControls();
   cProcessingStressControls(const cProcessingStressControls&) = delete;
   cProcessingStressControls& operator=(const cProcessingStressControls&) = delete;
@@ -94,12 +93,12 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   ProcessingDialogState& dialogs_;
   ProcessingSheetSwitches& switches_;
   ProcessingRunState& run_;
-  cProcessingTabDriverLink& tabDriver_;
-  cProcessingSheetLifecycleLink& lifecycle_;
-  cProcessingLayoutStepsLink& layout_;
+  cTabRunTrace& trace_;
+  const ProcessingDocument& document_;
+  cOptionFormPlacement& placement_;
   cProcessingMethodSettingsLink& methodSettings_;
   cProcessingShearCommandsLink& shearCommands_;
-  cProcessingSolutionsLink& solutions_;
+  cSolutionStepRecorder& recorder_;
   std::unique_ptr<cStressTensorEditor> oStressEditor;
   bool bStressMirroring = false;  // the stress controls are being set from the editor
   frmDialog_InputTensorLabel* fDialog_InputTensorLabel = nullptr;

@@ -28,7 +28,7 @@ class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cWorkingIndexUndo;
 class cProcessingStressControlsLink;
-class cProcessingShearCommandsLink;
+class cStabilityCurvesCommand;
 class cProcessingGraphicOptionsLink;
 class frmDialog_StatAssessIndexes;
 class frmDialog_SubsetSelection;
@@ -43,7 +43,7 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
                            cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
                            cWorkingIndexUndo& indexUndo,
                            cProcessingStressControlsLink& stressControls, const std::string& filePathName,
-                           cProcessingShearCommandsLink& shearCommands, cProcessingGraphicOptionsLink& graphics);
+                           cStabilityCurvesCommand& stabilityCurves, cProcessingGraphicOptionsLink& graphics);
   ~cProcessingSubsetWindows() override;
   cProcessingSubsetWindows(const cProcessingSubsetWindows&) = delete;
   cProcessingSubsetWindows& operator=(const cProcessingSubsetWindows&) = delete;
@@ -119,7 +119,7 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
   // The path of the worksheet's file, as the worksheet holds it.
   const std::string& filePathName_;
 
-  cProcessingShearCommandsLink& shearCommands_;
+  cStabilityCurvesCommand& stabilityCurves_;
 
   cProcessingGraphicOptionsLink& graphics_;
   std::unique_ptr<frmDialog_StatAssessIndexes> fDialog_StatAssessIndexes;

@@ -28,8 +28,8 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingGraphicOptionsLink.h"
+#include "processing/cStabilityCurvesCommand.h"
 
 void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTensor>& given) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
@@ -61,7 +61,7 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplyCurrentTensor(
   if (Index < 0 || Index > 9) return;
   ApplyCurrentTensor(Tensors[static_cast<std::size_t>(Index)]);
   worksheet_.TransferData(false);
-  shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
+  stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
   worksheet_.RepositionLoadedFormsInFront();
 }
 

@@ -7,18 +7,17 @@
 #include <functional>
 #include <string>
 
+#include "processing/cEngineRowsRefresh.h"
+#include "processing/cTabRunTrace.h"
+
 struct MohrTensor;
 
-class cProcessingTabDriverLink {
+class cProcessingTabDriverLink : public cTabRunTrace, public cEngineRowsRefresh {
  public:
   virtual ~cProcessingTabDriverLink() = default;
 
-  // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
-  virtual void Trace(const char* call) = 0;
   // The current tensor's axes and ratio with the magnitudes given, as the Mohr engine draws it.
   virtual MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const = 0;
-  // Each engine that holds data finds its rows again by their keys.
-  virtual void RefreshDataRowIndexOfEngines() = 0;
   // Writes the data rows firstRow..lastRow of the data worksheet into DataNew (deleted rows
   // skipped), then one footer row; surplus rows are removed; column 14 and the footer coloured.
   virtual void WriteDataRows(int firstRow, int lastRow, const std::function<std::string(int r, int c)>& cell) = 0;

@@ -281,7 +281,7 @@ class TabControlsPartLinks : public ::testing::Test {
   cProcessingTabControls part{views, worksheet, worksheet, engines, worksheet.flags, switches,
                               {.indexUndo = indexCommands, .diederCommands = diederCommands,
                                .currentPbtPicture = pbtPicture, .update = methodSettings, .layout = layout,
-                               .subsetWindows = subsetWindows}};
+                               .selectSubsets = subsetWindows}};
 };
 
 }  // namespace
