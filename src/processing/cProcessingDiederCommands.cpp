@@ -43,9 +43,9 @@
 #include "processing/cWorkingIndexUndo.h"
 #include "processing/cSelectionUpdateCommand.h"
 #include "processing/cProcessingPointerLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cSolutionStepRecorder.h"
 #include "processing/ReadoutLabels.h"
+#include "processing/cSeparationBoxSource.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -329,7 +329,7 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
       break;
     case 6:
       engines_.oProcessingShearInterface->ShearCountSeparateData(false, true);
-      if (auto* box = shearCommands_.ShearOptimisationBox()) box->RefreshScaleFromSheet();
+      if (auto* box = separationBox_.ShearOptimisationBox()) box->RefreshScaleFromSheet();
       worksheet_.RepositionLoadedFormsInFront();
       break;
     case 7:

@@ -25,7 +25,7 @@ class cWorkingIndexUndo;
 class cProcessingPointerLink;
 class cSolutionStepRecorder;
 class cSelectionUpdateCommand;
-class cProcessingShearCommandsLink;
+class cSeparationBoxSource;
 class frmDialog_DiederOptimisationSeparation;
 
 class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
@@ -36,7 +36,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
     cProcessingPointerLink& pointer;
     cSolutionStepRecorder& recorder;
     cSelectionUpdateCommand& update;
-    cProcessingShearCommandsLink& shearCommands;
+    cSeparationBoxSource& separationBox;
   };
   cProcessingDiederCommands(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                             cProcessingSheetLink& sheetLink, ProcessingEngines& engines,
@@ -47,7 +47,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         flags_(flags), dialogs_(dialogs), switches_(switches), focus_(focus), indexUndo_(parts.indexUndo),
         pointer_(parts.pointer), recorder_(parts.recorder), update_(parts.update),
-        shearCommands_(parts.shearCommands), runTabCommand_(std::move(runTabCommand)) {}
+        separationBox_(parts.separationBox), runTabCommand_(std::move(runTabCommand)) {}
   cProcessingDiederCommands(const cProcessingDiederCommands&) = delete;
   cProcessingDiederCommands& operator=(const cProcessingDiederCommands&) = delete;
 
@@ -98,6 +98,6 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   cProcessingPointerLink& pointer_;
   cSolutionStepRecorder& recorder_;
   cSelectionUpdateCommand& update_;
-  cProcessingShearCommandsLink& shearCommands_;
+  cSeparationBoxSource& separationBox_;
   std::function<void(int command)> runTabCommand_;
 };

@@ -35,6 +35,7 @@
 #include "processing/cProcessingSelection.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cStabilityCurvesCommand.h"
+#include "processing/cTabRedrawing.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -44,10 +45,10 @@ cProcessingResultsOutput::cProcessingResultsOutput(
     ProcessingRunState& run, ProcessingPictureFocus& focus, cProcessingSolutionsLink& solutions,
     cProcessingGridEditorLink& gridEditor, cProcessingPointerLink& pointer,
     cStabilityCurvesCommand& stabilityCurves, const ProcessingDocument& document,
-    cProcessingTabDriverLink& tabDriver, const cProcessingSelection& selection)
+    cTabRedrawing& redrawing, const cProcessingSelection& selection)
     : views_(views), worksheet_(worksheet), sheet_(sheet), window_(window), engines_(engines), options_(options),
       run_(run), focus_(focus), solutions_(solutions), gridEditor_(gridEditor), pointer_(pointer),
-      stabilityCurves_(stabilityCurves), document_(document), tabDriver_(tabDriver),
+      stabilityCurves_(stabilityCurves), document_(document), redrawing_(redrawing),
       selection_(selection) {}
 cProcessingResultsOutput::~cProcessingResultsOutput() = default;
 

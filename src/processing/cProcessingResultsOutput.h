@@ -27,7 +27,7 @@ class cProcessingGridEditorLink;
 class cProcessingPointerLink;
 class cStabilityCurvesCommand;
 struct ProcessingDocument;
-class cProcessingTabDriverLink;
+class cTabRedrawing;
 class cProcessingSelection;
 
 class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
@@ -38,7 +38,7 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
                            ProcessingPictureFocus& focus, cProcessingSolutionsLink& solutions,
                            cProcessingGridEditorLink& gridEditor, cProcessingPointerLink& pointer,
                            cStabilityCurvesCommand& stabilityCurves, const ProcessingDocument& document,
-                           cProcessingTabDriverLink& tabDriver, const cProcessingSelection& selection);
+                           cTabRedrawing& redrawing, const cProcessingSelection& selection);
   ~cProcessingResultsOutput();
   cProcessingResultsOutput(const cProcessingResultsOutput&) = delete;
   cProcessingResultsOutput& operator=(const cProcessingResultsOutput&) = delete;
@@ -145,7 +145,7 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
 
   const ProcessingDocument& document_;
 
-  cProcessingTabDriverLink& tabDriver_;
+  cTabRedrawing& redrawing_;
   // The worksheet's selection: the initial data count nT of the results is its count for the
   // shown tab.
   const cProcessingSelection& selection_;

@@ -42,13 +42,13 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingResultsOutput.h"
 #include "processing/ProcessingDocument.h"
-#include "processing/cProcessingTabDriverLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingResultsOutputSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cStabilityCurvesCommand.h"
+#include "processing/cTabRedrawing.h"
 #include "engines/cProcessingSheetLink.h"
 
 namespace pg = ProcessingGridColumns;
@@ -77,7 +77,7 @@ namespace {
 
 struct EngineAccess {
   ProcessingEngines& s;
-  cProcessingTabDriverLink& tabDriver;
+  cTabRedrawing& redrawing;
   const ProcessingSheetViews& views;
 
   void Switches(Engine e, const ExportSwitches& sw) {
@@ -152,7 +152,7 @@ struct EngineAccess {
     using ProcessingGraphs::Draw;
     switch (g.Member) {
       case Draw::StereoPlot: s.oProcessingStereoInterface->StereoDrawPlot(); break;
-      case Draw::StereoLegend: tabDriver.DrawStereoSubsetLegend(); break;
+      case Draw::StereoLegend: redrawing.DrawStereoSubsetLegend(); break;
       case Draw::StereoFrohlich: s.oProcessingStereoInterface->DrawFrohlich(); break;
       case Draw::RosesAll: s.oProcessingRosesInterface->FormResize(-1); break;
       case Draw::StatAll: s.oProcessingStatInterface->FormResize(); break;
@@ -223,7 +223,7 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
   }
   bool ok = true;
   if (marked) {
-    EngineAccess engines{engines_, tabDriver_, views_};
+    EngineAccess engines{engines_, redrawing_, views_};
     const Graph& g = *marked;
     auto& picture = views_.sheet.GraphPicture(g.Picture, g.Index);
     picture.Appearance(0);
@@ -304,7 +304,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
     worksheet_.RepositionLoadedFormsInFront();
     return;
   }
-  EngineAccess engines{engines_, tabDriver_, views_};
+  EngineAccess engines{engines_, redrawing_, views_};
   const std::vector<const Graph*> graphs = ProcessingGraphs::ForExportAll(TabIndex(tab), bStereogramOnly);
   // The engines the drawing uses, their names and switches; every switch is off at the end.
   std::vector<Engine> used;
@@ -324,7 +324,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
       case ProcessingTab::Stereonet:
         window_.ShowWorksheet();  // a stereonet redraw shows a hidden worksheet
         engines_.oProcessingStereoInterface->FormResize();
-        tabDriver_.DrawStereoSubsetLegend();
+        redrawing_.DrawStereoSubsetLegend();
         break;
       case ProcessingTab::RoseDiagram: engines_.oProcessingRosesInterface->FormResize(-1); break;
       case ProcessingTab::Statistics: engines_.oProcessingStatInterface->FormResize(); break;

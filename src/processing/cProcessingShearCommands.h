@@ -27,7 +27,8 @@ class cProcessingWorksheetLink;
 class cProcessingShearCommandsSheetLink;
 class cProcessingSubsetTreeLink;
 class cWorkingIndexUndo;
-class cProcessingTabDriverLink;
+class cTabRunTrace;
+class cMohrTensorSource;
 class cProcessingStressControlsLink;
 class cProcessingSubsetWindowsLink;
 class cSelectionUpdateCommand;
@@ -53,7 +54,8 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   struct Parts {
     cProcessingSubsetTreeLink& tree;
     cWorkingIndexUndo& indexUndo;
-    cProcessingTabDriverLink& tabDriver;
+    cTabRunTrace& trace;
+    cMohrTensorSource& mohrTensor;
     cProcessingStressControlsLink& stressControls;
     cProcessingSubsetWindowsLink& subsetWindows;
     cSelectionUpdateCommand& update;
@@ -70,7 +72,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
                            ProcessingPictureFocus& focus, const Parts& parts)
       : views_(views), worksheet_(worksheet), sheet_(sheet), engines_(engines), display_(display),
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), focus_(focus),
-        tree_(parts.tree), indexUndo_(parts.indexUndo), tabDriver_(parts.tabDriver),
+        tree_(parts.tree), indexUndo_(parts.indexUndo), trace_(parts.trace), mohrTensor_(parts.mohrTensor),
         stressControls_(parts.stressControls), subsetWindows_(parts.subsetWindows),
         update_(parts.update), recorder_(parts.recorder), placement_(parts.placement),
         diederCommands_(parts.diederCommands), mohrRows_(parts.mohrRows) {}
@@ -161,7 +163,8 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   ProcessingPictureFocus& focus_;
   cProcessingSubsetTreeLink& tree_;
   cWorkingIndexUndo& indexUndo_;
-  cProcessingTabDriverLink& tabDriver_;
+  cTabRunTrace& trace_;
+  cMohrTensorSource& mohrTensor_;
   cProcessingStressControlsLink& stressControls_;
   cProcessingSubsetWindowsLink& subsetWindows_;
   cSelectionUpdateCommand& update_;

@@ -17,7 +17,7 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cMohrRowSource.h"
-#include "processing/cProcessingTabDriverLink.h"
+#include "processing/cMohrTensorSource.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -43,7 +43,7 @@ void cProcessingShearCommands::oProcessingShearInterface_DrawMohr() {
     });
   }
   const cProcessingCurrentTensor& t = run_.CurrentTensor;
-  mohr.Tensor(tabDriver_.CurrentMohrTensor(t.Magnitude(0), t.Magnitude(1), t.Magnitude(2)));
+  mohr.Tensor(mohrTensor_.CurrentMohrTensor(t.Magnitude(0), t.Magnitude(1), t.Magnitude(2)));
   mohr.Options(options_);
   mohr.TransferData(shear.LastRun());
   mohr.InitialiseMohrPicture("OptimTab", views_.shear.pctRegression(4));

@@ -22,18 +22,19 @@
 #include "processing/cProcessingStressControls.h"
 #include "processing/ProcessingDocument.h"
 #include "processing/cOptionFormPlacement.h"
+#include "processing/cSeparationBoxSource.h"
 #include "processing/cSolutionStepRecorder.h"
 #include "processing/cTabRunTrace.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/cProcessingMethodSettingsLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingDialogState.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetSwitches.h"
+#include "processing/cStabilityCurvesCommand.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingSheetLink.h"
@@ -55,11 +56,12 @@ cProcessingStressControls::cProcessingStressControls(
     EngineSettings& display, ProcessingOptionValues& options, cProcessingSheetFlags& flags,
     ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
     cTabRunTrace& trace, const ProcessingDocument& document, cOptionFormPlacement& placement,
-    cProcessingMethodSettingsLink& methodSettings, cProcessingShearCommandsLink& shearCommands,
+    cProcessingMethodSettingsLink& methodSettings, cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox,
     cSolutionStepRecorder& recorder)
     : views_(views), sheet_(sheet), engines_(engines), display_(display), options_(options), flags_(flags),
       dialogs_(dialogs), switches_(switches), run_(run), trace_(trace), document_(document),
-      placement_(placement), methodSettings_(methodSettings), shearCommands_(shearCommands), recorder_(recorder) {}
+      placement_(placement), methodSettings_(methodSettings), stabilityCurves_(stabilityCurves),
+      separationBox_(separationBox), recorder_(recorder) {}
 cProcessingStressControls::~cProcessingStressControls() = default;
 
 float cProcessingStressControls::CurrentRPrime() const { return oStressEditor->sngCurrentRPrime; }
@@ -316,7 +318,7 @@ void cProcessingStressControls::Wire() {
     if (engines_.oProcessingShearInterface)
       engines_.oProcessingShearInterface->InitialCount(mOrvaneMain::SingleFromString(initial.Text()));
     views_.shear.lblMohrInitialDataValue().Caption(initial.Text());
-    if (frmDialog_ShearOptimisationSeparation* box = shearCommands_.ShearOptimisationBox()) {
+    if (frmDialog_ShearOptimisationSeparation* box = separationBox_.ShearOptimisationBox()) {
       forms::QuietGuard loading(box->bLoading);
       box->txtShearDataInitialSubsetValue.Text(initial.Text());
     }
@@ -420,7 +422,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::StabilityCheck:
       // The Uncertainties command: the four stability curves, then the buttons wait for the
       // next change of the tensor.
-      shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
+      stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
       break;
     case Step::ClearAxisStability:
       if (arg >= 1 && arg <= 3) white(arg - 1);
@@ -445,7 +447,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::RotationEnded:
       // With the uncertainties processed after every rotation, the four curves are drawn anew
       // for the tensor the rotation left.
-      if (switches_.bUncertaintiesAfterOptim && e.Data().ne > 0) shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
+      if (switches_.bUncertaintiesAfterOptim && e.Data().ne > 0) stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
       break;
     case Step::Refresh: {
       const bool autoUpdate = flags_.bAutoUpdate;

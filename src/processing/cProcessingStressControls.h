@@ -23,7 +23,8 @@ class cProcessingWorksheetLink;
 struct ProcessingDocument;
 class cOptionFormPlacement;
 class cProcessingMethodSettingsLink;
-class cProcessingShearCommandsLink;
+class cStabilityCurvesCommand;
+class cSeparationBoxSource;
 class cSolutionStepRecorder;
 struct ProcessingEngines;
 struct EngineSettings;
@@ -44,7 +45,8 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                             ProcessingRunState& run, cTabRunTrace& trace, const ProcessingDocument& document,
                             cOptionFormPlacement& placement, cProcessingMethodSettingsLink& methodSettings,
-                            cProcessingShearCommandsLink& shearCommands, cSolutionStepRecorder& recorder);
+                            cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox,
+                            cSolutionStepRecorder& recorder);
   ~cProcessingStressControls();
   cProcessingStressControls(const cProcessingStressControls&) = delete;
   cProcessingStressControls& operator=(const cProcessingStressControls&) = delete;
@@ -97,7 +99,8 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   const ProcessingDocument& document_;
   cOptionFormPlacement& placement_;
   cProcessingMethodSettingsLink& methodSettings_;
-  cProcessingShearCommandsLink& shearCommands_;
+  cStabilityCurvesCommand& stabilityCurves_;
+  cSeparationBoxSource& separationBox_;
   cSolutionStepRecorder& recorder_;
   std::unique_ptr<cStressTensorEditor> oStressEditor;
   bool bStressMirroring = false;  // the stress controls are being set from the editor

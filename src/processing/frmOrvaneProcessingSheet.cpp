@@ -73,11 +73,11 @@ struct frmOrvaneProcessingSheet::Parts {
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
                       solutions, gridEditor, stressControls, shearCommands, methodSettings),
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
-                  ws.run_, subsetTree, solutions, stressControls, layout, graphics, lifecycle, methodSettings,
-                  shearCommands),
+                  ws.run_, subsetTree, solutions, stressControls, layout, graphics, document, lifecycle,
+                  methodSettings, shearCommands),
         stressControls(ws.Views(), ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                        ws.switches_, ws.run_, tabDriver, document, layout, methodSettings, shearCommands,
-                       solutions),
+                       shearCommands, solutions),
         layout(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
                subsetTree, [this](int tab) { methodSettings.ProcessingOptionsPageFollows(tab); }, tabDriver,
                ws.redrawTab_),
@@ -90,13 +90,13 @@ struct frmOrvaneProcessingSheet::Parts {
                        [&ws](int command) { ws.RunTabCommand(command); }),
         shearCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                       ws.switches_, ws.run_, ws.focus_,
-                      {.tree = subsetTree, .indexUndo = indexCommands, .tabDriver = tabDriver,
+                      {.tree = subsetTree, .indexUndo = indexCommands, .trace = tabDriver, .mohrTensor = tabDriver,
                        .stressControls = stressControls, .subsetWindows = subsetWindows,
                        .update = methodSettings, .recorder = solutions, .placement = layout,
                        .diederCommands = diederCommands, .mohrRows = gridEditor}),
         diederCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.focus_,
                        {.indexUndo = indexCommands, .pointer = pointer, .recorder = solutions,
-                        .update = methodSettings, .shearCommands = shearCommands},
+                        .update = methodSettings, .separationBox = shearCommands},
                        [&ws](int command) { ws.RunTabCommand(command); }),
         stressSeparation(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.flags, ws.dialogs_,
                          ws.switches_, ws.run_,
@@ -125,8 +125,11 @@ struct frmOrvaneProcessingSheet::Parts {
       shearCommands.SelectionChanged();
       if (s.Selected() == 0) results.ResultChanged();
     });
-    tabDriver.ObserveResult([this] { results.ResultChanged(); });
   }
+  // The run state outlives the parts: the results output stops hearing it with them.
+  ~Parts() { tabDriver.ForgetResultObserver(resultObserver); }
+  Parts(const Parts&) = delete;
+  Parts& operator=(const Parts&) = delete;
   // The selection value comes first: the tree publishes it, the others observe it.
   cProcessingSelection selection;
   // The data worksheet and the data file: the lifecycle sets them, the others read them.
@@ -154,6 +157,7 @@ struct frmOrvaneProcessingSheet::Parts {
   // The data rows, and the grid DataNew as their view (made once the controls are).
   cProcessingRows rows;
   std::unique_ptr<cProcessingRowsView> rowsView;
+  int resultObserver = 0;
 };
 
 cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
@@ -182,6 +186,8 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
       subsetWindows_(parts_->subsetWindows) {
   if (mdiFrame) MDIParent(mdiFrame);
   CreateProcessingSheetControls(*this);
+  // The run state is made after the parts: the results output hears its results from here on.
+  parts_->resultObserver = tabDriver_.ObserveResult([&results = results_] { results.ResultChanged(); });
   parts_->rowsView = std::make_unique<cProcessingRowsView>(parts_->rows, Ctl<forms::Grid>("DataNew"));
   Wire();
   WireHandlers();

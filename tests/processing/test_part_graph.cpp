@@ -35,19 +35,18 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"SubsetTree", {"GridEditor"}},
     {"Solutions", {"MethodSettings", "Reports", "SubsetTree"}},
     {"SheetLifecycle", {"GridEditor", "Solutions", "SubsetTree"}},
-    {"ResultsOutput", {"GridEditor", "Pointer", "Solutions", "TabDriver"}},
+    {"ResultsOutput", {"GridEditor", "Pointer", "Solutions"}},
     {"Reports", {"ResultsOutput", "Solutions"}},
     {"GridEditor", {}},
     {"IndexCommands", {"GridEditor", "MethodSettings", "Solutions", "StressControls", "SubsetTree"}},
     {"TabDriver",
-     {"GraphicOptions", "LayoutSteps", "MethodSettings", "ShearCommands", "SheetLifecycle", "Solutions",
-      "StressControls", "SubsetTree"}},
-    {"StressControls", {"MethodSettings", "ShearCommands"}},
-    {"LayoutSteps", {"SubsetTree", "TabDriver"}},
+     {"GraphicOptions", "LayoutSteps", "MethodSettings", "ShearCommands", "Solutions", "StressControls", "SubsetTree"}},
+    {"StressControls", {"MethodSettings"}},
+    {"LayoutSteps", {"SubsetTree"}},
     {"GraphicOptions", {"LayoutSteps"}},
-    {"MethodSettings", {"LayoutSteps", "SubsetTree", "TabControls"}},
-    {"ShearCommands", {"DiederCommands", "StressControls", "SubsetTree", "SubsetWindows", "TabDriver"}},
-    {"DiederCommands", {"Pointer", "ShearCommands"}},
+    {"MethodSettings", {"LayoutSteps", "SubsetTree"}},
+    {"ShearCommands", {"DiederCommands", "StressControls", "SubsetTree", "SubsetWindows"}},
+    {"DiederCommands", {"Pointer"}},
     {"StressSeparation", {"MethodSettings", "Solutions", "SubsetTree"}},
     {"Pointer", {"GridEditor", "StressControls", "TabControls"}},
     {"TabControls", {"DiederCommands", "LayoutSteps"}},
@@ -55,8 +54,8 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
 };
 // The ratchet: references in all, and the parts of the largest cycle (parts that all reach each
 // other). Both only go down.
-constexpr int kMaxReferences = 53;
-constexpr int kMaxLargestCycle = 14;
+constexpr int kMaxReferences = 46;
+constexpr int kMaxLargestCycle = 3;
 
 // The identifiers of a C++ text, comments, texts and characters left out.
 std::set<std::string> Identifiers(const std::string& text) {
@@ -207,6 +206,11 @@ TEST(PartGraph, NoPartGainsAReferenceAndNoCycleGrows) {
   const int largest = cycles.empty() ? 0 : static_cast<int>(cycles.front().size());
   std::cout << "references: " << References(g) << " (ratchet " << kMaxReferences << "), largest cycle: " << largest
             << " parts (ratchet " << kMaxLargestCycle << "), cycles: " << cycles.size() << "\n";
+  for (const auto& cycle : cycles) {
+    std::cout << "  cycle:";
+    for (const std::string& part : cycle) std::cout << " " << part;
+    std::cout << "\n";
+  }
   for (const std::string& part : kParts) {
     const std::set<std::string>& allowed = kAllowed.at(part);
     for (const std::string& r : g.at(part))

@@ -177,7 +177,7 @@ struct Rig {
   FakeLinks links{flags};
   ProcessingDocument document;
   cProcessingStressControls part{views, links, engines, display, options, flags, dialogs, switches, run,
-                                 links, document, links, links, links, links};
+                                 links, document, links, links, links, links, links};
 
   Rig() {
     CreateProcessingSheetControls(form);

@@ -436,7 +436,7 @@ class DiederCommandsPartLinks : public ::testing::Test {
   cProcessingDiederCommands part{views, worksheet, worksheet, engines, display, worksheet.flags, dialogs,
                                  switches, focus,
                                  {.indexUndo = indexCommands, .pointer = pointer, .recorder = solutions,
-                                  .update = methodSettings, .shearCommands = shearCommands},
+                                  .update = methodSettings, .separationBox = shearCommands},
                                  [this](int command) { tabCommands.push_back(command); }};
 };
 
