@@ -22,7 +22,7 @@ struct ProcessingPictureFocus;
 class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cWorkingIndexUndo;
-class cProcessingPointerLink;
+class cGraphReadout;
 class cSolutionStepRecorder;
 class cSelectionUpdateCommand;
 class cSeparationBoxSource;
@@ -33,7 +33,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   // The sibling parts the commands call, each through its link.
   struct Parts {
     cWorkingIndexUndo& indexUndo;
-    cProcessingPointerLink& pointer;
+    cGraphReadout& readout;
     cSolutionStepRecorder& recorder;
     cSelectionUpdateCommand& update;
     cSeparationBoxSource& separationBox;
@@ -46,7 +46,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
                             std::function<void(int command)> runTabCommand)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         flags_(flags), dialogs_(dialogs), switches_(switches), focus_(focus), indexUndo_(parts.indexUndo),
-        pointer_(parts.pointer), recorder_(parts.recorder), update_(parts.update),
+        readout_(parts.readout), recorder_(parts.recorder), update_(parts.update),
         separationBox_(parts.separationBox), runTabCommand_(std::move(runTabCommand)) {}
   cProcessingDiederCommands(const cProcessingDiederCommands&) = delete;
   cProcessingDiederCommands& operator=(const cProcessingDiederCommands&) = delete;
@@ -95,7 +95,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   ProcessingSheetSwitches& switches_;
   ProcessingPictureFocus& focus_;
   cWorkingIndexUndo& indexUndo_;
-  cProcessingPointerLink& pointer_;
+  cGraphReadout& readout_;
   cSolutionStepRecorder& recorder_;
   cSelectionUpdateCommand& update_;
   cSeparationBoxSource& separationBox_;

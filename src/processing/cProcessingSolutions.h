@@ -32,7 +32,8 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
 class cProcessingSelection;
-class cProcessingReportsLink;
+class cSolutionReportRuns;
+class cTabRunCommand;
 class cWorkingIndexUndo;
 class cProcessingMethodSettingsLink;
 class cCurrentTensorApplication;
@@ -46,7 +47,8 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   // The other parts of the worksheet and what of it the records are applied to and taken from.
   struct Links {
     cProcessingSubsetTreeLink& tree;
-    cProcessingReportsLink& reports;
+    cSolutionReportRuns& reports;
+    cTabRunCommand& tabRun;
     cWorkingIndexUndo& indexUndo;
     cProcessingMethodSettingsLink& methodSettings;
     cCurrentTensorApplication& tensorApplication;
@@ -240,7 +242,8 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   ProcessingSheetSwitches* switches_ = nullptr;
   ProcessingRunState* run_ = nullptr;
   cProcessingSubsetTreeLink* tree_ = nullptr;
-  cProcessingReportsLink* reports_ = nullptr;
+  cSolutionReportRuns* reports_ = nullptr;
+  cTabRunCommand* tabRun_ = nullptr;
   cWorkingIndexUndo* indexUndo_ = nullptr;
   cProcessingMethodSettingsLink* methodSettings_ = nullptr;
   cCurrentTensorApplication* tensorApplication_ = nullptr;

@@ -24,7 +24,8 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingReportsLink.h"
+#include "processing/cSolutionReportRuns.h"
+#include "processing/cTabRunCommand.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cStabilityCurvesCommand.h"
 #include "processing/cOptionFormPlacement.h"
@@ -149,20 +150,20 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
   // marked (it is the stored count unless the data moved since the solution was stored).
   const auto initDataOf = [&](int tab) { return std::to_string(selection_->InitialData(tab)); };
   if (tag == "PBT   ") {
-    reports_->RunTab(4);
+    tabRun_->RunTab(4);
     views_->pbt.TxtPBT(1).Text(initDataOf(4));
   } else if (tag == "Dieder") {
-    reports_->RunTab(5);
+    tabRun_->RunTab(5);
     views_->dieder.txtDiederDataInitialSubsetValue().Text(initDataOf(5));
   } else if (tag == "ROptim") {
     const std::string& params = Solution(SelectedSolution).parameters;
     tensorApplication_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
         params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
     if (worksheet_->ActiveTab() == ProcessingTab::Optimisation) {
-      reports_->RunTab(6);
+      tabRun_->RunTab(6);
     } else {
       forms::QuietGuard keep(KeepTensorOnTabChangeFlag());
-      reports_->RunTab(6);
+      tabRun_->RunTab(6);
     }
     views_->shear.txtShear(0).Text(initDataOf(6));
   }

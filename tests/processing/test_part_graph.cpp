@@ -33,7 +33,7 @@ const std::vector<std::string> kParts = {
 // name goes from this table, which lowers the ratchet below.
 const std::map<std::string, std::set<std::string>> kAllowed = {
     {"SubsetTree", {"GridEditor"}},
-    {"Solutions", {"MethodSettings", "Reports", "SubsetTree"}},
+    {"Solutions", {"MethodSettings", "SubsetTree"}},
     {"SheetLifecycle", {"GridEditor", "Solutions", "SubsetTree"}},
     {"ResultsOutput", {"GridEditor", "Pointer", "Solutions"}},
     {"Reports", {"ResultsOutput", "Solutions"}},
@@ -46,16 +46,16 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"GraphicOptions", {"LayoutSteps"}},
     {"MethodSettings", {"LayoutSteps", "SubsetTree"}},
     {"ShearCommands", {"DiederCommands", "StressControls", "SubsetTree", "SubsetWindows"}},
-    {"DiederCommands", {"Pointer"}},
+    {"DiederCommands", {}},
     {"StressSeparation", {"MethodSettings", "Solutions", "SubsetTree"}},
     {"Pointer", {"GridEditor", "StressControls", "TabControls"}},
     {"TabControls", {"DiederCommands", "LayoutSteps"}},
     {"SubsetWindows", {"GraphicOptions", "Solutions", "StressControls", "SubsetTree"}},
 };
 // The ratchet: references in all, and the parts of the largest cycle (parts that all reach each
-// other). Both only go down.
-constexpr int kMaxReferences = 46;
-constexpr int kMaxLargestCycle = 3;
+// other). Both only go down; the parts form no cycle, so a reference that closes one fails.
+constexpr int kMaxReferences = 44;
+constexpr int kMaxLargestCycle = 0;
 
 // The identifiers of a C++ text, comments, texts and characters left out.
 std::set<std::string> Identifiers(const std::string& text) {

@@ -435,7 +435,7 @@ class DiederCommandsPartLinks : public ::testing::Test {
   std::vector<int> tabCommands;
   cProcessingDiederCommands part{views, worksheet, worksheet, engines, display, worksheet.flags, dialogs,
                                  switches, focus,
-                                 {.indexUndo = indexCommands, .pointer = pointer, .recorder = solutions,
+                                 {.indexUndo = indexCommands, .readout = pointer, .recorder = solutions,
                                   .update = methodSettings, .separationBox = shearCommands},
                                  [this](int command) { tabCommands.push_back(command); }};
 };
