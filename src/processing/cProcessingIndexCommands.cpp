@@ -24,6 +24,7 @@
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cStabilityCurvesCommand.h"
+#include "processing/cRejectedIndexApplication.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -51,12 +52,11 @@ cProcessingIndexCommands::cProcessingIndexCommands(const ProcessingSheetViews& v
                                                    cProcessingSubsetTreeLink& tree,
                                                    cProcessingSolutionsLink& solutions,
                                                    cProcessingGridEditorLink& gridEditor,
-                                                   cProcessingStressControlsLink& stressControls,
                                                    cStabilityCurvesCommand& stabilityCurves,
-                                                   cProcessingMethodSettingsLink& methodSettings)
+                                                   cRejectedIndexApplication& rejectedIndex)
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), options_(options), flags_(flags),
       dialogs_(dialogs), switches_(switches), tree_(tree), solutions_(solutions), gridEditor_(gridEditor),
-      stressControls_(stressControls), stabilityCurves_(stabilityCurves), methodSettings_(methodSettings) {}
+      stabilityCurves_(stabilityCurves), rejectedIndex_(rejectedIndex) {}
 cProcessingIndexCommands::~cProcessingIndexCommands() = default;
 
 // ---- The frame --------------------------------------------------------------------------------

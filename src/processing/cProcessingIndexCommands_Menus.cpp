@@ -20,7 +20,6 @@
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
-#include "processing/cStressTensorEditor.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmDialog_RejectedData.h"
 #include "processing/frmDialog_SubsetIndexChange.h"
@@ -30,11 +29,11 @@
 #include "processing/ProcessingDialogState.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cRejectedIndexApplication.h"
+#include "processing/cStabilityCurvesCommand.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -234,7 +233,7 @@ void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
     rewrite(solutions_.Selected());
   }
   dialog->Release();
-  methodSettings_.ApplyIndexRejectedData();
+  rejectedIndex_.ApplyIndexRejectedData();
   worksheet_.RepositionLoadedFormsInFront();
 }
 
@@ -296,7 +295,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
     sheetLink_.ShowNonSelectedSubsets();
     sheetLink_.HighlightSelectedSubsets();
     worksheet_.TransferData(false);
-    stressControls_.RunStep(static_cast<int>(cStressTensorEditor::Step::StabilityCheck), 0);
+    stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
   }
   switches_.bIndexChanged = true;
 }

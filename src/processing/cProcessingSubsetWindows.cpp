@@ -33,6 +33,7 @@
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cStabilityCurvesCommand.h"
+#include "processing/cGraphicOptionsDialogSource.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -44,11 +45,11 @@ cProcessingSubsetWindows::cProcessingSubsetWindows(
     ProcessingSheetSwitches& switches, ProcessingRunState& run, cProcessingSubsetTreeLink& tree,
     cProcessingSolutionsLink& solutions, cWorkingIndexUndo& indexUndo,
     cProcessingStressControlsLink& stressControls, const std::string& filePathName,
-    cStabilityCurvesCommand& stabilityCurves, cProcessingGraphicOptionsLink& graphics)
+    cStabilityCurvesCommand& stabilityCurves, cGraphicOptionsDialogSource& graphicsDialog)
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), subsetSheet_(sheet), engines_(engines),
       display_(display), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
       tree_(tree), solutions_(solutions), indexUndo_(indexUndo), stressControls_(stressControls),
-      filePathName_(filePathName), stabilityCurves_(stabilityCurves), graphics_(graphics) {}
+      filePathName_(filePathName), stabilityCurves_(stabilityCurves), graphicsDialog_(graphicsDialog) {}
 cProcessingSubsetWindows::~cProcessingSubsetWindows() = default;
 
 void cProcessingSubsetWindows::Create() {

@@ -29,7 +29,7 @@ class cProcessingSolutionsLink;
 class cWorkingIndexUndo;
 class cProcessingStressControlsLink;
 class cStabilityCurvesCommand;
-class cProcessingGraphicOptionsLink;
+class cGraphicOptionsDialogSource;
 class frmDialog_StatAssessIndexes;
 class frmDialog_SubsetSelection;
 
@@ -43,7 +43,7 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
                            cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
                            cWorkingIndexUndo& indexUndo,
                            cProcessingStressControlsLink& stressControls, const std::string& filePathName,
-                           cStabilityCurvesCommand& stabilityCurves, cProcessingGraphicOptionsLink& graphics);
+                           cStabilityCurvesCommand& stabilityCurves, cGraphicOptionsDialogSource& graphicsDialog);
   ~cProcessingSubsetWindows() override;
   cProcessingSubsetWindows(const cProcessingSubsetWindows&) = delete;
   cProcessingSubsetWindows& operator=(const cProcessingSubsetWindows&) = delete;
@@ -121,7 +121,7 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
 
   cStabilityCurvesCommand& stabilityCurves_;
 
-  cProcessingGraphicOptionsLink& graphics_;
+  cGraphicOptionsDialogSource& graphicsDialog_;
   std::unique_ptr<frmDialog_StatAssessIndexes> fDialog_StatAssessIndexes;
   std::unique_ptr<frmDialog_SubsetSelection> fDialog_SubsetSelection;
   int intStatAssessIndex = 0;  // the Assess button that opened the assessment window last

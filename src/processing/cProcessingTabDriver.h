@@ -37,7 +37,7 @@ class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cProcessingStressControlsLink;
 class cProcessingLayoutStepsLink;
-class cProcessingGraphicOptionsLink;
+class cRotationPlotOptions;
 struct ProcessingDocument;
 class cIndexWriteBack;
 class cProcessingMethodSettingsLink;
@@ -56,12 +56,12 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                        ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
                        cProcessingStressControlsLink& stressControls, cProcessingLayoutStepsLink& layout,
-                       cProcessingGraphicOptionsLink& graphics, const ProcessingDocument& document,
+                       cRotationPlotOptions& rotationPlot, const ProcessingDocument& document,
                        cIndexWriteBack& indexWriteBack,
                        cProcessingMethodSettingsLink& methodSettings, cProcessingShearCommandsLink& shearCommands)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree),
-        solutions_(solutions), stressControls_(stressControls), layout_(layout), graphics_(graphics),
+        solutions_(solutions), stressControls_(stressControls), layout_(layout), rotationPlot_(rotationPlot),
         document_(document), indexWriteBack_(indexWriteBack), methodSettings_(methodSettings), shearCommands_(shearCommands) {}
   cProcessingTabDriver(const cProcessingTabDriver&) = delete;
   cProcessingTabDriver& operator=(const cProcessingTabDriver&) = delete;
@@ -170,7 +170,7 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
 
   cProcessingLayoutStepsLink& layout_;
 
-  cProcessingGraphicOptionsLink& graphics_;
+  cRotationPlotOptions& rotationPlot_;
 
   const ProcessingDocument& document_;
   cIndexWriteBack& indexWriteBack_;

@@ -45,10 +45,10 @@
 #include "engines/cProcessingSheetLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingGraphicOptionsLink.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cRotationPlotOptions.h"
 
 namespace {
 
@@ -195,8 +195,8 @@ void cProcessingTabDriver::RunRotationTab(int code) {
   for (int i = 0; i <= 3; ++i) WipePicture(views_.rotation.PctRotation(i));
   SetTabMenus(ProcessingTab::Rotations, code);
 
-  e.PlotRotationAxis = graphics_.PlotRotationAxis();
-  e.PlotReferencePlane = graphics_.PlotReferencePlane();
+  e.PlotRotationAxis = rotationPlot_.PlotRotationAxis();
+  e.PlotReferencePlane = rotationPlot_.PlotReferencePlane();
   HandOver(e, RunContext(false), options_, display_);
 
   // The stress to rotate: the axes first, since the ratio derives the regime from them.

@@ -71,7 +71,7 @@ struct frmOrvaneProcessingSheet::Parts {
         gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands,
                    tabDriver, subsetTree, document),
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
-                      solutions, gridEditor, stressControls, shearCommands, methodSettings),
+                      solutions, gridEditor, shearCommands, methodSettings),
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
                   ws.run_, subsetTree, solutions, stressControls, layout, graphics, document, lifecycle,
                   methodSettings, shearCommands),

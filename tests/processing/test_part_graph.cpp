@@ -38,9 +38,8 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"ResultsOutput", {"GridEditor", "Pointer", "Solutions"}},
     {"Reports", {"ResultsOutput", "Solutions"}},
     {"GridEditor", {}},
-    {"IndexCommands", {"GridEditor", "MethodSettings", "Solutions", "StressControls", "SubsetTree"}},
-    {"TabDriver",
-     {"GraphicOptions", "LayoutSteps", "MethodSettings", "ShearCommands", "Solutions", "StressControls", "SubsetTree"}},
+    {"IndexCommands", {"GridEditor", "Solutions", "SubsetTree"}},
+    {"TabDriver", {"LayoutSteps", "MethodSettings", "ShearCommands", "Solutions", "StressControls", "SubsetTree"}},
     {"StressControls", {"MethodSettings"}},
     {"LayoutSteps", {"SubsetTree"}},
     {"GraphicOptions", {"LayoutSteps"}},
@@ -50,11 +49,11 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"StressSeparation", {"MethodSettings", "Solutions", "SubsetTree"}},
     {"Pointer", {"GridEditor", "StressControls", "TabControls"}},
     {"TabControls", {"DiederCommands", "LayoutSteps"}},
-    {"SubsetWindows", {"GraphicOptions", "Solutions", "StressControls", "SubsetTree"}},
+    {"SubsetWindows", {"Solutions", "StressControls", "SubsetTree"}},
 };
 // The ratchet: references in all, and the parts of the largest cycle (parts that all reach each
 // other). Both only go down; the parts form no cycle, so a reference that closes one fails.
-constexpr int kMaxReferences = 44;
+constexpr int kMaxReferences = 40;
 constexpr int kMaxLargestCycle = 0;
 
 // The identifiers of a C++ text, comments, texts and characters left out.
