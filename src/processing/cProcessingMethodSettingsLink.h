@@ -5,12 +5,15 @@
 // wire it and the tests.
 #include <string>
 
+#include "processing/cRunOptionsStrings.h"
 #include "processing/cRejectedIndexApplication.h"
 #include "processing/cSelectionUpdateCommand.h"
 
 class frmDialog_ProcessingOptions;
 
-class cProcessingMethodSettingsLink : public cSelectionUpdateCommand, public cRejectedIndexApplication {
+class cProcessingMethodSettingsLink : public cSelectionUpdateCommand,
+                                      public cRejectedIndexApplication,
+                                      public cRunOptionsStrings {
  public:
   virtual ~cProcessingMethodSettingsLink() = default;
 
@@ -20,7 +23,7 @@ class cProcessingMethodSettingsLink : public cSelectionUpdateCommand, public cRe
   // ApplyIndexRejectedData(): the rejected-data index spread to every loaded processing worksheet
   // (cRejectedIndexApplication).
   virtual void FrictionCohesionChanged() = 0;
-  virtual void SetProcessingOptionsStrings() = 0;
+  // SetProcessingOptionsStrings(): cRunOptionsStrings.
   // A bar set from code: a value outside its range leaves it where it is. The bars so set are
   // VscLimitConeAngle, vscRoseStep and hscShearPhi; another name sets nothing.
   virtual void SetBarQuietly(const char* name, int index, int value) = 0;

@@ -40,7 +40,7 @@ class cProcessingLayoutStepsLink;
 class cRotationPlotOptions;
 struct ProcessingDocument;
 class cIndexWriteBack;
-class cProcessingMethodSettingsLink;
+class cRunOptionsStrings;
 class cProcessingShearCommandsLink;
 struct MohrTensor;
 namespace forms {
@@ -58,7 +58,7 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
                        cProcessingStressControlsLink& stressControls, cProcessingLayoutStepsLink& layout,
                        cRotationPlotOptions& rotationPlot, const ProcessingDocument& document,
                        cIndexWriteBack& indexWriteBack,
-                       cProcessingMethodSettingsLink& methodSettings, cProcessingShearCommandsLink& shearCommands)
+                       cRunOptionsStrings& methodSettings, cProcessingShearCommandsLink& shearCommands)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree),
         solutions_(solutions), stressControls_(stressControls), layout_(layout), rotationPlot_(rotationPlot),
@@ -175,7 +175,7 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   const ProcessingDocument& document_;
   cIndexWriteBack& indexWriteBack_;
 
-  cProcessingMethodSettingsLink& methodSettings_;
+  cRunOptionsStrings& methodSettings_;
 
   cProcessingShearCommandsLink& shearCommands_;
   std::vector<int> lngGridRowIndex;

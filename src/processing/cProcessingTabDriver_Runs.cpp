@@ -47,7 +47,7 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cRunOptionsStrings.h"
 #include "processing/cRotationPlotOptions.h"
 
 namespace {

@@ -39,7 +39,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"Reports", {"ResultsOutput", "Solutions"}},
     {"GridEditor", {}},
     {"IndexCommands", {"GridEditor", "Solutions", "SubsetTree"}},
-    {"TabDriver", {"LayoutSteps", "MethodSettings", "ShearCommands", "Solutions", "StressControls", "SubsetTree"}},
+    {"TabDriver", {"LayoutSteps", "ShearCommands", "Solutions", "StressControls", "SubsetTree"}},
     {"StressControls", {"MethodSettings"}},
     {"LayoutSteps", {"SubsetTree"}},
     {"GraphicOptions", {"LayoutSteps"}},
@@ -53,7 +53,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
 };
 // The ratchet: references in all, and the parts of the largest cycle (parts that all reach each
 // other). Both only go down; the parts form no cycle, so a reference that closes one fails.
-constexpr int kMaxReferences = 40;
+constexpr int kMaxReferences = 39;
 constexpr int kMaxLargestCycle = 0;
 
 // The identifiers of a C++ text, comments, texts and characters left out.
