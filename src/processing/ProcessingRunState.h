@@ -4,6 +4,7 @@
 // results' title.
 #include <string>
 
+#include "engines/ObserverList.h"
 #include "processing/cProcessingCurrentTensor.h"
 
 struct ProcessingRunState {
@@ -17,4 +18,7 @@ struct ProcessingRunState {
   // The stress ratio R' of the current tensor as loaded (dimensionless, 0 to 1).
   float sngRPrime = 0;
   std::string strActiveTitle = "Results";
+  // Told when the shown tab holds a new result: a run of the tab ended, or one of its commands (an
+  // optimisation, a separation) computed another. The results window observes it.
+  ObserverList<> Result;
 };

@@ -42,10 +42,10 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cWorkingIndexUndo.h"
 #include "processing/cSelectionUpdateCommand.h"
-#include "processing/cProcessingPointerLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cSolutionStepRecorder.h"
 #include "processing/ReadoutLabels.h"
+#include "processing/cSeparationBoxSource.h"
+#include "processing/cGraphReadout.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -329,7 +329,7 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
       break;
     case 6:
       engines_.oProcessingShearInterface->ShearCountSeparateData(false, true);
-      if (auto* box = shearCommands_.ShearOptimisationBox()) box->RefreshScaleFromSheet();
+      if (auto* box = separationBox_.ShearOptimisationBox()) box->RefreshScaleFromSheet();
       worksheet_.RepositionLoadedFormsInFront();
       break;
     case 7:
@@ -361,7 +361,7 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseDown(int Index, int Butt
     views_.sheet.lblDataDetail(DataDetailIndex(ProcessingTab::RightDihedron)).Visible(false);
     ShowCoordReadout(true);
   } else if (Button == forms::vbRightButton) {
-    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(pointer_.ClosestDataRow() != 0);
+    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(readout_.ClosestDataRow() != 0);
     auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
     results.Visible(true);
     views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
@@ -370,7 +370,7 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseDown(int Index, int Butt
 }
 
 void cProcessingDiederCommands::pctDiederStereonet_MouseMove(int Index, int, float X, float Y) {
-  if (Index == 0) pointer_.DisplayCursorPosition(views_.dieder.pctDiederStereonet(0), 0, X, Y);
+  if (Index == 0) readout_.DisplayCursorPosition(views_.dieder.pctDiederStereonet(0), 0, X, Y);
 }
 
 void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button, float, float) {
@@ -384,7 +384,7 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button
   worksheet_.RepositionLoadedFormsInFront();
   ShowCoordReadout(false);
   auto& grid = views_.sheet.DataNew();
-  const int closest = pointer_.ClosestDataRow();
+  const int closest = readout_.ClosestDataRow();
   if (closest > 0 && closest < grid.Rows()) grid.Row(closest);
   const int r = grid.Row();
   const std::string detail = pg::DatumDetail(grid, r);

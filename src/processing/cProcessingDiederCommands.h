@@ -22,10 +22,10 @@ struct ProcessingPictureFocus;
 class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cWorkingIndexUndo;
-class cProcessingPointerLink;
+class cGraphReadout;
 class cSolutionStepRecorder;
 class cSelectionUpdateCommand;
-class cProcessingShearCommandsLink;
+class cSeparationBoxSource;
 class frmDialog_DiederOptimisationSeparation;
 
 class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
@@ -33,10 +33,10 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   // The sibling parts the commands call, each through its link.
   struct Parts {
     cWorkingIndexUndo& indexUndo;
-    cProcessingPointerLink& pointer;
+    cGraphReadout& readout;
     cSolutionStepRecorder& recorder;
     cSelectionUpdateCommand& update;
-    cProcessingShearCommandsLink& shearCommands;
+    cSeparationBoxSource& separationBox;
   };
   cProcessingDiederCommands(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                             cProcessingSheetLink& sheetLink, ProcessingEngines& engines,
@@ -46,8 +46,8 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
                             std::function<void(int command)> runTabCommand)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         flags_(flags), dialogs_(dialogs), switches_(switches), focus_(focus), indexUndo_(parts.indexUndo),
-        pointer_(parts.pointer), recorder_(parts.recorder), update_(parts.update),
-        shearCommands_(parts.shearCommands), runTabCommand_(std::move(runTabCommand)) {}
+        readout_(parts.readout), recorder_(parts.recorder), update_(parts.update),
+        separationBox_(parts.separationBox), runTabCommand_(std::move(runTabCommand)) {}
   cProcessingDiederCommands(const cProcessingDiederCommands&) = delete;
   cProcessingDiederCommands& operator=(const cProcessingDiederCommands&) = delete;
 
@@ -95,9 +95,9 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   ProcessingSheetSwitches& switches_;
   ProcessingPictureFocus& focus_;
   cWorkingIndexUndo& indexUndo_;
-  cProcessingPointerLink& pointer_;
+  cGraphReadout& readout_;
   cSolutionStepRecorder& recorder_;
   cSelectionUpdateCommand& update_;
-  cProcessingShearCommandsLink& shearCommands_;
+  cSeparationBoxSource& separationBox_;
   std::function<void(int command)> runTabCommand_;
 };

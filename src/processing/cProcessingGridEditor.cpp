@@ -26,7 +26,7 @@
 #include "processing/ProcessingRunState.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingTabDriverLink.h"
+#include "processing/cEngineRowsRefresh.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -153,7 +153,7 @@ bool cProcessingGridEditor::DataColSort(int dataCol) {
   grid.Col(col);
   grid.ColSel(col);
   grid.Redraw(redraw);
-  tabDriver_.RefreshDataRowIndexOfEngines();
+  engineRows_.RefreshDataRowIndexOfEngines();
   bColHeaderZone = false;
   return bColSortAscending[static_cast<std::size_t>(k)];
 }

@@ -24,11 +24,11 @@ struct EngineSettings;
 struct cProcessingSheetFlags;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingIndexCommandsLink;
-class cProcessingSheetLifecycleLink;
+class cWorkingIndexUndo;
+struct ProcessingDocument;
 class cProcessingSheetLink;
-class cProcessingSubsetTreeLink;
-class cProcessingTabDriverLink;
+class cSubsetTreeUpdate;
+class cEngineRowsRefresh;
 class cProcessingWorksheetLink;
 
 class cProcessingGridEditor : public cProcessingGridEditorLink {
@@ -36,12 +36,12 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
   cProcessingGridEditor(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                         cProcessingSheetLink& sheetLink, ProcessingEngines& engines, EngineSettings& display,
                         cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
-                        ProcessingRunState& run, cProcessingIndexCommandsLink& indexCommands,
-                        cProcessingTabDriverLink& tabDriver, cProcessingSubsetTreeLink& tree,
-                        cProcessingSheetLifecycleLink& lifecycle)
+                        ProcessingRunState& run, cWorkingIndexUndo& indexUndo,
+                        cEngineRowsRefresh& engineRows, cSubsetTreeUpdate& tree,
+                        const ProcessingDocument& document)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display), flags_(flags),
-        switches_(switches), run_(run), indexCommands_(indexCommands), tabDriver_(tabDriver), tree_(tree),
-        lifecycle_(lifecycle) {}
+        switches_(switches), run_(run), indexUndo_(indexUndo), engineRows_(engineRows), tree_(tree),
+        document_(document) {}
   cProcessingGridEditor(const cProcessingGridEditor&) = delete;
   cProcessingGridEditor& operator=(const cProcessingGridEditor&) = delete;
 
@@ -146,13 +146,13 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
 
   ProcessingRunState& run_;
 
-  cProcessingIndexCommandsLink& indexCommands_;
+  cWorkingIndexUndo& indexUndo_;
 
-  cProcessingTabDriverLink& tabDriver_;
+  cEngineRowsRefresh& engineRows_;
 
-  cProcessingSubsetTreeLink& tree_;
+  cSubsetTreeUpdate& tree_;
 
-  cProcessingSheetLifecycleLink& lifecycle_;
+  const ProcessingDocument& document_;
 
   bool bGridHasFocus = false;
   int intPreviousRow = 0;

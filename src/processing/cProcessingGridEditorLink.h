@@ -5,9 +5,9 @@
 // point. The worksheet hands it to the parts that use the grid and returns it from GridEditor().
 #include <string>
 
-#include "processing/MohrPointValues.h"
+#include "processing/cMohrRowSource.h"
 
-class cProcessingGridEditorLink {
+class cProcessingGridEditorLink : public cMohrRowSource {
  public:
   virtual ~cProcessingGridEditorLink() = default;
 
@@ -39,7 +39,4 @@ class cProcessingGridEditorLink {
   virtual void SetEditorTextQuietly(const std::string& text) = 0;
   // An index text the grid takes: empty, or major 0-99, the separator, minor 0-9.
   virtual bool IndexTextAcceptable(const std::string& text) const = 0;
-
-  // The values of a grid row that the Mohr point of the highlight is drawn from.
-  virtual MohrPointValues MohrValuesOfRow(int row) const = 0;
 };

@@ -22,8 +22,8 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cProcessingIndexCommandsLink.h"
-#include "processing/cProcessingSubsetTreeLink.h"
+#include "processing/cSubsetTreeUpdate.h"
+#include "processing/cWorkingIndexUndo.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -71,7 +71,7 @@ bool cProcessingGridEditor::IndexTextAcceptable(const std::string& text) const {
 
 void cProcessingGridEditor::SaveIndexUndo() {
   // The working indexes as they were, for the Edit menu's Undo.
-  indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
+  indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
 }
 
 void cProcessingGridEditor::AfterIndexChange(bool changed) {

@@ -22,7 +22,7 @@
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/ProcessingDocument.h"
 #include "processing/ReadoutLabels.h"
 
 namespace pg = ProcessingGridColumns;
@@ -261,11 +261,11 @@ void cProcessingGridEditor::mnuViewSortResultsAscending_Click() {
 // ---- File menu: export of the selection -------------------------------------------------------------
 
 void cProcessingGridEditor::mnuFileExportDataSelected_Click() {
-  if (cProcessingDataSheet* dataSheet = lifecycle_.DataSheet()) dataSheet->ExportSelection(false, 0);
+  if (cProcessingDataSheet* dataSheet = document_.DataSheet) dataSheet->ExportSelection(false, 0);
 }
 
 void cProcessingGridEditor::mnuFileExportResults_Click() {
   // "Export Rotated Data" takes the orientations after the rotation step done last.
-  if (cProcessingDataSheet* dataSheet = lifecycle_.DataSheet())
+  if (cProcessingDataSheet* dataSheet = document_.DataSheet)
     dataSheet->ExportSelection(true, engines_.oProcessingRotationInterface->RotationIndex());
 }

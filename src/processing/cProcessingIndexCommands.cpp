@@ -23,7 +23,8 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
+#include "processing/cStabilityCurvesCommand.h"
+#include "processing/cRejectedIndexApplication.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -51,12 +52,11 @@ cProcessingIndexCommands::cProcessingIndexCommands(const ProcessingSheetViews& v
                                                    cProcessingSubsetTreeLink& tree,
                                                    cProcessingSolutionsLink& solutions,
                                                    cProcessingGridEditorLink& gridEditor,
-                                                   cProcessingStressControlsLink& stressControls,
-                                                   cProcessingShearCommandsLink& shearCommands,
-                                                   cProcessingMethodSettingsLink& methodSettings)
+                                                   cStabilityCurvesCommand& stabilityCurves,
+                                                   cRejectedIndexApplication& rejectedIndex)
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), options_(options), flags_(flags),
       dialogs_(dialogs), switches_(switches), tree_(tree), solutions_(solutions), gridEditor_(gridEditor),
-      stressControls_(stressControls), shearCommands_(shearCommands), methodSettings_(methodSettings) {}
+      stabilityCurves_(stabilityCurves), rejectedIndex_(rejectedIndex) {}
 cProcessingIndexCommands::~cProcessingIndexCommands() = default;
 
 // ---- The frame --------------------------------------------------------------------------------
@@ -84,7 +84,7 @@ void cProcessingIndexCommands::RefreshAfterIndexChange(bool bUpdateInitialDataNu
   sheetLink_.ShowNonSelectedSubsets();
   sheetLink_.HighlightSelectedSubsets();
   worksheet_.TransferData(bUpdateInitialDataNumber);
-  shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
+  stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
   flags_.bUpdate = true;
   worksheet_.RepositionLoadedFormsInFront();
 }
@@ -285,7 +285,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
   sheetLink_.ShowNonSelectedSubsets();
   sheetLink_.HighlightSelectedSubsets();
   worksheet_.TransferData(false);
-  shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
+  stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
   flags_.bUpdate = true;
   finish();
 }

@@ -29,9 +29,8 @@ struct ProcessingSheetSwitches;
 class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
-class cProcessingStressControlsLink;
-class cProcessingShearCommandsLink;
-class cProcessingMethodSettingsLink;
+class cStabilityCurvesCommand;
+class cRejectedIndexApplication;
 class cProcessingSheetLink;
 class cProcessingWorksheetLink;
 
@@ -42,8 +41,8 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, cProcessingSubsetTreeLink& tree,
                            cProcessingSolutionsLink& solutions, cProcessingGridEditorLink& gridEditor,
-                           cProcessingStressControlsLink& stressControls, cProcessingShearCommandsLink& shearCommands,
-                           cProcessingMethodSettingsLink& methodSettings);
+                           cStabilityCurvesCommand& stabilityCurves,
+                           cRejectedIndexApplication& rejectedIndex);
   ~cProcessingIndexCommands() override;
   cProcessingIndexCommands(const cProcessingIndexCommands&) = delete;
   cProcessingIndexCommands& operator=(const cProcessingIndexCommands&) = delete;
@@ -125,11 +124,10 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
 
   cProcessingGridEditorLink& gridEditor_;
 
-  cProcessingStressControlsLink& stressControls_;
 
-  cProcessingShearCommandsLink& shearCommands_;
+  cStabilityCurvesCommand& stabilityCurves_;
 
-  cProcessingMethodSettingsLink& methodSettings_;
+  cRejectedIndexApplication& rejectedIndex_;
 
   bool bAskIndexChangeConfirmation = true;
   bool bRejectSameIndexWarning = true;

@@ -13,8 +13,6 @@ class cProcessingIndexCommandsLink : public cWorkingIndexUndo {
  public:
   virtual ~cProcessingIndexCommandsLink() = default;
 
-  // An undo copy of an index column is held (the Edit menu's Undo restores it).
-  virtual bool IndexUndoAvailable() const = 0;
   // The solution-management window takes the rewritten subsets lists (set by its opener).
   virtual void SolutionSubsetsToManager(std::function<void()> push) = 0;
 };

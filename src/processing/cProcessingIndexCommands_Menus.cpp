@@ -21,7 +21,6 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/RejectedSubsets.h"
-#include "processing/cStressTensorEditor.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmDialog_RejectedData.h"
 #include "processing/frmDialog_SubsetIndexChange.h"
@@ -31,11 +30,11 @@
 #include "processing/ProcessingDialogState.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cRejectedIndexApplication.h"
+#include "processing/cStabilityCurvesCommand.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -230,7 +229,7 @@ void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
     rewrite(solutions_.Selected());
   }
   dialog->Release();
-  methodSettings_.ApplyIndexRejectedData();
+  rejectedIndex_.ApplyIndexRejectedData();
   worksheet_.RepositionLoadedFormsInFront();
 }
 
@@ -292,7 +291,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
     sheetLink_.ShowNonSelectedSubsets();
     sheetLink_.HighlightSelectedSubsets();
     worksheet_.TransferData(false);
-    stressControls_.RunStep(static_cast<int>(cStressTensorEditor::Step::StabilityCheck), 0);
+    stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
   }
   switches_.bIndexChanged = true;
 }

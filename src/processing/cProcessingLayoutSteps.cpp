@@ -32,8 +32,8 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingLayoutStepsSheetLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingWorksheetLink.h"
+#include "processing/cTabRedrawing.h"
 
 namespace L = ProcessingSheetLayout;
 using enum ProcessingDialogInFront;
@@ -69,11 +69,11 @@ cProcessingLayoutSteps::cProcessingLayoutSteps(const ProcessingSheetViews& views
                                                ProcessingSheetSwitches& switches, ProcessingRunState& run,
                                                cProcessingSubsetTreeLink& tree,
                                                std::function<void(int tab)> optionsPageFollows,
-                                               cProcessingTabDriverLink& tabDriver,
+                                               cTabRedrawing& redrawing,
                                                const std::function<void(int tab)>& redrawTab)
     : views_(views), worksheet_(worksheet), sheet_(sheet), window_(window), engines_(engines), display_(display),
       flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree), optionsPageFollows_(std::move(optionsPageFollows)),
-      tabDriver_(tabDriver), redrawTab_(redrawTab) {}
+      redrawing_(redrawing), redrawTab_(redrawTab) {}
 cProcessingLayoutSteps::~cProcessingLayoutSteps() = default;
 
 // ---- Layout passes ----------------------------------------------------------------------------
@@ -138,7 +138,7 @@ void cProcessingLayoutSteps::Form_Resize() {
   }
   if (tabs) AfterTabPass(pass, true);
   sheet_.ColumnHeaders();
-  tabDriver_.DrawStereoSubsetLegend();
+  redrawing_.DrawStereoSubsetLegend();
   RepositionLoadedFormsInFront();
   L::StoreSize(LayoutState, w);
 }
@@ -195,7 +195,7 @@ void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass, bool windowRes
       redrawnSizes_ = sizes;
       redrawnOnce_ = true;
       if (redrawTab_) redrawTab_(tab);
-      else tabDriver_.RedrawAtNewSize(tab);
+      else redrawing_.RedrawAtNewSize(tab);
     }
   }
   RepositionLoadedFormsInFront();

@@ -20,7 +20,7 @@ struct ProcessingSheetViews;
 class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cProcessingLayoutStepsSheetLink;
-class cProcessingTabDriverLink;
+class cTabRedrawing;
 struct ProcessingEngines;
 struct EngineSettings;
 struct cProcessingSheetFlags;
@@ -40,7 +40,7 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
                          ProcessingEngines& engines, EngineSettings& display, cProcessingSheetFlags& flags,
                          ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
                          cProcessingSubsetTreeLink& tree, std::function<void(int tab)> optionsPageFollows,
-                         cProcessingTabDriverLink& tabDriver, const std::function<void(int tab)>& redrawTab);
+                         cTabRedrawing& redrawing, const std::function<void(int tab)>& redrawTab);
   ~cProcessingLayoutSteps() override;
   cProcessingLayoutSteps(const cProcessingLayoutSteps&) = delete;
   cProcessingLayoutSteps& operator=(const cProcessingLayoutSteps&) = delete;
@@ -129,7 +129,7 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
   // Turns the open processing options window to the page of a tab (the method settings').
   std::function<void(int tab)> optionsPageFollows_;
 
-  cProcessingTabDriverLink& tabDriver_;
+  cTabRedrawing& redrawing_;
 
   BoxMaker createFloatingBox_;
   const std::function<void(int tab)>& redrawTab_;

@@ -7,12 +7,14 @@
 
 #include "engines/RoseView.h"
 #include "processing/ProcessingSheetLayout.h"
+#include "processing/cFloatingBoxClosing.h"
+#include "processing/cOptionFormPlacement.h"
 
 namespace forms {
 class Form;
 }
 
-class cProcessingLayoutStepsLink {
+class cProcessingLayoutStepsLink : public cOptionFormPlacement, public cFloatingBoxClosing {
  public:
   virtual ~cProcessingLayoutStepsLink() = default;
 
@@ -31,9 +33,6 @@ class cProcessingLayoutStepsLink {
   // The stereonet tab's subset legend needs `twips` for its rows: the tab interiors are laid out
   // again when that changes. Whether the legend's box changed.
   virtual bool SubsetLegendNeeds(int twips) = 0;
-  virtual void RepositionOptionForm() = 0;
-  // The floating option boxes' unload (also called to close a box).
-  virtual void CloseFloatingBox(ProcessingSheetLayout::Box box) = 0;
   // Makes the floating box of the worksheet, filled from it; without one the frame stays docked.
   using BoxMaker = std::function<std::unique_ptr<forms::Form>(ProcessingSheetLayout::Box)>;
   virtual const BoxMaker& FloatingBoxMaker() const = 0;

@@ -42,7 +42,7 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
 class cProcessingSubsetTreeLink;
-class cProcessingTabControlsLink;
+class cStatSubsetsPanes;
 
 class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
  public:
@@ -53,7 +53,7 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
                             cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                             ProcessingSheetSwitches& switches, ProcessingRunState& run,
                             ProcessingPictureFocus& focus, cProcessingSubsetTreeLink& tree,
-                            cProcessingTabControlsLink& tabControls, const std::string& filePathName,
+                            cStatSubsetsPanes& statPanes, const std::string& filePathName,
                             cProcessingLayoutStepsLink& layout, std::function<void()> colourBySubsetChanged,
                             std::function<void()> drawStereoSubsetLegend,
                             std::function<void(int command)> runTabCommand);
@@ -205,7 +205,7 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
 
   cProcessingSubsetTreeLink& tree_;
 
-  cProcessingTabControlsLink& tabControls_;
+  cStatSubsetsPanes& statPanes_;
 
   // The path of the worksheet's file, as the worksheet holds it.
   const std::string& filePathName_;

@@ -5,21 +5,25 @@
 // wire it and the tests.
 #include <string>
 
+#include "processing/cRunOptionsStrings.h"
+#include "processing/cRejectedIndexApplication.h"
 #include "processing/cSelectionUpdateCommand.h"
 
 class frmDialog_ProcessingOptions;
 
-class cProcessingMethodSettingsLink : public cSelectionUpdateCommand {
+class cProcessingMethodSettingsLink : public cSelectionUpdateCommand,
+                                      public cRejectedIndexApplication,
+                                      public cRunOptionsStrings {
  public:
   virtual ~cProcessingMethodSettingsLink() = default;
 
   // ---- Processing options ----------------------------------------------------------------------
   // The worksheet's own options dialog (made when the worksheet is wired).
   virtual frmDialog_ProcessingOptions& ProcessingOptionsDialog() = 0;
-  // Spreads this worksheet's rejected-data index to every loaded processing worksheet.
-  virtual void ApplyIndexRejectedData() = 0;
+  // ApplyIndexRejectedData(): the rejected-data index spread to every loaded processing worksheet
+  // (cRejectedIndexApplication).
   virtual void FrictionCohesionChanged() = 0;
-  virtual void SetProcessingOptionsStrings() = 0;
+  // SetProcessingOptionsStrings(): cRunOptionsStrings.
   // A bar set from code: a value outside its range leaves it where it is. The bars so set are
   // hscShearPhi's; another name sets nothing.
   virtual void SetBarQuietly(const char* name, int index, int value) = 0;

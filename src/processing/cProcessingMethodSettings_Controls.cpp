@@ -27,8 +27,8 @@
 #include "processing/ProcessingPictureFocus.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/frmDialog_ProcessingOptions.h"
-#include "processing/cProcessingTabControlsLink.h"
 #include "processing/cProcessingWorksheetLink.h"
+#include "processing/cStatSubsetsPanes.h"
 
 using enum ProcessingDialogInFront;
 
@@ -138,7 +138,7 @@ void cProcessingMethodSettings::RewritePbtSeparationHeader(float angle) {
                                          "Separation of t axes, limiting angle : "};
   const int s = focus_.currentPbtPicture;
   if (s < 1 || s > 3) return;
-  tabControls_.StatSeparationText()[0] = kHeaders[s] + mOrvaneMain::SingleToLocaleString(angle) + "\xc2\xb0";
+  statPanes_.StatSeparationText()[0] = kHeaders[s] + mOrvaneMain::SingleToLocaleString(angle) + "\xc2\xb0";
 }
 
 void cProcessingMethodSettings::LimitAngleToEngines() {
@@ -151,8 +151,8 @@ void cProcessingMethodSettings::LimitAngleToEngines() {
 
 void cProcessingMethodSettings::RerunLimitAngleTab(int Index, float headerAngle) {
   if (Index == 0) {
-    tabControls_.cmbStatSubsets_PaneClick(0);
-    tabControls_.cmbStatSubsets_PaneClick(1);
+    statPanes_.cmbStatSubsets_PaneClick(0);
+    statPanes_.cmbStatSubsets_PaneClick(1);
     return;
   }
   cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;

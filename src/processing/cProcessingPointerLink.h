@@ -5,19 +5,18 @@
 // take. The worksheet hands it to the parts that use it and returns it from Pointer().
 #include <array>
 
+#include "processing/cGraphReadout.h"
+
 namespace forms {
 class PictureBox;
 }  // namespace forms
 
-class cProcessingPointerLink {
+class cProcessingPointerLink : public cGraphReadout {
  public:
   virtual ~cProcessingPointerLink() = default;
 
-  // The read-out of every graph while a button is held on it (tabs 1, 3, 4, 5, 6, 8, 9): the
-  // picture under the cursor, its index in its control array, the cursor in its own scale.
-  virtual void DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y) = 0;
-  // Grid row of the datum picked on a graph (0: none).
-  virtual const int& ClosestDataRow() const = 0;
+  // The read-out of every graph while a button is held on it (tabs 1, 3, 4, 5, 6, 8, 9) and the
+  // grid row of the datum picked on a graph: cGraphReadout.
   // The net of the P-B-T tab that took the focus last (0 the main net, 1-3 the p, b and t nets).
   virtual const int& CurrentPBTPicture() const = 0;
   // Marked pictures of the stereonet, rose, statistics, P-B-T, optimisation and rotation tabs and

@@ -41,9 +41,9 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/ProcessingDocument.h"
 #include "processing/cProcessingSolutionsLink.h"
-#include "processing/cProcessingSubsetWindowsLink.h"
+#include "processing/cCurrentTensorApplication.h"
 
 namespace sr = SolutionReports;
 
@@ -79,11 +79,11 @@ cProcessingReports::cProcessingReports(const ProcessingSheetViews& views, cProce
                                        ProcessingEngines& engines, const ProcessingOptionValues& options,
                                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                                        ProcessingRunState& run, cProcessingSolutionsLink& solutions,
-                                       cProcessingResultsOutputLink& results, cProcessingSheetLifecycleLink& lifecycle,
-                                       cProcessingSubsetWindowsLink& subsetWindows)
+                                       cProcessingResultsOutputLink& results, const ProcessingDocument& document,
+                                       cCurrentTensorApplication& tensorApplication)
     : views_(views), worksheet_(worksheet), engines_(engines), options_(options), dialogs_(dialogs),
-      switches_(switches), run_(run), solutions_(solutions), results_(results), lifecycle_(lifecycle),
-      subsetWindows_(subsetWindows) {}
+      switches_(switches), run_(run), solutions_(solutions), results_(results), document_(document),
+      tensorApplication_(tensorApplication) {}
 
 // ---- Steps the reports take on the worksheet -----------------------------------------------------
 
@@ -157,8 +157,8 @@ void cProcessingReports::ApplyAllSolutions(int StartSolution, int EndSolution, b
   clipboard.Clear();
   clipboard.SetText(header);
 
-  cProcessingDataSheet* owner = lifecycle_.DataSheet();
-  const std::string chosen = owner ? owner->FileNameForGraphicExport(lifecycle_.FilePathName(), "", true, true) : "";
+  cProcessingDataSheet* owner = document_.DataSheet;
+  const std::string chosen = owner ? owner->FileNameForGraphicExport(document_.FilePathName, "", true, true) : "";
   if (chosen.empty()) return;
   const std::string base = cOrvaneFileName().GetFilePathName(chosen);
   const std::string extension = GraphicExtensionOf(chosen);
@@ -263,7 +263,7 @@ void cProcessingReports::RestoreAfterReplay(const std::vector<std::pair<std::str
   markSelection_();
   if (const auto shown = ProcessingTabOf(tab); shown && IsOptimisationTab(*shown)) {
     // The user's tensor, kept by the tab's run as an applied solution's is.
-    subsetWindows_.ApplyCurrentTensor(tensor);
+    tensorApplication_.ApplyCurrentTensor(tensor);
     if (worksheet_.CurrentTab() == tab) {
       RunTab(tab);
     } else {
@@ -280,8 +280,8 @@ void cProcessingReports::RestoreAfterReplay(const std::vector<std::pair<std::str
 void cProcessingReports::ReportToWord(int SelectedSolution) {
   cProcessingSolutionsLink& solutions = solutions_;
   const int k = SelectedSolution;
-  cProcessingDataSheet* owner = lifecycle_.DataSheet();
-  const std::string chosen = owner ? owner->FileNameForGraphicExport(lifecycle_.FilePathName(), "", true, true) : "";
+  cProcessingDataSheet* owner = document_.DataSheet;
+  const std::string chosen = owner ? owner->FileNameForGraphicExport(document_.FilePathName, "", true, true) : "";
   if (chosen.empty()) return;
   const std::string base = cOrvaneFileName().GetFilePathName(chosen);
   const std::string name =
@@ -303,7 +303,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
 
   // The optimisation starts from the solution's own tensor, not from the right dihedron's.
   const std::string& parameters = solutions.Solution(k).parameters;
-  subsetWindows_.ApplyCurrentTensor(stress_text::ParseSolutionPart(
+  tensorApplication_.ApplyCurrentTensor(stress_text::ParseSolutionPart(
       parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), run_.CurrentTensor.Value()));
   {
     forms::QuietGuard keep(solutions.KeepTensorOnTabChangeFlag());
@@ -342,7 +342,7 @@ void cProcessingReports::SolutionsToText(const std::string& FilePath, const std:
   const cProcessingSolutionsLink& solutions = solutions_;
   if (FilePath.empty()) return;
   sr::TextReportInput in;
-  in.DataFileName = cOrvaneFileName().GetFileNameExtension(lifecycle_.FilePathName());
+  in.DataFileName = cOrvaneFileName().GetFileNameExtension(document_.FilePathName);
   const DateTime now = Services::clock().Now();
   in.Date = ShortDateText(now.year, now.month, now.day);
   in.Site = SiteOf(results_);
@@ -364,7 +364,7 @@ struct cProcessingReports::ReportInputs {
 
 cProcessingReports::ReportInputs cProcessingReports::GatherReportInputs() const {
   ReportInputs r;
-  r.context.DataFileName = cOrvaneFileName().GetFileNameExtension(lifecycle_.FilePathName());
+  r.context.DataFileName = cOrvaneFileName().GetFileNameExtension(document_.FilePathName);
   r.context.Site = SiteOf(results_);
   r.context.FunctionLabel = MisfitFunctionName(options_.OptimFct);
   r.context.WideNets = wideNets_();

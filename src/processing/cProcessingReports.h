@@ -24,8 +24,8 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSolutionsLink;
 class cProcessingResultsOutputLink;
-class cProcessingSheetLifecycleLink;
-class cProcessingSubsetWindowsLink;
+struct ProcessingDocument;
+class cCurrentTensorApplication;
 
 namespace SolutionReports {
 struct SolutionEntry;
@@ -42,7 +42,7 @@ class cProcessingReports final : public cProcessingReportsLink {
                      ProcessingEngines& engines, const ProcessingOptionValues& options,
                      ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
                      cProcessingSolutionsLink& solutions, cProcessingResultsOutputLink& results,
-                     cProcessingSheetLifecycleLink& lifecycle, cProcessingSubsetWindowsLink& subsetWindows);
+                     const ProcessingDocument& document, cCurrentTensorApplication& tensorApplication);
   cProcessingReports(const cProcessingReports&) = delete;
   cProcessingReports& operator=(const cProcessingReports&) = delete;
 
@@ -109,9 +109,9 @@ class cProcessingReports final : public cProcessingReportsLink {
 
   cProcessingResultsOutputLink& results_;
 
-  cProcessingSheetLifecycleLink& lifecycle_;
+  const ProcessingDocument& document_;
 
-  cProcessingSubsetWindowsLink& subsetWindows_;
+  cCurrentTensorApplication& tensorApplication_;
 
   std::function<bool()> wideNets_ = [] { return false; };
   TabRun tabRunDouble_;

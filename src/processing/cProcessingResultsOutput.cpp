@@ -33,9 +33,10 @@
 #include "processing/frmDialog_ResultComments.h"
 #include "processing/frmDialog_Results.h"
 #include "processing/cProcessingSolutionsLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingSelection.h"
 #include "processing/cProcessingWorksheetLink.h"
+#include "processing/cStabilityCurvesCommand.h"
+#include "processing/cTabRedrawing.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -44,11 +45,11 @@ cProcessingResultsOutput::cProcessingResultsOutput(
     cProcessingResultsOutputSheetLink& window, ProcessingEngines& engines, ProcessingOptionValues& options,
     ProcessingRunState& run, ProcessingPictureFocus& focus, cProcessingSolutionsLink& solutions,
     cProcessingGridEditorLink& gridEditor, cProcessingPointerLink& pointer,
-    cProcessingShearCommandsLink& shearCommands, cProcessingSheetLifecycleLink& lifecycle,
-    cProcessingTabDriverLink& tabDriver, const cProcessingSelection& selection)
+    cStabilityCurvesCommand& stabilityCurves, const ProcessingDocument& document,
+    cTabRedrawing& redrawing, const cProcessingSelection& selection)
     : views_(views), worksheet_(worksheet), sheet_(sheet), window_(window), engines_(engines), options_(options),
       run_(run), focus_(focus), solutions_(solutions), gridEditor_(gridEditor), pointer_(pointer),
-      shearCommands_(shearCommands), lifecycle_(lifecycle), tabDriver_(tabDriver),
+      stabilityCurves_(stabilityCurves), document_(document), redrawing_(redrawing),
       selection_(selection) {}
 cProcessingResultsOutput::~cProcessingResultsOutput() = default;
 
@@ -63,7 +64,7 @@ void cProcessingResultsOutput::CreateDialogs() {
 std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
   // The stability check of the optimised tensor first, when it is out of date.
   if (sheet_.Flags().bUncertaintiesOutOfDate)
-    shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
+    stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
   // A longitude or latitude that holds only its unit is blanked for good.
   if (strSiteLong == "°E") strSiteLong.clear();
   if (strSiteLat == "°N") strSiteLat.clear();

@@ -25,9 +25,9 @@ struct ProcessingPictureFocus;
 class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
 class cProcessingPointerLink;
-class cProcessingShearCommandsLink;
-class cProcessingSheetLifecycleLink;
-class cProcessingTabDriverLink;
+class cStabilityCurvesCommand;
+struct ProcessingDocument;
+class cTabRedrawing;
 class cProcessingSelection;
 
 class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
@@ -37,8 +37,8 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
                            ProcessingEngines& engines, ProcessingOptionValues& options, ProcessingRunState& run,
                            ProcessingPictureFocus& focus, cProcessingSolutionsLink& solutions,
                            cProcessingGridEditorLink& gridEditor, cProcessingPointerLink& pointer,
-                           cProcessingShearCommandsLink& shearCommands, cProcessingSheetLifecycleLink& lifecycle,
-                           cProcessingTabDriverLink& tabDriver, const cProcessingSelection& selection);
+                           cStabilityCurvesCommand& stabilityCurves, const ProcessingDocument& document,
+                           cTabRedrawing& redrawing, const cProcessingSelection& selection);
   ~cProcessingResultsOutput();
   cProcessingResultsOutput(const cProcessingResultsOutput&) = delete;
   cProcessingResultsOutput& operator=(const cProcessingResultsOutput&) = delete;
@@ -141,11 +141,11 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
 
   cProcessingPointerLink& pointer_;
 
-  cProcessingShearCommandsLink& shearCommands_;
+  cStabilityCurvesCommand& stabilityCurves_;
 
-  cProcessingSheetLifecycleLink& lifecycle_;
+  const ProcessingDocument& document_;
 
-  cProcessingTabDriverLink& tabDriver_;
+  cTabRedrawing& redrawing_;
   // The worksheet's selection: the initial data count nT of the results is its count for the
   // shown tab.
   const cProcessingSelection& selection_;

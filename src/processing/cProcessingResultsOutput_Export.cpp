@@ -41,14 +41,14 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingResultsOutput.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
-#include "processing/cProcessingTabDriverLink.h"
+#include "processing/ProcessingDocument.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingResultsOutputSheetLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingWorksheetLink.h"
+#include "processing/cStabilityCurvesCommand.h"
+#include "processing/cTabRedrawing.h"
 #include "engines/cProcessingSheetLink.h"
 
 namespace pg = ProcessingGridColumns;
@@ -77,7 +77,7 @@ namespace {
 
 struct EngineAccess {
   ProcessingEngines& s;
-  cProcessingTabDriverLink& tabDriver;
+  cTabRedrawing& redrawing;
   const ProcessingSheetViews& views;
 
   void Switches(Engine e, const ExportSwitches& sw) {
@@ -152,7 +152,7 @@ struct EngineAccess {
     using ProcessingGraphs::Draw;
     switch (g.Member) {
       case Draw::StereoPlot: s.oProcessingStereoInterface->StereoDrawPlot(); break;
-      case Draw::StereoLegend: tabDriver.DrawStereoSubsetLegend(); break;
+      case Draw::StereoLegend: redrawing.DrawStereoSubsetLegend(); break;
       case Draw::StereoFrohlich: s.oProcessingStereoInterface->DrawFrohlich(); break;
       case Draw::RosesAll: s.oProcessingRosesInterface->FormResize(-1); break;
       case Draw::StatAll: s.oProcessingStatInterface->FormResize(); break;
@@ -223,7 +223,7 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
   }
   bool ok = true;
   if (marked) {
-    EngineAccess engines{engines_, tabDriver_, views_};
+    EngineAccess engines{engines_, redrawing_, views_};
     const Graph& g = *marked;
     auto& picture = views_.sheet.GraphPicture(g.Picture, g.Index);
     picture.Appearance(0);
@@ -251,11 +251,11 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
     ctx.DatumId = rows.Holds(grid.Row()) ? rows.Row(grid.Row()).Id : std::string();
     ctx.Function = MisfitFunctionName(options_.OptimFct);
     std::string path;
-    if (lifecycle_.DataSheet())
-      path = lifecycle_.DataSheet()->FileNameForGraphicExport(lifecycle_.FilePathName(), namePart + Suffix(g, false, ctx), true);
+    if (document_.DataSheet)
+      path = document_.DataSheet->FileNameForGraphicExport(document_.FilePathName, namePart + Suffix(g, false, ctx), true);
     run_.strGraphicFileName = path;
     if (!path.empty()) {
-      const int type = lifecycle_.DataSheet() && lifecycle_.DataSheet()->cdlOrvane() ? lifecycle_.DataSheet()->cdlOrvane()->FilterIndex() : 0;
+      const int type = document_.DataSheet && document_.DataSheet->cdlOrvane() ? document_.DataSheet->cdlOrvane()->FilterIndex() : 0;
       std::string error;
       if (type == 1) {
         std::string reason;
@@ -286,8 +286,8 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
 
 void cProcessingResultsOutput::ExportAll() {
   const std::string namePart = "_Subset" + sheet_.SubsetUsed(true);
-  if (!lifecycle_.DataSheet()) return;
-  const std::string path = lifecycle_.DataSheet()->FileNameForGraphicExport(lifecycle_.FilePathName(), namePart, true, true);
+  if (!document_.DataSheet) return;
+  const std::string path = document_.DataSheet->FileNameForGraphicExport(document_.FilePathName, namePart, true, true);
   cOrvaneFileName names;
   const std::string extension = names.GetFileExtension(path);
   if (path.empty()) return;
@@ -304,7 +304,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
     worksheet_.RepositionLoadedFormsInFront();
     return;
   }
-  EngineAccess engines{engines_, tabDriver_, views_};
+  EngineAccess engines{engines_, redrawing_, views_};
   const std::vector<const Graph*> graphs = ProcessingGraphs::ForExportAll(TabIndex(tab), bStereogramOnly);
   // The engines the drawing uses, their names and switches; every switch is off at the end.
   std::vector<Engine> used;
@@ -324,7 +324,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
       case ProcessingTab::Stereonet:
         window_.ShowWorksheet();  // a stereonet redraw shows a hidden worksheet
         engines_.oProcessingStereoInterface->FormResize();
-        tabDriver_.DrawStereoSubsetLegend();
+        redrawing_.DrawStereoSubsetLegend();
         break;
       case ProcessingTab::RoseDiagram: engines_.oProcessingRosesInterface->FormResize(-1); break;
       case ProcessingTab::Statistics: engines_.oProcessingStatInterface->FormResize(); break;
@@ -348,7 +348,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
   if (IsOptimisationTab(tab) && sheet_.Flags().bUncertaintiesOutOfDate) {
     if (Services::MsgBox("Regression curves are not in stability mode !\nDo you want to perform stability check before ?",
                          vb::vbYesNo, " Copying all graphics to Clipboard") == vb::vbYes)
-      shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
+      stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
   }
   if (!strBasePath.empty() && (switches.Any() || strExtension == ".bmp")) {
     ProcessingGraphs::SuffixContext ctx;

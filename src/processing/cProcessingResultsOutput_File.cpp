@@ -32,7 +32,7 @@
 #include "processing/cProcessingResultsOutputSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "engines/cProcessingSheetLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/ProcessingDocument.h"
 #include "processing/ProcessingTab.h"
 
 namespace {
@@ -51,7 +51,7 @@ void cProcessingResultsOutput::SaveResults() {
 }
 
 void cProcessingResultsOutput::SaveResultsToFile() {
-  const std::string& strFilePathName = lifecycle_.FilePathName();
+  const std::string& strFilePathName = document_.FilePathName;
   if (!bResultCommentsAccepted) return;
   cOrvaneFileName names;
   const std::string folder = names.GetFilePath(strFilePathName) + names.GetFileName(strFilePathName) + "/";
@@ -97,7 +97,7 @@ void cProcessingResultsOutput::SaveOrvaneGraphics() {
 }
 
 void cProcessingResultsOutput::Print() {
-  CommonDialog* cdl = lifecycle_.DataSheet() ? lifecycle_.DataSheet()->cdlOrvane() : nullptr;
+  CommonDialog* cdl = document_.DataSheet ? document_.DataSheet->cdlOrvane() : nullptr;
   if (!cdl) return;
   try {
     cdl->Flags(vb::cdlPDReturnDC);
@@ -118,7 +118,7 @@ void cProcessingResultsOutput::Print() {
 // ---- Results window -------------------------------------------------------------------------------
 
 void cProcessingResultsOutput::DisplayResults() {
-  const std::string& strFilePathName = lifecycle_.FilePathName();
+  const std::string& strFilePathName = document_.FilePathName;
   ShowResultComments("Display Tensor parameters");
   frmDialog_Results& w = *fDialog_Results;
   w.LoadForm();
@@ -127,7 +127,7 @@ void cProcessingResultsOutput::DisplayResults() {
   // maximum), so that no line breaks.
   w.Move(w.Left(), w.Top(), 7200, 10000);
   w.Tag(strFilePathName);
-  w.cdlOrvane = lifecycle_.DataSheet() ? lifecycle_.DataSheet()->cdlOrvane() : nullptr;
+  w.cdlOrvane = document_.DataSheet ? document_.DataSheet->cdlOrvane() : nullptr;
   FillResultsWindow();
   cOrvaneFileName names;
   w.Caption("Results of " + names.GetFileNameExtension(strFilePathName));

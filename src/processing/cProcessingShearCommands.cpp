@@ -29,6 +29,7 @@
 #include "platform/services/LongRun.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
@@ -41,17 +42,17 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "engines/EngineSettings.h"
 #include "engines/cProcessingSheetLink.h"
-#include "processing/cProcessingGridEditorLink.h"
-#include "processing/cProcessingSolutionsLink.h"
+#include "processing/cMohrRowSource.h"
+#include "processing/cSolutionStepRecorder.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingLayoutStepsLink.h"
+#include "processing/cOptionFormPlacement.h"
 #include "processing/cWorkingIndexUndo.h"
-#include "processing/cProcessingTabDriverLink.h"
+#include "processing/cTabRunTrace.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingDiederCommandsLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
-#include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cSelectionUpdateCommand.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -200,25 +201,25 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   LongRun run("Optimisation");
   ResetShearAxisRotation(object);
   if (!flags_.bAutoUpdate && flags_.bUpdatePending)
-    methodSettings_.cmdUpdate_Click();
+    update_.cmdUpdate_Click();
   run.CancelAsked();
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   FullSearchAfterDataChange();
   run.CancelAsked();
-  tabDriver_.Trace("Shear.AutoOptim");
+  trace_.Trace("Shear.AutoOptim");
   const bool finished = RunAutoOptim(e, object, autoOptimMode_, true);
   worksheet_.RepositionLoadedFormsInFront();
   // A cancelled optimisation leaves the tensor, its results and its uncertainties as they were.
   if (!finished) return;
   // The tensor found is the worksheet's now: its step, results and curves follow to the end.
   run.NoWayBack();
-  solutions_.RecordStep();
+  recorder_.RecordStep();
   ClearDeviationLabels();
   e.ClearUncertainties();
   // A result is shown: it can be displayed as well as copied.
   views_.sheet.mnuEditDisplayResults().Visible(true);
   views_.sheet.mnuEditCopyResults().Visible(true);
-  tabDriver_.ResultChanged();
+  run_.Result.Tell();
   if (object == 0 && switches_.bUncertaintiesAfterOptim) {
     cmdShearRegressionCurvesUpdate_Click(0);
   } else {
@@ -263,7 +264,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
           ~Plot() { engine.DesactivateShearProcessPlot(false); }
         } plot{e};
         e.DesactivateShearProcessPlot(true);
-        methodSettings_.cmdUpdate_Click();
+        update_.cmdUpdate_Click();
       }
       // The separation moves the mode list on for the data it leaves: its own change of the
       // selection does not send the list back.
@@ -278,8 +279,8 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
     }
   }
   if (!done) return false;
-  solutions_.RecordStep();
-  tabDriver_.ResultChanged();
+  recorder_.RecordStep();
+  run_.Result.Tell();
   switches_.bIndexChanged = true;
   ClearDeviationLabels();
   e.ClearUncertainties();
@@ -298,11 +299,11 @@ void cProcessingShearCommands::cmdShearSeparate_Click() {
   RunShearSeparation("Shear Data Separation ", true, false, [&] {
     indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
     // The data above the threshold the user set are rejected; the step is reset afterwards.
-    tabDriver_.Trace("Shear.ShearCountSeparateData(True)");
+    trace_.Trace("Shear.ShearCountSeparateData(True)");
     e.ShearCountSeparateData(true, false);
-    tabDriver_.Trace("Shear.AutoOptim");
+    trace_.Trace("Shear.AutoOptim");
     RunAutoOptim(e, 0, 6, true);
-    tabDriver_.Trace("Shear.OptimCheck");
+    trace_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     e.ShearCountSeparateData(false, true);
   });
@@ -315,12 +316,12 @@ void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
     return;
   RunShearSeparation("Shear Next Separation ", true, true, [&] {
     if (e.NonCompatibleCount() > 0) {
-      tabDriver_.Trace("Shear.ShearCountSeparateData(True)");
+      trace_.Trace("Shear.ShearCountSeparateData(True)");
       e.ShearCountSeparateData(true, false);
     }
-    tabDriver_.Trace("Shear.AutoOptim");
+    trace_.Trace("Shear.AutoOptim");
     RunAutoOptim(e, 0, 6, true);
-    tabDriver_.Trace("Shear.OptimCheck");
+    trace_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);
     e.ShearCountSeparateData(false, true);
@@ -330,16 +331,16 @@ void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
 void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   RunShearSeparation("Shear Previous Separation ", false, true, [&] {
-    tabDriver_.Trace("Shear.ShearPreviousSeparation");
+    trace_.Trace("Shear.ShearPreviousSeparation");
     e.ShearPreviousSeparation();
     // The tensor is stored for the restored data: its line carries its results on those data.
     e.ProcessShear();
-    tabDriver_.Trace("Shear.SaveTensor");
+    trace_.Trace("Shear.SaveTensor");
     e.SaveTensor("", "");
-    tabDriver_.Trace("Shear.AutoOptim");
+    trace_.Trace("Shear.AutoOptim");
     // The rejected data are back: the next press searches their tensor afresh.
     RunAutoOptim(e, 0, 6, false);
-    tabDriver_.Trace("Shear.OptimCheck");
+    trace_.Trace("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);
     e.ShearCountSeparateData(false, true);
@@ -395,7 +396,7 @@ void cProcessingShearCommands::cmbAutoOptimMode_Click() {
     const int chosen = views_.shear.cmbAutoOptimMode().ListIndex();
     if (chosen >= 0) autoOptimMode_ = chosen;
   }
-  layout_.RepositionOptionForm();
+  placement_.RepositionOptionForm();
   if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
     forms::QuietGuard loading(box->bLoading);
     box->cmbAutoOptimMode.ListIndex(autoOptimMode_);

@@ -27,14 +27,15 @@ class cProcessingWorksheetLink;
 class cProcessingShearCommandsSheetLink;
 class cProcessingSubsetTreeLink;
 class cWorkingIndexUndo;
-class cProcessingTabDriverLink;
+class cTabRunTrace;
+class cMohrTensorSource;
 class cProcessingStressControlsLink;
 class cProcessingSubsetWindowsLink;
-class cProcessingMethodSettingsLink;
-class cProcessingSolutionsLink;
-class cProcessingLayoutStepsLink;
+class cSelectionUpdateCommand;
+class cSolutionStepRecorder;
+class cOptionFormPlacement;
 class cProcessingDiederCommandsLink;
-class cProcessingGridEditorLink;
+class cMohrRowSource;
 class frmDialog_ShearOptimisationSeparation;
 class frmDialog_Uncertainties;
 class cProcessingShearInterface;
@@ -53,14 +54,15 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   struct Parts {
     cProcessingSubsetTreeLink& tree;
     cWorkingIndexUndo& indexUndo;
-    cProcessingTabDriverLink& tabDriver;
+    cTabRunTrace& trace;
+    cMohrTensorSource& mohrTensor;
     cProcessingStressControlsLink& stressControls;
     cProcessingSubsetWindowsLink& subsetWindows;
-    cProcessingMethodSettingsLink& methodSettings;
-    cProcessingSolutionsLink& solutions;
-    cProcessingLayoutStepsLink& layout;
+    cSelectionUpdateCommand& update;
+    cSolutionStepRecorder& recorder;
+    cOptionFormPlacement& placement;
     cProcessingDiederCommandsLink& diederCommands;
-    cProcessingGridEditorLink& gridEditor;
+    cMohrRowSource& mohrRows;
   };
   cProcessingShearCommands(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                            cProcessingShearCommandsSheetLink& sheet, ProcessingEngines& engines,
@@ -70,10 +72,10 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
                            ProcessingPictureFocus& focus, const Parts& parts)
       : views_(views), worksheet_(worksheet), sheet_(sheet), engines_(engines), display_(display),
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), focus_(focus),
-        tree_(parts.tree), indexUndo_(parts.indexUndo), tabDriver_(parts.tabDriver),
+        tree_(parts.tree), indexUndo_(parts.indexUndo), trace_(parts.trace), mohrTensor_(parts.mohrTensor),
         stressControls_(parts.stressControls), subsetWindows_(parts.subsetWindows),
-        methodSettings_(parts.methodSettings), solutions_(parts.solutions), layout_(parts.layout),
-        diederCommands_(parts.diederCommands), gridEditor_(parts.gridEditor) {}
+        update_(parts.update), recorder_(parts.recorder), placement_(parts.placement),
+        diederCommands_(parts.diederCommands), mohrRows_(parts.mohrRows) {}
   cProcessingShearCommands(const cProcessingShearCommands&) = delete;
   cProcessingShearCommands& operator=(const cProcessingShearCommands&) = delete;
 
@@ -161,14 +163,15 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   ProcessingPictureFocus& focus_;
   cProcessingSubsetTreeLink& tree_;
   cWorkingIndexUndo& indexUndo_;
-  cProcessingTabDriverLink& tabDriver_;
+  cTabRunTrace& trace_;
+  cMohrTensorSource& mohrTensor_;
   cProcessingStressControlsLink& stressControls_;
   cProcessingSubsetWindowsLink& subsetWindows_;
-  cProcessingMethodSettingsLink& methodSettings_;
-  cProcessingSolutionsLink& solutions_;
-  cProcessingLayoutStepsLink& layout_;
+  cSelectionUpdateCommand& update_;
+  cSolutionStepRecorder& recorder_;
+  cOptionFormPlacement& placement_;
   cProcessingDiederCommandsLink& diederCommands_;
-  cProcessingGridEditorLink& gridEditor_;
+  cMohrRowSource& mohrRows_;
 
   // The automatic optimisation's mode: the entry of the mode list the user chose or a run moved
   // the list on to.

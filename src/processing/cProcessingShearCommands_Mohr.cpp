@@ -16,8 +16,8 @@
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cProcessingGridEditorLink.h"
-#include "processing/cProcessingTabDriverLink.h"
+#include "processing/cMohrRowSource.h"
+#include "processing/cMohrTensorSource.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -43,7 +43,7 @@ void cProcessingShearCommands::oProcessingShearInterface_DrawMohr() {
     });
   }
   const cProcessingCurrentTensor& t = run_.CurrentTensor;
-  mohr.Tensor(tabDriver_.CurrentMohrTensor(t.Magnitude(0), t.Magnitude(1), t.Magnitude(2)));
+  mohr.Tensor(mohrTensor_.CurrentMohrTensor(t.Magnitude(0), t.Magnitude(1), t.Magnitude(2)));
   mohr.Options(options_);
   mohr.TransferData(shear.LastRun());
   mohr.InitialiseMohrPicture("OptimTab", views_.shear.pctRegression(4));
@@ -71,7 +71,7 @@ void cProcessingShearCommands::oProcessingShearInterface_HighlightDataOnMohrCirc
   // The grid's current datum, whichever datum the net marked.
   const auto& grid = views_.sheet.DataNew();
   const int r = grid.Row();
-  const MohrPointValues v = gridEditor_.MohrValuesOfRow(r);
+  const MohrPointValues v = mohrRows_.MohrValuesOfRow(r);
   const bool selected = pg::RowSelected(grid, r);
   cProcessingMohrInterface& mohr = *engines_.oProcessingMohrInterface;
   for (auto [layout, picture] :

@@ -22,7 +22,7 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingShearCommandsSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cProcessingTabDriverLink.h"
+#include "processing/cTabRunTrace.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cStressTensorEditor.h"
 #include "geometry/mOrvaneMain.h"
@@ -39,14 +39,14 @@ void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
         s.sstProcessing().MousePointer(p);
       }
     } busy(views_.sheet);
-    tabDriver_.Trace("Shear.OptimCheck");
+    trace_.Trace("Shear.OptimCheck");
     cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
     e.OptimCheck(-1, false);
     // The check derives the uncertainties only where the optimisation or Mohr tab is shown; from
     // the stability tab (its curves computed on arrival) the buttons below would otherwise say
     // that an empty table is current.
     if (switches_.bUncertaintiesAfterOptim && !e.UncertaintiesCurrent() && e.Data().ne > 0) {
-      tabDriver_.Trace("Shear.ProcessUncertainties");
+      trace_.Trace("Shear.ProcessUncertainties");
       e.ProcessUncertainties();
     }
   }
@@ -84,11 +84,11 @@ void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
     forms::QuietGuard quiet(stressControls_.MirroringFlag());
     e.GiveTensor(current.Given().AsShown());
   }
-  tabDriver_.Trace("Shear.ProcessShear");
+  trace_.Trace("Shear.ProcessShear");
   e.ProcessShear();
-  tabDriver_.Trace("Shear.SaveTensor");
+  trace_.Trace("Shear.SaveTensor");
   e.SaveTensor("", "");
-  tabDriver_.Trace("Shear.ShearDrawPlot");
+  trace_.Trace("Shear.ShearDrawPlot");
   e.ShearDrawPlot();
 }
 

@@ -25,22 +25,22 @@
 #include "processing/cProcessingSheetLifecycleSheetLink.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingGridEditorLink.h"
-#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
+#include "processing/cFloatingBoxClosing.h"
 
 namespace pg = ProcessingGridColumns;
 namespace dg = DataGridColumns;
 
 void cProcessingSheetLifecycle::FilePathName(const std::string& path) {
-  strFilePathName = path;
+  document_.FilePathName = path;
   cOrvaneFileName names;
   window_.TitleWindow("Processing Worksheet - [" + names.GetFileName(path) + names.GetFileExtension(path) + "]",
                       path);
 }
 
 void cProcessingSheetLifecycle::MirrorRecentFiles() {
-  auto recent = dataSheet_ ? dataSheet_->RecentFiles() : decltype(dataSheet_->RecentFiles()){};
+  auto recent = document_.DataSheet ? document_.DataSheet->RecentFiles() : decltype(document_.DataSheet->RecentFiles()){};
   if (recent.empty()) recent.push_back({"", ""});
   for (int i = window_.LastRecentFileItem() + 1; i < static_cast<int>(recent.size()); ++i) {
     window_.AddRecentFileItem(i);
@@ -59,22 +59,22 @@ void cProcessingSheetLifecycle::MirrorRecentFiles() {
 
 void cProcessingSheetLifecycle::WireRecentFile(int index) {
   views_.sheet.mnuRecentFiles(index).Click = [this, index] {
-    if (dataSheet_) dataSheet_->RecentFileClick(index);
+    if (document_.DataSheet) document_.DataSheet->RecentFileClick(index);
   };
 }
 
 void cProcessingSheetLifecycle::mnuWindowsAdjust_Click() {
-  if (!dataSheet_) return;
-  window_.PlaceWindow(0, 0, dataSheet_->FrameInnerWidth(), dataSheet_->FrameInnerHeight());
+  if (!document_.DataSheet) return;
+  window_.PlaceWindow(0, 0, document_.DataSheet->FrameInnerWidth(), document_.DataSheet->FrameInnerHeight());
 }
 
 void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
-  if (!dataSheet_) return;
+  if (!document_.DataSheet) return;
   const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
   cOrvaneFunctions functions;
   {
-    const std::function<std::string(int, int)> cell = dataSheet_->DataCells();
-    const int first = dataSheet_->FirstDataRow(), rowCount = dataSheet_->DataGridRows();
+    const std::function<std::string(int, int)> cell = document_.DataSheet->DataCells();
+    const int first = document_.DataSheet->FirstDataRow(), rowCount = document_.DataSheet->DataGridRows();
     for (const ProcessingRow& row : rows.Rows()) {
       const int L = row.Link;
       if (L < first || L >= rowCount) continue;
@@ -89,25 +89,25 @@ void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
       const int tmpCol = second ? dg::colSet2TempSubset : dg::colSet1TempSubset;
       const int workCol = second ? dg::colSet2WorkSubset : dg::colSet1WorkSubset;
       const std::string& tmp = row.TempIndex;
-      if (tmp != cell(L, tmpCol)) dataSheet_->CellText(L, tmpCol, functions.IndexOut(tmp));
+      if (tmp != cell(L, tmpCol)) document_.DataSheet->CellText(L, tmpCol, functions.IndexOut(tmp));
       const std::string& work = row.WorkingIndex;
-      if (work != cell(L, workCol)) dataSheet_->CellText(L, workCol, functions.IndexOut(work));
+      if (work != cell(L, workCol)) document_.DataSheet->CellText(L, workCol, functions.IndexOut(work));
     }
   }
-  dataSheet_->UpdateNodeProperties();
+  document_.DataSheet->UpdateNodeProperties();
   if (switches_.bIndexChanged) {
-    dataSheet_->IndexModified(switches_.bIndexChanged);
+    document_.DataSheet->IndexModified(switches_.bIndexChanged);
     switches_.bIndexChanged = false;
   }
 }
 
 bool cProcessingSheetLifecycle::SaveDataSheet() {
-  return dataSheet_->HasFileOfItsOwn() ? dataSheet_->Save() : dataSheet_->SaveAs();
+  return document_.DataSheet->HasFileOfItsOwn() ? document_.DataSheet->Save() : document_.DataSheet->SaveAs();
 }
 
 bool cProcessingSheetLifecycle::SaveThroughDataSheet() {
   WriteIndexesToDataSheet();
-  if (!dataSheet_) return false;
+  if (!document_.DataSheet) return false;
   const bool saved = SaveDataSheet();
   // A failed or cancelled save keeps the worksheet modified, so closing asks again.
   if (saved) {
@@ -119,7 +119,7 @@ bool cProcessingSheetLifecycle::SaveThroughDataSheet() {
 }
 
 void cProcessingSheetLifecycle::mnuFileSaveAs_Click() {
-  if (dataSheet_) dataSheet_->SaveAs();
+  if (document_.DataSheet) document_.DataSheet->SaveAs();
 }
 
 void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
@@ -133,7 +133,7 @@ void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
     }
     if (answer == vb::vbYes) {
       bool saved = false;
-      if (dataSheet_) {
+      if (document_.DataSheet) {
         WriteIndexesToDataSheet();
         saved = SaveDataSheet();
       }
@@ -151,19 +151,19 @@ void cProcessingSheetLifecycle::Form_QueryUnload(int& cancel) {
       solutions_.Modified(false);
       tree_.SelectionModified(false);
       bool value = false;
-      if (dataSheet_) dataSheet_->IndexModified(value);
+      if (document_.DataSheet) document_.DataSheet->IndexModified(value);
     }
   }
   UnloadLoadedDialogs();
   WriteIndexesToDataSheet();
   // The first stored-tensor list of this worksheet's data file.
-  UnloadFirstFormTagged("frmLoadTensor", strFilePathName);
-  if (dataSheet_) {
-    cProcessingDataSheet* owner = dataSheet_;
+  UnloadFirstFormTagged("frmLoadTensor", document_.FilePathName);
+  if (document_.DataSheet) {
+    cProcessingDataSheet* owner = document_.DataSheet;
     owner->Close();
   }
   // The graphic options dialog the worksheet tagged with its path when it showed it.
-  UnloadFirstFormTagged("frmDialog_ProcessingGraphicOptions", strFilePathName);
+  UnloadFirstFormTagged("frmDialog_ProcessingGraphicOptions", document_.FilePathName);
 }
 
 void cProcessingSheetLifecycle::UnloadLoadedDialogs() {
@@ -172,9 +172,9 @@ void cProcessingSheetLifecycle::UnloadLoadedDialogs() {
     if (!dialogs_.bDialogLoaded[d]) continue;
     switch (i) {
       // The floating boxes go through their own unload handling, which docks their frames again.
-      case dlgDiederOptimisationSeparation: layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder); break;
-      case dlgShearOptimisationSeparation: layout_.CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim); break;
-      case dlgUncertainties: layout_.CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties); break;
+      case dlgDiederOptimisationSeparation: floatingBoxes_.CloseFloatingBox(ProcessingSheetLayout::Box::Dieder); break;
+      case dlgShearOptimisationSeparation: floatingBoxes_.CloseFloatingBox(ProcessingSheetLayout::Box::ShearOptim); break;
+      case dlgUncertainties: floatingBoxes_.CloseFloatingBox(ProcessingSheetLayout::Box::Uncertainties); break;
       default: {
         dialogs_.bDialogLoaded[d] = false;
         if (forms::Form* dialog = dialogs_.fDialogs[d]; dialog && dialog->IsLoaded()) dialog->UnloadForm();

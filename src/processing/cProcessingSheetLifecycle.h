@@ -7,6 +7,7 @@
 #include "processing/ProcessingSheetViews.h"
 #include <string>
 
+#include "processing/ProcessingDocument.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 
 class cProcessingDataSheet;
@@ -18,26 +19,27 @@ struct ProcessingSheetSwitches;
 class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
-class cProcessingLayoutStepsLink;
+class cFloatingBoxClosing;
 
 class cProcessingSheetLifecycle final : public cProcessingSheetLifecycleLink {
  public:
+  // The document it keeps: the data worksheet and the data file that the other parts read.
   cProcessingSheetLifecycle(const ProcessingSheetViews& views, cProcessingSheetLifecycleSheetLink& window,
-                            EngineSettings& display, ProcessingOptionValues& options,
+                            ProcessingDocument& document, EngineSettings& display, ProcessingOptionValues& options,
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                             cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
-                            cProcessingGridEditorLink& gridEditor, cProcessingLayoutStepsLink& layout)
-      : views_(views), window_(window), display_(display), options_(options), dialogs_(dialogs),
-        switches_(switches), tree_(tree), solutions_(solutions), gridEditor_(gridEditor), layout_(layout) {}
+                            cProcessingGridEditorLink& gridEditor, cFloatingBoxClosing& floatingBoxes)
+      : views_(views), window_(window), document_(document), display_(display), options_(options), dialogs_(dialogs),
+        switches_(switches), tree_(tree), solutions_(solutions), gridEditor_(gridEditor), floatingBoxes_(floatingBoxes) {}
   cProcessingSheetLifecycle(const cProcessingSheetLifecycle&) = delete;
   cProcessingSheetLifecycle& operator=(const cProcessingSheetLifecycle&) = delete;
 
   // The owning data worksheet (not owned); nullptr while none is attached.
-  cProcessingDataSheet* DataSheet() const override { return dataSheet_; }
-  void DataSheet(cProcessingDataSheet* owner) override { dataSheet_ = owner; }
+  cProcessingDataSheet* DataSheet() const override { return document_.DataSheet; }
+  void DataSheet(cProcessingDataSheet* owner) override { document_.DataSheet = owner; }
   // Stores the path, sets the caption "Processing Worksheet - [name.ext]" and the Tag.
   void FilePathName(const std::string& path) override;
-  const std::string& FilePathName() const override { return strFilePathName; }
+  const std::string& FilePathName() const override { return document_.FilePathName; }
 
   // The File menu's recent files, copied from the main frame's when the worksheet loads.
   void MirrorRecentFiles() override;
@@ -73,6 +75,8 @@ class cProcessingSheetLifecycle final : public cProcessingSheetLifecycleLink {
 
   cProcessingSheetLifecycleSheetLink& window_;
 
+  ProcessingDocument& document_;
+
   EngineSettings& display_;
 
   ProcessingOptionValues& options_;
@@ -87,7 +91,5 @@ class cProcessingSheetLifecycle final : public cProcessingSheetLifecycleLink {
 
   cProcessingGridEditorLink& gridEditor_;
 
-  cProcessingLayoutStepsLink& layout_;
-  cProcessingDataSheet* dataSheet_ = nullptr;
-  std::string strFilePathName;
+  cFloatingBoxClosing& floatingBoxes_;
 };

@@ -4,9 +4,11 @@
 // the data file it shows, the recent files and the write-back of the working indexes.
 #include <string>
 
+#include "processing/cIndexWriteBack.h"
+
 class cProcessingDataSheet;
 
-class cProcessingSheetLifecycleLink {
+class cProcessingSheetLifecycleLink : public cIndexWriteBack {
  public:
   virtual ~cProcessingSheetLifecycleLink() = default;
 
@@ -19,7 +21,5 @@ class cProcessingSheetLifecycleLink {
 
   // The File menu's recent files, copied from the main frame's when the worksheet loads.
   virtual void MirrorRecentFiles() = 0;
-  // Copies the temporary and working indexes back into the data worksheet's rows, raises
-  // UpdateNodeProperties and, when indexes changed, IndexModified.
-  virtual void WriteIndexesToDataSheet() = 0;
+  // WriteIndexesToDataSheet(): the indexes back into the data worksheet's rows (cIndexWriteBack).
 };

@@ -5,6 +5,10 @@
 
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmLoadTensor.h"
+#include "processing/cStabilityCurvesCommand.h"
+#include "processing/cOptionFormPlacement.h"
+#include "processing/cCurrentTensorApplication.h"
+#include "processing/cWorkingIndexUndo.h"
 
 cProcessingSolutions::cProcessingSolutions() = default;
 cProcessingSolutions::cProcessingSolutions(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
@@ -15,9 +19,9 @@ cProcessingSolutions::cProcessingSolutions(const ProcessingSheetViews& views, cP
                                            ProcessingRunState& run, const Links& links)
     : views_(&views), worksheet_(&worksheet), sheet_(&sheet), own_(&own), engines_(&engines), display_(&display),
       options_(&options), flags_(&flags), dialogs_(&dialogs), switches_(&switches), run_(&run), tree_(&links.tree),
-      reports_(&links.reports), indexCommands_(&links.indexCommands), methodSettings_(&links.methodSettings),
-      subsetWindows_(&links.subsetWindows), lifecycle_(&links.lifecycle), layout_(&links.layout),
-      tabDriver_(&links.tabDriver), shearCommands_(&links.shearCommands), selection_(&links.selection) {}
+      reports_(&links.reports), tabRun_(&links.tabRun), indexUndo_(&links.indexUndo), methodSettings_(&links.methodSettings),
+      tensorApplication_(&links.tensorApplication), document_(&links.document), placement_(&links.placement),
+      stabilityCurves_(&links.stabilityCurves), selection_(&links.selection) {}
 cProcessingSolutions::~cProcessingSolutions() = default;
 
 SolutionRecord& cProcessingSolutions::Set(int i) {

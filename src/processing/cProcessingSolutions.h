@@ -32,14 +32,14 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
 class cProcessingSelection;
-class cProcessingReportsLink;
-class cProcessingIndexCommandsLink;
+class cSolutionReportRuns;
+class cTabRunCommand;
+class cWorkingIndexUndo;
 class cProcessingMethodSettingsLink;
-class cProcessingSubsetWindowsLink;
-class cProcessingSheetLifecycleLink;
-class cProcessingLayoutStepsLink;
-class cProcessingTabDriverLink;
-class cProcessingShearCommandsLink;
+class cCurrentTensorApplication;
+struct ProcessingDocument;
+class cOptionFormPlacement;
+class cStabilityCurvesCommand;
 
 class cProcessingSolutions final : public cProcessingSolutionsLink {
  public:
@@ -47,14 +47,15 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   // The other parts of the worksheet and what of it the records are applied to and taken from.
   struct Links {
     cProcessingSubsetTreeLink& tree;
-    cProcessingReportsLink& reports;
-    cProcessingIndexCommandsLink& indexCommands;
+    cSolutionReportRuns& reports;
+    cTabRunCommand& tabRun;
+    cWorkingIndexUndo& indexUndo;
     cProcessingMethodSettingsLink& methodSettings;
-    cProcessingSubsetWindowsLink& subsetWindows;
-    cProcessingSheetLifecycleLink& lifecycle;
-    cProcessingLayoutStepsLink& layout;
-    cProcessingTabDriverLink& tabDriver;
-    cProcessingShearCommandsLink& shearCommands;
+    cCurrentTensorApplication& tensorApplication;
+    // The data file, whose name the windows show and beside which the tensors are stored.
+    const ProcessingDocument& document;
+    cOptionFormPlacement& placement;
+    cStabilityCurvesCommand& stabilityCurves;
     // The selection, whose count nT for the shown tab a recorded solution keeps.
     const cProcessingSelection& selection;
   };
@@ -232,14 +233,14 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   ProcessingSheetSwitches* switches_ = nullptr;
   ProcessingRunState* run_ = nullptr;
   cProcessingSubsetTreeLink* tree_ = nullptr;
-  cProcessingReportsLink* reports_ = nullptr;
-  cProcessingIndexCommandsLink* indexCommands_ = nullptr;
+  cSolutionReportRuns* reports_ = nullptr;
+  cTabRunCommand* tabRun_ = nullptr;
+  cWorkingIndexUndo* indexUndo_ = nullptr;
   cProcessingMethodSettingsLink* methodSettings_ = nullptr;
-  cProcessingSubsetWindowsLink* subsetWindows_ = nullptr;
-  cProcessingSheetLifecycleLink* lifecycle_ = nullptr;
-  cProcessingLayoutStepsLink* layout_ = nullptr;
-  cProcessingTabDriverLink* tabDriver_ = nullptr;
-  cProcessingShearCommandsLink* shearCommands_ = nullptr;
+  cCurrentTensorApplication* tensorApplication_ = nullptr;
+  const ProcessingDocument* document_ = nullptr;
+  cOptionFormPlacement* placement_ = nullptr;
+  cStabilityCurvesCommand* stabilityCurves_ = nullptr;
   const cProcessingSelection* selection_ = nullptr;
   int count_ = 0;
   std::vector<SolutionRecord> records_;

@@ -39,10 +39,10 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingSubsetWindowsLink.h"
+#include "processing/cCurrentTensorApplication.h"
+#include "processing/cWorkingIndexUndo.h"
 
 namespace {
 
@@ -405,7 +405,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     }
   } else if (tag == "ROptim") {
     const std::string& params = Solution(k).parameters;
-    subsetWindows_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
+    tensorApplication_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
         params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
     cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
     engines_->oProcessingMohrInterface->Axes(run_->CurrentTensor.Given());
@@ -540,7 +540,7 @@ void cProcessingSolutions::Undo() {
     if (entry < list.ListCount()) list.ListIndex(entry);
   }
   auto& undo = views_->sheet.mnuEditUndo();
-  if (indexCommands_->IndexUndoAvailable()) {
+  if (indexUndo_->IndexUndoAvailable()) {
     undo.Caption("Undo last separation");
   } else {
     undo.Caption("Undo");

@@ -17,6 +17,7 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cProcessingSelection.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/ProcessingDocument.h"
 #include "processing/cProcessingStressSeparation.h"
 #include "processing/ProcessingDialogState.h"
 #include "processing/ProcessingEngines.h"
@@ -25,14 +26,13 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingIndexCommandsLink.h"
-#include "processing/cProcessingLayoutStepsLink.h"
-#include "processing/cProcessingReportsLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/cSolutionReportRuns.h"
+#include "processing/cTabRunCommand.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingSubsetWindowsLink.h"
-#include "processing/cProcessingTabDriverLink.h"
+#include "processing/cStabilityCurvesCommand.h"
+#include "processing/cOptionFormPlacement.h"
+#include "processing/cCurrentTensorApplication.h"
+#include "processing/cWorkingIndexUndo.h"
 
 frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
   if (!management_) {
@@ -87,7 +87,7 @@ void cProcessingSolutions::OpenManagement() {
   d.Show(forms::vbModeless);
   dialogs_->bDialogLoaded[dlgSolutionManagement] = true;
   cOrvaneFileName names;
-  d.Caption("Manage Solutions - [" + names.GetFileName(lifecycle_->FilePathName()) + names.GetFileExtension(lifecycle_->FilePathName()) + "]");
+  d.Caption("Manage Solutions - [" + names.GetFileName(document_->FilePathName) + names.GetFileExtension(document_->FilePathName) + "]");
   worksheet_->RepositionLoadedFormsInFront();
 }
 
@@ -122,7 +122,7 @@ void cProcessingSolutions::TakeBackFromManagement() {
 
   if (undoPending && previous > 0 && (previous > n || RecordLine(previous) != undoRecord)) {
     auto& undo = views_->sheet.mnuEditUndo();
-    if (indexCommands_->IndexUndoAvailable()) {
+    if (indexUndo_->IndexUndoAvailable()) {
       undo.Caption("Undo last separation");
     } else {
       undo.Caption("Undo");
@@ -156,20 +156,20 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
   // marked (it is the stored count unless the data moved since the solution was stored).
   const auto initDataOf = [&](int tab) { return std::to_string(selection_->InitialData(tab)); };
   if (tag == "PBT   ") {
-    reports_->RunTab(4);
+    tabRun_->RunTab(4);
     views_->pbt.TxtPBT(1).Text(initDataOf(4));
   } else if (tag == "Dieder") {
-    reports_->RunTab(5);
+    tabRun_->RunTab(5);
     views_->dieder.txtDiederDataInitialSubsetValue().Text(initDataOf(5));
   } else if (tag == "ROptim") {
     const std::string& params = Solution(SelectedSolution).parameters;
-    subsetWindows_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
+    tensorApplication_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
         params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
     if (worksheet_->ActiveTab() == ProcessingTab::Optimisation) {
-      reports_->RunTab(6);
+      tabRun_->RunTab(6);
     } else {
       forms::QuietGuard keep(KeepTensorOnTabChangeFlag());
-      reports_->RunTab(6);
+      tabRun_->RunTab(6);
     }
     views_->shear.txtShear(0).Text(initDataOf(6));
   }
@@ -182,7 +182,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
 // ---- The list of stored tensors ------------------------------------------------------------------
 
 void cProcessingSolutions::ShowStoredTensors() {
-  layout_->RepositionOptionForm();
+  placement_->RepositionOptionForm();
   if (StoredTensorsLoaded() && StoredTensors()) {
     StoredTensors()->ZOrder(0);
   } else {
@@ -191,8 +191,8 @@ void cProcessingSolutions::ShowStoredTensors() {
     opened.SetToNothing = [this] { StoredTensorsClosed(); };
   }
   frmLoadTensor& list = *StoredTensors();
-  list.FilePathName(tabDriver_->SolutionFilePath().empty() ? std::string() : lifecycle_->FilePathName());
-  list.Tag(lifecycle_->FilePathName());
+  list.FilePathName(document_->SolutionFilePath().empty() ? std::string() : document_->FilePathName);
+  list.Tag(document_->FilePathName);
   list.FillTensorList();
   list.Show(forms::vbModeless);
   worksheet_->RepositionLoadedFormsInFront();
@@ -202,11 +202,11 @@ void cProcessingSolutions::ApplyStoredTensor(int) {
   frmLoadTensor* list = StoredTensors();
   if (!list) return;
   cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
-  subsetWindows_->ApplyCurrentTensor(list->Tensor());
+  tensorApplication_->ApplyCurrentTensor(list->Tensor());
   e.ProcessShear();
   e.ShearDrawPlot();
-  shearCommands_->cmdShearRegressionCurvesUpdate_Click(0);
-  layout_->RepositionOptionForm();
+  stabilityCurves_->cmdShearRegressionCurvesUpdate_Click(0);
+  placement_->RepositionOptionForm();
 }
 
 void cProcessingSolutions::StoredTensorsClosed() {

@@ -20,20 +20,21 @@
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 #include "processing/cProcessingStressControls.h"
+#include "processing/ProcessingDocument.h"
+#include "processing/cOptionFormPlacement.h"
+#include "processing/cSeparationBoxSource.h"
+#include "processing/cSolutionStepRecorder.h"
+#include "processing/cTabRunTrace.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_InputTensorLabel.h"
-#include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
-#include "processing/cProcessingSolutionsLink.h"
-#include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingDialogState.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetSwitches.h"
+#include "processing/cStabilityCurvesCommand.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingSheetLink.h"
@@ -54,12 +55,13 @@ cProcessingStressControls::cProcessingStressControls(
     const ProcessingSheetViews& views, cProcessingWorksheetLink& sheet, ProcessingEngines& engines,
     EngineSettings& display, ProcessingOptionValues& options, cProcessingSheetFlags& flags,
     ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
-    cProcessingTabDriverLink& tabDriver, cProcessingSheetLifecycleLink& lifecycle,
-    cProcessingLayoutStepsLink& layout, cProcessingMethodSettingsLink& methodSettings,
-    cProcessingShearCommandsLink& shearCommands, cProcessingSolutionsLink& solutions)
+    cTabRunTrace& trace, const ProcessingDocument& document, cOptionFormPlacement& placement,
+    cProcessingMethodSettingsLink& methodSettings, cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox,
+    cSolutionStepRecorder& recorder)
     : views_(views), sheet_(sheet), engines_(engines), display_(display), options_(options), flags_(flags),
-      dialogs_(dialogs), switches_(switches), run_(run), tabDriver_(tabDriver), lifecycle_(lifecycle),
-      layout_(layout), methodSettings_(methodSettings), shearCommands_(shearCommands), solutions_(solutions) {}
+      dialogs_(dialogs), switches_(switches), run_(run), trace_(trace), document_(document),
+      placement_(placement), methodSettings_(methodSettings), stabilityCurves_(stabilityCurves),
+      separationBox_(separationBox), recorder_(recorder) {}
 cProcessingStressControls::~cProcessingStressControls() = default;
 
 float cProcessingStressControls::CurrentRPrime() const { return oStressEditor->sngCurrentRPrime; }
@@ -316,7 +318,7 @@ void cProcessingStressControls::Wire() {
     if (engines_.oProcessingShearInterface)
       engines_.oProcessingShearInterface->InitialCount(mOrvaneMain::SingleFromString(initial.Text()));
     views_.shear.lblMohrInitialDataValue().Caption(initial.Text());
-    if (frmDialog_ShearOptimisationSeparation* box = shearCommands_.ShearOptimisationBox()) {
+    if (frmDialog_ShearOptimisationSeparation* box = separationBox_.ShearOptimisationBox()) {
       forms::QuietGuard loading(box->bLoading);
       box->txtShearDataInitialSubsetValue.Text(initial.Text());
     }
@@ -360,14 +362,14 @@ bool cProcessingStressControls::InputTensorLabelOK(const std::string& TensorLabe
   // A labelled line is the user's explicit request: it is written even right after a settings
   // transfer, and a worksheet that cannot store one says why.
   e.TensorNoChange(false);
-  if (tabDriver_.SolutionFilePath().empty()) {
+  if (document_.SolutionFilePath().empty()) {
     Services::MsgBox("The tensor cannot be marked: this data worksheet has no file of its own yet. "
                      "Save the data file first.",
                      vb::vbOKOnly | vb::vbExclamation, "Marking a Tensor Solution");
     return false;
   }
   EngineRunContext context = e.Context();
-  context.FilePathName = lifecycle_.FilePathName();
+  context.FilePathName = document_.FilePathName;
   e.Context(context);
   return e.SaveTensor("LABEL: " + TensorLabel, Comment);
 }
@@ -386,7 +388,7 @@ void cProcessingStressControls::MarkTensor() {
   fDialog_InputTensorLabel = d;
   LabelDialogs.push_back(std::move(dialog));
   d->Show(forms::vbModeless);
-  layout_.RepositionOptionForm();
+  placement_.RepositionOptionForm();
   sheet_.RepositionLoadedFormsInFront();
 }
 
@@ -403,15 +405,15 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(enabled);
   };
   switch (static_cast<Step>(step)) {
-    case Step::Process: tabDriver_.Trace("Shear.ProcessShear"); e.ProcessShear(); break;
+    case Step::Process: trace_.Trace("Shear.ProcessShear"); e.ProcessShear(); break;
     case Step::SaveTensor:
-      tabDriver_.Trace("Shear.SaveTensor");
+      trace_.Trace("Shear.SaveTensor");
       if (e.Data().ne > 0) e.SaveTensor("", "");
       break;
-    case Step::DrawPlot: tabDriver_.Trace("Shear.ShearDrawPlot"); e.ShearDrawPlot(); break;
-    case Step::DrawArrows: tabDriver_.Trace("Shear.DrawStressArrowsOnNet"); e.DrawStressArrowsOnNet(); break;
-    case Step::DrawFrohlich: tabDriver_.Trace("Shear.DrawFrohlich"); e.DrawFrohlich(); break;
-    case Step::PlotUncertainties: tabDriver_.Trace("Shear.ShearPlotUncertainties"); e.ShearPlotUncertainties(); break;
+    case Step::DrawPlot: trace_.Trace("Shear.ShearDrawPlot"); e.ShearDrawPlot(); break;
+    case Step::DrawArrows: trace_.Trace("Shear.DrawStressArrowsOnNet"); e.DrawStressArrowsOnNet(); break;
+    case Step::DrawFrohlich: trace_.Trace("Shear.DrawFrohlich"); e.DrawFrohlich(); break;
+    case Step::PlotUncertainties: trace_.Trace("Shear.ShearPlotUncertainties"); e.ShearPlotUncertainties(); break;
     case Step::EnableUpdate: ShowUpdatePending(flags_, &views_.sheet.cmdUpdate(), true); break;
     case Step::RunUpdate:
       methodSettings_.cmdUpdate_Click();
@@ -420,7 +422,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::StabilityCheck:
       // The Uncertainties command: the four stability curves, then the buttons wait for the
       // next change of the tensor.
-      shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
+      stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
       break;
     case Step::ClearAxisStability:
       if (arg >= 1 && arg <= 3) white(arg - 1);
@@ -428,7 +430,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::ClearRStability:
       white(3);
       break;
-    case Step::SolutionRecording: solutions_.RecordStep(); break;
+    case Step::SolutionRecording: recorder_.RecordStep(); break;
     case Step::ClearDeviationLabels: {
       auto clear = [this](auto label) { views_.shear.lblShear(label).Caption(""); };
       clear(ShearLabel::RPrimeDeviation);
@@ -441,11 +443,11 @@ void cProcessingStressControls::RunStep(int step, int arg) {
       options_.ShearCOH = oStressEditor->sngShearCOH;
       methodSettings_.FrictionCohesionChanged();
       break;
-    case Step::DrawMohr: tabDriver_.Trace("Shear.DrawMohr"); e.DrawMohr(); break;
+    case Step::DrawMohr: trace_.Trace("Shear.DrawMohr"); e.DrawMohr(); break;
     case Step::RotationEnded:
       // With the uncertainties processed after every rotation, the four curves are drawn anew
       // for the tensor the rotation left.
-      if (switches_.bUncertaintiesAfterOptim && e.Data().ne > 0) shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
+      if (switches_.bUncertaintiesAfterOptim && e.Data().ne > 0) stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
       break;
     case Step::Refresh: {
       const bool autoUpdate = flags_.bAutoUpdate;

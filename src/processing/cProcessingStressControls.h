@@ -20,11 +20,12 @@
 class cStressTensorEditor;
 class frmDialog_InputTensorLabel;
 class cProcessingWorksheetLink;
-class cProcessingSheetLifecycleLink;
-class cProcessingLayoutStepsLink;
+struct ProcessingDocument;
+class cOptionFormPlacement;
 class cProcessingMethodSettingsLink;
-class cProcessingShearCommandsLink;
-class cProcessingSolutionsLink;
+class cStabilityCurvesCommand;
+class cSeparationBoxSource;
+class cSolutionStepRecorder;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -32,7 +33,7 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cProcessingTabDriverLink;
+class cTabRunTrace;
 
 class cProcessingStressControls : public cProcessingStressControlsLink {
  public:
@@ -42,10 +43,10 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
                             ProcessingEngines& engines, EngineSettings& display,
                             ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                            ProcessingRunState& run, cProcessingTabDriverLink& tabDriver,
-                            cProcessingSheetLifecycleLink& lifecycle, cProcessingLayoutStepsLink& layout,
-                            cProcessingMethodSettingsLink& methodSettings,
-                            cProcessingShearCommandsLink& shearCommands, cProcessingSolutionsLink& solutions);
+                            ProcessingRunState& run, cTabRunTrace& trace, const ProcessingDocument& document,
+                            cOptionFormPlacement& placement, cProcessingMethodSettingsLink& methodSettings,
+                            cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox,
+                            cSolutionStepRecorder& recorder);
   ~cProcessingStressControls();
   cProcessingStressControls(const cProcessingStressControls&) = delete;
   cProcessingStressControls& operator=(const cProcessingStressControls&) = delete;
@@ -94,12 +95,13 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   ProcessingDialogState& dialogs_;
   ProcessingSheetSwitches& switches_;
   ProcessingRunState& run_;
-  cProcessingTabDriverLink& tabDriver_;
-  cProcessingSheetLifecycleLink& lifecycle_;
-  cProcessingLayoutStepsLink& layout_;
+  cTabRunTrace& trace_;
+  const ProcessingDocument& document_;
+  cOptionFormPlacement& placement_;
   cProcessingMethodSettingsLink& methodSettings_;
-  cProcessingShearCommandsLink& shearCommands_;
-  cProcessingSolutionsLink& solutions_;
+  cStabilityCurvesCommand& stabilityCurves_;
+  cSeparationBoxSource& separationBox_;
+  cSolutionStepRecorder& recorder_;
   std::unique_ptr<cStressTensorEditor> oStressEditor;
   bool bStressMirroring = false;  // the stress controls are being set from the editor
   frmDialog_InputTensorLabel* fDialog_InputTensorLabel = nullptr;

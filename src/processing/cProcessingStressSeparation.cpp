@@ -37,11 +37,12 @@
 #include "processing/cProcessingStressSeparationSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingSubsetWindowsLink.h"
+#include "processing/cCurrentTensorApplication.h"
+#include "processing/cSubsetSelectionCommand.h"
+#include "processing/cWorkingIndexUndo.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -81,8 +82,9 @@ cProcessingStressSeparation::cProcessingStressSeparation(const ProcessingSheetVi
                                                          ProcessingRunState& run, const Parts& parts)
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), sheet_(sheet), engines_(engines),
       options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
-      solutions_(parts.solutions), indexCommands_(parts.indexCommands), methodSettings_(parts.methodSettings),
-      filePathName_(parts.filePathName), tree_(parts.tree), subsetWindows_(parts.subsetWindows) {}
+      solutions_(parts.solutions), indexUndo_(parts.indexUndo), methodSettings_(parts.methodSettings),
+      filePathName_(parts.filePathName), tree_(parts.tree), selectSubsets_(parts.selectSubsets),
+      tensorApplication_(parts.tensorApplication) {}
 cProcessingStressSeparation::~cProcessingStressSeparation() = default;
 
 frmDialog_SeparateFSD& cProcessingStressSeparation::MakeDialog() {
@@ -172,7 +174,7 @@ void cProcessingStressSeparation::CurrentSolutionChanged() {
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_SelectSubset() {
-  subsetWindows_.mnuToolsSelectMinorSubsets_Click();
+  selectSubsets_.mnuToolsSelectMinorSubsets_Click();
 }
 
 // ---- Assessments ------------------------------------------------------------------------------------
@@ -198,7 +200,7 @@ bool cProcessingStressSeparation::ShearResultShown(const char* title, bool appli
 void cProcessingStressSeparation::AssessDataRows(const ShearResult& result,
                                               const std::function<bool(int row)>& rowTaken,
                                               const std::function<int(const ShearDatumResult& datum)>& minorOf) {
-  indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo separate into subsets");
+  indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo separate into subsets");
   auto& grid = views_.sheet.DataNew();
   RedrawOff off(grid);
   cProcessingRows& rows = pg::RowsOf(grid);
@@ -307,7 +309,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyCurrentTensor(
     int Index, const std::vector<std::optional<StressTensor>>& SubsetStressPar, const std::vector<int>& subsetIndex,
     int intSelectedSolution) {
   if (Index < 1 || static_cast<std::size_t>(Index) >= SubsetStressPar.size()) return;
-  subsetWindows_.ApplyCurrentTensor(SubsetStressPar[static_cast<std::size_t>(Index)]);
+  tensorApplication_.ApplyCurrentTensor(SubsetStressPar[static_cast<std::size_t>(Index)]);
   // "X" leaves the subset checks as they are.
   const int minor = Rules::Choice(subsetIndex, Index);
   if (minor >= 0) {
@@ -364,7 +366,7 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
   // program ends the command with its message and what failed.
   bool failed = false;
   try {
-    indexCommands_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separate focal mechanisms");
+    indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separate focal mechanisms");
     tree_.RecordChecksForUndo();
     auto& grid = views_.sheet.DataNew();
     cProcessingRows& rows = pg::RowsOf(grid);

@@ -27,10 +27,11 @@ class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cProcessingStressSeparationSheetLink;
 class cProcessingSolutionsLink;
-class cProcessingIndexCommandsLink;
+class cWorkingIndexUndo;
 class cProcessingMethodSettingsLink;
 class cProcessingSubsetTreeLink;
-class cProcessingSubsetWindowsLink;
+class cSubsetSelectionCommand;
+class cCurrentTensorApplication;
 class frmDialog_SeparateFSD;
 struct ShearResult;
 struct ShearDatumResult;
@@ -40,12 +41,13 @@ class cProcessingStressSeparation {
   // The sibling parts the separation calls, each through its link.
   struct Parts {
     cProcessingSolutionsLink& solutions;
-    cProcessingIndexCommandsLink& indexCommands;
+    cWorkingIndexUndo& indexUndo;
     cProcessingMethodSettingsLink& methodSettings;
     // The path of the worksheet's file, as the worksheet holds it.
     const std::string& filePathName;
     cProcessingSubsetTreeLink& tree;
-    cProcessingSubsetWindowsLink& subsetWindows;
+    cSubsetSelectionCommand& selectSubsets;
+    cCurrentTensorApplication& tensorApplication;
   };
   cProcessingStressSeparation(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                               cProcessingSheetLink& sheetLink, cProcessingStressSeparationSheetLink& sheet,
@@ -104,10 +106,11 @@ class cProcessingStressSeparation {
   ProcessingSheetSwitches& switches_;
   ProcessingRunState& run_;
   cProcessingSolutionsLink& solutions_;
-  cProcessingIndexCommandsLink& indexCommands_;
+  cWorkingIndexUndo& indexUndo_;
   cProcessingMethodSettingsLink& methodSettings_;
   const std::string& filePathName_;
   cProcessingSubsetTreeLink& tree_;
-  cProcessingSubsetWindowsLink& subsetWindows_;
+  cSubsetSelectionCommand& selectSubsets_;
+  cCurrentTensorApplication& tensorApplication_;
   std::unique_ptr<frmDialog_SeparateFSD> dialog_;
 };

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "platform/forms/Constants.h"
+#include "processing/cSubsetTreeUpdate.h"
 
-class cProcessingSubsetTreeLink {
+class cProcessingSubsetTreeLink : public cSubsetTreeUpdate {
  public:
   virtual ~cProcessingSubsetTreeLink() = default;
 
@@ -55,8 +56,7 @@ class cProcessingSubsetTreeLink {
   // ---- The tree -------------------------------------------------------------------------------
   // Rebuilt from the grid's working indexes with the stored node properties.
   virtual void Fill() = 0;
-  // The sets that have come into use since get their nodes; existing nodes are left alone.
-  virtual void Update() = 0;
+  // Update(): the sets that have come into use since get their nodes (cSubsetTreeUpdate).
   // The optimisation tab's minor-subset buttons show the minor subsets' switches and labels.
   virtual void SetMinorGroupButtons() = 0;
   // The tree's checks follow an arbitrary index change (action as the index change dialog's);

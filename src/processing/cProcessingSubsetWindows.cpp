@@ -34,6 +34,8 @@
 #include "processing/cWorkingIndexUndo.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
+#include "processing/cStabilityCurvesCommand.h"
+#include "processing/cGraphicOptionsDialogSource.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -45,11 +47,11 @@ cProcessingSubsetWindows::cProcessingSubsetWindows(
     ProcessingSheetSwitches& switches, ProcessingRunState& run, cProcessingSubsetTreeLink& tree,
     cProcessingSolutionsLink& solutions, cWorkingIndexUndo& indexUndo,
     cProcessingStressControlsLink& stressControls, const std::string& filePathName,
-    cProcessingShearCommandsLink& shearCommands, cProcessingGraphicOptionsLink& graphics)
+    cStabilityCurvesCommand& stabilityCurves, cGraphicOptionsDialogSource& graphicsDialog)
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), subsetSheet_(sheet), engines_(engines),
       display_(display), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
       tree_(tree), solutions_(solutions), indexUndo_(indexUndo), stressControls_(stressControls),
-      filePathName_(filePathName), shearCommands_(shearCommands), graphics_(graphics) {}
+      filePathName_(filePathName), stabilityCurves_(stabilityCurves), graphicsDialog_(graphicsDialog) {}
 cProcessingSubsetWindows::~cProcessingSubsetWindows() = default;
 
 void cProcessingSubsetWindows::Create() {

@@ -28,8 +28,8 @@ class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cWorkingIndexUndo;
 class cProcessingStressControlsLink;
-class cProcessingShearCommandsLink;
-class cProcessingGraphicOptionsLink;
+class cStabilityCurvesCommand;
+class cGraphicOptionsDialogSource;
 class frmDialog_StatAssessIndexes;
 class frmDialog_SubsetSelection;
 
@@ -43,7 +43,7 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
                            cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
                            cWorkingIndexUndo& indexUndo,
                            cProcessingStressControlsLink& stressControls, const std::string& filePathName,
-                           cProcessingShearCommandsLink& shearCommands, cProcessingGraphicOptionsLink& graphics);
+                           cStabilityCurvesCommand& stabilityCurves, cGraphicOptionsDialogSource& graphicsDialog);
   ~cProcessingSubsetWindows() override;
   cProcessingSubsetWindows(const cProcessingSubsetWindows&) = delete;
   cProcessingSubsetWindows& operator=(const cProcessingSubsetWindows&) = delete;
@@ -119,9 +119,9 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
   // The path of the worksheet's file, as the worksheet holds it.
   const std::string& filePathName_;
 
-  cProcessingShearCommandsLink& shearCommands_;
+  cStabilityCurvesCommand& stabilityCurves_;
 
-  cProcessingGraphicOptionsLink& graphics_;
+  cGraphicOptionsDialogSource& graphicsDialog_;
   std::unique_ptr<frmDialog_StatAssessIndexes> fDialog_StatAssessIndexes;
   std::unique_ptr<frmDialog_SubsetSelection> fDialog_SubsetSelection;
   int intStatAssessIndex = 0;  // the Assess button that opened the assessment window last

@@ -9,18 +9,18 @@
 
 #include "geometry/StressTensor.h"
 #include "platform/forms/Constants.h"
+#include "processing/cCurrentTensorApplication.h"
+#include "processing/cSubsetSelectionCommand.h"
 
-class cProcessingSubsetWindowsLink {
+class cProcessingSubsetWindowsLink : public cSubsetSelectionCommand, public cCurrentTensorApplication {
  public:
   virtual ~cProcessingSubsetWindowsLink() = default;
 
-  // The subset selection window: opened as by Data > Select Subsets; the switch of minor subset j
-  // and the colouring by subset shown again; a tensor (all its fields, none for
-  // none) applied as the current one.
-  virtual void mnuToolsSelectMinorSubsets_Click() = 0;
+  // The subset selection window (opened by cSubsetSelectionCommand; a tensor applied by
+  // cCurrentTensorApplication): the switch of minor subset j and the colouring by subset shown
+  // again.
   virtual void PushSubsetSelectToWindow(int j) = 0;
   virtual void PushColorBySubsetToWindow() = 0;
-  virtual void ApplyCurrentTensor(const std::optional<StressTensor>& tensor) = 0;
   // Its requests, as the window makes them.
   virtual void fDialog_SubsetSelection_ApplySubsetSelection(bool bApplyToSubsetSelection,
                                                             const std::array<std::string, 10>& Label,

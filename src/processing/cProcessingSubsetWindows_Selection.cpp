@@ -28,8 +28,8 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingGraphicOptionsLink.h"
+#include "processing/cStabilityCurvesCommand.h"
+#include "processing/cGraphicOptionsDialogSource.h"
 
 void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTensor>& given) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
@@ -61,7 +61,7 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplyCurrentTensor(
   if (Index < 0 || Index > 9) return;
   ApplyCurrentTensor(Tensors[static_cast<std::size_t>(Index)]);
   worksheet_.TransferData(false);
-  shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
+  stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
   worksheet_.RepositionLoadedFormsInFront();
 }
 
@@ -118,8 +118,8 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferSubsetParameters(
   tree_.SetMinorGroupButtons();
   PushSubsetColoursToEngines();
   display_.Subsets.ColorBySubset = ColorBySubset;
-  if (dialogs_.bDialogLoaded[dlgProcessingGraphicOptions] && graphics_.OptionsDialog())
-    graphics_.OptionsDialog()->Option("ColorBySubset", display_.Subsets.ColorBySubset ? -1 : 0);
+  if (dialogs_.bDialogLoaded[dlgProcessingGraphicOptions] && graphicsDialog_.OptionsDialog())
+    graphicsDialog_.OptionsDialog()->Option("ColorBySubset", display_.Subsets.ColorBySubset ? -1 : 0);
   if (display_.Subsets.ColorBySubset) display_.Subsets.ColorByFrohlich = false;
   // Not quiet: a box that changes runs the colour-box handling of the tabs.
   views_.sheet.chkRose(6).Value(display_.Subsets.ColorBySubset ? vb::vbChecked : vb::vbUnchecked);

@@ -21,7 +21,7 @@ class cWorkingIndexUndo;
 class cProcessingDiederCommandsLink;
 class cSelectionUpdateCommand;
 class cProcessingLayoutStepsLink;
-class cProcessingSubsetWindowsLink;
+class cSubsetSelectionCommand;
 
 namespace forms {
 class TextBox;
@@ -37,7 +37,7 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
     const int& currentPbtPicture;
     cSelectionUpdateCommand& update;
     cProcessingLayoutStepsLink& layout;
-    cProcessingSubsetWindowsLink& subsetWindows;
+    cSubsetSelectionCommand& selectSubsets;
   };
   cProcessingTabControls(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                          cProcessingSheetLink& sheetLink, ProcessingEngines& engines, cProcessingSheetFlags& flags,
@@ -45,7 +45,7 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), flags_(flags),
         switches_(switches), indexUndo_(parts.indexUndo), diederCommands_(parts.diederCommands),
         currentPbtPicture_(parts.currentPbtPicture), update_(parts.update), layout_(parts.layout),
-        subsetWindows_(parts.subsetWindows) {}
+        selectSubsets_(parts.selectSubsets) {}
   cProcessingTabControls(const cProcessingTabControls&) = delete;
   cProcessingTabControls& operator=(const cProcessingTabControls&) = delete;
 
@@ -111,7 +111,7 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
   const int& currentPbtPicture_;
   cSelectionUpdateCommand& update_;
   cProcessingLayoutStepsLink& layout_;
-  cProcessingSubsetWindowsLink& subsetWindows_;
+  cSubsetSelectionCommand& selectSubsets_;
   std::array<NucleusPicking, 4> PBTPickings{};  // axis sets 1 (p), 2 (b), 3 (t)
   std::array<NucleusPicking, 2> StatPickings{};  // statistics panes 0 and 1
   std::array<std::string, 2> strStatSeparationText;

@@ -6,7 +6,9 @@
 #include <array>
 #include <string>
 
-class cProcessingTabControlsLink {
+#include "processing/cStatSubsetsPanes.h"
+
+class cProcessingTabControlsLink : public cStatSubsetsPanes {
  public:
   virtual ~cProcessingTabControlsLink() = default;
 
@@ -22,7 +24,7 @@ class cProcessingTabControlsLink {
   virtual void PbtNucleusPick(int set) = 0;
 
   // ---- Statistics tab --------------------------------------------------------------------------
-  virtual void cmbStatSubsets_PaneClick(int Index) = 0;
+  // cmbStatSubsets_PaneClick(Index) and the panes' separation texts: cStatSubsetsPanes.
   virtual void StatNucleusPreview(int Index, float X, float Y) = 0;
   virtual void StatNucleusPick(int Index) = 0;
 
@@ -30,6 +32,4 @@ class cProcessingTabControlsLink {
   // The picking of nuclei on the P-B-T axis sets 1 (p), 2 (b), 3 (t) and the statistics panes.
   virtual const NucleusPicking& PBTPicking(int set) const = 0;
   virtual const NucleusPicking& StatPicking(int pane) const = 0;
-  // The running separation texts of the statistics panes; the P-B-T tab shares the first.
-  virtual std::array<std::string, 2>& StatSeparationText() = 0;
 };

@@ -22,7 +22,7 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingLayoutStepsLink.h"
-#include "processing/cProcessingSubsetWindowsLink.h"
+#include "processing/cSubsetSelectionCommand.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ void cProcessingTabControls::cmdRoses_Section_Click(int Index) {
       break;
     }
     case 2:
-      subsetWindows_.mnuToolsSelectMinorSubsets_Click();
+      selectSubsets_.mnuToolsSelectMinorSubsets_Click();
       break;
     default:
       break;

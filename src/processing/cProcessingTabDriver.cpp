@@ -31,11 +31,12 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingTabDriver.h"
+#include "processing/ProcessingDocument.h"
+#include "processing/cIndexWriteBack.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cStressTensorEditor.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingSolutionsLink.h"
@@ -308,8 +309,8 @@ void cProcessingTabDriver::Run(int PreviousTab) {
 }
 
 void cProcessingTabDriver::ReturnToDataSheet() {
-  lifecycle_.WriteIndexesToDataSheet();
-  if (cProcessingDataSheet* owner = lifecycle_.DataSheet()) {
+  indexWriteBack_.WriteIndexesToDataSheet();
+  if (cProcessingDataSheet* owner = document_.DataSheet) {
     owner->SubsetpropertiesChanged();
     owner->ShowDataSheetInPlaceOf(views_.sheet.Window());
   }

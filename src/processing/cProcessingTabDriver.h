@@ -21,6 +21,7 @@
 
 #include "engines/EngineRunContext.h"
 #include "engines/ObserverList.h"
+#include "processing/ProcessingRunState.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingTabDriverLink.h"
 
@@ -32,14 +33,14 @@ struct ProcessingOptionValues;
 struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
-struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cProcessingStressControlsLink;
 class cProcessingLayoutStepsLink;
-class cProcessingGraphicOptionsLink;
-class cProcessingSheetLifecycleLink;
-class cProcessingMethodSettingsLink;
+class cRotationPlotOptions;
+struct ProcessingDocument;
+class cIndexWriteBack;
+class cRunOptionsStrings;
 class cProcessingShearCommandsLink;
 struct MohrTensor;
 namespace forms {
@@ -55,12 +56,13 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                        ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
                        cProcessingStressControlsLink& stressControls, cProcessingLayoutStepsLink& layout,
-                       cProcessingGraphicOptionsLink& graphics, cProcessingSheetLifecycleLink& lifecycle,
-                       cProcessingMethodSettingsLink& methodSettings, cProcessingShearCommandsLink& shearCommands)
+                       cRotationPlotOptions& rotationPlot, const ProcessingDocument& document,
+                       cIndexWriteBack& indexWriteBack,
+                       cRunOptionsStrings& methodSettings, cProcessingShearCommandsLink& shearCommands)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree),
-        solutions_(solutions), stressControls_(stressControls), layout_(layout), graphics_(graphics),
-        lifecycle_(lifecycle), methodSettings_(methodSettings), shearCommands_(shearCommands) {}
+        solutions_(solutions), stressControls_(stressControls), layout_(layout), rotationPlot_(rotationPlot),
+        document_(document), indexWriteBack_(indexWriteBack), methodSettings_(methodSettings), shearCommands_(shearCommands) {}
   cProcessingTabDriver(const cProcessingTabDriver&) = delete;
   cProcessingTabDriver& operator=(const cProcessingTabDriver&) = delete;
 
@@ -115,10 +117,10 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   void WriteDataRows(int firstRow, int lastRow, const std::function<std::string(int r, int c)>& cell) override;
 
   // ---- The shown tab's result ------------------------------------------------------------------
-  void ResultChanged() override { resultObservers_.Tell(); }
+  void ResultChanged() override { run_.Result.Tell(); }
   // Told after each run of a tab and each new result of its commands; the id forgets it.
-  int ObserveResult(std::function<void()> observer) { return resultObservers_.Add(std::move(observer)); }
-  void ForgetResultObserver(int id) { resultObservers_.Forget(id); }
+  int ObserveResult(std::function<void()> observer) { return run_.Result.Add(std::move(observer)); }
+  void ForgetResultObserver(int id) { run_.Result.Forget(id); }
 
  private:
   void ApplyLeavingStep(int PreviousTab);
@@ -168,14 +170,14 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
 
   cProcessingLayoutStepsLink& layout_;
 
-  cProcessingGraphicOptionsLink& graphics_;
+  cRotationPlotOptions& rotationPlot_;
 
-  cProcessingSheetLifecycleLink& lifecycle_;
+  const ProcessingDocument& document_;
+  cIndexWriteBack& indexWriteBack_;
 
-  cProcessingMethodSettingsLink& methodSettings_;
+  cRunOptionsStrings& methodSettings_;
 
   cProcessingShearCommandsLink& shearCommands_;
-  ObserverList<> resultObservers_;
   std::vector<int> lngGridRowIndex;
   int lngCurrentDataRow = 0;
   bool bShearSettingsTransferred = false;

@@ -7,31 +7,28 @@
 #include <functional>
 #include <string>
 
+#include "processing/cEngineRowsRefresh.h"
+#include "processing/cMohrTensorSource.h"
+#include "processing/cTabRedrawing.h"
+#include "processing/cTabRunTrace.h"
+
 struct MohrTensor;
 
-class cProcessingTabDriverLink {
+class cProcessingTabDriverLink : public cTabRunTrace,
+                                 public cEngineRowsRefresh,
+                                 public cMohrTensorSource,
+                                 public cTabRedrawing {
  public:
   virtual ~cProcessingTabDriverLink() = default;
 
-  // Every engine call of the tab runs, by name, before it is made (tests, diagnostics).
-  virtual void Trace(const char* call) = 0;
-  // The current tensor's axes and ratio with the magnitudes given, as the Mohr engine draws it.
-  virtual MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const = 0;
-  // Each engine that holds data finds its rows again by their keys.
-  virtual void RefreshDataRowIndexOfEngines() = 0;
   // Writes the data rows firstRow..lastRow of the data worksheet into DataNew (deleted rows
   // skipped), then one footer row; surplus rows are removed; column 14 and the footer coloured.
   virtual void WriteDataRows(int firstRow, int lastRow, const std::function<std::string(int r, int c)>& cell) = 0;
   // The stress-solution file of the worksheet's data file; empty for a data worksheet without a
   // file of its own, which stores no tensor.
   virtual std::string SolutionFilePath() const = 0;
-  // The stereonet tab's subset legend, drawn by its engine into pctStereonet(1) with the
-  // worksheet's counts of selected data.
-  virtual void DrawStereoSubsetLegend() = 0;
-  // The tab in front drawn again from the results it holds, as its pictures' new sizes ask after
-  // the window was resized (the optimisation, stability, Mohr and rotation tabs; the grid not read).
-  virtual void RedrawAtNewSize(int tab) = 0;
   // The shown tab holds a new result: a run of the tab ended, or one of its commands (an
-  // optimisation, a separation) computed another. The result's observers are told.
+  // optimisation, a separation) computed another. The result's observers (ProcessingRunState) are
+  // told.
   virtual void ResultChanged() = 0;
 };

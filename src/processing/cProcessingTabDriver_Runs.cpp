@@ -41,15 +41,15 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/cProcessingTabDriver.h"
+#include "processing/ProcessingDocument.h"
 #include "engines/PbtLabels.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/cProcessingSolutionsLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cProcessingGraphicOptionsLink.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cRunOptionsStrings.h"
+#include "processing/cRotationPlotOptions.h"
 
 namespace {
 
@@ -69,13 +69,12 @@ void HandOver(Engine& e, const EngineRunContext& context, const ProcessingOption
 // The engines store tensors beside the data file; a worksheet without a file of its own stores
 // none (its Tag is only a proposed path).
 std::string cProcessingTabDriver::SolutionFilePath() const {
-  if (lifecycle_.DataSheet() && !lifecycle_.DataSheet()->HasFileOfItsOwn()) return "";
-  return mOrvaneSolutionFile::SolutionFilePath(lifecycle_.FilePathName());
+  return document_.SolutionFilePath();
 }
 
 EngineRunContext cProcessingTabDriver::RunContext(bool storesTensors) const {
   EngineRunContext c;
-  c.FilePathName = storesTensors && SolutionFilePath().empty() ? std::string() : lifecycle_.FilePathName();
+  c.FilePathName = storesTensors && SolutionFilePath().empty() ? std::string() : document_.FilePathName;
   c.GraphicFileName = run_.strGraphicFileName;
   c.AutoRefreshLimit = switches_.intAutoRefreshLimit;
   c.AllowWarningMessages = switches_.bAllowWarningMessages;
@@ -197,8 +196,8 @@ void cProcessingTabDriver::RunRotationTab(int code) {
   for (int i = 0; i <= 3; ++i) WipePicture(views_.rotation.PctRotation(i));
   SetTabMenus(ProcessingTab::Rotations, code);
 
-  e.PlotRotationAxis = graphics_.PlotRotationAxis();
-  e.PlotReferencePlane = graphics_.PlotReferencePlane();
+  e.PlotRotationAxis = rotationPlot_.PlotRotationAxis();
+  e.PlotReferencePlane = rotationPlot_.PlotReferencePlane();
   HandOver(e, RunContext(false), options_, display_);
 
   // The stress to rotate: the axes first, since the ratio derives the regime from them.

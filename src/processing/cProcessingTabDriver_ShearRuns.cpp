@@ -42,7 +42,7 @@
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingMethodSettingsLink.h"
+#include "processing/cRunOptionsStrings.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
-// The one thing a command that rewrites working indexes asks first: an undo copy of the index
-// column, which the Edit menu's Undo restores. The index commands implement it; the commands of
-// the method tabs and the subset windows that reject or separate data are handed it alone.
+// The undo copy of the index column that a command rewriting working indexes takes first and the
+// Edit menu's Undo restores, and whether one is held. The index commands implement it; the grid's
+// editor, the commands of the method tabs, the subset windows that reject or separate data and
+// the solutions (which offer the undo) are handed it alone.
 #include <string>
 
 class cWorkingIndexUndo {
@@ -10,4 +11,6 @@ class cWorkingIndexUndo {
 
   // The rows of the index column copied into the undo column; Edit > Undo offered under caption.
   virtual void TakeIndexUndoCopy(int column, const std::string& caption) = 0;
+  // An undo copy of an index column is held (the Edit menu's Undo restores it).
+  virtual bool IndexUndoAvailable() const = 0;
 };

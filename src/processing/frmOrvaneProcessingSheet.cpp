@@ -50,6 +50,7 @@
 #include "processing/frmDialog_SubsetIndexTransfer.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmDialog_CopyDataToClipboard.h"
+#include "processing/ProcessingDocument.h"
 #include "processing/frmDialog_ResultComments.h"
 #include "processing/frmDialog_Results.h"
 
@@ -59,24 +60,24 @@ struct frmOrvaneProcessingSheet::Parts {
       : subsetTree(ws.views_, ws, ws, ws.Display, ws.MethodOptions, ws.flags, solutions, gridEditor, selection),
         solutions(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                   ws.switches_, ws.run_,
-                  {subsetTree, reports, indexCommands, methodSettings, subsetWindows, lifecycle, layout, tabDriver,
-                   shearCommands, selection}),
-        lifecycle(ws.views_, ws, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
+                  {subsetTree, reports, reports, indexCommands, methodSettings, subsetWindows, document, layout, shearCommands,
+                   selection}),
+        lifecycle(ws.views_, ws, document, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
                   gridEditor, layout),
         results(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.run_, ws.focus_, solutions, gridEditor,
-                pointer, shearCommands, lifecycle, tabDriver, selection),
+                pointer, shearCommands, document, tabDriver, selection),
         reports(ws.views_, ws, ws.engines_, ws.MethodOptions, ws.dialogs_, ws.switches_, ws.run_, solutions,
-                results, lifecycle, subsetWindows),
+                results, document, subsetWindows),
         gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands,
-                   tabDriver, subsetTree, lifecycle),
+                   tabDriver, subsetTree, document),
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
-                      solutions, gridEditor, stressControls, shearCommands, methodSettings),
+                      solutions, gridEditor, shearCommands, methodSettings),
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
-                  ws.run_, subsetTree, solutions, stressControls, layout, graphics, lifecycle, methodSettings,
-                  shearCommands),
+                  ws.run_, subsetTree, solutions, stressControls, layout, graphics, document, lifecycle,
+                  methodSettings, shearCommands),
         stressControls(ws.Views(), ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
-                       ws.switches_, ws.run_, tabDriver, lifecycle, layout, methodSettings, shearCommands,
-                       solutions),
+                       ws.switches_, ws.run_, tabDriver, document, layout, methodSettings, shearCommands,
+                       shearCommands, solutions),
         layout(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
                subsetTree, [this](int tab) { methodSettings.ProcessingOptionsPageFollows(tab); }, tabDriver,
                ws.redrawTab_),
@@ -89,18 +90,19 @@ struct frmOrvaneProcessingSheet::Parts {
                        [&ws](int command) { ws.RunTabCommand(command); }),
         shearCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                       ws.switches_, ws.run_, ws.focus_,
-                      {.tree = subsetTree, .indexUndo = indexCommands, .tabDriver = tabDriver,
+                      {.tree = subsetTree, .indexUndo = indexCommands, .trace = tabDriver, .mohrTensor = tabDriver,
                        .stressControls = stressControls, .subsetWindows = subsetWindows,
-                       .methodSettings = methodSettings, .solutions = solutions, .layout = layout,
-                       .diederCommands = diederCommands, .gridEditor = gridEditor}),
+                       .update = methodSettings, .recorder = solutions, .placement = layout,
+                       .diederCommands = diederCommands, .mohrRows = gridEditor}),
         diederCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.focus_,
-                       {.indexUndo = indexCommands, .pointer = pointer, .recorder = solutions,
-                        .update = methodSettings, .shearCommands = shearCommands},
+                       {.indexUndo = indexCommands, .readout = pointer, .recorder = solutions,
+                        .update = methodSettings, .separationBox = shearCommands},
                        [&ws](int command) { ws.RunTabCommand(command); }),
         stressSeparation(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.flags, ws.dialogs_,
                          ws.switches_, ws.run_,
-                         {.solutions = solutions, .indexCommands = indexCommands, .methodSettings = methodSettings,
-                          .filePathName = lifecycle.FilePathName(), .tree = subsetTree, .subsetWindows = subsetWindows}),
+                         {.solutions = solutions, .indexUndo = indexCommands, .methodSettings = methodSettings,
+                          .filePathName = lifecycle.FilePathName(), .tree = subsetTree, .selectSubsets = subsetWindows,
+                          .tensorApplication = subsetWindows}),
         pointer(ws.views_, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.focus_, gridEditor,
                 stressControls, tabControls),
         tabControls(ws.views_, ws, ws, ws.engines_, ws.flags, ws.switches_,
@@ -109,7 +111,7 @@ struct frmOrvaneProcessingSheet::Parts {
                      .currentPbtPicture = ws.focus_.currentPbtPicture,
                      .update = methodSettings,
                      .layout = layout,
-                     .subsetWindows = subsetWindows}),
+                     .selectSubsets = subsetWindows}),
         subsetWindows(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                       ws.switches_, ws.run_, subsetTree, solutions, indexCommands, stressControls, lifecycle.FilePathName(),
                       shearCommands, graphics),
@@ -123,10 +125,15 @@ struct frmOrvaneProcessingSheet::Parts {
       shearCommands.SelectionChanged();
       if (s.Selected() == 0) results.ResultChanged();
     });
-    tabDriver.ObserveResult([this] { results.ResultChanged(); });
   }
+  // The run state outlives the parts: the results output stops hearing it with them.
+  ~Parts() { tabDriver.ForgetResultObserver(resultObserver); }
+  Parts(const Parts&) = delete;
+  Parts& operator=(const Parts&) = delete;
   // The selection value comes first: the tree publishes it, the others observe it.
   cProcessingSelection selection;
+  // The data worksheet and the data file: the lifecycle sets them, the others read them.
+  ProcessingDocument document;
   cProcessingSubsetTree subsetTree;
   cProcessingSolutions solutions;
   cProcessingSheetLifecycle lifecycle;
@@ -150,6 +157,7 @@ struct frmOrvaneProcessingSheet::Parts {
   // The data rows, and the grid DataNew as their view (made once the controls are).
   cProcessingRows rows;
   std::unique_ptr<cProcessingRowsView> rowsView;
+  int resultObserver = 0;
 };
 
 cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
@@ -178,6 +186,8 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
       subsetWindows_(parts_->subsetWindows) {
   if (mdiFrame) MDIParent(mdiFrame);
   CreateProcessingSheetControls(*this);
+  // The run state is made after the parts: the results output hears its results from here on.
+  parts_->resultObserver = tabDriver_.ObserveResult([&results = results_] { results.ResultChanged(); });
   parts_->rowsView = std::make_unique<cProcessingRowsView>(parts_->rows, Ctl<forms::Grid>("DataNew"));
   Wire();
   WireHandlers();

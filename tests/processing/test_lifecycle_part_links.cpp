@@ -17,6 +17,7 @@
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingDialogState.h"
+#include "processing/ProcessingDocument.h"
 #include "processing/ProcessingSheetControls.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingSheetViews.h"
@@ -172,7 +173,8 @@ class LifecyclePartLinks : public ::testing::Test {
   ProcessingOptionValues options;
   ProcessingDialogState dialogs;
   ProcessingSheetSwitches switches;
-  cProcessingSheetLifecycle lifecycle{views, window, display, options, dialogs, switches, tree, solutions,
+  ProcessingDocument document;
+  cProcessingSheetLifecycle lifecycle{views, window, document, display, options, dialogs, switches, tree, solutions,
                                       gridEditor, layout};
 };
 

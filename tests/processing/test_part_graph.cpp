@@ -33,34 +33,28 @@ const std::vector<std::string> kParts = {
 // name goes from this table, which lowers the ratchet below.
 const std::map<std::string, std::set<std::string>> kAllowed = {
     {"SubsetTree", {"GridEditor"}},
-    {"Solutions",
-     {"IndexCommands", "LayoutSteps", "MethodSettings", "Reports", "ShearCommands", "SheetLifecycle", "SubsetTree",
-      "SubsetWindows", "TabDriver"}},
-    {"SheetLifecycle", {"GridEditor", "LayoutSteps", "Solutions", "SubsetTree"}},
-    {"ResultsOutput", {"GridEditor", "Pointer", "ShearCommands", "SheetLifecycle", "Solutions", "TabDriver"}},
-    {"Reports", {"ResultsOutput", "SheetLifecycle", "Solutions", "SubsetWindows"}},
-    {"GridEditor", {"IndexCommands", "SheetLifecycle", "SubsetTree", "TabDriver"}},
-    {"IndexCommands", {"GridEditor", "MethodSettings", "ShearCommands", "Solutions", "StressControls", "SubsetTree"}},
-    {"TabDriver",
-     {"GraphicOptions", "LayoutSteps", "MethodSettings", "ShearCommands", "SheetLifecycle", "Solutions",
-      "StressControls", "SubsetTree"}},
-    {"StressControls", {"LayoutSteps", "MethodSettings", "ShearCommands", "SheetLifecycle", "Solutions", "TabDriver"}},
-    {"LayoutSteps", {"SubsetTree", "TabDriver"}},
+    {"Solutions", {"MethodSettings", "SubsetTree"}},
+    {"SheetLifecycle", {"GridEditor", "Solutions", "SubsetTree"}},
+    {"ResultsOutput", {"GridEditor", "Pointer", "Solutions"}},
+    {"Reports", {"ResultsOutput", "Solutions"}},
+    {"GridEditor", {}},
+    {"IndexCommands", {"GridEditor", "Solutions", "SubsetTree"}},
+    {"TabDriver", {"LayoutSteps", "ShearCommands", "Solutions", "StressControls", "SubsetTree"}},
+    {"StressControls", {"MethodSettings"}},
+    {"LayoutSteps", {"SubsetTree"}},
     {"GraphicOptions", {"LayoutSteps"}},
-    {"MethodSettings", {"LayoutSteps", "SubsetTree", "TabControls"}},
-    {"ShearCommands",
-     {"DiederCommands", "GridEditor", "LayoutSteps", "MethodSettings", "Solutions", "StressControls", "SubsetTree",
-      "SubsetWindows", "TabDriver"}},
-    {"DiederCommands", {"Pointer", "ShearCommands"}},
-    {"StressSeparation", {"IndexCommands", "MethodSettings", "Solutions", "SubsetTree", "SubsetWindows"}},
+    {"MethodSettings", {"LayoutSteps", "SubsetTree"}},
+    {"ShearCommands", {"DiederCommands", "StressControls", "SubsetTree", "SubsetWindows"}},
+    {"DiederCommands", {}},
+    {"StressSeparation", {"MethodSettings", "Solutions", "SubsetTree"}},
     {"Pointer", {"GridEditor", "StressControls", "TabControls"}},
-    {"TabControls", {"DiederCommands", "LayoutSteps", "SubsetWindows"}},
-    {"SubsetWindows", {"GraphicOptions", "ShearCommands", "Solutions", "StressControls", "SubsetTree"}},
+    {"TabControls", {"DiederCommands", "LayoutSteps"}},
+    {"SubsetWindows", {"Solutions", "StressControls", "SubsetTree"}},
 };
 // The ratchet: references in all, and the parts of the largest cycle (parts that all reach each
-// other). Both only go down.
-constexpr int kMaxReferences = 81;
-constexpr int kMaxLargestCycle = 17;
+// other). Both only go down; the parts form no cycle, so a reference that closes one fails.
+constexpr int kMaxReferences = 39;
+constexpr int kMaxLargestCycle = 0;
 
 // The identifiers of a C++ text, comments, texts and characters left out.
 std::set<std::string> Identifiers(const std::string& text) {
@@ -211,6 +205,11 @@ TEST(PartGraph, NoPartGainsAReferenceAndNoCycleGrows) {
   const int largest = cycles.empty() ? 0 : static_cast<int>(cycles.front().size());
   std::cout << "references: " << References(g) << " (ratchet " << kMaxReferences << "), largest cycle: " << largest
             << " parts (ratchet " << kMaxLargestCycle << "), cycles: " << cycles.size() << "\n";
+  for (const auto& cycle : cycles) {
+    std::cout << "  cycle:";
+    for (const std::string& part : cycle) std::cout << " " << part;
+    std::cout << "\n";
+  }
   for (const std::string& part : kParts) {
     const std::set<std::string>& allowed = kAllowed.at(part);
     for (const std::string& r : g.at(part))
@@ -223,3 +222,84 @@ TEST(PartGraph, NoPartGainsAReferenceAndNoCycleGrows) {
 }
 
 }  // namespace
+
+// The seams: the interfaces a part's class or link inherits (cWorkingIndexUndo, ...), through
+// which another part may call it without naming it. A seam is narrow: at most two methods, and it
+// names no part. Each seam a part names other than its own is printed beside the part.
+namespace seams {
+
+// The bases each class of src/processing declares, read from the headers.
+std::map<std::string, std::vector<std::string>> Bases() {
+  std::map<std::string, std::vector<std::string>> bases;
+  for (const fs::directory_entry& e : fs::directory_iterator(kProcessing)) {
+    if (e.path().extension() != ".h") continue;
+    const std::string text = Read(e.path());
+    for (std::size_t at = text.find("class "); at != std::string::npos; at = text.find("class ", at + 6)) {
+      const std::size_t end = text.find_first_of(";{", at);
+      if (end == std::string::npos) break;
+      const std::string head = text.substr(at + 6, end - at - 6);
+      const std::size_t colon = head.find(':');
+      if (text[end] != '{' || colon == std::string::npos) continue;
+      std::istringstream names(head.substr(0, colon));
+      std::string name;
+      names >> name;
+      std::string base;
+      std::istringstream list(head.substr(colon + 1));
+      while (std::getline(list, base, ',')) {
+        std::istringstream words(base);
+        std::string w, last;
+        while (words >> w) last = w;
+        if (!last.empty()) bases[name].push_back(last);
+      }
+    }
+  }
+  return bases;
+}
+
+// The interfaces a class reaches through its bases, itself left out.
+void Inherited(const std::map<std::string, std::vector<std::string>>& bases, const std::string& cls,
+               std::set<std::string>& out) {
+  const auto it = bases.find(cls);
+  if (it == bases.end()) return;
+  for (const std::string& b : it->second)
+    if (out.insert(b).second) Inherited(bases, b, out);
+}
+
+bool IsPartName(const std::string& w) {
+  for (const std::string& p : kParts)
+    if (w == "cProcessing" + p || w == "cProcessing" + p + "Link") return true;
+  return false;
+}
+
+}  // namespace seams
+
+TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
+  const auto bases = seams::Bases();
+  // The seams of each part: what its class inherits that is not a part's link.
+  std::map<std::string, std::string> owner;
+  for (const std::string& part : kParts) {
+    std::set<std::string> inherited;
+    seams::Inherited(bases, "cProcessing" + part, inherited);
+    for (const std::string& s : inherited)
+      if (!seams::IsPartName(s) && fs::exists(kProcessing / (s + ".h"))) owner[s] = part;
+  }
+  ASSERT_TRUE(owner.count("cWorkingIndexUndo")) << "the reader found no seam";
+  for (const auto& [seam, part] : owner) {
+    const std::string text = Read(kProcessing / (seam + ".h"));
+    int methods = 0;
+    for (std::size_t at = text.find("= 0;"); at != std::string::npos; at = text.find("= 0;", at + 1)) ++methods;
+    EXPECT_LE(methods, 2) << seam << " (of " << part << ") is no narrow seam";
+    EXPECT_TRUE(ReferencesIn(part, Read(kProcessing / (seam + ".h"))).empty()) << seam << " names a part";
+  }
+  std::cout << "seams (interface: part that implements it <- parts that use it):\n";
+  for (const auto& [seam, part] : owner) {
+    std::cout << "  " << seam << ": " << part << " <-";
+    for (const std::string& user : kParts) {
+      if (user == part) continue;
+      std::string text;
+      for (const fs::path& f : FilesOf(user)) text += Read(f) + "\n";
+      if (Identifiers(text).count(seam)) std::cout << " " << user;
+    }
+    std::cout << "\n";
+  }
+}

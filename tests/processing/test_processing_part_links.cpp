@@ -33,6 +33,7 @@
 #include "processing/ProcessingSheetControls.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/ProcessingSheetSwitches.h"
+#include "processing/ProcessingDocument.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGridEditor.h"
@@ -157,16 +158,6 @@ struct FakeTabDriver : cProcessingTabDriverLink {
   void DrawStereoSubsetLegend() override {}
   void ResultChanged() override {}
   void RedrawAtNewSize(int) override {}
-};
-
-struct FakeLifecycle : cProcessingSheetLifecycleLink {
-  cProcessingDataSheet* DataSheet() const override { return nullptr; }
-  void DataSheet(cProcessingDataSheet*) override {}
-  void FilePathName(const std::string&) override {}
-  const std::string& FilePathName() const override { return path; }
-  void MirrorRecentFiles() override {}
-  void WriteIndexesToDataSheet() override {}
-  std::string path;
 };
 
 // A plain form with the processing controls; its grid holds one data row per working index
@@ -332,9 +323,9 @@ struct EditorOnPlainSheet : PlainSheet {
   FakeIndexCommands indexCommands{log};
   FakeTabDriver tabDriver{log};
   FakeTree tree{log};
-  FakeLifecycle lifecycle;
+  ProcessingDocument document;
   cProcessingGridEditor editor{views,    worksheet,     sheetLink, engines, display, sheetLink.flags, switches,
-                               run,      indexCommands, tabDriver, tree,    lifecycle};
+                               run,      indexCommands, tabDriver, tree,    document};
 
   explicit EditorOnPlainSheet(const std::vector<std::string>& results) : PlainSheet(std::vector<std::string>(results.size(), "1,0")) {
     for (int k = 0; k < static_cast<int>(results.size()); ++k)

@@ -34,6 +34,7 @@
 #include "processing/ProcessingPictureFocus.h"
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetControls.h"
+#include "processing/ProcessingDocument.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/ProcessingTab.h"
 #include "processing/NullGridEditor.h"
@@ -135,16 +136,6 @@ struct FakePointer : cProcessingPointerLink {
   bool MohrHasFocus() const override { return mohr; }
 };
 
-struct FakeLifecycle : cProcessingSheetLifecycleLink {
-  std::string path = "/data/site.ovx";
-  cProcessingDataSheet* DataSheet() const override { return nullptr; }
-  void DataSheet(cProcessingDataSheet*) override {}
-  void FilePathName(const std::string& p) override { path = p; }
-  const std::string& FilePathName() const override { return path; }
-  void MirrorRecentFiles() override {}
-  void WriteIndexesToDataSheet() override {}
-};
-
 struct FakeTabDriver : cProcessingTabDriverLink {
   void Trace(const char*) override {}
   MohrTensor CurrentMohrTensor(float, float, float) const override { return {}; }
@@ -180,12 +171,12 @@ class ResultsPartLinks : public ::testing::Test {
   FakeGridEditor gridEditor;
   FakePointer pointer;
   FakeShearCommands shearCommands{ws.log};
-  FakeLifecycle lifecycle;
+  ProcessingDocument document{.DataSheet = nullptr, .FilePathName = "/data/site.ovx"};
   FakeTabDriver tabDriver;
   cProcessingSelection selection;
   cProcessingResultsOutput results{views,    ws,         ws,      ws,           engines,       options,
                                    run,      focus,      solutions, gridEditor, pointer,       shearCommands,
-                                   lifecycle, tabDriver, selection};
+                                   document, tabDriver, selection};
 };
 
 }  // namespace

@@ -43,7 +43,7 @@
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingSheetLifecycleLink.h"
+#include "processing/ProcessingDocument.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingTabDriverLink.h"
@@ -58,7 +58,6 @@ using Step = cStressTensorEditor::Step;
 // worksheet would see), anything else fails the test.
 class FakeLinks : public cProcessingWorksheetLink,
                   public cProcessingTabDriverLink,
-                  public cProcessingSheetLifecycleLink,
                   public cProcessingLayoutStepsLink,
                   public cProcessingMethodSettingsLink,
                   public cProcessingShearCommandsLink,
@@ -66,7 +65,7 @@ class FakeLinks : public cProcessingWorksheetLink,
  public:
   explicit FakeLinks(const cProcessingSheetFlags& flags) : flags_(flags) {}
   std::vector<std::string> log;
-  std::string solutionFile, dataFile;
+  std::string solutionFile;
 
   void RepositionLoadedFormsInFront() override { log.push_back("front"); }
   void sstProcessing_Click(int previousTab) override {
@@ -74,8 +73,6 @@ class FakeLinks : public cProcessingWorksheetLink,
   }
   void Trace(const char* call) override { log.push_back(call); }
   std::string SolutionFilePath() const override { return solutionFile; }
-  void FilePathName(const std::string& path) override { dataFile = path; }
-  const std::string& FilePathName() const override { return dataFile; }
   void RepositionOptionForm() override { log.push_back("option form"); }
   void FrictionCohesionChanged() override { log.push_back("friction"); }
   void SetProcessingOptionsStrings() override { log.push_back("option strings"); }
@@ -93,10 +90,6 @@ class FakeLinks : public cProcessingWorksheetLink,
   void DrawStereoSubsetLegend() override { Unexpected("DrawStereoSubsetLegend"); }
   void RedrawAtNewSize(int) override { Unexpected("RedrawAtNewSize"); }
   void ResultChanged() override {}
-  cProcessingDataSheet* DataSheet() const override { Unexpected("DataSheet"); }
-  void DataSheet(cProcessingDataSheet*) override { Unexpected("DataSheet"); }
-  void MirrorRecentFiles() override { Unexpected("MirrorRecentFiles"); }
-  void WriteIndexesToDataSheet() override { Unexpected("WriteIndexesToDataSheet"); }
   const ProcessingSheetLayout::State& State() const override { Unexpected("State"); }
   ::RoseView ShownRoseView() const override { Unexpected("ShownRoseView"); }
   void ShowRoseView(::RoseView) override { Unexpected("ShowRoseView"); }
@@ -176,8 +169,9 @@ struct Rig {
   ProcessingSheetSwitches switches;
   ProcessingRunState run;
   FakeLinks links{flags};
+  ProcessingDocument document;
   cProcessingStressControls part{views, links, engines, display, options, flags, dialogs, switches, run,
-                                 links, links, links, links, links, links};
+                                 links, document, links, links, links, links, links};
 
   Rig() {
     CreateProcessingSheetControls(form);

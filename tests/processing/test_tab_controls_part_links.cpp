@@ -275,7 +275,7 @@ class TabControlsPartLinks : public ::testing::Test {
   cProcessingTabControls part{views, worksheet, worksheet, engines, worksheet.flags, switches,
                               {.indexUndo = indexCommands, .diederCommands = diederCommands,
                                .currentPbtPicture = pbtPicture, .update = methodSettings, .layout = layout,
-                               .subsetWindows = subsetWindows}};
+                               .selectSubsets = subsetWindows}};
 };
 
 }  // namespace
@@ -429,8 +429,8 @@ class DiederCommandsPartLinks : public ::testing::Test {
   std::vector<int> tabCommands;
   cProcessingDiederCommands part{views, worksheet, worksheet, engines, display, worksheet.flags, dialogs,
                                  switches, focus,
-                                 {.indexUndo = indexCommands, .pointer = pointer, .recorder = solutions,
-                                  .update = methodSettings, .shearCommands = shearCommands},
+                                 {.indexUndo = indexCommands, .readout = pointer, .recorder = solutions,
+                                  .update = methodSettings, .separationBox = shearCommands},
                                  [this](int command) { tabCommands.push_back(command); }};
 };
 
