@@ -21,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cStressTensorEditor.h"
+#include "processing/cShearTensorBoxes.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/cProcessingLayoutStepsLink.h"
@@ -121,22 +122,13 @@ void cProcessingStressControls::Mirror() {
   cStressTensorEditor& ed = *oStressEditor;
   for (int i = 1; i <= 3; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    auto& orient = views_.shear.txtShearSigmaOrient(i);
-    SetIfDifferent(orient, ed.Orient[s]);
-    orient.Tag(ed.OrientTag[s]);
+    views_.shear.txtShearSigmaOrient(i).Tag(ed.OrientTag[s]);
     SetValue(views_.shear.hscShearAxisRotationAngle(i), ed.RotationBar[s]);
     auto& angle = views_.shear.txtShearSigmaRotAngle(i);
     SetIfDifferent(angle, ed.RotationText[s]);
     angle.Tag(ed.RotationTag[s]);
-    SetIfDifferent(views_.shear.txtShearSigmaMag(i), ed.Magnitude[s]);
   }
-  SetIfDifferent(views_.shear.txtShearRvalue(), ed.RText);
-  SetIfDifferent(views_.shear.txtShearRPrimeValue(), ed.RPrimeText);
-  SetValue(views_.shear.hscShearR(), ed.RBar);
-  SetValue(views_.shear.hscShearRPrime(), ed.RPrimeBar);
-  for (int i = 0; i <= 1; ++i)
-    SetIfDifferent(views_.shear.txtShearPhiValue(i), ed.PhiText[static_cast<std::size_t>(i)]);
-  for (int i = 0; i <= 3; ++i) SetValue(views_.shear.hscShearPhi(i), ed.PhiBar[static_cast<std::size_t>(i)]);
+  for (int i = 2; i <= 3; ++i) SetValue(views_.shear.hscShearPhi(i), ed.PhiBar[static_cast<std::size_t>(i)]);
   SetIfDifferent(views_.shear.txtShear(0), ed.InitialDataText);
   SetIfDifferent(views_.shear.txtShear(1), ed.FrictionText);
   SetIfDifferent(views_.shear.txtShear(2), ed.CohesionText);
@@ -182,6 +174,7 @@ void cProcessingStressControls::Wire() {
     Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, title);
   };
   oStressEditor = std::make_unique<cStressTensorEditor>(run_.CurrentTensor, std::move(hooks));
+  tensorBoxes_ = std::make_unique<cShearTensorBoxes>(views_.shear, run_.CurrentTensor, bStressMirroring);
 
   // Every handler: nothing while the controls are set from code; otherwise the controls into
   // the editor, the action, the editor back into the controls.
@@ -245,8 +238,9 @@ void cProcessingStressControls::Wire() {
   }
 
   auto& r = views_.shear.txtShearRvalue();
-  r.Change = [act, &r] {
+  r.Change = [this, act, &r] {
     const std::string text = r.Text();
+    const cShearTensorBoxes::Typing typing(*tensorBoxes_, r);
     act([&text](cStressTensorEditor& ed) { ed.SetRText(text); });
   };
   r.KeyPress = [act](int& key) { act([&key](cStressTensorEditor& ed) { key = ed.RatioKeyPress(0, key); }); };

@@ -18,6 +18,7 @@
 #include "processing/cProcessingStressControlsLink.h"
 
 class cStressTensorEditor;
+class cShearTensorBoxes;
 class frmDialog_InputTensorLabel;
 class cProcessingWorksheetLink;
 class cProcessingSheetLifecycleLink;
@@ -101,6 +102,8 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   cProcessingShearCommandsLink& shearCommands_;
   cProcessingSolutionsLink& solutions_;
   std::unique_ptr<cStressTensorEditor> oStressEditor;
+  // The tensor boxes and bars, a view of the current tensor.
+  std::unique_ptr<cShearTensorBoxes> tensorBoxes_;
   bool bStressMirroring = false;  // the stress controls are being set from the editor
   frmDialog_InputTensorLabel* fDialog_InputTensorLabel = nullptr;
   std::vector<std::unique_ptr<frmDialog_InputTensorLabel>> LabelDialogs;

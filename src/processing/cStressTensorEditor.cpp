@@ -100,15 +100,24 @@ void cStressTensorEditor::PushAxis(int axis, const std::string& text) {
 
 void cStressTensorEditor::PushMagnitude(int index, const std::string& text) {
   const auto i = static_cast<std::size_t>(index);
-  if (hooks.Magnitude)
-    Magnitude[i] = hooks.Magnitude(i - 1, stress_text::ParseMagnitude(text)).MagnitudeText(i - 1);
-  else
+  if (!hooks.Magnitude) {
     Magnitude[i] = text;
+    return;
+  }
+  const GivenStressTensor& held = hooks.Magnitude(i - 1, stress_text::ParseMagnitude(text));
+  Magnitude[i] = held.MagnitudeText(i - 1);
+  // The tensor holds the magnitude as the engine does (within the limits of its box).
+  const std::optional<float> value = held.Given.Magnitude.at(i - 1);
+  Tensor.Edit([&](GivenStressTensor& t) { t.Given.Magnitude.at(i - 1) = value; });
 }
 
 void cStressTensorEditor::PushPhi() {
   std::string text = Current().PhiText();
-  if (hooks.Phi) text = hooks.Phi(Current().Given.Phi).PhiText();
+  if (hooks.Phi) {
+    const StressRatio held = hooks.Phi(Current().Given.Phi).Given.Phi;
+    Tensor.Edit([&](GivenStressTensor& t) { t.Given.Phi = held; });
+    text = Current().PhiText();
+  }
   PhiText[0] = PhiText[1] = text;
   if (mOrvaneMain::IsNumericText(text)) {
     // The Phi bars have no quiet flag: a bar that moves applies Phi at once.
@@ -126,7 +135,11 @@ void cStressTensorEditor::PushR() {
 
 void cStressTensorEditor::PushRPrime(const std::string& text) {
   RPrimeText = text;
-  if (hooks.RPrime) RPrimeText = hooks.RPrime(stress_text::ParseRegimeIndex(text)).RPrimeText();
+  if (hooks.RPrime) {
+    const RegimeIndexValue held = hooks.RPrime(stress_text::ParseRegimeIndex(text)).Given.RPrime;
+    Tensor.Edit([&](GivenStressTensor& t) { t.Given.RPrime = held; });
+    RPrimeText = Current().RPrimeText();
+  }
   if (mOrvaneMain::IsNumericText(RPrimeText)) SetRPrimeBar(Position(RPrimeText), true);
 }
 
