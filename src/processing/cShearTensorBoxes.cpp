@@ -73,26 +73,30 @@ bool cShearTensorBoxes::Write(forms::TextBox& box, const std::string& text, bool
 void cShearTensorBoxes::Show() { Refresh(true); }
 
 void cShearTensorBoxes::Refresh(bool all) {
-  const GivenStressTensor held = Shown(tensor_.Given());
+  const GivenStressTensor& value = tensor_.Given();
+  const GivenStressTensor shown = Shown(value);
   all = all || !shown_;
   shown_ = true;
   forms::QuietGuard quiet(quiet_);
+  // A box being typed in reads as the value while its text gives the field as the value has it
+  // (an emptied box as no field).
   for (std::size_t k = 0; k < 3; ++k) {
     const int i = static_cast<int>(k) + 1;
-    Write(view_.txtShearSigmaOrient(i), AxisText(held, k), false, all);
+    Write(view_.txtShearSigmaOrient(i), AxisText(shown, k), false, all);
     forms::TextBox& magnitude = view_.txtShearSigmaMag(i);
-    Write(magnitude, MagnitudeText(held, k), stress_text::ParseMagnitude(magnitude.Text()) == held.Given.Magnitude[k], all);
+    Write(magnitude, MagnitudeText(shown, k), stress_text::ParseMagnitude(magnitude.Text()) == value.Given.Magnitude[k], all);
   }
   for (int i = 0; i <= 1; ++i) {
     forms::TextBox& box = view_.txtShearPhiValue(i);
-    if (Write(box, PhiText(held), stress_text::ParseRatio(box.Text()).Value == held.Given.Phi.Value, all))
-      SetBar(view_.hscShearPhi(i), PhiBar(held));
+    Write(box, PhiText(shown), stress_text::ParseRatio(box.Text()).Value == value.Given.Phi.Value, all);
   }
   forms::TextBox& r = view_.txtShearRvalue();
-  if (Write(r, RText(held), stress_text::ParseRatio(r.Text()).Value == held.Given.R.Value, all))
-    SetBar(view_.hscShearR(), RBar(held));
-  if (Write(view_.txtShearRPrimeValue(), RPrimeText(held), false, all))
-    SetBar(view_.hscShearRPrime(), RPrimeBar(held));
+  Write(r, RText(shown), stress_text::ParseRatio(r.Text()).Value == value.Given.R.Value, all);
+  Write(view_.txtShearRPrimeValue(), RPrimeText(shown), false, all);
+  // The bars stand where the value shows, whatever box is being typed in.
+  for (int i = 0; i <= 1; ++i) SetBar(view_.hscShearPhi(i), PhiBar(shown));
+  SetBar(view_.hscShearR(), RBar(shown));
+  SetBar(view_.hscShearRPrime(), RPrimeBar(shown));
 }
 
 cShearTensorBoxes::Typing::Typing(cShearTensorBoxes& boxes, forms::TextBox& box)

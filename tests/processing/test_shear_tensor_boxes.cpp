@@ -157,9 +157,9 @@ TEST(ShearTensorBoxes, OnlyTheBoxesWhoseTextChangedAreWritten) {
   EXPECT_EQ(v.txtShearSigmaOrient(2).Text(), "00/000");
 }
 
-// The box being typed in keeps the text typed while it reads as the value; a text the value
-// holds otherwise (a ratio beyond its limit) is shown at once, and the completed text once the
-// box is left.
+// The box being typed in keeps the text typed while it reads as the value (emptied as none); a
+// text the value holds otherwise (a ratio beyond its limit) is shown at once, and the completed
+// text once entered; the bar follows the value all along.
 TEST(ShearTensorBoxes, TheBoxBeingTypedInKeepsItsText) {
   BoxesRig rig;
   const cShearTabView& v = rig.shear();
@@ -167,12 +167,19 @@ TEST(ShearTensorBoxes, TheBoxBeingTypedInKeepsItsText) {
   auto type = [&](const char* text) {
     v.txtShearRvalue().Text(text);
     const cShearTensorBoxes::Typing typing(*rig.boxes, v.txtShearRvalue());
-    rig.tensor.Edit([text](GivenStressTensor& t) { t.Given.R = stress_text::ParseRatio(text); });
+    // The value takes the typed R, 1.00 beyond 1, as the R box's handler gives it.
+    rig.tensor.Edit([text](GivenStressTensor& t) {
+      const StressRatio typed = stress_text::ParseRatio(text);
+      t.Given.R = typed.Value && *typed.Value > 1.0f ? StressRatio::Fixed(1.0f, 2) : typed;
+    });
   };
+  type("");
+  EXPECT_EQ(v.txtShearRvalue().Text(), "");
   type("0.");
   EXPECT_EQ(v.txtShearRvalue().Text(), "0.");
   type("0.7");
   EXPECT_EQ(v.txtShearRvalue().Text(), "0.7");
+  EXPECT_EQ(v.hscShearR().Value(), 70);
   type("1.5");
   EXPECT_EQ(v.txtShearRvalue().Text(), "1.00");
   type("0.7");
