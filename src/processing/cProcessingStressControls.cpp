@@ -1,7 +1,8 @@
 // The stress tensor controls of the optimisation tab and their Mohr-tab twins: each handler takes
-// the controls into the editor, lets it apply the user's action and mirrors the result back
-// with the handlers kept quiet; the steps the editor asks for, the Edit menu's paste of stress
-// parameters and the tensor label dialog of Mark.
+// the controls into the editor and lets it apply the user's action; the tensor boxes show the
+// current tensor through their view, the other controls are set back with the handlers kept
+// quiet; the steps the editor asks for, the Edit menu's paste of stress parameters and the
+// tensor label dialog of Mark.
 #include <string>
 #include "engines/PendingWork.h"
 #include <vector>
@@ -141,7 +142,7 @@ void cProcessingStressControls::Mirror() {
 
 void cProcessingStressControls::Wire() {
   cStressTensorEditor::Hooks hooks;
-  // The engine shows each field it takes in the stress controls; their own handling stays quiet.
+  // The engine holds each field it takes; the editor gives the current tensor what it holds.
   hooks.Axis = [this](std::size_t k, const std::optional<StressAxis>& axis, int decimals) -> const GivenStressTensor& {
     forms::QuietGuard quiet(bStressMirroring);
     engines_.oProcessingShearInterface->GiveAxis(k, axis, decimals);
@@ -177,7 +178,7 @@ void cProcessingStressControls::Wire() {
   tensorBoxes_ = std::make_unique<cShearTensorBoxes>(views_.shear, run_.CurrentTensor, bStressMirroring);
 
   // Every handler: nothing while the controls are set from code; otherwise the controls into
-  // the editor, the action, the editor back into the controls.
+  // the editor and the action.
   auto quiet = [this] { return bStressMirroring || flags_.bControlInitializing; };
   auto act = [this, quiet](auto&& action) {
     if (quiet()) return;

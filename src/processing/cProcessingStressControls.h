@@ -1,7 +1,9 @@
 #pragma once
 // The stress tensor controls of the processing worksheet's optimisation tab and their Mohr-tab
-// twins, held as data in a stress tensor editor: each handler takes the controls into the editor,
-// lets it apply the user's action and mirrors the result back with the handlers kept quiet. Also
+// twins, held as data in a stress tensor editor: each handler takes the controls into the editor
+// and lets it apply the user's action to the current tensor, whose view (cShearTensorBoxes)
+// shows the tensor boxes and bars; the other controls the action changed (rotation, friction,
+// cohesion, initial data, used data, Apply) are set back with the handlers kept quiet. Also
 // the steps the editor asks of the optimisation engine and of the worksheet, the paste of stress
 // parameters and the tensor label dialog of Mark.
 //
@@ -60,11 +62,11 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   // What the stress controls ask of the engine and of the worksheet (cStressTensorEditor::Step).
   void RunStep(int step, int arg) override;
 
-  // The stress controls of the optimisation tab as data, mirrored into the controls.
+  // The stress controls of the optimisation tab as data.
   cStressTensorEditor& Editor() override { return *oStressEditor; }
   float CurrentRPrime() const;
-  // The guard set while the controls are set from the editor, for the worksheet's other parts
-  // that set them.
+  // The guard set while the controls are set from the editor or the current tensor, for the
+  // worksheet's other parts that set them.
   bool& MirroringFlag() override { return bStressMirroring; }
 
   // Edit > Paste stress parameters: the three axes and R from the clipboard's seven numbers;
@@ -80,8 +82,8 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   frmDialog_InputTensorLabel* InputTensorLabelDialog() const { return fDialog_InputTensorLabel; }
 
  private:
-  // One edit of the editor: the controls into it, the action, and the editor back into the
-  // controls with their handlers quiet.
+  // One edit of the editor: the controls into it, the action, and the controls that are no
+  // field of the tensor set back with their handlers quiet.
   void Edit(const std::function<void(cStressTensorEditor&)>& action);
   void Capture();
   void Mirror();

@@ -6,8 +6,9 @@
 // nested change handlings that setting a control from code runs are calls made in their place,
 // so the order of every update stands in the code. Pushing a field into the optimisation engine
 // and the engine's processing and drawing go through hooks; the worksheet wires them to the
-// engine and mirrors the state into its controls. The boxes keep the texts being typed; a text
-// applied is given to the tensor as the typed field it edits.
+// engine. The boxes keep the texts being typed; a text applied is given to the tensor as the
+// typed field it edits, and the tensor takes each field as the engine holds it (the tensor
+// boxes are a view of it).
 #include <array>
 #include <functional>
 #include <optional>
