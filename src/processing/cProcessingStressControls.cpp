@@ -105,17 +105,10 @@ void cProcessingStressControls::Capture() {
   ed.RPrimeBar = views_.shear.hscShearRPrime().Value();
   for (int i = 0; i <= 1; ++i) ed.PhiText[static_cast<std::size_t>(i)] = views_.shear.txtShearPhiValue(i).Text();
   for (int i = 0; i <= 3; ++i) ed.PhiBar[static_cast<std::size_t>(i)] = views_.shear.hscShearPhi(i).Value();
-  ed.InitialDataText = views_.shear.txtShear(0).Text();
   ed.FrictionText = views_.shear.txtShear(1).Text();
   ed.CohesionText = views_.shear.txtShear(2).Text();
-  ed.DataLeftText = views_.shear.lblShearDataAfterSeparationValue().Caption();
-  for (ShearUsedDataLabel l : kShearUsedDataLabels)
-    ed.UsedDataRatio[static_cast<std::size_t>(LabelIndex(l))] = views_.shear.lblShear(l).Caption();
-  ed.ApplyVisible = views_.shear.cmdRotOptim_ApplyTensor().Visible();
   ed.sngShearIFA = options_.ShearIFA;
   ed.sngShearCOH = options_.ShearCOH;
-  ed.bDrawAxisLegend = display_.Stress.DrawAxisLegend;
-  ed.bLegendFull = display_.Net.LegendFull;
 }
 
 void cProcessingStressControls::Mirror() {
@@ -130,12 +123,8 @@ void cProcessingStressControls::Mirror() {
     angle.Tag(ed.RotationTag[s]);
   }
   for (int i = 2; i <= 3; ++i) SetValue(views_.shear.hscShearPhi(i), ed.PhiBar[static_cast<std::size_t>(i)]);
-  SetIfDifferent(views_.shear.txtShear(0), ed.InitialDataText);
   SetIfDifferent(views_.shear.txtShear(1), ed.FrictionText);
   SetIfDifferent(views_.shear.txtShear(2), ed.CohesionText);
-  for (ShearUsedDataLabel l : kShearUsedDataLabels)
-    views_.shear.lblShear(l).Caption(ed.UsedDataRatio[static_cast<std::size_t>(LabelIndex(l))]);
-  views_.shear.cmdRotOptim_ApplyTensor().Visible(ed.ApplyVisible);
   options_.ShearIFA = ed.sngShearIFA;
   options_.ShearCOH = ed.sngShearCOH;
 }
@@ -169,6 +158,7 @@ void cProcessingStressControls::Wire() {
     return engines_.oProcessingShearInterface->Tensor();
   };
   hooks.Run = [this](cStressTensorEditor::Step step, int arg) { RunStep(static_cast<int>(step), arg); };
+  hooks.ShowApply = [this](bool shown) { views_.shear.cmdRotOptim_ApplyTensor().Visible(shown); };
   hooks.AutoUpdate = [this] { return flags_.bAutoUpdate; };
   hooks.UpdatePending = [this] { return flags_.bUpdatePending; };
   hooks.Message = [](const std::string& title, const std::string& text) {
@@ -294,13 +284,16 @@ void cProcessingStressControls::Wire() {
   for (int i = 0; i <= 2; ++i) {
     auto& box = views_.shear.txtShear(i);
     box.GotFocus = [&box, selectAll] { selectAll(box); };
-    box.KeyPress = [act, i](int& key) {
+    box.KeyPress = [this, act, quiet, i](int& key) {
       key = cOrvaneSub().ManageKeyAsciiForSingles(key);
       if (key != 13) return;
       key = 0;
+      if (i == 0) {
+        if (!quiet()) InitialDataEnter();
+        return;
+      }
       act([i](cStressTensorEditor& ed) {
-        if (i == 0) ed.InitialDataEnter();
-        else if (i == 1) ed.FrictionEnter();
+        if (i == 1) ed.FrictionEnter();
         else ed.CohesionEnter();
       });
     };
@@ -338,6 +331,37 @@ void cProcessingStressControls::Wire() {
     RunStep(static_cast<int>(cStressTensorEditor::Step::StabilityCheck), 0);
     sheet_.RepositionLoadedFormsInFront();
   };
+}
+
+void cProcessingStressControls::InitialDataEnter() {
+  using Step = cStressTensorEditor::Step;
+  auto whole = [](const std::string& text) {
+    return static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text), 0));
+  };
+  // nT no less than the data left after the separations; the share of them shown.
+  forms::TextBox& box = views_.shear.txtShear(0);
+  const std::string leftText = views_.shear.lblShearDataAfterSeparationValue().Caption();
+  const int left = whole(leftText);
+  const std::string initialText = whole(box.Text()) < left ? leftText : box.Text();
+  const int initial = whole(initialText);
+  if (left >= 1) {
+    RunStep(static_cast<int>(Step::Process), 0);
+    RunStep(static_cast<int>(Step::SaveTensor), 0);
+    if (display_.Stress.DrawAxisLegend && display_.Net.LegendFull) {
+      RunStep(static_cast<int>(Step::DrawPlot), 0);
+      RunStep(static_cast<int>(Step::PlotUncertainties), 0);
+    }
+  }
+  {
+    forms::QuietGuard quiet(bStressMirroring);
+    SetIfDifferent(box, initialText);
+    if (initial != 0) {
+      const double share = mOrvaneMain::RoundHalfEven(double(left) / initial * 100.0, 1);
+      const std::string ratio = mOrvaneMain::SingleToLocaleString(static_cast<float>(share)) + " %";
+      for (ShearUsedDataLabel l : kShearUsedDataLabels) views_.shear.lblShear(l).Caption(ratio);
+    }
+  }
+  sheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingStressControls::ConnectEngineEvents() {

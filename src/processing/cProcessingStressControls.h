@@ -87,6 +87,9 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   void Edit(const std::function<void(cStressTensorEditor&)>& action);
   void Capture();
   void Mirror();
+  // Enter in the initial data box: nT no less than the data left after the separations, the
+  // tensor processed again with it and the share of used data shown.
+  void InitialDataEnter();
 
   const ProcessingSheetViews& views_;
   cProcessingWorksheetLink& sheet_;

@@ -287,7 +287,7 @@ bool cStressTensorEditor::ApplySigmaOrientations(int& kept, bool saveTensor) {
     if (saveTensor) Run(Step::SaveTensor);
     Run(Step::DrawPlot);
   }
-  ApplyVisible = false;
+  if (hooks.ShowApply) hooks.ShowApply(false);
   Run(Step::EnableUncertainties);
   Run(Step::StabilityCheck);
   return true;
@@ -377,7 +377,7 @@ int cStressTensorEditor::OrientKeyPress(int index, int key) {
   if (key == kBackspace) return key;
   if (key == '.' || key == ',' || key == ';') return Sep()[0];
   if (key == '/' || (key >= '0' && key <= '9')) {
-    ApplyVisible = true;
+    if (hooks.ShowApply) hooks.ShowApply(true);
     intEditedSigmaAxis = index;
     return key;
   }
@@ -728,7 +728,7 @@ void cStressTensorEditor::PhiBarScroll(int index, int value) {
 
 void cStressTensorEditor::BarLostFocus() { Run(Step::SaveTensor); }
 
-// ---- Friction, cohesion, initial data --------------------------------------------------------
+// ---- Friction and cohesion --------------------------------------------------------
 
 void cStressTensorEditor::FrictionEnter() {
   sngShearIFA = Num(FrictionText);
@@ -758,26 +758,6 @@ void cStressTensorEditor::CohesionEnter() {
   Run(Step::FrictionSettings, 3);
   Run(Step::DrawMohr);
   Run(Step::Refresh);
-}
-
-void cStressTensorEditor::InitialDataEnter() {
-  const int left = WholeNumber(Num(DataLeftText));
-  if (WholeNumber(Num(InitialDataText)) < left) InitialDataText = DataLeftText;
-  const int initial = WholeNumber(Num(InitialDataText));
-  if (initial != 0) {
-    const std::string ratio =
-        Text(static_cast<float>(mOrvaneMain::RoundHalfEven(double(left) / initial * 100.0, 1))) +
-        " %";
-    UsedDataRatio = {ratio, ratio};
-  }
-  if (left >= 1) {
-    Run(Step::Process);
-    Run(Step::SaveTensor);
-    if (bDrawAxisLegend && bLegendFull) {
-      Run(Step::DrawPlot);
-      Run(Step::PlotUncertainties);
-    }
-  }
 }
 
 // ---- UpdateStresses ---------------------------------------------------------------------------

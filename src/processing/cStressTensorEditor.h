@@ -52,6 +52,8 @@ class cStressTensorEditor {
     std::function<void(Step step, int arg)> Run;
     std::function<bool()> AutoUpdate;     // bAutoUpdate
     std::function<bool()> UpdatePending;  // cmdUpdate enabled while automatic update is off
+    // The Apply command shown (axes typed and not applied yet) or hidden.
+    std::function<void(bool shown)> ShowApply;
     // A refusal the user must read (title, text).
     std::function<void(const std::string& title, const std::string& text)> Message;
   };
@@ -71,10 +73,6 @@ class cStressTensorEditor {
   std::array<std::string, 2> PhiText{};                                  // txtShearPhiValue(0, 1)
   std::array<int, 4> PhiBar{10, 10, 17, 0};  // hscShearPhi: Phi (0, 1), friction (2), cohesion (3)
   std::string FrictionText = "16.7", CohesionText = "0";                // txtShear(1), txtShear(2)
-  std::string InitialDataText = "-1";                                    // txtShear(0)
-  std::string DataLeftText = "0";                  // lblShearDataAfterSeparationValue
-  std::array<std::string, 2> UsedDataRatio{"0", "0"};                    // per ShearUsedDataLabel index
-  bool ApplyVisible = false;                                             // cmdRotOptim_ApplyTensor
 
   // ---- Worksheet fields ----------------------------------------------------------------------
   float sngCurrentRPrime = 0.5f;
@@ -82,7 +80,6 @@ class cStressTensorEditor {
   int intLastRotationAxis = 0;
   bool bScrollInProgress = false;
   float sngShearIFA = 16.7f, sngShearCOH = 0;
-  bool bDrawAxisLegend = false, bLegendFull = false;
 
   // ---- Axes ----------------------------------------------------------------------------------
   // Applies the three orientation boxes and makes the tensor orthogonal about the kept axis (0 is
@@ -128,10 +125,9 @@ class cStressTensorEditor {
   // A bar that loses the focus (R and the four hscShearPhi bars) stores the tensor.
   void BarLostFocus();
 
-  // ---- Friction, cohesion, initial data --------------------------------------------------------
+  // ---- Friction and cohesion --------------------------------------------------------------------
   void FrictionEnter();
   void CohesionEnter();
-  void InitialDataEnter();
 
   // ---- The engine's UpdateStresses event ---------------------------------------------------------
   // The optimised tensor's axes and R become current; rRatio is R as a number, held to 0..1.

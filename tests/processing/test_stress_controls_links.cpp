@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engines/EngineSettings.h"
+#include "engines/ShearLabels.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
@@ -322,3 +323,28 @@ TEST(StressControlsLinks, MarkingWithoutASolutionFileIsRefused) {
 }
 
 }  // namespace
+
+// Enter in the initial data box: nT is no less than the data left after the separations, the
+// share of used data follows in both its labels, and the tensor is processed again when data are
+// left.
+TEST(StressControlsLinks, TheInitialDataCountEnteredIsHeldAboveTheDataLeft) {
+  struct Case {
+    std::string typed, left, shown, ratio;
+    int processed;
+  };
+  const Case cases[] = {{"10", "25", "25", "100 %", 1}, {"50", "25", "50", "50 %", 1},
+                        {"8", "0", "8", "0 %", 0}, {"0", "0", "0", "kept", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed + " " + c.left);
+    Rig r;
+    for (ShearUsedDataLabel l : kShearUsedDataLabels) r.views.shear.lblShear(l).Caption("kept");
+    r.views.shear.lblShearDataAfterSeparationValue().Caption(c.left);
+    auto& box = r.views.shear.txtShear(0);
+    box.Text(c.typed);
+    box.UserKeyPress(13);
+    EXPECT_EQ(box.Text(), c.shown);
+    for (ShearUsedDataLabel l : kShearUsedDataLabels) EXPECT_EQ(r.views.shear.lblShear(l).Caption(), c.ratio);
+    EXPECT_EQ(std::count(r.links.log.begin(), r.links.log.end(), "Shear.ProcessShear"), c.processed);
+    EXPECT_TRUE(r.Logged("front"));
+  }
+}
