@@ -104,11 +104,7 @@ void cProcessingStressControls::Capture() {
   ed.RBar = views_.shear.hscShearR().Value();
   ed.RPrimeBar = views_.shear.hscShearRPrime().Value();
   for (int i = 0; i <= 1; ++i) ed.PhiText[static_cast<std::size_t>(i)] = views_.shear.txtShearPhiValue(i).Text();
-  for (int i = 0; i <= 3; ++i) ed.PhiBar[static_cast<std::size_t>(i)] = views_.shear.hscShearPhi(i).Value();
-  ed.FrictionText = views_.shear.txtShear(1).Text();
-  ed.CohesionText = views_.shear.txtShear(2).Text();
-  ed.sngShearIFA = options_.ShearIFA;
-  ed.sngShearCOH = options_.ShearCOH;
+  for (int i = 0; i <= 1; ++i) ed.PhiBar[static_cast<std::size_t>(i)] = views_.shear.hscShearPhi(i).Value();
 }
 
 void cProcessingStressControls::Mirror() {
@@ -122,11 +118,6 @@ void cProcessingStressControls::Mirror() {
     SetIfDifferent(angle, ed.RotationText[s]);
     angle.Tag(ed.RotationTag[s]);
   }
-  for (int i = 2; i <= 3; ++i) SetValue(views_.shear.hscShearPhi(i), ed.PhiBar[static_cast<std::size_t>(i)]);
-  SetIfDifferent(views_.shear.txtShear(1), ed.FrictionText);
-  SetIfDifferent(views_.shear.txtShear(2), ed.CohesionText);
-  options_.ShearIFA = ed.sngShearIFA;
-  options_.ShearCOH = ed.sngShearCOH;
 }
 
 void cProcessingStressControls::Wire() {
@@ -272,11 +263,19 @@ void cProcessingStressControls::Wire() {
   };
   for (int i = 0; i <= 3; ++i) {
     auto& bar = views_.shear.hscShearPhi(i);
-    bar.Change = [act, i] { act([i](cStressTensorEditor& ed) { ed.PhiBarChanged(i); }); };
-    bar.Scroll = [act, i, &bar] {
-      const int v = bar.Value();
-      act([i, v](cStressTensorEditor& ed) { ed.PhiBarScroll(i, v); });
-    };
+    if (i <= 1) {
+      bar.Change = [act, i] { act([i](cStressTensorEditor& ed) { ed.PhiBarChanged(i); }); };
+      bar.Scroll = [act, i, &bar] {
+        const int v = bar.Value();
+        act([i, v](cStressTensorEditor& ed) { ed.PhiBarScroll(i, v); });
+      };
+    } else {
+      // The friction angle (2) and the cohesion (3) follow their bars.
+      bar.Change = [this, quiet, i] {
+        if (!quiet()) FrictionCohesion(i - 1, std::to_string(views_.shear.hscShearPhi(i).Value()), false);
+      };
+      bar.Scroll = bar.Change;
+    }
     bar.GotFocus = [applyPending] { applyPending(3); };
     bar.LostFocus = [act] { act([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
   }
@@ -284,18 +283,15 @@ void cProcessingStressControls::Wire() {
   for (int i = 0; i <= 2; ++i) {
     auto& box = views_.shear.txtShear(i);
     box.GotFocus = [&box, selectAll] { selectAll(box); };
-    box.KeyPress = [this, act, quiet, i](int& key) {
+    box.KeyPress = [this, quiet, i](int& key) {
       key = cOrvaneSub().ManageKeyAsciiForSingles(key);
       if (key != 13) return;
       key = 0;
-      if (i == 0) {
-        if (!quiet()) InitialDataEnter();
-        return;
-      }
-      act([i](cStressTensorEditor& ed) {
-        if (i == 1) ed.FrictionEnter();
-        else ed.CohesionEnter();
-      });
+      if (quiet()) return;
+      if (i == 0)
+        InitialDataEnter();
+      else
+        FrictionCohesion(i, views_.shear.txtShear(i).Text(), true);
     };
   }
   auto& initial = views_.shear.txtShear(0);
@@ -361,6 +357,37 @@ void cProcessingStressControls::InitialDataEnter() {
       for (ShearUsedDataLabel l : kShearUsedDataLabels) views_.shear.lblShear(l).Caption(ratio);
     }
   }
+  sheet_.RepositionLoadedFormsInFront();
+}
+
+void cProcessingStressControls::FrictionCohesion(int box, const std::string& text, bool entered) {
+  using Step = cStressTensorEditor::Step;
+  const bool friction = box == 1;
+  const float top = friction ? 60.0f : 50.0f;
+  float value = mOrvaneMain::SingleFromString(text);
+  auto& bar = views_.shear.hscShearPhi(box + 1);
+  // An entered friction angle puts its bar at the angle held, an entered cohesion at the one
+  // typed (a bar stays where it is for a value beyond its range); a typed decimal is kept.
+  const int typedPosition = static_cast<int>(mOrvaneMain::RoundHalfEven(value, 0));
+  std::string shown = text;
+  if (value < 0.0f) {
+    shown = "0";
+    value = 0.0f;
+  } else if (value > top) {
+    shown = friction ? "60" : "50";
+    value = top;
+  }
+  const int position = friction ? static_cast<int>(mOrvaneMain::RoundHalfEven(value, 0)) : typedPosition;
+  (friction ? options_.ShearIFA : options_.ShearCOH) = value;
+  methodSettings_.FrictionCohesionChanged();
+  if (entered && !friction) {
+    tabDriver_.Trace("Shear.DrawMohr");
+    engines_.oProcessingShearInterface->DrawMohr();
+  }
+  RunStep(static_cast<int>(Step::Refresh), 0);
+  forms::QuietGuard quiet(bStressMirroring);
+  SetIfDifferent(views_.shear.txtShear(box), shown);
+  if (entered && position >= 0 && position <= static_cast<int>(top)) SetValue(bar, position);
   sheet_.RepositionLoadedFormsInFront();
 }
 
@@ -455,12 +482,6 @@ void cProcessingStressControls::RunStep(int step, int arg) {
       e.ClearUncertainties();
       break;
     }
-    case Step::FrictionSettings:
-      options_.ShearIFA = oStressEditor->sngShearIFA;
-      options_.ShearCOH = oStressEditor->sngShearCOH;
-      methodSettings_.FrictionCohesionChanged();
-      break;
-    case Step::DrawMohr: tabDriver_.Trace("Shear.DrawMohr"); e.DrawMohr(); break;
     case Step::RotationEnded:
       // With the uncertainties processed after every rotation, the four curves are drawn anew
       // for the tensor the rotation left.

@@ -2,8 +2,9 @@
 // The stress tensor controls of the processing worksheet's optimisation tab and their Mohr-tab
 // twins, held as data in a stress tensor editor: each handler takes the controls into the editor
 // and lets it apply the user's action to the current tensor, whose view (cShearTensorBoxes)
-// shows the tensor boxes and bars; the other controls the action changed (rotation, friction,
-// cohesion, initial data, used data, Apply) are set back with the handlers kept quiet. Also
+// shows the tensor boxes and bars; the rotation controls the action changed are set back with
+// the handlers kept quiet. The friction, cohesion and initial data boxes are handled on their
+// controls. Also
 // the steps the editor asks of the optimisation engine and of the worksheet, the paste of stress
 // parameters and the tensor label dialog of Mark.
 //
@@ -90,6 +91,9 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   // Enter in the initial data box: nT no less than the data left after the separations, the
   // tensor processed again with it and the share of used data shown.
   void InitialDataEnter();
+  // The friction angle (box 1) or the cohesion (box 2) as text, entered in its box or given by
+  // its bar: held to 0..60 or 0..50, handed to the options and the dialogs, the tab refreshed.
+  void FrictionCohesion(int box, const std::string& text, bool entered);
 
   const ProcessingSheetViews& views_;
   cProcessingWorksheetLink& sheet_;

@@ -638,17 +638,12 @@ void cStressTensorEditor::SetRPrimeBar(int value, bool quiet) {
 }
 
 void cStressTensorEditor::SetPhiBar(int index, int value, bool quiet) {
-  if (index < 0 || index > 3) return;
+  if (index < 0 || index > 1) return;
   const auto i = static_cast<std::size_t>(index);
-  const int max = index == 2 ? 60 : index == 3 ? 50 : 100;
-  if (value < 0 || value > max) return;
+  if (value < 0 || value > 100) return;
   if (PhiBar[i] == value) return;
   PhiBar[i] = value;
-  if (quiet) return;
-  if (index <= 1)
-    PhiBarChange(index);
-  else
-    FrictionBarChange(index);
+  if (!quiet) PhiBarChange(index);
 }
 
 void cStressTensorEditor::RBarChange() {
@@ -682,26 +677,9 @@ void cStressTensorEditor::PhiBarChange(int index) {
   Run(Step::SolutionRecording);
 }
 
-void cStressTensorEditor::FrictionBarChange(int index) {
-  const auto i = static_cast<std::size_t>(index);
-  const std::string text = std::to_string(PhiBar[i]);
-  if (index == 2) {
-    FrictionText = text;
-    sngShearIFA = Num(text);
-  } else {
-    CohesionText = text;
-    sngShearCOH = Num(text);
-  }
-  Run(Step::FrictionSettings, index);
-  Run(Step::Refresh);
-}
-
 void cStressTensorEditor::PhiBarChanged(int index) {
-  if (index < 0 || index > 3) return;
-  if (index <= 1)
-    PhiBarChange(index);
-  else
-    FrictionBarChange(index);
+  if (index < 0 || index > 1) return;
+  PhiBarChange(index);
 }
 
 void cStressTensorEditor::RBarScroll(int value) {
@@ -719,7 +697,7 @@ void cStressTensorEditor::RPrimeBarScroll(int value) {
 }
 
 void cStressTensorEditor::PhiBarScroll(int index, int value) {
-  if (index < 0 || index > 3) return;
+  if (index < 0 || index > 1) return;
   bScrollInProgress = true;
   PhiBar[static_cast<std::size_t>(index)] = value;
   PhiBarChanged(index);
@@ -727,38 +705,6 @@ void cStressTensorEditor::PhiBarScroll(int index, int value) {
 }
 
 void cStressTensorEditor::BarLostFocus() { Run(Step::SaveTensor); }
-
-// ---- Friction and cohesion --------------------------------------------------------
-
-void cStressTensorEditor::FrictionEnter() {
-  sngShearIFA = Num(FrictionText);
-  if (sngShearIFA < 0.0f) {
-    FrictionText = "0";
-    sngShearIFA = 0;
-  } else if (sngShearIFA > 60.0f) {
-    FrictionText = "60";
-    sngShearIFA = 60;
-  }
-  // The bar follows quietly: a typed decimal angle is kept.
-  SetPhiBar(2, WholeNumber(sngShearIFA), true);
-  Run(Step::FrictionSettings, 2);
-  Run(Step::Refresh);
-}
-
-void cStressTensorEditor::CohesionEnter() {
-  sngShearCOH = Num(CohesionText);
-  SetPhiBar(3, WholeNumber(sngShearCOH), true);
-  if (sngShearCOH < 0.0f) {
-    CohesionText = "0";
-    sngShearCOH = 0;
-  } else if (sngShearCOH > 50.0f) {
-    CohesionText = "50";
-    sngShearCOH = 50;
-  }
-  Run(Step::FrictionSettings, 3);
-  Run(Step::DrawMohr);
-  Run(Step::Refresh);
-}
 
 // ---- UpdateStresses ---------------------------------------------------------------------------
 

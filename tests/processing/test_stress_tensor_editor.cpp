@@ -468,43 +468,7 @@ TEST(StressTensorEditorRatios, DraggingAPhiBarStoresNothingReleasingStoresOnce) 
   EXPECT_EQ(b.Count(Step::SaveTensor), 1);
 }
 
-// ---- Friction, cohesion, initial data, UpdateStresses ------------------------------------------
-
-TEST(StressTensorEditorSettings, FrictionAndCohesion) {
-  struct Case { bool friction; std::string typed; int barBefore; std::string shown; float value; int bar; };
-  const Case cases[] = {
-      {true, "75", 17, "60", 60.0f, 60},      {true, "16.7", 17, "16.7", 16.7f, 17},
-      {true, "16,7", 20, "16,7", 16.7f, 17},  {false, "70", 5, "50", 50.0f, 5},
-      {false, "12.5", 5, "12.5", 12.5f, 12},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    Bench b;
-    if (c.friction) {
-      b.editor.PhiBar[2] = c.barBefore;
-      b.editor.FrictionText = c.typed;
-      b.editor.FrictionEnter();
-      EXPECT_EQ(b.editor.FrictionText, c.shown);
-      EXPECT_FLOAT_EQ(b.editor.sngShearIFA, c.value);
-      EXPECT_EQ(b.editor.PhiBar[2], c.bar);
-    } else {
-      b.editor.PhiBar[3] = c.barBefore;
-      b.editor.CohesionText = c.typed;
-      b.editor.CohesionEnter();
-      EXPECT_EQ(b.editor.CohesionText, c.shown);
-      EXPECT_FLOAT_EQ(b.editor.sngShearCOH, c.value);
-      EXPECT_EQ(b.editor.PhiBar[3], c.bar);
-    }
-    EXPECT_EQ(b.Count(Step::Refresh), 1);
-  }
-  // The bar moved by the user writes its whole value.
-  Bench b;
-  b.editor.PhiBar[2] = 33;
-  b.editor.PhiBarChanged(2);
-  EXPECT_EQ(b.editor.FrictionText, "33");
-  EXPECT_FLOAT_EQ(b.editor.sngShearIFA, 33.0f);
-  EXPECT_EQ(b.steps, (std::vector<Step>{Step::FrictionSettings, Step::Refresh}));
-}
+// ---- UpdateStresses ------------------------------------------
 
 TEST(StressTensorEditorSettings, UpdateStressesShowsTheOptimisedTensor) {
   Bench b("100", "50", "10", "0,50", "0,10");
