@@ -74,7 +74,7 @@ struct Truth {
 
 struct Sheet {
   processing_test::ProcessingSheetFixture fx;
-  cShearTabPresenter display{fx.sheet.Views().shear, fx.sheet.Views().sheet, fx.link.Flags()};
+  cShearTabPresenter display{fx.sheet.Views().shear, fx.sheet.Views().sheet, fx.link.Flags(), fx.sheet.CurrentTensorValue()};
   cProcessingShearInterface engine;
   std::vector<std::string> start;
 

@@ -27,7 +27,7 @@ std::string Digits(int v, const char* format) {
 // starting tensor applied.
 struct Worksheet {
   processing_test::ProcessingSheetFixture fx;
-  cShearTabPresenter display{fx.sheet.Views().shear, fx.sheet.Views().sheet, fx.link.Flags()};
+  cShearTabPresenter display{fx.sheet.Views().shear, fx.sheet.Views().sheet, fx.link.Flags(), fx.sheet.CurrentTensorValue()};
   cProcessingShearInterface engine;
   explicit Worksheet(int n);
   void StartingTensor();

@@ -29,8 +29,8 @@ class cProcessingShearInterface {
   cProcessingShearInterface& operator=(const cProcessingShearInterface&) = delete;
 
   // ---- The current tensor --------------------------------------------------------------------
-  // Each field of the tensor held to the limits of its box, stored and shown in the tensor
-  // controls of the worksheet. Axis k (0 to 2; another throws): none gives the default tensor's
+  // Each field of the tensor held to the limits of its box and kept (the worksheet shows the
+  // tensor; the engine touches no control). Axis k (0 to 2; another throws): none gives the default tensor's
   // (Sigma 1 vertical, Sigma 2 east, Sigma 3 north). Magnitude k: none gives 100, 50 or 0;
   // Sigma 1 at least 1, Sigma 2 at most and Sigma 3 below the Sigma 1 shown. Mean stress: none
   // gives 0. Phi and R held to 0..1 and R' to 0..3, shown with two decimals at least; R and R'
@@ -50,6 +50,10 @@ class cProcessingShearInterface {
   // and R' to 0..3 (none 0.00), either completed to two decimals when it shows fewer.
   static StressRatio HeldRatio(const StressRatio& ratio, bool noneIsZero);
   static RegimeIndexValue HeldRegimeIndex(const RegimeIndexValue& rPrime);
+  // Magnitude k (0 to 2) held as above under a Sigma 1 (none: not held under one).
+  static float HeldMagnitude(std::size_t k, std::optional<float> value, std::optional<float> sigma1);
+  // A whole tensor as the engine holds it once given every field (GiveTensor): what its boxes show.
+  static GivenStressTensor HeldTensor(const GivenStressTensor& t);
   // The current tensor as a value, empty ratios taken as 0.00 and kept (FillRatios); none before
   // a Sigma 1 is set.
   std::optional<StressTensor> RecordedTensor();

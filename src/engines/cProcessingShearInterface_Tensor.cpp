@@ -1,31 +1,17 @@
 // The current tensor: each field held to the limits of its box (defaults, clamps, two decimals
-// for a ratio), shown in the tensor controls of the optimisation tab and stored.
+// for a ratio). The engine keeps what it holds; the worksheet's view shows the tensor.
 #include "engines/cProcessingShearInterface.h"
-#include "engines/mEngineControls.h"
-#include "engines/cProcessingSheetLink.h"
-#include "geometry/mOrvaneMain.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/QuietGuard.h"
-#include "platform/forms/ScrollBar.h"
-#include "platform/forms/TextBox.h"
 
 #include <stdexcept>
 
 namespace {
 
-using mEngineControls::Reach;
-
-void Show(forms::Form* sheet, const char* name, int index, const std::string& text) {
-  if (auto* box = Reach<forms::TextBox>(sheet, name, index)) box->Text(text);
-}
-
 // A ratio shown with no decimal or one ("1", "0.5") is completed to two ("1.00", "0.50").
 bool ShortText(const std::string& text) { return text.size() == 1 || text.size() == 3; }
 
-// The bar position of a value shown with two decimals.
-int BarValue(float shown) {
-  return static_cast<int>(mOrvaneMain::RoundHalfEven(double(shown) * 100.0, 0));
-}
+// An axis not given is the default tensor's: Sigma 1 vertical, Sigma 2 east, Sigma 3 north.
+constexpr float kDefaultAxes[3][2] = {{90.0f, 0.0f}, {0.0f, 90.0f}, {0.0f, 0.0f}};
+constexpr float kDefaultMagnitudes[3] = {100.0f, 50.0f, 0.0f};
 
 }  // namespace
 
@@ -46,16 +32,36 @@ RegimeIndexValue cProcessingShearInterface::HeldRegimeIndex(const RegimeIndexVal
   return rPrime;
 }
 
+float cProcessingShearInterface::HeldMagnitude(std::size_t k, std::optional<float> value,
+                                               std::optional<float> sigma1) {
+  if (k > 2) throw std::out_of_range("HeldMagnitude index");
+  float v = value.value_or(kDefaultMagnitudes[k]);
+  if (k == 0 && v < 1.0f) v = 1.0f;
+  // Sigma 2 no more than Sigma 1, Sigma 3 below it.
+  if (k > 0 && sigma1)
+    if (k == 1 ? *sigma1 < v : *sigma1 <= v) v = *sigma1;
+  return v;
+}
+
+GivenStressTensor cProcessingShearInterface::HeldTensor(const GivenStressTensor& t) {
+  GivenStressTensor held = t;
+  for (std::size_t k = 0; k < 3; ++k)
+    if (!t.AxisGiven[k]) held.GiveAxis(k, StressAxis::FromAngles(kDefaultAxes[k][0], kDefaultAxes[k][1]), 0);
+  for (std::size_t k = 0; k < 3; ++k)
+    held.Given.Magnitude[k] = HeldMagnitude(k, t.Given.Magnitude[k], held.Given.Magnitude[0]);
+  held.Given.MeanStress = t.Given.MeanStress.value_or(0.0f);
+  held.Given.Phi = HeldRatio(t.Given.Phi, false);
+  held.Given.R = HeldRatio(t.Given.R, true);
+  held.Given.RPrime = HeldRegimeIndex(t.Given.RPrime);
+  return held;
+}
+
 void cProcessingShearInterface::GiveAxis(std::size_t k, const std::optional<StressAxis>& axis, int decimals) {
   if (k > 2) throw std::out_of_range("GiveAxis index");
-  // An axis not given is the default tensor's: Sigma 1 vertical, Sigma 2 east, Sigma 3 north.
-  static constexpr float kDefaults[3][2] = {{90.0f, 0.0f}, {0.0f, 90.0f}, {0.0f, 0.0f}};
   if (axis)
     mState.GiveAxis(k, *axis, decimals);
   else
-    mState.GiveAxis(k, StressAxis::FromAngles(kDefaults[k][0], kDefaults[k][1]), 0);
-  Show(mState.Sheet, "txtShearSigmaOrient", static_cast<int>(k) + 1,
-       mState.oFunctions.StringFormatORD(mState.AxisText(k), 0));
+    mState.GiveAxis(k, StressAxis::FromAngles(kDefaultAxes[k][0], kDefaultAxes[k][1]), 0);
 }
 
 void cProcessingShearInterface::GiveAxis(std::size_t k, const GivenStressTensor& from) {
@@ -67,57 +73,22 @@ void cProcessingShearInterface::GiveAxis(std::size_t k, const GivenStressTensor&
 
 void cProcessingShearInterface::GiveMagnitude(std::size_t k, std::optional<float> value) {
   if (k > 2) throw std::out_of_range("GiveMagnitude index");
-  static constexpr float kDefaults[3] = {100.0f, 50.0f, 0.0f};
-  float v = value.value_or(kDefaults[k]);
-  if (k == 0 && v < 1.0f) v = 1.0f;
-  // Sigma 2 no more than Sigma 1 shown, Sigma 3 below it.
-  if (k > 0)
-    if (const std::optional<float> s1 = mState.Given.Magnitude[0])
-      if (k == 1 ? *s1 < v : *s1 <= v) v = *s1;
-  mState.Given.Magnitude[k] = v;
-  Show(mState.Sheet, "txtShearSigmaMag", static_cast<int>(k) + 1, mState.MagnitudeText(k));
+  mState.Given.Magnitude[k] = HeldMagnitude(k, value, mState.Given.Magnitude[0]);
 }
 
 void cProcessingShearInterface::GiveMeanStress(std::optional<float> value) {
   mState.Given.MeanStress = value.value_or(0.0f);
 }
 
-void cProcessingShearInterface::GivePhi(const StressRatio& phi) {
-  mState.Given.Phi = HeldRatio(phi, false);
-  const std::string text = mState.PhiText();
-  Show(mState.Sheet, "txtShearPhiValue", 0, text);
-  Show(mState.Sheet, "txtShearPhiValue", 1, text);
-  if (!mState.Given.Phi.Value) return;
-  cProcessingSheetFlags* flags = mState.Link ? &mState.Link->Flags() : nullptr;
-  bool spare = false;
-  forms::QuietGuard quiet(flags ? flags->bControlInitializing : spare);
-  const int position = BarValue(mOrvaneMain::SingleFromString(text));
-  for (int i = 0; i <= 1; ++i)
-    if (auto* bar = Reach<forms::ScrollBar>(mState.Sheet, "hscShearPhi", i)) bar->Value(position);
-}
+void cProcessingShearInterface::GivePhi(const StressRatio& phi) { mState.Given.Phi = HeldRatio(phi, false); }
 
 void cProcessingShearInterface::GiveR(const StressRatio& r) {
   mState.Given.R = HeldRatio(r, true);
-  const std::string text = mState.RText();
-  Show(mState.Sheet, "txtShearRvalue", -1, text);
   mState.sngR = *mState.Given.R.Value;
-  cProcessingSheetFlags* flags = mState.Link ? &mState.Link->Flags() : nullptr;
-  bool spare = false;
-  forms::QuietGuard quiet(flags ? flags->bDesactivatehscShearR_Change : spare);
-  if (auto* bar = Reach<forms::ScrollBar>(mState.Sheet, "hscShearR", -1))
-    bar->Value(BarValue(mOrvaneMain::SingleFromString(text)));
 }
 
 void cProcessingShearInterface::GiveRPrime(const RegimeIndexValue& rPrime) {
   mState.Given.RPrime = HeldRegimeIndex(rPrime);
-  const std::string text = mState.RPrimeText();
-  Show(mState.Sheet, "txtShearRPrimeValue", -1, text);
-  cProcessingSheetFlags* flags = mState.Link ? &mState.Link->Flags() : nullptr;
-  bool spare1 = false, spare2 = false;
-  forms::QuietGuard lostFocus(flags ? flags->bDesactivateCalltxtShearRPrimeValue_LostFocus : spare1);
-  forms::QuietGuard change(flags ? flags->bDesactivatehscShearRPrime_Change : spare2);
-  if (auto* bar = Reach<forms::ScrollBar>(mState.Sheet, "hscShearRPrime", -1))
-    bar->Value(BarValue(mState.Given.RPrime.ShownValue()));
 }
 
 void cProcessingShearInterface::GiveTensor(const GivenStressTensor& t) {

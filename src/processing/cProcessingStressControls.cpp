@@ -1,7 +1,8 @@
 // The stress tensor controls of the optimisation tab and their Mohr-tab twins: each handler takes
-// the controls into the editor, lets it apply the user's action and mirrors the result back
-// with the handlers kept quiet; the steps the editor asks for, the Edit menu's paste of stress
-// parameters and the tensor label dialog of Mark.
+// the controls into the editor and lets it apply the user's action; the tensor boxes show the
+// current tensor through their view, the other controls are set back with the handlers kept
+// quiet; the steps the editor asks for, the Edit menu's paste of stress parameters and the
+// tensor label dialog of Mark.
 #include <string>
 #include "engines/PendingWork.h"
 #include <vector>
@@ -26,6 +27,7 @@
 #include "processing/cSolutionStepRecorder.h"
 #include "processing/cTabRunTrace.h"
 #include "processing/cStressTensorEditor.h"
+#include "processing/cShearTensorBoxes.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/cProcessingMethodSettingsLink.h"
@@ -104,18 +106,7 @@ void cProcessingStressControls::Capture() {
   ed.RBar = views_.shear.hscShearR().Value();
   ed.RPrimeBar = views_.shear.hscShearRPrime().Value();
   for (int i = 0; i <= 1; ++i) ed.PhiText[static_cast<std::size_t>(i)] = views_.shear.txtShearPhiValue(i).Text();
-  for (int i = 0; i <= 3; ++i) ed.PhiBar[static_cast<std::size_t>(i)] = views_.shear.hscShearPhi(i).Value();
-  ed.InitialDataText = views_.shear.txtShear(0).Text();
-  ed.FrictionText = views_.shear.txtShear(1).Text();
-  ed.CohesionText = views_.shear.txtShear(2).Text();
-  ed.DataLeftText = views_.shear.lblShearDataAfterSeparationValue().Caption();
-  for (ShearUsedDataLabel l : kShearUsedDataLabels)
-    ed.UsedDataRatio[static_cast<std::size_t>(LabelIndex(l))] = views_.shear.lblShear(l).Caption();
-  ed.ApplyVisible = views_.shear.cmdRotOptim_ApplyTensor().Visible();
-  ed.sngShearIFA = options_.ShearIFA;
-  ed.sngShearCOH = options_.ShearCOH;
-  ed.bDrawAxisLegend = display_.Stress.DrawAxisLegend;
-  ed.bLegendFull = display_.Net.LegendFull;
+  for (int i = 0; i <= 1; ++i) ed.PhiBar[static_cast<std::size_t>(i)] = views_.shear.hscShearPhi(i).Value();
 }
 
 void cProcessingStressControls::Mirror() {
@@ -123,35 +114,17 @@ void cProcessingStressControls::Mirror() {
   cStressTensorEditor& ed = *oStressEditor;
   for (int i = 1; i <= 3; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    auto& orient = views_.shear.txtShearSigmaOrient(i);
-    SetIfDifferent(orient, ed.Orient[s]);
-    orient.Tag(ed.OrientTag[s]);
+    views_.shear.txtShearSigmaOrient(i).Tag(ed.OrientTag[s]);
     SetValue(views_.shear.hscShearAxisRotationAngle(i), ed.RotationBar[s]);
     auto& angle = views_.shear.txtShearSigmaRotAngle(i);
     SetIfDifferent(angle, ed.RotationText[s]);
     angle.Tag(ed.RotationTag[s]);
-    SetIfDifferent(views_.shear.txtShearSigmaMag(i), ed.Magnitude[s]);
   }
-  SetIfDifferent(views_.shear.txtShearRvalue(), ed.RText);
-  SetIfDifferent(views_.shear.txtShearRPrimeValue(), ed.RPrimeText);
-  SetValue(views_.shear.hscShearR(), ed.RBar);
-  SetValue(views_.shear.hscShearRPrime(), ed.RPrimeBar);
-  for (int i = 0; i <= 1; ++i)
-    SetIfDifferent(views_.shear.txtShearPhiValue(i), ed.PhiText[static_cast<std::size_t>(i)]);
-  for (int i = 0; i <= 3; ++i) SetValue(views_.shear.hscShearPhi(i), ed.PhiBar[static_cast<std::size_t>(i)]);
-  SetIfDifferent(views_.shear.txtShear(0), ed.InitialDataText);
-  SetIfDifferent(views_.shear.txtShear(1), ed.FrictionText);
-  SetIfDifferent(views_.shear.txtShear(2), ed.CohesionText);
-  for (ShearUsedDataLabel l : kShearUsedDataLabels)
-    views_.shear.lblShear(l).Caption(ed.UsedDataRatio[static_cast<std::size_t>(LabelIndex(l))]);
-  views_.shear.cmdRotOptim_ApplyTensor().Visible(ed.ApplyVisible);
-  options_.ShearIFA = ed.sngShearIFA;
-  options_.ShearCOH = ed.sngShearCOH;
 }
 
 void cProcessingStressControls::Wire() {
   cStressTensorEditor::Hooks hooks;
-  // The engine shows each field it takes in the stress controls; their own handling stays quiet.
+  // The engine holds each field it takes; the editor gives the current tensor what it holds.
   hooks.Axis = [this](std::size_t k, const std::optional<StressAxis>& axis, int decimals) -> const GivenStressTensor& {
     forms::QuietGuard quiet(bStressMirroring);
     engines_.oProcessingShearInterface->GiveAxis(k, axis, decimals);
@@ -178,15 +151,17 @@ void cProcessingStressControls::Wire() {
     return engines_.oProcessingShearInterface->Tensor();
   };
   hooks.Run = [this](cStressTensorEditor::Step step, int arg) { RunStep(static_cast<int>(step), arg); };
+  hooks.ShowApply = [this](bool shown) { views_.shear.cmdRotOptim_ApplyTensor().Visible(shown); };
   hooks.AutoUpdate = [this] { return flags_.bAutoUpdate; };
   hooks.UpdatePending = [this] { return flags_.bUpdatePending; };
   hooks.Message = [](const std::string& title, const std::string& text) {
     Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, title);
   };
   oStressEditor = std::make_unique<cStressTensorEditor>(run_.CurrentTensor, std::move(hooks));
+  tensorBoxes_ = std::make_unique<cShearTensorBoxes>(views_.shear, run_.CurrentTensor, bStressMirroring);
 
   // Every handler: nothing while the controls are set from code; otherwise the controls into
-  // the editor, the action, the editor back into the controls.
+  // the editor and the action.
   auto quiet = [this] { return bStressMirroring || flags_.bControlInitializing; };
   auto act = [this, quiet](auto&& action) {
     if (quiet()) return;
@@ -247,8 +222,9 @@ void cProcessingStressControls::Wire() {
   }
 
   auto& r = views_.shear.txtShearRvalue();
-  r.Change = [act, &r] {
+  r.Change = [this, act, &r] {
     const std::string text = r.Text();
+    const cShearTensorBoxes::Typing typing(*tensorBoxes_, r);
     act([&text](cStressTensorEditor& ed) { ed.SetRText(text); });
   };
   r.KeyPress = [act](int& key) { act([&key](cStressTensorEditor& ed) { key = ed.RatioKeyPress(0, key); }); };
@@ -289,11 +265,19 @@ void cProcessingStressControls::Wire() {
   };
   for (int i = 0; i <= 3; ++i) {
     auto& bar = views_.shear.hscShearPhi(i);
-    bar.Change = [act, i] { act([i](cStressTensorEditor& ed) { ed.PhiBarChanged(i); }); };
-    bar.Scroll = [act, i, &bar] {
-      const int v = bar.Value();
-      act([i, v](cStressTensorEditor& ed) { ed.PhiBarScroll(i, v); });
-    };
+    if (i <= 1) {
+      bar.Change = [act, i] { act([i](cStressTensorEditor& ed) { ed.PhiBarChanged(i); }); };
+      bar.Scroll = [act, i, &bar] {
+        const int v = bar.Value();
+        act([i, v](cStressTensorEditor& ed) { ed.PhiBarScroll(i, v); });
+      };
+    } else {
+      // The friction angle (2) and the cohesion (3) follow their bars.
+      bar.Change = [this, quiet, i] {
+        if (!quiet()) FrictionCohesion(i - 1, std::to_string(views_.shear.hscShearPhi(i).Value()), false);
+      };
+      bar.Scroll = bar.Change;
+    }
     bar.GotFocus = [applyPending] { applyPending(3); };
     bar.LostFocus = [act] { act([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
   }
@@ -301,15 +285,15 @@ void cProcessingStressControls::Wire() {
   for (int i = 0; i <= 2; ++i) {
     auto& box = views_.shear.txtShear(i);
     box.GotFocus = [&box, selectAll] { selectAll(box); };
-    box.KeyPress = [act, i](int& key) {
+    box.KeyPress = [this, quiet, i](int& key) {
       key = cOrvaneSub().ManageKeyAsciiForSingles(key);
       if (key != 13) return;
       key = 0;
-      act([i](cStressTensorEditor& ed) {
-        if (i == 0) ed.InitialDataEnter();
-        else if (i == 1) ed.FrictionEnter();
-        else ed.CohesionEnter();
-      });
+      if (quiet()) return;
+      if (i == 0)
+        InitialDataEnter();
+      else
+        FrictionCohesion(i, views_.shear.txtShear(i).Text(), true);
     };
   }
   auto& initial = views_.shear.txtShear(0);
@@ -345,6 +329,68 @@ void cProcessingStressControls::Wire() {
     RunStep(static_cast<int>(cStressTensorEditor::Step::StabilityCheck), 0);
     sheet_.RepositionLoadedFormsInFront();
   };
+}
+
+void cProcessingStressControls::InitialDataEnter() {
+  using Step = cStressTensorEditor::Step;
+  auto whole = [](const std::string& text) {
+    return static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text), 0));
+  };
+  // nT no less than the data left after the separations; the share of them shown.
+  forms::TextBox& box = views_.shear.txtShear(0);
+  const std::string leftText = views_.shear.lblShearDataAfterSeparationValue().Caption();
+  const int left = whole(leftText);
+  const std::string initialText = whole(box.Text()) < left ? leftText : box.Text();
+  const int initial = whole(initialText);
+  if (left >= 1) {
+    RunStep(static_cast<int>(Step::Process), 0);
+    RunStep(static_cast<int>(Step::SaveTensor), 0);
+    if (display_.Stress.DrawAxisLegend && display_.Net.LegendFull) {
+      RunStep(static_cast<int>(Step::DrawPlot), 0);
+      RunStep(static_cast<int>(Step::PlotUncertainties), 0);
+    }
+  }
+  {
+    forms::QuietGuard quiet(bStressMirroring);
+    SetIfDifferent(box, initialText);
+    if (initial != 0) {
+      const double share = mOrvaneMain::RoundHalfEven(double(left) / initial * 100.0, 1);
+      const std::string ratio = mOrvaneMain::SingleToLocaleString(static_cast<float>(share)) + " %";
+      for (ShearUsedDataLabel l : kShearUsedDataLabels) views_.shear.lblShear(l).Caption(ratio);
+    }
+  }
+  sheet_.RepositionLoadedFormsInFront();
+}
+
+void cProcessingStressControls::FrictionCohesion(int box, const std::string& text, bool entered) {
+  using Step = cStressTensorEditor::Step;
+  const bool friction = box == 1;
+  const float top = friction ? 60.0f : 50.0f;
+  float value = mOrvaneMain::SingleFromString(text);
+  auto& bar = views_.shear.hscShearPhi(box + 1);
+  // An entered friction angle puts its bar at the angle held, an entered cohesion at the one
+  // typed (a bar stays where it is for a value beyond its range); a typed decimal is kept.
+  const int typedPosition = static_cast<int>(mOrvaneMain::RoundHalfEven(value, 0));
+  std::string shown = text;
+  if (value < 0.0f) {
+    shown = "0";
+    value = 0.0f;
+  } else if (value > top) {
+    shown = friction ? "60" : "50";
+    value = top;
+  }
+  const int position = friction ? static_cast<int>(mOrvaneMain::RoundHalfEven(value, 0)) : typedPosition;
+  (friction ? options_.ShearIFA : options_.ShearCOH) = value;
+  methodSettings_.FrictionCohesionChanged();
+  if (entered && !friction) {
+    trace_.Trace("Shear.DrawMohr");
+    engines_.oProcessingShearInterface->DrawMohr();
+  }
+  RunStep(static_cast<int>(Step::Refresh), 0);
+  forms::QuietGuard quiet(bStressMirroring);
+  SetIfDifferent(views_.shear.txtShear(box), shown);
+  if (entered && position >= 0 && position <= static_cast<int>(top)) SetValue(bar, position);
+  sheet_.RepositionLoadedFormsInFront();
 }
 
 void cProcessingStressControls::ConnectEngineEvents() {
@@ -438,12 +484,6 @@ void cProcessingStressControls::RunStep(int step, int arg) {
       e.ClearUncertainties();
       break;
     }
-    case Step::FrictionSettings:
-      options_.ShearIFA = oStressEditor->sngShearIFA;
-      options_.ShearCOH = oStressEditor->sngShearCOH;
-      methodSettings_.FrictionCohesionChanged();
-      break;
-    case Step::DrawMohr: trace_.Trace("Shear.DrawMohr"); e.DrawMohr(); break;
     case Step::RotationEnded:
       // With the uncertainties processed after every rotation, the four curves are drawn anew
       // for the tensor the rotation left.

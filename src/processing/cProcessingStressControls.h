@@ -1,7 +1,10 @@
 #pragma once
 // The stress tensor controls of the processing worksheet's optimisation tab and their Mohr-tab
-// twins, held as data in a stress tensor editor: each handler takes the controls into the editor,
-// lets it apply the user's action and mirrors the result back with the handlers kept quiet. Also
+// twins, held as data in a stress tensor editor: each handler takes the controls into the editor
+// and lets it apply the user's action to the current tensor, whose view (cShearTensorBoxes)
+// shows the tensor boxes and bars; the rotation controls the action changed are set back with
+// the handlers kept quiet. The friction, cohesion and initial data boxes are handled on their
+// controls. Also
 // the steps the editor asks of the optimisation engine and of the worksheet, the paste of stress
 // parameters and the tensor label dialog of Mark.
 //
@@ -18,6 +21,7 @@
 #include "processing/cProcessingStressControlsLink.h"
 
 class cStressTensorEditor;
+class cShearTensorBoxes;
 class frmDialog_InputTensorLabel;
 class cProcessingWorksheetLink;
 struct ProcessingDocument;
@@ -60,11 +64,11 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   // What the stress controls ask of the engine and of the worksheet (cStressTensorEditor::Step).
   void RunStep(int step, int arg) override;
 
-  // The stress controls of the optimisation tab as data, mirrored into the controls.
+  // The stress controls of the optimisation tab as data.
   cStressTensorEditor& Editor() override { return *oStressEditor; }
   float CurrentRPrime() const;
-  // The guard set while the controls are set from the editor, for the worksheet's other parts
-  // that set them.
+  // The guard set while the controls are set from the editor or the current tensor, for the
+  // worksheet's other parts that set them.
   bool& MirroringFlag() override { return bStressMirroring; }
 
   // Edit > Paste stress parameters: the three axes and R from the clipboard's seven numbers;
@@ -80,11 +84,17 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   frmDialog_InputTensorLabel* InputTensorLabelDialog() const { return fDialog_InputTensorLabel; }
 
  private:
-  // One edit of the editor: the controls into it, the action, and the editor back into the
-  // controls with their handlers quiet.
+  // One edit of the editor: the controls into it, the action, and the controls that are no
+  // field of the tensor set back with their handlers quiet.
   void Edit(const std::function<void(cStressTensorEditor&)>& action);
   void Capture();
   void Mirror();
+  // Enter in the initial data box: nT no less than the data left after the separations, the
+  // tensor processed again with it and the share of used data shown.
+  void InitialDataEnter();
+  // The friction angle (box 1) or the cohesion (box 2) as text, entered in its box or given by
+  // its bar: held to 0..60 or 0..50, handed to the options and the dialogs, the tab refreshed.
+  void FrictionCohesion(int box, const std::string& text, bool entered);
 
   const ProcessingSheetViews& views_;
   cProcessingWorksheetLink& sheet_;
@@ -103,6 +113,8 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   cSeparationBoxSource& separationBox_;
   cSolutionStepRecorder& recorder_;
   std::unique_ptr<cStressTensorEditor> oStressEditor;
+  // The tensor boxes and bars, a view of the current tensor.
+  std::unique_ptr<cShearTensorBoxes> tensorBoxes_;
   bool bStressMirroring = false;  // the stress controls are being set from the editor
   frmDialog_InputTensorLabel* fDialog_InputTensorLabel = nullptr;
   std::vector<std::unique_ptr<frmDialog_InputTensorLabel>> LabelDialogs;

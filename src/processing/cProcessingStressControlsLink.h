@@ -18,7 +18,7 @@ class cProcessingStressControlsLink {
   virtual void EndAxisRotation(int axis) = 0;
   // What the stress controls ask of the engine and of the worksheet (cStressTensorEditor::Step).
   virtual void RunStep(int step, int arg) = 0;
-  // The stress controls of the optimisation tab as data, mirrored into the controls.
+  // The stress controls of the optimisation tab as data.
   virtual cStressTensorEditor& Editor() = 0;
   // The guard set while the controls are set from the editor, for the worksheet's other parts
   // that set them.

@@ -268,7 +268,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
 
   ShowHeldAxes();
   stressControls_.Editor().sngCurrentRPrime =
-      mOrvaneMain::SingleFromString(views_.shear.txtShearRPrimeValue().Text());
+      cProcessingShearInterface::HeldTensor(run_.CurrentTensor.Given()).Given.RPrime.ShownValue();
 
   auto smoothing = [this](int index) -> forms::CheckBox& { return views_.sheet.chkSmoothing(index); };
   auto curves = [this](int index) -> forms::CommandButton& {

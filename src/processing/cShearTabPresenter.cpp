@@ -1,4 +1,5 @@
 #include "processing/cShearTabPresenter.h"
+#include "processing/cProcessingCurrentTensor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +32,8 @@ void Clear(forms::PictureBox& p) {
 }  // namespace
 
 cShearTabPresenter::cShearTabPresenter(const cShearTabView& shear, const cProcessingSheetView& sheet,
-                                       cProcessingSheetFlags& flags)
-    : shear_(shear), sheet_(sheet), flags_(flags) {}
+                                       cProcessingSheetFlags& flags, cProcessingCurrentTensor& tensor)
+    : shear_(shear), sheet_(sheet), tensor_(tensor), flags_(flags) {}
 
 cShearTabPresenter::~cShearTabPresenter() = default;
 
@@ -237,12 +238,12 @@ void cShearTabPresenter::ShowRotationAngle(int axis, float degrees) {
 
 void cShearTabPresenter::ShowRatio(float R) { shear_.txtShearRvalue().Text(mOrvaneMain::RoundedToLocaleString(R, 2)); }
 
-void cShearTabPresenter::ShowSigma2Magnitude(const std::string& text) { shear_.txtShearSigmaMag(2).Text(text); }
+void cShearTabPresenter::ShowSigma2Magnitude(const std::string& text) {
+  tensor_.Edit([&text](GivenStressTensor& t) { t.Given.Magnitude[1] = stress_text::ParseMagnitude(text); });
+}
 
-void cShearTabPresenter::ShowRPrime(const std::string& text, int bar) {
-  forms::QuietGuard quiet(flags_.bDesactivatehscShearRPrime_Change);
-  shear_.txtShearRPrimeValue().Text(text);
-  shear_.hscShearRPrime().Value(bar);
+void cShearTabPresenter::ShowRPrime(const std::string& text, int) {
+  tensor_.Edit([&text](GivenStressTensor& t) { t.Given.RPrime = stress_text::ParseRegimeIndex(text); });
 }
 
 void cShearTabPresenter::ShowAxis(int axis, const std::string& text) { shear_.txtShearSigmaOrient(axis).Text(text); }

@@ -12,6 +12,7 @@
 class cShearTabView;
 class cProcessingSheetView;
 struct cProcessingSheetFlags;
+class cProcessingCurrentTensor;
 class Picture;
 namespace forms {
 class PictureBox;
@@ -19,7 +20,10 @@ class PictureBox;
 
 class cShearTabPresenter : public cShearTabDisplay {
  public:
-  cShearTabPresenter(const cShearTabView& shear, const cProcessingSheetView& sheet, cProcessingSheetFlags& flags);
+  // The magnitude of Sigma 2 and R' the engine gives become the current tensor's, which the
+  // tab's tensor boxes show.
+  cShearTabPresenter(const cShearTabView& shear, const cProcessingSheetView& sheet, cProcessingSheetFlags& flags,
+                     cProcessingCurrentTensor& tensor);
   ~cShearTabPresenter() override;
   cShearTabPresenter(const cShearTabPresenter&) = delete;
   cShearTabPresenter& operator=(const cShearTabPresenter&) = delete;
@@ -73,6 +77,7 @@ class cShearTabPresenter : public cShearTabDisplay {
 
   const cShearTabView& shear_;
   const cProcessingSheetView& sheet_;
+  cProcessingCurrentTensor& tensor_;
   cProcessingSheetFlags& flags_;
   // What KeepRunDisplay kept: the curves' pictures with their back colours, and the run log.
   struct KeptPicture {

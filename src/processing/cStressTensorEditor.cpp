@@ -100,15 +100,24 @@ void cStressTensorEditor::PushAxis(int axis, const std::string& text) {
 
 void cStressTensorEditor::PushMagnitude(int index, const std::string& text) {
   const auto i = static_cast<std::size_t>(index);
-  if (hooks.Magnitude)
-    Magnitude[i] = hooks.Magnitude(i - 1, stress_text::ParseMagnitude(text)).MagnitudeText(i - 1);
-  else
+  if (!hooks.Magnitude) {
     Magnitude[i] = text;
+    return;
+  }
+  const GivenStressTensor& held = hooks.Magnitude(i - 1, stress_text::ParseMagnitude(text));
+  Magnitude[i] = held.MagnitudeText(i - 1);
+  // The tensor holds the magnitude as the engine does (within the limits of its box).
+  const std::optional<float> value = held.Given.Magnitude.at(i - 1);
+  Tensor.Edit([&](GivenStressTensor& t) { t.Given.Magnitude.at(i - 1) = value; });
 }
 
 void cStressTensorEditor::PushPhi() {
   std::string text = Current().PhiText();
-  if (hooks.Phi) text = hooks.Phi(Current().Given.Phi).PhiText();
+  if (hooks.Phi) {
+    const StressRatio held = hooks.Phi(Current().Given.Phi).Given.Phi;
+    Tensor.Edit([&](GivenStressTensor& t) { t.Given.Phi = held; });
+    text = Current().PhiText();
+  }
   PhiText[0] = PhiText[1] = text;
   if (mOrvaneMain::IsNumericText(text)) {
     // The Phi bars have no quiet flag: a bar that moves applies Phi at once.
@@ -126,7 +135,11 @@ void cStressTensorEditor::PushR() {
 
 void cStressTensorEditor::PushRPrime(const std::string& text) {
   RPrimeText = text;
-  if (hooks.RPrime) RPrimeText = hooks.RPrime(stress_text::ParseRegimeIndex(text)).RPrimeText();
+  if (hooks.RPrime) {
+    const RegimeIndexValue held = hooks.RPrime(stress_text::ParseRegimeIndex(text)).Given.RPrime;
+    Tensor.Edit([&](GivenStressTensor& t) { t.Given.RPrime = held; });
+    RPrimeText = Current().RPrimeText();
+  }
   if (mOrvaneMain::IsNumericText(RPrimeText)) SetRPrimeBar(Position(RPrimeText), true);
 }
 
@@ -274,7 +287,7 @@ bool cStressTensorEditor::ApplySigmaOrientations(int& kept, bool saveTensor) {
     if (saveTensor) Run(Step::SaveTensor);
     Run(Step::DrawPlot);
   }
-  ApplyVisible = false;
+  if (hooks.ShowApply) hooks.ShowApply(false);
   Run(Step::EnableUncertainties);
   Run(Step::StabilityCheck);
   return true;
@@ -364,7 +377,7 @@ int cStressTensorEditor::OrientKeyPress(int index, int key) {
   if (key == kBackspace) return key;
   if (key == '.' || key == ',' || key == ';') return Sep()[0];
   if (key == '/' || (key >= '0' && key <= '9')) {
-    ApplyVisible = true;
+    if (hooks.ShowApply) hooks.ShowApply(true);
     intEditedSigmaAxis = index;
     return key;
   }
@@ -625,17 +638,12 @@ void cStressTensorEditor::SetRPrimeBar(int value, bool quiet) {
 }
 
 void cStressTensorEditor::SetPhiBar(int index, int value, bool quiet) {
-  if (index < 0 || index > 3) return;
+  if (index < 0 || index > 1) return;
   const auto i = static_cast<std::size_t>(index);
-  const int max = index == 2 ? 60 : index == 3 ? 50 : 100;
-  if (value < 0 || value > max) return;
+  if (value < 0 || value > 100) return;
   if (PhiBar[i] == value) return;
   PhiBar[i] = value;
-  if (quiet) return;
-  if (index <= 1)
-    PhiBarChange(index);
-  else
-    FrictionBarChange(index);
+  if (!quiet) PhiBarChange(index);
 }
 
 void cStressTensorEditor::RBarChange() {
@@ -669,26 +677,9 @@ void cStressTensorEditor::PhiBarChange(int index) {
   Run(Step::SolutionRecording);
 }
 
-void cStressTensorEditor::FrictionBarChange(int index) {
-  const auto i = static_cast<std::size_t>(index);
-  const std::string text = std::to_string(PhiBar[i]);
-  if (index == 2) {
-    FrictionText = text;
-    sngShearIFA = Num(text);
-  } else {
-    CohesionText = text;
-    sngShearCOH = Num(text);
-  }
-  Run(Step::FrictionSettings, index);
-  Run(Step::Refresh);
-}
-
 void cStressTensorEditor::PhiBarChanged(int index) {
-  if (index < 0 || index > 3) return;
-  if (index <= 1)
-    PhiBarChange(index);
-  else
-    FrictionBarChange(index);
+  if (index < 0 || index > 1) return;
+  PhiBarChange(index);
 }
 
 void cStressTensorEditor::RBarScroll(int value) {
@@ -706,7 +697,7 @@ void cStressTensorEditor::RPrimeBarScroll(int value) {
 }
 
 void cStressTensorEditor::PhiBarScroll(int index, int value) {
-  if (index < 0 || index > 3) return;
+  if (index < 0 || index > 1) return;
   bScrollInProgress = true;
   PhiBar[static_cast<std::size_t>(index)] = value;
   PhiBarChanged(index);
@@ -714,58 +705,6 @@ void cStressTensorEditor::PhiBarScroll(int index, int value) {
 }
 
 void cStressTensorEditor::BarLostFocus() { Run(Step::SaveTensor); }
-
-// ---- Friction, cohesion, initial data --------------------------------------------------------
-
-void cStressTensorEditor::FrictionEnter() {
-  sngShearIFA = Num(FrictionText);
-  if (sngShearIFA < 0.0f) {
-    FrictionText = "0";
-    sngShearIFA = 0;
-  } else if (sngShearIFA > 60.0f) {
-    FrictionText = "60";
-    sngShearIFA = 60;
-  }
-  // The bar follows quietly: a typed decimal angle is kept.
-  SetPhiBar(2, WholeNumber(sngShearIFA), true);
-  Run(Step::FrictionSettings, 2);
-  Run(Step::Refresh);
-}
-
-void cStressTensorEditor::CohesionEnter() {
-  sngShearCOH = Num(CohesionText);
-  SetPhiBar(3, WholeNumber(sngShearCOH), true);
-  if (sngShearCOH < 0.0f) {
-    CohesionText = "0";
-    sngShearCOH = 0;
-  } else if (sngShearCOH > 50.0f) {
-    CohesionText = "50";
-    sngShearCOH = 50;
-  }
-  Run(Step::FrictionSettings, 3);
-  Run(Step::DrawMohr);
-  Run(Step::Refresh);
-}
-
-void cStressTensorEditor::InitialDataEnter() {
-  const int left = WholeNumber(Num(DataLeftText));
-  if (WholeNumber(Num(InitialDataText)) < left) InitialDataText = DataLeftText;
-  const int initial = WholeNumber(Num(InitialDataText));
-  if (initial != 0) {
-    const std::string ratio =
-        Text(static_cast<float>(mOrvaneMain::RoundHalfEven(double(left) / initial * 100.0, 1))) +
-        " %";
-    UsedDataRatio = {ratio, ratio};
-  }
-  if (left >= 1) {
-    Run(Step::Process);
-    Run(Step::SaveTensor);
-    if (bDrawAxisLegend && bLegendFull) {
-      Run(Step::DrawPlot);
-      Run(Step::PlotUncertainties);
-    }
-  }
-}
 
 // ---- UpdateStresses ---------------------------------------------------------------------------
 

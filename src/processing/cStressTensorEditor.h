@@ -1,13 +1,13 @@
 #pragma once
 // The stress tensor controls of the optimisation tab (and their twins on the Mohr tab) as plain
 // data: the current tensor, the texts of the axis, rotation, magnitude, R, R'
-// and Phi boxes, the positions of their scroll bars, the friction and cohesion settings and the
-// initial data count. Each member is one user action or one control's change handling; the
+// and Phi boxes and the positions of their scroll bars. Each member is one user action or one control's change handling; the
 // nested change handlings that setting a control from code runs are calls made in their place,
 // so the order of every update stands in the code. Pushing a field into the optimisation engine
 // and the engine's processing and drawing go through hooks; the worksheet wires them to the
-// engine and mirrors the state into its controls. The boxes keep the texts being typed; a text
-// applied is given to the tensor as the typed field it edits.
+// engine. The boxes keep the texts being typed; a text applied is given to the tensor as the
+// typed field it edits, and the tensor takes each field as the engine holds it (the tensor
+// boxes are a view of it).
 #include <array>
 #include <functional>
 #include <optional>
@@ -34,8 +34,6 @@ class cStressTensorEditor {
     ClearRStability,        // pctRegressionCurve(3) and pctRegression(3) blanked
     SolutionRecording,      // the current solution follows
     ClearDeviationLabels,   // the deviations of R' and SHmax (ShearLabel, ShearSHmaxLabel) cleared
-    FrictionSettings,       // friction (argument 2) or cohesion (3) to the dialogs, option strings
-    DrawMohr,               // the Mohr diagrams redrawn (cohesion typed)
     Refresh,                // the tab driver with -3 under automatic update
     RotationEnded,          // a rotation dragged on the net is over: the curves follow the option
   };
@@ -51,6 +49,8 @@ class cStressTensorEditor {
     std::function<void(Step step, int arg)> Run;
     std::function<bool()> AutoUpdate;     // bAutoUpdate
     std::function<bool()> UpdatePending;  // cmdUpdate enabled while automatic update is off
+    // The Apply command shown (axes typed and not applied yet) or hidden.
+    std::function<void(bool shown)> ShowApply;
     // A refusal the user must read (title, text).
     std::function<void(const std::string& title, const std::string& text)> Message;
   };
@@ -68,20 +68,13 @@ class cStressTensorEditor {
   std::string RText, RPrimeText;                                         // txtShearRvalue, ...
   int RBar = 50, RPrimeBar = 150;                                        // hscShearR, hscShearRPrime
   std::array<std::string, 2> PhiText{};                                  // txtShearPhiValue(0, 1)
-  std::array<int, 4> PhiBar{10, 10, 17, 0};  // hscShearPhi: Phi (0, 1), friction (2), cohesion (3)
-  std::string FrictionText = "16.7", CohesionText = "0";                // txtShear(1), txtShear(2)
-  std::string InitialDataText = "-1";                                    // txtShear(0)
-  std::string DataLeftText = "0";                  // lblShearDataAfterSeparationValue
-  std::array<std::string, 2> UsedDataRatio{"0", "0"};                    // per ShearUsedDataLabel index
-  bool ApplyVisible = false;                                             // cmdRotOptim_ApplyTensor
+  std::array<int, 2> PhiBar{10, 10};                                     // hscShearPhi(0, 1)
 
   // ---- Worksheet fields ----------------------------------------------------------------------
   float sngCurrentRPrime = 0.5f;
   int intEditedSigmaAxis = 0;
   int intLastRotationAxis = 0;
   bool bScrollInProgress = false;
-  float sngShearIFA = 16.7f, sngShearCOH = 0;
-  bool bDrawAxisLegend = false, bLegendFull = false;
 
   // ---- Axes ----------------------------------------------------------------------------------
   // Applies the three orientation boxes and makes the tensor orthogonal about the kept axis (0 is
@@ -127,10 +120,6 @@ class cStressTensorEditor {
   // A bar that loses the focus (R and the four hscShearPhi bars) stores the tensor.
   void BarLostFocus();
 
-  // ---- Friction, cohesion, initial data --------------------------------------------------------
-  void FrictionEnter();
-  void CohesionEnter();
-  void InitialDataEnter();
 
   // ---- The engine's UpdateStresses event ---------------------------------------------------------
   // The optimised tensor's axes and R become current; rRatio is R as a number, held to 0..1.
@@ -177,7 +166,6 @@ class cStressTensorEditor {
   void RBarChange();
   void RPrimeBarChange();
   void PhiBarChange(int index);
-  void FrictionBarChange(int index);
   void S2FromR();                       // S2 from boxes 1, 3 and the R box
   void ExchangeAxes(int a, int b);
 };

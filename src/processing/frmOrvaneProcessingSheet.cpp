@@ -115,7 +115,7 @@ struct frmOrvaneProcessingSheet::Parts {
         subsetWindows(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                       ws.switches_, ws.run_, subsetTree, solutions, indexCommands, stressControls, lifecycle.FilePathName(),
                       shearCommands, graphics),
-        shearDisplay(ws.views_.shear, ws.views_.sheet, ws.flags) {
+        shearDisplay(ws.views_.shear, ws.views_.sheet, ws.flags, ws.run_.CurrentTensor) {
     reports.SelectionMarker([&ws] { ws.MarkSelectedData(false); });
     reports.WideNets([this] { return layout.State().bGraphicSidePanel; });
     // An open results window follows the shown tab's result once its run ends, never the

@@ -35,7 +35,7 @@ inline ShearTabInFront TabInFrontOf(int tab) {
 
 struct ShearSheet : processing_test::ProcessingSheetFixture {
   // The worksheet's own display of the tabs, for an engine of the test's own.
-  cShearTabPresenter display{sheet.Views().shear, sheet.Views().sheet, link.Flags()};
+  cShearTabPresenter display{sheet.Views().shear, sheet.Views().sheet, link.Flags(), sheet.CurrentTensorValue()};
   cProcessingShearInterface engine;
 
   ShearSheet() {

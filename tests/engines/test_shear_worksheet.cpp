@@ -43,11 +43,9 @@ std::vector<DataRow> Faults(int n, const std::string& sense = "ND") {
 
 // ---- The current tensor and its controls ---------------------------------------------------------
 
-TEST(ShearSheetTensor, EchoIntoTheTensorControls) {
+TEST(ShearSheetTensor, EachFieldIsHeldToTheLimitsOfItsBox) {
   ShearSheet s;
-  auto bar = [&](const char* name, int index) -> forms::ScrollBar& {
-    return s.sheet.Ctl<forms::ScrollBar>(name, index);
-  };
+  const ShearTensorState& t = s.engine.Tensor();
   auto axis = [&](std::size_t k, const std::string& text) {
     int decimals = 0;
     std::optional<StressAxis> given;
@@ -55,67 +53,91 @@ TEST(ShearSheetTensor, EchoIntoTheTensorControls) {
     s.engine.GiveAxis(k, given, decimals);
   };
   axis(0, "");
-  EXPECT_EQ(s.Box("txtShearSigmaOrient", 1).Text(), "90/000");
+  EXPECT_EQ(t.AxisText(0), "90/000");
   axis(1, "5/7");
-  EXPECT_EQ(s.Box("txtShearSigmaOrient", 2).Text(), "05/007");
-  EXPECT_EQ(s.engine.Tensor().AxisText(1), "05/007");
+  EXPECT_EQ(t.AxisText(1), "05/007");
 
   s.engine.GiveMagnitude(0, 100.0f);
-  EXPECT_EQ(s.Box("txtShearSigmaMag", 1).Text(), "100");
+  EXPECT_EQ(t.MagnitudeText(0), "100");
   for (auto [k, in, out] : {std::tuple{1u, "120", "100"}, std::tuple{2u, "100", "100"},
                             std::tuple{2u, "99.9", "99.9"}, std::tuple{1u, "100", "100"}}) {
     s.engine.GiveMagnitude(k, stress_text::ParseMagnitude(in));
-    EXPECT_EQ(s.engine.Tensor().MagnitudeText(k), out) << k << " " << in;
-    EXPECT_EQ(s.Box("txtShearSigmaMag", static_cast<int>(k) + 1).Text(), out);
+    EXPECT_EQ(t.MagnitudeText(k), out) << k << " " << in;
   }
 
   s.engine.GiveR(stress_text::ParseRatio("0.5"));
-  EXPECT_EQ(s.Box("txtShearRvalue").Text(), "0.50");
-  EXPECT_EQ(bar("hscShearR", -1).Value(), 50);
-  // A text that is no number reads as R 0, and the box and bar show the R held.
+  EXPECT_EQ(t.RText(), "0.50");
+  // A text that is no number reads as R 0.
   s.engine.GiveR(stress_text::ParseRatio("abc"));
-  EXPECT_EQ(s.Box("txtShearRvalue").Text(), "0.00");
-  EXPECT_EQ(bar("hscShearR", -1).Value(), 0);
-
+  EXPECT_EQ(t.RText(), "0.00");
   s.engine.GiveRPrime(stress_text::ParseRegimeIndex("2.75"));
-  EXPECT_EQ(bar("hscShearRPrime", -1).Value(), 275);
-  EXPECT_EQ(s.Box("txtShearRPrimeValue").Text(), "2.75");
-
+  EXPECT_EQ(t.RPrimeText(), "2.75");
+  s.engine.GiveRPrime(stress_text::ParseRegimeIndex("3.5"));
+  EXPECT_EQ(t.RPrimeText(), "3.00");
   s.engine.GivePhi(stress_text::ParseRatio("0.3"));
-  EXPECT_EQ(bar("hscShearPhi", 0).Value(), 30);
-  EXPECT_EQ(bar("hscShearPhi", 1).Value(), 30);
+  EXPECT_EQ(t.PhiText(), "0.30");
   s.engine.GivePhi(stress_text::ParseRatio(""));
-  EXPECT_EQ(s.Box("txtShearPhiValue", 0).Text(), "");
-  EXPECT_EQ(s.Box("txtShearPhiValue", 1).Text(), "");
-  EXPECT_EQ(bar("hscShearPhi", 0).Value(), 30);
+  EXPECT_EQ(t.PhiText(), "");
   s.engine.FillRatios();
-  EXPECT_EQ(s.engine.Tensor().PhiText(), "0.00");
+  EXPECT_EQ(t.PhiText(), "0.00");
 }
 
-TEST(ShearSheetTensor, QuietFlagsAroundTheBarsClearedInReverseOrder) {
+// A whole tensor held at once gives what the fields given one by one give.
+TEST(ShearSheetTensor, HeldTensorIsWhatTheEngineHoldsOnceGiven) {
+  GivenStressTensor partial;
+  partial.GiveAxis(1, "12/034");
+  partial.Given.Magnitude = {std::optional<float>(0.5f), std::optional<float>(80.0f), std::nullopt};
+  partial.Given.R = stress_text::ParseRatio("1.4");
+  partial.Given.Phi = stress_text::ParseRatio("0.5");
+  partial.Given.RPrime = stress_text::ParseRegimeIndex("1");
+  GivenStressTensor full = partial;
+  full.GiveAxis(0, "80/120");
+  full.GiveAxis(2, "02/300");
+  full.Given.Magnitude = {100.0f, 120.0f, 100.0f};
+  for (const GivenStressTensor& given : {GivenStressTensor{}, partial, full}) {
+    ShearSheet s;
+    s.engine.GiveTensor(given);
+    const GivenStressTensor held = cProcessingShearInterface::HeldTensor(given);
+    const ShearTensorState& t = s.engine.Tensor();
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(held.AxisText(k), t.AxisText(k)) << k;
+      EXPECT_EQ(held.MagnitudeText(k), t.MagnitudeText(k)) << k;
+    }
+    EXPECT_EQ(held.PhiText(), t.PhiText());
+    EXPECT_EQ(held.RText(), t.RText());
+    EXPECT_EQ(held.RPrimeText(), t.RPrimeText());
+  }
+  const GivenStressTensor held = cProcessingShearInterface::HeldTensor(partial);
+  EXPECT_EQ(held.AxisText(0), "90/000");
+  EXPECT_EQ(held.AxisText(2), "00/000");
+  EXPECT_EQ(held.MagnitudeText(0), "1");
+  EXPECT_EQ(held.MagnitudeText(1), "1");
+  EXPECT_EQ(held.MagnitudeText(2), "0");
+  EXPECT_EQ(held.RText(), "1.00");
+  EXPECT_EQ(held.PhiText(), "0.50");
+  EXPECT_EQ(held.RPrimeText(), "1.00");
+}
+
+// The engine takes each field as a value: no control of the worksheet moves.
+TEST(ShearSheetTensor, TakingAFieldTouchesNoControl) {
   ShearSheet s;
-  auto& f = s.link.flags;
-  std::vector<std::string> log;
-  s.sheet.Ctl<forms::ScrollBar>("hscShearR").Change = [&] {
-    log.push_back(std::string("R ") + (f.bDesactivatehscShearR_Change ? "quiet" : "loud"));
-  };
-  s.sheet.Ctl<forms::ScrollBar>("hscShearPhi", 0).Change = [&] {
-    log.push_back(std::string("Phi ") + (f.bControlInitializing ? "quiet" : "loud"));
-  };
-  s.sheet.Ctl<forms::ScrollBar>("hscShearRPrime").Change = [&] {
-    log.push_back(std::string("R' ") + (f.bDesactivateCalltxtShearRPrimeValue_LostFocus &&
-                                                f.bDesactivatehscShearRPrime_Change
-                                            ? "quiet"
-                                            : "loud"));
-  };
-  // Values off the bars' design values (R' 1.5), so each bar changes.
+  int changes = 0;
+  for (const char* name : {"hscShearR", "hscShearRPrime"})
+    s.sheet.Ctl<forms::ScrollBar>(name).Change = [&] { ++changes; };
+  for (int i = 0; i <= 1; ++i) s.sheet.Ctl<forms::ScrollBar>("hscShearPhi", i).Change = [&] { ++changes; };
+  const std::string r = s.Box("txtShearRvalue").Text(), rPrime = s.Box("txtShearRPrimeValue").Text();
+  const std::string axis = s.Box("txtShearSigmaOrient", 1).Text(), s2 = s.Box("txtShearSigmaMag", 2).Text();
   s.engine.GiveR(stress_text::ParseRatio("0.4"));
   s.engine.GivePhi(stress_text::ParseRatio("0.2"));
   s.engine.GiveRPrime(stress_text::ParseRegimeIndex("2.5"));
-  EXPECT_EQ(log, (std::vector<std::string>{"R quiet", "Phi quiet", "R' quiet"}));
-  EXPECT_FALSE(f.bDesactivatehscShearR_Change || f.bControlInitializing ||
-               f.bDesactivateCalltxtShearRPrimeValue_LostFocus ||
-               f.bDesactivatehscShearRPrime_Change);
+  s.engine.GiveAxis(0, StressAxis::FromAngles(45.0f, 100.0f), 0);
+  s.engine.GiveMagnitude(1, 42.0f);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(s.Box("txtShearRvalue").Text(), r);
+  EXPECT_EQ(s.Box("txtShearRPrimeValue").Text(), rPrime);
+  EXPECT_EQ(s.Box("txtShearSigmaOrient", 1).Text(), axis);
+  EXPECT_EQ(s.Box("txtShearSigmaMag", 2).Text(), s2);
+  EXPECT_EQ(s.engine.Tensor().RText(), "0.40");
 }
 
 // ---- The grid format -----------------------------------------------------------------------------

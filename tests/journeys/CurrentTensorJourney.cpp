@@ -31,6 +31,7 @@
 #include "processing/cProcessingCurrentTensor.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSolutionsLink.h"
+#include "processing/cShearTensorBoxes.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 
 namespace {
@@ -285,4 +286,115 @@ TEST_F(CurrentTensorJourney, AReopenedFileShowsItsCurrentSolutionOnTheTab) {
   ExpectMagnitudesAgree(p, "reopen");
   Save();
   ExpectSame(FileLine(path), Tab(p), "save after reopening");
+}
+
+// The tab's tensor boxes and bars show the current tensor after each command that changes it
+// through them: an axis, R typed and entered, the R and Phi bars moved, a paste of stress
+// parameters, Next and Previous; the file saved keeps the tensor they show.
+TEST_F(CurrentTensorJourney, TheTensorBoxesAndBarsShowTheCurrentTensorAfterEachCommand) {
+  frmOrvaneProcessingSheet* opened = OpenSampleInProcessing();
+  ASSERT_NE(opened, nullptr);
+  frmOrvaneProcessingSheet& p = *opened;
+  ClickTab(p, "sstProcessing", 6);
+  Settle(50);
+  RejectFocalMechanismRows(p);
+  Optimise(p);
+
+  auto bar = [&p](const char* name, int index = -1) { return p.Ctl<forms::ScrollBar>(name, index).Value(); };
+  // A box clicked, emptied with Backspace and typed in.
+  auto retype = [&](const char* name, int index, const char* text) {
+    Click(p, name, index);
+    QWidget* box = Widget(p, name, index);
+    Key(Qt::Key_End, Qt::NoModifier, box);
+    for (int i = 0; i < 12; ++i) Key(Qt::Key_Backspace, Qt::NoModifier, box);
+    Type(text, box);
+  };
+  auto expectShown = [&](const std::string& road) {
+    const GivenStressTensor shown = cShearTensorBoxes::Shown(p.CurrentTensor());
+    for (int k = 1; k <= 3; ++k) {
+      const auto f = static_cast<std::size_t>(k - 1);
+      EXPECT_EQ(Text(p, "txtShearSigmaOrient", k).toStdString(), cShearTensorBoxes::AxisText(shown, f)) << road << " axis " << k;
+      EXPECT_EQ(Text(p, "txtShearSigmaMag", k).toStdString(), cShearTensorBoxes::MagnitudeText(shown, f)) << road << " S" << k;
+    }
+    for (int i = 0; i <= 1; ++i) {
+      EXPECT_EQ(Text(p, "txtShearPhiValue", i).toStdString(), cShearTensorBoxes::PhiText(shown)) << road << " Phi";
+      EXPECT_EQ(bar("hscShearPhi", i), cShearTensorBoxes::PhiBar(shown)) << road << " Phi bar";
+    }
+    EXPECT_EQ(Text(p, "txtShearRvalue").toStdString(), cShearTensorBoxes::RText(shown)) << road << " R";
+    EXPECT_EQ(bar("hscShearR"), cShearTensorBoxes::RBar(shown)) << road << " R bar";
+    EXPECT_EQ(Text(p, "txtShearRPrimeValue").toStdString(), cShearTensorBoxes::RPrimeText(shown)) << road << " R'";
+    EXPECT_EQ(bar("hscShearRPrime"), cShearTensorBoxes::RPrimeBar(shown)) << road << " R' bar";
+    ExpectSame(Record(p), Tab(p), road);
+  };
+  expectShown("Optimize");
+
+  struct Road {
+    const char* what;
+    std::function<void()> act;
+  };
+  const std::vector<Road> roads = {
+      {"Sigma 1 typed and entered",
+       [&] {
+         retype("txtShearSigmaOrient", 1, "70/150");
+         Key(Qt::Key_Return, Qt::NoModifier, Widget(p, "txtShearSigmaOrient", 1));
+         EXPECT_EQ(Text(p, "txtShearSigmaOrient", 1), "70/150");
+       }},
+      {"R typed and entered",
+       [&] {
+         retype("txtShearRvalue", -1, "0.4");
+         EXPECT_EQ(Text(p, "txtShearRvalue"), "0.4") << "the box keeps what is typed";
+         Key(Qt::Key_Return, Qt::NoModifier, Widget(p, "txtShearRvalue"));
+         Settle(50);
+         EXPECT_EQ(Text(p, "txtShearRvalue"), "0.40");
+         EXPECT_EQ(bar("hscShearR"), 40);
+       }},
+      {"R typed beyond 1",
+       [&] {
+         retype("txtShearRvalue", -1, "1.5");
+         EXPECT_EQ(p.CurrentTensor().RText(), "1.00");
+         Key(Qt::Key_Return, Qt::NoModifier, Widget(p, "txtShearRvalue"));
+       }},
+      {"R bar moved",
+       [&] {
+         const int before = bar("hscShearR");
+         ClickScrollArrow(p, "hscShearR", -1, false);
+         Settle(50);
+         EXPECT_LT(bar("hscShearR"), before);
+       }},
+      {"Phi bar moved",
+       [&] {
+         const int before = bar("hscShearPhi", 0);
+         ClickScrollArrow(p, "hscShearPhi", 0, true);
+         Settle(50);
+         EXPECT_GT(bar("hscShearPhi", 0), before);
+       }},
+      {"paste of stress parameters",
+       [&] {
+         QApplication::clipboard()->setText("10\t45\r\n80\t225\r\n0\t135\r\n0.62");
+         Click(p, "txtShearSigmaOrient", 1);
+         ChooseMenu({"Edit", "Paste stress parameters"});
+         Settle(50);
+         EXPECT_EQ(Text(p, "txtShearSigmaOrient", 1), "10/045");
+         EXPECT_EQ(Text(p, "txtShearRvalue"), "0.62");
+       }},
+      {"Next",
+       [&] {
+         Optimise(p);
+         auto& steps = p.Ctl<forms::ScrollBar>("vscFunctionStep", 0);
+         for (int i = 0; i < 200 && Text(p, "lblShearNonCompatibleData") == "0" && steps.Value() < steps.Max(); ++i)
+           ClickScrollArrow(p, "vscFunctionStep", 0, true);
+         Click(p, "cmdShearNextSeparation", 0);
+       }},
+      {"Previous", [&] { Click(p, "cmdShearPreviousSeparation", 0); }},
+  };
+  for (const Road& road : roads) {
+    road.act();
+    Settle(50);
+    expectShown(road.what);
+  }
+
+  const ShownTensor tab = Tab(p);
+  const std::string path = p.Lifecycle().FilePathName();
+  Save();
+  ExpectSame(FileLine(path), tab, "save");
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engines/EngineSettings.h"
+#include "engines/ShearLabels.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
@@ -310,3 +311,71 @@ TEST(StressControlsLinks, MarkingWithoutASolutionFileIsRefused) {
 }
 
 }  // namespace
+
+// Enter in the initial data box: nT is no less than the data left after the separations, the
+// share of used data follows in both its labels, and the tensor is processed again when data are
+// left.
+TEST(StressControlsLinks, TheInitialDataCountEnteredIsHeldAboveTheDataLeft) {
+  struct Case {
+    std::string typed, left, shown, ratio;
+    int processed;
+  };
+  const Case cases[] = {{"10", "25", "25", "100 %", 1}, {"50", "25", "50", "50 %", 1},
+                        {"8", "0", "8", "0 %", 0}, {"0", "0", "0", "kept", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed + " " + c.left);
+    Rig r;
+    for (ShearUsedDataLabel l : kShearUsedDataLabels) r.views.shear.lblShear(l).Caption("kept");
+    r.views.shear.lblShearDataAfterSeparationValue().Caption(c.left);
+    auto& box = r.views.shear.txtShear(0);
+    box.Text(c.typed);
+    box.UserKeyPress(13);
+    EXPECT_EQ(box.Text(), c.shown);
+    for (ShearUsedDataLabel l : kShearUsedDataLabels) EXPECT_EQ(r.views.shear.lblShear(l).Caption(), c.ratio);
+    EXPECT_EQ(std::count(r.links.log.begin(), r.links.log.end(), "Shear.ProcessShear"), c.processed);
+    EXPECT_TRUE(r.Logged("front"));
+  }
+}
+
+// The friction angle and the cohesion entered in their boxes are held to their ranges and their
+// bars follow (the cohesion's bar at the value typed when within its range); a bar moved writes
+// its whole value. Each reaches the options, the dialogs and the tab.
+TEST(StressControlsLinks, FrictionAndCohesionFollowTheirBoxesAndBars) {
+  struct Case {
+    int box;
+    std::string typed;
+    int barBefore;
+    std::string shown;
+    float value;
+    int bar;
+  };
+  const Case cases[] = {
+      {1, "75", 17, "60", 60.0f, 60},     {1, "16.7", 20, "16.7", 16.7f, 17}, {1, "16,7", 20, "16,7", 16.7f, 17},
+      {1, "-3", 20, "0", 0.0f, 0},        {2, "70", 5, "50", 50.0f, 5},        {2, "12.5", 5, "12.5", 12.5f, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Rig r;
+    auto& bar = r.views.shear.hscShearPhi(c.box + 1);
+    {
+      forms::QuietGuard quiet(r.part.MirroringFlag());
+      bar.Value(c.barBefore);
+    }
+    auto& box = r.views.shear.txtShear(c.box);
+    box.Text(c.typed);
+    box.UserKeyPress(13);
+    EXPECT_EQ(box.Text(), c.shown);
+    EXPECT_FLOAT_EQ(c.box == 1 ? r.options.ShearIFA : r.options.ShearCOH, c.value);
+    EXPECT_EQ(bar.Value(), c.bar);
+    EXPECT_TRUE(r.Logged("friction"));
+    EXPECT_TRUE(r.Logged("tab -3 auto"));
+    EXPECT_EQ(r.Logged("Shear.DrawMohr"), c.box == 2);
+  }
+  Rig r;
+  auto& bar = r.views.shear.hscShearPhi(2);
+  bar.Value(33);
+  EXPECT_EQ(r.views.shear.txtShear(1).Text(), "33");
+  EXPECT_FLOAT_EQ(r.options.ShearIFA, 33.0f);
+  EXPECT_TRUE(r.Logged("friction"));
+  EXPECT_FALSE(r.Logged("Shear.DrawMohr"));
+}

@@ -47,6 +47,7 @@ struct Bench {
   std::vector<std::string> pushes;  // the fields handed to the engine
   std::vector<std::string> messages;
   bool autoUpdate = true;
+  bool applyShown = false;  // the Apply command
   cStressTensorEditor editor{current, Hooks()};
 
   cStressTensorEditor::Hooks Hooks() {
@@ -78,6 +79,7 @@ struct Bench {
     };
     h.Run = [this](Step s, int) { steps.push_back(s); };
     h.AutoUpdate = [this] { return autoUpdate; };
+    h.ShowApply = [this](bool shown) { applyShown = shown; };
     h.UpdatePending = [] { return false; };
     h.Message = [this](const std::string&, const std::string& text) { messages.push_back(text); };
     return h;
@@ -137,7 +139,7 @@ TEST(StressTensorEditorAxes, TypedAxisIsKeptAndTheOthersAreMadeOrthogonal) {
     b.editor.SetRText("0,30");
     b.editor.Orient[static_cast<std::size_t>(c.kept)] = c.typed;
     for (char ch : std::string("1")) b.editor.OrientKeyPress(c.kept, ch);  // a digit shows Apply
-    EXPECT_TRUE(b.editor.ApplyVisible);
+    EXPECT_TRUE(b.applyShown);
     EXPECT_EQ(b.editor.intEditedSigmaAxis, c.kept);
     EXPECT_EQ(b.editor.OrientKeyPress(c.kept, 13), 0);
     const auto k = static_cast<std::size_t>(c.kept);
@@ -145,7 +147,7 @@ TEST(StressTensorEditorAxes, TypedAxisIsKeptAndTheOthersAreMadeOrthogonal) {
     EXPECT_EQ(b.editor.Orient[k], c.shown);
     EXPECT_NEAR(Angle(b.current.Given().AxisText(k - 1), c.shown), 0.0f, 0.01f);
     EXPECT_EQ(b.engine.Tensor().AxisText(k - 1), c.shown);
-    EXPECT_FALSE(b.editor.ApplyVisible);
+    EXPECT_FALSE(b.applyShown);
     EXPECT_NEAR(Angle(b.current.Given().AxisText(0), b.current.Given().AxisText(1)), 90.0f, 0.01f);
     EXPECT_NEAR(Angle(b.current.Given().AxisText(1), b.current.Given().AxisText(2)), 90.0f, 0.01f);
     EXPECT_NEAR(Angle(b.current.Given().AxisText(2), b.current.Given().AxisText(0)), 90.0f, 0.01f);
@@ -194,7 +196,7 @@ TEST(StressTensorEditorAxes, AxesThatCannotBeMadeOrthogonalAreRefusedUnchanged) 
     Bench b;
     const GivenStressTensor before = b.current.Given();
     b.editor.Orient = {"", c.a1, c.a2, c.a3};
-    b.editor.ApplyVisible = true;
+    b.applyShown = true;
     int kept = c.kept;
     EXPECT_FALSE(b.editor.ApplySigmaOrientations(kept));
     ASSERT_EQ(b.messages.size(), 1u);
@@ -202,7 +204,7 @@ TEST(StressTensorEditorAxes, AxesThatCannotBeMadeOrthogonalAreRefusedUnchanged) 
     EXPECT_EQ(b.current.Given(), before);
     EXPECT_TRUE(b.pushes.empty());
     EXPECT_TRUE(b.steps.empty());
-    EXPECT_TRUE(b.editor.ApplyVisible);
+    EXPECT_TRUE(b.applyShown);
     EXPECT_EQ(b.editor.Orient[1], c.a1);
   }
 }
@@ -466,60 +468,7 @@ TEST(StressTensorEditorRatios, DraggingAPhiBarStoresNothingReleasingStoresOnce) 
   EXPECT_EQ(b.Count(Step::SaveTensor), 1);
 }
 
-// ---- Friction, cohesion, initial data, UpdateStresses ------------------------------------------
-
-TEST(StressTensorEditorSettings, FrictionAndCohesion) {
-  struct Case { bool friction; std::string typed; int barBefore; std::string shown; float value; int bar; };
-  const Case cases[] = {
-      {true, "75", 17, "60", 60.0f, 60},      {true, "16.7", 17, "16.7", 16.7f, 17},
-      {true, "16,7", 20, "16,7", 16.7f, 17},  {false, "70", 5, "50", 50.0f, 5},
-      {false, "12.5", 5, "12.5", 12.5f, 12},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    Bench b;
-    if (c.friction) {
-      b.editor.PhiBar[2] = c.barBefore;
-      b.editor.FrictionText = c.typed;
-      b.editor.FrictionEnter();
-      EXPECT_EQ(b.editor.FrictionText, c.shown);
-      EXPECT_FLOAT_EQ(b.editor.sngShearIFA, c.value);
-      EXPECT_EQ(b.editor.PhiBar[2], c.bar);
-    } else {
-      b.editor.PhiBar[3] = c.barBefore;
-      b.editor.CohesionText = c.typed;
-      b.editor.CohesionEnter();
-      EXPECT_EQ(b.editor.CohesionText, c.shown);
-      EXPECT_FLOAT_EQ(b.editor.sngShearCOH, c.value);
-      EXPECT_EQ(b.editor.PhiBar[3], c.bar);
-    }
-    EXPECT_EQ(b.Count(Step::Refresh), 1);
-  }
-  // The bar moved by the user writes its whole value.
-  Bench b;
-  b.editor.PhiBar[2] = 33;
-  b.editor.PhiBarChanged(2);
-  EXPECT_EQ(b.editor.FrictionText, "33");
-  EXPECT_FLOAT_EQ(b.editor.sngShearIFA, 33.0f);
-  EXPECT_EQ(b.steps, (std::vector<Step>{Step::FrictionSettings, Step::Refresh}));
-}
-
-TEST(StressTensorEditorSettings, InitialDataCount) {
-  struct Case { std::string typed, left, shown, ratio; int processed; };
-  const Case cases[] = {{"10", "25", "25", "100 %", 1}, {"50", "25", "50", "50 %", 1},
-                        {"8", "0", "8", "0 %", 0}, {"0", "0", "0", "0", 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed + " " + c.left);
-    Bench b;
-    b.editor.InitialDataText = c.typed;
-    b.editor.DataLeftText = c.left;
-    b.editor.InitialDataEnter();
-    EXPECT_EQ(b.editor.InitialDataText, c.shown);
-    EXPECT_EQ(b.editor.UsedDataRatio[0], c.ratio);
-    EXPECT_EQ(b.editor.UsedDataRatio[1], c.ratio);
-    EXPECT_EQ(b.Count(Step::Process), c.processed);
-  }
-}
+// ---- UpdateStresses ------------------------------------------
 
 TEST(StressTensorEditorSettings, UpdateStressesShowsTheOptimisedTensor) {
   Bench b("100", "50", "10", "0,50", "0,10");
