@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engines/cShearDrawing.h"
 #include "engines/cShearStability.h"
 #include "engines/cShearTabDisplay.h"
 #include "engines/mEngineCommon.h"
@@ -348,7 +349,9 @@ class cProcessingShearInterface {
   }
   void ShearPlotUncertainties() { mDrawing.ShearPlotUncertainties(); }
   bool UncertaintiesCurrent() const { return mDrawing.UncertaintiesCurrent(); }
-  void ClearUncertainties() { mDrawing.ClearUncertainties(); }
+  // The uncertainties no longer those of the tensor shown: the deviations the panel and the
+  // results line show emptied.
+  void ClearUncertainties();
   void NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow) {
     mDrawing.NetHighlightData(pctNet, HighlightedDataRow);
   }
@@ -382,14 +385,18 @@ class cProcessingShearInterface {
   float NetCy() const { return mDrawing.NetFigures().sngNetCy; }
   float NetRadius() const { return mDrawing.NetFigures().sngNetRadius; }
   // The stability checks and uncertainties
+  // A stability scan judged with the function, variability and R' in force.
   void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                      float& X4optimY, float& optimY, int intRotObject, bool bAll) {
-    mStability.StabilityCheck(X, Y, nn, X4optimY, optimY, intRotObject, bAll);
-  }
-  void OptimCheck(int Gr, bool bAll) { mStability.OptimCheck(Gr, bAll); }
+                      float& X4optimY, float& optimY, int intRotObject, bool bAll);
+  // The four stability curves of the current tensor (which it leaves unchanged); on the
+  // optimisation or Mohr tab, then the uncertainties (when they follow each check) or the stress
+  // arrows, the Uncertainties buttons saying which.
+  void OptimCheck(int Gr, bool bAll);
   const ShearStabilityRanges& StabilityRanges() const { return mStability.StabilityRanges(); }
   ShearStabilityRanges& StabilityRanges() { return mStability.StabilityRanges(); }
-  void ProcessUncertainties() { mStability.ProcessUncertainties(); }
+  // Uncertainties of the current tensor from the stability ranges: kept as the last run's,
+  // logged, shown in the tab's table and drawn on the result net.
+  void ProcessUncertainties();
   void TabInFront(ShearTabInFront tab) { mStability.TabInFront(tab); }
   ShearTabInFront TabInFront() const { return mStability.TabInFront(); }
 
@@ -402,11 +409,13 @@ class cProcessingShearInterface {
   ShearSheetControls mControls;  // the worksheet's controls the parts work on
   cShearSearch mSearch;
   cShearDrawing mDrawing{mState, mSearch};
-  cShearStability mStability{mState, mSearch, mDrawing};
+  cShearStability mStability{mSearch};
   int SeparationStep = 0;  // separation steps since the last intake, >= 0
   bool mSeparateOneByOne = false;
   std::vector<int> AppliedTensorBest;  // see BestAppliedTensors: 0 to 6 per datum
   void ClearResultLabels();
+  // What a stability scan reads of the engine now.
+  ShearStabilityScanInputs ScanInputs() const;
   void AssignStressRegime();
   void RefreshStabilityCurves();
   void ShowIntakeCounts(bool bUpdateInitialDataNumber, bool bRecompute, int ni);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engines/ShearUncertainties.h"
 #include "engines/cShearSearch.h"
 #include "engines/ShearSheetControls.h"
 #include "engines/cShearState.h"
@@ -41,7 +42,9 @@ class cShearDrawing : public ShearNetFigures {
   // empties the deviation labels (a new optimisation, a separation step, a changed tensor). The
   // deviations the results line takes from the tab are emptied with them.
   bool UncertaintiesCurrent() const { return mUncertaintiesCurrent; }
-  void ClearUncertainties();
+  void ClearUncertainties() { mUncertaintiesCurrent = false; }
+  // The uncertainties the stability part computed, drawn from now on.
+  void Uncertainties(const ShearUncertainties& u);
   // Marks the datum of a grid row on the result net (temporary layer) and asks for its Mohr point.
   void NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow);
   // Orientation of the line under a point of the result net.

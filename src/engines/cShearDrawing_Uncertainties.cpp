@@ -68,12 +68,19 @@ void cShearDrawing::TendencyDomains(float TsmaxValue) {
 
 // ---- Uncertainties ------------------------------------------------------------------------------------
 
-void cShearDrawing::ClearUncertainties() {
-  mUncertaintiesCurrent = false;
-  mState.mShownTexts.SHmaxDeviation.clear();
-  mState.mShownTexts.RPrimeDeviation.clear();
-  SetGroupCaption(mState.Sheet, ShearSHmaxLabel::Deviation, "");
-  SetGroupCaption(mState.Sheet, ShearLabel::RPrimeDeviation, "");
+void cShearDrawing::Uncertainties(const ShearUncertainties& u) {
+  sngUncAxisPlunge = u.AxisPlunge;
+  sngUncAxisAzimuth = u.AxisAzimuth;
+  intSHmaxSamples = u.SHmaxSamples;
+  intSHClassNumber = u.SHClassNumber;
+  sngSHClassInterval = u.SHClassInterval;
+  sngSHFrequency = u.SHFrequency;
+  sngSHmaxMean = u.SHmaxMean;
+  sngSHmaxSD = u.SHmaxSD;
+  sngUncMeanPlunge = u.MeanPlunge;
+  sngUncMeanAzimuth = u.MeanAzimuth;
+  sngUncConeAngle = u.ConeAngle;
+  mUncertaintiesCurrent = true;
 }
 
 // ---- Uncertainty plots ------------------------------------------------------------------------------
