@@ -2,6 +2,7 @@
 
 #include "engines/cShearDrawing.h"
 #include "engines/cShearStability.h"
+#include "engines/cShearState.h"
 #include "engines/cShearTabDisplay.h"
 #include "engines/mEngineCommon.h"
 #include "geometry/mOrvaneMain.h"
@@ -347,7 +348,9 @@ class cProcessingShearInterface {
   void ShearDrawPlot() {
     if (!TabReadStopped()) mControls.ShowRPrimeColours(mDrawing.ShearDrawPlot());
   }
-  void ShearPlotUncertainties() { mDrawing.ShearPlotUncertainties(); }
+  // The uncertainty layers over the result net (see cShearDrawing), the mean SHmax of its error
+  // bars shown in the table.
+  void ShearPlotUncertainties();
   bool UncertaintiesCurrent() const { return mDrawing.UncertaintiesCurrent(); }
   // The uncertainties no longer those of the tensor shown: the deviations the panel and the
   // results line show emptied.
@@ -408,7 +411,7 @@ class cProcessingShearInterface {
   cShearState mState;
   ShearSheetControls mControls;  // the worksheet's controls the parts work on
   cShearSearch mSearch;
-  cShearDrawing mDrawing{mState, mSearch};
+  cShearDrawing mDrawing{mState.DrawingView(), mSearch};
   cShearStability mStability{mSearch};
   int SeparationStep = 0;  // separation steps since the last intake, >= 0
   bool mSeparateOneByOne = false;

@@ -69,8 +69,13 @@ void cProcessingShearInterface::ProcessUncertainties() {
   mDrawing.Uncertainties(u);
   mStability.LogUncertainties(u);
   if (mDisplay) mDisplay->ShowUncertainties(u.Texts);
-  mDrawing.ShearPlotUncertainties();
+  ShearPlotUncertainties();
   mStability.HideProgress();
+}
+
+void cProcessingShearInterface::ShearPlotUncertainties() {
+  const std::optional<std::string> mean = mDrawing.ShearPlotUncertainties();
+  if (mean && mDisplay) mDisplay->ShowSHmaxMean(*mean);
 }
 
 void cProcessingShearInterface::ClearUncertainties() {

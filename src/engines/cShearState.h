@@ -3,6 +3,7 @@
 #include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
+#include "engines/ShearDrawingView.h"
 #include "engines/cProcessingShearInterface_Values.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/StressTensor.h"
@@ -155,6 +156,8 @@ class cShearState : public ShearDataTables, public ShearTensorState {
   float GraphicSingles(int i) const;
   int GraphicLongs(int i) const;
 
+  // What the drawing reads of the state, referring to it.
+  ShearDrawingView DrawingView() const;
   // The data's pole and slip vectors (data of weight 0 keep theirs).
   void ComputeDataVectors();
   // The texts the result panel shows now: what the results line, the text report and the

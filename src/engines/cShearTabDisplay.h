@@ -116,4 +116,6 @@ class cShearTabDisplay {
   virtual void ShowUncertainties(const ShearUncertaintyTexts& texts) = 0;
   // The deviations of SHmax and R' on the result panel alone ("" empties them).
   virtual void ShowDeviations(const std::string& SHmax, const std::string& RPrime) = 0;
+  // The mean SHmax of the perturbed tensors in the table, as the result net's error bars draw it.
+  virtual void ShowSHmaxMean(const std::string& text) = 0;
 };

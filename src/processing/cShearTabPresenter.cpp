@@ -322,6 +322,10 @@ void cShearTabPresenter::ShowUncertainties(const ShearUncertaintyTexts& texts) {
   }
 }
 
+void cShearTabPresenter::ShowSHmaxMean(const std::string& text) {
+  shear_.lblShear(ShearUncertaintyLabel::SHmaxMean).Caption(text);
+}
+
 void cShearTabPresenter::ShowDeviations(const std::string& SHmax, const std::string& RPrime) {
   shear_.lblShear(ShearSHmaxLabel::Deviation).Caption(SHmax);
   shear_.lblShear(ShearLabel::RPrimeDeviation).Caption(RPrime);

@@ -67,6 +67,7 @@ class cShearTabPresenter : public cShearTabDisplay {
   void EnableUncertainties(bool outOfDate) override;
   void ShowUncertainties(const ShearUncertaintyTexts& texts) override;
   void ShowDeviations(const std::string& SHmax, const std::string& RPrime) override;
+  void ShowSHmaxMean(const std::string& text) override;
 
  private:
   // No regime (its code and words emptied); no threshold and no data beyond or within it.
