@@ -91,10 +91,10 @@ void Rates(benchmark::State& state, int n) {
 void BM_TrialTensorValue(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Setup s(n, static_cast<int>(state.range(1)));
-  s.engine.PrepareTrials();
+  s.engine.Search().PrepareTrials(s.engine.Data(), s.engine.SearchMethod());
   float F = 0.0f;
   for (auto _ : state) {
-    s.engine.TrialValue(s.S1, s.S2, s.S3, 0.5f, 0.1f, 1, F);
+    s.engine.Search().TrialValue(s.S1, s.S2, s.S3, 0.5f, 0.1f, 1, F);
     benchmark::DoNotOptimize(F);
   }
   Rates(state, n);
@@ -108,7 +108,7 @@ void BM_OptimisationCall(benchmark::State& state) {
   Setup s(n, static_cast<int>(state.range(1)));
   std::vector<float> optim(2, 0.0f);
   for (auto _ : state) {
-    s.engine.optimisation(1, s.S1, s.S2, s.S3, 0.5f, 0.1f, optim, 1);
+    s.engine.Search().optimisation(s.engine.Data(), s.engine.SearchMethod(), 1, s.S1, s.S2, s.S3, 0.5f, 0.1f, optim, 1);
     benchmark::DoNotOptimize(optim[1]);
   }
   Rates(state, n);
@@ -235,7 +235,7 @@ void BM_MinimalMisfitLoopVectorised(benchmark::State& state) {
 void BM_MinimalTrialLoopVectorised(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0)), function = static_cast<int>(state.range(1));
   Setup s(n, function);
-  s.engine.PrepareTrials();
+  s.engine.Search().PrepareTrials(s.engine.Data(), s.engine.SearchMethod());
   const Engine& e = s.engine;
   std::unique_ptr<TrialReference> loops;
   if (Wide()) loops = std::make_unique<lanes8::TrialLoops>(s);
@@ -251,7 +251,7 @@ void BM_MinimalTrialLoopVectorised(benchmark::State& state) {
   // The trial's F beside it (their agreement).
   float trialF = 0.0f;
   DirectionCosines a = s.S1, b = s.S2, c = s.S3;
-  s.engine.TrialValue(a, b, c, 0.5f, 0.1f, 1, trialF);
+  s.engine.Search().TrialValue(a, b, c, 0.5f, 0.1f, 1, trialF);
   Rates(state, n);
   state.counters["F"] = F;
   state.counters["trial_F"] = trialF;

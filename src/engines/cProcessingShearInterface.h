@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engines/cShearDrawing.h"
 #include "engines/cShearStability.h"
+#include "engines/cShearState.h"
 #include "engines/cShearTabDisplay.h"
 #include "engines/mEngineCommon.h"
 #include "geometry/mOrvaneMain.h"
@@ -252,7 +254,6 @@ class cProcessingShearInterface {
   void SetFaultsAsNISDJoint(bool v) { mState.SetFaultsAsNISDJoint(v); }
   bool GetFaultsAsNISDJoint() const { return mState.GetFaultsAsNISDJoint(); }
   void SetFaultsAsMJoint(bool v) { mState.SetFaultsAsMJoint(v); }
-  bool GetFaultsAsMJoint() const { return mState.GetFaultsAsMJoint(); }
   void DesactivateShearProcessPlot(bool v) { mState.DesactivateShearProcessPlot(v); }
   void SetExports(const ExportSwitches& v) { mState.SetExports(v); }
   const ExportSwitches& Exports() const { return mState.Exports(); }
@@ -272,7 +273,6 @@ class cProcessingShearInterface {
   std::string SVGgraphic(int i) const { return mDrawing.SVGgraphic(i); }
   std::string EPSgraphic2(int i) const { return mDrawing.EPSgraphic2(i); }
   std::string DXFgraphic2(int i) const { return mDrawing.DXFgraphic2(i); }
-  void ComputeDataVectors() { mState.ComputeDataVectors(); }
   const ShearResultTexts& ShownTexts() const { return mState.ShownTexts(); }
   // The data and tensor of the next evaluation, with nT as the worksheet holds it.
   ShearInput Input() const {
@@ -295,11 +295,9 @@ class cProcessingShearInterface {
   }
   float JointSlipMisfit(int activation, float d, const std::string& code,
                         const std::string& ModelledSense, int BAxisPlungeValue) const {
-    return JointMisfitOf(cShearSearch::JointOutcome(code, ModelledSense, BAxisPlungeValue),
-                         activation, d);
-  }
-  float JointMisfitOf(int outcome, int activation, float d) const {
-    return cShearSearch::JointMisfitWith(mState.Smoothing, outcome, activation, d);
+    return cShearSearch::JointMisfitWith(
+        mState.Smoothing, cShearSearch::JointOutcome(code, ModelledSense, BAxisPlungeValue),
+        activation, d);
   }
   void MohrPosition(int DataType, const std::string& code, int activation, float S1, float S2,
                     float S3, float Nmag, float Tmag, float& MohrDistance, int& type,
@@ -315,54 +313,26 @@ class cProcessingShearInterface {
     return cShearSearch::FunctionValueWith(mState.Options(), Ssense, Tmag, Nmag, S1Mag, S3Mag,
                                            SlipDev, phi, MohrDistance, Tendency, searchmode);
   }
-  // The trial evaluation and the searches on the data taken in, with the method in force.
+  // The method in force, with which the search (Search()) evaluates trials and searches on the
+  // data taken in (Data()).
   ShearSearchMethod SearchMethod() const { return {mState.Options(), mState.Tsmax}; }
-  void optimisation(int l, DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
-                    float Ratio, float Reps, std::vector<float>& optim, int searchmode) {
-    mSearch.optimisation(mState.Data(), SearchMethod(), l, S1, S2, S3, Ratio, Reps, optim,
-                         searchmode);
-  }
-  void PrepareTrials() { mSearch.PrepareTrials(mState.Data(), SearchMethod()); }
-  bool TrialValue(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3, float Ratio,
-                  float Reps, int searchmode, float& F) {
-    return mSearch.TrialValue(S1, S2, S3, Ratio, Reps, searchmode, F);
-  }
-  void FindOptimum(const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                   float& X4optimY, float& optimY, int intRotObject) {
-    mSearch.FindOptimum(mState.OptimFct, X, Y, nn, X4optimY, optimY, intRotObject);
-  }
-  void regression(const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                  float& X4optimY, float& optimY, int intRotObject) {
-    mSearch.regression(mState.OptimFct, X, Y, nn, X4optimY, optimY, intRotObject);
-  }
-  void RotationSearch(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3, float Ratio,
-                      float Reps, DirectionCosines& Rax, int RotationPrecision, float& Sdx,
-                      float& Rotangl, int intRotObject, bool bAll) {
-    mSearch.RotationSearch(mState.Data(), SearchMethod(), S1, S2, S3, Ratio, Reps, Rax,
-                           RotationPrecision, Sdx, Rotangl, intRotObject, bAll);
-  }
-  void RatioSearch(DirectionCosines& S1, DirectionCosines& S2, DirectionCosines& S3,
-                   float OldRratio, float Reps, int RotationPrecision, float& Sdx,
-                   float& OptimRatio, bool bAll) {
-    mSearch.RatioSearch(mState.Data(), SearchMethod(), S1, S2, S3, OldRratio, Reps,
-                        RotationPrecision, Sdx, OptimRatio, bAll);
-  }
   // The drawing
   // Draws nothing for a cancelled reading of the tab.
   void ShearDrawPlot() {
     if (!TabReadStopped()) mControls.ShowRPrimeColours(mDrawing.ShearDrawPlot());
   }
-  void ShearPlotUncertainties() { mDrawing.ShearPlotUncertainties(); }
+  // The uncertainty layers over the result net (see cShearDrawing), the mean SHmax of its error
+  // bars shown in the table.
+  void ShearPlotUncertainties();
   bool UncertaintiesCurrent() const { return mDrawing.UncertaintiesCurrent(); }
-  void ClearUncertainties() { mDrawing.ClearUncertainties(); }
+  // The uncertainties no longer those of the tensor shown: the deviations the panel and the
+  // results line show emptied.
+  void ClearUncertainties();
   void NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow) {
     mDrawing.NetHighlightData(pctNet, HighlightedDataRow);
   }
   void NetCoordinates(float Xcoord, float Ycoord, float& Pl, float& Az) {
     mDrawing.NetCoordinates(Xcoord, Ycoord, Pl, Az);
-  }
-  bool NetDirection(float Xcoord, float Ycoord, DirectionCosines& V) {
-    return mDrawing.NetDirection(Xcoord, Ycoord, V);
   }
   int ClosestDataRow(float Xcoord, float Ycoord, float TresholdDistance) {
     return mDrawing.ClosestDataRow(Xcoord, Ycoord, TresholdDistance);
@@ -380,7 +350,6 @@ class cProcessingShearInterface {
                                       X4optimY, optimY, sngFctVarAmp, sngAntiClockRotUncertainty,
                                       sngClockRotUncertainty, YvarLevel);
   }
-  cStereonet& NetStereonet() { return mDrawing.NetStereonet(); }
   const ShearNetFigures& NetFigures() const { return mDrawing.NetFigures(); }
   ShearNetFigures& NetFigures() { return mDrawing.NetFigures(); }
   // Geometry of the result net, in picture units, as last drawn.
@@ -388,14 +357,18 @@ class cProcessingShearInterface {
   float NetCy() const { return mDrawing.NetFigures().sngNetCy; }
   float NetRadius() const { return mDrawing.NetFigures().sngNetRadius; }
   // The stability checks and uncertainties
+  // A stability scan judged with the function, variability and R' in force.
   void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                      float& X4optimY, float& optimY, int intRotObject, bool bAll) {
-    mStability.StabilityCheck(X, Y, nn, X4optimY, optimY, intRotObject, bAll);
-  }
-  void OptimCheck(int Gr, bool bAll) { mStability.OptimCheck(Gr, bAll); }
+                      float& X4optimY, float& optimY, int intRotObject, bool bAll);
+  // The four stability curves of the current tensor (which it leaves unchanged); on the
+  // optimisation or Mohr tab, then the uncertainties (when they follow each check) or the stress
+  // arrows, the Uncertainties buttons saying which.
+  void OptimCheck(int Gr, bool bAll);
   const ShearStabilityRanges& StabilityRanges() const { return mStability.StabilityRanges(); }
   ShearStabilityRanges& StabilityRanges() { return mStability.StabilityRanges(); }
-  void ProcessUncertainties() { mStability.ProcessUncertainties(); }
+  // Uncertainties of the current tensor from the stability ranges: kept as the last run's,
+  // logged, shown in the tab's table and drawn on the result net.
+  void ProcessUncertainties();
   void TabInFront(ShearTabInFront tab) { mStability.TabInFront(tab); }
   ShearTabInFront TabInFront() const { return mStability.TabInFront(); }
 
@@ -407,12 +380,14 @@ class cProcessingShearInterface {
   cShearState mState;
   ShearSheetControls mControls;  // the worksheet's controls the parts work on
   cShearSearch mSearch;
-  cShearDrawing mDrawing{mState, mSearch};
-  cShearStability mStability{mState, mSearch, mDrawing};
+  cShearDrawing mDrawing{mState.DrawingView(), mSearch};
+  cShearStability mStability{mSearch};
   int SeparationStep = 0;  // separation steps since the last intake, >= 0
   bool mSeparateOneByOne = false;
   std::vector<int> AppliedTensorBest;  // see BestAppliedTensors: 0 to 6 per datum
   void ClearResultLabels();
+  // What a stability scan reads of the engine now.
+  ShearStabilityScanInputs ScanInputs() const;
   void AssignStressRegime();
   void RefreshStabilityCurves();
   void ShowIntakeCounts(bool bUpdateInitialDataNumber, bool bRecompute, int ni);

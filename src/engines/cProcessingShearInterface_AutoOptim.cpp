@@ -89,8 +89,8 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   auto valueOf = [&](const DirectionCosines (&axes)[4], float ratio) {
     DirectionCosines a = axes[1], b = axes[2], c = axes[3];
     float value = 0.0f;
-    PrepareTrials();
-    TrialValue(a, b, c, ratio, Phi, 1, value);
+    mSearch.PrepareTrials(mState.Data(), SearchMethod());
+    mSearch.TrialValue(a, b, c, ratio, Phi, 1, value);
     return value;
   };
   auto worse = [&](float a, float b) { return maximised ? a < b : a > b; };
@@ -164,7 +164,8 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
         for (int i = firstAxis; i <= lastAxis; ++i) {
           DirectionCosines Rax = S[static_cast<size_t>(i)];
           whiten(i - 1);
-          RotationSearch(S[1], S[2], S[3], R, Phi, Rax, L, F, angle, i, false);
+          mSearch.RotationSearch(mState.Data(), SearchMethod(), S[1], S[2], S[3], R, Phi, Rax, L, F,
+                                 angle, i, false);
           if (!searched()) return cancel();
           if (F == 0.0f) continue;
           DirectionCosines r[4]{};
@@ -194,7 +195,8 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
         whiten(3);
         const float oldR = R;
         float found = 0.0f;
-        RatioSearch(S[1], S[2], S[3], R, Phi, L, F, found, false);
+        mSearch.RatioSearch(mState.Data(), SearchMethod(), S[1], S[2], S[3], R, Phi, L, F, found,
+                            false);
         if (!searched()) return cancel();
         if (F == 0.0f) {
           R = oldR;
@@ -313,7 +315,7 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     if (display) display->ShowRatio(R);
     ProcessShear();
   }
-  UpdateStresses(mState, R);
+  UpdateStresses(mState.Tensor(), R);
 
   {
     const float s4 = mState.Given.Magnitude[0].value_or(0.0f);
@@ -349,7 +351,7 @@ std::optional<ShearResult> cProcessingShearInterface::Optimize(const cProcessing
   for (const int r : rows.SelectedRows()) TakeDatum(rows.Row(r), r, 0);
   mState.ComputeWeights();
   EndIntake();
-  ComputeDataVectors();
+  mState.ComputeDataVectors();
   mState.bDataTransferred = true;
   if (mState.ne < 4) return std::nullopt;
   ProcessShear();

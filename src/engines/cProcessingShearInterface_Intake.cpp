@@ -149,7 +149,7 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
     if (mState.ne == 0 && mDisplay) mDisplay->ClearMohr();
   });
   step([&] { grid->Redraw(true); });
-  step([&] { ComputeDataVectors(); });
+  step([&] { mState.ComputeDataVectors(); });
   mState.bDataTransferred = true;
   mIntake.Take(*grid);
 }

@@ -80,7 +80,7 @@ void cProcessingShearInterface::ProcessShear() {
   mState.oSub.cart(mState.SigmaPlunge[2], mState.SigmaAzimuth[2], mState.Sigma2);
   mState.oSub.cart(mState.SigmaPlunge[3], mState.SigmaAzimuth[3], mState.Sigma3);
   AssignStressRegime();
-  ComputeDataVectors();
+  mState.ComputeDataVectors();
   constexpr float kDefaults[3] = {100.0f, 50.0f, 0.0f};
   for (size_t s = 0; s < 3; ++s)
     if (!mState.Given.Magnitude[s]) mState.Given.Magnitude[s] = kDefaults[s];

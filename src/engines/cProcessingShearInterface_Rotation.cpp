@@ -12,7 +12,7 @@
 void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, float AxisToRotate,
                                                  int& RotationAxis, float& RotationAngle) {
   DirectionCosines V{};
-  if (!NetDirection(Xcoord, Ycoord, V)) return;
+  if (!mDrawing.NetDirection(Xcoord, Ycoord, V)) return;
   const auto angleTo = [&](float pl, float az) {
     DirectionCosines v{};
     mState.oSub.cart(pl, az, v);
@@ -55,7 +55,7 @@ void cProcessingShearInterface::RotationAxisDrag(float Xcoord, float Ycoord, flo
       rotate();
     }
   }
-  cStereonet& net = NetStereonet();
+  cStereonet& net = mDrawing.NetStereonet();
   net.SymbolSize(net.NetRadius() / 30.0f);
   if (RotationAxis >= 1 && RotationAxis <= 3) {
     const auto r = static_cast<std::size_t>(RotationAxis);

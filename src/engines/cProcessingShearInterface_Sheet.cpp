@@ -15,7 +15,7 @@ cProcessingShearInterface::cProcessingShearInterface() {
   // circle.
   mSearch.StabilityReceiver([this](const std::vector<float>& X, const std::vector<float>& Y, int nn,
                                    float& X4optimY, float& optimY, int intRotObject, bool bAll) {
-    mStability.StabilityCheck(X, Y, nn, X4optimY, optimY, intRotObject, bAll);
+    mStability.StabilityCheck(ScanInputs(), X, Y, nn, X4optimY, optimY, intRotObject, bAll);
   });
   mDrawing.HighlightReceiver([this](int row) { HighlightDataOnMohrCircle(row); });
 }

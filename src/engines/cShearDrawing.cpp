@@ -44,47 +44,47 @@ cStereonet& cShearDrawing::CurveStereonet() {
 std::string cShearDrawing::DatumIdentifier(int i) const {
   // The label taken in with the datum; it moves with the datum when the grid is sorted.
   const auto k = static_cast<std::size_t>(i);
-  return k < mState.DatumId.size() ? mState.DatumId[k] : std::string();
+  return k < mView.Data.DatumId.size() ? mView.Data.DatumId[k] : std::string();
 }
 
 // The kinematic axes of a datum are shown for unactivated and neoformed data (activation 0 or
 // 1), or for every datum with "use all structures" on; never for an undefined regime.
 bool cShearDrawing::AxesShown(int i) const {
   const auto k = static_cast<std::size_t>(i);
-  return mState.DatumWeight[k] != 0.0f &&
-         (mState.ActivationCode[k] == 0 || mState.ActivationCode[k] == 1 ||
-          mState.Settings().Net.UseAllData) &&
-         mState.RegimeClass[k] != "U";
+  return mView.Data.DatumWeight[k] != 0.0f &&
+         (mView.Data.ActivationCode[k] == 0 || mView.Data.ActivationCode[k] == 1 ||
+          mView.Settings.Net.UseAllData) &&
+         mView.Data.RegimeClass[k] != "U";
 }
 
 int cShearDrawing::DatumDrawColour(int i) {
   const auto k = static_cast<std::size_t>(i);
-  if (mState.SlipTendency) return mState.oFunctions.SlipTendencyColor(mState.DatumSlipTendency[k]);
-  if (mState.DilationTendency)
-    return mState.oFunctions.SlipTendencyColor(mState.DatumDilationTendency[k]);
-  if (mState.Settings().Subsets.ColorByFrohlich) {
-    if (mState.PAxisPlunge[k] == -1 || mState.BAxisPlunge[k] == -1 || mState.TAxisPlunge[k] == -1)
+  if (mView.SlipTendency) return mFunctions.SlipTendencyColor(mView.Data.DatumSlipTendency[k]);
+  if (mView.DilationTendency)
+    return mFunctions.SlipTendencyColor(mView.Data.DatumDilationTendency[k]);
+  if (mView.Settings.Subsets.ColorByFrohlich) {
+    if (mView.Data.PAxisPlunge[k] == -1 || mView.Data.BAxisPlunge[k] == -1 || mView.Data.TAxisPlunge[k] == -1)
       return 0;
     const auto part = [this](int pl) {
-      const double s = std::sin(mState.oFunctions.RAD(static_cast<float>(pl)));
+      const double s = std::sin(mFunctions.RAD(static_cast<float>(pl)));
       return static_cast<float>(1.0 - s * s);
     };
     int colour = 0;
-    cStereonet::FrohlichColor(part(mState.PAxisPlunge[k]), part(mState.BAxisPlunge[k]),
-                              part(mState.TAxisPlunge[k]), colour);
+    cStereonet::FrohlichColor(part(mView.Data.PAxisPlunge[k]), part(mView.Data.BAxisPlunge[k]),
+                              part(mView.Data.TAxisPlunge[k]), colour);
     return colour;
   }
-  return mState.Settings().Net.DataColorPalette ? mState.DatumColor[k] : 0;
+  return mView.Settings.Net.DataColorPalette ? mView.Data.DatumColor[k] : 0;
 }
 
 // ---- Picture set-up ---------------------------------------------------------------------------------
 
 void cShearDrawing::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInsert) {
   ::Picture& pic = pctNet.Surface();
-  if (!mState.mExports.Any()) {
+  if (!mView.Exports.Any()) {
     pic.AutoRedraw(true);
     pctNet.BackColor(
-        static_cast<forms::Color>(mState.GraphicBooleans(0) ? mState.GraphicLongs(0) : 0xFFFFFF));
+        static_cast<forms::Color>(mView.GraphicBooleans(0) ? mView.GraphicLongs(0) : 0xFFFFFF));
     pic.ScaleMode(vb::vbPixels);
   }
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
@@ -96,36 +96,36 @@ void cShearDrawing::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInse
   d.NetCx(sngNetCx);
   d.NetCy(sngNetCy);
   d.NetRadius(sngNetRadius);
-  d.MagneticDeclination(mState.Settings().Net.Declination);
-  d.Hemisphere(mState.Settings().Net.Hemisphere);
-  d.PROJECTION(mState.Settings().Net.PROJECTION);
-  d.DisplayMagNorth(mState.Settings().Net.DisplayMagNorth);
-  d.S1ArrowColor(mState.Settings().Stress.S1ArrowColor);
-  d.S2ArrowColor(mState.Settings().Stress.S2ArrowColor);
-  d.S3ArrowColor(mState.Settings().Stress.S3ArrowColor);
-  d.DefaultColor(mState.Settings().Stress.DefaultColor);
-  d.RoseProjection(mState.Settings().Rose.RoseProjection);
-  d.RoseType(mState.Settings().Rose.RoseType);
-  d.RoseMovingAverageWeighting(mState.Settings().Rose.RoseMovingAverageWeighting);
-  d.RoseBinSize(mState.Settings().Rose.RoseBinSize);
-  d.RoseAperture(mState.Settings().Rose.RoseAperture);
-  d.RoseWeightingFactor(mState.Settings().Rose.RoseWeightingFactor);
+  d.MagneticDeclination(mView.Settings.Net.Declination);
+  d.Hemisphere(mView.Settings.Net.Hemisphere);
+  d.PROJECTION(mView.Settings.Net.PROJECTION);
+  d.DisplayMagNorth(mView.Settings.Net.DisplayMagNorth);
+  d.S1ArrowColor(mView.Settings.Stress.S1ArrowColor);
+  d.S2ArrowColor(mView.Settings.Stress.S2ArrowColor);
+  d.S3ArrowColor(mView.Settings.Stress.S3ArrowColor);
+  d.DefaultColor(mView.Settings.Stress.DefaultColor);
+  d.RoseProjection(mView.Settings.Rose.RoseProjection);
+  d.RoseType(mView.Settings.Rose.RoseType);
+  d.RoseMovingAverageWeighting(mView.Settings.Rose.RoseMovingAverageWeighting);
+  d.RoseBinSize(mView.Settings.Rose.RoseBinSize);
+  d.RoseAperture(mView.Settings.Rose.RoseAperture);
+  d.RoseWeightingFactor(mView.Settings.Rose.RoseWeightingFactor);
   d.Insert(bInsert);
-  d.DisplayTextSize(mState.Settings().Net.DisplayTextSize);
-  d.ColorByFrohlich(mState.Settings().Subsets.ColorByFrohlich);
-  d.FrohlichBackColor(mState.Settings().Net.FrohlichBackColor);
+  d.DisplayTextSize(mView.Settings.Net.DisplayTextSize);
+  d.ColorByFrohlich(mView.Settings.Subsets.ColorByFrohlich);
+  d.FrohlichBackColor(mView.Settings.Net.FrohlichBackColor);
   for (int k = 0; k <= 31; ++k) {
-    d.GraphicBooleans(k, mState.GraphicBooleans(k) ? -1 : 0);
-    d.GraphicIntegers(k, mState.GraphicIntegers(k));
-    d.GraphicSingles(k, mState.GraphicSingles(k));
-    d.GraphicLongs(k, mState.GraphicLongs(k));
+    d.GraphicBooleans(k, mView.GraphicBooleans(k) ? -1 : 0);
+    d.GraphicIntegers(k, mView.GraphicIntegers(k));
+    d.GraphicSingles(k, mView.GraphicSingles(k));
+    d.GraphicLongs(k, mView.GraphicLongs(k));
   }
   d.InitialiseNetGraphic();
   if (!bInsert) {
     if (pctNet.Height() > 0) d.PCTHeightScale(5400.0f / static_cast<float>(pctNet.Height()));
-    d.SlipTendency(mState.SlipTendency);
-    d.DilationTendency(mState.DilationTendency);
-    d.DrawNet(true, mState.Settings().Net.NetGrid, mState.Settings().Net.NetGridColor);
+    d.SlipTendency(mView.SlipTendency);
+    d.DilationTendency(mView.DilationTendency);
+    d.DrawNet(true, mView.Settings.Net.NetGrid, mView.Settings.Net.NetGridColor);
   }
   d.SymbolSize(d.NetRadius() * 8.0f / 200.0f);
 }
@@ -140,16 +140,16 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
   cStereonet& net = NetStereonet();
   cStereonet& ins = InsertStereonet();
   for (cStereonet* d : {&net, &ins}) {
-    d->SetExports(mState.mExports);
+    d->SetExports(mView.Exports);
   }
   ins.Insert(true);
-  net.FilePathName(mState.FilePathName);
-  net.GraphicFileName(mState.GraphicFileName);
-  ins.GraphicFileName(mState.GraphicFileName);
+  net.FilePathName(mView.FilePathName);
+  net.GraphicFileName(mView.GraphicFileName);
+  ins.GraphicFileName(mView.GraphicFileName);
 
-  if (mState.Settings().Net.LateralProjection) {
-    const float rPrime = mState.Given.RPrime.ShownValue();
-    const float az = rPrime < 1.5f ? mState.StressShmin : mState.StressSHmax;
+  if (mView.Settings.Net.LateralProjection) {
+    const float rPrime = mView.Tensor.Given.RPrime.ShownValue();
+    const float az = rPrime < 1.5f ? mView.StressShmin : mView.StressSHmax;
     const auto whole = [](double v) { return static_cast<int>(mOrvaneMain::RoundHalfEven(v)); };
     net.LateralProjection(true);
     net.RotationData(90, 0, whole(90.0 - az), 1);
@@ -166,7 +166,7 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
   for (auto* b : bars) {
     b->Visible(true);
     b->Min(0);
-    if (mState.ne > 0) b->Max(static_cast<float>(mState.ne));
+    if (mView.Data.ne > 0) b->Max(static_cast<float>(mView.Data.ne));
   }
   const auto progress = [&](float v) {
     for (auto* b : bars) b->Value(v);
@@ -175,11 +175,11 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
   InitialiseShearPicture(*pct, false);
   ::Picture& pic = pct->Surface();
   const auto border = [&] {
-    net.GraphicLineColor(mState.GraphicLongs(3));
-    net.GraphicDrawWidth(mState.GraphicSingles(3));
+    net.GraphicLineColor(mView.GraphicLongs(3));
+    net.GraphicDrawWidth(mView.GraphicSingles(3));
     net.DrawNetBorder(true, false);
   };
-  if (mState.ne == 0) {
+  if (mView.Data.ne == 0) {
     border();
     pic.AutoRedraw(false);
     for (auto* b : bars) {
@@ -190,29 +190,29 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
   }
 
   // Background roses.
-  if (!mState.Settings().Net.LateralProjection) {
+  if (!mView.Settings.Net.LateralProjection) {
     float freqMax = 1.0f;
     const auto planeRose = [&] {
       net.GraphicGroupOpening("RoseBG_plane-strike");
       freqMax = 1.0f;
-      net.DrawRose(mState.ne, mState.PlaneStrike, mState.DatumWeight,
-                   mState.Settings().Rose.NetRoseColor, false, 1, freqMax);
+      net.DrawRose(mView.Data.ne, mView.Data.PlaneStrike, mView.Data.DatumWeight,
+                   mView.Settings.Rose.NetRoseColor, false, 1, freqMax);
       net.GraphicGroupClosing();
     };
-    if (mState.Settings().Rose.NetRoseOrder == 2 && mState.ne >= 1 &&
-        mState.Settings().Rose.NetRoseBG)
+    if (mView.Settings.Rose.NetRoseOrder == 2 && mView.Data.ne >= 1 &&
+        mView.Settings.Rose.NetRoseBG)
       planeRose();
-    const int lineaments = static_cast<int>(mOrvaneMain::RoundHalfEven(mState.nLineaments));
-    if (lineaments > 0 && mState.Settings().Rose.NetRoseLineament &&
-        static_cast<int>(mState.LineamentAzimuth.size()) > lineaments) {
+    const int lineaments = static_cast<int>(mOrvaneMain::RoundHalfEven(mView.Data.nLineaments));
+    if (lineaments > 0 && mView.Settings.Rose.NetRoseLineament &&
+        static_cast<int>(mView.Data.LineamentAzimuth.size()) > lineaments) {
       net.GraphicGroupOpening("RoseBG_lineaments");
       freqMax = 1.0f;
-      net.DrawRose(lineaments, mState.LineamentAzimuth, mState.LineamentLength,
-                   mState.Settings().Rose.NetRoseLineamentColor, false, 1, freqMax);
+      net.DrawRose(lineaments, mView.Data.LineamentAzimuth, mView.Data.LineamentLength,
+                   mView.Settings.Rose.NetRoseLineamentColor, false, 1, freqMax);
       net.GraphicGroupClosing();
     }
-    if (mState.Settings().Rose.NetRoseOrder == 1 && mState.ne >= 1 &&
-        mState.Settings().Rose.NetRoseBG)
+    if (mView.Settings.Rose.NetRoseOrder == 1 && mView.Data.ne >= 1 &&
+        mView.Settings.Rose.NetRoseBG)
       planeRose();
   }
   border();
@@ -223,15 +223,15 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
     mStopped = mStopped || !part(i);
     return !mStopped;
   };
-  const bool shear = mState.PlotShear, data = mState.Settings().Net.PlotData;
+  const bool shear = mView.PlotShear, data = mView.Settings.Net.PlotData;
   // On the screen the symbols of a crowded net shrink so that each kind (the resolved shear among
   // them) keeps its part of the disc, the slip arrows and the SHmax and Shmin bars theirs, and its
   // great circles take a light tint counted on the data alone; an export keeps the stored sizes.
-  const bool screen = !mState.mExports.Any();
-  const NetDisplaySettings& shownNet = mState.Settings().Net;
+  const bool screen = !mView.Exports.Any();
+  const NetDisplaySettings& shownNet = mView.Settings.Net;
   int drawn = 0, axesDrawn = 0;
-  for (int i = 1; i <= mState.ne; ++i) {
-    drawn += mState.DatumWeight[static_cast<std::size_t>(i)] != 0 ? 1 : 0;
+  for (int i = 1; i <= mView.Data.ne; ++i) {
+    drawn += mView.Data.DatumWeight[static_cast<std::size_t>(i)] != 0 ? 1 : 0;
     axesDrawn += AxesShown(i) ? 1 : 0;
   }
   const int kinds = net_crowding::InkKinds(shownNet) + (shear ? 1 : 0);
@@ -239,88 +239,88 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
   const auto symbolSize = [&](int count) {
     return screen ? net_crowding::CrowdedSymbolSize(storedSymbol, net.NetRadius(), count, kinds) : storedSymbol;
   };
-  if (screen) net_crowding::BoundSlipArrows(net, mState.Settings().Graphics, drawn, kinds);
+  if (screen) net_crowding::BoundSlipArrows(net, mView.Settings.Graphics, drawn, kinds);
   const double shearEnd = shear ? (data ? 0.3 : 0.8) : 0.0, dataEnd = data ? 0.8 : shearEnd;
-  if (mState.PlotShear) {
+  if (mView.PlotShear) {
     net.GraphicGroupOpening("Resolved_shear");
     net.GraphicDrawWidth(0.75f);
-    EveryHundredth part(mProgress, mState.ne, 0.0, shearEnd);
-    for (int i = 1; i <= mState.ne && going(part, i); ++i) {
+    EveryHundredth part(mProgress, mView.Data.ne, 0.0, shearEnd);
+    for (int i = 1; i <= mView.Data.ne && going(part, i); ++i) {
       const auto k = static_cast<std::size_t>(i);
       progress(static_cast<float>(i));
-      if (mState.DatumWeight[k] == 0 || mState.DatumType[k] == 8 || mState.FractureTypeCode[k] == 0)
+      if (mView.Data.DatumWeight[k] == 0 || mView.Data.DatumType[k] == 8 || mView.Data.FractureTypeCode[k] == 0)
         continue;
-      std::string sense = mState.ModelledSenseCode[k];
-      if (mState.Settings().Net.TangentLineation) {
+      std::string sense = mView.Data.ModelledSenseCode[k];
+      if (mView.Settings.Net.TangentLineation) {
         int type = 1;
-        net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k],
-                        mState.ResolvedShearPlunge[k], mState.ResolvedShearAzimuth[k], sense, type,
-                        mState.ModelledShearColor);
+        net.plotTangent(mView.Data.PlaneDip[k], mView.Data.PlaneDipDirection[k],
+                        mView.Data.ResolvedShearPlunge[k], mView.Data.ResolvedShearAzimuth[k], sense, type,
+                        mView.ModelledShearColor);
         continue;
       }
       net.GraphicComment("Resolved shear stress: " + DatumIdentifier(i) + " " +
-                         mOrvaneMain::SingleToLocaleString(mState.ResolvedShearPlunge[k]) + "/" +
-                         mOrvaneMain::SingleToLocaleString(mState.ResolvedShearAzimuth[k]));
-      const std::string& code = mState.SenseCode[k];
+                         mOrvaneMain::SingleToLocaleString(mView.Data.ResolvedShearPlunge[k]) + "/" +
+                         mOrvaneMain::SingleToLocaleString(mView.Data.ResolvedShearAzimuth[k]));
+      const std::string& code = mView.Data.SenseCode[k];
       const bool shearJoint = !code.empty() && code.back() == 'J' &&
                               (code[0] == 'N' || code[0] == 'I' || code[0] == 'D' || code[0] == 'S');
-      if (mState.DatumType[k] != 4 || shearJoint) {
+      if (mView.Data.DatumType[k] != 4 || shearJoint) {
         int symbol = 3;
-        net.plotStriae(mState.PlaneDip[k], mState.PlaneDipDirection[k],
-                       mState.ResolvedShearPlunge[k], mState.ResolvedShearAzimuth[k], sense, symbol,
-                       mState.ModelledShearColor);
+        net.plotStriae(mView.Data.PlaneDip[k], mView.Data.PlaneDipDirection[k],
+                       mView.Data.ResolvedShearPlunge[k], mView.Data.ResolvedShearAzimuth[k], sense, symbol,
+                       mView.ModelledShearColor);
       }
     }
     net.GraphicGroupClosing();
   }
 
   // Data.
-  if (mState.Settings().Net.PlotData && !mStopped) {
-    net.GraphicGroupOpening(mState.Settings().Net.TangentLineation ? "Tangent_lineations"
+  if (mView.Settings.Net.PlotData && !mStopped) {
+    net.GraphicGroupOpening(mView.Settings.Net.TangentLineation ? "Tangent_lineations"
                                                                    : "Angelier_Plot");
     net.SymbolSize(symbolSize(drawn));
     // The great circles of a crowded net are drawn first, in a light tint of each datum's colour
     // that lightens as they crowd further, below the poles, slip arrows and axes.
     float crowding = 0.0f;
     if (screen && !shownNet.TangentLineation && shownNet.DisplayGreatCircles)
-      crowding = net_crowding::Crowding(drawn, mState.GraphicSingles(10));
+      crowding = net_crowding::Crowding(drawn, mView.GraphicSingles(10));
     const bool tinted = crowding > 1.0f;
     if (tinted) {
       net.NetDisplayPoles(false);
       net.NetDisplayGreatCircles(true);
       net.NetDisplaySlipDirections(false);
-      for (int i = 1; i <= mState.ne; ++i) {
+      for (int i = 1; i <= mView.Data.ne; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (mState.DatumWeight[k] == 0) continue;
-        const std::string& sense = mState.SenseCode[k];
+        if (mView.Data.DatumWeight[k] == 0) continue;
+        const std::string& sense = mView.Data.SenseCode[k];
         if (sense == "CD" || (!sense.empty() && sense.back() == 'A')) continue;
-        net.NetPlotData(mState.GetFaultsAsNISDJoint() ? 4 : mState.DatumType[k], mState.PlaneDip[k],
-                        mState.PlaneDipDirection[k], mState.LinePlunge[k], mState.LineAzimuth[k], sense,
+        net.NetPlotData(mView.FaultsAsNISDJoint ? 4 : mView.Data.DatumType[k], mView.Data.PlaneDip[k],
+                        mView.Data.PlaneDipDirection[k], mView.Data.LinePlunge[k], mView.Data.LineAzimuth[k], sense,
                         net_crowding::Tint(DatumDrawColour(i), crowding));
       }
     }
     net.NetDisplayPoles(shownNet.DisplayPoles);
     net.NetDisplayGreatCircles(shownNet.DisplayGreatCircles && !tinted);
     net.NetDisplaySlipDirections(shownNet.DisplaySlipDirections);
-    EveryHundredth part(mProgress, mState.ne, shearEnd, dataEnd);
-    for (int i = 1; i <= mState.ne && going(part, i); ++i) {
+    EveryHundredth part(mProgress, mView.Data.ne, shearEnd, dataEnd);
+    for (int i = 1; i <= mView.Data.ne && going(part, i); ++i) {
       const auto k = static_cast<std::size_t>(i);
       progress(static_cast<float>(i));
-      if (mState.DatumWeight[k] == 0) continue;
+      if (mView.Data.DatumWeight[k] == 0) continue;
       const int colour = DatumDrawColour(i);
       const std::string id = DatumIdentifier(i);
-      if (mState.DatumType[k] < 8 && mState.Settings().Net.TangentLineation) {
+      if (mView.Data.DatumType[k] < 8 && mView.Settings.Net.TangentLineation) {
         net.GraphicGroupOpening("TL_" + id);
         int type = 1;
-        net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.LinePlunge[k],
-                        mState.LineAzimuth[k],
-                        mState.GetFaultsAsNISDJoint() ? std::string("XX") : mState.SenseCode[k],
+        net.plotTangent(mView.Data.PlaneDip[k], mView.Data.PlaneDipDirection[k], mView.Data.LinePlunge[k],
+                        mView.Data.LineAzimuth[k],
+                        mView.FaultsAsNISDJoint ? std::string("XX") : mView.Data.SenseCode[k],
                         type, colour);
       } else {
         net.GraphicGroupOpening("AP_" + id);
-        net.NetPlotData(mState.GetFaultsAsNISDJoint() ? 4 : mState.DatumType[k], mState.PlaneDip[k],
-                        mState.PlaneDipDirection[k], mState.LinePlunge[k], mState.LineAzimuth[k],
-                        mState.SenseCode[k], colour);
+        net.NetPlotData(mView.FaultsAsNISDJoint ? 4 : mView.Data.DatumType[k], mView.Data.PlaneDip[k],
+                        mView.Data.PlaneDipDirection[k], mView.Data.LinePlunge[k], mView.Data.LineAzimuth[k],
+                        mView.Data.SenseCode[k], colour);
       }
       net.GraphicGroupClosing();
     }
@@ -328,13 +328,13 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
   }
 
   // Kinematic and horizontal-stress axes of the data.
-  if (mState.Settings().Net.DisplayPBTaxes && !mState.GetFaultsAsNISDJoint() && !mStopped) {
+  if (mView.Settings.Net.DisplayPBTaxes && !mView.FaultsAsNISDJoint && !mStopped) {
     net.GraphicGroupOpening("PBT_axes");
     pic.FillStyle(1);
-    net.GraphicDrawWidth(mState.GraphicSingles(7));
+    net.GraphicDrawWidth(mView.GraphicSingles(7));
     net.SymbolSize(symbolSize(axesDrawn));
-    EveryHundredth axesPart(mProgress, mState.ne, dataEnd, (dataEnd + 1.0) / 2.0);
-    for (int i = 1; i <= mState.ne && going(axesPart, i); ++i) {
+    EveryHundredth axesPart(mProgress, mView.Data.ne, dataEnd, (dataEnd + 1.0) / 2.0);
+    for (int i = 1; i <= mView.Data.ne && going(axesPart, i); ++i) {
       const auto k = static_cast<std::size_t>(i);
       if (!AxesShown(i)) continue;
       progress(static_cast<float>(i));
@@ -343,17 +343,17 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
         bool shown;
         const char* suffix;
         int pl, az, type;
-      } axes[] = {{mState.Settings().Net.DisplayPaxis, "_p-axis", mState.PAxisPlunge[k],
-                   mState.PAxisAzimuth[k], 4},
-                  {mState.Settings().Net.DisplayBaxis, "_b-axis", mState.BAxisPlunge[k],
-                   mState.BAxisAzimuth[k], 5},
-                  {mState.Settings().Net.DisplayTaxis, "_t-axis", mState.TAxisPlunge[k],
-                   mState.TAxisAzimuth[k], 6}};
+      } axes[] = {{mView.Settings.Net.DisplayPaxis, "_p-axis", mView.Data.PAxisPlunge[k],
+                   mView.Data.PAxisAzimuth[k], 4},
+                  {mView.Settings.Net.DisplayBaxis, "_b-axis", mView.Data.BAxisPlunge[k],
+                   mView.Data.BAxisAzimuth[k], 5},
+                  {mView.Settings.Net.DisplayTaxis, "_t-axis", mView.Data.TAxisPlunge[k],
+                   mView.Data.TAxisAzimuth[k], 6}};
       for (const auto& a : axes) {
         net.ObjectID(net.GroupID() + a.suffix);
         if (a.shown)
           net.PlotData("L", static_cast<float>(a.pl), static_cast<float>(a.az), a.type,
-                       mState.GraphicLongs(7));
+                       mView.GraphicLongs(7));
       }
       net.GraphicGroupClosing();
     }
@@ -362,22 +362,22 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
     // The bars of a crowded net keep within their share of the ring, each bar counted at both
     // its ends.
     if (screen)
-      net_crowding::BoundShBars(net, mState.Settings().Graphics,
+      net_crowding::BoundShBars(net, mView.Settings.Graphics,
                                 2 * axesDrawn * ((shownNet.DisplaySHmax ? 1 : 0) + (shownNet.DisplayShmin ? 1 : 0)));
-    EveryHundredth shPart(mProgress, mState.ne, (dataEnd + 1.0) / 2.0, 1.0);
-    for (int i = 1; i <= mState.ne && going(shPart, i); ++i) {
+    EveryHundredth shPart(mProgress, mView.Data.ne, (dataEnd + 1.0) / 2.0, 1.0);
+    for (int i = 1; i <= mView.Data.ne && going(shPart, i); ++i) {
       const auto k = static_cast<std::size_t>(i);
       if (!AxesShown(i)) continue;
       progress(static_cast<float>(i));
       net.GraphicGroupOpening("SH-" + DatumIdentifier(i));
       const int colour = DatumDrawColour(i);
-      if (mState.Settings().Net.DisplaySHmax)
-        net.plotSH("max", static_cast<float>(mState.SHmaxAzimuth[k]), colour);
-      if (mState.Settings().Net.DisplayShmin)
-        net.plotSH("min", static_cast<float>(mState.ShminAzimuth[k]), colour);
+      if (mView.Settings.Net.DisplaySHmax)
+        net.plotSH("max", static_cast<float>(mView.Data.SHmaxAzimuth[k]), colour);
+      if (mView.Settings.Net.DisplayShmin)
+        net.plotSH("min", static_cast<float>(mView.Data.ShminAzimuth[k]), colour);
       net.GraphicGroupClosing();
     }
-    if (screen) net_crowding::RestoreShBars(net, mState.Settings().Graphics);
+    if (screen) net_crowding::RestoreShBars(net, mView.Settings.Graphics);
     pic.DrawWidth(1);
     net.GraphicGroupClosing();
   }
@@ -388,33 +388,33 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
   }
 
   // Principal stress axes.
-  if (mState.Settings().Stress.DrawStressAxis) {
+  if (mView.Settings.Stress.DrawStressAxis) {
     net.GraphicGroupOpening("Stress_axes");
     for (std::size_t k = 1; k <= 3; ++k)
-      net.PlotData("L", mState.SigmaPlunge[k], mState.SigmaAzimuth[k], 6 + static_cast<int>(k), 0);
+      net.PlotData("L", mView.Tensor.SigmaPlunge[k], mView.Tensor.SigmaAzimuth[k], 6 + static_cast<int>(k), 0);
     net.GraphicGroupClosing();
   }
   progress(10);
   std::string tensorName;
-  cStereonet::StressTensorType(mState.SigmaPlunge[1], mState.SigmaPlunge[2], mState.SigmaPlunge[3],
-                               mState.sngR, sngS1M, sngS2M, sngS3M, intTensorType, tensorName);
+  cStereonet::StressTensorType(mView.Tensor.SigmaPlunge[1], mView.Tensor.SigmaPlunge[2], mView.Tensor.SigmaPlunge[3],
+                               mView.Tensor.sngR, sngS1M, sngS2M, sngS3M, intTensorType, tensorName);
   progress(20);
 
   // Insert.
-  const bool rPrimeValid = mState.Given.RPrime.Shown();
-  const float rPrime = mState.Given.RPrime.ShownValue();
+  const bool rPrimeValid = mView.Tensor.Given.RPrime.Shown();
+  const float rPrime = mView.Tensor.Given.RPrime.ShownValue();
   if (forms::PictureBox* insert = mControls.Insert) {
     InitialiseShearPicture(*insert, true);
     if (insert->Height() > 0) ins.PCTHeightScale(2000.0f / static_cast<float>(insert->Height()));
     ins.GraphicGroupOpening("Stress_symbol");
-    if (mState.Settings().Stress.InsertStressSymbol == 1) {
-      ins.DrawStressSymbol(mState.StressSHmax, mState.StressShmin, sngS1M, sngS2M, sngS3M, true,
+    if (mView.Settings.Stress.InsertStressSymbol == 1) {
+      ins.DrawStressSymbol(mView.StressSHmax, mView.StressShmin, sngS1M, sngS2M, sngS3M, true,
                            intTensorType, kBlue, sngSCM, true);
-    } else if (mState.Settings().Stress.InsertStressSymbol == 2) {
-      ins.DrawFocalMechanism(mState.SigmaPlunge, mState.SigmaAzimuth, true);
-    } else if (mState.Settings().Stress.InsertStressSymbol >= 3 &&
-               mState.Settings().Stress.InsertStressSymbol <= 5 && rPrimeValid) {
-      ins.DrawStressSH(mState.Settings().Stress.InsertStressSymbol, mState.StressSHmax, rPrime,
+    } else if (mView.Settings.Stress.InsertStressSymbol == 2) {
+      ins.DrawFocalMechanism(mView.Tensor.SigmaPlunge, mView.Tensor.SigmaAzimuth, true);
+    } else if (mView.Settings.Stress.InsertStressSymbol >= 3 &&
+               mView.Settings.Stress.InsertStressSymbol <= 5 && rPrimeValid) {
+      ins.DrawStressSH(mView.Settings.Stress.InsertStressSymbol, mView.StressSHmax, rPrime,
                        true);
     }
     ins.GraphicGroupClosing();
@@ -427,84 +427,84 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
 
   // R' box colours.
   if (rPrimeValid) {
-    if (mState.Settings().Stress.DefaultColor)
+    if (mView.Settings.Stress.DefaultColor)
       boxColours = ShearBoxColours{
-          static_cast<unsigned>(mState.oFunctions.RprimeColor(rPrime)),
+          static_cast<unsigned>(mFunctions.RprimeColor(rPrime)),
           rPrime * 100.0f < 75.0f || rPrime * 100.0f > 225.0f ? 0xFFFFFFu : 0u};
     else
-      boxColours = ShearBoxColours{static_cast<unsigned>(mState.oFunctions.RprimeGrey(rPrime)),
+      boxColours = ShearBoxColours{static_cast<unsigned>(mFunctions.RprimeGrey(rPrime)),
                                    rPrime * 100.0f < 150.0f ? 0xFFFFFFu : 0u};
   }
   progress(50);
 
   // Subset legend and stress symbol.
-  if (mState.Settings().Stress.DrawStressSymbol) {
-    if (mState.Settings().Net.DrawSubsetlegend) {
+  if (mView.Settings.Stress.DrawStressSymbol) {
+    if (mView.Settings.Net.DrawSubsetlegend) {
       net.GraphicGroupOpening("Subset_legend");
-      if (mState.Link)
-        mState.Link->DrawSubsetlegend(*pct, mState.Settings().Stress.DrawAxisLegend  ? 32
-                                            : mState.Settings().Stress.PlotHistogram ? 60
+      if (mView.Link)
+        mView.Link->DrawSubsetlegend(*pct, mView.Settings.Stress.DrawAxisLegend  ? 32
+                                            : mView.Settings.Stress.PlotHistogram ? 60
                                                                                      : 100);
       net.GraphicGroupClosing();
     }
     net.GraphicGroupOpening("Stress_symbol");
     pic.DrawWidth(1);
     net.LateralProjection(false);
-    net.DrawStressSymbol(mState.StressSHmax, mState.StressShmin, sngS1M, sngS2M, sngS3M, true,
+    net.DrawStressSymbol(mView.StressSHmax, mView.StressShmin, sngS1M, sngS2M, sngS3M, true,
                          intTensorType, kBlue, sngSCM, false);
-    net.LateralProjection(mState.Settings().Net.LateralProjection);
+    net.LateralProjection(mView.Settings.Net.LateralProjection);
     net.GraphicGroupClosing();
   }
   progress(60);
 
   // Stress-axis legend.
-  if (mState.Settings().Stress.DrawAxisLegend) {
+  if (mView.Settings.Stress.DrawAxisLegend) {
     net.GraphicGroupOpening("Stress-axis_legend");
-    net.DrawStressAxisLegend(FunctionInfo(mState.OptimFct).name, mState.Settings().Net.LegendFull,
-                             mState.bFocalMechanisms, mState.Value(), mState.mShownTexts.FunctionMean,
-                             mState.mShownTexts.Quality[QualitySlot(ShearQRLabel::QRw)],
-                             mState.mShownTexts.Quality[QualitySlot(ShearQRLabel::QRt)]);
+    net.DrawStressAxisLegend(FunctionInfo(mView.Function).name, mView.Settings.Net.LegendFull,
+                             mView.Data.bFocalMechanisms, mView.Tensor.Value(), mView.Texts.FunctionMean,
+                             mView.Texts.Quality[QualitySlot(ShearQRLabel::QRw)],
+                             mView.Texts.Quality[QualitySlot(ShearQRLabel::QRt)]);
     net.GraphicGroupClosing();
   }
   progress(70);
 
   // Title, details and lateral labels.
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight(), u = H / 490.0f;
-  if (mState.Settings().Net.DisplayTitle) {
+  if (mView.Settings.Net.DisplayTitle) {
     net.ObjectID("Diagram_title");
-    net.GraphicDrawText(W - 485.0f * u, 0.0f, "R. Optim. " + MisfitFunctionName(mState.OptimFct),
+    net.GraphicDrawText(W - 485.0f * u, 0.0f, "R. Optim. " + MisfitFunctionName(mView.Function),
                         H / 30.0f, 0, 20);
   }
   progress(80);
-  if (mState.Settings().Net.DisplayDetails) {
+  if (mView.Settings.Net.DisplayDetails) {
     net.GraphicGroupOpening("Diagram_details");
-    std::string line1 = mState.Settings().Net.PROJECTION ? "Wulf" : "Schmidt";
-    line1 += mState.Settings().Net.LateralProjection
+    std::string line1 = mView.Settings.Net.PROJECTION ? "Wulf" : "Schmidt";
+    line1 += mView.Settings.Net.LateralProjection
                  ? " Lateral"
-                 : (mState.Settings().Net.Hemisphere ? " Upper" : " Lower");
+                 : (mView.Settings.Net.Hemisphere ? " Upper" : " Lower");
     // The lines keep the spacing of their text at every size of the picture.
     // On screen each line ends inside the picture.
     const float t = net.TextUnit(u);
     const auto start = [&](const std::string& text) {
-      return mState.mExports.Any() ? W - 130.0f * u : net.TextStartBefore(W - 130.0f * t, W - 2.0f * t, text, H / 40.0f);
+      return mView.Exports.Any() ? W - 130.0f * u : net.TextStartBefore(W - 130.0f * t, W - 2.0f * t, text, H / 40.0f);
     };
-    const std::string line2 = mState.WeightingOn() ? "Weight Mode " + std::to_string(mState.WeightingModeInForce() + 1)
+    const std::string line2 = mView.Weighting ? "Weight Mode " + std::to_string(mView.WeightingMode + 1)
                                                 : std::string("No Weighting");
     net.GraphicDrawText(start(line1), 0.0f, line1, H / 40.0f, 0, 20);
     net.GraphicDrawText(start(line2), 20.0f * t, line2, H / 40.0f, 0, 20);
     // The counts grow to the left: the text ends inside the picture at any count.
-    const std::optional<float> nT = mState.InitialCount();
+    const std::optional<float> nT = mView.InitialCount;
     const std::string counts =
-        "n/nt: " + std::to_string(mState.ne) + "/" +
+        "n/nt: " + std::to_string(mView.Data.ne) + "/" +
         (nT ? std::to_string(static_cast<int>(mOrvaneMain::RoundHalfEven(double(*nT), 0))) : std::string());
     net.GraphicDrawText(net.TextStartBefore(W - 120.0f * t, W - 2.0f * t, counts, H / 40.0f), 40.0f * t,
                         counts, H / 40.0f, 0, 20);
-    if (mState.bSymmetry)
+    if (mView.Symmetry)
       net.GraphicDrawText(W - 105.0f * t, 45.0f * t, "Virt. Symm.", H / 40.0f, 0, 20);
     net.GraphicGroupClosing();
   }
   progress(90);
-  if (mState.Settings().Net.LateralProjection) {
+  if (mView.Settings.Net.LateralProjection) {
     net.GraphicDrawText(W - 155.0f * u, 465.0f * u, "Lateral Projection", H / 40.0f, 0, 20);
     net.GraphicDrawText(0.23f * W, 55.0f * u, strLateralLeft, H / 25.0f, 0, 20);
     net.GraphicDrawText(W - 100.0f * u, 55.0f * u, strLateralRight, H / 25.0f, 0, 20);
@@ -512,14 +512,14 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
   progress(100);
 
   // Tendency colour scale and misfit histogram.
-  if (mState.Settings().Stress.PlotHistogram) {
-    if (mState.SlipTendency || mState.DilationTendency) {
-      net.GraphicGroupOpening(mState.SlipTendency ? "Slip Tendency color scale"
+  if (mView.Settings.Stress.PlotHistogram) {
+    if (mView.SlipTendency || mView.DilationTendency) {
+      net.GraphicGroupOpening(mView.SlipTendency ? "Slip Tendency color scale"
                                                   : "Dilation color scale");
       net.GraphicDrawWidth(1.0f);
       for (int k = 0; k <= 150; ++k) {
-        const int c = mState.oFunctions.RedToBlueColor(static_cast<float>(k) / 150.0f);
-        net.ObjectID(mState.oFunctions.strRedToBlueColorRGB);
+        const int c = mFunctions.RedToBlueColor(static_cast<float>(k) / 150.0f);
+        net.ObjectID(mFunctions.strRedToBlueColorRGB);
         net.GraphicLineColor(c);
         net.GraphicDrawLine(15.0f * u, (320.0f + k) * u, 35.0f * u, (320.0f + k) * u);
       }
@@ -530,7 +530,7 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
       const std::array<float, 5> fy{0, 320.0f * u, 320.0f * u, 470.0f * u, 470.0f * u};
       net.GraphicDrawPolyLine(fx, fy, 4, 1, true);
       net.GraphicDrawText(15.0f * u, 290.0f * u,
-                          mState.SlipTendency ? "Slip Tendency" : "Dilation Tendency", H / 40.0f, 0,
+                          mView.SlipTendency ? "Slip Tendency" : "Dilation Tendency", H / 40.0f, 0,
                           20);
       for (int k = 0; k <= 150; k += 30) {
         const std::string p =
@@ -543,12 +543,12 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
       net.GraphicGroupClosing();
     }
     net.GraphicGroupOpening("Misfit_histogram");
-    if (mState.ShearHistoFunction)
-      net.AngleHist(mState.ne, mState.DatumFunctionValue, mState.DatumWeight,
-                    "Function " + MisfitFunctionName(mState.OptimFct), mState.WeightingOn());
+    if (mView.ShearHistoFunction)
+      net.AngleHist(mView.Data.ne, mView.Data.DatumFunctionValue, mView.Data.DatumWeight,
+                    "Function " + MisfitFunctionName(mView.Function), mView.Weighting);
     else
-      net.AngleHist(mState.ne, mState.DatumMisfit, mState.DatumWeight, "SlipDev ",
-                    mState.WeightingOn());
+      net.AngleHist(mView.Data.ne, mView.Data.DatumMisfit, mView.Data.DatumWeight, "SlipDev ",
+                    mView.Weighting);
     net.GraphicGroupClosing();
   }
 
@@ -564,62 +564,62 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
 
 void cShearDrawing::NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow) {
   if (HighlightedDataRow < 0 ||
-      static_cast<std::size_t>(HighlightedDataRow) >= mState.GridRowDatum.size())
+      static_cast<std::size_t>(HighlightedDataRow) >= mView.Data.GridRowDatum.size())
     return;
-  const int a = mState.GridRowDatum[static_cast<std::size_t>(HighlightedDataRow)];
+  const int a = mView.Data.GridRowDatum[static_cast<std::size_t>(HighlightedDataRow)];
   pctNet.AutoRedraw(false);
   cStereonet& net = NetStereonet();
   net.SymbolSize(net.NetRadius() / 30.0f);
-  if (mState.mExports.EPS || mState.mExports.DXF || a < 1 || a > mState.ne) return;
+  if (mView.Exports.EPS || mView.Exports.DXF || a < 1 || a > mView.Data.ne) return;
   const auto k = static_cast<std::size_t>(a);
-  const std::string& code = mState.SenseCode[k];
+  const std::string& code = mView.Data.SenseCode[k];
   for (const char* skip : {"BJ", "FJ", "XJ", "XA", "FA", "IA", "BA", "MA", "CD", ""})
     if (code == skip) return;
   net.GreatCircle_LineWidth = 2;
   net.SlipArrow_LineWidth(2);
-  const std::string& modelled = mState.ModelledSenseCode[k];
-  if (mState.DatumType[k] < 8 && mState.Settings().Net.TangentLineation) {
+  const std::string& modelled = mView.Data.ModelledSenseCode[k];
+  if (mView.Data.DatumType[k] < 8 && mView.Settings.Net.TangentLineation) {
     int type = 1;
-    net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.ResolvedShearPlunge[k],
-                    mState.ResolvedShearAzimuth[k], modelled, type, mState.ModelledShearColor);
+    net.plotTangent(mView.Data.PlaneDip[k], mView.Data.PlaneDipDirection[k], mView.Data.ResolvedShearPlunge[k],
+                    mView.Data.ResolvedShearAzimuth[k], modelled, type, mView.ModelledShearColor);
     type = 1;
-    net.plotTangent(mState.PlaneDip[k], mState.PlaneDipDirection[k], mState.LinePlunge[k],
-                    mState.LineAzimuth[k], code, type, kRed);
+    net.plotTangent(mView.Data.PlaneDip[k], mView.Data.PlaneDipDirection[k], mView.Data.LinePlunge[k],
+                    mView.Data.LineAzimuth[k], code, type, kRed);
   }
-  if (!modelled.empty() && modelled != "XX" && mState.DatumType[k] < 8 &&
-      (mState.DatumType[k] != 4 || modelled[0] == 'N' || modelled[0] == 'I' || modelled[0] == 'D' ||
+  if (!modelled.empty() && modelled != "XX" && mView.Data.DatumType[k] < 8 &&
+      (mView.Data.DatumType[k] != 4 || modelled[0] == 'N' || modelled[0] == 'I' || modelled[0] == 'D' ||
        modelled[0] == 'S'))
-    net.NetPlotData(1, mState.PlaneDip[k], mState.PlaneDipDirection[k],
-                    mState.ResolvedShearPlunge[k], mState.ResolvedShearAzimuth[k], modelled,
-                    mState.ModelledShearColor);
-  net.NetPlotData(mState.GetFaultsAsNISDJoint() ? 4 : mState.DatumType[k], mState.PlaneDip[k],
-                  mState.PlaneDipDirection[k], mState.LinePlunge[k], mState.LineAzimuth[k], code,
+    net.NetPlotData(1, mView.Data.PlaneDip[k], mView.Data.PlaneDipDirection[k],
+                    mView.Data.ResolvedShearPlunge[k], mView.Data.ResolvedShearAzimuth[k], modelled,
+                    mView.ModelledShearColor);
+  net.NetPlotData(mView.FaultsAsNISDJoint ? 4 : mView.Data.DatumType[k], mView.Data.PlaneDip[k],
+                  mView.Data.PlaneDipDirection[k], mView.Data.LinePlunge[k], mView.Data.LineAzimuth[k], code,
                   kRed);
-  net.SlipArrow_LineWidth(mState.GraphicSingles(8));
-  net.GreatCircle_LineWidth = mState.GraphicSingles(10);
-  if (mState.Settings().Net.DisplayPBTaxes && !mState.GetFaultsAsNISDJoint() && AxesShown(a)) {
+  net.SlipArrow_LineWidth(mView.GraphicSingles(8));
+  net.GreatCircle_LineWidth = mView.GraphicSingles(10);
+  if (mView.Settings.Net.DisplayPBTaxes && !mView.FaultsAsNISDJoint && AxesShown(a)) {
     net.GraphicDrawWidth(2);
     net.SH_LineWidth(2);
     net.SymbolSize(net.NetRadius() / 30.0f);
-    if (mState.Settings().Net.DisplayPaxis)
-      net.PlotData("L", static_cast<float>(mState.PAxisPlunge[k]),
-                   static_cast<float>(mState.PAxisAzimuth[k]), 4, kRed);
-    if (mState.Settings().Net.DisplayBaxis)
-      net.PlotData("L", static_cast<float>(mState.BAxisPlunge[k]),
-                   static_cast<float>(mState.BAxisAzimuth[k]), 5, kRed);
-    if (mState.Settings().Net.DisplayTaxis)
-      net.PlotData("L", static_cast<float>(mState.TAxisPlunge[k]),
-                   static_cast<float>(mState.TAxisAzimuth[k]), 6, kRed);
-    if (mState.Settings().Net.DisplaySHmax)
-      net.plotSH("max", static_cast<float>(mState.SHmaxAzimuth[k]), kRed);
-    if (mState.Settings().Net.DisplayShmin)
-      net.plotSH("min", static_cast<float>(mState.ShminAzimuth[k]), kRed);
-    net.SH_LineWidth(mState.GraphicSingles(12));
+    if (mView.Settings.Net.DisplayPaxis)
+      net.PlotData("L", static_cast<float>(mView.Data.PAxisPlunge[k]),
+                   static_cast<float>(mView.Data.PAxisAzimuth[k]), 4, kRed);
+    if (mView.Settings.Net.DisplayBaxis)
+      net.PlotData("L", static_cast<float>(mView.Data.BAxisPlunge[k]),
+                   static_cast<float>(mView.Data.BAxisAzimuth[k]), 5, kRed);
+    if (mView.Settings.Net.DisplayTaxis)
+      net.PlotData("L", static_cast<float>(mView.Data.TAxisPlunge[k]),
+                   static_cast<float>(mView.Data.TAxisAzimuth[k]), 6, kRed);
+    if (mView.Settings.Net.DisplaySHmax)
+      net.plotSH("max", static_cast<float>(mView.Data.SHmaxAzimuth[k]), kRed);
+    if (mView.Settings.Net.DisplayShmin)
+      net.plotSH("min", static_cast<float>(mView.Data.ShminAzimuth[k]), kRed);
+    net.SH_LineWidth(mView.GraphicSingles(12));
   }
-  if (mState.Settings().Net.DisplayFrohlichTriangle && mState.DatumWeight[k] != 0)
-    net.PlotFrohlich(static_cast<float>(mState.PAxisPlunge[k]),
-                     static_cast<float>(mState.BAxisPlunge[k]),
-                     static_cast<float>(mState.TAxisPlunge[k]), kRed, false, true, false);
+  if (mView.Settings.Net.DisplayFrohlichTriangle && mView.Data.DatumWeight[k] != 0)
+    net.PlotFrohlich(static_cast<float>(mView.Data.PAxisPlunge[k]),
+                     static_cast<float>(mView.Data.BAxisPlunge[k]),
+                     static_cast<float>(mView.Data.TAxisPlunge[k]), kRed, false, true, false);
   HighlightDataOnMohrCircle(HighlightedDataRow);
 }
 
@@ -634,7 +634,7 @@ bool cShearDrawing::NetDirection(float Xcoord, float Ycoord, DirectionCosines& V
     return false;
   float p = 0, a = 0;
   NetCoordinates(Xcoord, Ycoord, p, a);
-  mState.oSub.cart(p, a, V);
+  mSub.cart(p, a, V);
   return true;
 }
 
@@ -643,14 +643,14 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
   if (!NetDirection(Xcoord, Ycoord, V)) return 0;
   const auto angleTo = [&](float pl, float az) {
     DirectionCosines v{};
-    mState.oSub.cart(pl, az, v);
+    mSub.cart(pl, az, v);
     float g = 0;
-    mState.oSub.AngleVector(V, v, g);
+    mSub.AngleVector(V, v, g);
     return std::fabs(g);
   };
   for (int k = 1; k <= 3; ++k) {
     const auto s = static_cast<std::size_t>(k);
-    if (angleTo(mState.SigmaPlunge[s], mState.SigmaAzimuth[s]) >= 3.0f) continue;
+    if (angleTo(mView.Tensor.SigmaPlunge[s], mView.Tensor.SigmaAzimuth[s]) >= 3.0f) continue;
     cStereonet& net = NetStereonet();
     forms::PictureBox* pct = mControls.Net;
     if (pct) pct->Surface().DrawStyle(vb::vbDot);
@@ -658,39 +658,39 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
     net.GraphicDrawStyle(1);
     for (int j = 1; j <= 3; ++j)
       if (j != k)
-        net.DrawGreatCircle("L", mState.SigmaPlunge[static_cast<std::size_t>(j)],
-                            mState.SigmaAzimuth[static_cast<std::size_t>(j)], kRed, 90);
+        net.DrawGreatCircle("L", mView.Tensor.SigmaPlunge[static_cast<std::size_t>(j)],
+                            mView.Tensor.SigmaAzimuth[static_cast<std::size_t>(j)], kRed, 90);
     if (pct) pct->Surface().DrawStyle(vb::vbSolid);
     return -k;
   }
   float best = 90.0f;
   int found = 0;
-  for (int i = 1; i <= mState.ne; ++i) {
+  for (int i = 1; i <= mView.Data.ne; ++i) {
     const auto k = static_cast<std::size_t>(i);
     float d = 180.0f;
-    if (mState.DatumType[k] == 8) {
-      if (mState.LinePlunge[k] == 0 && mState.LineAzimuth[k] == 0) continue;
-      d = angleTo(mState.LinePlunge[k], mState.LineAzimuth[k]);
+    if (mView.Data.DatumType[k] == 8) {
+      if (mView.Data.LinePlunge[k] == 0 && mView.Data.LineAzimuth[k] == 0) continue;
+      d = angleTo(mView.Data.LinePlunge[k], mView.Data.LineAzimuth[k]);
     } else {
-      if (!mState.Settings().Net.PlotData) continue;
-      if (mState.PlaneDip[k] == 0 && mState.PlaneDipDirection[k] == 0) continue;
+      if (!mView.Settings.Net.PlotData) continue;
+      if (mView.Data.PlaneDip[k] == 0 && mView.Data.PlaneDipDirection[k] == 0) continue;
       DirectionCosines P{};
-      mState.oSub.cart(mState.PlaneDip[k], mState.PlaneDipDirection[k], P);
-      mState.oSub.polevec(P, P);
+      mSub.cart(mView.Data.PlaneDip[k], mView.Data.PlaneDipDirection[k], P);
+      mSub.polevec(P, P);
       float g = 0;
-      mState.oSub.AngleVector(V, P, g);
-      if (mState.Settings().Net.DisplayGreatCircles)
+      mSub.AngleVector(V, P, g);
+      if (mView.Settings.Net.DisplayGreatCircles)
         d = std::min(d,
-                     mState.Settings().Net.TangentLineation ? std::fabs(g) : std::fabs(90.0f - g));
-      if (mState.Settings().Net.DisplayPoles) d = std::min(d, std::fabs(g));
-      if (mState.Settings().Net.DisplayPBTaxes) {
+                     mView.Settings.Net.TangentLineation ? std::fabs(g) : std::fabs(90.0f - g));
+      if (mView.Settings.Net.DisplayPoles) d = std::min(d, std::fabs(g));
+      if (mView.Settings.Net.DisplayPBTaxes) {
         const auto axis = [&](bool shown, int pl, int az) {
           if (shown && pl >= 0 && az >= 0)
             d = std::min(d, angleTo(static_cast<float>(pl), static_cast<float>(az)));
         };
-        axis(mState.Settings().Net.DisplayPaxis, mState.PAxisPlunge[k], mState.PAxisAzimuth[k]);
-        axis(mState.Settings().Net.DisplayBaxis, mState.BAxisPlunge[k], mState.BAxisAzimuth[k]);
-        axis(mState.Settings().Net.DisplayTaxis, mState.TAxisPlunge[k], mState.TAxisAzimuth[k]);
+        axis(mView.Settings.Net.DisplayPaxis, mView.Data.PAxisPlunge[k], mView.Data.PAxisAzimuth[k]);
+        axis(mView.Settings.Net.DisplayBaxis, mView.Data.BAxisPlunge[k], mView.Data.BAxisAzimuth[k]);
+        axis(mView.Settings.Net.DisplayTaxis, mView.Data.TAxisPlunge[k], mView.Data.TAxisAzimuth[k]);
       }
     }
     if (d < TresholdDistance && d < best) {
@@ -699,7 +699,7 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
     }
   }
   if (found == 0) return 0;
-  const int row = mState.DatumGridRow[static_cast<std::size_t>(found)];
+  const int row = mView.Data.DatumGridRow[static_cast<std::size_t>(found)];
   if (forms::PictureBox* pct = mControls.Net) NetHighlightData(*pct, row);
   return row;
 }
@@ -707,19 +707,19 @@ int cShearDrawing::ClosestDataRow(float Xcoord, float Ycoord, float TresholdDist
 // ---- Stress arrows and Frohlich triangle ------------------------------------------------------------
 
 void cShearDrawing::DrawStressArrowsOnNet() {
-  if (!mState.Settings().Stress.DrawStressArrows) return;
+  if (!mView.Settings.Stress.DrawStressArrows) return;
   forms::PictureBox* pct = mControls.Net;
   if (!pct) return;
   cStereonet& net = NetStereonet();
   pct->AutoRedraw(true);
-  if (!mState.Settings().Net.LateralProjection) {
-    net.DrawStressArrowsLund(mState.StressSHmax, mState.StressShmin, sngS1M, sngS2M, sngS3M, false,
+  if (!mView.Settings.Net.LateralProjection) {
+    net.DrawStressArrowsLund(mView.StressSHmax, mView.StressShmin, sngS1M, sngS2M, sngS3M, false,
                              intTensorType, kBlue, sngSCM, false);
   } else {
-    net.SHLateralProjection(mState.SigmaPlunge[1], mState.SigmaAzimuth[1], mState.SigmaPlunge[2],
-                            mState.SigmaAzimuth[2], mState.SigmaPlunge[3], mState.SigmaAzimuth[3],
-                            stress_text::Ratio(mState.Given.R), sngSHmaxLateral, sngShminLateral);
-    const float rPrime = mState.Given.RPrime.ShownValue();
+    net.SHLateralProjection(mView.Tensor.SigmaPlunge[1], mView.Tensor.SigmaAzimuth[1], mView.Tensor.SigmaPlunge[2],
+                            mView.Tensor.SigmaAzimuth[2], mView.Tensor.SigmaPlunge[3], mView.Tensor.SigmaAzimuth[3],
+                            stress_text::Ratio(mView.Tensor.Given.R), sngSHmaxLateral, sngShminLateral);
+    const float rPrime = mView.Tensor.Given.RPrime.ShownValue();
     if (rPrime < 1.5f)
       net.DrawStressArrowsLund(sngSHmaxLateral, sngShminLateral, sngS2M, sngS1M, sngS3M, false,
                                intTensorType, kBlue, sngSCM, false);
@@ -731,31 +731,31 @@ void cShearDrawing::DrawStressArrowsOnNet() {
 }
 
 void cShearDrawing::DrawFrohlich() {
-  if (!mState.Settings().Net.DisplayFrohlichTriangle) return;
+  if (!mView.Settings.Net.DisplayFrohlichTriangle) return;
   forms::PictureBox* pct = mControls.Net;
   if (!pct) return;
   cStereonet& net = NetStereonet();
   net.GraphicGroupOpening("Frohlich_Trigangle");
   pct->AutoRedraw(true);
   net.DrawFrohlichTriangle();
-  if (mState.Settings().Net.PlotData) {
-    for (int i = 1; i <= mState.ne; ++i) {
+  if (mView.Settings.Net.PlotData) {
+    for (int i = 1; i <= mView.Data.ne; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      int colour = mState.DatumColor[k];
-      if (mState.SlipTendency)
-        colour = mState.oFunctions.SlipTendencyColor(mState.DatumSlipTendency[k]);
-      else if (mState.DilationTendency)
-        colour = mState.oFunctions.SlipTendencyColor(mState.DatumDilationTendency[k]);
-      if (mState.DatumWeight[k] == 0) continue;
+      int colour = mView.Data.DatumColor[k];
+      if (mView.SlipTendency)
+        colour = mFunctions.SlipTendencyColor(mView.Data.DatumSlipTendency[k]);
+      else if (mView.DilationTendency)
+        colour = mFunctions.SlipTendencyColor(mView.Data.DatumDilationTendency[k]);
+      if (mView.Data.DatumWeight[k] == 0) continue;
       net.PlotFrohlich(
-          static_cast<float>(mState.PAxisPlunge[k]), static_cast<float>(mState.BAxisPlunge[k]),
-          static_cast<float>(mState.TAxisPlunge[k]), colour,
-          mState.Settings().Subsets.ColorByFrohlich, mState.Settings().Net.DataColorPalette, false);
+          static_cast<float>(mView.Data.PAxisPlunge[k]), static_cast<float>(mView.Data.BAxisPlunge[k]),
+          static_cast<float>(mView.Data.TAxisPlunge[k]), colour,
+          mView.Settings.Subsets.ColorByFrohlich, mView.Settings.Net.DataColorPalette, false);
     }
   }
   // With nothing selected no tensor of the selection is placed in the triangle.
-  if (mState.nSelectedData > 0)
-    net.PlotFrohlich(mState.SigmaPlunge[1], mState.SigmaPlunge[2], mState.SigmaPlunge[3], 0, true,
+  if (mView.Data.nSelectedData > 0)
+    net.PlotFrohlich(mView.Tensor.SigmaPlunge[1], mView.Tensor.SigmaPlunge[2], mView.Tensor.SigmaPlunge[3], 0, true,
                      false, true);
   pct->AutoRedraw(false);
   net.GraphicGroupClosing();

@@ -3,9 +3,12 @@
 #include <functional>
 #include <memory>
 
+#include "engines/ShearUncertainties.h"
 #include "engines/cShearSearch.h"
 #include "engines/ShearSheetControls.h"
-#include "engines/cShearState.h"
+#include "engines/ShearDrawingView.h"
+#include "geometry/cOrvaneFunctions.h"
+#include "geometry/cOrvaneSub.h"
 #include "platform/services/LongRun.h"
 
 class cStereonet;
@@ -13,10 +16,10 @@ class cStereonet;
 // The drawing of the optimisation: the result net with its insert, legends, tendency domains and
 // misfit histogram, the uncertainty layers and table, the stress arrows and the Frohlich triangle,
 // the stability and range curves, the lookup of the net under the pointer and the grab of an axis.
-// It draws the engine's state it is given with the search's evaluation of the data.
+// It draws what the engine's view it is given shows, with the search's evaluation of the data.
 class cShearDrawing : public ShearNetFigures {
  public:
-  cShearDrawing(cShearState& state, cShearSearch& search) : mState(state), mSearch(search) {}
+  cShearDrawing(const ShearDrawingView& view, cShearSearch& search) : mView(view), mSearch(search) {}
   cShearDrawing(const cShearDrawing&) = delete;
   cShearDrawing& operator=(const cShearDrawing&) = delete;
   // Asked for the Mohr point of a datum the net marks (grid row).
@@ -35,13 +38,16 @@ class cShearDrawing : public ShearNetFigures {
   bool Stopped() const { return mStopped; }
   // The uncertainty layers over the result net (only while the uncertainties are current), the
   // SH arrows and the Frohlich triangle; closes the exported texts of the net and the insert.
-  void ShearPlotUncertainties();
+  // Gives the mean SHmax as the table shows it when its error bars were drawn.
+  std::optional<std::string> ShearPlotUncertainties();
   // Whether the uncertainties were computed for the tensor shown: set by ProcessUncertainties,
   // cleared with the result labels and by ClearUncertainties, which the worksheet calls where it
   // empties the deviation labels (a new optimisation, a separation step, a changed tensor). The
   // deviations the results line takes from the tab are emptied with them.
   bool UncertaintiesCurrent() const { return mUncertaintiesCurrent; }
-  void ClearUncertainties();
+  void ClearUncertainties() { mUncertaintiesCurrent = false; }
+  // The uncertainties the stability part computed, drawn from now on.
+  void Uncertainties(const ShearUncertainties& u);
   // Marks the datum of a grid row on the result net (temporary layer) and asks for its Mohr point.
   void NetHighlightData(forms::PictureBox& pctNet, int HighlightedDataRow);
   // Orientation of the line under a point of the result net.
@@ -112,8 +118,10 @@ class cShearDrawing : public ShearNetFigures {
   void AttachCurveDrawing();
 
  private:
-  cShearState& mState;
+  const ShearDrawingView mView;
   cShearSearch& mSearch;
+  cOrvaneFunctions mFunctions;
+  cOrvaneSub mSub;
   ShearSheetControls mControls;
   std::array<std::string, 7> strEPSgraphic{}, strDXFgraphic{}, strSVGgraphic{};
   std::function<void(int)> mHighlightReceiver;

@@ -97,25 +97,25 @@ void cShearDrawing::RegressionGraphicDisplay(
   ::Picture& pic = pct->Surface();
   d.TransferPicture(&pic);
   const float W = pic.ScaleWidth(), H = pic.ScaleHeight();
-  const bool vector = mState.mExports.Any();
+  const bool vector = mView.Exports.Any();
 
   pct->BackColor(
-      static_cast<forms::Color>(mState.GraphicBooleans(0) ? mState.GraphicLongs(0) : 0xFFFFFF));
-  d.DisplayTextSize(mState.Settings().Net.DisplayTextSize);
+      static_cast<forms::Color>(mView.GraphicBooleans(0) ? mView.GraphicLongs(0) : 0xFFFFFF));
+  d.DisplayTextSize(mView.Settings.Net.DisplayTextSize);
   for (int k = 0; k <= 31; ++k) {
-    d.GraphicBooleans(k, mState.GraphicBooleans(k) ? -1 : 0);
-    d.GraphicIntegers(k, mState.GraphicIntegers(k));
-    d.GraphicSingles(k, mState.GraphicSingles(k));
-    d.GraphicLongs(k, mState.GraphicLongs(k));
+    d.GraphicBooleans(k, mView.GraphicBooleans(k) ? -1 : 0);
+    d.GraphicIntegers(k, mView.GraphicIntegers(k));
+    d.GraphicSingles(k, mView.GraphicSingles(k));
+    d.GraphicLongs(k, mView.GraphicLongs(k));
   }
   if (!vector) {
     pic.ClearPicture();
     pic.AutoRedraw(true);
     pic.FontName("Verdana");
   }
-  d.SetExports(mState.mExports);
-  d.FilePathName(mState.FilePathName);
-  d.GraphicFileName(mState.GraphicFileName);
+  d.SetExports(mView.Exports);
+  d.FilePathName(mView.FilePathName);
+  d.GraphicFileName(mView.GraphicFileName);
 
   // Hands the text with its trailer to the curve's slot; an early end hands an empty figure.
   const auto finish = [&](bool complete) {
@@ -129,20 +129,20 @@ void cShearDrawing::RegressionGraphicDisplay(
       d.GraphicComment("Regression diagram");
     }
     const std::string nl = "\r\n";
-    if (mState.mExports.EPS) {
+    if (mView.Exports.EPS) {
       strEPSgraphic[slot] =
           d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
       d.EPS(false);
-    } else if (mState.mExports.EPS2) {
+    } else if (mView.Exports.EPS2) {
       strEPSgraphic[slot] =
           d.NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
       d.EPS2(false);
-    } else if (mState.mExports.DXF || mState.mExports.DXF2) {
+    } else if (mView.Exports.DXF || mView.Exports.DXF2) {
       strDXFgraphic[slot] =
           d.NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
       d.DXF(false);
       d.DXF2(false);
-    } else if (mState.mExports.SVG) {
+    } else if (mView.Exports.SVG) {
       strSVGgraphic[slot] = d.NetSVGString() + nl + "  </g>" + nl + "</svg>";
       d.SVG(false);
     }
@@ -192,7 +192,7 @@ void cShearDrawing::RegressionGraphicDisplay(
   }
   if (P < 0) P = 0;
   d.GraphicGroupOpening("Y-Axis");
-  text("Y-Title", 0.03f * W, (optimTab ? 0.05f : 0.1f) * H, MisfitFunctionName(mState.OptimFct), K);
+  text("Y-Title", 0.03f * W, (optimTab ? 0.05f : 0.1f) * H, MisfitFunctionName(mView.Function), K);
   d.GraphicGroupOpening("Y-Ticks");
   for (int i = 0; i <= 10; ++i) {
     const float y = yb - static_cast<float>(i) * h / 10.0f;
@@ -231,7 +231,7 @@ void cShearDrawing::RegressionGraphicDisplay(
   }
   const bool rotation = intRotObject <= 3;
   std::string xTitle = rotation
-                           ? (mState.mExports.SVG ? "Rotation angle (deg.)" : "Rotation angle (°)")
+                           ? (mView.Exports.SVG ? "Rotation angle (deg.)" : "Rotation angle (°)")
                        : intRotObject == 4 ? "R (S2-S3)/(S1-S3)"
                                            : "R' value";
   float titleX = optimTab ? 0.18f * W : 0.32f * W;
@@ -320,14 +320,14 @@ void cShearDrawing::RegressionGraphicDisplay(
     const std::string A = Rounded(double(sngFctVarAmp) * 100.0, 0);
     const std::string X = Rounded(X4optimY, 2), Y = Rounded(optimY, 2);
     const std::string S = X4optimY > 0 ? "+" : "";
-    const std::string M = IsMaximised(mState.OptimFct) ? " Max. = " : " Min. = ";
-    const std::string F = MisfitFunctionName(mState.OptimFct);
+    const std::string M = IsMaximised(mView.Function) ? " Max. = " : " Min. = ";
+    const std::string F = MisfitFunctionName(mView.Function);
     std::string description;
     float dx = 0.2f * W;
     if (bOptimCheck) {
       dx = 0.15f * W;
       if (rotation)
-        description = "Var.: " + A + "%  Rot: " + X + (mState.mExports.SVG ? "deg. -" : "° -") +
+        description = "Var.: " + A + "%  Rot: " + X + (mView.Exports.SVG ? "deg. -" : "° -") +
                       Rounded(sngAntiClockRotUncertainty, 1) + "/+" +
                       Rounded(sngClockRotUncertainty, 1);
       else
@@ -335,7 +335,7 @@ void cShearDrawing::RegressionGraphicDisplay(
                       "/+" + Rounded(sngClockRotUncertainty, 2);
     } else if (rotation) {
       description =
-          F + M + Y + " for " + S + X + (mState.mExports.SVG ? "deg. rotation" : "° rotation");
+          F + M + Y + " for " + S + X + (mView.Exports.SVG ? "deg. rotation" : "° rotation");
     } else {
       description = F + M + Y + (intRotObject == 4 ? " for R: " : " for R': ") + S + X;
     }

@@ -33,21 +33,21 @@ void cShearDrawing::TendencyDomains(float TsmaxValue) {
   for (auto* v : {&sngDomainAzimuth, &sngDomainPlunge, &sngDomainTmag, &sngDomainNmag,
                   &sngDomainSlipTendency, &sngDomainDilationTendency})
     v->assign(1, 0.0f);
-  if (!mState.SlipTendency && !mState.DilationTendency) return;
+  if (!mView.SlipTendency && !mView.DilationTendency) return;
   cStereonet& net = NetStereonet();
-  DirectionCosines S[4] = {{}, mState.Sigma1, mState.Sigma2, mState.Sigma3};
+  DirectionCosines S[4] = {{}, mView.Tensor.Sigma1, mView.Tensor.Sigma2, mView.Tensor.Sigma3};
   for (int Y = 0; Y <= 180; Y += 5) {
     for (int X = 0; X <= 180; X += 5) {
       float pl = 0, az = 0;
       net.LineOrientation(90, 90, 90, static_cast<float>(X), static_cast<float>(Y), pl, az);
       if (pl == 0 && az == 0) continue;
       DirectionCosines fp{}, sl{}, D{};
-      mState.oSub.FaultDataToDirectionCosines(pl, az, 0, 0, "X", fp, sl);
-      mState.oSub.polevec(fp, D);
+      mSub.FaultDataToDirectionCosines(pl, az, 0, 0, "X", fp, sl);
+      mSub.polevec(fp, D);
       DirectionCosines t{};
       float T = 0, N = 0;
-      mSearch.Shear(D, S[1], S[2], S[3], mState.S1mag, mState.S2mag, mState.S3mag, t, T, N);
-      const int n = (mState.SlipTendency ? ++intSlipDomainCount : ++intDilationDomainCount);
+      mSearch.Shear(D, S[1], S[2], S[3], mView.Tensor.S1mag, mView.Tensor.S2mag, mView.Tensor.S3mag, t, T, N);
+      const int n = (mView.SlipTendency ? ++intSlipDomainCount : ++intDilationDomainCount);
       for (auto* v : {&sngDomainAzimuth, &sngDomainPlunge, &sngDomainTmag, &sngDomainNmag,
                       &sngDomainSlipTendency, &sngDomainDilationTendency})
         v->resize(static_cast<std::size_t>(n) + 1, 0.0f);
@@ -57,10 +57,10 @@ void cShearDrawing::TendencyDomains(float TsmaxValue) {
       sngDomainTmag[k] = T;
       sngDomainNmag[k] = N;
       // A largest ratio of 0 leaves the tendency at 0 rather than dividing by it.
-      if (mState.SlipTendency) {
+      if (mView.SlipTendency) {
         if (N > 0 && TsmaxValue > 0) sngDomainSlipTendency[k] = T / N / TsmaxValue;
-      } else if (mState.S1mag - mState.S3mag > 0) {
-        sngDomainDilationTendency[k] = (mState.S1mag - N) / (mState.S1mag - mState.S3mag);
+      } else if (mView.Tensor.S1mag - mView.Tensor.S3mag > 0) {
+        sngDomainDilationTendency[k] = (mView.Tensor.S1mag - N) / (mView.Tensor.S1mag - mView.Tensor.S3mag);
       }
     }
   }
@@ -68,42 +68,50 @@ void cShearDrawing::TendencyDomains(float TsmaxValue) {
 
 // ---- Uncertainties ------------------------------------------------------------------------------------
 
-void cShearDrawing::ClearUncertainties() {
-  mUncertaintiesCurrent = false;
-  mState.mShownTexts.SHmaxDeviation.clear();
-  mState.mShownTexts.RPrimeDeviation.clear();
-  mControls.Labels.Caption(ShearSHmaxLabel::Deviation, "");
-  mControls.Labels.Caption(ShearLabel::RPrimeDeviation, "");
+void cShearDrawing::Uncertainties(const ShearUncertainties& u) {
+  sngUncAxisPlunge = u.AxisPlunge;
+  sngUncAxisAzimuth = u.AxisAzimuth;
+  intSHmaxSamples = u.SHmaxSamples;
+  intSHClassNumber = u.SHClassNumber;
+  sngSHClassInterval = u.SHClassInterval;
+  sngSHFrequency = u.SHFrequency;
+  sngSHmaxMean = u.SHmaxMean;
+  sngSHmaxSD = u.SHmaxSD;
+  sngUncMeanPlunge = u.MeanPlunge;
+  sngUncMeanAzimuth = u.MeanAzimuth;
+  sngUncConeAngle = u.ConeAngle;
+  mUncertaintiesCurrent = true;
 }
 
 // ---- Uncertainty plots ------------------------------------------------------------------------------
 
-void cShearDrawing::ShearPlotUncertainties() {
-  if (mState.ne == 0) return;
+std::optional<std::string> cShearDrawing::ShearPlotUncertainties() {
+  std::optional<std::string> meanShown;
+  if (mView.Data.ne == 0) return meanShown;
   forms::PictureBox* pct = mControls.Net;
   cStereonet& net = NetStereonet();
   cStereonet& ins = InsertStereonet();
-  const int colour = mState.Settings().Stress.DefaultColor ? mState.GraphicLongs(13) : 0;
-  const bool vector = mState.mExports.Any();
+  const int colour = mView.Settings.Stress.DefaultColor ? mView.GraphicLongs(13) : 0;
+  const bool vector = mView.Exports.Any();
   if (mUncertaintiesCurrent && !sngUncAxisPlunge.empty()) {
     if (pct) pct->AutoRedraw(true);
     // The R' of the insert's rose and error arcs is the tensor's, as the result net's drawing
     // takes it.
-    const float rPrime = mState.Given.RPrime.ShownValue();
+    const float rPrime = mView.Tensor.Given.RPrime.ShownValue();
     const ShearProgressBars& bars = mControls.Bars;
-    if (mState.Settings().Net.Uncertainties) {
+    if (mView.Settings.Net.Uncertainties) {
       for (auto* b : bars) {
         b->Visible(true);
         b->Min(0);
       }
-      if (mState.Settings().Net.AxisUncertainties) {
+      if (mView.Settings.Net.AxisUncertainties) {
         for (auto* b : bars) b->Max(343);
         net.GraphicGroupOpening("Uncertainty-axes");
         net.SymbolSize(2);
-        net.GraphicDrawWidth(vector ? mState.GraphicSingles(15) : mState.GraphicSingles(15) - 0.4f);
-        const int colours[] = {0, static_cast<int>(mState.Settings().Stress.S1ArrowColor),
-                               static_cast<int>(mState.Settings().Stress.S2ArrowColor),
-                               static_cast<int>(mState.Settings().Stress.S3ArrowColor)};
+        net.GraphicDrawWidth(vector ? mView.GraphicSingles(15) : mView.GraphicSingles(15) - 0.4f);
+        const int colours[] = {0, static_cast<int>(mView.Settings.Stress.S1ArrowColor),
+                               static_cast<int>(mView.Settings.Stress.S2ArrowColor),
+                               static_cast<int>(mView.Settings.Stress.S3ArrowColor)};
         for (int m = 1; m <= 343; ++m) {
           for (auto* b : bars) b->Value(static_cast<float>(m));
           const std::string unc = "Unc_" + std::to_string(m);
@@ -123,33 +131,33 @@ void cShearDrawing::ShearPlotUncertainties() {
         b->Max(100);
         b->Value(60);
       }
-      if (mState.Settings().Net.DistributionUncertainties) {
+      if (mView.Settings.Net.DistributionUncertainties) {
         net.SymbolSize(pct ? static_cast<float>(pct->Height()) / 1500.0f : 1.0f);
-        net.GraphicDrawWidth(mState.GraphicSingles(30));
+        net.GraphicDrawWidth(mView.GraphicSingles(30));
         net.GraphicGroupOpening("Uncertainties_stress_axes");
         const int symbol =
-            20 + static_cast<int>(mOrvaneMain::RoundHalfEven(mState.GraphicSingles(31)));
+            20 + static_cast<int>(mOrvaneMain::RoundHalfEven(mView.GraphicSingles(31)));
         for (std::size_t k = 1; k <= 3; ++k) {
           net.DrawSmallCircle("L", sngUncMeanPlunge[k], sngUncMeanAzimuth[k],
-                              mState.GraphicLongs(30), sngUncConeAngle[k]);
+                              mView.GraphicLongs(30), sngUncConeAngle[k]);
           net.PlotData("L", sngUncMeanPlunge[k], sngUncMeanAzimuth[k], symbol,
-                       mState.GraphicLongs(31));
+                       mView.GraphicLongs(31));
         }
         net.SymbolSize(1);
         net.GraphicGroupClosing();
       }
       for (auto* b : bars) b->Value(80);
-      if (mState.Settings().Net.FrequencyBars && !mState.Settings().Net.LateralProjection) {
+      if (mView.Settings.Net.FrequencyBars && !mView.Settings.Net.LateralProjection) {
         net.GraphicGroupOpening("SH_uncertainties_histogram");
         net.DrawSHFreq(2 * intSHClassNumber, sngSHClassInterval, sngSHFrequency, colour);
         net.GraphicGroupClosing();
       }
       for (auto* b : bars) b->Value(100);
-      if (mState.Settings().Net.StandardDeviation) {
+      if (mView.Settings.Net.StandardDeviation) {
         net.GraphicGroupOpening("SHmax_error-bars");
         net.plotSH("maxErr", sngSHmaxMean - sngSHmaxSD, colour);
         net.plotSH("maxErr", sngSHmaxMean + sngSHmaxSD, colour);
-        mControls.Labels.Caption(ShearUncertaintyLabel::SHmaxMean, Plain(sngSHmaxMean));
+        meanShown = Plain(sngSHmaxMean);
         if (sngSHmaxMean < 0) sngSHmaxMean += 360;
         if (sngSHmaxSD > 0)
           net.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD, 0xFF);
@@ -162,27 +170,27 @@ void cShearDrawing::ShearPlotUncertainties() {
     ins.RoseProjection(true);
     ins.GraphicGroupOpening("SH_uncertainties");
     std::array<float, 73> freq = sngSHFrequency;
-    if (mState.Settings().Stress.InsertStressSymbol == 6 ||
-        mState.Settings().Stress.InsertStressSymbol == 7)
-      ins.DrawStressRose(mState.Settings().Stress.InsertStressSymbol, mState.StressSHmax, rPrime,
+    if (mView.Settings.Stress.InsertStressSymbol == 6 ||
+        mView.Settings.Stress.InsertStressSymbol == 7)
+      ins.DrawStressRose(mView.Settings.Stress.InsertStressSymbol, mView.StressSHmax, rPrime,
                          2 * intSHClassNumber, sngSHClassInterval, freq,
-                         mState.Settings().Stress.InsertStressSymbol == 7, false);
+                         mView.Settings.Stress.InsertStressSymbol == 7, false);
     ins.GraphicGroupClosing();
-    ins.RoseType(mState.Settings().Rose.RoseType);
-    ins.RoseBinSize(mState.Settings().Rose.RoseBinSize);
-    ins.RoseProjection(mState.Settings().Rose.RoseProjection);
-    if (mState.Settings().Stress.InsertStandardDeviation) {
+    ins.RoseType(mView.Settings.Rose.RoseType);
+    ins.RoseBinSize(mView.Settings.Rose.RoseBinSize);
+    ins.RoseProjection(mView.Settings.Rose.RoseProjection);
+    if (mView.Settings.Stress.InsertStandardDeviation) {
       ins.GraphicGroupOpening("SH_error_arcs");
-      const int s = mState.Settings().Stress.InsertStressSymbol;
+      const int s = mView.Settings.Stress.InsertStressSymbol;
       if ((100 * rPrime > 100 && s == 5) || s == 3)
         ins.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD,
-                           mState.GraphicLongs(13));
+                           mView.GraphicLongs(13));
       else if ((100 * rPrime < 200 && s == 5) || s == 4)
         ins.DrawSHerrorArc(sngSHmaxMean + 90 - sngSHmaxSD, sngSHmaxMean + 90 + sngSHmaxSD,
-                           mState.GraphicLongs(13));
+                           mView.GraphicLongs(13));
       else
         ins.DrawSHerrorArc(sngSHmaxMean - sngSHmaxSD, sngSHmaxMean + sngSHmaxSD,
-                           mState.GraphicLongs(13));
+                           mView.GraphicLongs(13));
       ins.GraphicGroupClosing();
     }
   }
@@ -192,32 +200,33 @@ void cShearDrawing::ShearPlotUncertainties() {
   if (pct) pct->AutoRedraw(false);
   DrawFrohlich();
   CloseResultTexts();
+  return meanShown;
 }
 
 void cShearDrawing::CloseResultTexts() {
   cStereonet* drawers[] = {&NetStereonet(), &InsertStereonet()};
   const std::string nl = "\r\n";
-  if (mState.mExports.EPS) {
+  if (mView.Exports.EPS) {
     for (std::size_t e = 0; e <= 1; ++e)
       strEPSgraphic[e] =
           drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EndDocument";
     for (cStereonet* d : drawers) d->EPS(false);
-  } else if (mState.mExports.EPS2) {
+  } else if (mView.Exports.EPS2) {
     for (std::size_t e = 0; e <= 1; ++e)
       strEPSgraphic[e] =
           drawers[e]->NetEpsString() + nl + "grestore" + nl + "showpage" + nl + "%%EOF";
     for (cStereonet* d : drawers) d->EPS2(false);
-  } else if (mState.mExports.DXF || mState.mExports.DXF2) {
+  } else if (mView.Exports.DXF || mView.Exports.DXF2) {
     for (std::size_t e = 0; e <= 1; ++e)
       strDXFgraphic[e] =
           drawers[e]->NetDXFString() + nl + "  0" + nl + "ENDSEC" + nl + "  0" + nl + "EOF";
     for (cStereonet* d : drawers) {
-      if (mState.mExports.DXF)
+      if (mView.Exports.DXF)
         d->DXF(false);
       else
         d->DXF2(false);
     }
-  } else if (mState.mExports.SVG) {
+  } else if (mView.Exports.SVG) {
     for (std::size_t e = 0; e <= 1; ++e)
       strSVGgraphic[e] = drawers[e]->NetSVGString() + nl + "  </g>" + nl + "</svg>";
     for (cStereonet* d : drawers) d->SVG(false);
@@ -228,7 +237,7 @@ void cShearDrawing::CloseResultTexts() {
 
 void cShearDrawing::RotationAxisSet() {
   for (std::size_t k = 1; k <= 3; ++k) {
-    strRotationAxes[k] = mState.AxisText(k - 1);
-    mState.oSub.StdOrient(strRotationAxes[k], sngRotAxisPlunge[k], sngRotAxisAzimuth[k]);
+    strRotationAxes[k] = mView.Tensor.AxisText(k - 1);
+    mSub.StdOrient(strRotationAxes[k], sngRotAxisPlunge[k], sngRotAxisAzimuth[k]);
   }
 }

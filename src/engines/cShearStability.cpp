@@ -1,13 +1,8 @@
 // Stability of the optimum: the range of a stability scan within which F stays near its best
-// value, and the four stability curves of the current tensor.
+// value, and the four stability curves of a tensor.
 #include "engines/cShearStability.h"
-#include "engines/PendingWork.h"
 #include "engines/cShearCurveDisplay.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/CommandButton.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/PictureBox.h"
-#include "platform/forms/TextBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +14,11 @@ float Round3(float v) { return static_cast<float>(mOrvaneMain::RoundHalfEven(v, 
 
 }  // namespace
 
-void cShearStability::StabilityCheck(const std::vector<float>& X,
-                                     const std::vector<float>& Y, int nn, float& X4optimY,
-                                     float& optimY, int intRotObject, bool bAll) {
-  const bool maximised = IsMaximised(mState.OptimFct);
+void cShearStability::StabilityCheck(const ShearStabilityScanInputs& in,
+                                     const std::vector<float>& X, const std::vector<float>& Y,
+                                     int nn, float& X4optimY, float& optimY, int intRotObject,
+                                     bool bAll) {
+  const bool maximised = IsMaximised(in.Function);
   const int count = std::max(0, std::min<int>(nn, static_cast<int>(std::min(X.size(), Y.size())) - 1));
   auto x = [&](int k) { return X[static_cast<size_t>(k)]; };
   auto y = [&](int k) { return Y[static_cast<size_t>(k)]; };
@@ -62,7 +58,7 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
   // 6. Variability level and the two widths.
   float V = 0.0f, L = 0.0f, U = 0.0f;
   if (!maximised) {
-    const float p = static_cast<float>(mState.FctVariabilityPercent);
+    const float p = static_cast<float>(in.VariabilityPercent);
     V = Fmin + Fmax * p / 100.0f;
     if (Fmax * p / 100.0f > p) V = Fmin + p;
     if (kopt == 0) {
@@ -107,7 +103,7 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
   } else if (intRotObject == 5) {
     if (o - L < 0.0f) L = o;
     if (o + U > 3.0f) U = 3.0f - o;
-    const float v = mState.Given.RPrime.ShownValue();
+    const float v = in.RPrimeShown;
     if (o == 0.0f && v > 0.0f) {
       o = v;
       X4optimY = v;
@@ -128,9 +124,7 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
   }
 
   // 8. The curve with its range, unless the tab's export draws only the main graphic.
-  if (mTabInFront == ShearTabInFront::Optimisation &&
-      (mState.mExports.EPS || mState.mExports.DXF) && !bAll)
-    return;
+  if (mTabInFront == ShearTabInFront::Optimisation && in.VectorExport && !bAll) return;
   if (nn >= 6 && mSearch.FinalSearchPass() && mSearch.LastPrecisionLevel() &&
       mSearch.CurveReceiver() != nullptr)
     for (const char* tab : {"OptimTab", "RegressTab"})
@@ -138,40 +132,15 @@ void cShearStability::StabilityCheck(const std::vector<float>& X,
                                                      optimY, A, L, U, V);
 }
 
-void cShearStability::OptimCheck(int Gr, bool bAll) {
-  (void)Gr;  // every curve is recomputed whichever graphic is exported
-  DirectionCosines S[4];
-  const std::array<StressAxis, 3> axes = mState.Axes();
-  for (size_t i = 1; i <= 3; ++i) {
-    mState.SigmaPlunge[i] = axes[i - 1].StdPlunge();
-    mState.SigmaAzimuth[i] = axes[i - 1].StdAzimuth();
-    mState.oSub.cart(mState.SigmaPlunge[i], mState.SigmaAzimuth[i], S[i]);
-  }
-  auto read = [](const StressRatio& ratio) { return ratio.Value ? Round2(*ratio.Value) : 0.0f; };
-  const float Phi = read(mState.Given.Phi);
-  const float R = read(mState.Given.R);
-  mState.ComputeDataVectors();
+void cShearStability::StabilityCurves(ShearDataTables& data, const ShearSearchMethod& method,
+                                      std::array<DirectionCosines, 4> S, float R, float Phi,
+                                      bool bAll) {
   mSearch.SearchPass(mSearch.FinalSearchPass(), true);
-  const ShearSearchMethod method{mState.Options(), mState.Tsmax};
   float value = 0.0f, angle = 0.0f, ratio = 0.0f;
-  for (int i = 1; i <= 3; ++i) {
+  for (size_t i = 1; i <= 3; ++i) {
     DirectionCosines Rax = S[i];
-    mSearch.RotationSearch(mState.Data(), method, S[1], S[2], S[3], R, Phi, Rax, 0, value, angle,
-                           i, bAll);
+    mSearch.RotationSearch(data, method, S[1], S[2], S[3], R, Phi, Rax, 0, value, angle,
+                           static_cast<int>(i), bAll);
   }
-  mSearch.RatioSearch(mState.Data(), method, S[1], S[2], S[3], R, Phi, 0, value, ratio, bAll);
-
-  if (mTabInFront != ShearTabInFront::Optimisation && mTabInFront != ShearTabInFront::MohrCircle) return;
-  auto buttons = [this](bool outOfDate) { ShowUncertaintiesOutOfDate(mState.Link, mControls.UncertaintiesButtons, outOfDate); };
-  if (mState.UncertaintiesAfterOptim()) {
-    ProcessUncertainties();
-    buttons(false);
-  } else {
-    if (forms::PictureBox* net = mControls.Net) {
-      net->AutoRedraw(true);
-      mDrawing.DrawStressArrowsOnNet();
-      net->AutoRedraw(false);
-    }
-    buttons(true);
-  }
+  mSearch.RatioSearch(data, method, S[1], S[2], S[3], R, Phi, 0, value, ratio, bAll);
 }

@@ -3,6 +3,7 @@
 #include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
+#include "engines/ShearDrawingView.h"
 #include "engines/cProcessingShearInterface_Values.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/StressTensor.h"
@@ -24,16 +25,17 @@ class PictureBox;
 }  // namespace forms
 class cProcessingSheetLink;
 
-// What the parts of the rotational optimisation engine share, as one value: the display settings
-// and method options handed over by the worksheet, the data taken in, the current tensor, the
-// per-datum results of the last run and the worksheet the engine writes to. The engine
-// (cProcessingShearInterface) holds it beside its parts: the evaluation and searches
-// (cShearSearch), the drawing (cShearDrawing) and the stability checks and uncertainties
-// (cShearStability), each given the state it works on.
+// What the rotational optimisation engine keeps, as one value: the display settings and method
+// options handed over by the worksheet, the data taken in, the current tensor, the per-datum
+// results of the last run and the worksheet the engine writes to. The engine
+// (cProcessingShearInterface) owns it and alone reads and writes its members; its parts are
+// handed what they read: the evaluation and searches (cShearSearch) the data tables and the
+// method, the drawing (cShearDrawing) a read-only view of what it draws (DrawingView), the
+// stability checks and uncertainties (cShearStability) the values of each call.
 //
 // Per-datum arrays run from 1 to ne (slot 0 unused). Angles are degrees; vectors are
 // DirectionCosines (east, north, up; indexed 1 to 3). Stresses are positive in compression.
-class cShearState : public ShearDataTables, public ShearTensorState {
+class cShearState : private ShearDataTables, private ShearTensorState {
  private:
   EngineSettings mSettings = [] {
     EngineSettings s;
@@ -176,7 +178,18 @@ class cShearState : public ShearDataTables, public ShearTensorState {
   void InitialCount(float nT) { mInitialCount = nT; }
   std::optional<float> InitialCount() const { return mInitialCount; }
 
-  // ---- The values the parts share -----------------------------------------------------------
+  // What the drawing reads of the state, referring to it.
+  ShearDrawingView DrawingView() const;
+  // The worksheet's data grid (none without a worksheet), handed by the engine.
+  void Grid(forms::Grid* grid) { mGrid = grid; }
+  forms::Grid* Grid() const;
+  // Weights of data 1..ne by the stored switch and mode.
+  void ComputeWeights();
+
+ private:
+  // The values below are the engine's own: it reads and writes them, its parts are handed what
+  // they read.
+  friend class cProcessingShearInterface;
   // The method options and display values in force (Options, MethodDisplay and Weighting hand
   // them over; OptionsInForce and MethodDisplay give them back).
   std::string FilePathName;   // data file being processed; the solution file lies beside it
@@ -227,13 +240,6 @@ class cShearState : public ShearDataTables, public ShearTensorState {
 
   forms::Form* Sheet = nullptr;
   cProcessingSheetLink* Link = nullptr;
-  // The worksheet's data grid (none without a worksheet), handed by the engine.
-  void Grid(forms::Grid* grid) { mGrid = grid; }
-  forms::Grid* Grid() const;
-  // Weights of data 1..ne by the stored switch and mode.
-  void ComputeWeights();
-
- private:
   bool bWeighting = false;    // the statistics weigh the data
   int WeightingMode = 0;      // 0 factor, 1 factor squared, 2 ten to the factor
   std::array<bool, 4> bUseSlipSense{};  // 0 general, 1 confidence C, 2 P, 3 S

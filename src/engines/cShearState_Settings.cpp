@@ -75,17 +75,28 @@ int cShearState::SubsetColor(int i) const {
   return static_cast<int>(mSettings.Subsets.Colors[Checked(i, 9, "SubsetColor index")]);
 }
 
-bool cShearState::GraphicBooleans(int i) const {
-  return mSettings.Graphics.Booleans[Checked(i, 31, "GraphicBooleans index")];
+bool cShearState::GraphicBooleans(int i) const { return ShearDrawingView::BooleanOf(mSettings, i); }
+int cShearState::GraphicIntegers(int i) const { return ShearDrawingView::IntegerOf(mSettings, i); }
+float cShearState::GraphicSingles(int i) const { return ShearDrawingView::SingleOf(mSettings, i); }
+int cShearState::GraphicLongs(int i) const { return ShearDrawingView::LongOf(mSettings, i); }
+
+bool ShearDrawingView::BooleanOf(const EngineSettings& s, int i) {
+  return s.Graphics.Booleans[Checked(i, 31, "GraphicBooleans index")];
 }
-int cShearState::GraphicIntegers(int i) const {
-  // The 16-bit value the worksheet keeps.
-  return static_cast<short>(mSettings.Graphics.Integers[Checked(i, 31, "GraphicIntegers index")]);
+int ShearDrawingView::IntegerOf(const EngineSettings& s, int i) {
+  return static_cast<short>(s.Graphics.Integers[Checked(i, 31, "GraphicIntegers index")]);
 }
-float cShearState::GraphicSingles(int i) const {
-  return mSettings.Graphics.Singles[Checked(i, 31, "GraphicSingles index")];
+float ShearDrawingView::SingleOf(const EngineSettings& s, int i) {
+  return s.Graphics.Singles[Checked(i, 31, "GraphicSingles index")];
 }
-int cShearState::GraphicLongs(int i) const {
-  return static_cast<int>(mSettings.Graphics.Longs[Checked(i, 31, "GraphicLongs index")]);
+int ShearDrawingView::LongOf(const EngineSettings& s, int i) {
+  return static_cast<int>(s.Graphics.Longs[Checked(i, 31, "GraphicLongs index")]);
 }
 
+ShearDrawingView cShearState::DrawingView() const {
+  return {mSettings,          Data(),         Tensor(),          mShownTexts,  mInitialCount,
+          mExports,           FilePathName,   GraphicFileName,   OptimFct,     bFaultsAsNISDJoint,
+          bWeighting,         WeightingMode,  bSymmetry,         SlipTendency, DilationTendency,
+          PlotShear,          ModelledShearColor, ShearHistoFunction, StressSHmax, StressShmin,
+          Link};
+}

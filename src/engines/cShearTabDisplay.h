@@ -4,6 +4,7 @@
 // looks a control up. An engine without a worksheet has no display and shows nothing.
 #include <string>
 
+#include "engines/ShearUncertainties.h"
 #include "engines/cProcessingShearInterface_Values.h"
 #include "platform/forms/Constants.h"
 
@@ -108,4 +109,13 @@ class cShearTabDisplay {
   // and uncertainties shown are not those of the tensor).
   virtual void EnableUpdate(bool pending) = 0;
   virtual void EnableUncertainties(bool outOfDate) = 0;
+
+  // ---- Uncertainties -----------------------------------------------------------------------------
+  // The uncertainty table (each cell's text, the quality cells' colours) and the deviations of
+  // SHmax and R' on the result panel.
+  virtual void ShowUncertainties(const ShearUncertaintyTexts& texts) = 0;
+  // The deviations of SHmax and R' on the result panel alone ("" empties them).
+  virtual void ShowDeviations(const std::string& SHmax, const std::string& RPrime) = 0;
+  // The mean SHmax of the perturbed tensors in the table, as the result net's error bars draw it.
+  virtual void ShowSHmaxMean(const std::string& text) = 0;
 };

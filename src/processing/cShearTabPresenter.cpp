@@ -307,3 +307,21 @@ void cShearTabPresenter::EnableUpdate(bool pending) { sheet_.cmdUpdate().Enabled
 void cShearTabPresenter::EnableUncertainties(bool outOfDate) {
   for (int i = 0; i <= 1; ++i) shear_.cmdShearRegressionCurvesUpdate(i).Enabled(outOfDate);
 }
+
+void cShearTabPresenter::ShowUncertainties(const ShearUncertaintyTexts& texts) {
+  ShowDeviations(texts.SHmaxDeviation, texts.RPrimeDeviation);
+  for (ShearUncertaintyLabel u : kShearUncertaintyValues) {
+    forms::Label& label = shear_.lblShear(u);
+    label.Caption(texts.Cell(u));
+    if (ShowsQualityColour(u)) label.BackColor(texts.Back(u));
+  }
+}
+
+void cShearTabPresenter::ShowSHmaxMean(const std::string& text) {
+  shear_.lblShear(ShearUncertaintyLabel::SHmaxMean).Caption(text);
+}
+
+void cShearTabPresenter::ShowDeviations(const std::string& SHmax, const std::string& RPrime) {
+  shear_.lblShear(ShearSHmaxLabel::Deviation).Caption(SHmax);
+  shear_.lblShear(ShearLabel::RPrimeDeviation).Caption(RPrime);
+}

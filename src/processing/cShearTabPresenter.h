@@ -69,6 +69,9 @@ class cShearTabPresenter : public cShearTabDisplay {
   void UntickRejectedSubsets(const std::string& rejected) override;
   void EnableUpdate(bool pending) override;
   void EnableUncertainties(bool outOfDate) override;
+  void ShowUncertainties(const ShearUncertaintyTexts& texts) override;
+  void ShowDeviations(const std::string& SHmax, const std::string& RPrime) override;
+  void ShowSHmaxMean(const std::string& text) override;
 
  private:
   // No regime (its code and words emptied); no threshold and no data beyond or within it.

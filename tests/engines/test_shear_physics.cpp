@@ -71,7 +71,7 @@ void MakeData(cProcessingShearInterface& engine, const Tensor& t) {
 float Value(cProcessingShearInterface& engine, const Tensor& t) {
   Axes a = AxesOf(t);
   std::vector<float> optim(2, 0.0f);
-  engine.optimisation(1, a.S1, a.S2, a.S3, kR, kPhi, optim, 1);
+  engine.Search().optimisation(engine.Data(), engine.SearchMethod(), 1, a.S1, a.S2, a.S3, kR, kPhi, optim, 1);
   return optim[1];
 }
 

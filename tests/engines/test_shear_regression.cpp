@@ -50,13 +50,13 @@ struct Optimum {
 
 Optimum Find(cProcessingShearInterface& engine, const Curve& c) {
   Optimum o;
-  engine.FindOptimum(c.X, c.Y, c.n(), o.x, o.y, 1);
+  engine.Search().FindOptimum(engine.Options().Function, c.X, c.Y, c.n(), o.x, o.y, 1);
   return o;
 }
 
 Optimum Fit(cProcessingShearInterface& engine, const Curve& c) {
   Optimum o;
-  engine.regression(c.X, c.Y, c.n(), o.x, o.y, 5);
+  engine.Search().regression(engine.Options().Function, c.X, c.Y, c.n(), o.x, o.y, 5);
   return o;
 }
 

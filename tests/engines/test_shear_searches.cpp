@@ -254,7 +254,7 @@ TEST(ShearRotationSearch, ExtendsBeyondAnEndAtLevel4) {
     s.recorder.curves.clear();
     const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, angle = 0;
-    s.engine.RotationSearch(S1, S2, S3, 0.5f, 0.1f, Rax, 4, F, angle, 1, false);
+    s.engine.Search().RotationSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, 4, F, angle, 1, false);
     EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 51);
     ASSERT_EQ(s.recorder.curves.size(), 2u);  // the final pass drawn on both tabs
     const auto& curve = s.recorder.curves[0];
@@ -284,7 +284,7 @@ TEST(ShearRotationSearch, OptimumInsideAndLevel1EvaluateOnePass) {
     s.recorder.curves.clear();
     const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, angle = 0;
-    s.engine.RotationSearch(S1, S2, S3, 0.5f, 0.1f, Rax, c.precision, F, angle, 1, false);
+    s.engine.Search().RotationSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, c.precision, F, angle, 1, false);
     EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, c.trials) << c.precision;
     ASSERT_EQ(s.recorder.curves.size(), 2u);
     EXPECT_EQ(s.recorder.curves[0].X.front(), c.first);
@@ -307,7 +307,7 @@ TEST(ShearRotationSearch, StabilityScanEndsAtExactly90) {
     s.recorder.curves.clear();
     const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, angle = 0;
-    s.engine.RotationSearch(S1, S2, S3, 0.5f, 0.1f, Rax, 0, F, angle, axis, false);
+    s.engine.Search().RotationSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, 0, F, angle, axis, false);
     const long long trials = s.engine.Search().TrialsEvaluated() - before;
     EXPECT_GE(trials, 37);
     EXPECT_LE(trials, 181);
@@ -352,7 +352,7 @@ TEST(ShearRatioSearch, Level1ScansTheRegimes) {
     s.recorder.curves.clear();
     const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, ratio = -1;
-    s.engine.RatioSearch(S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
+    s.engine.Search().RatioSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
     EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 61);
     EXPECT_FLOAT_EQ(ratio, c.Rprime);
     EXPECT_LT(F, 1.0f);  // the data hold whole degrees
@@ -375,7 +375,7 @@ TEST(ShearRatioSearch, StartsInTheNormalOrderWhateverTheInputOrder) {
   DirectionCosines S1{}, S2{}, S3{};
   s.EngineAxes(S1, S2, S3);
   float F = -1, ratio = -1;
-  s.engine.RatioSearch(S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
+  s.engine.Search().RatioSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
   EXPECT_FLOAT_EQ(ratio, 1.7f);
 }
 
@@ -394,7 +394,7 @@ TEST(ShearRatioSearch, Level2WindowAroundASmallR) {
     s.recorder.curves.clear();
     const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, ratio = -1;
-    s.engine.RatioSearch(S1, S2, S3, 0.1f, 0.1f, c.precision, F, ratio, false);
+    s.engine.Search().RatioSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.1f, 0.1f, c.precision, F, ratio, false);
     EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, c.trials);
     ASSERT_EQ(s.recorder.curves.size(), 2u);
     EXPECT_EQ(s.recorder.curves[0].object, 4);
@@ -420,7 +420,7 @@ TEST(ShearRatioSearch, StabilityScanOfRPrimeEndsAtExactly3) {
   sub.cart(0, 90, S3);
   const long long before = s.engine.Search().TrialsEvaluated();
   float F = -1, ratio = -1;
-  s.engine.RatioSearch(S1, S2, S3, 0.5f, 0.1f, 0, F, ratio, false);
+  s.engine.Search().RatioSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, 0, F, ratio, false);
   EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 302);
   ASSERT_EQ(recorder.curves.size(), 2u);
   EXPECT_EQ(recorder.curves[0].X[300], 3.0f);
@@ -451,8 +451,8 @@ TEST(ShearAutoOptim, RepeatedRunsNeverEndWorse) {
     DirectionCosines S1{}, S2{}, S3{};
     s.EngineAxes(S1, S2, S3);
     float F = 0;
-    s.engine.PrepareTrials();
-    s.engine.TrialValue(S1, S2, S3, mOrvaneMain::SingleFromString(s.engine.Tensor().RText()),
+    s.engine.Search().PrepareTrials(s.engine.Data(), s.engine.SearchMethod());
+    s.engine.Search().TrialValue(S1, S2, S3, mOrvaneMain::SingleFromString(s.engine.Tensor().RText()),
                         mOrvaneMain::SingleFromString(s.engine.Tensor().PhiText()), 1, F);
     return F;
   };

@@ -269,3 +269,53 @@ TEST(ShearOptimCheck, CalledByResizeAndByTheExportOfTheCurvesTab) {
     EXPECT_EQ(s.recorder.curves.size(), c.curves) << c.tab << " " << c.all;
   }
 }
+
+// The uncertainties as a value, with no worksheet: with every stability range a single point
+// each perturbed tensor is the tensor itself, so the spreads are nil, the mean axes are the
+// tensor's own and the table names them as the tensor's boxes write them.
+TEST(ShearUncertaintiesValue, RangesOfOnePointGiveTheTensorItselfAndItsTable) {
+  ScopedDecimalSeparator dot{"."};
+  cShearSearch search;
+  cShearStability stability(search);
+  ShearStabilityRanges& ranges = stability.StabilityRanges();
+  ranges.sngS1RotationRange.fill(0);
+  ranges.sngS2RotationRange.fill(0);
+  ranges.sngS3RotationRange.fill(0);
+  ranges.sngRPrimeRange.fill(0.5f);
+  GivenStressTensor t;
+  t.GiveAxis(0, "90/000");
+  t.GiveAxis(1, "00/000");
+  t.GiveAxis(2, "00/090");
+  t.Given.RPrime = stress_text::ParseRegimeIndex("0.50");
+  const ShearUncertainties u = stability.Uncertainties({t, RegimeAzimuth{0}});
+
+  ASSERT_EQ(u.AxisPlunge.size(), 344u);
+  EXPECT_NEAR(u.AxisPlunge[343][1], 90.0f, 0.01f);
+  EXPECT_NEAR(u.AxisAzimuth[343][3], 90.0f, 0.01f);
+  // (The horizontal axes lie on the net's rim, where a mean of lines may take either end.)
+  EXPECT_NEAR(u.ConeAngle[1], 0.0f, 0.05f);
+  EXPECT_NEAR(u.MeanPlunge[1], 90.0f, 0.05f);
+  EXPECT_FLOAT_EQ(u.SHmaxSD, 0.0f);
+  EXPECT_FLOAT_EQ(u.RPrime, 0.5f);
+  EXPECT_FLOAT_EQ(u.RPrimeDeviation, 0.0f);
+  // Every sample the same SHmax: one class holds them all.
+  float total = 0, largest = 0;
+  for (int k = 1; k <= 36; ++k) {
+    total += u.SHFrequency[static_cast<std::size_t>(k)];
+    largest = std::max(largest, u.SHFrequency[static_cast<std::size_t>(k)]);
+  }
+  EXPECT_NEAR(total, 100.0f, 0.01f);
+  EXPECT_NEAR(largest, 100.0f, 0.01f);
+
+  const ShearUncertaintyTexts& texts = u.Texts;
+  EXPECT_EQ(texts.Cell(ShearUncertaintyLabel::Sigma1), "90/000");
+  EXPECT_EQ(texts.Cell(ShearUncertaintyLabel::Sigma3), "00/090");
+  EXPECT_EQ(texts.Cell(ShearUncertaintyLabel::RPrime), "0.50");
+  EXPECT_EQ(texts.Cell(ShearUncertaintyLabel::RPrimeDeviation), "0");
+  EXPECT_EQ(texts.RPrimeDeviation, "0");
+  EXPECT_EQ(texts.SHmaxDeviation, "0");
+  EXPECT_EQ(texts.Cell(ShearUncertaintyLabel::SHmax), "000");
+  // An angle of 0 to its axis is in the best class of its colour.
+  EXPECT_EQ(texts.Cell(ShearUncertaintyLabel::Sigma1Angle), "0");
+  EXPECT_EQ(texts.Back(ShearUncertaintyLabel::Sigma1Angle), forms::Color{0xFFFF80});
+}
