@@ -289,7 +289,7 @@ void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptio
     const auto o = std::find_if(Options().begin(), Options().end(), [&b](const OptionField& f) { return std::string_view(f.name) == b.key; });
     if (o == Options().end() || (o->own && !applying)) continue;
     for (int i : b.boxes)
-      if (i >= 0) Check(views_.sheet.chkRose(i), RoseBoxKeys::Value(display_, b));
+      if (i >= 0) Check(views_.sheet.chkRose(i), RoseBoxKeys::Shows(display_, i));
   }
   // The stress-symbol inserts; the P-B-T one stays as the separation arrangement left it.
   if (!layout_.State().bPBTModeSeparate)
