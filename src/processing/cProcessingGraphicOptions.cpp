@@ -280,7 +280,6 @@ void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptio
   flags_.bControlInitializing = true;
   for (const OptionField& o : Options())
     if (!o.own) Take(*this, o, d.Option(o.name));
-  for (int i = 2; i <= 6; ++i) Check(views_.sheet.chkWeighting(i), options_.Weighting);
   if (applying)
     for (const OptionField& o : Options())
       if (o.own) Take(*this, o, d.Option(o.name));
