@@ -15,6 +15,7 @@
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingShearInterface.h"
+#include "processing/cProcessingSolutions.h"
 #include "engines/cProcessingStatInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
@@ -439,6 +440,40 @@ TEST_F(SheetOptionsJourney, ATendencyTakesThePlaceOfTheDataColoursOnTheTabsAndAT
   for (int i : {6, 8, 9, 10, 14, 17}) EXPECT_FALSE(shows(i)) << i;
   EXPECT_EQ(Stored("StereoOptions", "ColorByFrohlich"), "True");
   EXPECT_EQ(Stored("StereoOptions", "ColorBySubset"), "False");
+}
+
+TEST_F(SheetOptionsJourney, APbtSolutionAppliedShowsItsWeightingInTheBoxes) {
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
+  ASSERT_NE(p, nullptr);
+  ShowTab(*p, 4);
+  const bool weighed = Ticked(*p, "chkWeighting", 1);
+
+  // A solution defined and recorded on the P-B-T tab keeps the weighting in force.
+  OnModal("Definition of a new solution", [this](QWidget* w) { ClickButton(w, "OK"); });
+  auto* combo = qobject_cast<QComboBox*>(Widget(*p, "cboSolutions"));
+  ASSERT_NE(combo, nullptr);
+  combo->setFocus();
+  Key(Qt::Key_Down, Qt::NoModifier, combo);
+  Settle(50);
+  Click(*p, "cmdSolution", 1);
+  Settle(20);
+  ASSERT_NE(p->Solutions().Solution(1).processParam, "") << p->Solutions().Solution(1).parameters;
+
+  // The weighting changed on the stereonet tab, then the solution applied: the boxes show its
+  // weighting again, and a click on one changes it once more.
+  ShowTab(*p, 1);
+  Click(*p, "chkWeighting", 1);
+  Settle(20);
+  ASSERT_NE(Ticked(*p, "chkWeighting", 4), weighed);
+  ShowTab(*p, 4);
+  ASSERT_TRUE(Widget(*p, "cmdSolution", 2)->isVisible());
+  Click(*p, "cmdSolution", 2);
+  Settle(50);
+  for (int i : {1, 4, 5}) EXPECT_EQ(Ticked(*p, "chkWeighting", i), weighed) << i;
+  ShowTab(*p, 1);
+  Click(*p, "chkWeighting", 1);
+  Settle(20);
+  for (int i : {1, 4, 5}) EXPECT_NE(Ticked(*p, "chkWeighting", i), weighed) << i;
 }
 
 }  // namespace
