@@ -46,6 +46,14 @@ const Box* BoxOf(int index) {
 
 bool Value(const EngineSettings& s, const Box& b) { return b.field(const_cast<EngineSettings&>(s)); }  // read only
 
+bool Shows(const EngineSettings& s, int index) {
+  const Box* b = BoxOf(index);
+  if (!b) return false;
+  if (b->rule == Rule::Colouring && index >= kFirstTabColourBox && (s.Method.SlipTendency || s.Method.DilationTendency))
+    return false;
+  return Value(s, *b);
+}
+
 void Store(const EngineSettings& s, SettingsStore& store, const std::string& app) {
   std::vector<SettingsStore::Write> writes;
   for (const Box& b : Boxes())

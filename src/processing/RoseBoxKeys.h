@@ -29,6 +29,11 @@ const std::array<Box, kBoxes>& Boxes();
 // The option chkRose(index) shows, nullptr for none.
 const Box* BoxOf(int index);
 bool Value(const EngineSettings& s, const Box& b);
+// The data-colour boxes of the tabs (chkRose 8 and above) say whether the data are drawn in their
+// colours: a tendency drawn on the nets takes their place, the colouring staying in force.
+constexpr int kFirstTabColourBox = 8;
+// What chkRose(index) shows for the settings s.
+bool Shows(const EngineSettings& s, int index);
 // Every key marked stored, in table order, "True" or "False" in the section its table declares.
 void Store(const EngineSettings& s, SettingsStore& store, const std::string& app);
 

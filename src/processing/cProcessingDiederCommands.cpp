@@ -23,11 +23,11 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/RuntimeError.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/LongRun.h"
+#include "processing/RoseBoxKeys.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
@@ -313,14 +313,13 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
       other = false;
       check(twin).Value(state);
       for (int i : slip ? std::array<int, 2>{2, 3} : std::array<int, 2>{0, 1}) check(i).Value(forms::vbUnchecked);
-      {
-        forms::QuietGuard initializing(flags_.bControlInitializing);
-        for (int i = 8; i <= 17; ++i)
-          if (forms::CheckBox* rose = views_.sheet.chkRoseIfPresent(i)) rose->Value(forms::vbUnchecked);
-      }
+      // The tabs' data-colour boxes show the colouring only while no tendency takes its place:
+      // they find what they show and do nothing more.
+      for (int i = RoseBoxKeys::kFirstTabColourBox; i <= 17; ++i)
+        if (forms::CheckBox* rose = views_.sheet.chkRoseIfPresent(i))
+          rose->Value(mOrvaneMain::BooleanToCheckValue(RoseBoxKeys::Shows(display_, i)));
       stereogram.Caption(own ? (slip ? "Slip Tendency" : "Dilation Tendency") : "Stereogram");
       runTabCommand_(-5);
-      flags_.bControlInitializing = false;
       break;
     }
     case 5:

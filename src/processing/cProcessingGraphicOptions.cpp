@@ -280,7 +280,6 @@ void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptio
   flags_.bControlInitializing = true;
   for (const OptionField& o : Options())
     if (!o.own) Take(*this, o, d.Option(o.name));
-  for (int i = 2; i <= 6; ++i) Check(views_.sheet.chkWeighting(i), options_.Weighting);
   if (applying)
     for (const OptionField& o : Options())
       if (o.own) Take(*this, o, d.Option(o.name));
@@ -289,7 +288,7 @@ void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptio
     const auto o = std::find_if(Options().begin(), Options().end(), [&b](const OptionField& f) { return std::string_view(f.name) == b.key; });
     if (o == Options().end() || (o->own && !applying)) continue;
     for (int i : b.boxes)
-      if (i >= 0) Check(views_.sheet.chkRose(i), RoseBoxKeys::Value(display_, b));
+      if (i >= 0) Check(views_.sheet.chkRose(i), RoseBoxKeys::Shows(display_, i));
   }
   // The stress-symbol inserts; the P-B-T one stays as the separation arrangement left it.
   if (!layout_.State().bPBTModeSeparate)

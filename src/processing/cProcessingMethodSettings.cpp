@@ -104,7 +104,9 @@ void cProcessingMethodSettings::TakeIndexRejectedData(int r) {
   if (engines_.oProcessingShearInterface) engines_.oProcessingShearInterface->IndexRejectedData(text);
   if (engines_.oProcessingPBTInterface) engines_.oProcessingPBTInterface->IndexRejectedData(text);
   IndexRejectedDataToOptionsDialog();
-  Services::settings().SaveSetting("Orvane", "ProcessingOptions", "IndexRejectedData", text);
+  // Stored where and as its declaration says.
+  const ProcessingOptionKeys::Key& declared = *ProcessingOptionKeys::KeyOf("IndexRejectedData");
+  Services::settings().SaveSetting("Orvane", declared.writeSection, declared.name, ProcessingOptionKeys::Text(options_, declared));
   // Subset nodes of the rejected minor index: unchecked and red; every other subset white.
   bool unticked = false;
   for (forms::TreeNode* node : views_.sheet.tvwSubsetManager().Nodes()) {

@@ -120,6 +120,7 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   // The worksheet's value of every such option shown in its controls, with what follows it (the
   // controls enabled by it, the engine told); a control finding the value it shows does nothing.
   void ShowSheetOptions();
+  void ShowDeclaredOption(const char* name) override;
 
   // ---- The limiting cone angle and the rose boxes (cProcessingMethodSettings_Controls.cpp) ----
   void txtRose_Change(int Index);

@@ -33,6 +33,10 @@ class cProcessingMethodSettingsLink : public cSelectionUpdateCommand,
   // when the grid has that row and column) and both function lists (lists; a list already on the
   // function raises no Click). Whether the lists' Click runs is the caller's: set its quiet flag.
   virtual void ShowMisfitFunction(bool gridHeader, bool lists) = 0;
+  // The worksheet's controls that the option declared as name (ProcessingOptionKeys) names show
+  // its value in force, with what follows it; a control finding that value does nothing. Another
+  // name shows nothing.
+  virtual void ShowDeclaredOption(const char* name) = 0;
 
   // ---- Settings set by the worksheet's opener ---------------------------------------------------
   virtual void AllowWarningMessages(bool v) = 0;

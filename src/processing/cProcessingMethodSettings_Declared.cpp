@@ -120,6 +120,10 @@ void cProcessingMethodSettings::ShowSheetOptions() {
     if (k.sheet[0].bind != Bind::None) ShowSheetOption(k);
 }
 
+void cProcessingMethodSettings::ShowDeclaredOption(const char* name) {
+  if (const Key* k = ProcessingOptionKeys::KeyOf(name); k && k->sheet[0].bind != Bind::None) ShowSheetOption(*k);
+}
+
 void cProcessingMethodSettings::SheetOptionClick(const Key& k, int index) {
   const ProcessingOptionKeys::SheetControls& controls = k.sheet[0];
   forms::Control* c = views_.sheet.Window().Find(controls.name, index);

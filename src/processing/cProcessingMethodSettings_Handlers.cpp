@@ -127,9 +127,8 @@ void cProcessingMethodSettings::FollowRoseType() {
 }
 
 void cProcessingMethodSettings::ShowRoseBox(const RoseBoxKeys::Box& declared) {
-  const int state = mOrvaneMain::BooleanToCheckValue(RoseBoxKeys::Value(display_, declared));
   for (int i : declared.boxes)
-    if (i >= 0) views_.sheet.chkRose(i).Value(state);
+    if (i >= 0) views_.sheet.chkRose(i).Value(mOrvaneMain::BooleanToCheckValue(RoseBoxKeys::Shows(display_, i)));
 }
 
 void cProcessingMethodSettings::ShowRoseBoxes() {
@@ -139,25 +138,27 @@ void cProcessingMethodSettings::ShowRoseBoxes() {
 void cProcessingMethodSettings::chkRose_Click(int Index) {
   const RoseBoxKeys::Box* declared = RoseBoxKeys::BoxOf(Index);
   if (!declared) return;
-  const bool colouring = declared->rule == RoseBoxKeys::Rule::Colouring;
-  // The tendency switch unticks the data-colour boxes and keeps the colouring: they show it
-  // quietly, and a tick on one always takes.
-  if (colouring && flags_.bControlInitializing) return;
   const bool ticked = views_.sheet.chkRose(Index).Value() == vb::vbChecked;
+  // A box finding what it shows in force does nothing; a data-colour box of a tab ticked while a
+  // tendency takes the colouring's place brings the colouring back.
+  if (ticked == RoseBoxKeys::Shows(display_, Index)) return;
+  const bool colouring = declared->rule == RoseBoxKeys::Rule::Colouring;
   bool& value = declared->field(display_);
-  if (ticked == value && !(colouring && ticked)) return;  // the box shows the value in force
   value = ticked;
   const std::string key = declared->key;
-  if (colouring) {
-    const RoseBoxKeys::Box& other = *RoseBoxKeys::BoxOf(declared->boxes[0] == 6 ? 7 : 6);
-    if (value) other.field(display_) = false;
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    ShowRoseBox(*declared);
-    ShowRoseBox(other);
-  } else {
-    // The twins find the value in force and do nothing more.
-    ShowRoseBox(*declared);
+  const RoseBoxKeys::Box* other = colouring ? RoseBoxKeys::BoxOf(declared->boxes[0] == 6 ? 7 : 6) : nullptr;
+  if (other && value) other->field(display_) = false;
+  if (Index >= RoseBoxKeys::kFirstTabColourBox) {
+    // Colouring by subset or by class switches the tendency displays off; their boxes follow and,
+    // finding the value they show, do nothing more.
+    display_.Method.SlipTendency = false;
+    display_.Method.DilationTendency = false;
+    for (int i = 0; i <= 3; ++i) views_.sheet.chkSmoothing(i).Value(vb::vbUnchecked);
+    views_.sheet.fraProcessing(8).Caption("Stereogram");
   }
+  // Every box shows the settings now in force: the twins find what they show and do nothing more.
+  ShowRoseBox(*declared);
+  if (other) ShowRoseBox(*other);
   if (key == "NetRoseBG") {
     display_.Rose.NetRoseOrder = 1;
   } else if (key == "NetRoseLineament") {
@@ -174,13 +175,6 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
     }
   }
   if (colouring) colourBySubsetChanged_();
-  if (Index >= 8 && Index <= 17) {
-    // Colouring by subset or by class switches the tendency displays off; their boxes follow and,
-    // finding the value they show, do nothing more.
-    display_.Method.SlipTendency = false;
-    display_.Method.DilationTendency = false;
-    for (int i = 0; i <= 3; ++i) views_.sheet.chkSmoothing(i).Value(vb::vbUnchecked);
-  }
   RoseBoxKeys::Store(display_, Services::settings(), "Orvane");
   runTabCommand_(-5);
   worksheet_.RepositionLoadedFormsInFront();

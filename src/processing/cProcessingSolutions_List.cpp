@@ -379,6 +379,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     Whole(f, 3, options_->WeightingMode, 0, 2);
     Real(f, 4, display_->Stat.LimitAngle);
     Flag(f, 5, display_->Stat.AutoLimitAngle);
+    for (const char* shown : {"Weighting", "AutoLimitConeAngle", "LimitAngle"}) methodSettings_->ShowDeclaredOption(shown);
     if (dialogs_->bDialogLoaded[dlgProcessingOptions]) {
       frmDialog_ProcessingOptions& d = methodSettings_->ProcessingOptionsDialog();
       d.IndexRejectedData(options_->IndexRejectedData);
@@ -394,6 +395,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     Flag(f, 4, options_->Smoothing);
     Flag(f, 6, options_->FaultsAsMJoint);
     Whole(f, 7, options_->DiederConeAngle, -32768, 32767);
+    methodSettings_->ShowDeclaredOption("Weighting");
     if (dialogs_->bDialogLoaded[dlgProcessingOptions]) {
       frmDialog_ProcessingOptions& d = methodSettings_->ProcessingOptionsDialog();
       d.IndexRejectedData(options_->IndexRejectedData);
@@ -430,8 +432,6 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     {
       forms::QuietGuard quiet(flags_->bControlInitializing);
       methodSettings_->ShowMisfitFunction(true, true);
-      for (int i = 2; i <= 6; ++i)
-        if (auto* box = views_->sheet.chkWeightingIfPresent(i)) box->Value(options_->Weighting ? 1 : 0);
       float symmetry = 0;
       if (Number(f, 18, symmetry)) {
         views_->shear.chkSymmetry().Value(symmetry != 0.0f ? 1 : 0);
@@ -439,6 +439,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
       }
     }
     flags_->bControlInitializing = false;
+    methodSettings_->ShowDeclaredOption("Weighting");
     if (dialogs_->bDialogLoaded[dlgProcessingOptions]) {
       frmDialog_ProcessingOptions& d = methodSettings_->ProcessingOptionsDialog();
       d.IndexRejectedData(options_->IndexRejectedData);

@@ -117,13 +117,11 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferSubsetParameters(
   }
   tree_.SetMinorGroupButtons();
   PushSubsetColoursToEngines();
-  display_.Subsets.ColorBySubset = ColorBySubset;
   if (dialogs_.bDialogLoaded[dlgProcessingGraphicOptions] && graphicsDialog_.OptionsDialog())
-    graphicsDialog_.OptionsDialog()->Option("ColorBySubset", display_.Subsets.ColorBySubset ? -1 : 0);
-  if (display_.Subsets.ColorBySubset) display_.Subsets.ColorByFrohlich = false;
-  // Not quiet: a box that changes runs the colour-box handling of the tabs.
-  views_.sheet.chkRose(6).Value(display_.Subsets.ColorBySubset ? vb::vbChecked : vb::vbUnchecked);
-  views_.sheet.chkRose(7).Value(display_.Subsets.ColorByFrohlich ? vb::vbChecked : vb::vbUnchecked);
+    graphicsDialog_.OptionsDialog()->Option("ColorBySubset", ColorBySubset ? -1 : 0);
+  // The colouring box takes the choice as a click does: ticked, it clears the colouring by class,
+  // stores both and redraws; a box already showing the choice does nothing.
+  views_.sheet.chkRose(6).Value(ColorBySubset ? vb::vbChecked : vb::vbUnchecked);
 }
 
 void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferData() { worksheet_.TransferData(false); }

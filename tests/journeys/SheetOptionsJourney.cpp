@@ -15,6 +15,7 @@
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingShearInterface.h"
+#include "processing/cProcessingSolutions.h"
 #include "engines/cProcessingStatInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
@@ -371,6 +372,108 @@ TEST_F(SheetOptionsJourney, TheAngleAndRoseBoxesFollowTheirDeclarations) {
   EXPECT_TRUE(p->Settings().Rose.NetRoseLineament);
   EXPECT_EQ(p->Ctl<forms::CheckBox>("chkRose", 5).Value(), forms::vbChecked);
   EXPECT_EQ(p->Ctl<forms::CheckBox>("chkRose", 2).Value(), forms::vbChecked) << "the background rose stays";
+}
+
+TEST_F(SheetOptionsJourney, ATendencyTakesThePlaceOfTheDataColoursOnTheTabsAndATickBringsThemBack) {
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
+  ASSERT_NE(p, nullptr);
+  auto shows = [p](int i) { return p->Ctl<forms::CheckBox>("chkRose", i).Value() == forms::vbChecked; };
+
+  // The optimisation tab's subset colour box: the colouring, every box declaring it, stored.
+  ShowTab(*p, 6);
+  ASSERT_FALSE(p->Settings().Subsets.ColorBySubset);
+  Click(*p, "chkRose", 10);
+  Settle(20);
+  ASSERT_TRUE(p->Settings().Subsets.ColorBySubset);
+  for (int i : {6, 8, 9, 10, 14, 17}) EXPECT_TRUE(shows(i)) << i;
+  EXPECT_EQ(Stored("StereoOptions", "ColorBySubset"), "True");
+  const QImage coloured = Grab(*p, "pctShearStereonet", 0);
+
+  // The slip tendency takes the colours' place on the tabs: their boxes clear, the stereonet
+  // tab's box and the stored colouring stay, and the net is drawn in the tendency's colours.
+  Click(*p, "chkSmoothing", 0);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Method.SlipTendency);
+  EXPECT_TRUE(p->Settings().Subsets.ColorBySubset);
+  for (int i : {8, 9, 10, 14, 17}) EXPECT_FALSE(shows(i)) << i;
+  EXPECT_TRUE(shows(6)) << "the stereonet tab's box shows the colouring in force";
+  EXPECT_EQ(Stored("StereoOptions", "ColorBySubset"), "True");
+  EXPECT_EQ(Text(*p, "fraProcessing", 8), "Slip Tendency");
+  const QImage tendency = Grab(*p, "pctShearStereonet", 0);
+  EXPECT_NE(tendency, coloured);
+
+  // A graphic option applied meanwhile leaves the tendency and the cleared boxes as they are.
+  ChooseMenu({"Graphics", "Graphic Options"});
+  Settle(50);
+  Click(FormNamed("frmDialog_ProcessingGraphicOptions"), "chkStereoBG", 2);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Method.SlipTendency);
+  for (int i : {8, 9, 10, 14, 17}) EXPECT_FALSE(shows(i)) << i;
+
+  // A tick on the tab's box brings the colours back and switches the tendency off.
+  ShowTab(*p, 6);
+  Click(*p, "chkRose", 10);
+  Settle(20);
+  EXPECT_FALSE(p->Settings().Method.SlipTendency);
+  EXPECT_FALSE(Ticked(*p, "chkSmoothing", 0));
+  EXPECT_TRUE(p->Settings().Subsets.ColorBySubset);
+  for (int i : {6, 8, 9, 10, 14, 17}) EXPECT_TRUE(shows(i)) << i;
+  EXPECT_EQ(Text(*p, "fraProcessing", 8), "Stereogram");
+  EXPECT_NE(Grab(*p, "pctShearStereonet", 0), tendency) << "the colours are drawn again";
+
+  // The dilation tendency switched on and off again: the boxes show the colouring once more.
+  Click(*p, "chkSmoothing", 2);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Method.DilationTendency);
+  EXPECT_FALSE(shows(10));
+  Click(*p, "chkSmoothing", 2);
+  Settle(20);
+  EXPECT_FALSE(p->Settings().Method.DilationTendency);
+  for (int i : {8, 9, 10, 14, 17}) EXPECT_TRUE(shows(i)) << i;
+
+  // By class from the tab's box: the subset colouring clears; both stored.
+  Click(*p, "chkRose", 13);
+  Settle(20);
+  EXPECT_TRUE(p->Settings().Subsets.ColorByFrohlich);
+  EXPECT_FALSE(p->Settings().Subsets.ColorBySubset);
+  for (int i : {7, 11, 12, 13, 15, 16}) EXPECT_TRUE(shows(i)) << i;
+  for (int i : {6, 8, 9, 10, 14, 17}) EXPECT_FALSE(shows(i)) << i;
+  EXPECT_EQ(Stored("StereoOptions", "ColorByFrohlich"), "True");
+  EXPECT_EQ(Stored("StereoOptions", "ColorBySubset"), "False");
+}
+
+TEST_F(SheetOptionsJourney, APbtSolutionAppliedShowsItsWeightingInTheBoxes) {
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
+  ASSERT_NE(p, nullptr);
+  ShowTab(*p, 4);
+  const bool weighed = Ticked(*p, "chkWeighting", 1);
+
+  // A solution defined and recorded on the P-B-T tab keeps the weighting in force.
+  OnModal("Definition of a new solution", [this](QWidget* w) { ClickButton(w, "OK"); });
+  auto* combo = qobject_cast<QComboBox*>(Widget(*p, "cboSolutions"));
+  ASSERT_NE(combo, nullptr);
+  combo->setFocus();
+  Key(Qt::Key_Down, Qt::NoModifier, combo);
+  Settle(50);
+  Click(*p, "cmdSolution", 1);
+  Settle(20);
+  ASSERT_NE(p->Solutions().Solution(1).processParam, "") << p->Solutions().Solution(1).parameters;
+
+  // The weighting changed on the stereonet tab, then the solution applied: the boxes show its
+  // weighting again, and a click on one changes it once more.
+  ShowTab(*p, 1);
+  Click(*p, "chkWeighting", 1);
+  Settle(20);
+  ASSERT_NE(Ticked(*p, "chkWeighting", 4), weighed);
+  ShowTab(*p, 4);
+  ASSERT_TRUE(Widget(*p, "cmdSolution", 2)->isVisible());
+  Click(*p, "cmdSolution", 2);
+  Settle(50);
+  for (int i : {1, 4, 5}) EXPECT_EQ(Ticked(*p, "chkWeighting", i), weighed) << i;
+  ShowTab(*p, 1);
+  Click(*p, "chkWeighting", 1);
+  Settle(20);
+  for (int i : {1, 4, 5}) EXPECT_NE(Ticked(*p, "chkWeighting", i), weighed) << i;
 }
 
 }  // namespace

@@ -132,17 +132,22 @@ TEST_F(Handlers, ColourBySubsetAndByClassExcludeEachOther) {
 
   Check(7).Value(vb::vbChecked);  // stereonet tab: the tendency displays stay
   for (int i : {6, 8, 9, 10, 14, 17}) EXPECT_EQ(Check(i).Value(), vb::vbUnchecked) << i;
-  for (int i : {7, 11, 12, 13, 15, 16}) EXPECT_EQ(Check(i).Value(), vb::vbChecked) << i;
+  EXPECT_EQ(Check(7).Value(), vb::vbChecked);
+  // The tabs' boxes give the tendency drawn the colours' place.
+  for (int i : {11, 12, 13, 15, 16}) EXPECT_EQ(Check(i).Value(), vb::vbUnchecked) << i;
   EXPECT_EQ(Stored("StereoOptions", "ColorBySubset"), "False");
   EXPECT_EQ(Stored("StereoOptions", "ColorByFrohlich"), "True");
   EXPECT_TRUE(sheet.Settings().Method.SlipTendency);
   EXPECT_EQ(commands.back().first, -5);
 
-  Check(11).Value(vb::vbUnchecked);  // P-B-T tab: off, and the tendency displays go off
-  Check(11).Value(vb::vbChecked);
-  EXPECT_EQ(Check(11).Value(), vb::vbChecked);
+  Check(11).Value(vb::vbChecked);  // P-B-T tab: the colours back, and the tendency displays go off
+  for (int i : {7, 11, 12, 13, 15, 16}) EXPECT_EQ(Check(i).Value(), vb::vbChecked) << i;
+  EXPECT_TRUE(sheet.Settings().Subsets.ColorByFrohlich);
   EXPECT_FALSE(sheet.Settings().Method.SlipTendency);
   EXPECT_EQ(sheet.Ctl<forms::CheckBox>("chkSmoothing", 0).Value(), vb::vbUnchecked);
+  Check(11).Value(vb::vbUnchecked);  // and off again from the tab: every box follows, stored
+  for (int i : {7, 11, 12, 13, 15, 16}) EXPECT_EQ(Check(i).Value(), vb::vbUnchecked) << i;
+  EXPECT_EQ(Stored("StereoOptions", "ColorByFrohlich"), "False");
 }
 
 TEST_F(Handlers, MisfitFunctionListsFollowEachOtherAndSetTheOptimisationTab) {

@@ -202,8 +202,6 @@ TEST_F(GraphicOptionsPartLinks, ApplyingTheOptionsReachesEverySheetAndKeepsTheCo
   d.values["DrawStressInsert"] = -1;
   d.values["ColorBySubset"] = -1;
   d.values["MohrBackColor"] = 0xABCDEF;
-  a.options.Weighting = true;
-  b.options.Weighting = false;
 
   a.part.fDialog_ProcessingGraphicOptions_Apply();
 
@@ -225,9 +223,6 @@ TEST_F(GraphicOptionsPartLinks, ApplyingTheOptionsReachesEverySheetAndKeepsTheCo
   EXPECT_FALSE(b.display.Subsets.ColorBySubset);
   EXPECT_FALSE(b.Ticked("chkRose", 6));
   EXPECT_NE(b.display.Method.MohrBackColor, 0xABCDEFu);
-  // Each worksheet's weighting boxes show its own weighting.
-  EXPECT_TRUE(a.Ticked("chkWeighting", 4));
-  EXPECT_FALSE(b.Ticked("chkWeighting", 4));
   EXPECT_TRUE(a.views.pbt.pctPBT(4).Visible());
   EXPECT_FALSE(b.views.pbt.pctPBT(4).Visible());
 }

@@ -105,6 +105,7 @@ class FakeLinks : public cProcessingWorksheetLink,
   void ApplyIndexRejectedData() override { Unexpected("ApplyIndexRejectedData"); }
   void SetBarQuietly(const char*, int, int) override { Unexpected("SetBarQuietly"); }
   void ShowMisfitFunction(bool, bool) override { Unexpected("ShowMisfitFunction"); }
+  void ShowDeclaredOption(const char*) override { Unexpected("ShowDeclaredOption"); }
   void AllowWarningMessages(bool) override { Unexpected("AllowWarningMessages"); }
   void DisplayTextSize(int) override { Unexpected("DisplayTextSize"); }
   void MagneticDeclination(const std::string&) override { Unexpected("MagneticDeclination"); }

@@ -151,6 +151,7 @@ struct FakeMethodSettings : cProcessingMethodSettingsLink {
   void SetBarQuietly(const char*, int, int) override { Unexpected<void>("SetBarQuietly"); }
   void cmdUpdate_Click() override { log.push_back("update"); }
   void ShowMisfitFunction(bool, bool) override { Unexpected<void>("ShowMisfitFunction"); }
+  void ShowDeclaredOption(const char*) override { Unexpected<void>("ShowDeclaredOption"); }
   void AllowWarningMessages(bool) override { Unexpected<void>("AllowWarningMessages"); }
   void DisplayTextSize(int) override { Unexpected<void>("DisplayTextSize"); }
   void MagneticDeclination(const std::string&) override { Unexpected<void>("MagneticDeclination"); }
