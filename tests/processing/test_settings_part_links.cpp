@@ -202,6 +202,11 @@ TEST_F(GraphicOptionsPartLinks, ApplyingTheOptionsReachesEverySheetAndKeepsTheCo
   d.values["DrawStressInsert"] = -1;
   d.values["ColorBySubset"] = -1;
   d.values["MohrBackColor"] = 0xABCDEF;
+  // Each worksheet's weighting, its boxes showing it: no graphic option, so Apply leaves it.
+  a.options.Weighting = true;
+  a.form.Ctl<forms::CheckBox>("chkWeighting", 4).Value(vb::vbChecked);
+  b.options.Weighting = false;
+  b.form.Ctl<forms::CheckBox>("chkWeighting", 4).Value(vb::vbUnchecked);
 
   a.part.fDialog_ProcessingGraphicOptions_Apply();
 
@@ -223,6 +228,11 @@ TEST_F(GraphicOptionsPartLinks, ApplyingTheOptionsReachesEverySheetAndKeepsTheCo
   EXPECT_FALSE(b.display.Subsets.ColorBySubset);
   EXPECT_FALSE(b.Ticked("chkRose", 6));
   EXPECT_NE(b.display.Method.MohrBackColor, 0xABCDEFu);
+  // Each worksheet's weighting boxes still show its own weighting.
+  EXPECT_TRUE(a.options.Weighting);
+  EXPECT_TRUE(a.Ticked("chkWeighting", 4));
+  EXPECT_FALSE(b.options.Weighting);
+  EXPECT_FALSE(b.Ticked("chkWeighting", 4));
   EXPECT_TRUE(a.views.pbt.pctPBT(4).Visible());
   EXPECT_FALSE(b.views.pbt.pctPBT(4).Visible());
 }
