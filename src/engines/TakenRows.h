@@ -6,8 +6,8 @@
 //   for (const int r : TakenRows(grid)) { const ProcessingRow& row = rows.Row(r); ... }
 //   std::vector<TakenRow> in = TakeRows(grid);  // an intake's row values
 //
-// TakeRows and EachTakenRow fill a TakenRow from the row's values, and its ForeColor from the
-// colour the marking gave the row's number.
+// TakeRows and EachTakenRow fill a TakenRow from the row's values, its ForeColor the colour the
+// marking gave the row's number.
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -49,7 +49,7 @@ bool EachTakenRow(const forms::Grid& grid, Visit&& visit) {
     row.WorkingIndex = v.WorkingIndex;
     for (std::size_t k = 0; k < row.Axes.size(); ++k) row.Axes[k] = v.Compiled[k];
     row.Regime = v.CompiledAt(pg::colRegimeCode);
-    row.ForeColor = static_cast<int>(grid.Format(r, pg::colNumber).fore);
+    row.ForeColor = static_cast<int>(v.NumberLook.Fore);
     if (!visit(std::move(row))) return false;
   }
   return true;

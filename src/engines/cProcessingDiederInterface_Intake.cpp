@@ -96,7 +96,7 @@ DiederInput cProcessingDiederInterface::ReadInput(forms::Grid& grid) const
                 k = index.back() - '0';
             colour = mSettings.Subsets.Colors[static_cast<std::size_t>(k)];
         } else {
-            colour = static_cast<int>(g->Format(r, 0).fore);
+            colour = static_cast<int>(v.NumberLook.Fore);
         }
         in.DataColor[i] = colour < 0 ? 0 : colour;
 

@@ -171,7 +171,7 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
       }
       colour = mSettings.Subsets.Colors[static_cast<std::size_t>(minorIndex)];
     } else {
-      colour = static_cast<int>(grid->Format(r, 0).fore);
+      colour = static_cast<int>(pr.NumberLook.Fore);
     }
     mData.Color[d] = colour < 0 ? 0 : colour;
 

@@ -246,7 +246,7 @@ PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
             if (Numeric(index) && index.back() >= '0' && index.back() <= '9') digit = index.back() - '0';
             colour = mSettings.Subsets.Colors[static_cast<std::size_t>(digit)];
         } else {
-            colour = static_cast<int>(g->Format(r, 0).fore);
+            colour = static_cast<int>(v.NumberLook.Fore);
         }
         in.DataColor[i] = colour < 0 ? 0 : colour;
 

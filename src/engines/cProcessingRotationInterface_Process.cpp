@@ -23,7 +23,9 @@ namespace {
 // Reads the taken rows into the builder, one row value at a time.
 void ReadRows(const forms::Grid& g, RotationInputBuilder& builder) {
   EachTakenRow(g, [&](TakenRow&& row) {
-    row.ForeColor = static_cast<int>(g.EffectiveForeColor(row.Row, pg::colNumber));
+    // A number the marking left uncoloured is drawn in the colour the grid shows it in.
+    if (row.ForeColor == 0)
+      row.ForeColor = static_cast<int>(g.FixedCols() > pg::colNumber ? g.ForeColorFixed() : g.ForeColor());
     builder.Add(row);
     return true;
   });

@@ -237,6 +237,13 @@ void cProcessingRows::Result(int r, int c, ResultCell cell) {
   Tell({r, r, c, c, false, {}});
 }
 
+void cProcessingRows::NumberLook(int r, CellLook look) {
+  CellLook& held = At(r).NumberLook;
+  if (held == look) return;
+  held = look;
+  Tell({r, r, pg::colNumber, pg::colNumber, false, {}});
+}
+
 void cProcessingRows::Look(int r, int c, CellLook look) {
   CheckResultColumn(c);
   ProcessingRow& row = At(r);

@@ -17,6 +17,7 @@
 //   const int id = rows.Observe([](const RowsChange& c) { ... });
 //   rows.Assign(std::move(filled));              // one structural change
 //   rows.Mark(2, true);                          // rows 2..2, column colSelected
+//   rows.NumberLook(2, {0xFF, true});            // rows 2..2, column colNumber
 //   rows.Title(ProcessingGridColumns::colMisfit, "Alpha");  // the titles' row, that column
 //   for (const int r : rows.SelectedRows()) ...  // the rows an engine takes in
 #include "engines/ObserverList.h"
@@ -61,6 +62,9 @@ struct ProcessingRow {
   int Key = 0;
   // The selection mark as the subset tree writes it.
   RowMark Mark = RowMark::None;
+  // How the row's number shows: the colour of its subset, bold, while the subset tree selects
+  // the row (the grid's own otherwise). The engines draw the row's datum in that colour.
+  CellLook NumberLook;
   std::string Id;          // identifier ("F1", "F2-a" and "F2-b" for two planes)
   std::string Type;        // data type code, "1" to "12"
   // Orientations: "dip/dip direction" of the plane and "plunge/azimuth" of the line, degrees
@@ -139,6 +143,8 @@ class cProcessingRows {
   void Mark(int r, bool selected);
   // The rows an engine takes in: those marked selected, in order.
   std::vector<int> SelectedRows() const;
+  // How row r's number shows (a change of column colNumber).
+  void NumberLook(int r, CellLook look);
 
   // --- cells ------------------------------------------------------------------------------------
   // The text of grid column c of row r, and its setting (every column of the processing grid;

@@ -47,14 +47,21 @@ void cProcessingRowsView::Seen(int c) {
 
 bool cProcessingRowsView::InStep(int c) const {
   if (grid_.TextRevision(c) != seen_[static_cast<std::size_t>(c)]) return false;
-  // Of the formats only the result cells' looks are the rows' own.
-  return c < pg::colFirstResult || c > pg::colLastResult ||
-         grid_.FormatRevision(c) == seenFormat_[static_cast<std::size_t>(c)];
+  // Of the formats only the numbers' and the result cells' looks are the rows' own.
+  return !OwnsLooks(c) || grid_.FormatRevision(c) == seenFormat_[static_cast<std::size_t>(c)];
+}
+
+bool cProcessingRowsView::OwnsLooks(int c) {
+  return c == pg::colNumber || (c >= pg::colFirstResult && c <= pg::colLastResult);
+}
+
+CellLook cProcessingRowsView::LookIn(int r, int c) const {
+  const forms::CellFormat& f = grid_.Format(r, c);
+  return {f.fore, f.bold};
 }
 
 void cProcessingRowsView::TakeLook(ProcessingRow& row, int r, int c) const {
-  const forms::CellFormat& f = grid_.Format(r, c);
-  const CellLook look{f.fore, f.bold};
+  const CellLook look = LookIn(r, c);
   if (row.ResultAt(c).Look != look && (!row.Results.empty() || look != CellLook{})) row.ResultAt(c).Look = look;
 }
 
@@ -76,7 +83,8 @@ void cProcessingRowsView::TakeEdits() {
         const std::string_view text = grid_.TextView(r, c);
         if (!text.empty()) cProcessingRows::PutText(row, c, text);
       }
-      // The result cells' looks, as the grid holds them.
+      // The number's and the result cells' looks, as the grid holds them.
+      if (cols > pg::colNumber) row.NumberLook = LookIn(r, pg::colNumber);
       for (int c = pg::colFirstResult; c <= std::min(pg::colLastResult, cols - 1); ++c) TakeLook(row, r, c);
     }
     rows_.Assign(std::move(rows));
@@ -92,13 +100,16 @@ void cProcessingRowsView::TakeEdits() {
       if (!cProcessingRows::Reads(rows_.Rows()[static_cast<std::size_t>(r - rows_.FirstRow())], c, text))
         rows_.Text(r, c, text);
     }
-    // A result column's looks, when the grid's formats of it changed (a sort moves them).
-    if (c >= pg::colFirstResult && c <= pg::colLastResult &&
-        grid_.FormatRevision(c) != seenFormat_[static_cast<std::size_t>(c)])
+    // The looks of the numbers or of a result column, when the grid's formats of it changed (a
+    // sort moves them).
+    if (OwnsLooks(c) && grid_.FormatRevision(c) != seenFormat_[static_cast<std::size_t>(c)])
       for (int r = rows_.FirstRow(); r <= rows_.LastRow(); ++r) {
-        const forms::CellFormat& f = grid_.Format(r, c);
-        const CellLook look{f.fore, f.bold};
-        if (rows_.Result(r, c).Look != look) rows_.Look(r, c, look);
+        const CellLook look = LookIn(r, c);
+        if (c == pg::colNumber) {
+          rows_.NumberLook(r, look);
+        } else if (rows_.Result(r, c).Look != look) {
+          rows_.Look(r, c, look);
+        }
       }
     Seen(c);
   }
@@ -121,10 +132,10 @@ void cProcessingRowsView::Show(const RowsChange& change) {
     // A column the grid changed since it was last seen is read back whole at the next look, so
     // that no edit of it is lost.
     const bool inStep = InStep(c);
-    const bool result = c >= pg::colFirstResult && c <= pg::colLastResult;
+    const bool looks = OwnsLooks(c);
     for (int r = std::max(change.FirstRow, rows_.FirstRow()); r <= r2; ++r) {
       grid_.TextMatrix(r, c, rows_.Text(r, c));
-      if (result) ShowLook(r, c);
+      if (looks) ShowLook(r, c);
     }
     // The footer shows no value: what was written there by hand in the changed columns goes.
     if (footer < grid_.Rows()) grid_.TextMatrix(footer, c, c == pg::colSelected ? pg::Footer : std::string());
@@ -196,7 +207,7 @@ void cProcessingRowsView::ShowAll() {
     for (int c = 0; c < pg::kCols; ++c) {
       const std::string text = rows_.Text(r, c);
       if (!text.empty()) grid_.TextMatrix(r, c, text);
-      if (c >= pg::colFirstResult && c <= pg::colLastResult) ShowLook(r, c);
+      if (OwnsLooks(c)) ShowLook(r, c);
     }
   grid_.TextMatrix(footer, pg::colSelected, pg::Footer);
   grid_.Redraw(redraw);
@@ -204,6 +215,6 @@ void cProcessingRowsView::ShowAll() {
 }
 
 void cProcessingRowsView::ShowLook(int r, int c) {
-  const CellLook& look = rows_.Result(r, c).Look;
+  const CellLook& look = c == pg::colNumber ? rows_.Row(r).NumberLook : rows_.Result(r, c).Look;
   grid_.CellLook(r, c, static_cast<forms::Color>(look.Fore), look.Bold);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The processing grid as a view of the worksheet's rows (cProcessingRows). What the rows tell
 // as changed is written into the grid's cells, those cells only (a refill lays the rows out
-// again; a reorder moves the grid's rows, their cells' formats with them). The rows' column
+// again; a reorder moves the grid's rows, their cells' formats with them); the colour and weight
+// of each row's number and of its result cells are the rows' own too. The rows' column
 // titles show in the grid's last fixed row. What the user or a command writes into the grid is the rows' own: the rows take the
 // grid's edits when they are next asked for (RowsOf), a column whose texts changed read back
 // once, the whole grid after its rows changed (a sort, rows added or removed). The grid's last
@@ -40,13 +41,17 @@ class cProcessingRowsView {
   bool ShowMoves(const std::vector<int>& moved);
   // Lays the grid's rows out for the model's rows and the footer, and writes every cell.
   void ShowAll();
-  // Gives result cell (r, c) of the grid the look the rows hold for it.
+  // Whether the looks of column c's cells are the rows' own (the numbers and the results).
+  static bool OwnsLooks(int c);
+  // Gives number or result cell (r, c) of the grid the look the rows hold for it.
   void ShowLook(int r, int c);
   // Remembers the grid's texts as seen: column c, or every column and the number of rows.
   void Seen(int c);
   void SeenAll();
   // Whether the grid's texts of column c, and a result column's formats, are as last seen.
   bool InStep(int c) const;
+  // The look the grid gives cell (r, c).
+  CellLook LookIn(int r, int c) const;
   // Takes the look of result cell (r, c) from the grid into a row being read.
   void TakeLook(ProcessingRow& row, int r, int c) const;
 

@@ -260,7 +260,7 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
       if (!going(r)) return;
       const ProcessingRow& v = rows->Row(r);
       forms::Color colour = 0;
-      if (!Settings().Subsets.ColorBySubset) colour = grid->Format(r, 0).fore;
+      if (!Settings().Subsets.ColorBySubset) colour = v.NumberLook.Fore;
       if (TakeDatum(v, r, colour) && r < static_cast<int>(mState.GridRowDatum.size()))
         mState.GridRowDatum[static_cast<size_t>(r)] = mState.ne;
     }

@@ -1,6 +1,7 @@
 // The marking of the selected data from the subset tree: the grid rows' marks and colours, the
 // counts by subset, the node texts, the initial-data count and the subset legend.
 #include <cstdlib>
+#include <vector>
 
 #include "engines/cProcessingRows.h"
 #include "engines/mSubsetLegend.h"
@@ -137,8 +138,10 @@ void cProcessingSubsetTree::Mark(bool bUpdate) {
   grid.Redraw(false);
   const int row = grid.Row(), col = grid.Col();
   const forms::Color marker = display_.Graphics.Longs[2];
+  // The marks and the numbers' colours are written as one change of the rows; a selected row's
+  // number takes its set's colour when the set has one of its own, else its subset's.
+  std::vector<int> marked;
   {
-  // The marks are written as one change of the rows.
   cProcessingRows::Update marking(rows);
   for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
     if (!rows.Row(r).HoldsDatum()) continue;
@@ -148,21 +151,19 @@ void cProcessingSubsetTree::Mark(bool bUpdate) {
       WrongWorkingIndex(rows, r);
       continue;
     }
-    grid.Row(r);
-    grid.Col(pg::colNumber);
     const bool selected = s.Subsets[static_cast<std::size_t>(k)];
     rows.Mark(r, selected);
-    if (selected) {
-      grid.CellBackColor(marker);
-      const forms::Color sc = setColor[static_cast<std::size_t>(set)];
-      grid.CellForeColor(sc > 0 && sc < 0x80000000u ? sc : subColor[static_cast<std::size_t>(k)]);
-      grid.CellFontBold(true);
-    } else {
-      grid.CellBackColor(kButtonFace);
-      grid.CellForeColor(0);
-      grid.CellFontBold(false);
-    }
+    const forms::Color sc = setColor[static_cast<std::size_t>(set)];
+    rows.NumberLook(r, selected ? CellLook{sc > 0 && sc < 0x80000000u ? sc : subColor[static_cast<std::size_t>(k)], true}
+                               : CellLook{});
+    marked.push_back(r);
   }
+  }
+  // The numbers' backs show the mark too.
+  for (const int r : marked) {
+    grid.Row(r);
+    grid.Col(pg::colNumber);
+    grid.CellBackColor(rows.Row(r).Selected() ? marker : kButtonFace);
   }
   grid.Col(col);
   grid.Row(row);

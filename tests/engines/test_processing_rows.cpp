@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingRows.h"
 #include "engines/cProcessingRowsView.h"
+#include "engines/TakenRows.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/RoseTabBinding.h"
 
@@ -378,6 +380,56 @@ TEST(ProcessingRowsView, TheGridShowsEachResultCellsLookAndASortCarriesIt) {
   ASSERT_EQ(s.rows.Row(moved).Id, "F1");
   EXPECT_EQ(s.rows.Result(moved, pg::colFractureType).Look, (CellLook{0x8000, false}));
   EXPECT_EQ(s.grid.Format(moved, pg::colFractureType).fore, 0x8000u);
+}
+
+// The colour and weight the marking gives a row's number are the row's: told as a change of the
+// number's column, shown by the grid, carried by a reorder or a sort of the grid, and the colour
+// an engine takes the row in with.
+TEST(ProcessingRowsView, EachRowsNumberShowsItsMarkingColourAndEnginesTakeItFromTheRow) {
+  Shown s;
+  s.FillFour();
+  processing_test::MarkRows(s.grid, [](int) { return true; });
+  cProcessingRowsView::RowsOf(s.grid);
+  const int r = s.FirstDataRow();
+  Heard heard(s.rows);
+  s.rows.NumberLook(r, {0x0000FF, true});
+  s.rows.NumberLook(r, {0x0000FF, true});  // already so: nothing to tell
+  s.rows.NumberLook(r + 2, {0x00C000, true});
+  EXPECT_EQ(heard.changes, (std::vector<RowsChange>{{r, r, pg::colNumber, pg::colNumber, false, {}},
+                                                    {r + 2, r + 2, pg::colNumber, pg::colNumber, false, {}}}));
+  EXPECT_EQ(s.grid.Format(r, pg::colNumber).fore, 0x0000FFu);
+  EXPECT_TRUE(s.grid.Format(r, pg::colNumber).bold);
+  EXPECT_EQ(s.grid.Format(r + 1, pg::colNumber).fore, 0u) << "only the row given a look";
+  EXPECT_EQ(s.grid.TextMatrix(r, pg::colNumber), "1");
+
+  const auto colours = [&] {
+    std::vector<std::pair<std::string, int>> taken;
+    for (const TakenRow& row : TakeRows(s.grid)) taken.emplace_back(row.Id, row.ForeColor);
+    return taken;
+  };
+  using Taken = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(colours(), (Taken{{"F1", 0x0000FF}, {"F2-a", 0}, {"F2-b", 0x00C000}, {"F3", 0}}));
+
+  // A reorder of the rows: the colours go with their rows, in the rows and on the grid.
+  s.rows.Reorder({3, 2, 1, 0});
+  EXPECT_EQ(colours(), (Taken{{"F3", 0}, {"F2-b", 0x00C000}, {"F2-a", 0}, {"F1", 0x0000FF}}));
+  EXPECT_EQ(s.grid.Format(s.LastDataRow(), pg::colNumber).fore, 0x0000FFu);
+  EXPECT_EQ(s.grid.Format(r, pg::colNumber).fore, 0u);
+
+  // A sort of the grid by its Id column, ascending: the rows take the colours it moved.
+  s.grid.Row(s.FirstDataRow());
+  s.grid.RowSel(s.LastDataRow());
+  s.grid.Col(pg::colId);
+  s.grid.ColSel(pg::colId);
+  s.grid.Sort(forms::flexSortStringAscending);
+  EXPECT_EQ(colours(), (Taken{{"F1", 0x0000FF}, {"F2-a", 0}, {"F2-b", 0x00C000}, {"F3", 0}}));
+  EXPECT_EQ(s.rows.Row(r).NumberLook, (CellLook{0x0000FF, true}));
+
+  // Taken off again, the number shows as the grid's own.
+  s.rows.NumberLook(r, {});
+  EXPECT_EQ(s.grid.Format(r, pg::colNumber).fore, 0u);
+  EXPECT_FALSE(s.grid.Format(r, pg::colNumber).bold);
+  s.ExpectGridShowsRows();
 }
 
 // An engine writes its result columns to the rows; the grid shows what they hold.

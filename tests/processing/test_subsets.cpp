@@ -10,6 +10,8 @@
 #include "platform/forms/TreeView.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
+#include "engines/cProcessingRows.h"
+#include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingSolutionsLink.h"
@@ -192,6 +194,11 @@ TEST_F(SubsetTree, MarkingSelectsRowsOfCheckedRootSetAndSubset) {
   EXPECT_EQ(fx.grid.Format(10, pg::colNumber).fore, 0xFF0000u) << "black set: the subset's colour";
   EXPECT_EQ(fx.grid.Format(5, pg::colNumber).back, 0x8000000Fu);
   EXPECT_FALSE(fx.grid.Format(5, pg::colNumber).bold);
+  // The colours are the rows' own, where the engines take them from.
+  const cProcessingRows& rows = pg::RowsOf(fx.grid);
+  EXPECT_EQ(rows.Row(2).NumberLook, (CellLook{0xFF, true}));
+  EXPECT_EQ(rows.Row(10).NumberLook, (CellLook{0xFF0000, true}));
+  EXPECT_EQ(rows.Row(5).NumberLook, CellLook{}) << "an unselected row's number shows as the grid's own";
   EXPECT_EQ(Node("Set1").Text(), "1  (3/8)");
   EXPECT_EQ(Node("Subset1,2").Text(), "1,2  (5)");
   EXPECT_TRUE(Node("Subset1,2").Bold());
