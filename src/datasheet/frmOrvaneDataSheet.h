@@ -551,7 +551,13 @@ class frmOrvaneDataSheet : public forms::Form,
   void CommitCellEdit() override;
   void RewriteRowInFormat(int row, const std::string& format) override;
   void ShowFormatConversion(const std::string& caption) override;
-  void WithSelectionEventsHeld(const std::function<void()>& what) override;
+  int GridCols() const override;
+  std::vector<std::vector<std::string>> RowsCells(int first, int last) const override;
+  void WriteCells(const std::vector<DataSheetCellText>& cells) override;
+  void RecolourRows(const std::vector<int>& rows) override;
+  void CursorCol(int col) override;
+  void PaintCells(int row, int c1, int c2, unsigned colour) override;
+  void RecordUndoOfIds(int first, int last) override;
   void DescribeCell(const std::string& format, const std::string& type, int col) override;
   void ShowCellDescription() override;
   void ShowDataFormat(int planeIndex, int lineIndex) override;

@@ -177,10 +177,45 @@ void frmOrvaneDataSheet::CompileRowFrom(int row, int column) {
   oFlexGridInterface->RowIsValid(fgData(), row, column, txtMsg(), force);
 }
 
-void frmOrvaneDataSheet::WithSelectionEventsHeld(const std::function<void()>& what) {
-  QuietGuard quiet(bfgDataSelChangeDisabled);
-  what();
+int frmOrvaneDataSheet::GridCols() const { return fgData().Cols(); }
+
+std::vector<std::vector<std::string>> frmOrvaneDataSheet::RowsCells(int first, int last) const {
+  const Grid& grid = fgData();
+  std::vector<std::vector<std::string>> rows;
+  if (first > last) return rows;
+  rows.reserve(static_cast<std::size_t>(last - first + 1));
+  for (int r = first; r <= last; ++r) {
+    std::vector<std::string>& cells = rows.emplace_back();
+    cells.reserve(static_cast<std::size_t>(grid.Cols()));
+    for (int c = 0; c < grid.Cols(); ++c) cells.push_back(grid.TextMatrix(r, c));
+  }
+  return rows;
 }
+
+void frmOrvaneDataSheet::WriteCells(const std::vector<DataSheetCellText>& cells) {
+  Grid& grid = fgData();
+  for (const DataSheetCellText& cell : cells) grid.TextMatrix(cell.row, cell.col, cell.text);
+}
+
+void frmOrvaneDataSheet::RecolourRows(const std::vector<int>& rows) {
+  for (int r : rows) oFlexGridInterface->SetBGColor(fgData(), r);
+}
+
+void frmOrvaneDataSheet::CursorCol(int col) { fgData().Col(col); }
+
+void frmOrvaneDataSheet::PaintCells(int row, int c1, int c2, unsigned colour) {
+  QuietGuard quiet(bfgDataSelChangeDisabled);
+  Grid& grid = fgData();
+  const int fill = grid.FillStyle();
+  grid.Row(row);
+  grid.Col(c1);
+  grid.ColSel(c2);
+  grid.FillStyle(flexFillRepeat);
+  grid.CellBackColor(colour);
+  grid.FillStyle(fill);
+}
+
+void frmOrvaneDataSheet::RecordUndoOfIds(int first, int last) { undo_.RecordIds(fgData(), first, last); }
 
 void frmOrvaneDataSheet::DescribeCell(const std::string& format, const std::string& type, int col) {
   oValidation->DataFormat(format);
