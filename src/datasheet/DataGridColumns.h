@@ -2,6 +2,7 @@
 // The data worksheet's grid: its captions, widths and rows. The column numbers are in
 // datamodel/GridColumns.h.
 #include <string>
+#include <vector>
 
 #include "datamodel/GridColumns.h"
 
@@ -42,5 +43,7 @@ int LastDataRow(const forms::Grid& grid, int footerRows);
 int DataRowCount(const forms::Grid& grid, int footerRows);
 bool IsDeletedRow(const forms::Grid& grid, int row);
 bool IsFooterRow(const forms::Grid& grid, int row);
+// The cells of a row, every column; none for a row outside the grid.
+std::vector<std::string> RowCells(const forms::Grid& grid, int row);
 
 }  // namespace DataGridColumns

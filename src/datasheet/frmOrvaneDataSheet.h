@@ -558,6 +558,7 @@ class frmOrvaneDataSheet : public forms::Form,
   void CursorCol(int col) override;
   void PaintCells(int row, int c1, int c2, unsigned colour) override;
   void RecordUndoOfIds(int first, int last) override;
+  void FocusGrid() override;
   void DescribeCell(const std::string& format, const std::string& type, int col) override;
   void ShowCellDescription() override;
   void ShowDataFormat(int planeIndex, int lineIndex) override;

@@ -180,15 +180,10 @@ void frmOrvaneDataSheet::CompileRowFrom(int row, int column) {
 int frmOrvaneDataSheet::GridCols() const { return fgData().Cols(); }
 
 std::vector<std::vector<std::string>> frmOrvaneDataSheet::RowsCells(int first, int last) const {
-  const Grid& grid = fgData();
   std::vector<std::vector<std::string>> rows;
   if (first > last) return rows;
   rows.reserve(static_cast<std::size_t>(last - first + 1));
-  for (int r = first; r <= last; ++r) {
-    std::vector<std::string>& cells = rows.emplace_back();
-    cells.reserve(static_cast<std::size_t>(grid.Cols()));
-    for (int c = 0; c < grid.Cols(); ++c) cells.push_back(grid.TextMatrix(r, c));
-  }
+  for (int r = first; r <= last; ++r) rows.push_back(DataGridColumns::RowCells(fgData(), r));
   return rows;
 }
 
@@ -213,6 +208,10 @@ void frmOrvaneDataSheet::PaintCells(int row, int c1, int c2, unsigned colour) {
   grid.FillStyle(flexFillRepeat);
   grid.CellBackColor(colour);
   grid.FillStyle(fill);
+}
+
+void frmOrvaneDataSheet::FocusGrid() {
+  if (fgData().CanSetFocus()) fgData().SetFocus();
 }
 
 void frmOrvaneDataSheet::RecordUndoOfIds(int first, int last) { undo_.RecordIds(fgData(), first, last); }
