@@ -43,6 +43,9 @@ int LastDataRow(const forms::Grid& grid, int footerRows);
 int DataRowCount(const forms::Grid& grid, int footerRows);
 bool IsDeletedRow(const forms::Grid& grid, int row);
 bool IsFooterRow(const forms::Grid& grid, int row);
+// Rows read in one call when a command or a drawing goes through many: a copy of all of them at
+// once would double the worksheet's memory.
+inline constexpr int kRowBlock = 256;
 // The cells of a row, every column; none for a row outside the grid.
 std::vector<std::string> RowCells(const forms::Grid& grid, int row);
 

@@ -47,45 +47,49 @@ void cDataSheetDataCommands::ConvertRowsDataFormat(const std::string& strFormat)
       }
       ws_.GridRedraw(false);
       cDataConversion& conv = conversion_;
-      const std::vector<std::vector<std::string>> rows = ws_.RowsCells(first, last);
       // Rows that the requested format cannot hold are left as they were and named afterwards.
       std::vector<std::string> kept;
-      std::vector<DataSheetCellText> written;
-      std::vector<int> converted;
-      for (r = first; r <= last; ++r) {
-        const std::vector<std::string>& cells = rows[static_cast<std::size_t>(r - first)];
-        const auto cell = [&cells](int c) { return cells.at(static_cast<std::size_t>(c)); };
-        if (cell(colNumber) == IsDeleted) continue;
-        const std::string rowFormat = cell(colFormat);
-        const std::string sense = cell(colSlipSense);
-        if (rowFormat.size() != 2 || rowFormat[0] < '1' || rowFormat[0] > '4' || rowFormat[1] < '1' ||
-            rowFormat[1] > '4') {
-          kept.push_back(cell(colId));
-          continue;
+      // The rows are read, converted and written back a block at a time.
+      for (int b = first; b <= last; b += kRowBlock) {
+        const int e = std::min(last, b + kRowBlock - 1);
+        const std::vector<std::vector<std::string>> rows = ws_.RowsCells(b, e);
+        std::vector<DataSheetCellText> written;
+        std::vector<int> converted;
+        for (r = b; r <= e; ++r) {
+          const std::vector<std::string>& cells = rows[static_cast<std::size_t>(r - b)];
+          const auto cell = [&cells](int c) { return cells.at(static_cast<std::size_t>(c)); };
+          if (cell(colNumber) == IsDeleted) continue;
+          const std::string rowFormat = cell(colFormat);
+          const std::string sense = cell(colSlipSense);
+          if (rowFormat.size() != 2 || rowFormat[0] < '1' || rowFormat[0] > '4' || rowFormat[1] < '1' ||
+              rowFormat[1] > '4') {
+            kept.push_back(cell(colId));
+            continue;
+          }
+          conv.OutDataFormat(strFormat);
+          conv.InDataFormat(rowFormat);
+          conv.DataType(cell(colType));
+          conv.Ori1A(cell(colOr1A));
+          conv.Ori1B(cell(colOr1B));
+          conv.Ori2A(cell(colOr2A));
+          conv.Ori2B(cell(colOr2B));
+          conv.SingleSlip(sense);
+          conv.ConvertRow();
+          if (!conv.KeepsRow()) {
+            kept.push_back(cell(colId));
+            continue;
+          }
+          written.push_back({r, colFormat, conv.OutDataFormat()});
+          written.push_back({r, colOr1A, conv.Ori1A()});
+          written.push_back({r, colOr1B, conv.Ori1B()});
+          written.push_back({r, colOr2A, conv.Ori2A()});
+          written.push_back({r, colOr2B, conv.Ori2B()});
+          written.push_back({r, colSlipSense, conv.SenseCell(sense)});
+          converted.push_back(r);
         }
-        conv.OutDataFormat(strFormat);
-        conv.InDataFormat(rowFormat);
-        conv.DataType(cell(colType));
-        conv.Ori1A(cell(colOr1A));
-        conv.Ori1B(cell(colOr1B));
-        conv.Ori2A(cell(colOr2A));
-        conv.Ori2B(cell(colOr2B));
-        conv.SingleSlip(sense);
-        conv.ConvertRow();
-        if (!conv.KeepsRow()) {
-          kept.push_back(cell(colId));
-          continue;
-        }
-        written.push_back({r, colFormat, conv.OutDataFormat()});
-        written.push_back({r, colOr1A, conv.Ori1A()});
-        written.push_back({r, colOr1B, conv.Ori1B()});
-        written.push_back({r, colOr2A, conv.Ori2A()});
-        written.push_back({r, colOr2B, conv.Ori2B()});
-        written.push_back({r, colSlipSense, conv.SenseCell(sense)});
-        converted.push_back(r);
+        ws_.WriteCells(written);
+        ws_.RecolourRows(converted);
       }
-      ws_.WriteCells(written);
-      ws_.RecolourRows(converted);
       ws_.GridRedraw(true);
       const std::vector<std::string> current = ws_.RowsCells(sel.row, sel.row).front();
       ws_.DescribeCell(current.at(colFormat), current.at(colType), sel.col);
@@ -163,16 +167,21 @@ void cDataSheetDataCommands::ResetDataId() {
     if (rewrite) {
       if (!prefix.empty()) prefix += "-";
       long n = start;
-      const std::vector<std::vector<std::string>> rows = ws_.RowsCells(first, last);
-      std::vector<DataSheetCellText> written;
-      for (int r = first; r <= last; ++r) {
-        const std::vector<std::string>& cells = rows[static_cast<std::size_t>(r - first)];
-        if (cells.at(colNumber) == IsDeleted) continue;
-        const std::string id = response == "ChangeID" ? prefix + std::to_string(n++) : prefix + cells.at(colId);
-        written.push_back({r, colId, id});
-        written.push_back({r, colIdSortKey, IdSortKey(id)});
+      // The rows are read and written back a block at a time.
+      for (int b = first; b <= last; b += kRowBlock) {
+        const int e = std::min(last, b + kRowBlock - 1);
+        const std::vector<std::vector<std::string>> rows = ws_.RowsCells(b, e);
+        std::vector<DataSheetCellText> written;
+        for (int r = b; r <= e; ++r) {
+          const std::vector<std::string>& cells = rows[static_cast<std::size_t>(r - b)];
+          if (cells.at(colNumber) == IsDeleted) continue;
+          const std::string id =
+              response == "ChangeID" ? prefix + std::to_string(n++) : prefix + cells.at(colId);
+          written.push_back({r, colId, id});
+          written.push_back({r, colIdSortKey, IdSortKey(id)});
+        }
+        ws_.WriteCells(written);
       }
-      ws_.WriteCells(written);
       ws_.GridController()->DataModifiedSinceLastSave(true);
       ws_.GridController()->DataModifiedSinceLastTransfer(true);
     }

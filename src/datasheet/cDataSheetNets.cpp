@@ -35,9 +35,6 @@ using namespace forms;
 
 namespace {
 
-// Rows read from the worksheet in one call when a drawing or an export goes through many.
-constexpr int kRowBlock = 256;
-
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -202,7 +199,7 @@ void cDataSheetNets::DrawGlobalRows(int first, int last, const StepProgress& pro
   }
   Drawer()->Net2ArrowsFor(last - first + 1 - ws_.DeletedRows());
   ws_.ShowRowProgress(first, std::max(last, first + 1));
-  // The rows are read a block at a time: a copy of them all would double the worksheet's memory.
+  // The rows are read a block at a time.
   std::vector<std::vector<std::string>> block;
   int blockFirst = first;
   EveryHundredth reached(progress, last - first + 1);
@@ -211,7 +208,7 @@ void cDataSheetNets::DrawGlobalRows(int first, int last, const StepProgress& pro
     if (!reached(r - first)) break;
     if (r - blockFirst >= static_cast<int>(block.size())) {
       blockFirst = r;
-      block = ws_.RowsCells(r, std::min(last, r + kRowBlock - 1));
+      block = ws_.RowsCells(r, std::min(last, r + DataGridColumns::kRowBlock - 1));
     }
     Drawer()->Net2PlotData(net, block[static_cast<std::size_t>(r - blockFirst)]);
   }
@@ -419,8 +416,8 @@ void cDataSheetNets::ExportAll() {
   // ones and writes the others, Cancel writes none.
   // The identifiers of the series' rows, read once.
   std::vector<std::string> ids;
-  for (int b = first; b <= last; b += kRowBlock)
-    for (const std::vector<std::string>& cells : ws_.RowsCells(b, std::min(last, b + kRowBlock - 1)))
+  for (int b = first; b <= last; b += DataGridColumns::kRowBlock)
+    for (const std::vector<std::string>& cells : ws_.RowsCells(b, std::min(last, b + DataGridColumns::kRowBlock - 1)))
       ids.push_back(dscells::Text(cells, DataGridColumns::colId));
   std::set<std::string> kept;
   {
