@@ -19,7 +19,6 @@
 #include "fileformats/mTextFile.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/CommandButton.h"
-#include "platform/forms/Frame.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/StatusBar.h"
@@ -259,25 +258,26 @@ void cDataSheetNets::NetLostFocus(int net) {
 
 void cDataSheetNets::ShowOrHideFrame() {
   frameVisible_ = !frameVisible_;
-  Frame& frame = ws_.StereonetFrame();
   if (!frameVisible_) {
     ws_.StereonetsCommandChecked(false);
-    frame.Visible(false);
+    ws_.ShowStereonetFrame(false);
     // Docked, the hidden frame goes back to its designed width, which the properties take.
     if (ws_.SitePropertiesShown()) {
       ws_.PlaceDockedFrames();
       // The hidden nets were resized without being drawn: shown again, they are drawn whole.
       std::fill(std::begin(drawnSizes_), std::end(drawnSizes_), -1);
     }
-    ws_.WidenSiteProperties(frame.Width());
+    ws_.WidenSiteProperties(ws_.StereonetFramePlace().width);
     return;
   }
   ws_.StereonetsCommandChecked(true);
-  frame.Width(2535);
-  frame.Top(ws_.SitePropertiesShown() ? 480 : ws_.GridTop() + 1080);
-  frame.Left(6240);
-  if (frame.Left() + frame.Width() > ws_.WorksheetWidth()) frame.Left(ws_.WorksheetWidth() - frame.Width() - 480);
-  frame.Visible(true);
+  StereonetFrameLayout::Rect place = ws_.StereonetFramePlace();
+  place.width = 2535;
+  place.top = ws_.SitePropertiesShown() ? 480 : ws_.GridTop() + 1080;
+  place.left = 6240;
+  if (place.left + place.width > ws_.WorksheetWidth()) place.left = ws_.WorksheetWidth() - place.width - 480;
+  ws_.PlaceStereonetFrame(place);
+  ws_.ShowStereonetFrame(true);
   ws_.WidenSiteProperties(0);
   if (Zoom() > 1.0f) {
     ZoomSteps(0);
@@ -300,7 +300,7 @@ void cDataSheetNets::ZoomIn() {
   Zoom(StereonetFrameLayout::Factor(ZoomSteps()));
   ws_.ShowZoomOut(true);
   ResizeFrame(Zoom());
-  if (FreeHeight() <= ws_.StereonetFrame().Height())
+  if (FreeHeight() <= ws_.StereonetFramePlace().height)
     ws_.ShowZoomIn(false);
 }
 
@@ -309,19 +309,17 @@ void cDataSheetNets::ZoomOut() {
   Zoom(StereonetFrameLayout::Factor(ZoomSteps()));
   if (ZoomSteps() == 0) ws_.ShowZoomOut(false);
   ResizeFrame(Zoom());
-  if (FreeHeight() > ws_.StereonetFrame().Height())
+  if (FreeHeight() > ws_.StereonetFramePlace().height)
     ws_.ShowZoomIn(true);
 }
 
 void cDataSheetNets::ResizeFrame(float factor) {
-  Frame& frame = ws_.StereonetFrame();
-  frame.Visible(false);
-  const auto g = StereonetFrameLayout::At(factor, frame.Left(), frame.Width());
+  ws_.ShowStereonetFrame(false);
+  const StereonetFrameLayout::Rect was = ws_.StereonetFramePlace();
+  const auto g = StereonetFrameLayout::At(factor, was.left, was.width);
   ws_.NetBox(1).Move(g.net1.left, g.net1.top, g.net1.width, g.net1.height);
   ws_.NetBox(2).Move(g.net2.left, g.net2.top, g.net2.width, g.net2.height);
-  frame.Width(g.frameWidth);
-  frame.Left(g.frameLeft);
-  frame.Height(g.frameHeight);
+  ws_.PlaceStereonetFrame({g.frameLeft, was.top, g.frameWidth, g.frameHeight});
   ws_.PlaceFrameButtons(g.buttonLeft);
   if (Drawer()) {
     const std::vector<std::string> cells = CursorRowCells();
@@ -331,7 +329,7 @@ void cDataSheetNets::ResizeFrame(float factor) {
     RefreshGlobal();
   }
   if (Drawer()) NoteDrawnSizes();
-  frame.Visible(true);
+  ws_.ShowStereonetFrame(true);
 }
 
 bool cDataSheetNets::NoteDrawnSizes() {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "datasheet/DataSheetGridSelection.h"
+#include "datasheet/StereonetFrameLayout.h"
 
 class cDataSheetFrameLink;
 class cDataSheetNets;
 namespace forms {
-class Frame;
 class PictureBox;
 }  // namespace forms
 
@@ -44,7 +44,10 @@ class cDataSheetNetsLink {
 
   // --- the pictures and the frame -------------------------------------------------------------
   virtual forms::PictureBox& NetBox(int net) = 0;
-  virtual forms::Frame& StereonetFrame() = 0;
+  // The stereonet frame's place in the window (twips); placed anew; shown or hidden.
+  virtual StereonetFrameLayout::Rect StereonetFramePlace() const = 0;
+  virtual void PlaceStereonetFrame(const StereonetFrameLayout::Rect& place) = 0;
+  virtual void ShowStereonetFrame(bool shown) = 0;
   // The data progress bar shown over rows first..last (whatever range an earlier drawing set), at
   // row, hidden.
   virtual void ShowRowProgress(int first, int last) = 0;

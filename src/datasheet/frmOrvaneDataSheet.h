@@ -597,7 +597,9 @@ class frmOrvaneDataSheet : public forms::Form,
   // What the two stereonets ask of the worksheet.
   bool Initializing() const override { return bInitializing; }
   forms::PictureBox& NetBox(int net) override { return net == 1 ? pctNet1() : pctNet2(); }
-  forms::Frame& StereonetFrame() override { return fraStereonets(); }
+  StereonetFrameLayout::Rect StereonetFramePlace() const override;
+  void PlaceStereonetFrame(const StereonetFrameLayout::Rect& place) override;
+  void ShowStereonetFrame(bool shown) override;
   void ShowRowProgress(int first, int last) override;
   void RowProgress(int row) override;
   void HideRowProgress() override;

@@ -210,6 +210,17 @@ void frmOrvaneDataSheet::PaintCells(int row, int c1, int c2, unsigned colour) {
   grid.FillStyle(fill);
 }
 
+StereonetFrameLayout::Rect frmOrvaneDataSheet::StereonetFramePlace() const {
+  const Frame& frame = fraStereonets();
+  return {frame.Left(), frame.Top(), frame.Width(), frame.Height()};
+}
+
+void frmOrvaneDataSheet::PlaceStereonetFrame(const StereonetFrameLayout::Rect& place) {
+  fraStereonets().Move(place.left, place.top, place.width, place.height);
+}
+
+void frmOrvaneDataSheet::ShowStereonetFrame(bool shown) { fraStereonets().Visible(shown); }
+
 void frmOrvaneDataSheet::FocusGrid() {
   if (fgData().CanSetFocus()) fgData().SetFocus();
 }
