@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <stdexcept>
 
@@ -141,6 +142,14 @@ int DataRowCount(const forms::Grid& grid, int footerRows) {
 
 bool IsDeletedRow(const forms::Grid& grid, int row) {
   return grid.TextMatrix(row, colNumber) == IsDeleted;
+}
+
+std::vector<std::string> RowCells(const forms::Grid& grid, int row) {
+  std::vector<std::string> cells;
+  if (row < 0 || row >= grid.Rows()) return cells;
+  cells.reserve(static_cast<std::size_t>(grid.Cols()));
+  for (int c = 0; c < grid.Cols(); ++c) cells.push_back(grid.TextMatrix(row, c));
+  return cells;
 }
 
 bool IsFooterRow(const forms::Grid& grid, int row) {

@@ -2,6 +2,7 @@
 // The data worksheet's grid: its captions, widths and rows. The column numbers are in
 // datamodel/GridColumns.h.
 #include <string>
+#include <vector>
 
 #include "datamodel/GridColumns.h"
 
@@ -42,5 +43,10 @@ int LastDataRow(const forms::Grid& grid, int footerRows);
 int DataRowCount(const forms::Grid& grid, int footerRows);
 bool IsDeletedRow(const forms::Grid& grid, int row);
 bool IsFooterRow(const forms::Grid& grid, int row);
+// Rows read in one call when a command or a drawing goes through many: a copy of all of them at
+// once would double the worksheet's memory.
+inline constexpr int kRowBlock = 256;
+// The cells of a row, every column; none for a row outside the grid.
+std::vector<std::string> RowCells(const forms::Grid& grid, int row);
 
 }  // namespace DataGridColumns

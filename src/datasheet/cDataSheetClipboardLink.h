@@ -8,13 +8,9 @@
 #include <string>
 
 #include "datasheet/DataSheetBox.h"
+#include "datasheet/DataSheetGridSelection.h"
 
 class cDataSheetUndo;
-
-// The grid's selection: the cursor's cell (row, col) and the selection's other corner.
-struct DataSheetGridSelection {
-  int row = 0, col = 0, rowSel = 0, colSel = 0;
-};
 
 // The rows a paste into the grid wrote (first..last).
 struct DataSheetPastedRows {

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <vector>
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmDialog_DataIdInitialize.h"
-#include "datasheet/cDataSheetUndo.h"
-#include "platform/forms/Grid.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 
@@ -23,16 +22,15 @@ std::string ErrorText(const std::exception& e) { return e.what(); }
 
 // --- Change Format ------------------------------------------------------------------------------
 void cDataSheetDataCommands::FormatConversion() {
-  Grid& grid = ws_.DataGrid();
+  const DataSheetGridSelection sel = ws_.GridSelection();
   ws_.RecordUndoOfAllRows("FormatConversion");
   if (!ws_.RowValidationOn()) ws_.SwitchRowValidationOn();
   ws_.GridController()->RowNeedsValidation(true);
   ws_.ShowFormatConversion(std::string("Converting data format") +
-                           (grid.RowSel() == grid.Row() ? " (All data)" : " (Selected data only)"));
+                           (sel.rowSel == sel.row ? " (All data)" : " (Selected data only)"));
 }
 
 void cDataSheetDataCommands::ConvertRowsDataFormat(const std::string& strFormat) {
-  Grid& grid = ws_.DataGrid();
   int r = 0;
   try {
     const bool valid = strFormat.size() == 2 && strFormat[0] >= '1' && strFormat[0] <= '4' &&
@@ -40,49 +38,61 @@ void cDataSheetDataCommands::ConvertRowsDataFormat(const std::string& strFormat)
     if (strFormat == "00") {
       Services::MsgBox("Invalid Output data format", vb::vbExclamation, "Conversion of data format");
     } else if (valid) {
-      const bool whole = grid.RowSel() == grid.Row();
-      int first = grid.FixedRows(), last = ws_.LastDataRow();
+      const DataSheetGridSelection sel = ws_.GridSelection();
+      const bool whole = sel.rowSel == sel.row;
+      int first = ws_.FirstDataRow(), last = ws_.LastDataRow();
       if (!whole) {
-        first = std::min(grid.Row(), grid.RowSel());
-        last = std::min(std::max(grid.Row(), grid.RowSel()), ws_.LastDataRow());
+        first = std::min(sel.row, sel.rowSel);
+        last = std::min(std::max(sel.row, sel.rowSel), ws_.LastDataRow());
       }
-      grid.Redraw(false);
+      ws_.GridRedraw(false);
       cDataConversion& conv = conversion_;
       // Rows that the requested format cannot hold are left as they were and named afterwards.
       std::vector<std::string> kept;
-      for (r = first; r <= last; ++r) {
-        if (IsDeletedRow(grid, r)) continue;
-        const std::string rowFormat = grid.TextMatrix(r, colFormat);
-        const std::string sense = grid.TextMatrix(r, colSlipSense);
-        if (rowFormat.size() != 2 || rowFormat[0] < '1' || rowFormat[0] > '4' || rowFormat[1] < '1' ||
-            rowFormat[1] > '4') {
-          kept.push_back(grid.TextMatrix(r, colId));
-          continue;
+      // The rows are read, converted and written back a block at a time.
+      for (int b = first; b <= last; b += kRowBlock) {
+        const int e = std::min(last, b + kRowBlock - 1);
+        const std::vector<std::vector<std::string>> rows = ws_.RowsCells(b, e);
+        std::vector<DataSheetCellText> written;
+        std::vector<int> converted;
+        for (r = b; r <= e; ++r) {
+          const std::vector<std::string>& cells = rows[static_cast<std::size_t>(r - b)];
+          const auto cell = [&cells](int c) { return cells.at(static_cast<std::size_t>(c)); };
+          if (cell(colNumber) == IsDeleted) continue;
+          const std::string rowFormat = cell(colFormat);
+          const std::string sense = cell(colSlipSense);
+          if (rowFormat.size() != 2 || rowFormat[0] < '1' || rowFormat[0] > '4' || rowFormat[1] < '1' ||
+              rowFormat[1] > '4') {
+            kept.push_back(cell(colId));
+            continue;
+          }
+          conv.OutDataFormat(strFormat);
+          conv.InDataFormat(rowFormat);
+          conv.DataType(cell(colType));
+          conv.Ori1A(cell(colOr1A));
+          conv.Ori1B(cell(colOr1B));
+          conv.Ori2A(cell(colOr2A));
+          conv.Ori2B(cell(colOr2B));
+          conv.SingleSlip(sense);
+          conv.ConvertRow();
+          if (!conv.KeepsRow()) {
+            kept.push_back(cell(colId));
+            continue;
+          }
+          written.push_back({r, colFormat, conv.OutDataFormat()});
+          written.push_back({r, colOr1A, conv.Ori1A()});
+          written.push_back({r, colOr1B, conv.Ori1B()});
+          written.push_back({r, colOr2A, conv.Ori2A()});
+          written.push_back({r, colOr2B, conv.Ori2B()});
+          written.push_back({r, colSlipSense, conv.SenseCell(sense)});
+          converted.push_back(r);
         }
-        conv.OutDataFormat(strFormat);
-        conv.InDataFormat(rowFormat);
-        conv.DataType(grid.TextMatrix(r, colType));
-        conv.Ori1A(grid.TextMatrix(r, colOr1A));
-        conv.Ori1B(grid.TextMatrix(r, colOr1B));
-        conv.Ori2A(grid.TextMatrix(r, colOr2A));
-        conv.Ori2B(grid.TextMatrix(r, colOr2B));
-        conv.SingleSlip(sense);
-        conv.ConvertRow();
-        if (!conv.KeepsRow()) {
-          kept.push_back(grid.TextMatrix(r, colId));
-          continue;
-        }
-        grid.TextMatrix(r, colFormat, conv.OutDataFormat());
-        grid.TextMatrix(r, colOr1A, conv.Ori1A());
-        grid.TextMatrix(r, colOr1B, conv.Ori1B());
-        grid.TextMatrix(r, colOr2A, conv.Ori2A());
-        grid.TextMatrix(r, colOr2B, conv.Ori2B());
-        grid.TextMatrix(r, colSlipSense, conv.SenseCell(sense));
-        ws_.GridController()->SetBGColor(grid, r);
+        ws_.WriteCells(written);
+        ws_.RecolourRows(converted);
       }
-      grid.Redraw(true);
-      ws_.DescribeCell(grid.TextMatrix(grid.Row(), colFormat), grid.TextMatrix(grid.Row(), colType),
-                       grid.Col());
+      ws_.GridRedraw(true);
+      const std::vector<std::string> current = ws_.RowsCells(sel.row, sel.row).front();
+      ws_.DescribeCell(current.at(colFormat), current.at(colType), sel.col);
       if (whole) {
         ws_.ShowDataFormat(strFormat[0] - '1', strFormat[1] - '1');
       }
@@ -101,11 +111,11 @@ void cDataSheetDataCommands::ConvertRowsDataFormat(const std::string& strFormat)
       ws_.GridController()->DataModifiedSinceLastTransfer(true);
     }
     ws_.RefreshGridDataLabel();
-    ws_.FormulaText(grid.Text());
+    ws_.FormulaText(ws_.CursorText());
     ws_.ShowCellDescription();
     ws_.FocusGridIfShown();
   } catch (const std::exception& e) {
-    grid.Redraw(true);
+    ws_.GridRedraw(true);
     Services::MsgBox("Error while converting format" + std::to_string(r) + "\nError number 0\nDescription " +
                          ErrorText(e),
                      vb::vbExclamation, "FrmOrvaneDataSheet");
@@ -114,18 +124,18 @@ void cDataSheetDataCommands::ConvertRowsDataFormat(const std::string& strFormat)
 
 // --- Reset Id -----------------------------------------------------------------------------------
 void cDataSheetDataCommands::ResetDataId() {
-  Grid& grid = ws_.DataGrid();
   try {
-    ws_.UndoRecord().RecordIds(grid, grid.FixedRows(), ws_.LastDataRow());
+    ws_.RecordUndoOfIds(ws_.FirstDataRow(), ws_.LastDataRow());
     ws_.ShowUndoCommand(true);
 
-    int first = grid.FixedRows(), last = ws_.LastDataRow();
+    const DataSheetGridSelection sel = ws_.GridSelection();
+    int first = ws_.FirstDataRow(), last = ws_.LastDataRow();
     std::string prefix = ws_.SiteProperty(1);
     long start = 1;
-    if (!(grid.ColSel() == grid.Col() && grid.RowSel() == grid.Row())) {
-      first = std::min(grid.Row(), grid.RowSel());
-      last = std::min(std::max(grid.Row(), grid.RowSel()), ws_.LastDataRow());
-      const std::string id = grid.TextMatrix(first, colId);
+    if (!(sel.colSel == sel.col && sel.rowSel == sel.row)) {
+      first = std::min(sel.row, sel.rowSel);
+      last = std::min(std::max(sel.row, sel.rowSel), ws_.LastDataRow());
+      const std::string id = ws_.RowsCells(first, first).front().at(colId);
       size_t p = id.size();
       while (p > 0 && std::isdigit(static_cast<unsigned char>(id[p - 1]))) --p;
       if (p == id.size()) {
@@ -151,18 +161,26 @@ void cDataSheetDataCommands::ResetDataId() {
       return;
     }
     bool rewrite = true;
-    if (first == grid.FixedRows() && last == ws_.LastDataRow())
+    if (first == ws_.FirstDataRow() && last == ws_.LastDataRow())
       rewrite = Services::MsgBox("You will affect Id's of all data\nDo you really want to ?",
                                  vb::vbOKCancel + vb::vbExclamation, "Resetting data ID") == vb::vbOK;
     if (rewrite) {
       if (!prefix.empty()) prefix += "-";
       long n = start;
-      for (int r = first; r <= last; ++r) {
-        if (IsDeletedRow(grid, r)) continue;
-        const std::string id = response == "ChangeID" ? prefix + std::to_string(n++)
-                                                      : prefix + grid.TextMatrix(r, colId);
-        grid.TextMatrix(r, colId, id);
-        grid.TextMatrix(r, colIdSortKey, IdSortKey(id));
+      // The rows are read and written back a block at a time.
+      for (int b = first; b <= last; b += kRowBlock) {
+        const int e = std::min(last, b + kRowBlock - 1);
+        const std::vector<std::vector<std::string>> rows = ws_.RowsCells(b, e);
+        std::vector<DataSheetCellText> written;
+        for (int r = b; r <= e; ++r) {
+          const std::vector<std::string>& cells = rows[static_cast<std::size_t>(r - b)];
+          if (cells.at(colNumber) == IsDeleted) continue;
+          const std::string id =
+              response == "ChangeID" ? prefix + std::to_string(n++) : prefix + cells.at(colId);
+          written.push_back({r, colId, id});
+          written.push_back({r, colIdSortKey, IdSortKey(id)});
+        }
+        ws_.WriteCells(written);
       }
       ws_.GridController()->DataModifiedSinceLastSave(true);
       ws_.GridController()->DataModifiedSinceLastTransfer(true);
@@ -176,4 +194,3 @@ void cDataSheetDataCommands::ResetDataId() {
                      "Resetting data ID");
   }
 }
-

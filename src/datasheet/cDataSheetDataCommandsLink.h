@@ -1,24 +1,42 @@
 #pragma once
 // What the data worksheet's row-rewriting Data commands and its answers to the compiler's
-// questions ask of their worksheet: the grid and its controller, the texts of the boxes that show
-// the current cell, the message line, the Change Format dialog shown, the undo record a command
-// fills first, and the validation they start or stop. The worksheet implements it; tests hand a
-// fake.
-#include <functional>
+// questions ask of their worksheet: the grid's rows read and written a range at a time, its
+// cursor and selection, its controller, the texts of the boxes that show the current cell, the
+// message line, the Change Format dialog shown, the undo step a command records first, and the
+// validation they start or stop. The worksheet implements it; tests hand a fake.
 #include <string>
+#include <vector>
 
-class cDataSheetUndo;
+#include "datasheet/DataSheetCellText.h"
+#include "datasheet/DataSheetGridSelection.h"
+
 class cFlexGridInterface;
-namespace forms {
-class Grid;
-}  // namespace forms
 
 class cDataSheetDataCommandsLink {
  public:
   virtual ~cDataSheetDataCommandsLink() = default;
 
-  virtual forms::Grid& DataGrid() = 0;
+  // The grid's first and last data rows and its columns.
+  virtual int FirstDataRow() const = 0;
   virtual int LastDataRow() const = 0;
+  virtual int GridCols() const = 0;
+  // The cells of rows first..last, every column, row by row.
+  virtual std::vector<std::vector<std::string>> RowsCells(int first, int last) const = 0;
+  // The cells written, in order.
+  virtual void WriteCells(const std::vector<DataSheetCellText>& cells) = 0;
+  // The rows' colours follow their cells.
+  virtual void RecolourRows(const std::vector<int>& rows) = 0;
+  // The grid's drawing held back (false) or resumed (true).
+  virtual void GridRedraw(bool on) = 0;
+  // The grid's cursor and selection; the cursor moved to another row or column; the text of its
+  // cell.
+  virtual DataSheetGridSelection GridSelection() const = 0;
+  virtual void CursorRow(int row) = 0;
+  virtual void CursorCol(int col) = 0;
+  virtual std::string CursorText() const = 0;
+  // Cells c1..c2 of row painted in colour (the cursor left on the row, the selection events
+  // held).
+  virtual void PaintCells(int row, int c1, int c2, unsigned colour) = 0;
   // The grid's controller (none before the load).
   virtual cFlexGridInterface* GridController() const = 0;
   // The value box's and the cell editor's texts set; site property i (1 the site id, 6 the
@@ -32,10 +50,11 @@ class cDataSheetDataCommandsLink {
   // The Change Format dialog shown (afresh) with caption, proposing the worksheet's data format.
   virtual void ShowFormatConversion(const std::string& caption) = 0;
 
-  // The undo record; every data row copied into it for action (the Undo command shown); the
-  // Undo command (with its separator) shown or hidden.
-  virtual cDataSheetUndo& UndoRecord() = 0;
+  // Every data row copied into the undo record for action (the Undo command shown); the
+  // identifiers of rows first..last copied into it; the Undo command (with its separator) shown
+  // or hidden.
   virtual void RecordUndoOfAllRows(const std::string& action) = 0;
+  virtual void RecordUndoOfIds(int first, int last) = 0;
   virtual void ShowUndoCommand(bool visible) = 0;
 
   // Row validation (Edit > Data Validation): whether it is on; switched on when it is off.
@@ -48,8 +67,6 @@ class cDataSheetDataCommandsLink {
   // Row compiled again from column on, whatever its state; a refusal said on the message line.
   virtual void CompileRowFrom(int row, int column) = 0;
 
-  // Runs what with the grid's selection events held.
-  virtual void WithSelectionEventsHeld(const std::function<void()>& what) = 0;
   // The cell the Active Cell frame describes: its format, type and column; the frame's type,
   // format and object boxes filled from it.
   virtual void DescribeCell(const std::string& format, const std::string& type, int col) = 0;

@@ -2,13 +2,13 @@
 // projected onto its plane, two planes made orthogonal, an undefined slip sense, a pitch without
 // its direction; and the painting of the cells a question is about.
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "datasheet/cDataSheetDataCommands.h"
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cFlexGridInterface.h"
-#include "datasheet/cDataSheetUndo.h"
-#include "platform/forms/Grid.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 
@@ -37,43 +37,36 @@ std::string Degrees(float v, int width, cOrvaneFunctions& f) {
 
 int cDataSheetDataCommands::QuestionRow() const {
   const int row = ws_.GridController() ? ws_.GridController()->CompilingRow() : -1;
-  return row >= 0 ? row : ws_.DataGrid().Row();
+  return row >= 0 ? row : ws_.GridSelection().row;
 }
 
 void cDataSheetDataCommands::StopValidationAt(int row) {
-  ws_.DataGrid().TextMatrix(row, colRowState, "0");
+  ws_.WriteCells({{row, colRowState, "0"}});
   ws_.CancelValidationAt(row);
 }
 
 void cDataSheetDataCommands::PaintCells(int row, int c1, int c2, unsigned color) {
-  Grid& grid = ws_.DataGrid();
-  ws_.WithSelectionEventsHeld([&] {
-    const int fill = grid.FillStyle();
-    grid.Row(row);
-    grid.Col(c1);
-    grid.ColSel(c2);
-    grid.FillStyle(flexFillRepeat);
-    grid.CellBackColor(color);
-    grid.FillStyle(fill);
-  });
+  ws_.PaintCells(row, c1, c2, color);
 }
 
 void cDataSheetDataCommands::EmptyCompiledCells(int row) {
-  Grid& grid = ws_.DataGrid();
-  for (int c = 15; c <= 19; ++c) grid.TextMatrix(row, c, "");
-  for (int c = 22; c <= 26; ++c) grid.TextMatrix(row, c, "");
-  for (int c = 29; c <= grid.Cols() - 2; ++c) grid.TextMatrix(row, c, "");
+  std::vector<DataSheetCellText> emptied;
+  for (int c = 15; c <= 19; ++c) emptied.push_back({row, c, ""});
+  for (int c = 22; c <= 26; ++c) emptied.push_back({row, c, ""});
+  for (int c = 29; c <= ws_.GridCols() - 2; ++c) emptied.push_back({row, c, ""});
+  ws_.WriteCells(emptied);
 }
 
 void cDataSheetDataCommands::LineNotInPlane(std::string& action, float& NewPlunge,
                                                            float& NewAzimuth) {
-  Grid& grid = ws_.DataGrid();
   const int row = QuestionRow();
   if (action == "OK") {
     try {
+      const std::vector<std::string> cells = ws_.RowsCells(row, row).front();
+      const auto cell = [&cells](int c) { return cells.at(static_cast<std::size_t>(c)); };
       cDataConversion& conv = conversion_;
-      const std::string type = grid.TextMatrix(row, colType);
-      float dipDir = static_cast<float>(std::atof(grid.TextMatrix(row, colSet1DipDir).c_str()));
+      const std::string type = cell(colType);
+      float dipDir = static_cast<float>(std::atof(cell(colSet1DipDir).c_str()));
       float azimuth = NewAzimuth;
       if (TakesDeclination(type)) {
         const int decl = sub_.MagneticDeclination(ws_.SiteProperty(6));
@@ -81,35 +74,34 @@ void cDataSheetDataCommands::LineNotInPlane(std::string& action, float& NewPlung
         azimuth = Wrap(azimuth - static_cast<float>(decl));
       }
       conv.InDataFormat("11");
-      conv.OutDataFormat(grid.TextMatrix(row, colFormat));
+      conv.OutDataFormat(cell(colFormat));
       conv.DataType(type);
-      conv.Ori1A(grid.TextMatrix(row, colSet1Dip));
+      conv.Ori1A(cell(colSet1Dip));
       conv.Ori1B(Degrees(dipDir, 3, functions_));
       conv.Ori2A(Degrees(NewPlunge, 2, functions_));
       conv.Ori2B(Degrees(azimuth, 3, functions_));
-      conv.SingleSlip(grid.TextMatrix(row, colSlipSense));
+      conv.SingleSlip(cell(colSlipSense));
       conv.Convert();
-      grid.TextMatrix(row, colOr2A, conv.Ori2A());
-      grid.TextMatrix(row, colOr2B, conv.Ori2B());
-      ws_.EditorText(grid.Text());
-      ws_.FormulaText(grid.Text());
-      ws_.GridController()->SetBGColor(grid, row);
-      grid.TextMatrix(row, colRowState, RowStateValid);
+      ws_.WriteCells({{row, colOr2A, conv.Ori2A()}, {row, colOr2B, conv.Ori2B()}});
+      ws_.EditorText(ws_.CursorText());
+      ws_.FormulaText(ws_.CursorText());
+      ws_.RecolourRows({row});
+      ws_.WriteCells({{row, colRowState, RowStateValid}});
     } catch (const std::exception& e) {
       Services::MsgBox(std::string("Error while projecting line on plane\nN° 0 : ") + e.what(),
                        vb::vbExclamation, "Orvane Data Sheet");
     }
   } else if (action == "Retype") {
-    grid.Row(row);
-    grid.Col(colOr2A);
-    grid.TextMatrix(row, colRowState, "5");
+    ws_.CursorRow(row);
+    ws_.CursorCol(colOr2A);
+    ws_.WriteCells({{row, colRowState, "5"}});
     ws_.ForgetValidity();
   } else if (action == "Reset") {
     PaintCells(row, colOr2A, colOr2B, 0xC0);
     EmptyCompiledCells(row);
   } else if (action == "Cancel") {
-    grid.Row(row);
-    grid.Col(colSlipSense);
+    ws_.CursorRow(row);
+    ws_.CursorCol(colSlipSense);
     StopValidationAt(row);
   }
 }
@@ -117,11 +109,12 @@ void cDataSheetDataCommands::LineNotInPlane(std::string& action, float& NewPlung
 void cDataSheetDataCommands::DataNotOrthogonal(std::string& action, float& NewDip1,
                                                               float& NewDir1, float& NewDip2,
                                                               float& NewDir2) {
-  Grid& grid = ws_.DataGrid();
   const int row = QuestionRow();
   if (action == "OK") {
+    const std::vector<std::string> cells = ws_.RowsCells(row, row).front();
+    const auto cell = [&cells](int c) { return cells.at(static_cast<std::size_t>(c)); };
     cDataConversion& conv = conversion_;
-    const std::string type = grid.TextMatrix(row, colType);
+    const std::string type = cell(colType);
     float dir1 = NewDir1, dir2 = NewDir2;
     if (TakesDeclination(type)) {
       const int decl = sub_.MagneticDeclination(ws_.SiteProperty(6));
@@ -129,83 +122,81 @@ void cDataSheetDataCommands::DataNotOrthogonal(std::string& action, float& NewDi
       dir2 = Wrap(dir2 - static_cast<float>(decl));
     }
     conv.InDataFormat("11");
-    conv.OutDataFormat(grid.TextMatrix(row, colFormat));
+    conv.OutDataFormat(cell(colFormat));
     conv.DataType(type);
     conv.Ori1A(Degrees(NewDip1, 2, functions_));
     conv.Ori1B(Degrees(dir1, 3, functions_));
     conv.Ori2A(Degrees(NewDip2, 2, functions_));
     conv.Ori2B(Degrees(dir2, 3, functions_));
-    conv.SingleSlip(grid.TextMatrix(row, colSlipSense));
+    conv.SingleSlip(cell(colSlipSense));
     conv.Convert();
-    grid.TextMatrix(row, colOr1A, conv.Ori1A());
-    grid.TextMatrix(row, colOr1B, conv.Ori1B());
-    grid.TextMatrix(row, colOr2A, conv.Ori2A());
-    grid.TextMatrix(row, colOr2B, conv.Ori2B());
-    ws_.EditorText(grid.Text());
-    ws_.FormulaText(grid.Text());
-    ws_.GridController()->SetBGColor(grid, row);
-    grid.Row(row);
-    grid.Col(colSlipSense);
-    grid.TextMatrix(row, colRowState, RowStateValid);
+    ws_.WriteCells({{row, colOr1A, conv.Ori1A()},
+                    {row, colOr1B, conv.Ori1B()},
+                    {row, colOr2A, conv.Ori2A()},
+                    {row, colOr2B, conv.Ori2B()}});
+    ws_.EditorText(ws_.CursorText());
+    ws_.FormulaText(ws_.CursorText());
+    ws_.RecolourRows({row});
+    ws_.CursorRow(row);
+    ws_.CursorCol(colSlipSense);
+    ws_.WriteCells({{row, colRowState, RowStateValid}});
   } else if (action == "Retype") {
     PaintCells(row, colOr1A, colOr2B, 0xFF);
-    grid.Col(colOr1A);
-    grid.TextMatrix(row, colRowState, "4");
+    ws_.CursorCol(colOr1A);
+    ws_.WriteCells({{row, colRowState, "4"}});
     ws_.ForgetValidity();
   } else if (action == "Reset") {
     ws_.FocusGridIfShown();
     PaintCells(row, colOr1A, colOr2B, 0xC0);
     EmptyCompiledCells(row);
   } else if (action == "Cancel") {
-    grid.Row(row);
-    grid.Col(colSlipSense);
+    ws_.CursorRow(row);
+    ws_.CursorCol(colSlipSense);
     StopValidationAt(row);
   }
 }
 
 void cDataSheetDataCommands::SlipSenseUndefined(std::string& action,
                                                                std::string& NewSlipSense) {
-  Grid& grid = ws_.DataGrid();
   const int row = QuestionRow();
   if (action == "OK") {
+    const std::vector<std::string> cells = ws_.RowsCells(row, row).front();
+    const auto cell = [&cells](int c) { return cells.at(static_cast<std::size_t>(c)); };
     cDataConversion& conv = conversion_;
-    conv.InDataFormat(grid.TextMatrix(row, colFormat));
-    conv.OutDataFormat(grid.TextMatrix(row, colFormat));
-    conv.DataType(grid.TextMatrix(row, colType));
-    conv.Ori1A(grid.TextMatrix(row, colOr1A));
-    conv.Ori1B(grid.TextMatrix(row, colOr1B));
-    conv.Ori2A(grid.TextMatrix(row, colOr2A));
-    conv.Ori2B(grid.TextMatrix(row, colOr2B));
+    conv.InDataFormat(cell(colFormat));
+    conv.OutDataFormat(cell(colFormat));
+    conv.DataType(cell(colType));
+    conv.Ori1A(cell(colOr1A));
+    conv.Ori1B(cell(colOr1B));
+    conv.Ori2A(cell(colOr2A));
+    conv.Ori2B(cell(colOr2B));
     conv.SingleSlip(NewSlipSense);
     conv.Convert();
-    grid.TextMatrix(row, colSlipSense, NewSlipSense);
-    grid.TextMatrix(row, colSet1Slip, conv.FullSlip());
-    ws_.GridController()->SetBGColor(grid, row);
-    grid.Row(row);
-    grid.Col(colSlipSense);
-    grid.TextMatrix(row, colRowState, RowStateValid);
+    ws_.WriteCells({{row, colSlipSense, NewSlipSense}, {row, colSet1Slip, conv.FullSlip()}});
+    ws_.RecolourRows({row});
+    ws_.CursorRow(row);
+    ws_.CursorCol(colSlipSense);
+    ws_.WriteCells({{row, colRowState, RowStateValid}});
   } else if (action == "Cancel") {
-    grid.Row(row);
-    grid.Col(colSlipSense);
-    grid.TextMatrix(row, colSlipSense, "X");
-    grid.TextMatrix(row, colSet1Slip, "XX");
+    ws_.CursorRow(row);
+    ws_.CursorCol(colSlipSense);
+    ws_.WriteCells({{row, colSlipSense, "X"}, {row, colSet1Slip, "XX"}});
     StopValidationAt(row);
   }
 }
 
 void cDataSheetDataCommands::DefinePitch(std::string& PitchAngle,
                                                         std::string& NewPitchDirection) {
-  Grid& grid = ws_.DataGrid();
   const int row = QuestionRow();
   if (NewPitchDirection != "Cancel") {
-    grid.TextMatrix(row, colOr2A, PitchAngle + NewPitchDirection);
-    ws_.GridController()->SetBGColor(grid, row);
-    grid.Row(row);
-    grid.Col(colOr2A);
-    ws_.EditorText(grid.Text());
-    ws_.FormulaText(grid.Text());
+    ws_.WriteCells({{row, colOr2A, PitchAngle + NewPitchDirection}});
+    ws_.RecolourRows({row});
+    ws_.CursorRow(row);
+    ws_.CursorCol(colOr2A);
+    ws_.EditorText(ws_.CursorText());
+    ws_.FormulaText(ws_.CursorText());
     ws_.ShowMessage("", 0);
-    grid.TextMatrix(row, colRowState, RowStateValid);
+    ws_.WriteCells({{row, colRowState, RowStateValid}});
     ws_.CompileRowFrom(row, colOr2A);
   } else {
     PaintCells(row, colOr2A, colOr2A, 0xC0);
@@ -213,4 +204,3 @@ void cDataSheetDataCommands::DefinePitch(std::string& PitchAngle,
     StopValidationAt(row);
   }
 }
-

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <set>
 
 #include "datasheet/DataGridColumns.h"
@@ -12,13 +13,12 @@
 #include "datasheet/StereonetFrameLayout.h"
 #include "datasheet/cDataSheetFrameLink.h"
 #include "datasheet/cStereoDataSheet.h"
+#include "datasheet/cStereoDataSheetCells.h"
 #include "datasheet/frmDialog_StereoOptions.h"
 #include "datasheet/frmDialog_StereoProperties.h"
 #include "fileformats/mTextFile.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/CommandButton.h"
-#include "platform/forms/Frame.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/StatusBar.h"
@@ -169,7 +169,7 @@ void cDataSheetNets::RefreshNet1(int& ActiveRow) {
 void cDataSheetNets::CompilationRefreshNet1(int& ActiveRow) {
   if (!Drawer()) return;
   Drawer()->Declination(ws_.SiteProperty(6));
-  Drawer()->RefreshNet1(ws_.NetBox(1), ws_.DataGrid(), ActiveRow);
+  Drawer()->RefreshNet1(ws_.NetBox(1), RowCells(ActiveRow));
 }
 
 void cDataSheetNets::RefreshNet2() {
@@ -198,25 +198,31 @@ void cDataSheetNets::DrawGlobalRows(int first, int last, const StepProgress& pro
   }
   Drawer()->Net2ArrowsFor(last - first + 1 - ws_.DeletedRows());
   ws_.ShowRowProgress(first, std::max(last, first + 1));
-  const Grid& grid = ws_.DataGrid();
+  // The rows are read a block at a time.
+  std::vector<std::vector<std::string>> block;
+  int blockFirst = first;
   EveryHundredth reached(progress, last - first + 1);
   for (int r = first; r <= last; ++r) {
     ws_.RowProgress(r);
     if (!reached(r - first)) break;
-    Drawer()->Net2PlotData(net, grid, r);
+    if (r - blockFirst >= static_cast<int>(block.size())) {
+      blockFirst = r;
+      block = ws_.RowsCells(r, std::min(last, r + DataGridColumns::kRowBlock - 1));
+    }
+    Drawer()->Net2PlotData(net, block[static_cast<std::size_t>(r - blockFirst)]);
   }
   ws_.HideRowProgress();
 }
 
 void cDataSheetNets::RefreshGlobal() {
   if (!Drawer()) return;
-  Grid& grid = ws_.DataGrid();
-  grid.Redraw(false);
-  int first = grid.FixedRows();
-  int last = grid.Rows() - ws_.FooterRows() - 1;
-  if (grid.RowSel() != grid.Row() || grid.ColSel() != grid.Col()) {
-    first = std::min(grid.Row(), grid.RowSel());
-    last = std::max(grid.Row(), grid.RowSel());
+  ws_.GridRedraw(false);
+  const DataSheetGridSelection sel = ws_.GridSelection();
+  int first = ws_.FirstDataRow();
+  int last = ws_.GridRows() - ws_.FooterRows() - 1;
+  if (sel.rowSel != sel.row || sel.colSel != sel.col) {
+    first = std::min(sel.row, sel.rowSel);
+    last = std::max(sel.row, sel.rowSel);
   }
   GlobalRows(first, last);
   Drawer()->pctNet2Initialise(ws_.NetBox(2));
@@ -225,7 +231,7 @@ void cDataSheetNets::RefreshGlobal() {
       last - first - ws_.DeletedRows() > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation;
   LastGlobalDrawing(tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted);
   Drawer()->EPSNet2Terminate();
-  grid.Redraw(true);
+  ws_.GridRedraw(true);
 }
 
 // --- the frame: selection, showing and hiding, zoom --------------------------------------------
@@ -252,25 +258,26 @@ void cDataSheetNets::NetLostFocus(int net) {
 
 void cDataSheetNets::ShowOrHideFrame() {
   frameVisible_ = !frameVisible_;
-  Frame& frame = ws_.StereonetFrame();
   if (!frameVisible_) {
     ws_.StereonetsCommandChecked(false);
-    frame.Visible(false);
+    ws_.ShowStereonetFrame(false);
     // Docked, the hidden frame goes back to its designed width, which the properties take.
     if (ws_.SitePropertiesShown()) {
       ws_.PlaceDockedFrames();
       // The hidden nets were resized without being drawn: shown again, they are drawn whole.
       std::fill(std::begin(drawnSizes_), std::end(drawnSizes_), -1);
     }
-    ws_.WidenSiteProperties(frame.Width());
+    ws_.WidenSiteProperties(ws_.StereonetFramePlace().width);
     return;
   }
   ws_.StereonetsCommandChecked(true);
-  frame.Width(2535);
-  frame.Top(ws_.SitePropertiesShown() ? 480 : ws_.GridTop() + 1080);
-  frame.Left(6240);
-  if (frame.Left() + frame.Width() > ws_.WorksheetWidth()) frame.Left(ws_.WorksheetWidth() - frame.Width() - 480);
-  frame.Visible(true);
+  StereonetFrameLayout::Rect place = ws_.StereonetFramePlace();
+  place.width = 2535;
+  place.top = ws_.SitePropertiesShown() ? 480 : ws_.GridTop() + 1080;
+  place.left = 6240;
+  if (place.left + place.width > ws_.WorksheetWidth()) place.left = ws_.WorksheetWidth() - place.width - 480;
+  ws_.PlaceStereonetFrame(place);
+  ws_.ShowStereonetFrame(true);
   ws_.WidenSiteProperties(0);
   if (Zoom() > 1.0f) {
     ZoomSteps(0);
@@ -293,7 +300,7 @@ void cDataSheetNets::ZoomIn() {
   Zoom(StereonetFrameLayout::Factor(ZoomSteps()));
   ws_.ShowZoomOut(true);
   ResizeFrame(Zoom());
-  if (FreeHeight() <= ws_.StereonetFrame().Height())
+  if (FreeHeight() <= ws_.StereonetFramePlace().height)
     ws_.ShowZoomIn(false);
 }
 
@@ -302,29 +309,27 @@ void cDataSheetNets::ZoomOut() {
   Zoom(StereonetFrameLayout::Factor(ZoomSteps()));
   if (ZoomSteps() == 0) ws_.ShowZoomOut(false);
   ResizeFrame(Zoom());
-  if (FreeHeight() > ws_.StereonetFrame().Height())
+  if (FreeHeight() > ws_.StereonetFramePlace().height)
     ws_.ShowZoomIn(true);
 }
 
 void cDataSheetNets::ResizeFrame(float factor) {
-  Frame& frame = ws_.StereonetFrame();
-  frame.Visible(false);
-  const auto g = StereonetFrameLayout::At(factor, frame.Left(), frame.Width());
+  ws_.ShowStereonetFrame(false);
+  const StereonetFrameLayout::Rect was = ws_.StereonetFramePlace();
+  const auto g = StereonetFrameLayout::At(factor, was.left, was.width);
   ws_.NetBox(1).Move(g.net1.left, g.net1.top, g.net1.width, g.net1.height);
   ws_.NetBox(2).Move(g.net2.left, g.net2.top, g.net2.width, g.net2.height);
-  frame.Width(g.frameWidth);
-  frame.Left(g.frameLeft);
-  frame.Height(g.frameHeight);
+  ws_.PlaceStereonetFrame({g.frameLeft, was.top, g.frameWidth, g.frameHeight});
   ws_.PlaceFrameButtons(g.buttonLeft);
   if (Drawer()) {
-    Grid& grid = ws_.DataGrid();
-    Drawer()->pctNet1Initialise(ws_.NetBox(1), grid);
+    const std::vector<std::string> cells = CursorRowCells();
+    Drawer()->pctNet1Initialise(ws_.NetBox(1), cells);
     Drawer()->pctNet2Initialise(ws_.NetBox(2));
-    Drawer()->RefreshNet1(ws_.NetBox(1), grid, grid.Row());
+    Drawer()->RefreshNet1(ws_.NetBox(1), cells);
     RefreshGlobal();
   }
   if (Drawer()) NoteDrawnSizes();
-  frame.Visible(true);
+  ws_.ShowStereonetFrame(true);
 }
 
 bool cDataSheetNets::NoteDrawnSizes() {
@@ -336,9 +341,9 @@ bool cDataSheetNets::NoteDrawnSizes() {
 
 void cDataSheetNets::RedrawIfResized() {
   if (!Drawer() || ws_.Initializing() || !NoteDrawnSizes()) return;
-  Grid& grid = ws_.DataGrid();
-  Drawer()->pctNet1Initialise(ws_.NetBox(1), grid);
-  Drawer()->RefreshNet1(ws_.NetBox(1), grid, grid.Row());
+  const std::vector<std::string> cells = CursorRowCells();
+  Drawer()->pctNet1Initialise(ws_.NetBox(1), cells);
+  Drawer()->RefreshNet1(ws_.NetBox(1), cells);
   RefreshGlobal();
 }
 
@@ -346,7 +351,6 @@ void cDataSheetNets::RedrawIfResized() {
 
 void cDataSheetNets::Export() {
   if (!Drawer()) return;
-  Grid& grid = ws_.DataGrid();
   const bool net1 = HasFocus(1);
   if (!net1 && !HasFocus(2)) {
     Services::MsgBox("No graphic selected\nSelect first a graphic by clicking on it", vb::vbInformation,
@@ -354,7 +358,7 @@ void cDataSheetNets::Export() {
     return;
   }
   if (!ws_.MainFrame()) return;
-  const std::string suffix = net1 ? "_" + SafeName(grid.TextMatrix(grid.Row(), 1)) : "_AllData";
+  const std::string suffix = net1 ? "_" + SafeName(dscells::Text(CursorRowCells(), 1)) : "_AllData";
   const std::string path = ws_.MainFrame()->FileNameForGraphicExport(ws_.FilePathName(), suffix, true);
   if (path.empty()) return;
   const int filter = ws_.MainFrame()->cdlOrvane().FilterIndex();
@@ -371,8 +375,9 @@ void cDataSheetNets::Export() {
     Drawer()->GraphicFileName(path);
     Drawer()->SetExports(ExportSwitches{.EPS2 = filter == 2, .DXF = filter == 3, .SVG = filter == 4});
     if (net1) {
-      Drawer()->pctNet1Initialise(ws_.NetBox(1), grid);
-      Drawer()->RefreshNet1(ws_.NetBox(1), grid, grid.Row());
+      const std::vector<std::string> cells = CursorRowCells();
+      Drawer()->pctNet1Initialise(ws_.NetBox(1), cells);
+      Drawer()->RefreshNet1(ws_.NetBox(1), cells);
     } else {
       RefreshGlobal();
     }
@@ -391,12 +396,12 @@ void cDataSheetNets::Export() {
 
 void cDataSheetNets::ExportAll() {
   if (!Drawer() || !ws_.MainFrame()) return;
-  Grid& grid = ws_.DataGrid();
-  int first = grid.FixedRows();
-  int last = grid.Rows() - ws_.FooterRows() - 1;
-  if (grid.RowSel() != grid.Row()) {
-    first = std::min(grid.Row(), grid.RowSel());
-    last = std::max(grid.Row(), grid.RowSel());
+  const DataSheetGridSelection sel = ws_.GridSelection();
+  int first = ws_.FirstDataRow();
+  int last = ws_.GridRows() - ws_.FooterRows() - 1;
+  if (sel.rowSel != sel.row) {
+    first = std::min(sel.row, sel.rowSel);
+    last = std::max(sel.row, sel.rowSel);
   }
   const std::string path = ws_.MainFrame()->FileNameForGraphicExport(ws_.FilePathName(), "", true, true);
   if (path.empty()) return;
@@ -407,11 +412,15 @@ void cDataSheetNets::ExportAll() {
   const std::string title = GraphicFileTitle(ext);
   // The files of the series, asked about once before any is replaced: No keeps the existing
   // ones and writes the others, Cancel writes none.
+  // The identifiers of the series' rows, read once.
+  std::vector<std::string> ids;
+  for (int b = first; b <= last; b += DataGridColumns::kRowBlock)
+    for (const std::vector<std::string>& cells : ws_.RowsCells(b, std::min(last, b + DataGridColumns::kRowBlock - 1)))
+      ids.push_back(dscells::Text(cells, DataGridColumns::colId));
   std::set<std::string> kept;
   {
     std::vector<std::string> targets;
-    for (int r = first; r <= last; ++r)
-      targets.push_back(base + "_" + SafeName(grid.TextMatrix(r, DataGridColumns::colId)) + ext);
+    for (const std::string& id : ids) targets.push_back(base + "_" + SafeName(id) + ext);
     targets.push_back(base + "_AllData" + ext);
     if (!ConfirmReplacingSeries(targets, title, kept)) return;
   }
@@ -421,17 +430,17 @@ void cDataSheetNets::ExportAll() {
                             vb::vbYesNo, title) == vb::vbYes;
   };
   auto restore = [&] {
-    int row = grid.Row();
+    int row = ws_.GridSelection().row;
     if (ws_.NetBox(1).HasSurface()) ws_.NetBox(1).Surface().Cls();
     RefreshNet1(row);
-    grid.Redraw(true);
+    ws_.GridRedraw(true);
   };
-  grid.Redraw(false);
+  ws_.GridRedraw(false);
   int written = 0;
   {
     ExportSwitchesGuard switches(*Drawer());
     for (int r = first; r <= last; ++r) {
-      const std::string file = base + "_" + SafeName(grid.TextMatrix(r, DataGridColumns::colId)) + ext;
+      const std::string file = base + "_" + SafeName(ids[static_cast<std::size_t>(r - first)]) + ext;
       if (kept.count(file)) continue;
       std::string error;
       bool ok = false;
@@ -439,7 +448,7 @@ void cDataSheetNets::ExportAll() {
         Drawer()->GraphicFileName(file);
         Drawer()->SetExports(ExportSwitches{.SVG = true});
         Drawer()->Declination(ws_.SiteProperty(6));
-        Drawer()->RefreshNet1(ws_.NetBox(1), grid, r);
+        Drawer()->RefreshNet1(ws_.NetBox(1), RowCells(r));
         switches.Clear();
         ok = WriteVectorFile(file, Drawer()->SVGgraphic(0), true, error);
       } else {
@@ -484,7 +493,7 @@ void cDataSheetNets::ExportAll() {
   Services::MsgBox(std::to_string(written) + " Graphics saved as " + Upper(ext) + " in folder: \n" +
                        fileName_.GetFilePath(base),
                    vb::vbOKOnly, "Saving graphics as " + Upper(ext.substr(1)) + " files");
-  if (grid.CanSetFocus()) grid.SetFocus();
+  ws_.FocusGrid();
 }
 
 void cDataSheetNets::CopyToClipboard() {
@@ -573,10 +582,17 @@ void cDataSheetNets::ApplyProperties() {
   }
 }
 
+std::vector<std::string> cDataSheetNets::RowCells(int row) const {
+  const std::vector<std::vector<std::string>> rows = ws_.RowsCells(row, row);
+  return rows.empty() ? std::vector<std::string>() : rows.front();
+}
+
+std::vector<std::string> cDataSheetNets::CursorRowCells() const { return RowCells(ws_.GridSelection().row); }
+
 void cDataSheetNets::Redraw() {
-  Grid& grid = ws_.DataGrid();
-  Drawer()->pctNet1Initialise(ws_.NetBox(1), grid);
-  Drawer()->RefreshNet1(ws_.NetBox(1), grid, grid.Row());
+  const std::vector<std::string> cells = CursorRowCells();
+  Drawer()->pctNet1Initialise(ws_.NetBox(1), cells);
+  Drawer()->RefreshNet1(ws_.NetBox(1), cells);
   RefreshGlobal();
 }
 

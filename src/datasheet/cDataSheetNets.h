@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "datasheet/StereoOptionValues.h"
 #include "datasheet/StereoPropertyValues.h"
@@ -122,6 +123,9 @@ class cDataSheetNets {
   void BringDialogsToFront(const cDataSheetNets& target);
   int FreeHeight() const;
   std::string FileNameForCaption() const;
+  // The cells of a grid row (none outside the grid), of the cursor's row.
+  std::vector<std::string> RowCells(int row) const;
+  std::vector<std::string> CursorRowCells() const;
 
   cDataSheetNetsLink& ws_;
   cOrvaneFileName fileName_;

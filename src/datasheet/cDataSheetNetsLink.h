@@ -1,5 +1,6 @@
 #pragma once
-// What the data worksheet's two stereonets ask of their worksheet: the rows they draw, the two
+// What the data worksheet's two stereonets ask of their worksheet: the rows they draw (read a
+// range at a time), the grid's cursor and selection, the two
 // pictures and the stereonet frame they lay out, the commands and boxes that follow the frame,
 // the worksheet's state that holds a redraw back, the main frame an export asks for its path,
 // and the nets of every open worksheet an Apply reaches. The worksheet implements it; tests hand
@@ -7,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "datasheet/DataSheetGridSelection.h"
+#include "datasheet/StereonetFrameLayout.h"
+
 class cDataSheetFrameLink;
 class cDataSheetNets;
 namespace forms {
-class Frame;
-class Grid;
 class PictureBox;
 }  // namespace forms
 
@@ -20,8 +22,17 @@ class cDataSheetNetsLink {
   virtual ~cDataSheetNetsLink() = default;
 
   // --- the rows -------------------------------------------------------------------------------
-  virtual forms::Grid& DataGrid() = 0;
+  // The grid's rows (the header and footer included), its first data row, its footer rows.
+  virtual int GridRows() const = 0;
+  virtual int FirstDataRow() const = 0;
   virtual int FooterRows() const = 0;
+  // The cells of rows first..last, every column, row by row (none for a row outside the grid).
+  virtual std::vector<std::vector<std::string>> RowsCells(int first, int last) const = 0;
+  // The grid's cursor and selection; its drawing held back (false) or resumed (true); the focus
+  // given to it when it can take it.
+  virtual DataSheetGridSelection GridSelection() const = 0;
+  virtual void GridRedraw(bool on) = 0;
+  virtual void FocusGrid() = 0;
   virtual int DeletedRows() const = 0;
   // Data count up to which the global net plots every row.
   virtual int AutoRefreshLimit() const = 0;
@@ -33,7 +44,10 @@ class cDataSheetNetsLink {
 
   // --- the pictures and the frame -------------------------------------------------------------
   virtual forms::PictureBox& NetBox(int net) = 0;
-  virtual forms::Frame& StereonetFrame() = 0;
+  // The stereonet frame's place in the window (twips); placed anew; shown or hidden.
+  virtual StereonetFrameLayout::Rect StereonetFramePlace() const = 0;
+  virtual void PlaceStereonetFrame(const StereonetFrameLayout::Rect& place) = 0;
+  virtual void ShowStereonetFrame(bool shown) = 0;
   // The data progress bar shown over rows first..last (whatever range an earlier drawing set), at
   // row, hidden.
   virtual void ShowRowProgress(int first, int last) = 0;

@@ -6,7 +6,6 @@
 
 #include "datasheet/cStereoDataSheetCells.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/RuntimeError.h"
 #include "platform/services/MessageBox.h"
@@ -119,7 +118,7 @@ float cStereoDataSheet::PreparePicture(cStereonet& drawer, forms::PictureBox& pi
   return std::min(cx, cy) * 8.5f / 10.0f;
 }
 
-void cStereoDataSheet::InitialiseNet1(forms::PictureBox& picture, const forms::Grid& grid, int row) {
+void cStereoDataSheet::InitialiseNet1(forms::PictureBox& picture, const std::vector<std::string>& cells) {
   cStereonet& d = *oStereonet1;
   net1Depth_ = 0;
   if (mExports.Any()) {
@@ -131,9 +130,9 @@ void cStereoDataSheet::InitialiseNet1(forms::PictureBox& picture, const forms::G
   try {
     const float r0 = PreparePicture(d, picture);
     float radius = r0;
-    const std::string& type = dscells::Text(grid, row, 3);
+    const std::string& type = dscells::Text(cells, 3);
     if ((type == "5" || type == "6" || type == "7") && bScaleBeachBall) {
-      float w = dscells::Single(dscells::Text(grid, row, 10));
+      float w = dscells::Single(dscells::Text(cells, 10));
       if (w * 10.0f > 85.0f) w = 8.5f;
       radius = r0 / 10.0f * w + r0 * 15.0f / 100.0f;
     }
@@ -144,15 +143,15 @@ void cStereoDataSheet::InitialiseNet1(forms::PictureBox& picture, const forms::G
     d.DisplayMagNorth(true);
     if (picture.Height() != 0) d.PCTHeightScale(4000.0f / static_cast<float>(picture.Height()));
     d.InitialiseNetGraphic();
-    d.GraphicComment("Single net for data ID: " + dscells::Text(grid, row, 1));
+    d.GraphicComment("Single net for data ID: " + dscells::Text(cells, 1));
     d.DrawNet(false, false, kNetGridColor);
   } catch (const std::exception& e) {
     ReportFailure("Error when initializing Net 1", e);
   }
 }
 
-void cStereoDataSheet::pctNet1Initialise(forms::PictureBox& picture, const forms::Grid& grid) {
-  InitialiseNet1(picture, grid, grid.Row());
+void cStereoDataSheet::pctNet1Initialise(forms::PictureBox& picture, const std::vector<std::string>& cells) {
+  InitialiseNet1(picture, cells);
 }
 
 void cStereoDataSheet::pctNet2Initialise(forms::PictureBox& picture) {

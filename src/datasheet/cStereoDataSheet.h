@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "geometry/cOrvaneFileName.h"
 #include "geometry/cOrvaneSub.h"
@@ -19,7 +20,6 @@
 
 class cStereonet;
 namespace forms {
-class Grid;
 class PictureBox;
 }  // namespace forms
 
@@ -85,14 +85,16 @@ class cStereoDataSheet {
   void TransferGraphicProperties();
 
   // --- drawing -------------------------------------------------------------------------------
-  // Prepares net 1 on the picture for the grid's current row.
-  void pctNet1Initialise(forms::PictureBox& picture, const forms::Grid& grid);
+  // Prepares net 1 on the picture for a row (the grid's current one), given by its cells.
+  void pctNet1Initialise(forms::PictureBox& picture, const std::vector<std::string>& cells);
   // Prepares the empty global net on the picture.
   void pctNet2Initialise(forms::PictureBox& picture);
-  // Draws one grid row on net 1 (with an export switch on: finishes net 1's export text).
-  void RefreshNet1(forms::PictureBox& picture, const forms::Grid& grid, int row);
-  // Adds one grid row to net 2 (drawn on the picture the last pctNet2Initialise gave).
-  void Net2PlotData(forms::PictureBox& picture, const forms::Grid& grid, int row);
+  // Draws one grid row, given by its cells, on net 1 (with an export switch on: finishes net 1's
+  // export text).
+  void RefreshNet1(forms::PictureBox& picture, const std::vector<std::string>& cells);
+  // Adds one grid row, given by its cells, to net 2 (drawn on the picture the last
+  // pctNet2Initialise gave).
+  void Net2PlotData(forms::PictureBox& picture, const std::vector<std::string>& cells);
   // The "Too many data" notice on net 2.
   void Net2TooManyData(forms::PictureBox& picture);
   // Sizes net 2's slip arrows for a drawing of dataCount rows (after pctNet2Initialise).
@@ -111,9 +113,9 @@ class cStereoDataSheet {
   // Steps 1 to 5 of both initialisations; returns the base radius r0.
   float PreparePicture(cStereonet& drawer, forms::PictureBox& picture);
   // The initialisation of net 1 for a row, its failure reported as "Error when initializing Net 1".
-  void InitialiseNet1(forms::PictureBox& picture, const forms::Grid& grid, int row);
+  void InitialiseNet1(forms::PictureBox& picture, const std::vector<std::string>& cells);
   // Draws the datum of a row on net 1 (steps 2 and 4 to 12); throws on a failure.
-  void DrawNet1Row(forms::PictureBox& picture, const forms::Grid& grid, int row);
+  void DrawNet1Row(forms::PictureBox& picture, const std::vector<std::string>& cells);
   // Opens and closes a figure group of a drawer, counting the open ones so that a figure ended
   // early can still be closed.
   void Open(cStereonet& drawer, int& depth, const std::string& id);

@@ -1,16 +1,17 @@
 #pragma once
-// How the data-sheet nets read a grid cell: as text (a cell outside the grid reads ""), as a
+// How the data-sheet nets read a cell of a row: as text (a cell outside the row reads ""), as a
 // number in either decimal sign, or as whole degrees (halves to the even neighbour).
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
 
 namespace dscells {
 
-inline std::string Text(const forms::Grid& grid, int row, int col) {
-  if (row < 0 || row >= grid.Rows() || col < 0 || col >= grid.Cols()) return std::string();
-  return grid.TextMatrix(row, col);
+inline std::string Text(const std::vector<std::string>& cells, int col) {
+  if (col < 0 || static_cast<std::size_t>(col) >= cells.size()) return std::string();
+  return cells[static_cast<std::size_t>(col)];
 }
 
 inline bool IsNumber(const std::string& text) { return mOrvaneMain::IsNumericText(text); }

@@ -7,7 +7,6 @@
 #include "datasheet/cStereoDataSheet.h"
 #include "datasheet/cStereoDataSheetCells.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 
 namespace {
@@ -20,15 +19,15 @@ struct TypeNotNumeric : std::runtime_error {
 };
 }  // namespace
 
-void cStereoDataSheet::RefreshNet1(forms::PictureBox& picture, const forms::Grid& grid, int row) {
-  const std::string& first = dscells::Text(grid, row, 0);
+void cStereoDataSheet::RefreshNet1(forms::PictureBox& picture, const std::vector<std::string>& cells) {
+  const std::string& first = dscells::Text(cells, 0);
   const bool nothingToDraw = first == "IsDeleted" || first.empty();
   // On screen such a row leaves net 1 as it is; an export still hands over a whole (bare) figure.
   if (nothingToDraw && !mExports.Any()) return;
-  InitialiseNet1(picture, grid, row);
+  InitialiseNet1(picture, cells);
   if (!nothingToDraw) {
     try {
-      DrawNet1Row(picture, grid, row);
+      DrawNet1Row(picture, cells);
     } catch (const std::exception& e) {
       // A row whose type is no number ends its drawing silently; what was drawn stays. The line
       // style goes back to solid, and any other failure goes up to the command.
@@ -40,9 +39,9 @@ void cStereoDataSheet::RefreshNet1(forms::PictureBox& picture, const forms::Grid
   if (mExports.Any()) FinishExport(*oStereonet1, net1Depth_, 0);
 }
 
-void cStereoDataSheet::DrawNet1Row(forms::PictureBox& picture, const forms::Grid& grid, int row) {
+void cStereoDataSheet::DrawNet1Row(forms::PictureBox& picture, const std::vector<std::string>& cells) {
   cStereonet& d = *oStereonet1;
-  auto cell = [&](int c) { return dscells::Text(grid, row, c); };
+  auto cell = [&](int c) { return dscells::Text(cells, c); };
   auto whole = [&](int c) { return dscells::Whole(cell(c), 0.0f); };
   auto numbers = [&](int a, int b) { return dscells::IsNumber(cell(a)) && dscells::IsNumber(cell(b)); };
   int& depth = net1Depth_;

@@ -7,7 +7,6 @@
 #include "datasheet/cStereoDataSheet.h"
 #include "datasheet/cStereoDataSheetCells.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 
 namespace {
@@ -37,9 +36,9 @@ void cStereoDataSheet::Net2ArrowsFor(int dataCount) {
   if (barb > 0) d.GraphicIntegers(11, std::max(1, static_cast<int>(static_cast<float>(barb) * f)));
 }
 
-void cStereoDataSheet::Net2PlotData(forms::PictureBox& /*picture*/, const forms::Grid& grid, int row) {
+void cStereoDataSheet::Net2PlotData(forms::PictureBox& /*picture*/, const std::vector<std::string>& cells) {
   cStereonet& d = *oStereonet2;
-  auto cell = [&](int c) { return dscells::Text(grid, row, c); };
+  auto cell = [&](int c) { return dscells::Text(cells, c); };
   auto number = [&](int c, float fallback) {
     return dscells::IsNumber(cell(c)) ? dscells::Single(cell(c)) : fallback;
   };

@@ -551,7 +551,14 @@ class frmOrvaneDataSheet : public forms::Form,
   void CommitCellEdit() override;
   void RewriteRowInFormat(int row, const std::string& format) override;
   void ShowFormatConversion(const std::string& caption) override;
-  void WithSelectionEventsHeld(const std::function<void()>& what) override;
+  int GridCols() const override;
+  std::vector<std::vector<std::string>> RowsCells(int first, int last) const override;
+  void WriteCells(const std::vector<DataSheetCellText>& cells) override;
+  void RecolourRows(const std::vector<int>& rows) override;
+  void CursorCol(int col) override;
+  void PaintCells(int row, int c1, int c2, unsigned colour) override;
+  void RecordUndoOfIds(int first, int last) override;
+  void FocusGrid() override;
   void DescribeCell(const std::string& format, const std::string& type, int col) override;
   void ShowCellDescription() override;
   void ShowDataFormat(int planeIndex, int lineIndex) override;
@@ -590,7 +597,9 @@ class frmOrvaneDataSheet : public forms::Form,
   // What the two stereonets ask of the worksheet.
   bool Initializing() const override { return bInitializing; }
   forms::PictureBox& NetBox(int net) override { return net == 1 ? pctNet1() : pctNet2(); }
-  forms::Frame& StereonetFrame() override { return fraStereonets(); }
+  StereonetFrameLayout::Rect StereonetFramePlace() const override;
+  void PlaceStereonetFrame(const StereonetFrameLayout::Rect& place) override;
+  void ShowStereonetFrame(bool shown) override;
   void ShowRowProgress(int first, int last) override;
   void RowProgress(int row) override;
   void HideRowProgress() override;

@@ -177,10 +177,55 @@ void frmOrvaneDataSheet::CompileRowFrom(int row, int column) {
   oFlexGridInterface->RowIsValid(fgData(), row, column, txtMsg(), force);
 }
 
-void frmOrvaneDataSheet::WithSelectionEventsHeld(const std::function<void()>& what) {
-  QuietGuard quiet(bfgDataSelChangeDisabled);
-  what();
+int frmOrvaneDataSheet::GridCols() const { return fgData().Cols(); }
+
+std::vector<std::vector<std::string>> frmOrvaneDataSheet::RowsCells(int first, int last) const {
+  std::vector<std::vector<std::string>> rows;
+  if (first > last) return rows;
+  rows.reserve(static_cast<std::size_t>(last - first + 1));
+  for (int r = first; r <= last; ++r) rows.push_back(DataGridColumns::RowCells(fgData(), r));
+  return rows;
 }
+
+void frmOrvaneDataSheet::WriteCells(const std::vector<DataSheetCellText>& cells) {
+  Grid& grid = fgData();
+  for (const DataSheetCellText& cell : cells) grid.TextMatrix(cell.row, cell.col, cell.text);
+}
+
+void frmOrvaneDataSheet::RecolourRows(const std::vector<int>& rows) {
+  for (int r : rows) oFlexGridInterface->SetBGColor(fgData(), r);
+}
+
+void frmOrvaneDataSheet::CursorCol(int col) { fgData().Col(col); }
+
+void frmOrvaneDataSheet::PaintCells(int row, int c1, int c2, unsigned colour) {
+  QuietGuard quiet(bfgDataSelChangeDisabled);
+  Grid& grid = fgData();
+  const int fill = grid.FillStyle();
+  grid.Row(row);
+  grid.Col(c1);
+  grid.ColSel(c2);
+  grid.FillStyle(flexFillRepeat);
+  grid.CellBackColor(colour);
+  grid.FillStyle(fill);
+}
+
+StereonetFrameLayout::Rect frmOrvaneDataSheet::StereonetFramePlace() const {
+  const Frame& frame = fraStereonets();
+  return {frame.Left(), frame.Top(), frame.Width(), frame.Height()};
+}
+
+void frmOrvaneDataSheet::PlaceStereonetFrame(const StereonetFrameLayout::Rect& place) {
+  fraStereonets().Move(place.left, place.top, place.width, place.height);
+}
+
+void frmOrvaneDataSheet::ShowStereonetFrame(bool shown) { fraStereonets().Visible(shown); }
+
+void frmOrvaneDataSheet::FocusGrid() {
+  if (fgData().CanSetFocus()) fgData().SetFocus();
+}
+
+void frmOrvaneDataSheet::RecordUndoOfIds(int first, int last) { undo_.RecordIds(fgData(), first, last); }
 
 void frmOrvaneDataSheet::DescribeCell(const std::string& format, const std::string& type, int col) {
   oValidation->DataFormat(format);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "datasheet/DataGridColumns.h"
 #include "datasheet/StereoOptionValues.h"
 #include "datasheet/StereoPropertyValues.h"
 #include "datasheet/cStereoDataSheet.h"
@@ -100,8 +101,8 @@ class NetsFixture : public ::testing::Test {
   // Net 1 of grid row r as an export text.
   std::string Net1(int r, Format f = Format::SVG) {
     Switch(f, true);
-    nets.pctNet1Initialise(pct1, grid);
-    nets.RefreshNet1(pct1, grid, r);
+    nets.pctNet1Initialise(pct1, DataGridColumns::RowCells(grid, grid.Row()));
+    nets.RefreshNet1(pct1, DataGridColumns::RowCells(grid, r));
     Switch(f, false);
     return Text(f, 0);
   }
@@ -109,7 +110,7 @@ class NetsFixture : public ::testing::Test {
   std::string Net2(int first, int last, Format f = Format::SVG) {
     Switch(f, true);
     nets.pctNet2Initialise(pct2);
-    for (int r = first; r <= last; ++r) nets.Net2PlotData(pct2, grid, r);
+    for (int r = first; r <= last; ++r) nets.Net2PlotData(pct2, DataGridColumns::RowCells(grid, r));
     nets.EPSNet2Terminate();
     Switch(f, false);
     return Text(f, 1);

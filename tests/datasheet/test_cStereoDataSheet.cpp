@@ -34,7 +34,7 @@ TEST_F(NetObject, DeclinationTextsReachBothNetsEastPositive) {
   const std::pair<const char*, int> cases[] = {{"", 0}, {"5W", -5}, {"3E", 3}, {"2.5E", 2}, {"3.5w", -4}};
   for (const auto& [text, degrees] : cases) {
     nets.Declination(text);
-    nets.pctNet1Initialise(pct1, grid);
+    nets.pctNet1Initialise(pct1, DataGridColumns::RowCells(grid, grid.Row()));
     nets.pctNet2Initialise(pct2);
     EXPECT_EQ(nets.Stereonet1().MagneticDeclination(), degrees) << text;
     EXPECT_EQ(nets.Stereonet2().MagneticDeclination(), degrees) << text;
@@ -72,7 +72,7 @@ TEST_F(NetObject, InitialisationMakesThePictureSquareInPixelsOnItsBackground) {
   Put(3, Fault("F1"));
   nets.GraphicLongs(0, 0x123456);
   nets.TransferGraphicProperties();
-  nets.pctNet1Initialise(pct1, grid);
+  nets.pctNet1Initialise(pct1, DataGridColumns::RowCells(grid, grid.Row()));
   EXPECT_EQ(pct1.Width(), 1860);
   EXPECT_EQ(pct1.Surface().ScaleMode(), vb::vbPixels);
   EXPECT_TRUE(pct1.Surface().AutoRedraw());
@@ -97,16 +97,16 @@ TEST_F(NetObject, BeachBallRadiusFollowsTheWeight) {
   for (const Case& c : cases) {
     Put(3, {{1, "M1"}, {3, c.type}, {10, c.weight}});
     nets.ScaleBeachBall(c.scale);
-    nets.RefreshNet1(pct1, grid, 3);
+    nets.RefreshNet1(pct1, DataGridColumns::RowCells(grid, 3));
     EXPECT_NEAR(nets.Stereonet1().NetRadius(), c.factor * kR0, 1e-4) << c.type << " " << c.weight;
   }
 }
 
 TEST_F(NetObject, AVectorExportLeavesThePicturesAsTheyWere) {
   Put(3, Fault("F1"));
-  nets.RefreshNet1(pct1, grid, 3);
+  nets.RefreshNet1(pct1, DataGridColumns::RowCells(grid, 3));
   nets.pctNet2Initialise(pct2);
-  nets.Net2PlotData(pct2, grid, 3);
+  nets.Net2PlotData(pct2, DataGridColumns::RowCells(grid, 3));
   const auto before1 = pct1.Surface().Clone();
   const auto before2 = pct2.Surface().Clone();
   Put(4, Fault("F2"));
@@ -286,10 +286,10 @@ TEST_F(NetObject, RowsWithNothingToDrawLeaveNet1OnScreen) {
   grid.TextMatrix(4, 0, "IsDeleted");
   Put(5, Fault("F3"));
   grid.TextMatrix(5, 0, "");
-  nets.RefreshNet1(pct1, grid, 3);
+  nets.RefreshNet1(pct1, DataGridColumns::RowCells(grid, 3));
   const auto before = pct1.Surface().Clone();
   for (int r : {4, 5}) {
-    nets.RefreshNet1(pct1, grid, r);
+    nets.RefreshNet1(pct1, DataGridColumns::RowCells(grid, r));
     for (int y = 0; y < 124; y += 2)
       for (int x = 0; x < 124; x += 2) ASSERT_EQ(pct1.Surface().Point(x, y), before->Point(x, y)) << r;
   }
@@ -444,7 +444,7 @@ TEST_F(NetObject, Net2TerminateWithoutASwitchChangesNothing) {
   Put(3, Fault("F1"));
   const std::string kept = Net2(3, 3);
   nets.pctNet2Initialise(pct2);
-  nets.Net2PlotData(pct2, grid, 3);
+  nets.Net2PlotData(pct2, DataGridColumns::RowCells(grid, 3));
   nets.EPSNet2Terminate();
   EXPECT_EQ(nets.SVGgraphic(1), kept);
   EXPECT_EQ(nets.EPSgraphic(1), "");
@@ -489,7 +489,7 @@ TEST_F(NetObject, Net2FailuresAreReportedOncePerRefreshAndTheRowsGoOn) {
   EXPECT_EQ(box.Count(), 1);  // the initialisation's own message
   EXPECT_NE(box.Last().prompt.find("Error when initializing Net 2\n"), std::string::npos);
   EXPECT_EQ(box.Last().title, "Module StereoDataSheet");
-  for (int r = 3; r <= 4; ++r) nets.Net2PlotData(failing, grid, r);
+  for (int r = 3; r <= 4; ++r) nets.Net2PlotData(failing, DataGridColumns::RowCells(grid, r));
   EXPECT_EQ(box.Count(), 2);
   EXPECT_EQ(box.Last().prompt, "Error when plotting data on Net 2\n5Drawing failed");
   EXPECT_EQ(box.Last().style & 0x70, vb::vbExclamation);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DataSheetFixture.h"
+#include "datasheet/DataGridColumns.h"
 #include "datasheet/cStereoDataSheet.h"
 #include "graphics/ViewerChecks.h"
 #include "platform/forms/PictureBox.h"
@@ -47,7 +48,7 @@ class NetViewers : public DataSheetFixture {
     for (Format f : kFormats) {
       Switch(n, f, true);
       n.Declination(ws.txtProperties(6).Text());
-      n.RefreshNet1(ws.pctNet1(), ws.fgData(), row);
+      n.RefreshNet1(ws.pctNet1(), DataGridColumns::RowCells(ws.fgData(), row));
       Switch(n, f, false);
       Add(what, f, Text(n, f, 0), static_cast<int>(ws.pctNet1().Surface().ScaleWidth()));
     }

@@ -241,6 +241,42 @@ TEST_F(DataSheetNets, TheRangeIsTheSelectionsRowsOrAllRows) {
   }
 }
 
+// The global net reads the rows a block at a time: every row is drawn once, in the grid's order,
+// across the blocks' seams, and the rows past the selection are left out.
+TEST_F(DataSheetNets, TheGlobalNetDrawsEveryRowOfTheRangeOnceInOrder) {
+  struct Case {
+    int rows, selFirst, selLast;  // selFirst 0: one cell selected, every row drawn
+  };
+  const Case cases[] = {{500, 0, 0}, {257, 0, 0}, {300, 4, 262}};
+  for (const Case& c : cases) {
+    auto ws = Sheet(FaultRows(c.rows));
+    Grid& g = ws->fgData();
+    int first = 1, last = c.rows;
+    if (c.selFirst > 0) {
+      g.Row(c.selFirst + 2);
+      g.RowSel(c.selLast + 2);
+      first = c.selFirst;
+      last = c.selLast;
+    }
+    ws->Nets().Drawer()->SetExports(ExportSwitches{.SVG = true});
+    Choose(*ws, "mnuGraphicsRefreshNet2");
+    ws->Nets().Drawer()->SetExports(ExportSwitches{});
+    const std::string svg = ws->Nets().Drawer()->SVGgraphic(1);
+    std::size_t at = 0;
+    for (int n = first; n <= last; ++n) {
+      const std::string group = "Data-F" + std::to_string(n) + "\"";
+      const std::size_t found = svg.find(group, at);
+      ASSERT_NE(found, std::string::npos) << c.rows << ": F" << n;
+      EXPECT_EQ(svg.find(group, found + 1), std::string::npos) << c.rows << ": F" << n;
+      at = found;
+    }
+    if (first > 1) {
+      EXPECT_EQ(svg.find("Data-F" + std::to_string(first - 1) + "\""), std::string::npos);
+    }
+    EXPECT_EQ(svg.find("Data-F" + std::to_string(last + 1) + "\""), std::string::npos) << c.rows;
+  }
+}
+
 // --- exports -------------------------------------------------------------------------------------
 
 TEST_F(DataSheetNets, ExportWithoutASelectedNetSaysSo) {

@@ -15,6 +15,7 @@
 #include "DataSheetFixture.h"
 #include "DataSheetTestSupport.h"
 #include "StereoNetsSupport.h"
+#include "datasheet/DataGridColumns.h"
 #include "datasheet/cStereoDataSheet.h"
 #include "datasheet/frmDialog_StereoOptions.h"
 #include "datasheet/frmDialog_StereoProperties.h"
@@ -116,7 +117,7 @@ TEST_F(NetsAsAUserMeetsThem, SampleFileNetsOptionsZoomAndDialogs) {
   // Row 024, a shear plane with its tension gash typed 85/095, drawn with the file's "1E" at 096.
   EXPECT_EQ(ws->txtProperties(6).Text(), "1E");
   ws->Nets().Drawer()->SetExports(ExportSwitches{.SVG = true});
-  ws->Nets().Drawer()->RefreshNet1(n1, g, g.Row());
+  ws->Nets().Drawer()->RefreshNet1(n1, DataGridColumns::RowCells(g, g.Row()));
   ws->Nets().Drawer()->SetExports(ExportSwitches{});
   const std::string drawn = stereo_test::Attribute(
       stereo_test::Element(ws->Nets().Drawer()->SVGgraphic(0), "Tension-plane_great-circle"), "d");
@@ -131,7 +132,7 @@ TEST_F(NetsAsAUserMeetsThem, SampleFileNetsOptionsZoomAndDialogs) {
     for (int c = 0; c < 49; ++c) copy.TextMatrix(g.Row(), c, g.TextMatrix(g.Row(), c));
     copy.TextMatrix(g.Row(), 7, "096");
     check.SetExports(ExportSwitches{.SVG = true});
-    check.RefreshNet1(p, copy, g.Row());
+    check.RefreshNet1(p, DataGridColumns::RowCells(copy, g.Row()));
     EXPECT_EQ(drawn, stereo_test::Attribute(stereo_test::Element(check.SVGgraphic(0), "Tension-plane_great-circle"), "d"));
     EXPECT_FALSE(drawn.empty());
   }

@@ -150,40 +150,6 @@ class FakeSheet : public cDataSheetUndoLink, public cDataSheetClipboardLink {
   }
 };
 
-// An undo record the answers never use.
-struct NoUndoLink : cDataSheetUndoLink {
-  int GridRows() const override { return 0; }
-  int FirstDataRow() const override { return 0; }
-  int LastDataRow() const override { return 0; }
-  void CellText(int, int, const std::string&) override {}
-  void RowCells(int, const std::vector<std::string>&) override {}
-  void RowHeight(int, int) override {}
-  int CursorRow() const override { return 0; }
-  void CursorRow(int) override {}
-  int CursorCol() const override { return 0; }
-  std::string CursorText() const override { return {}; }
-  void PlaceCursor(int, int) override {}
-  void WithCellEventsHeld(const std::function<void()>& what) override { what(); }
-  void GridRedraw(bool) override {}
-  std::string FormulaText() const override { return {}; }
-  void FormulaText(const std::string&) override {}
-  void UndoFormulaEdit() override {}
-  void EditorText(const std::string&) override {}
-  void SiteProperty(int, const std::string&) override {}
-  void UndoSitePropertyEdit(int) override {}
-  bool GridHasFocus() const override { return false; }
-  bool FormulaHasFocus() const override { return false; }
-  bool EditorHasFocus() const override { return false; }
-  bool PropertyHasFocus(int) const override { return false; }
-  void ShowUndoCommand(bool) override {}
-  void ToggleUndoCaption() override {}
-  void RowRestored(int) override {}
-  void RowsRewritten() override {}
-  void ForgetValidity() override {}
-  void DeleteCurrentRow() override {}
-  void DeletionUndone() override {}
-};
-
 // What the compiler's answers ask of a worksheet, with no grid controller (the question is about
 // the current row).
 class FakeQuestionSheet : public cDataSheetDataCommandsLink {
@@ -193,7 +159,6 @@ class FakeQuestionSheet : public cDataSheetDataCommandsLink {
   int messageColour = 0;
   std::array<std::string, 16> properties;
   std::vector<std::string> log;
-  bool selectionEventsHeld = false;
   cDataSheetDataCommands commands{*this};
 
   FakeQuestionSheet() {
@@ -205,8 +170,39 @@ class FakeQuestionSheet : public cDataSheetDataCommandsLink {
       for (int c = 0; c < grid.Cols(); ++c) grid.TextMatrix(r, c, "v");
   }
 
-  forms::Grid& DataGrid() override { return grid; }
+  int FirstDataRow() const override { return grid.FixedRows(); }
   int LastDataRow() const override { return kLast; }
+  int GridCols() const override { return grid.Cols(); }
+  std::vector<std::vector<std::string>> RowsCells(int first, int last) const override {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = first; r <= last; ++r) {
+      std::vector<std::string>& cells = rows.emplace_back();
+      for (int c = 0; c < grid.Cols(); ++c) cells.push_back(grid.TextMatrix(r, c));
+    }
+    return rows;
+  }
+  void WriteCells(const std::vector<DataSheetCellText>& cells) override {
+    for (const DataSheetCellText& cell : cells) grid.TextMatrix(cell.row, cell.col, cell.text);
+  }
+  void RecolourRows(const std::vector<int>& rows) override {
+    for (int r : rows) log.push_back("recolour " + std::to_string(r));
+  }
+  void GridRedraw(bool on) override { grid.Redraw(on); }
+  DataSheetGridSelection GridSelection() const override {
+    return {grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()};
+  }
+  void CursorRow(int row) override { grid.Row(row); }
+  void CursorCol(int col) override { grid.Col(col); }
+  std::string CursorText() const override { return grid.Text(); }
+  void PaintCells(int row, int c1, int c2, unsigned colour) override {
+    grid.Row(row);
+    grid.Col(c1);
+    grid.ColSel(c2);
+    grid.FillStyle(forms::flexFillRepeat);
+    grid.CellBackColor(colour);
+    grid.FillStyle(forms::flexFillSingle);
+    log.push_back("painted");
+  }
   cFlexGridInterface* GridController() const override { return nullptr; }
   void FormulaText(const std::string& text) override { formula = text; }
   void EditorText(const std::string& text) override { editor = text; }
@@ -217,8 +213,10 @@ class FakeQuestionSheet : public cDataSheetDataCommandsLink {
     messageColour = colour;
   }
   void ShowFormatConversion(const std::string& caption) override { log.push_back("format dialog " + caption); }
-  cDataSheetUndo& UndoRecord() override { return undo_; }
   void RecordUndoOfAllRows(const std::string& action) override { log.push_back("record " + action); }
+  void RecordUndoOfIds(int first, int last) override {
+    log.push_back("record ids " + std::to_string(first) + ".." + std::to_string(last));
+  }
   void ShowUndoCommand(bool) override {}
   bool RowValidationOn() const override { return true; }
   void SwitchRowValidationOn() override {}
@@ -228,21 +226,11 @@ class FakeQuestionSheet : public cDataSheetDataCommandsLink {
   void CompileRowFrom(int row, int column) override {
     log.push_back("compile " + std::to_string(row) + " from " + std::to_string(column));
   }
-  void WithSelectionEventsHeld(const std::function<void()>& what) override {
-    selectionEventsHeld = true;
-    what();
-    selectionEventsHeld = false;
-    log.push_back("painted");
-  }
   void DescribeCell(const std::string&, const std::string&, int) override {}
   void ShowCellDescription() override {}
   void ShowDataFormat(int, int) override {}
   void RefreshGridDataLabel() override {}
   void FocusGridIfShown() override {}
-
- private:
-  NoUndoLink undoLink_;
-  cDataSheetUndo undo_{undoLink_};
 };
 
 class PartLinks : public ::testing::Test {
@@ -442,7 +430,7 @@ TEST_F(PartLinks, QuestionAnswersWriteTheRowAndStopThePass) {
          std::string angle = "30", direction = "N";
          c.DefinePitch(angle, direction);
        },
-       {"compile 5 from " + std::to_string(colOr2A)}, RowStateValid, colOr2A, "v", "v", ""},
+       {"recolour 5", "compile 5 from " + std::to_string(colOr2A)}, RowStateValid, colOr2A, "v", "v", ""},
   };
   for (const Case& k : cases) {
     FakeQuestionSheet s;

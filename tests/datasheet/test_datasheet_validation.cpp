@@ -336,6 +336,30 @@ TEST_F(DataSheetResetId, RenumberEveryRowSkippingDeletedOnes) {
   EXPECT_TRUE(ws->FlexGridInterface()->DataModifiedSinceLastSave());
 }
 
+// Many rows are read and written back a block at a time: every row converted and renumbered,
+// in order, across the blocks' seams.
+TEST_F(DataSheetResetId, ManyRowsAreConvertedAndRenumberedEach) {
+  constexpr int n = 600;
+  auto ws = Sheet(FaultRows(n));
+  ASSERT_TRUE(ws->ValidateDataRows(3, n + 2));
+  Grid& g = ws->fgData();
+  g.Row(3);
+  g.RowSel(3);
+  ws->ConvertRowsDataFormat("14");
+  EXPECT_EQ(ws->txtMsg().Text(), "All data validated and converted");
+  Reset(*ws, [](frmDialog_DataIdInitialize& d) {
+    d.Ctl<TextBox>("txtIdPrefix", 0).UserClick();
+    d.Ctl<TextBox>("txtIdPrefix", 0).UserSetText("BR");
+    d.Ctl<CheckBox>("chkValidateData").UserClick();
+    d.Ctl<CommandButton>("OKButton").UserClick();
+  });
+  for (int k = 0; k < n; ++k) {
+    ASSERT_EQ(g.TextMatrix(3 + k, colFormat), "14") << k;
+    ASSERT_EQ(g.TextMatrix(3 + k, colId), "BR-" + std::to_string(k + 1)) << k;
+  }
+  EXPECT_EQ(g.TextMatrix(n + 3, colId), "") << "the footer is left alone";
+}
+
 TEST_F(DataSheetResetId, ProposalsAndModes) {
   struct Case {
     const char* firstId;
