@@ -71,7 +71,7 @@ float cProcessingStressControls::CurrentRPrime() const { return oStressEditor->s
 void cProcessingStressControls::Edit(const std::function<void(cStressTensorEditor&)>& action) {
   Capture();
   action(*oStressEditor);
-  Mirror();
+  ShowRotationControls();
 }
 
 bool cProcessingStressControls::ApplyPendingAxes(int kept) {
@@ -92,13 +92,7 @@ void cProcessingStressControls::Capture() {
   cStressTensorEditor& ed = *oStressEditor;
   for (int i = 1; i <= 3; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    auto& orient = views_.shear.txtShearSigmaOrient(i);
-    ed.Orient[s] = orient.Text();
-    ed.OrientTag[s] = orient.Tag();
-    ed.RotationBar[s] = views_.shear.hscShearAxisRotationAngle(i).Value();
-    auto& angle = views_.shear.txtShearSigmaRotAngle(i);
-    ed.RotationText[s] = angle.Text();
-    ed.RotationTag[s] = angle.Tag().empty() ? "0" : angle.Tag();
+    ed.Orient[s] = views_.shear.txtShearSigmaOrient(i).Text();
     ed.Magnitude[s] = views_.shear.txtShearSigmaMag(i).Text();
   }
   ed.RText = views_.shear.txtShearRvalue().Text();
@@ -109,17 +103,19 @@ void cProcessingStressControls::Capture() {
   for (int i = 0; i <= 1; ++i) ed.PhiBar[static_cast<std::size_t>(i)] = views_.shear.hscShearPhi(i).Value();
 }
 
-void cProcessingStressControls::Mirror() {
+void cProcessingStressControls::ShowRotationControls() {
   forms::QuietGuard quiet(bStressMirroring);
-  cStressTensorEditor& ed = *oStressEditor;
+  const cStressTensorEditor& ed = *oStressEditor;
   for (int i = 1; i <= 3; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    views_.shear.txtShearSigmaOrient(i).Tag(ed.OrientTag[s]);
     SetValue(views_.shear.hscShearAxisRotationAngle(i), ed.RotationBar[s]);
-    auto& angle = views_.shear.txtShearSigmaRotAngle(i);
-    SetIfDifferent(angle, ed.RotationText[s]);
-    angle.Tag(ed.RotationTag[s]);
+    SetIfDifferent(views_.shear.txtShearSigmaRotAngle(i), ed.RotationText[s]);
   }
+}
+
+void cProcessingStressControls::ResetRotation(int axis) {
+  oStressEditor->ResetRotation(axis);
+  ShowRotationControls();
 }
 
 void cProcessingStressControls::Wire() {
@@ -190,15 +186,17 @@ void cProcessingStressControls::Wire() {
     orient.LostFocus = [this] { views_.sheet.mnuEditPasteStressParameters().Visible(false); };
 
     auto& bar = views_.shear.hscShearAxisRotationAngle(i);
-    bar.Change = [this, act, i] {
+    bar.Change = [this, act, i, &bar] {
       if (flags_.bDesactivatehscShearAxisRotationAngle_Change) return;
-      act([i](cStressTensorEditor& ed) { ed.RotationStep(i); });
+      const int v = bar.Value();
+      act([i, v](cStressTensorEditor& ed) { ed.RotationStep(i, v); });
     };
-    bar.Scroll = [this, act, i] {
+    bar.Scroll = [this, act, i, &bar] {
       if (flags_.bDesactivatehscShearAxisRotationAngle_Change) return;
-      act([i](cStressTensorEditor& ed) {
+      const int v = bar.Value();
+      act([i, v](cStressTensorEditor& ed) {
         ed.bScrollInProgress = true;
-        ed.RotationStep(i);
+        ed.RotationStep(i, v);
         ed.bScrollInProgress = false;
       });
     };
@@ -206,6 +204,8 @@ void cProcessingStressControls::Wire() {
 
     auto& angle = views_.shear.txtShearSigmaRotAngle(i);
     angle.GotFocus = [&angle, selectAll] { selectAll(angle); };
+    // Whatever the box shows, typed or set, is the angle a rotation step starts from.
+    angle.Change = [this, &angle, i] { oStressEditor->RotationAngleShown(i, angle.Text()); };
     angle.KeyPress = [this, act, i](int& key) {
       if (key == 13 && flags_.bDesactivateApplyRotationAngle) {
         key = 0;

@@ -61,6 +61,7 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   void ConnectEngineEvents();
   bool ApplyPendingAxes(int kept) override;
   void EndAxisRotation(int axis) override;
+  void ResetRotation(int axis) override;
   // What the stress controls ask of the engine and of the worksheet (cStressTensorEditor::Step).
   void RunStep(int step, int arg) override;
 
@@ -88,7 +89,8 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   // field of the tensor set back with their handlers quiet.
   void Edit(const std::function<void(cStressTensorEditor&)>& action);
   void Capture();
-  void Mirror();
+  // The rotation controls as the editor holds them, their handlers quiet.
+  void ShowRotationControls();
   // Enter in the initial data box: nT no less than the data left after the separations, the
   // tensor processed again with it and the share of used data shown.
   void InitialDataEnter();

@@ -293,10 +293,11 @@ bool cStressTensorEditor::ApplySigmaOrientations(int& kept, bool saveTensor) {
   return true;
 }
 
-void cStressTensorEditor::RotationStep(int index) {
+void cStressTensorEditor::RotationStep(int index, int barValue) {
   if (index == 0) index = 3;
   if (index < 1 || index > 3) return;
   const auto i = static_cast<std::size_t>(index);
+  RotationBar[i] = barValue;
   if (index != intLastRotationAxis) {
     Orthogonalise(index);
     SetRPrimeFromAxes(AxisText(1), AxisText(2), AxisText(3));
@@ -349,10 +350,7 @@ void cStressTensorEditor::ApplyRotationAngle(int axis) {
   }
   const int a = WholeNumber(value);
   RotationText[i] = RotationTag[i];
-  if (RotationBar[i] != a) {
-    RotationBar[i] = a;
-    RotationStep(axis);
-  }
+  if (RotationBar[i] != a) RotationStep(axis, a);
 }
 
 void cStressTensorEditor::EndAxisRotation(int axis) {
@@ -360,11 +358,21 @@ void cStressTensorEditor::EndAxisRotation(int axis) {
   for (std::size_t a = 1; a <= 3; ++a)
     if (!OrientTag[a].empty()) SetAxis(static_cast<int>(a), OrientTag[a]);
   Run(Step::EnableUpdate);
+  ResetRotation(axis);
+  Run(Step::RotationEnded);
+}
+
+void cStressTensorEditor::ResetRotation(int axis) {
+  if (axis < 1 || axis > 3) return;
   const auto i = static_cast<std::size_t>(axis);
   RotationBar[i] = 0;
   RotationText[i] = "0";
   RotationTag[i] = "0";
-  Run(Step::RotationEnded);
+}
+
+void cStressTensorEditor::RotationAngleShown(int axis, const std::string& text) {
+  if (axis < 1 || axis > 3) return;
+  RotationText[static_cast<std::size_t>(axis)] = text;
 }
 
 int cStressTensorEditor::OrientKeyPress(int index, int key) {

@@ -60,7 +60,11 @@ class cStressTensorEditor {
 
   // ---- Control state (index 0 of the 1-3 arrays unused) --------------------------------------
   std::array<std::string, 4> Orient{"", "00/000", "90/000", "00/090"};  // txtShearSigmaOrient
+  // The axes as they stand before an edit (a rotation dragged on the net ends on them).
   std::array<std::string, 4> OrientTag{};
+  // The rotation controls, no field of the tensor: the editor holds them and the worksheet
+  // shows them after each action. The bar's position, the angle box's text and the angle
+  // last applied.
   std::array<int, 4> RotationBar{};                                      // hscShearAxisRotationAngle
   std::array<std::string, 4> RotationText{"", "0", "0", "0"};           // txtShearSigmaRotAngle
   std::array<std::string, 4> RotationTag{"", "0", "0", "0"};
@@ -83,8 +87,13 @@ class cStressTensorEditor {
   // saveTensor False: the tensor is applied but not stored, for a caller that changes it further
   // (a pasted R) and stores what it finally shows.
   bool ApplySigmaOrientations(int& kept, bool saveTensor = true);
-  // The change handling of a rotation bar (its position already set): one rotation step.
-  void RotationStep(int index);
+  // The change handling of a rotation bar moved to barValue: one rotation step.
+  void RotationStep(int index, int barValue);
+  // The text a rotation-angle box shows, typed or set: the angle a rotation step starts from
+  // while it reads as a number.
+  void RotationAngleShown(int axis, const std::string& text);
+  // The rotation controls of one axis back to 0 (the tensor left as it stands).
+  void ResetRotation(int axis);
   // Enter in a rotation-angle box.
   void ApplyRotationAngle(int axis);
   // The end of a rotation dragged on the result net.

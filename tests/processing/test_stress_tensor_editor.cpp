@@ -221,10 +221,8 @@ TEST(StressTensorEditorAxes, KeptAxisZeroIsSigmaThree) {
 TEST(StressTensorEditorAxes, ArrowClicksTurnTheTensorAboutTheAxis) {
   Bench b;
   const GivenStressTensor start = b.current.Given();
-  b.editor.RotationBar[2] = 5;
-  b.editor.RotationStep(2);
-  b.editor.RotationBar[2] = 10;
-  b.editor.RotationStep(2);
+  b.editor.RotationStep(2, 5);
+  b.editor.RotationStep(2, 10);
   EXPECT_EQ(b.editor.RotationText[2], "10");
   EXPECT_EQ(b.editor.RotationTag[2], "10");
   // (A horizontal axis is rotated as plunging 0.1 degree.)
@@ -248,7 +246,7 @@ TEST(StressTensorEditorAxes, TypedRotationAngleIsLimitedAndAppliedFromTheRemembe
     SCOPED_TRACE(c.typed);
     Bench b;
     const GivenStressTensor start = b.current.Given();
-    b.editor.RotationText[3] = c.typed;
+    b.editor.RotationAngleShown(3, c.typed);
     EXPECT_EQ(b.editor.RotationAngleKeyPress(3, 13), 0);
     EXPECT_EQ(b.editor.RotationBar[3], c.bar);
     EXPECT_EQ(b.editor.RotationText[3], c.shown);
@@ -259,8 +257,7 @@ TEST(StressTensorEditorAxes, TypedRotationAngleIsLimitedAndAppliedFromTheRemembe
 
 TEST(StressTensorEditorAxes, EndOfARotationAdoptsTheTagsAndResetsTheAxis) {
   Bench b;
-  b.editor.RotationBar[1] = 20;
-  b.editor.RotationStep(1);
+  b.editor.RotationStep(1, 20);
   b.editor.EndAxisRotation(1);
   EXPECT_EQ(b.Count(Step::RotationEnded), 1);
   EXPECT_EQ(b.editor.RotationBar[1], 0);
@@ -270,7 +267,7 @@ TEST(StressTensorEditorAxes, EndOfARotationAdoptsTheTagsAndResetsTheAxis) {
   EXPECT_EQ(b.current.Given().AxisText(2), b.editor.OrientTag[3]);
   // A typed angle after the reset turns by the typed angle.
   const GivenStressTensor start = b.current.Given();
-  b.editor.RotationText[1] = "15";
+  b.editor.RotationAngleShown(1, "15");
   b.editor.ApplyRotationAngle(1);
   EXPECT_NEAR(Angle(b.current.Given().AxisText(1), start.AxisText(1)), 15.0f, 0.05f);
 }
