@@ -311,7 +311,6 @@ void cProcessingTabDriver::ShowHeldAxes() {
     auto& box = views_.shear.txtShearSigmaOrient(i);
     if (held.empty() || functions.StringFormatORD(box.Text(), 0) == held) continue;
     box.Text(held);
-    stressControls_.Editor().Orient[static_cast<std::size_t>(i)] = held;
   }
 }
 
