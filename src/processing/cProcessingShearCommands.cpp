@@ -144,17 +144,9 @@ void cProcessingShearCommands::BusyPointers::Set(int pointer) {
 void cProcessingShearCommands::ResetShearAxisRotation(int Object) {
   forms::QuietGuard rotation(flags_.bDesactivatehscShearAxisRotationAngle_Change);
   forms::QuietGuard angle(flags_.bDesactivateApplyRotationAngle);
-  // The rotation controls are no field of the tensor: they are set back to 0 where they stand,
-  // quietly, and the editor takes them with the other boxes when the user next acts.
+  // The rotation controls are no field of the tensor: they are set back to 0 where they stand.
   const int last = stressControls_.Editor().intLastRotationAxis;
-  if (last > 0 && last <= 3 && last != Object) {
-    forms::QuietGuard quiet(stressControls_.MirroringFlag());
-    auto& bar = views_.shear.hscShearAxisRotationAngle(last);
-    if (bar.Value() != 0) bar.Value(0);
-    auto& box = views_.shear.txtShearSigmaRotAngle(last);
-    if (box.Text() != "0") box.Text("0");
-    box.Tag("0");
-  }
+  if (last > 0 && last <= 3 && last != Object) stressControls_.ResetRotation(last);
 }
 
 void cProcessingShearCommands::ApplyPendingAxisEdit() {

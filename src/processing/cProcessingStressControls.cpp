@@ -1,7 +1,7 @@
-// The stress tensor controls of the optimisation tab and their Mohr-tab twins: each handler takes
-// the controls into the editor and lets it apply the user's action; the tensor boxes show the
-// current tensor through their view, the other controls are set back with the handlers kept
-// quiet; the steps the editor asks for, the Edit menu's paste of stress parameters and the
+// The stress tensor controls of the optimisation tab and their Mohr-tab twins: each handler gives
+// the editor what the user did (a bar's position, the text of the box edited) and lets it apply
+// the action; the tensor boxes show the current tensor through their view, the rotation controls
+// are shown from the editor with the handlers kept quiet; the steps the editor asks for, the Edit menu's paste of stress parameters and the
 // tensor label dialog of Mark.
 #include <string>
 #include "engines/PendingWork.h"
@@ -69,17 +69,16 @@ cProcessingStressControls::~cProcessingStressControls() = default;
 float cProcessingStressControls::CurrentRPrime() const { return oStressEditor->sngCurrentRPrime; }
 
 void cProcessingStressControls::Edit(const std::function<void(cStressTensorEditor&)>& action) {
-  Capture();
   action(*oStressEditor);
-  Mirror();
+  ShowRotationControls();
 }
 
 bool cProcessingStressControls::ApplyPendingAxes(int kept) {
   if (!views_.shear.cmdRotOptim_ApplyTensor().Visible()) return false;
   if (bStressMirroring || flags_.bControlInitializing) return false;
-  Edit([kept](cStressTensorEditor& ed) {
+  Edit([kept, boxes = AxisBoxes()](cStressTensorEditor& ed) {
     int k = kept;
-    ed.ApplySigmaOrientations(k);
+    ed.ApplySigmaOrientations(k, boxes);
   });
   return true;
 }
@@ -88,38 +87,25 @@ void cProcessingStressControls::EndAxisRotation(int axis) {
   Edit([axis](cStressTensorEditor& ed) { ed.EndAxisRotation(axis); });
 }
 
-void cProcessingStressControls::Capture() {
-  cStressTensorEditor& ed = *oStressEditor;
-  for (int i = 1; i <= 3; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    auto& orient = views_.shear.txtShearSigmaOrient(i);
-    ed.Orient[s] = orient.Text();
-    ed.OrientTag[s] = orient.Tag();
-    ed.RotationBar[s] = views_.shear.hscShearAxisRotationAngle(i).Value();
-    auto& angle = views_.shear.txtShearSigmaRotAngle(i);
-    ed.RotationText[s] = angle.Text();
-    ed.RotationTag[s] = angle.Tag().empty() ? "0" : angle.Tag();
-    ed.Magnitude[s] = views_.shear.txtShearSigmaMag(i).Text();
-  }
-  ed.RText = views_.shear.txtShearRvalue().Text();
-  ed.RPrimeText = views_.shear.txtShearRPrimeValue().Text();
-  ed.RBar = views_.shear.hscShearR().Value();
-  ed.RPrimeBar = views_.shear.hscShearRPrime().Value();
-  for (int i = 0; i <= 1; ++i) ed.PhiText[static_cast<std::size_t>(i)] = views_.shear.txtShearPhiValue(i).Text();
-  for (int i = 0; i <= 1; ++i) ed.PhiBar[static_cast<std::size_t>(i)] = views_.shear.hscShearPhi(i).Value();
+std::array<std::string, 4> cProcessingStressControls::AxisBoxes() const {
+  cStressTensorEditor::AxisTexts boxes{};
+  for (int i = 1; i <= 3; ++i) boxes[static_cast<std::size_t>(i)] = views_.shear.txtShearSigmaOrient(i).Text();
+  return boxes;
 }
 
-void cProcessingStressControls::Mirror() {
+void cProcessingStressControls::ShowRotationControls() {
   forms::QuietGuard quiet(bStressMirroring);
-  cStressTensorEditor& ed = *oStressEditor;
+  const cStressTensorEditor& ed = *oStressEditor;
   for (int i = 1; i <= 3; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    views_.shear.txtShearSigmaOrient(i).Tag(ed.OrientTag[s]);
     SetValue(views_.shear.hscShearAxisRotationAngle(i), ed.RotationBar[s]);
-    auto& angle = views_.shear.txtShearSigmaRotAngle(i);
-    SetIfDifferent(angle, ed.RotationText[s]);
-    angle.Tag(ed.RotationTag[s]);
+    SetIfDifferent(views_.shear.txtShearSigmaRotAngle(i), ed.RotationText[s]);
   }
+}
+
+void cProcessingStressControls::ResetRotation(int axis) {
+  oStressEditor->ResetRotation(axis);
+  ShowRotationControls();
 }
 
 void cProcessingStressControls::Wire() {
@@ -180,7 +166,7 @@ void cProcessingStressControls::Wire() {
     auto& orient = views_.shear.txtShearSigmaOrient(i);
     orient.KeyPress = [this, act, i](int& key) {
       if (bStressMirroring || flags_.bControlInitializing) return;
-      act([&key, i](cStressTensorEditor& ed) { key = ed.OrientKeyPress(i, key); });
+      act([&key, i, boxes = AxisBoxes()](cStressTensorEditor& ed) { key = ed.OrientKeyPress(i, key, boxes); });
     };
     orient.GotFocus = [this, &orient, selectAll, i] {
       selectAll(orient);
@@ -190,15 +176,17 @@ void cProcessingStressControls::Wire() {
     orient.LostFocus = [this] { views_.sheet.mnuEditPasteStressParameters().Visible(false); };
 
     auto& bar = views_.shear.hscShearAxisRotationAngle(i);
-    bar.Change = [this, act, i] {
+    bar.Change = [this, act, i, &bar] {
       if (flags_.bDesactivatehscShearAxisRotationAngle_Change) return;
-      act([i](cStressTensorEditor& ed) { ed.RotationStep(i); });
+      const int v = bar.Value();
+      act([i, v](cStressTensorEditor& ed) { ed.RotationStep(i, v); });
     };
-    bar.Scroll = [this, act, i] {
+    bar.Scroll = [this, act, i, &bar] {
       if (flags_.bDesactivatehscShearAxisRotationAngle_Change) return;
-      act([i](cStressTensorEditor& ed) {
+      const int v = bar.Value();
+      act([i, v](cStressTensorEditor& ed) {
         ed.bScrollInProgress = true;
-        ed.RotationStep(i);
+        ed.RotationStep(i, v);
         ed.bScrollInProgress = false;
       });
     };
@@ -206,6 +194,8 @@ void cProcessingStressControls::Wire() {
 
     auto& angle = views_.shear.txtShearSigmaRotAngle(i);
     angle.GotFocus = [&angle, selectAll] { selectAll(angle); };
+    // Whatever the box shows, typed or set, is the angle a rotation step starts from.
+    angle.Change = [this, &angle, i] { oStressEditor->RotationAngleShown(i, angle.Text()); };
     angle.KeyPress = [this, act, i](int& key) {
       if (key == 13 && flags_.bDesactivateApplyRotationAngle) {
         key = 0;
@@ -216,8 +206,8 @@ void cProcessingStressControls::Wire() {
 
     auto& magnitude = views_.shear.txtShearSigmaMag(i);
     magnitude.GotFocus = [&magnitude, selectAll] { selectAll(magnitude); };
-    magnitude.KeyPress = [act, i](int& key) {
-      act([&key, i](cStressTensorEditor& ed) { key = ed.MagnitudeKeyPress(i, key); });
+    magnitude.KeyPress = [act, i, &magnitude](int& key) {
+      act([&key, i, typed = magnitude.Text()](cStressTensorEditor& ed) { key = ed.MagnitudeKeyPress(i, key, typed); });
     };
   }
 
@@ -227,24 +217,31 @@ void cProcessingStressControls::Wire() {
     const cShearTensorBoxes::Typing typing(*tensorBoxes_, r);
     act([&text](cStressTensorEditor& ed) { ed.SetRText(text); });
   };
-  r.KeyPress = [act](int& key) { act([&key](cStressTensorEditor& ed) { key = ed.RatioKeyPress(0, key); }); };
+  r.KeyPress = [act, &r](int& key) {
+    act([&key, typed = r.Text()](cStressTensorEditor& ed) { key = ed.RatioKeyPress(0, key, typed); });
+  };
   r.GotFocus = [&r, selectAll] { selectAll(r); };
   auto& rPrime = views_.shear.txtShearRPrimeValue();
-  rPrime.KeyPress = [act](int& key) { act([&key](cStressTensorEditor& ed) { key = ed.RatioKeyPress(1, key); }); };
+  rPrime.KeyPress = [act, &rPrime](int& key) {
+    act([&key, typed = rPrime.Text()](cStressTensorEditor& ed) { key = ed.RatioKeyPress(1, key, typed); });
+  };
   rPrime.GotFocus = [&rPrime, selectAll] { selectAll(rPrime); };
   for (int i = 0; i <= 1; ++i) {
     auto& phi = views_.shear.txtShearPhiValue(i);
-    phi.KeyPress = [act, i](int& key) {
-      act([&key, i](cStressTensorEditor& ed) { key = ed.RatioKeyPress(2 + i, key); });
+    phi.KeyPress = [act, i, &phi](int& key) {
+      act([&key, i, typed = phi.Text()](cStressTensorEditor& ed) { key = ed.RatioKeyPress(2 + i, key, typed); });
     };
-    phi.LostFocus = [act, i] { act([i](cStressTensorEditor& ed) { ed.PhiBoxLeave(i); }); };
+    phi.LostFocus = [act, i, &phi] {
+      act([i, typed = phi.Text()](cStressTensorEditor& ed) { ed.PhiBoxLeave(i, typed); });
+    };
     phi.GotFocus = [&phi, selectAll] { selectAll(phi); };
   }
 
   auto& rBar = views_.shear.hscShearR();
-  rBar.Change = [this, act] {
+  rBar.Change = [this, act, &rBar] {
     if (flags_.bDesactivatehscShearR_Change) return;
-    act([](cStressTensorEditor& ed) { ed.RBarChanged(); });
+    const int v = rBar.Value();
+    act([v](cStressTensorEditor& ed) { ed.RBarChanged(v); });
   };
   rBar.Scroll = [this, act, &rBar] {
     if (flags_.bDesactivatehscShearR_Change) return;
@@ -254,9 +251,10 @@ void cProcessingStressControls::Wire() {
   rBar.GotFocus = [applyPending] { applyPending(3); };
   rBar.LostFocus = [act] { act([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
   auto& rPrimeBar = views_.shear.hscShearRPrime();
-  rPrimeBar.Change = [this, act] {
+  rPrimeBar.Change = [this, act, &rPrimeBar] {
     if (flags_.bDesactivatehscShearRPrime_Change) return;
-    act([](cStressTensorEditor& ed) { ed.RPrimeBarChanged(); });
+    const int v = rPrimeBar.Value();
+    act([v](cStressTensorEditor& ed) { ed.RPrimeBarChanged(v); });
   };
   rPrimeBar.Scroll = [this, act, &rPrimeBar] {
     if (flags_.bDesactivatehscShearRPrime_Change) return;
@@ -266,7 +264,10 @@ void cProcessingStressControls::Wire() {
   for (int i = 0; i <= 3; ++i) {
     auto& bar = views_.shear.hscShearPhi(i);
     if (i <= 1) {
-      bar.Change = [act, i] { act([i](cStressTensorEditor& ed) { ed.PhiBarChanged(i); }); };
+      bar.Change = [act, i, &bar] {
+        const int v = bar.Value();
+        act([i, v](cStressTensorEditor& ed) { ed.PhiBarChanged(i, v); });
+      };
       bar.Scroll = [act, i, &bar] {
         const int v = bar.Value();
         act([i, v](cStressTensorEditor& ed) { ed.PhiBarScroll(i, v); });
@@ -309,9 +310,9 @@ void cProcessingStressControls::Wire() {
   };
 
   views_.shear.cmdRotOptim_ApplyTensor().Click = [this, act] {
-    act([this](cStressTensorEditor& ed) {
+    act([boxes = AxisBoxes()](cStressTensorEditor& ed) {
       int kept = ed.intEditedSigmaAxis;
-      ed.ApplySigmaOrientations(kept);
+      ed.ApplySigmaOrientations(kept, boxes);
       ed.intEditedSigmaAxis = kept;
     });
     if (dialogs_.bDialogLoaded[dlgShearOptimisationSeparation] && dialogs_.fDialogs[dlgShearOptimisationSeparation])
@@ -544,16 +545,16 @@ void cProcessingStressControls::PasteStressParameters() {
   if (fields.size() == 7) views_.shear.txtShearRvalue().Text(fields[6]);
 
   const bool withR = fields.size() == 7;
-  Edit([this, withR](cStressTensorEditor& ed) {
+  Edit([this, withR, boxes = AxisBoxes(), rText = views_.shear.txtShearRvalue().Text()](cStressTensorEditor& ed) {
     int kept = 1;
     // With a pasted R the axes are not stored on their own with the R they replace: the line of
     // the stress-solution file is written once the whole pasted tensor is applied, with its own
     // results.
-    const bool applied = ed.ApplySigmaOrientations(kept, !withR);
+    const bool applied = ed.ApplySigmaOrientations(kept, boxes, !withR);
     // A pasted R is applied as one typed and entered: S2, R', the bars and the run follow it.
     if (withR) {
       int enter = 13;
-      ed.RatioKeyPress(0, enter);
+      ed.RatioKeyPress(0, enter, rText);
       if (applied && flags_.bAutoUpdate) RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
     }
   });

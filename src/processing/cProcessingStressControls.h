@@ -1,9 +1,9 @@
 #pragma once
 // The stress tensor controls of the processing worksheet's optimisation tab and their Mohr-tab
-// twins, held as data in a stress tensor editor: each handler takes the controls into the editor
-// and lets it apply the user's action to the current tensor, whose view (cShearTensorBoxes)
-// shows the tensor boxes and bars; the rotation controls the action changed are set back with
-// the handlers kept quiet. The friction, cohesion and initial data boxes are handled on their
+// twins, held as data in a stress tensor editor: each handler gives the editor what the user did
+// (a bar's position, the text of the box edited) and lets it apply the action to the current
+// tensor, whose view (cShearTensorBoxes) shows the tensor boxes and bars; the rotation controls
+// are shown from the editor with the handlers kept quiet. The friction, cohesion and initial data boxes are handled on their
 // controls. Also
 // the steps the editor asks of the optimisation engine and of the worksheet, the paste of stress
 // parameters and the tensor label dialog of Mark.
@@ -13,6 +13,7 @@
 // optimisation engine among the engines, and asks the worksheet and its other parts through their
 // links.
 #include "processing/ProcessingSheetViews.h"
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,7 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   void ConnectEngineEvents();
   bool ApplyPendingAxes(int kept) override;
   void EndAxisRotation(int axis) override;
+  void ResetRotation(int axis) override;
   // What the stress controls ask of the engine and of the worksheet (cStressTensorEditor::Step).
   void RunStep(int step, int arg) override;
 
@@ -84,11 +86,13 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   frmDialog_InputTensorLabel* InputTensorLabelDialog() const { return fDialog_InputTensorLabel; }
 
  private:
-  // One edit of the editor: the controls into it, the action, and the controls that are no
-  // field of the tensor set back with their handlers quiet.
+  // One edit of the editor: the action, then the controls that are no field of the tensor shown
+  // with their handlers quiet.
   void Edit(const std::function<void(cStressTensorEditor&)>& action);
-  void Capture();
-  void Mirror();
+  // The three axis boxes as they read.
+  std::array<std::string, 4> AxisBoxes() const;
+  // The rotation controls as the editor holds them, their handlers quiet.
+  void ShowRotationControls();
   // Enter in the initial data box: nT no less than the data left after the separations, the
   // tensor processed again with it and the share of used data shown.
   void InitialDataEnter();

@@ -16,6 +16,8 @@ class cProcessingStressControlsLink {
   // A rotation dragged on the result net is over: the axes it left stand and the rotation
   // controls of the axis go back to 0.
   virtual void EndAxisRotation(int axis) = 0;
+  // The rotation controls of one axis back to 0, the tensor left as it stands.
+  virtual void ResetRotation(int axis) = 0;
   // What the stress controls ask of the engine and of the worksheet (cStressTensorEditor::Step).
   virtual void RunStep(int step, int arg) = 0;
   // The stress controls of the optimisation tab as data.

@@ -46,12 +46,12 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTens
     run_.CurrentTensor.Publish(tensor);
     e.GiveTensor(tensor.AsShown());
   }
-  // The axes as they stand before an edit; the editor takes the boxes the engine wrote when the
-  // user next acts on them, and meanwhile knows the R' the applied tensor carries.
+  // The editor knows the axes as they stand before an edit and the R' the applied tensor
+  // carries.
   const GivenStressTensor& now = run_.CurrentTensor.Given();
   for (std::size_t k = 0; k < 3; ++k)
-    views_.shear.txtShearSigmaOrient(static_cast<int>(k) + 1)
-        .Tag(now.AxisGiven[k] ? stress_text::AxisReadIn(now.Given.Axes[k], now.Given.AxisDecimals, 3) : "/");
+    stressControls_.Editor().OrientTag[k + 1] =
+        now.AxisGiven[k] ? stress_text::AxisReadIn(now.Given.Axes[k], now.Given.AxisDecimals, 3) : "/";
   const RegimeIndexValue& rPrime = now.Given.RPrime;
   if (rPrime.Shown()) stressControls_.Editor().sngCurrentRPrime = rPrime.ShownValue();
 }

@@ -311,7 +311,6 @@ void cProcessingTabDriver::ShowHeldAxes() {
     auto& box = views_.shear.txtShearSigmaOrient(i);
     if (held.empty() || functions.StringFormatORD(box.Text(), 0) == held) continue;
     box.Text(held);
-    stressControls_.Editor().Orient[static_cast<std::size_t>(i)] = held;
   }
 }
 
@@ -341,8 +340,8 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
   }
   const GivenStressTensor& now = run_.CurrentTensor.Given();
   for (std::size_t k = 0; k < 3; ++k)
-    views_.shear.txtShearSigmaOrient(static_cast<int>(k) + 1)
-        .Tag(now.AxisGiven[k] ? stress_text::AxisReadIn(now.Given.Axes[k], now.Given.AxisDecimals, 3) : "/");
+    stressControls_.Editor().OrientTag[k + 1] =
+        now.AxisGiven[k] ? stress_text::AxisReadIn(now.Given.Axes[k], now.Given.AxisDecimals, 3) : "/";
   const RegimeIndexValue& rPrime = run_.CurrentTensor.Given().Given.RPrime;
   if (!rPrime.Shown()) return;
   stressControls_.Editor().sngCurrentRPrime = rPrime.ShownValue();

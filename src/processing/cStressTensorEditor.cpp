@@ -8,6 +8,7 @@
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
+#include "processing/cShearTensorBoxes.h"
 
 namespace {
 
@@ -64,6 +65,31 @@ cStressTensorEditor::cStressTensorEditor(cProcessingCurrentTensor& current, Hook
   RText = "0" + Sep() + "50";
   RPrimeText = "1" + Sep() + "50";
   PhiText = {"0" + Sep() + "1", "0" + Sep() + "1"};
+}
+
+cStressTensorEditor::Action::Action(cStressTensorEditor& editor, bool fresh) : editor_(editor) {
+  if (editor_.depth_++ == 0 || fresh) editor_.Load();
+}
+
+cStressTensorEditor::Action::~Action() { --editor_.depth_; }
+
+void cStressTensorEditor::Load() {
+  const GivenStressTensor shown = cShearTensorBoxes::Shown(Current());
+  for (std::size_t a = 1; a <= 3; ++a) {
+    Orient[a] = cShearTensorBoxes::AxisText(shown, a - 1);
+    Magnitude[a] = cShearTensorBoxes::MagnitudeText(shown, a - 1);
+  }
+  RText = cShearTensorBoxes::RText(shown);
+  RPrimeText = cShearTensorBoxes::RPrimeText(shown);
+  PhiText[0] = PhiText[1] = cShearTensorBoxes::PhiText(shown);
+  // A bar stays where it is for a ratio that shows no number.
+  auto bar = [](int& held, int position) {
+    if (position >= 0) held = position;
+  };
+  bar(RBar, cShearTensorBoxes::RBar(shown));
+  bar(RPrimeBar, cShearTensorBoxes::RPrimeBar(shown));
+  bar(PhiBar[0], cShearTensorBoxes::PhiBar(shown));
+  bar(PhiBar[1], cShearTensorBoxes::PhiBar(shown));
 }
 
 void cStressTensorEditor::Run(Step step, int arg) {
@@ -227,7 +253,8 @@ void cStressTensorEditor::Orthogonalise(int axis) {
     if (a != axis) ShowAxis(a, AxisText(a), true);
 }
 
-bool cStressTensorEditor::ApplySigmaOrientations(int& kept, bool saveTensor) {
+bool cStressTensorEditor::ApplySigmaOrientations(int& kept, const AxisTexts& boxes, bool saveTensor) {
+  const Action action(*this);
   cOrvaneSub sub;
   cOrvaneFunctions functions;
   // The typed axes, rounded to whole degrees.
@@ -235,7 +262,7 @@ bool cStressTensorEditor::ApplySigmaOrientations(int& kept, bool saveTensor) {
   std::array<DirectionCosines, 4> v{};
   for (std::size_t a = 1; a <= 3; ++a) {
     float pl = 0, az = 0;
-    sub.StdOrient(Orient[a], pl, az);
+    sub.StdOrient(boxes[a], pl, az);
     const int p = WholeNumber(pl), z = WholeNumber(az);
     typed[a] = functions.StringFormat(std::to_string(p), 2) + "/" +
                functions.StringFormat(std::to_string(z), 3);
@@ -293,10 +320,12 @@ bool cStressTensorEditor::ApplySigmaOrientations(int& kept, bool saveTensor) {
   return true;
 }
 
-void cStressTensorEditor::RotationStep(int index) {
+void cStressTensorEditor::RotationStep(int index, int barValue) {
+  const Action action(*this);
   if (index == 0) index = 3;
   if (index < 1 || index > 3) return;
   const auto i = static_cast<std::size_t>(index);
+  RotationBar[i] = barValue;
   if (index != intLastRotationAxis) {
     Orthogonalise(index);
     SetRPrimeFromAxes(AxisText(1), AxisText(2), AxisText(3));
@@ -333,6 +362,7 @@ void cStressTensorEditor::RotationStep(int index) {
 }
 
 void cStressTensorEditor::ApplyRotationAngle(int axis) {
+  const Action action(*this);
   if (axis < 1 || axis > 3) return;
   const auto i = static_cast<std::size_t>(axis);
   if (!mOrvaneMain::IsNumericText(RotationText[i])) {
@@ -349,29 +379,37 @@ void cStressTensorEditor::ApplyRotationAngle(int axis) {
   }
   const int a = WholeNumber(value);
   RotationText[i] = RotationTag[i];
-  if (RotationBar[i] != a) {
-    RotationBar[i] = a;
-    RotationStep(axis);
-  }
+  if (RotationBar[i] != a) RotationStep(axis, a);
 }
 
 void cStressTensorEditor::EndAxisRotation(int axis) {
+  const Action action(*this);
   if (axis < 1 || axis > 3) return;
   for (std::size_t a = 1; a <= 3; ++a)
     if (!OrientTag[a].empty()) SetAxis(static_cast<int>(a), OrientTag[a]);
   Run(Step::EnableUpdate);
+  ResetRotation(axis);
+  Run(Step::RotationEnded);
+}
+
+void cStressTensorEditor::ResetRotation(int axis) {
+  if (axis < 1 || axis > 3) return;
   const auto i = static_cast<std::size_t>(axis);
   RotationBar[i] = 0;
   RotationText[i] = "0";
   RotationTag[i] = "0";
-  Run(Step::RotationEnded);
 }
 
-int cStressTensorEditor::OrientKeyPress(int index, int key) {
+void cStressTensorEditor::RotationAngleShown(int axis, const std::string& text) {
+  if (axis < 1 || axis > 3) return;
+  RotationText[static_cast<std::size_t>(axis)] = text;
+}
+
+int cStressTensorEditor::OrientKeyPress(int index, int key, const AxisTexts& boxes) {
   key = MapKey(key);
   if (key == kEnter) {
     int kept = index;
-    ApplySigmaOrientations(kept);
+    ApplySigmaOrientations(kept, boxes);
     return 0;
   }
   if (key == kBackspace) return key;
@@ -401,9 +439,11 @@ void cStressTensorEditor::S2FromR() {
   GiveMagnitude(2, Magnitude[2]);
 }
 
-void cStressTensorEditor::ApplySigmaMagnitude(int index) {
+void cStressTensorEditor::ApplySigmaMagnitude(int index, const std::string& typed) {
   if (index < 1 || index > 3) return;
+  const Action action(*this);
   const auto i = static_cast<std::size_t>(index);
+  Magnitude[i] = typed;
   const float value = Num(Magnitude[i]);
   if (value > 100.0f)
     Magnitude[i] = "100";
@@ -467,9 +507,9 @@ void cStressTensorEditor::ApplySigmaMagnitude(int index) {
   }
 }
 
-int cStressTensorEditor::MagnitudeKeyPress(int index, int key) {
+int cStressTensorEditor::MagnitudeKeyPress(int index, int key, const std::string& typed) {
   if (key == kEnter) {
-    ApplySigmaMagnitude(index);
+    ApplySigmaMagnitude(index, typed);
     return 0;
   }
   if (key == kBackspace || key == '/' || (key >= '0' && key <= '9')) return key;
@@ -477,6 +517,7 @@ int cStressTensorEditor::MagnitudeKeyPress(int index, int key) {
 }
 
 void cStressTensorEditor::SetRText(const std::string& text) {
+  const Action action(*this);
   RText = text;
   const float r = Num(RText);
   if (r > 1.0f)
@@ -487,6 +528,7 @@ void cStressTensorEditor::SetRText(const std::string& text) {
 }
 
 void cStressTensorEditor::ApplyRValue() {
+  const Action action(*this);
   RPrimeText = RPrimeOf(AxisText(1), AxisText(2), AxisText(3));
   SetRPrime(RPrimeText);
   sngCurrentRPrime = Num(RPrimeText);
@@ -518,7 +560,13 @@ void cStressTensorEditor::ExchangeAxes(int a, int b) {
   OrientTag[static_cast<std::size_t>(b)] = toB;
 }
 
-void cStressTensorEditor::ApplyRPrimeValue() {
+void cStressTensorEditor::ApplyRPrimeValue(const std::string& typed) {
+  const Action action(*this);
+  RPrimeText = typed;
+  ApplyRPrime();
+}
+
+void cStressTensorEditor::ApplyRPrime() {
   if (!mOrvaneMain::IsNumericText(RPrimeText)) return;
   float rp = Num(RPrimeText);
   if (rp > 3.0f) {
@@ -566,6 +614,7 @@ void cStressTensorEditor::ApplyRPrimeValue() {
 
 void cStressTensorEditor::ApplyPhiValue(int index) {
   if (index < 0 || index > 1) return;
+  const Action action(*this);
   PushPhi();
   const float phi = Num(PhiText[static_cast<std::size_t>(index)]);
   const float s1 = Num(Magnitude[1]);
@@ -580,13 +629,14 @@ void cStressTensorEditor::ApplyPhiValue(int index) {
   }
 }
 
-int cStressTensorEditor::RatioKeyPress(int box, int key) {
+int cStressTensorEditor::RatioKeyPress(int box, int key, const std::string& typed) {
   if (key == kEnter) {
+    const Action action(*this);
     switch (box) {
       case 0: ApplyRValue(); break;
-      case 1: ApplyRPrimeValue(); break;
+      case 1: ApplyRPrimeValue(typed); break;
       case 2:
-      case 3: PhiBoxEnter(box - 2); return 0;
+      case 3: PhiBoxEnter(box - 2, typed); return 0;
       default: return 0;
     }
     Run(Step::StabilityCheck, 1);
@@ -598,17 +648,20 @@ int cStressTensorEditor::RatioKeyPress(int box, int key) {
   return key;
 }
 
-void cStressTensorEditor::PhiBoxEnter(int index) {
+void cStressTensorEditor::PhiBoxEnter(int index, const std::string& typed) {
   if (index < 0 || index > 1) return;
-  const auto i = static_cast<std::size_t>(index);
-  if (Num(PhiText[i]) >= 0.95f) PhiText[i] = "0" + Sep() + "95";
-  PhiBoxLeave(index);
+  const Action action(*this);
+  std::string text = typed;
+  if (Num(text) >= 0.95f) text = "0" + Sep() + "95";
+  PhiBoxLeave(index, text);
   Run(Step::StabilityCheck, 1);
 }
 
-void cStressTensorEditor::PhiBoxLeave(int index) {
+void cStressTensorEditor::PhiBoxLeave(int index, const std::string& typed) {
   if (index < 0 || index > 1) return;
+  const Action action(*this);
   const auto i = static_cast<std::size_t>(index);
+  PhiText[i] = typed;
   if (!mOrvaneMain::IsNumericText(PhiText[i])) return;
   const float phi = Num(PhiText[i]);
   if (phi > 1.0f)
@@ -624,6 +677,7 @@ void cStressTensorEditor::PhiBoxLeave(int index) {
 }
 
 void cStressTensorEditor::SetRBar(int value, bool quiet) {
+  const Action action(*this);
   if (value < 0 || value > 100) return;
   if (RBar == value) return;
   RBar = value;
@@ -631,6 +685,7 @@ void cStressTensorEditor::SetRBar(int value, bool quiet) {
 }
 
 void cStressTensorEditor::SetRPrimeBar(int value, bool quiet) {
+  const Action action(*this);
   if (value < 0 || value > 300) return;
   if (RPrimeBar == value) return;
   RPrimeBar = value;
@@ -639,6 +694,7 @@ void cStressTensorEditor::SetRPrimeBar(int value, bool quiet) {
 
 void cStressTensorEditor::SetPhiBar(int index, int value, bool quiet) {
   if (index < 0 || index > 1) return;
+  const Action action(*this);
   const auto i = static_cast<std::size_t>(index);
   if (value < 0 || value > 100) return;
   if (PhiBar[i] == value) return;
@@ -658,7 +714,7 @@ void cStressTensorEditor::RBarChange() {
 
 void cStressTensorEditor::RPrimeBarChange() {
   RPrimeText = FromPosition(RPrimeBar);
-  ApplyRPrimeValue();
+  ApplyRPrime();
   Run(Step::DrawArrows);
   Run(Step::ClearRStability);
   Run(Step::EnableUncertainties);
@@ -677,30 +733,41 @@ void cStressTensorEditor::PhiBarChange(int index) {
   Run(Step::SolutionRecording);
 }
 
-void cStressTensorEditor::PhiBarChanged(int index) {
+void cStressTensorEditor::RBarChanged(int value) {
+  const Action action(*this);
+  RBar = value;
+  RBarChange();
+}
+
+void cStressTensorEditor::RPrimeBarChanged(int value) {
+  const Action action(*this);
+  RPrimeBar = value;
+  RPrimeBarChange();
+}
+
+void cStressTensorEditor::PhiBarChanged(int index, int value) {
   if (index < 0 || index > 1) return;
+  const Action action(*this);
+  PhiBar[static_cast<std::size_t>(index)] = value;
   PhiBarChange(index);
 }
 
 void cStressTensorEditor::RBarScroll(int value) {
   bScrollInProgress = true;
-  RBar = value;
-  RBarChange();
+  RBarChanged(value);
   bScrollInProgress = false;
 }
 
 void cStressTensorEditor::RPrimeBarScroll(int value) {
   bScrollInProgress = true;
-  RPrimeBar = value;
-  RPrimeBarChange();
+  RPrimeBarChanged(value);
   bScrollInProgress = false;
 }
 
 void cStressTensorEditor::PhiBarScroll(int index, int value) {
   if (index < 0 || index > 1) return;
   bScrollInProgress = true;
-  PhiBar[static_cast<std::size_t>(index)] = value;
-  PhiBarChanged(index);
+  PhiBarChanged(index, value);
   bScrollInProgress = false;
 }
 
@@ -709,6 +776,7 @@ void cStressTensorEditor::BarLostFocus() { Run(Step::SaveTensor); }
 // ---- UpdateStresses ---------------------------------------------------------------------------
 
 void cStressTensorEditor::UpdateStresses(const GivenStressTensor& optimised, float& rRatio) {
+  const Action action(*this, true);
   for (std::size_t k = 0; k < 3; ++k) {
     if (optimised.AxisGiven[k])
       Tensor.GiveAxis(k, optimised.Given.Axes[k], optimised.Given.AxisDecimals);

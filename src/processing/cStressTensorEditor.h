@@ -1,8 +1,9 @@
 #pragma once
 // The stress tensor controls of the optimisation tab (and their twins on the Mohr tab) as plain
-// data: the current tensor, the texts of the axis, rotation, magnitude, R, R'
-// and Phi boxes and the positions of their scroll bars. Each member is one user action or one control's change handling; the
-// nested change handlings that setting a control from code runs are calls made in their place,
+// data: the current tensor and the rotation controls. Each action starts from the boxes and
+// bars as they show the current tensor, and takes the text of the box the user edits from its
+// handler (the three axis boxes for an applied orientation). Each member is one user action or
+// one control's change handling; the nested change handlings that setting a control from code runs are calls made in their place,
 // so the order of every update stands in the code. Pushing a field into the optimisation engine
 // and the engine's processing and drawing go through hooks; the worksheet wires them to the
 // engine. The boxes keep the texts being typed; a text applied is given to the tensor as the
@@ -58,9 +59,18 @@ class cStressTensorEditor {
   // The current tensor is the worksheet's; the editor gives it the fields it applies.
   cStressTensorEditor(cProcessingCurrentTensor& current, Hooks hooks);
 
+  // The three axis boxes as typed (index 0 unused).
+  using AxisTexts = std::array<std::string, 4>;
+
   // ---- Control state (index 0 of the 1-3 arrays unused) --------------------------------------
+  // The tensor boxes and bars within one action: each action starts from them as they show the
+  // current tensor.
   std::array<std::string, 4> Orient{"", "00/000", "90/000", "00/090"};  // txtShearSigmaOrient
+  // The axes as they stand before an edit (a rotation dragged on the net ends on them).
   std::array<std::string, 4> OrientTag{};
+  // The rotation controls, no field of the tensor: the editor holds them and the worksheet
+  // shows them after each action. The bar's position, the angle box's text and the angle
+  // last applied.
   std::array<int, 4> RotationBar{};                                      // hscShearAxisRotationAngle
   std::array<std::string, 4> RotationText{"", "0", "0", "0"};           // txtShearSigmaRotAngle
   std::array<std::string, 4> RotationTag{"", "0", "0", "0"};
@@ -82,38 +92,45 @@ class cStressTensorEditor {
   // before anything changes; returns false then.
   // saveTensor False: the tensor is applied but not stored, for a caller that changes it further
   // (a pasted R) and stores what it finally shows.
-  bool ApplySigmaOrientations(int& kept, bool saveTensor = true);
-  // The change handling of a rotation bar (its position already set): one rotation step.
-  void RotationStep(int index);
+  bool ApplySigmaOrientations(int& kept, const AxisTexts& boxes, bool saveTensor = true);
+  // The change handling of a rotation bar moved to barValue: one rotation step.
+  void RotationStep(int index, int barValue);
+  // The text a rotation-angle box shows, typed or set: the angle a rotation step starts from
+  // while it reads as a number.
+  void RotationAngleShown(int axis, const std::string& text);
+  // The rotation controls of one axis back to 0 (the tensor left as it stands).
+  void ResetRotation(int axis);
   // Enter in a rotation-angle box.
   void ApplyRotationAngle(int axis);
   // The end of a rotation dragged on the result net.
   void EndAxisRotation(int axis);
   // Key filters: the key to let through (0 drops it); Enter applies the box.
-  int OrientKeyPress(int index, int key);
+  // (boxes: the three axis boxes as they read, applied on Enter.)
+  int OrientKeyPress(int index, int key, const AxisTexts& boxes);
   int RotationAngleKeyPress(int axis, int key);
 
   // ---- Magnitudes and ratios -------------------------------------------------------------------
-  void ApplySigmaMagnitude(int index);
-  int MagnitudeKeyPress(int index, int key);
+  // typed: the text of the magnitude box (or the ratio box) the user enters.
+  void ApplySigmaMagnitude(int index, const std::string& typed);
+  int MagnitudeKeyPress(int index, int key, const std::string& typed);
   // The R box's change handling; SetRText is a text set from code or by the user.
   void SetRText(const std::string& text);
   void ApplyRValue();
-  void ApplyRPrimeValue();
+  void ApplyRPrimeValue(const std::string& typed);
   void ApplyPhiValue(int index);
   // Keys of the R (box 0), R' (1) and Phi boxes (2, 3 for Phi box 0, 1).
-  int RatioKeyPress(int box, int key);
-  void PhiBoxEnter(int index);
-  void PhiBoxLeave(int index);
+  int RatioKeyPress(int box, int key, const std::string& typed);
+  void PhiBoxEnter(int index, const std::string& typed);
+  void PhiBoxLeave(int index, const std::string& typed);
   // Bars: SetXBar positions a bar from code or by the user; unless quiet, a move runs its change
   // handling. The Scroll variants are the thumb dragged.
   void SetRBar(int value, bool quiet);
   void SetRPrimeBar(int value, bool quiet);
   void SetPhiBar(int index, int value, bool quiet);
-  // A bar's Change raised by the user (arrow, track, key, release of the thumb), its position set.
-  void RBarChanged() { RBarChange(); }
-  void RPrimeBarChanged() { RPrimeBarChange(); }
-  void PhiBarChanged(int index);
+  // A bar's Change raised by the user (arrow, track, key, release of the thumb): its position.
+  void RBarChanged(int value);
+  void RPrimeBarChanged(int value);
+  void PhiBarChanged(int index, int value);
   void RBarScroll(int value);
   void RPrimeBarScroll(int value);
   void PhiBarScroll(int index, int value);
@@ -136,6 +153,20 @@ class cStressTensorEditor {
   cProcessingCurrentTensor& Tensor;
 
  private:
+  // One action of the user: the outermost one starts from the boxes as they show the tensor.
+  class Action {
+   public:
+    // fresh: starts from the boxes also within another action (an event of the engine).
+    explicit Action(cStressTensorEditor& editor, bool fresh = false);
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    cStressTensorEditor& editor_;
+  };
+  void Load();
+  int depth_ = 0;
   Hooks hooks;
   const GivenStressTensor& Current() const { return Tensor.Given(); }
   std::string AxisText(int axis) const { return Current().AxisText(static_cast<std::size_t>(axis - 1)); }
@@ -165,6 +196,7 @@ class cStressTensorEditor {
   void ShowAxis(int axis, const std::string& text, bool push);
   void RBarChange();
   void RPrimeBarChange();
+  void ApplyRPrime();                   // the R' box's text applied
   void PhiBarChange(int index);
   void S2FromR();                       // S2 from boxes 1, 3 and the R box
   void ExchangeAxes(int a, int b);

@@ -796,7 +796,6 @@ void CreateProcessingSheetControls(forms::Form& f) {
       orient.ToolTipText("Orientation of Sigma " + std::to_string(i) + " axis : Inclination/Direction");
       auto& angle = f.Ctl<forms::TextBox>("txtShearSigmaRotAngle", i);
       angle.Text("0");
-      angle.Tag("0");
       angle.MaxLength(3);
       auto& bar = f.Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", i);
       bar.Min(-90);

@@ -65,6 +65,7 @@ struct UnusedStressControls : cProcessingStressControlsLink {
     return false;
   }
   void EndAxisRotation(int) override { ADD_FAILURE() << "rotation ended"; }
+  void ResetRotation(int) override { ADD_FAILURE() << "rotation reset"; }
   void RunStep(int, int) override { ADD_FAILURE() << "stress controls step"; }
   cStressTensorEditor& Editor() override { throw std::logic_error("no tensor editor here"); }
   bool& MirroringFlag() override { return mirroring; }

@@ -288,9 +288,9 @@ TEST(StressControlsLinks, TheEndOfADraggedRotationKeepsItsAxes) {
     r.views.shear.hscShearAxisRotationAngle(2).Value(30);
   }
   r.views.shear.txtShearSigmaRotAngle(2).Text("30");
-  r.views.shear.txtShearSigmaRotAngle(2).Tag("30");
+  r.part.Editor().RotationTag[2] = "30";
   const char* left[] = {"00/030", "90/000", "00/120"};
-  for (int i = 1; i <= 3; ++i) r.views.shear.txtShearSigmaOrient(i).Tag(left[i - 1]);
+  for (std::size_t i = 1; i <= 3; ++i) r.part.Editor().OrientTag[i] = left[i - 1];
   r.views.sheet.cmdUpdate().Enabled(false);
   r.part.EndAxisRotation(2);
   const std::optional<StressTensor> t = r.run.CurrentTensor.Value();
@@ -299,7 +299,7 @@ TEST(StressControlsLinks, TheEndOfADraggedRotationKeepsItsAxes) {
   EXPECT_NEAR(t->Axes[2].Azimuth, 120.0f, 0.01f);
   EXPECT_EQ(r.views.shear.hscShearAxisRotationAngle(2).Value(), 0);
   EXPECT_EQ(r.views.shear.txtShearSigmaRotAngle(2).Text(), "0");
-  EXPECT_EQ(r.views.shear.txtShearSigmaRotAngle(2).Tag(), "0");
+  EXPECT_EQ(r.part.Editor().RotationTag[2], "0");
   EXPECT_TRUE(r.views.sheet.cmdUpdate().Enabled());
 }
 

@@ -89,20 +89,14 @@ struct Bench {
   Bench(const std::string& s1 = "100", const std::string& s2 = "50", const std::string& s3 = "0",
         const std::string& r = "0,50", const std::string& phi = "0,00") {
     SetAxes("90,000/000,000", "00,000/000,000", "00,000/090,000");
-    editor.Magnitude = {"", s1, s2, s3};
     current.Edit([&](GivenStressTensor& t) {
       t.Given.Magnitude = {stress_text::ParseMagnitude(s1), stress_text::ParseMagnitude(s2),
                            stress_text::ParseMagnitude(s3)};
     });
     editor.SetRText(r);
-    editor.RBar = static_cast<int>(std::lround(Num(r) * 100));
-    editor.PhiText = {phi, phi};
     current.Edit([&](GivenStressTensor& t) { t.Given.Phi = stress_text::ParseRatio(phi); });
-    editor.PhiBar[0] = editor.PhiBar[1] = static_cast<int>(std::lround(Num(phi) * 100));
-    editor.RPrimeText = r;
     current.Edit([&](GivenStressTensor& t) { t.Given.RPrime = stress_text::ParseRegimeIndex(r); });
     editor.sngCurrentRPrime = Num(r);
-    editor.RPrimeBar = editor.RBar;
   }
   void SetAxes(const std::string& a1, const std::string& a2, const std::string& a3) {
     current.Edit([&](GivenStressTensor& t) {
@@ -110,20 +104,24 @@ struct Bench {
       t.GiveAxis(1, a2);
       t.GiveAxis(2, a3);
     });
+    for (std::size_t a = 1; a <= 3; ++a) editor.OrientTag[a] = current.Given().AxisText(a - 1);
+  }
+  // The axis boxes as they show the current tensor.
+  cStressTensorEditor::AxisTexts Boxes() const {
     cOrvaneFunctions f;
-    for (std::size_t a = 1; a <= 3; ++a) {
-      editor.Orient[a] = f.StringFormatORD(current.Given().AxisText(a - 1), 0);
-      editor.OrientTag[a] = current.Given().AxisText(a - 1);
-    }
+    cStressTensorEditor::AxisTexts boxes{};
+    for (std::size_t a = 1; a <= 3; ++a) boxes[a] = f.StringFormatORD(current.Given().AxisText(a - 1), 0);
+    return boxes;
   }
   int Count(Step s) const { return static_cast<int>(std::count(steps.begin(), steps.end(), s)); }
+  // Keys typed into an emptied ratio box; the R box gives each text it shows.
   void Type(int box, const std::string& text) {
+    std::string typed;
     for (char c : text) {
-      const int key = editor.RatioKeyPress(box, static_cast<unsigned char>(c));
+      const int key = editor.RatioKeyPress(box, static_cast<unsigned char>(c), typed);
       if (key == 0) continue;
-      std::string& t = box == 0 ? editor.RText : box == 1 ? editor.RPrimeText : editor.PhiText[static_cast<std::size_t>(box - 2)];
-      t += static_cast<char>(key);
-      if (box == 0) editor.SetRText(t);
+      typed += static_cast<char>(key);
+      if (box == 0) editor.SetRText(typed);
     }
   }
 };
@@ -137,11 +135,12 @@ TEST(StressTensorEditorAxes, TypedAxisIsKeptAndTheOthersAreMadeOrthogonal) {
     SCOPED_TRACE(c.typed);
     Bench b;
     b.editor.SetRText("0,30");
-    b.editor.Orient[static_cast<std::size_t>(c.kept)] = c.typed;
-    for (char ch : std::string("1")) b.editor.OrientKeyPress(c.kept, ch);  // a digit shows Apply
+    cStressTensorEditor::AxisTexts boxes = b.Boxes();
+    boxes[static_cast<std::size_t>(c.kept)] = c.typed;
+    for (char ch : std::string("1")) b.editor.OrientKeyPress(c.kept, ch, boxes);  // a digit shows Apply
     EXPECT_TRUE(b.applyShown);
     EXPECT_EQ(b.editor.intEditedSigmaAxis, c.kept);
-    EXPECT_EQ(b.editor.OrientKeyPress(c.kept, 13), 0);
+    EXPECT_EQ(b.editor.OrientKeyPress(c.kept, 13, boxes), 0);
     const auto k = static_cast<std::size_t>(c.kept);
     // The box keeps the typed axis in whole degrees; the tensor holds it with three decimals.
     EXPECT_EQ(b.editor.Orient[k], c.shown);
@@ -195,25 +194,22 @@ TEST(StressTensorEditorAxes, AxesThatCannotBeMadeOrthogonalAreRefusedUnchanged) 
     SCOPED_TRACE(c.a1 + " " + c.a2 + " " + c.a3);
     Bench b;
     const GivenStressTensor before = b.current.Given();
-    b.editor.Orient = {"", c.a1, c.a2, c.a3};
     b.applyShown = true;
     int kept = c.kept;
-    EXPECT_FALSE(b.editor.ApplySigmaOrientations(kept));
+    EXPECT_FALSE(b.editor.ApplySigmaOrientations(kept, {"", c.a1, c.a2, c.a3}));
     ASSERT_EQ(b.messages.size(), 1u);
     EXPECT_NE(b.messages[0].find("orthogonal"), std::string::npos);
     EXPECT_EQ(b.current.Given(), before);
     EXPECT_TRUE(b.pushes.empty());
     EXPECT_TRUE(b.steps.empty());
     EXPECT_TRUE(b.applyShown);
-    EXPECT_EQ(b.editor.Orient[1], c.a1);
   }
 }
 
 TEST(StressTensorEditorAxes, KeptAxisZeroIsSigmaThree) {
   Bench b;
-  b.editor.Orient = {"", "80/010", "10/190", "05/100"};
   int kept = 0;
-  ASSERT_TRUE(b.editor.ApplySigmaOrientations(kept));
+  ASSERT_TRUE(b.editor.ApplySigmaOrientations(kept, {"", "80/010", "10/190", "05/100"}));
   EXPECT_EQ(kept, 3);
   EXPECT_EQ(b.current.Given().AxisText(2), "05,000/100,000");
 }
@@ -221,10 +217,8 @@ TEST(StressTensorEditorAxes, KeptAxisZeroIsSigmaThree) {
 TEST(StressTensorEditorAxes, ArrowClicksTurnTheTensorAboutTheAxis) {
   Bench b;
   const GivenStressTensor start = b.current.Given();
-  b.editor.RotationBar[2] = 5;
-  b.editor.RotationStep(2);
-  b.editor.RotationBar[2] = 10;
-  b.editor.RotationStep(2);
+  b.editor.RotationStep(2, 5);
+  b.editor.RotationStep(2, 10);
   EXPECT_EQ(b.editor.RotationText[2], "10");
   EXPECT_EQ(b.editor.RotationTag[2], "10");
   // (A horizontal axis is rotated as plunging 0.1 degree.)
@@ -248,7 +242,7 @@ TEST(StressTensorEditorAxes, TypedRotationAngleIsLimitedAndAppliedFromTheRemembe
     SCOPED_TRACE(c.typed);
     Bench b;
     const GivenStressTensor start = b.current.Given();
-    b.editor.RotationText[3] = c.typed;
+    b.editor.RotationAngleShown(3, c.typed);
     EXPECT_EQ(b.editor.RotationAngleKeyPress(3, 13), 0);
     EXPECT_EQ(b.editor.RotationBar[3], c.bar);
     EXPECT_EQ(b.editor.RotationText[3], c.shown);
@@ -259,8 +253,7 @@ TEST(StressTensorEditorAxes, TypedRotationAngleIsLimitedAndAppliedFromTheRemembe
 
 TEST(StressTensorEditorAxes, EndOfARotationAdoptsTheTagsAndResetsTheAxis) {
   Bench b;
-  b.editor.RotationBar[1] = 20;
-  b.editor.RotationStep(1);
+  b.editor.RotationStep(1, 20);
   b.editor.EndAxisRotation(1);
   EXPECT_EQ(b.Count(Step::RotationEnded), 1);
   EXPECT_EQ(b.editor.RotationBar[1], 0);
@@ -270,7 +263,7 @@ TEST(StressTensorEditorAxes, EndOfARotationAdoptsTheTagsAndResetsTheAxis) {
   EXPECT_EQ(b.current.Given().AxisText(2), b.editor.OrientTag[3]);
   // A typed angle after the reset turns by the typed angle.
   const GivenStressTensor start = b.current.Given();
-  b.editor.RotationText[1] = "15";
+  b.editor.RotationAngleShown(1, "15");
   b.editor.ApplyRotationAngle(1);
   EXPECT_NEAR(Angle(b.current.Given().AxisText(1), start.AxisText(1)), 15.0f, 0.05f);
 }
@@ -285,14 +278,14 @@ TEST(StressTensorEditorAxes, KeyFilters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    EXPECT_EQ(b.editor.OrientKeyPress(1, c.key), c.orient);
+    EXPECT_EQ(b.editor.OrientKeyPress(1, c.key, b.Boxes()), c.orient);
     EXPECT_EQ(b.editor.RotationAngleKeyPress(1, c.key), c.angle);
-    EXPECT_EQ(b.editor.MagnitudeKeyPress(1, c.key), c.magnitude);
-    EXPECT_EQ(b.editor.RatioKeyPress(0, c.key), c.ratio);
+    EXPECT_EQ(b.editor.MagnitudeKeyPress(1, c.key, "100"), c.magnitude);
+    EXPECT_EQ(b.editor.RatioKeyPress(0, c.key, "0,50"), c.ratio);
   }
   // A key that passes in a ratio box forgets the edited axis.
   b.editor.intEditedSigmaAxis = 2;
-  b.editor.RatioKeyPress(1, '1');
+  b.editor.RatioKeyPress(1, '1', "0,50");
   EXPECT_EQ(b.editor.intEditedSigmaAxis, 0);
 }
 
@@ -319,8 +312,7 @@ TEST(StressTensorEditorMagnitudes, LimitsOrderAndDerivations) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Bench b(c.s1, c.s2, c.s3, c.r, c.phi);
-    b.editor.Magnitude[static_cast<std::size_t>(c.box)] = c.typed;
-    EXPECT_EQ(b.editor.MagnitudeKeyPress(c.box, 13), 0);
+    EXPECT_EQ(b.editor.MagnitudeKeyPress(c.box, 13, c.typed), 0);
     EXPECT_EQ(b.editor.Magnitude[1], c.b1);
     EXPECT_EQ(b.editor.Magnitude[2], c.b2);
     EXPECT_EQ(b.editor.Magnitude[3], c.b3);
@@ -336,8 +328,7 @@ TEST(StressTensorEditorMagnitudes, LimitsOrderAndDerivations) {
 
 TEST(StressTensorEditorMagnitudes, S3SetsPhiWhoseBarsRecomputeS2) {
   Bench b("100", "50", "0", "0,5", "0,00");
-  b.editor.Magnitude[3] = "60";
-  b.editor.ApplySigmaMagnitude(3);
+  b.editor.ApplySigmaMagnitude(3, "60");
   EXPECT_EQ(b.editor.PhiText[0], "0,50");
   EXPECT_EQ(b.editor.PhiText[1], "0,50");
   EXPECT_EQ(b.editor.PhiBar[0], 50);
@@ -349,8 +340,7 @@ TEST(StressTensorEditorMagnitudes, S3SetsPhiWhoseBarsRecomputeS2) {
 
 TEST(StressTensorEditorMagnitudes, S1KeepsRAndPhi) {
   Bench b("100", "55", "10", "0,50", "0,10");
-  b.editor.Magnitude[1] = "80";
-  b.editor.ApplySigmaMagnitude(1);
+  b.editor.ApplySigmaMagnitude(1, "80");
   EXPECT_EQ(b.current.Given().MagnitudeText(0), "80");
   EXPECT_EQ(b.current.Given().MagnitudeText(2), "8");
   EXPECT_EQ(b.current.Given().MagnitudeText(1), "44");
@@ -362,7 +352,6 @@ TEST(StressTensorEditorMagnitudes, S1KeepsRAndPhi) {
 
 TEST(StressTensorEditorRatios, RBoxIsLimitedAsTyped) {
   Bench b;
-  b.editor.RText.clear();
   b.Type(0, "1.5");
   EXPECT_EQ(b.editor.RText, "1,00");
   EXPECT_EQ(b.current.Given().RText(), "1,00");
@@ -370,8 +359,7 @@ TEST(StressTensorEditorRatios, RBoxIsLimitedAsTyped) {
 
 TEST(StressTensorEditorRatios, RBarWithSigmaOneSteepest) {
   Bench b("100", "50", "10", "0,50", "0,10");
-  b.editor.RBar = 40;
-  b.editor.RBarChanged();
+  b.editor.RBarChanged(40);
   EXPECT_EQ(b.editor.RText, "0,40");
   EXPECT_EQ(b.editor.RPrimeText, "0,40");
   EXPECT_EQ(b.editor.RPrimeBar, 40);
@@ -383,11 +371,9 @@ TEST(StressTensorEditorRatios, RBarWithSigmaOneSteepest) {
 TEST(StressTensorEditorRatios, RPrimeAboveThreeExchangesSigmaTwoAndThreeOnce) {
   Bench b("100", "50", "0", "0,50", "0,00");
   b.SetAxes("00,000/000,000", "90,000/000,000", "00,000/090,000");
-  b.editor.RPrimeText = "1,50";
+  b.current.Edit([](GivenStressTensor& t) { t.Given.RPrime = stress_text::ParseRegimeIndex("1,50"); });
   b.editor.sngCurrentRPrime = 1.5f;
-  b.editor.RPrimeBar = 150;
-  b.editor.RPrimeText = "3,7";
-  b.editor.RatioKeyPress(1, 13);
+  b.editor.RatioKeyPress(1, 13, "3,7");
   EXPECT_EQ(b.editor.RPrimeText, "3,00");
   EXPECT_EQ(b.editor.RPrimeBar, 300);
   EXPECT_EQ(b.editor.RText, "1,00");
@@ -399,15 +385,27 @@ TEST(StressTensorEditorRatios, RPrimeAboveThreeExchangesSigmaTwoAndThreeOnce) {
   EXPECT_EQ(b.steps.back(), Step::StabilityCheck);
 }
 
+// An action starts from the tensor as it stands, also when another part changed it since the
+// editor's last action (an applied solution, say).
+TEST(StressTensorEditorRatios, ABarMovedStartsFromTheTensorAsItStands) {
+  Bench b("100", "50", "0", "0,50", "0,00");
+  b.editor.RBarChanged(40);
+  b.current.Edit([](GivenStressTensor& t) {
+    t.Given.Magnitude = {stress_text::ParseMagnitude("80"), stress_text::ParseMagnitude("50"),
+                         stress_text::ParseMagnitude("20")};
+  });
+  b.editor.RBarChanged(25);
+  EXPECT_EQ(b.editor.Magnitude[1], "80");
+  EXPECT_EQ(b.current.Given().MagnitudeText(1), "35");
+}
+
 TEST(StressTensorEditorRatios, RPrimeBarAcrossOneExchangesSigmaOneAndTwo) {
   Bench b("100", "50", "0", "0,90", "0,00");
-  b.editor.RPrimeBar = 110;
-  b.editor.RPrimeBarChanged();
+  b.editor.RPrimeBarChanged(110);
   EXPECT_FLOAT_EQ(Num(b.editor.RText), 0.9f);
   EXPECT_EQ(b.current.Given().AxisText(0), "00,000/000,000");
   EXPECT_EQ(b.current.Given().AxisText(1), "90,000/000,000");
-  b.editor.RPrimeBar = 90;
-  b.editor.RPrimeBarChanged();
+  b.editor.RPrimeBarChanged(90);
   EXPECT_EQ(b.current.Given().AxisText(0), "90,000/000,000");
   EXPECT_EQ(b.current.Given().AxisText(1), "00,000/000,000");
 }
@@ -415,13 +413,11 @@ TEST(StressTensorEditorRatios, RPrimeBarAcrossOneExchangesSigmaOneAndTwo) {
 TEST(StressTensorEditorRatios, RPrimeAcrossBothLimitsMakesBothExchanges) {
   // Normal to thrust: Sigma 3 ends vertical; thrust to normal: Sigma 1 does.
   Bench b("100", "50", "0", "0,50", "0,00");
-  b.editor.RPrimeText = "2,5";
-  b.editor.ApplyRPrimeValue();
+  b.editor.ApplyRPrimeValue("2,5");
   EXPECT_FLOAT_EQ(Num(b.editor.RText), 0.5f);
   EXPECT_EQ(Plunge(b.current.Given().AxisText(2)), 90.0f);
   EXPECT_EQ(b.editor.RPrimeOf(b.current.Given().AxisText(0), b.current.Given().AxisText(1), b.current.Given().AxisText(2)), "2,50");
-  b.editor.RPrimeText = "0,5";
-  b.editor.ApplyRPrimeValue();
+  b.editor.ApplyRPrimeValue("0,5");
   EXPECT_EQ(Plunge(b.current.Given().AxisText(0)), 90.0f);
   EXPECT_EQ(b.current.Given().AxisText(1), "00,000/000,000");
   EXPECT_EQ(b.current.Given().AxisText(2), "00,000/090,000");
@@ -430,7 +426,7 @@ TEST(StressTensorEditorRatios, RPrimeAcrossBothLimitsMakesBothExchanges) {
 TEST(StressTensorEditorRatios, RBoxEnterSetsRPrimeFromTheSteepestAxis) {
   Bench b("100", "50", "0", "0,3", "0,00");
   b.SetAxes("00,000/000,000", "00,000/090,000", "90,000/000,000");
-  b.editor.RatioKeyPress(0, 13);
+  b.editor.RatioKeyPress(0, 13, "0,3");
   EXPECT_EQ(b.editor.RPrimeText, "2,30");
   EXPECT_EQ(b.current.Given().RPrimeText(), "2,30");
   EXPECT_EQ(b.editor.RPrimeBar, 230);
@@ -444,11 +440,10 @@ TEST(StressTensorEditorRatios, PhiBoxLimits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Bench b("100", "50", "10", "0,50", "0,10");
-    b.editor.PhiText[0] = c.typed;
     if (c.enter)
-      b.editor.RatioKeyPress(2, 13);
+      b.editor.RatioKeyPress(2, 13, c.typed);
     else
-      b.editor.PhiBoxLeave(0);
+      b.editor.PhiBoxLeave(0, c.typed);
     EXPECT_EQ(b.editor.PhiText[0], c.shown);
     EXPECT_FLOAT_EQ(Num(b.current.Given().MagnitudeText(2)), c.s3);
     EXPECT_FLOAT_EQ(Num(b.editor.Magnitude[3]), c.s3);
@@ -464,7 +459,7 @@ TEST(StressTensorEditorRatios, DraggingAPhiBarStoresNothingReleasingStoresOnce) 
   EXPECT_EQ(b.editor.PhiBar[1], 30);
   EXPECT_EQ(b.editor.PhiText[1], "0,30");
   EXPECT_EQ(b.current.Given().MagnitudeText(2), "30");
-  b.editor.PhiBarChanged(0);
+  b.editor.PhiBarChanged(0, 30);
   EXPECT_EQ(b.Count(Step::SaveTensor), 1);
 }
 

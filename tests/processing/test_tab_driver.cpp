@@ -36,6 +36,7 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/cProcessingStressControls.h"
+#include "processing/cStressTensorEditor.h"
 #include "processing/cProcessingGraphicOptions.h"
 #include "platform/forms/Label.h"
 #include "platform/services/FakeMessageBox.h"
@@ -747,7 +748,7 @@ TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
   e.TensorNoChange(false);
   d.sheet.TabDriverPart().TransferShearSettings(-4);
   EXPECT_EQ(e.Tensor().AxisText(0), "33/044");
-  EXPECT_EQ(d.sheet.Ctl<forms::TextBox>("txtShearSigmaOrient", 1).Tag(), "10.000/020.000");
+  EXPECT_EQ(d.sheet.StressControls().Editor().OrientTag[1], "10.000/020.000");
   EXPECT_FLOAT_EQ(d.sheet.StressControls().CurrentRPrime(), 2.25f);
   EXPECT_TRUE(e.TensorNoChange());
   EXPECT_TRUE(d.sheet.TabDriverPart().ShearSettingsTransferred());

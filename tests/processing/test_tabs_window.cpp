@@ -32,6 +32,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingTabDriver.h"
 #include "processing/cProcessingStressControls.h"
+#include "processing/cStressTensorEditor.h"
 
 namespace datasheet_test {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(TabsWindow, WalkingTheTabsAndBackToTheDataWorksheet) {
     if (tab == 6) {
       // The right dihedron's tensor was handed on and reached the engine and the controls.
       EXPECT_EQ(ps->CurrentTensor().AxisText(0), TextsOf(ps->DiederEngine().Solution()).Axes[0]);
-      EXPECT_EQ(Box("txtShearSigmaOrient", 1).Tag().substr(0, 2), ps->CurrentTensor().AxisText(0).substr(0, 2));
+      EXPECT_EQ(ps->StressControls().Editor().OrientTag[1].substr(0, 2), ps->CurrentTensor().AxisText(0).substr(0, 2));
       EXPECT_TRUE(ps->Ctl<forms::Menu>("mnuFileExportResults").Visible());
     }
   }
@@ -167,7 +168,7 @@ TEST_F(TabsWindow, TypingAndDraggingTheStressTensor) {
   EXPECT_NEAR(Angle(t.AxisText(0), "46/123"), 0.0f, 0.01f);
   EXPECT_NEAR(Angle(t.AxisText(0), t.AxisText(1)), 90.0f, 0.01f);
   EXPECT_NEAR(Angle(t.AxisText(1), t.AxisText(2)), 90.0f, 0.01f);
-  EXPECT_EQ(Box("txtShearSigmaOrient", 2).Tag(), t.AxisText(1));
+  EXPECT_EQ(ps->StressControls().Editor().OrientTag[2], t.AxisText(1));
 
   // Magnitudes: S1 100, S2 50, S3 0, R 0.5; S3 typed 60 becomes 50, Phi 0.50, S2 75.
   TypeEnter(Box("txtShearSigmaMag", 1), "100");
