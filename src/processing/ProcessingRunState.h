@@ -21,4 +21,9 @@ struct ProcessingRunState {
   // Told when the shown tab holds a new result: a run of the tab ended, or one of its commands (an
   // optimisation, a separation) computed another. The results window observes it.
   ObserverList<> Result;
+  // What an optimisation tab's run has just done, told at that point of the run so that the
+  // views it leaves behind follow: the tensor processed again (the Mohr diagrams show it), a move
+  // between the optimisation, Mohr and stability tabs counted, the tab shown to its end.
+  enum class ShearRunPoint { TensorProcessed, MovedBetweenTabs, Shown };
+  ObserverList<ShearRunPoint> ShearRun;
 };
