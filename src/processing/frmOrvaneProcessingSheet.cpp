@@ -60,8 +60,7 @@ struct frmOrvaneProcessingSheet::Parts {
       : subsetTree(ws.views_, ws, ws, ws.Display, ws.MethodOptions, ws.flags, solutions, gridEditor, selection),
         solutions(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                   ws.switches_, ws.run_,
-                  {subsetTree, reports, reports, indexCommands, methodSettings, subsetWindows, document, layout, shearCommands,
-                   selection}),
+                  {subsetTree, reports, reports, indexCommands, methodSettings, subsetWindows, document, layout, selection}),
         lifecycle(ws.views_, ws, document, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
                   gridEditor, layout),
         results(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.run_, ws.focus_, solutions, gridEditor,
@@ -71,7 +70,7 @@ struct frmOrvaneProcessingSheet::Parts {
         gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands,
                    tabDriver, subsetTree, document),
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
-                      solutions, gridEditor, shearCommands, methodSettings),
+                      solutions, gridEditor, ws.run_, methodSettings),
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
                   ws.run_, subsetTree, subsetTree, solutions, stressControls, layout, graphics, document, lifecycle,
                   methodSettings),
@@ -114,7 +113,7 @@ struct frmOrvaneProcessingSheet::Parts {
                      .selectSubsets = subsetWindows}),
         subsetWindows(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                       ws.switches_, ws.run_, subsetTree, solutions, indexCommands, stressControls, lifecycle.FilePathName(),
-                      shearCommands, graphics),
+                      graphics),
         shearDisplay(ws.views_.shear, ws.views_.sheet, ws.flags, ws.run_.CurrentTensor), run(ws.run_) {
     reports.SelectionMarker([&ws] { ws.MarkSelectedData(false); });
     reports.WideNets([this] { return layout.State().bGraphicSidePanel; });
@@ -131,6 +130,7 @@ struct frmOrvaneProcessingSheet::Parts {
   ~Parts() {
     tabDriver.ForgetResultObserver(resultObserver);
     run.ShearRun.Forget(shearRunObserver);
+    run.ShearInputChanged.Forget(shearInputObserver);
   }
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
@@ -164,6 +164,7 @@ struct frmOrvaneProcessingSheet::Parts {
   int resultObserver = 0;
   ProcessingRunState& run;
   int shearRunObserver = 0;
+  int shearInputObserver = 0;
 };
 
 cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
@@ -199,6 +200,9 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
       [&shearCommands = parts_->shearCommands](ProcessingRunState::ShearRunPoint point) {
         shearCommands.FollowShearRun(point);
       });
+  // The stability curves follow the commands that change the optimisation's data or tensor.
+  parts_->shearInputObserver = run_.ShearInputChanged.Add(
+      [&shearCommands = parts_->shearCommands] { shearCommands.cmdShearRegressionCurvesUpdate_Click(0); });
   parts_->rowsView = std::make_unique<cProcessingRowsView>(parts_->rows, Ctl<forms::Grid>("DataNew"));
   Wire();
   WireHandlers();
