@@ -21,4 +21,13 @@ struct ProcessingRunState {
   // Told when the shown tab holds a new result: a run of the tab ended, or one of its commands (an
   // optimisation, a separation) computed another. The results window observes it.
   ObserverList<> Result;
+  // What an optimisation tab's run has just done, told at that point of the run so that the
+  // views it leaves behind follow: the tensor processed again (the Mohr diagrams show it), a move
+  // between the optimisation, Mohr and stability tabs counted, the tab shown to its end.
+  // Told when a command changed the data or the tensor the optimisation works on (working indexes
+  // written, a tensor applied) and the data were taken in again: the stability curves are computed
+  // again for them.
+  ObserverList<> ShearInputChanged;
+  enum class ShearRunPoint { TensorProcessed, MovedBetweenTabs, Shown };
+  ObserverList<ShearRunPoint> ShearRun;
 };

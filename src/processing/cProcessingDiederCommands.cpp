@@ -23,11 +23,11 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/RuntimeError.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/LongRun.h"
 #include "processing/RoseBoxKeys.h"
+#include "processing/SeparationRefusal.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
@@ -50,15 +50,6 @@
 namespace pg = ProcessingGridColumns;
 
 namespace {
-
-// The platform's number of a failure: its own when it carries one, else the nearest of the
-// platform's (subscript out of range, out of memory, invalid call).
-int ErrorNumber(const std::exception& e) {
-  if (const auto* r = dynamic_cast<const forms::RuntimeError*>(&e)) return r->Number();
-  if (dynamic_cast<const std::out_of_range*>(&e)) return 9;
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;
-  return 5;
-}
 
 constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
@@ -130,9 +121,7 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
     flags_.bDiedervscTreshold_ChangeDesactivate = false;
     BusyPointers(forms::vbDefault);
     views_.sheet.DataNew().Redraw(true);
-    Services::MsgBox("Error when processing separation\r\nError N\xc2\xb0 " + std::to_string(ErrorNumber(e)) +
-                         ":  " + e.what(),
-                     vb::vbExclamation, title);
+    SeparationRefusal::ReportFailure(title, e);
     return;
   }
   views_.sheet.Repaint();
@@ -143,14 +132,7 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
 }
 
 bool cProcessingDiederCommands::SeparationRefused(const char* title, const std::function<bool()>& refuses) {
-  try {
-    return refuses();
-  } catch (const std::exception& e) {
-    Services::MsgBox("Error when processing separation\r\nError N\xc2\xb0 " + std::to_string(ErrorNumber(e)) +
-                         ":  " + e.what(),
-                     vb::vbExclamation, title);
-    return true;
-  }
+  return SeparationRefusal::Refused(title, refuses);
 }
 
 void cProcessingDiederCommands::cmdDiederNextSeparation_Click() {

@@ -23,7 +23,7 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cStabilityCurvesCommand.h"
+#include "processing/ProcessingRunState.h"
 #include "processing/cRejectedIndexApplication.h"
 
 namespace pg = ProcessingGridColumns;
@@ -52,11 +52,11 @@ cProcessingIndexCommands::cProcessingIndexCommands(const ProcessingSheetViews& v
                                                    cProcessingSubsetTreeLink& tree,
                                                    cProcessingSolutionsLink& solutions,
                                                    cProcessingGridEditorLink& gridEditor,
-                                                   cStabilityCurvesCommand& stabilityCurves,
+                                                   ProcessingRunState& run,
                                                    cRejectedIndexApplication& rejectedIndex)
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), options_(options), flags_(flags),
       dialogs_(dialogs), switches_(switches), tree_(tree), solutions_(solutions), gridEditor_(gridEditor),
-      stabilityCurves_(stabilityCurves), rejectedIndex_(rejectedIndex) {}
+      run_(run), rejectedIndex_(rejectedIndex) {}
 cProcessingIndexCommands::~cProcessingIndexCommands() = default;
 
 // ---- The frame --------------------------------------------------------------------------------
@@ -84,7 +84,7 @@ void cProcessingIndexCommands::RefreshAfterIndexChange(bool bUpdateInitialDataNu
   sheetLink_.ShowNonSelectedSubsets();
   sheetLink_.HighlightSelectedSubsets();
   worksheet_.TransferData(bUpdateInitialDataNumber);
-  stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
+  run_.ShearInputChanged.Tell();
   flags_.bUpdate = true;
   worksheet_.RepositionLoadedFormsInFront();
 }
@@ -285,7 +285,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
   sheetLink_.ShowNonSelectedSubsets();
   sheetLink_.HighlightSelectedSubsets();
   worksheet_.TransferData(false);
-  stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
+  run_.ShearInputChanged.Tell();
   flags_.bUpdate = true;
   finish();
 }

@@ -29,7 +29,7 @@ struct ProcessingSheetSwitches;
 class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
-class cStabilityCurvesCommand;
+struct ProcessingRunState;
 class cRejectedIndexApplication;
 class cProcessingSheetLink;
 class cProcessingWorksheetLink;
@@ -41,7 +41,7 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, cProcessingSubsetTreeLink& tree,
                            cProcessingSolutionsLink& solutions, cProcessingGridEditorLink& gridEditor,
-                           cStabilityCurvesCommand& stabilityCurves,
+                           ProcessingRunState& run,
                            cRejectedIndexApplication& rejectedIndex);
   ~cProcessingIndexCommands() override;
   cProcessingIndexCommands(const cProcessingIndexCommands&) = delete;
@@ -125,7 +125,7 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
   cProcessingGridEditorLink& gridEditor_;
 
 
-  cStabilityCurvesCommand& stabilityCurves_;
+  ProcessingRunState& run_;
 
   cRejectedIndexApplication& rejectedIndex_;
 

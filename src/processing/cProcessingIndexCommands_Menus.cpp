@@ -34,7 +34,7 @@
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cRejectedIndexApplication.h"
-#include "processing/cStabilityCurvesCommand.h"
+#include "processing/ProcessingRunState.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -291,7 +291,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
     sheetLink_.ShowNonSelectedSubsets();
     sheetLink_.HighlightSelectedSubsets();
     worksheet_.TransferData(false);
-    stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
+    run_.ShearInputChanged.Tell();
   }
   switches_.bIndexChanged = true;
 }

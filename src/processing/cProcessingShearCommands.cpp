@@ -48,9 +48,9 @@
 #include "processing/cOptionFormPlacement.h"
 #include "processing/cWorkingIndexUndo.h"
 #include "processing/cTabRunTrace.h"
+#include "processing/SeparationRefusal.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingDiederCommandsLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cSelectionUpdateCommand.h"
 
@@ -287,7 +287,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
 
 void cProcessingShearCommands::cmdShearSeparate_Click() {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
-  if (diederCommands_.SeparationRefused("Shear Data Separation ", [&e] { return e.RefusesSeparation(); })) return;
+  if (SeparationRefusal::Refused("Shear Data Separation ", [&e] { return e.RefusesSeparation(); })) return;
   RunShearSeparation("Shear Data Separation ", true, false, [&] {
     indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
     // The data above the threshold the user set are rejected; the step is reset afterwards.
@@ -304,7 +304,7 @@ void cProcessingShearCommands::cmdShearSeparate_Click() {
 void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   if (e.NonCompatibleCount() > 0 &&
-      diederCommands_.SeparationRefused("Shear Next Separation ", [&e] { return e.RefusesSeparation(); }))
+      SeparationRefusal::Refused("Shear Next Separation ", [&e] { return e.RefusesSeparation(); }))
     return;
   RunShearSeparation("Shear Next Separation ", true, true, [&] {
     if (e.NonCompatibleCount() > 0) {
@@ -424,8 +424,7 @@ void cProcessingShearCommands::mnuReject_Click() {
   const ProcessingTab tab = worksheet_.ActiveTab();
   if (tab == ProcessingTab::PbtAxes) PressForMenu(views_.pbt.CmdPbt(0), {});
   else if (tab == ProcessingTab::RightDihedron)
-    PressForMenu(views_.dieder.cmdDiederAutomaticSeparation(),
-                 [this] { diederCommands_.cmdDiederAutomaticSeparation_Click(); });
+    PressForMenu(views_.dieder.cmdDiederAutomaticSeparation(), {});
   else if (IsOptimisationTab(tab))
     PressForMenu(views_.shear.cmdShearSeparate(), [this] { cmdShearSeparate_Click(); });
 }
@@ -434,8 +433,7 @@ void cProcessingShearCommands::mnuPrevious_Click() {
   const ProcessingTab tab = worksheet_.ActiveTab();
   if (tab == ProcessingTab::PbtAxes) PressForMenu(views_.pbt.CmdPbt(1), {});
   else if (tab == ProcessingTab::RightDihedron)
-    PressForMenu(views_.dieder.cmdDiederPreviousSeparation(),
-                 [this] { diederCommands_.cmdDiederPreviousSeparation_Click(); });
+    PressForMenu(views_.dieder.cmdDiederPreviousSeparation(), {});
   else if (IsOptimisationTab(tab))
     PressForMenu(views_.shear.cmdShearPreviousSeparation(0), [this] { cmdShearPreviousSeparation_Click(0); });
 }
@@ -444,7 +442,7 @@ void cProcessingShearCommands::mnuNext_Click() {
   const ProcessingTab tab = worksheet_.ActiveTab();
   if (tab == ProcessingTab::PbtAxes) PressForMenu(views_.pbt.CmdPbt(2), {});
   else if (tab == ProcessingTab::RightDihedron)
-    PressForMenu(views_.dieder.cmdDiederNextSeparation(), [this] { diederCommands_.cmdDiederNextSeparation_Click(); });
+    PressForMenu(views_.dieder.cmdDiederNextSeparation(), {});
   else if (IsOptimisationTab(tab))
     PressForMenu(views_.shear.cmdShearNextSeparation(0), [this] { cmdShearNextSeparation_Click(0); });
 }

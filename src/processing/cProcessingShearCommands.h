@@ -12,6 +12,7 @@
 // and is handed the engines, settings and parts it drives.
 #include <functional>
 
+#include "processing/ProcessingRunState.h"
 #include "processing/cProcessingShearCommandsLink.h"
 
 struct ProcessingSheetViews;
@@ -21,7 +22,6 @@ struct ProcessingOptionValues;
 struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
-struct ProcessingRunState;
 struct ProcessingPictureFocus;
 class cProcessingWorksheetLink;
 class cProcessingShearCommandsSheetLink;
@@ -34,7 +34,6 @@ class cProcessingSubsetWindowsLink;
 class cSelectionUpdateCommand;
 class cSolutionStepRecorder;
 class cOptionFormPlacement;
-class cProcessingDiederCommandsLink;
 class cMohrRowSource;
 class frmDialog_ShearOptimisationSeparation;
 class frmDialog_Uncertainties;
@@ -50,6 +49,9 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   // A change of the ticks changes the data the next press takes in, pending or not: the mode list
   // goes back at once to the full search that press will run.
   void SelectionChanged();
+  // The views an optimisation tab's run leaves to these commands, at each point the run tells
+  // (the worksheet makes it an observer of the run's points).
+  void FollowShearRun(ProcessingRunState::ShearRunPoint point);
   // The sibling parts the commands call, each through its link.
   struct Parts {
     cProcessingSubsetTreeLink& tree;
@@ -61,7 +63,6 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
     cSelectionUpdateCommand& update;
     cSolutionStepRecorder& recorder;
     cOptionFormPlacement& placement;
-    cProcessingDiederCommandsLink& diederCommands;
     cMohrRowSource& mohrRows;
   };
   cProcessingShearCommands(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
@@ -74,8 +75,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), focus_(focus),
         tree_(parts.tree), indexUndo_(parts.indexUndo), trace_(parts.trace), mohrTensor_(parts.mohrTensor),
         stressControls_(parts.stressControls), subsetWindows_(parts.subsetWindows),
-        update_(parts.update), recorder_(parts.recorder), placement_(parts.placement),
-        diederCommands_(parts.diederCommands), mohrRows_(parts.mohrRows) {}
+        update_(parts.update), recorder_(parts.recorder), placement_(parts.placement), mohrRows_(parts.mohrRows) {}
   cProcessingShearCommands(const cProcessingShearCommands&) = delete;
   cProcessingShearCommands& operator=(const cProcessingShearCommands&) = delete;
 
@@ -170,7 +170,6 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   cSelectionUpdateCommand& update_;
   cSolutionStepRecorder& recorder_;
   cOptionFormPlacement& placement_;
-  cProcessingDiederCommandsLink& diederCommands_;
   cMohrRowSource& mohrRows_;
 
   // The automatic optimisation's mode: the entry of the mode list the user chose or a run moved

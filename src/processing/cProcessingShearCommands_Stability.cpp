@@ -18,6 +18,7 @@
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingPictureFocus.h"
 #include "processing/ProcessingRunState.h"
+#include "processing/ProcessingTab.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingShearCommandsSheetLink.h"
@@ -110,4 +111,27 @@ void cProcessingShearCommands::pctRegressionCurve_LostFocus(int Index) {
   if (Index < 0 || Index > 3) return;
   focus_.bRegressionCurveHasFocus[static_cast<std::size_t>(Index)] = false;
   views_.shear.pctRegressionCurve(Index).Appearance(0);
+}
+
+void cProcessingShearCommands::FollowShearRun(ProcessingRunState::ShearRunPoint point) {
+  using Point = ProcessingRunState::ShearRunPoint;
+  switch (point) {
+    case Point::TensorProcessed:
+      // The new axes and magnitudes into both Mohr diagrams and the companion net.
+      oProcessingShearInterface_DrawMohr();
+      break;
+    case Point::MovedBetweenTabs:
+      DrawMohrTabIfBehind();
+      break;
+    case Point::Shown: {
+      // The stability tab computes its curves on arrival when the optimisation's result of the
+      // data taken in is current and they are not drawn yet (the "Uncertainties" command still
+      // enabled).
+      const cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+      if (worksheet_.ActiveTab() == ProcessingTab::Stability && flags_.bUncertaintiesOutOfDate && e.Data().ne > 0 &&
+          e.LastRun().Kind == ShearResultKind::Optimisation)
+        cmdShearRegressionCurvesUpdate_Click(0);
+      break;
+    }
+  }
 }

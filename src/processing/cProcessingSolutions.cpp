@@ -5,7 +5,6 @@
 
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmLoadTensor.h"
-#include "processing/cStabilityCurvesCommand.h"
 #include "processing/cOptionFormPlacement.h"
 #include "processing/cCurrentTensorApplication.h"
 #include "processing/cWorkingIndexUndo.h"
@@ -21,7 +20,7 @@ cProcessingSolutions::cProcessingSolutions(const ProcessingSheetViews& views, cP
       options_(&options), flags_(&flags), dialogs_(&dialogs), switches_(&switches), run_(&run), tree_(&links.tree),
       reports_(&links.reports), tabRun_(&links.tabRun), indexUndo_(&links.indexUndo), methodSettings_(&links.methodSettings),
       tensorApplication_(&links.tensorApplication), document_(&links.document), placement_(&links.placement),
-      stabilityCurves_(&links.stabilityCurves), selection_(&links.selection) {}
+      selection_(&links.selection) {}
 cProcessingSolutions::~cProcessingSolutions() = default;
 
 SolutionRecord& cProcessingSolutions::Set(int i) {

@@ -39,7 +39,6 @@ class cProcessingMethodSettingsLink;
 class cCurrentTensorApplication;
 struct ProcessingDocument;
 class cOptionFormPlacement;
-class cStabilityCurvesCommand;
 
 class cProcessingSolutions final : public cProcessingSolutionsLink {
  public:
@@ -55,7 +54,6 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
     // The data file, whose name the windows show and beside which the tensors are stored.
     const ProcessingDocument& document;
     cOptionFormPlacement& placement;
-    cStabilityCurvesCommand& stabilityCurves;
     // The selection, whose count nT for the shown tab a recorded solution keeps.
     const cProcessingSelection& selection;
   };
@@ -240,7 +238,6 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   cCurrentTensorApplication* tensorApplication_ = nullptr;
   const ProcessingDocument* document_ = nullptr;
   cOptionFormPlacement* placement_ = nullptr;
-  cStabilityCurvesCommand* stabilityCurves_ = nullptr;
   const cProcessingSelection* selection_ = nullptr;
   int count_ = 0;
   std::vector<SolutionRecord> records_;

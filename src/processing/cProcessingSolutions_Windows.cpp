@@ -29,7 +29,7 @@
 #include "processing/cSolutionReportRuns.h"
 #include "processing/cTabRunCommand.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cStabilityCurvesCommand.h"
+#include "processing/ProcessingRunState.h"
 #include "processing/cOptionFormPlacement.h"
 #include "processing/cCurrentTensorApplication.h"
 #include "processing/cWorkingIndexUndo.h"
@@ -205,7 +205,7 @@ void cProcessingSolutions::ApplyStoredTensor(int) {
   tensorApplication_->ApplyCurrentTensor(list->Tensor());
   e.ProcessShear();
   e.ShearDrawPlot();
-  stabilityCurves_->cmdShearRegressionCurvesUpdate_Click(0);
+  run_->ShearInputChanged.Tell();
   placement_->RepositionOptionForm();
 }
 

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "platform/forms/Constants.h"
+#include "processing/cSubsetLegendCounts.h"
 #include "processing/cSubsetTreeUpdate.h"
 
-class cProcessingSubsetTreeLink : public cSubsetTreeUpdate {
+class cProcessingSubsetTreeLink : public cSubsetTreeUpdate, public cSubsetLegendCounts {
  public:
   virtual ~cProcessingSubsetTreeLink() = default;
 
@@ -48,15 +49,12 @@ class cProcessingSubsetTreeLink : public cSubsetTreeUpdate {
   virtual bool InitialDataNumberChanged() const = 0;
   virtual void InitialDataNumberChanged(bool v) = 0;
 
-  // ---- Counts of the last marking -------------------------------------------------------------
-  // Selected data by set (0 to 99) and by subset (0 to 999).
-  virtual const std::array<int, 100>& PrimarySelectedCounts() const = 0;
-  virtual const std::array<int, 1000>& SecondarySelectedCounts() const = 0;
+  // ---- Counts of the last marking: PrimarySelectedCounts, SecondarySelectedCounts
+  // (cSubsetLegendCounts) ----------------------------------------------------------------------
 
   // ---- The tree -------------------------------------------------------------------------------
-  // Rebuilt from the grid's working indexes with the stored node properties.
-  virtual void Fill() = 0;
-  // Update(): the sets that have come into use since get their nodes (cSubsetTreeUpdate).
+  // Fill(): rebuilt from the grid's working indexes with the stored node properties; Update():
+  // the sets that have come into use since get their nodes (cSubsetTreeUpdate).
   // The optimisation tab's minor-subset buttons show the minor subsets' switches and labels.
   virtual void SetMinorGroupButtons() = 0;
   // The tree's checks follow an arbitrary index change (action as the index change dialog's);

@@ -34,7 +34,6 @@
 #include "processing/cWorkingIndexUndo.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cStabilityCurvesCommand.h"
 #include "processing/cGraphicOptionsDialogSource.h"
 
 namespace pg = ProcessingGridColumns;
@@ -47,11 +46,11 @@ cProcessingSubsetWindows::cProcessingSubsetWindows(
     ProcessingSheetSwitches& switches, ProcessingRunState& run, cProcessingSubsetTreeLink& tree,
     cProcessingSolutionsLink& solutions, cWorkingIndexUndo& indexUndo,
     cProcessingStressControlsLink& stressControls, const std::string& filePathName,
-    cStabilityCurvesCommand& stabilityCurves, cGraphicOptionsDialogSource& graphicsDialog)
+    cGraphicOptionsDialogSource& graphicsDialog)
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), subsetSheet_(sheet), engines_(engines),
       display_(display), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
       tree_(tree), solutions_(solutions), indexUndo_(indexUndo), stressControls_(stressControls),
-      filePathName_(filePathName), stabilityCurves_(stabilityCurves), graphicsDialog_(graphicsDialog) {}
+      filePathName_(filePathName), graphicsDialog_(graphicsDialog) {}
 cProcessingSubsetWindows::~cProcessingSubsetWindows() = default;
 
 void cProcessingSubsetWindows::Create() {

@@ -28,7 +28,6 @@ class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cWorkingIndexUndo;
 class cProcessingStressControlsLink;
-class cStabilityCurvesCommand;
 class cGraphicOptionsDialogSource;
 class frmDialog_StatAssessIndexes;
 class frmDialog_SubsetSelection;
@@ -43,7 +42,7 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
                            cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
                            cWorkingIndexUndo& indexUndo,
                            cProcessingStressControlsLink& stressControls, const std::string& filePathName,
-                           cStabilityCurvesCommand& stabilityCurves, cGraphicOptionsDialogSource& graphicsDialog);
+                           cGraphicOptionsDialogSource& graphicsDialog);
   ~cProcessingSubsetWindows() override;
   cProcessingSubsetWindows(const cProcessingSubsetWindows&) = delete;
   cProcessingSubsetWindows& operator=(const cProcessingSubsetWindows&) = delete;
@@ -119,7 +118,6 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
   // The path of the worksheet's file, as the worksheet holds it.
   const std::string& filePathName_;
 
-  cStabilityCurvesCommand& stabilityCurves_;
 
   cGraphicOptionsDialogSource& graphicsDialog_;
   std::unique_ptr<frmDialog_StatAssessIndexes> fDialog_StatAssessIndexes;

@@ -28,7 +28,7 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cStabilityCurvesCommand.h"
+#include "processing/ProcessingRunState.h"
 #include "processing/cGraphicOptionsDialogSource.h"
 
 void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTensor>& given) {
@@ -61,7 +61,7 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_ApplyCurrentTensor(
   if (Index < 0 || Index > 9) return;
   ApplyCurrentTensor(Tensors[static_cast<std::size_t>(Index)]);
   worksheet_.TransferData(false);
-  stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
+  run_.ShearInputChanged.Tell();
   worksheet_.RepositionLoadedFormsInFront();
 }
 

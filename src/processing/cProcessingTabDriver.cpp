@@ -40,7 +40,7 @@
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingSolutionsLink.h"
-#include "processing/cProcessingSubsetTreeLink.h"
+#include "processing/cSubsetTreeUpdate.h"
 
 namespace {
 

@@ -33,7 +33,8 @@ struct ProcessingOptionValues;
 struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
-class cProcessingSubsetTreeLink;
+class cSubsetTreeUpdate;
+class cSubsetLegendCounts;
 class cProcessingSolutionsLink;
 class cProcessingStressControlsLink;
 class cProcessingLayoutStepsLink;
@@ -41,7 +42,6 @@ class cRotationPlotOptions;
 struct ProcessingDocument;
 class cIndexWriteBack;
 class cRunOptionsStrings;
-class cProcessingShearCommandsLink;
 struct MohrTensor;
 namespace forms {
 class Menu;
@@ -54,15 +54,17 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
                        cProcessingSheetLink& sheetLink, ProcessingEngines& engines, EngineSettings& display,
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                       ProcessingRunState& run, cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
+                       ProcessingRunState& run, cSubsetTreeUpdate& tree, cSubsetLegendCounts& legendCounts,
+                       cProcessingSolutionsLink& solutions,
                        cProcessingStressControlsLink& stressControls, cProcessingLayoutStepsLink& layout,
                        cRotationPlotOptions& rotationPlot, const ProcessingDocument& document,
                        cIndexWriteBack& indexWriteBack,
-                       cRunOptionsStrings& methodSettings, cProcessingShearCommandsLink& shearCommands)
+                       cRunOptionsStrings& methodSettings)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree),
+        legendCounts_(legendCounts),
         solutions_(solutions), stressControls_(stressControls), layout_(layout), rotationPlot_(rotationPlot),
-        document_(document), indexWriteBack_(indexWriteBack), methodSettings_(methodSettings), shearCommands_(shearCommands) {}
+        document_(document), indexWriteBack_(indexWriteBack), methodSettings_(methodSettings) {}
   cProcessingTabDriver(const cProcessingTabDriver&) = delete;
   cProcessingTabDriver& operator=(const cProcessingTabDriver&) = delete;
 
@@ -162,7 +164,8 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
 
   ProcessingRunState& run_;
 
-  cProcessingSubsetTreeLink& tree_;
+  cSubsetTreeUpdate& tree_;
+  cSubsetLegendCounts& legendCounts_;
 
   cProcessingSolutionsLink& solutions_;
 
@@ -177,7 +180,6 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
 
   cRunOptionsStrings& methodSettings_;
 
-  cProcessingShearCommandsLink& shearCommands_;
   std::vector<int> lngGridRowIndex;
   int lngCurrentDataRow = 0;
   bool bShearSettingsTransferred = false;

@@ -41,7 +41,6 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingStressControlsLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cRunOptionsStrings.h"
 
 namespace {
@@ -212,7 +211,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
       process();
       // The new axes and magnitudes into both Mohr diagrams and the companion net.
       Trace("Shear.DrawMohr");
-      shearCommands_.oProcessingShearInterface_DrawMohr();
+      run_.ShearRun.Tell(ProcessingRunState::ShearRunPoint::TensorProcessed);
       break;
     case -4:
       weighting();
@@ -227,7 +226,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
     case 7:
     case 8:
       count();
-      shearCommands_.DrawMohrTabIfBehind();
+      run_.ShearRun.Tell(ProcessingRunState::ShearRunPoint::MovedBetweenTabs);
       break;
     default:
       if (tab == ProcessingTab::MohrCircle) {
@@ -291,12 +290,8 @@ void cProcessingTabDriver::RunShearTab(int code) {
     smoothing(3).Visible(true);
     curves(2).Visible(true);
   }
-  // The stability tab computes its curves on arrival when the optimisation's result of the data
-  // taken in is current and they are not drawn yet (the "Uncertainties" command still enabled);
-  // without such a result a hint says what to press.
-  if (tab == ProcessingTab::Stability && flags_.bUncertaintiesOutOfDate && e.Data().ne > 0 && e.LastRun().Kind == ShearResultKind::Optimisation) {
-    shearCommands_.cmdShearRegressionCurvesUpdate_Click(0);
-  }
+  // The stability tab may compute its curves on arrival; without them a hint says what to press.
+  run_.ShearRun.Tell(ProcessingRunState::ShearRunPoint::Shown);
   views_.shear.lblStabilityHint().Visible(flags_.bUncertaintiesOutOfDate);
 }
 

@@ -60,8 +60,7 @@ struct frmOrvaneProcessingSheet::Parts {
       : subsetTree(ws.views_, ws, ws, ws.Display, ws.MethodOptions, ws.flags, solutions, gridEditor, selection),
         solutions(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                   ws.switches_, ws.run_,
-                  {subsetTree, reports, reports, indexCommands, methodSettings, subsetWindows, document, layout, shearCommands,
-                   selection}),
+                  {subsetTree, reports, reports, indexCommands, methodSettings, subsetWindows, document, layout, selection}),
         lifecycle(ws.views_, ws, document, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
                   gridEditor, layout),
         results(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.run_, ws.focus_, solutions, gridEditor,
@@ -71,10 +70,10 @@ struct frmOrvaneProcessingSheet::Parts {
         gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands,
                    tabDriver, subsetTree, document),
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
-                      solutions, gridEditor, shearCommands, methodSettings),
+                      solutions, gridEditor, ws.run_, methodSettings),
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
-                  ws.run_, subsetTree, solutions, stressControls, layout, graphics, document, lifecycle,
-                  methodSettings, shearCommands),
+                  ws.run_, subsetTree, subsetTree, solutions, stressControls, layout, graphics, document, lifecycle,
+                  methodSettings),
         stressControls(ws.Views(), ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                        ws.switches_, ws.run_, tabDriver, document, layout, methodSettings, shearCommands,
                        shearCommands, solutions),
@@ -93,7 +92,7 @@ struct frmOrvaneProcessingSheet::Parts {
                       {.tree = subsetTree, .indexUndo = indexCommands, .trace = tabDriver, .mohrTensor = tabDriver,
                        .stressControls = stressControls, .subsetWindows = subsetWindows,
                        .update = methodSettings, .recorder = solutions, .placement = layout,
-                       .diederCommands = diederCommands, .mohrRows = gridEditor}),
+                       .mohrRows = gridEditor}),
         diederCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.focus_,
                        {.indexUndo = indexCommands, .readout = pointer, .recorder = solutions,
                         .update = methodSettings, .separationBox = shearCommands},
@@ -114,8 +113,8 @@ struct frmOrvaneProcessingSheet::Parts {
                      .selectSubsets = subsetWindows}),
         subsetWindows(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                       ws.switches_, ws.run_, subsetTree, solutions, indexCommands, stressControls, lifecycle.FilePathName(),
-                      shearCommands, graphics),
-        shearDisplay(ws.views_.shear, ws.views_.sheet, ws.flags, ws.run_.CurrentTensor) {
+                      graphics),
+        shearDisplay(ws.views_.shear, ws.views_.sheet, ws.flags, ws.run_.CurrentTensor), run(ws.run_) {
     reports.SelectionMarker([&ws] { ws.MarkSelectedData(false); });
     reports.WideNets([this] { return layout.State().bGraphicSidePanel; });
     // An open results window follows the shown tab's result once its run ends, never the
@@ -126,8 +125,13 @@ struct frmOrvaneProcessingSheet::Parts {
       if (s.Selected() == 0) results.ResultChanged();
     });
   }
-  // The run state outlives the parts: the results output stops hearing it with them.
-  ~Parts() { tabDriver.ForgetResultObserver(resultObserver); }
+  // The run state outlives the parts: the results output and the optimisation's commands stop
+  // hearing it with them.
+  ~Parts() {
+    tabDriver.ForgetResultObserver(resultObserver);
+    run.ShearRun.Forget(shearRunObserver);
+    run.ShearInputChanged.Forget(shearInputObserver);
+  }
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
   // The selection value comes first: the tree publishes it, the others observe it.
@@ -158,6 +162,9 @@ struct frmOrvaneProcessingSheet::Parts {
   cProcessingRows rows;
   std::unique_ptr<cProcessingRowsView> rowsView;
   int resultObserver = 0;
+  ProcessingRunState& run;
+  int shearRunObserver = 0;
+  int shearInputObserver = 0;
 };
 
 cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
@@ -188,6 +195,14 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   CreateProcessingSheetControls(*this);
   // The run state is made after the parts: the results output hears its results from here on.
   parts_->resultObserver = tabDriver_.ObserveResult([&results = results_] { results.ResultChanged(); });
+  // The Mohr diagrams and the stability curves follow the optimisation tabs' runs.
+  parts_->shearRunObserver = run_.ShearRun.Add(
+      [&shearCommands = parts_->shearCommands](ProcessingRunState::ShearRunPoint point) {
+        shearCommands.FollowShearRun(point);
+      });
+  // The stability curves follow the commands that change the optimisation's data or tensor.
+  parts_->shearInputObserver = run_.ShearInputChanged.Add(
+      [&shearCommands = parts_->shearCommands] { shearCommands.cmdShearRegressionCurvesUpdate_Click(0); });
   parts_->rowsView = std::make_unique<cProcessingRowsView>(parts_->rows, Ctl<forms::Grid>("DataNew"));
   Wire();
   WireHandlers();

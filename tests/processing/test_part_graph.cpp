@@ -39,12 +39,12 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"Reports", {"ResultsOutput", "Solutions"}},
     {"GridEditor", {}},
     {"IndexCommands", {"GridEditor", "Solutions", "SubsetTree"}},
-    {"TabDriver", {"LayoutSteps", "ShearCommands", "Solutions", "StressControls", "SubsetTree"}},
+    {"TabDriver", {"LayoutSteps", "Solutions", "StressControls"}},
     {"StressControls", {"MethodSettings"}},
     {"LayoutSteps", {"SubsetTree"}},
     {"GraphicOptions", {"LayoutSteps"}},
     {"MethodSettings", {"LayoutSteps", "SubsetTree"}},
-    {"ShearCommands", {"DiederCommands", "StressControls", "SubsetTree", "SubsetWindows"}},
+    {"ShearCommands", {"StressControls", "SubsetTree", "SubsetWindows"}},
     {"DiederCommands", {}},
     {"StressSeparation", {"MethodSettings", "Solutions", "SubsetTree"}},
     {"Pointer", {"GridEditor", "StressControls", "TabControls"}},
@@ -52,9 +52,11 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"SubsetWindows", {"Solutions", "StressControls", "SubsetTree"}},
 };
 // The ratchet: references in all, and the parts of the largest cycle (parts that all reach each
-// other). Both only go down; the parts form no cycle, so a reference that closes one fails.
-constexpr int kMaxReferences = 39;
+// other). Both only go down; the parts form no cycle, so a reference that closes one fails. No
+// part reaches more than three others.
+constexpr int kMaxReferences = 36;
 constexpr int kMaxLargestCycle = 0;
+constexpr std::size_t kMaxReferencesOfAPart = 3;
 
 // The identifiers of a C++ text, comments, texts and characters left out.
 std::set<std::string> Identifiers(const std::string& text) {
@@ -217,6 +219,8 @@ TEST(PartGraph, NoPartGainsAReferenceAndNoCycleGrows) {
     for (const std::string& r : allowed)
       if (!g.at(part).count(r)) std::cout << "  cut: " << part << " -> " << r << " (its line can go)\n";
   }
+  for (const std::string& part : kParts)
+    EXPECT_LE(g.at(part).size(), kMaxReferencesOfAPart) << part << " reaches more than three parts";
   EXPECT_LE(References(g), kMaxReferences);
   EXPECT_LE(largest, kMaxLargestCycle);
 }
@@ -273,16 +277,44 @@ bool IsPartName(const std::string& w) {
 
 }  // namespace seams
 
-TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
-  const auto bases = seams::Bases();
-  // The seams of each part: what its class inherits that is not a part's link.
+namespace seams {
+
+// The seams of each part: what its class inherits that is not a part's link, with the part that
+// implements it.
+std::map<std::string, std::string> Owners() {
+  const auto bases = Bases();
   std::map<std::string, std::string> owner;
   for (const std::string& part : kParts) {
     std::set<std::string> inherited;
-    seams::Inherited(bases, "cProcessing" + part, inherited);
+    Inherited(bases, "cProcessing" + part, inherited);
     for (const std::string& s : inherited)
-      if (!seams::IsPartName(s) && fs::exists(kProcessing / (s + ".h"))) owner[s] = part;
+      if (!IsPartName(s) && fs::exists(kProcessing / (s + ".h"))) owner[s] = part;
   }
+  return owner;
+}
+
+// The parts' references with each seam a part names counted as a reference to the part that
+// implements it: who may call whom, whatever the name it is called by.
+Graph CallGraph() {
+  Graph g = ReadGraph();
+  const auto owner = Owners();
+  for (const std::string& user : kParts) {
+    std::string text;
+    for (const fs::path& f : FilesOf(user)) text += Read(f) + "\n";
+    const std::set<std::string> words = Identifiers(text);
+    for (const auto& [seam, part] : owner)
+      if (part != user && words.count(seam)) g[user].insert(part);
+  }
+  return g;
+}
+
+}  // namespace seams
+
+// The ratchet of the call graph: its largest cycle only shrinks.
+constexpr int kMaxLargestCallCycle = 17;
+
+TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
+  const std::map<std::string, std::string> owner = seams::Owners();
   ASSERT_TRUE(owner.count("cWorkingIndexUndo")) << "the reader found no seam";
   for (const auto& [seam, part] : owner) {
     const std::string text = Read(kProcessing / (seam + ".h"));
@@ -302,4 +334,24 @@ TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
     }
     std::cout << "\n";
   }
+}
+
+TEST(PartGraph, TheCallsThroughSeamsFormNoLargerCycle) {
+  const Graph g = seams::CallGraph();
+  std::cout << "parts' calls to each other, through a seam or by name:\n";
+  for (const std::string& part : kParts) {
+    std::cout << "  " << part << " (" << g.at(part).size() << "):";
+    for (const std::string& r : g.at(part)) std::cout << " " << r;
+    std::cout << "\n";
+  }
+  const auto cycles = Cycles(g);
+  const int largest = cycles.empty() ? 0 : static_cast<int>(cycles.front().size());
+  std::cout << "calls: " << References(g) << ", largest cycle: " << largest << " parts (ratchet "
+            << kMaxLargestCallCycle << "), cycles: " << cycles.size() << "\n";
+  for (const auto& cycle : cycles) {
+    std::cout << "  cycle:";
+    for (const std::string& part : cycle) std::cout << " " << part;
+    std::cout << "\n";
+  }
+  EXPECT_LE(largest, kMaxLargestCallCycle);
 }
