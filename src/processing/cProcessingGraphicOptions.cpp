@@ -277,13 +277,13 @@ void cProcessingGraphicOptions::fDialog_ProcessingGraphicOptions_Apply() {
 }
 
 void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptionsDialog& d, bool applying) {
-  flags_.bControlInitializing = true;
   for (const OptionField& o : Options())
     if (!o.own) Take(*this, o, d.Option(o.name));
   if (applying)
     for (const OptionField& o : Options())
       if (o.own) Take(*this, o, d.Option(o.name));
-  // The worksheet's rose and data-colour boxes show the options taken, as they declare them.
+  // The worksheet's rose and data-colour boxes show the options taken, as they declare them; each
+  // finds the option it shows in force and runs nothing.
   for (const RoseBoxKeys::Box& b : RoseBoxKeys::Boxes()) {
     const auto o = std::find_if(Options().begin(), Options().end(), [&b](const OptionField& f) { return std::string_view(f.name) == b.key; });
     if (o == Options().end() || (o->own && !applying)) continue;
@@ -299,7 +299,6 @@ void cProcessingGraphicOptions::TakeGraphicOptions(const cProcessingGraphicOptio
   views_.rotation.PctRotation(3).Visible(display_.Stress.DrawStressInsert);
   layout_.ResizeTabInterior(false);
   RedrawForGraphicChange(-6);
-  flags_.bControlInitializing = false;
   sheet_.MarkSelectedData(false);
   colourBySubsetChanged_();
   worksheet_.RepositionLoadedFormsInFront();
@@ -320,7 +319,6 @@ void cProcessingGraphicOptions::TakeGraphicProperties(const cGraphicPropertiesDi
     display_.Graphics.Longs.at(k) = d.GraphicLongs(i);
   }
   RedrawForGraphicChange(-1);
-  flags_.bControlInitializing = false;
   sheet_.MarkSelectedData(false);
   worksheet_.RepositionLoadedFormsInFront();
 }

@@ -211,15 +211,15 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
 
 void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
   auto dialog = std::make_unique<frmDialog_RejectedData>();
-  dialog->IndexRejectedData(std::to_string(options_.IndexRejectedData));
+  dialog->IndexRejectedData(options_.IndexRejectedData);
   dialog->ZOrder(0);
   dialog->Show(forms::vbModal);
   if (dialog->Response() != "OK") {
     dialog->Release();
     return;
   }
-  const std::string chosen = dialog->IndexRejectedData();
-  options_.IndexRejectedData = std::clamp(static_cast<int>(std::floor(mOrvaneMain::SingleFromString(chosen))), 0, 9);
+  options_.IndexRejectedData = dialog->IndexRejectedData();
+  const std::string chosen = std::to_string(options_.IndexRejectedData);
   auto rewrite = [&](int i) {
     solutions_.RewriteProcessParam(i, [&](const std::string& text) { return chosen + text.substr(1); });
   };

@@ -49,6 +49,7 @@
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/ProcessingTab.h"
+#include "processing/StatSubsetLists.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingMethodSettingsSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
@@ -199,9 +200,8 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
   const bool weighting = d.Weighting();
   if (options_.Weighting != weighting) {
     options_.Weighting = weighting;
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    for (int i = 0; i <= 1; ++i)
-      if (auto& list = views_.sheet.cmbStatSubsets(i); list.ListCount() > 0) list.ListIndex(0);
+    // The panes go back to their whole sets, which the re-run below draws.
+    for (int i = 0; i <= 1; ++i) StatSubsetLists::Show(engines_, views_.sheet.cmbStatSubsets(i), i, 0);
   }
   {
     // The rose tab shows the view chosen.
@@ -224,12 +224,10 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
   if (tab == ProcessingTab::Statistics || tab == ProcessingTab::PbtAxes) {
     engines_.oProcessingStatInterface->LimitAngle(display_.Stat.LimitAngle);
   } else if (IsOptimisationTab(tab)) {
-    {
-      forms::QuietGuard quiet(flags_.bControlInitializing);
-      views_.shear.txtShear(1).Text(Number(options_.ShearIFA));
-      views_.shear.txtShear(2).Text(Number(options_.ShearCOH));
-    }
-    // The bars follow quietly: the applied friction stays as it is (16.7 is not taken as 17).
+    views_.shear.txtShear(1).Text(Number(options_.ShearIFA));
+    views_.shear.txtShear(2).Text(Number(options_.ShearCOH));
+    // The bars follow, finding the value in force: the applied friction stays as it is (16.7 is
+    // not taken as 17).
     SetBarQuietly(views_.shear.hscShearPhi(2), static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
     SetBarQuietly(views_.shear.hscShearPhi(3), static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
     ShowMisfitFunction(true, true);
@@ -240,7 +238,6 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
   flags_.bAutoUpdate = true;
   worksheet_.sstProcessing_Click(bMohr ? -3 : -4);
   flags_.bAutoUpdate = autoUpdate;
-  flags_.bControlInitializing = false;
   worksheet_.RepositionLoadedFormsInFront();
 }
 
@@ -341,7 +338,6 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   }
   views_.sheet.chkRose(4).Visible(display_.Rose.RoseBySubset);
   views_.rose.cmdRoses_Section(2).Visible(display_.Rose.RoseBySubset);
-  flags_.bControlInitializing = false;
 }
 
 void cProcessingMethodSettings::ShowMisfitFunction(bool gridHeader, bool lists) {
@@ -364,7 +360,7 @@ void cProcessingMethodSettings::SetBarQuietly(const char* name, int index, int v
 void cProcessingMethodSettings::SetBarQuietly(forms::ScrollBar& bar, int value) {
   const int lo = std::min(bar.Min(), bar.Max()), hi = std::max(bar.Min(), bar.Max());
   if (value < lo || value > hi) return;  // the bar keeps its position, the field its value
-  forms::QuietGuard quiet(flags_.bControlInitializing);
+  // The bar's handler finds the position of the value in force and changes nothing.
   bar.Value(value);
 }
 

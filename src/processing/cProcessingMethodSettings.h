@@ -85,7 +85,8 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   // ---- Settings loaders (cProcessingMethodSettings.cpp) ----------------------------------------
   void LoadProcessingSettings();
   void ApplyRoseType();
-  // A bar set from code: a value outside its range leaves it where it is. The bars so set are
+  // A bar set from code: a value outside its range leaves it where it is; the bar's handler,
+  // finding the position of the value in force, changes nothing. The bars so set are
   // hscShearPhi's; another name sets nothing.
   void SetBarQuietly(const char* name, int index, int value) override;
   // Shows the misfit function of the method options wherever the worksheet names it: the

@@ -24,7 +24,8 @@ class cProcessingMethodSettingsLink : public cSelectionUpdateCommand,
   // (cRejectedIndexApplication).
   virtual void FrictionCohesionChanged() = 0;
   // SetProcessingOptionsStrings(): cRunOptionsStrings.
-  // A bar set from code: a value outside its range leaves it where it is. The bars so set are
+  // A bar set from code: a value outside its range leaves it where it is; the bar's handler,
+  // finding the position of the value in force, changes nothing. The bars so set are
   // hscShearPhi's; another name sets nothing.
   virtual void SetBarQuietly(const char* name, int index, int value) = 0;
   // cmdUpdate_Click (cSelectionUpdateCommand.h): the Update command of the method tabs.

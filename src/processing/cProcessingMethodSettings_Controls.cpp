@@ -19,11 +19,11 @@
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Menu.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "processing/ProcessingDialogState.h"
 #include "processing/ProcessingEngines.h"
+#include "processing/StatSubsetLists.h"
 #include "processing/ProcessingPictureFocus.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/frmDialog_ProcessingOptions.h"
@@ -109,10 +109,7 @@ void cProcessingMethodSettings::WeightingChanged(int Index) {
     for (int k = 0; k <= 1; ++k) {
       auto& list = views_.sheet.cmbStatSubsets(k);
       if (list.ListIndex() <= 0) continue;
-      {
-        forms::QuietGuard quiet(flags_.bControlInitializing);
-        list.ListIndex(0);
-      }
+      StatSubsetLists::Show(engines_, list, k, 0);
       engines_.oProcessingStatInterface->ProcessStat(k, true);
     }
   }
@@ -174,15 +171,9 @@ void cProcessingMethodSettings::AutoLimitConeAngleChanged(int Index) {
   engines_.oProcessingStatInterface->LimitAngle(display_.Stat.LimitAngle);
   engines_.oProcessingPBTInterface->Settings(display_);
   if (dialogs_.bDialogLoaded[dlgProcessingOptions]) ProcessingOptionsDialog().AutoLimitConeAngle(display_.Stat.AutoLimitAngle);
-  {
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    for (int i = 0; i <= 1; ++i) {
-      auto& list = views_.sheet.cmbStatSubsets(i);
-      if (list.ListCount() > 0) list.ListIndex(0);
-    }
-    engines_.oProcessingStatInterface->ProcessStatInitial(true);
-  }
-  flags_.bControlInitializing = false;
+  // Both panes go back to their whole sets and are drawn again.
+  for (int i = 0; i <= 1; ++i) StatSubsetLists::Show(engines_, views_.sheet.cmbStatSubsets(i), i, 0);
+  engines_.oProcessingStatInterface->ProcessStatInitial(true);
   SetProcessingOptionsStrings();
   const int set = focus_.currentPbtPicture;
   RerunLimitAngleTab(Index, set >= 1 && set <= 3 ? engines_.oProcessingPBTInterface->ActiveLimitAngle(set) : display_.Stat.LimitAngle);

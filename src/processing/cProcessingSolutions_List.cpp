@@ -429,16 +429,14 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
       Flag(f, static_cast<std::size_t>(14 + s), use);
       options_->UseSlipSense[static_cast<std::size_t>(s)] = use;
     }
-    {
-      forms::QuietGuard quiet(flags_->bControlInitializing);
-      methodSettings_->ShowMisfitFunction(true, true);
-      float symmetry = 0;
-      if (Number(f, 18, symmetry)) {
-        views_->shear.chkSymmetry().Value(symmetry != 0.0f ? 1 : 0);
-        e.Symmetry(symmetry != 0.0f);
-      }
+    // The function lists and the symmetry box show what the engine now holds; finding the values
+    // in force, they run nothing.
+    methodSettings_->ShowMisfitFunction(true, true);
+    float symmetry = 0;
+    if (Number(f, 18, symmetry)) {
+      e.Symmetry(symmetry != 0.0f);
+      views_->shear.chkSymmetry().Value(symmetry != 0.0f ? 1 : 0);
     }
-    flags_->bControlInitializing = false;
     methodSettings_->ShowDeclaredOption("Weighting");
     if (dialogs_->bDialogLoaded[dlgProcessingOptions]) {
       frmDialog_ProcessingOptions& d = methodSettings_->ProcessingOptionsDialog();
@@ -522,7 +520,6 @@ void cProcessingSolutions::ApplySelected() {
     }
   }
   flags_->bAutoUpdate = remembered;
-  flags_->bControlInitializing = false;
   tree_->InitialDataNumberChanged(false);
   ShowUpdatePending(*flags_, &views_->sheet.cmdUpdate(), false);
   worksheet_->RepositionLoadedFormsInFront();

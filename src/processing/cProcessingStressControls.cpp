@@ -273,9 +273,14 @@ void cProcessingStressControls::Wire() {
         act([i, v](cStressTensorEditor& ed) { ed.PhiBarScroll(i, v); });
       };
     } else {
-      // The friction angle (2) and the cohesion (3) follow their bars.
+      // The friction angle (2) and the cohesion (3) follow their bars. A bar at the position of
+      // the value in force (shown from code, 16.7 at 17 say) changes nothing.
       bar.Change = [this, quiet, i] {
-        if (!quiet()) FrictionCohesion(i - 1, std::to_string(views_.shear.hscShearPhi(i).Value()), false);
+        if (quiet()) return;
+        const int at = views_.shear.hscShearPhi(i).Value();
+        const float held = i == 2 ? options_.ShearIFA : options_.ShearCOH;
+        if (at == static_cast<int>(mOrvaneMain::RoundHalfEven(held))) return;
+        FrictionCohesion(i - 1, std::to_string(at), false);
       };
       bar.Scroll = bar.Change;
     }
@@ -320,9 +325,11 @@ void cProcessingStressControls::Wire() {
   };
   views_.shear.cmdRotOptim_MarkTensor().Click = [this] { MarkTensor(); };
   views_.shear.chkSymmetry().Click = [this] {
-    if (flags_.bControlInitializing) return;
     cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
-    e.Symmetry(views_.shear.chkSymmetry().Value() == 1);
+    // The box shows the engine's symmetry: finding it in force (shown from code), it runs nothing.
+    const bool ticked = views_.shear.chkSymmetry().Value() == 1;
+    if (ticked == e.Symmetry()) return;
+    e.Symmetry(ticked);
     methodSettings_.SetProcessingOptionsStrings();
     RunStep(static_cast<int>(cStressTensorEditor::Step::Process), 0);
     RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
@@ -495,7 +502,6 @@ void cProcessingStressControls::RunStep(int step, int arg) {
       flags_.bAutoUpdate = true;
       sheet_.sstProcessing_Click(-3);
       flags_.bAutoUpdate = autoUpdate;
-      flags_.bControlInitializing = false;
       break;
     }
   }

@@ -15,7 +15,6 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
 #include "engines/cProcessingRows.h"
@@ -28,6 +27,7 @@
 #include "engines/cProcessingSheetLink.h"
 #include "processing/ProcessingDialogState.h"
 #include "processing/ProcessingEngines.h"
+#include "processing/StatSubsetLists.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/cProcessingSubsetWindowsSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
@@ -149,9 +149,7 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_UseSelectedSubset(int I
   sheetLink_.HighlightSelectedSubsets();
   worksheet_.TransferData(true);
   if (Index == 0 || Index == 1) {
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    views_.sheet.cmbStatSubsets(0).ListIndex(0);
-    views_.sheet.cmbStatSubsets(1).ListIndex(0);
+    for (int i = 0; i <= 1; ++i) StatSubsetLists::Show(engines_, views_.sheet.cmbStatSubsets(i), i, 0);
     engines_.oProcessingStatInterface->ProcessStatInitial(true);
   }
 }

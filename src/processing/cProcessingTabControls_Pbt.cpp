@@ -225,7 +225,6 @@ void cProcessingTabControls::CmdPbt_Click(int Index) {
 // ---- Subset count of the axis nets ----------------------------------------------------------------
 
 void cProcessingTabControls::cmbStatSubsets_Click(int Index) {
-  if (flags_.bControlInitializing) return;
   if (Index != 2) {
     cmbStatSubsets_PaneClick(Index);
     return;

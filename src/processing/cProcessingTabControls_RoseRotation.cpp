@@ -78,7 +78,6 @@ void cProcessingTabControls::txtRosesPlaneSection_KeyPress(int Index, int& KeyAs
   e.ProcessRoses(false, false, -1);
   // A text that is no number, or outside the bar's range, leaves the bar where it is.
   SectionBarFromText(Index);
-  flags_.bControlInitializing = false;
 }
 
 void cProcessingTabControls::hscPlaneSection_Change(int Index) {
@@ -102,7 +101,6 @@ void cProcessingTabControls::cmdRoses_Section_Click(int Index) {
     case 1: {
       // A strike that is no direction of 0 to 360 ends the command before anything is drawn.
       const bool ok = SectionBarFromText(1);
-      flags_.bControlInitializing = false;
       if (!ok) return;
       cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
       e.RoseView = RoseView::ApparentDip;

@@ -1,18 +1,31 @@
 #include "processing/frmDialog_RejectedData.h"
 
-#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
 
-#include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/services/Services.h"
+#include "processing/ProcessingOptionKeys.h"
 
 namespace {
 
-bool OneDigit(const std::string& t) { return t.size() == 1 && t[0] >= '0' && t[0] <= '9'; }
+const ProcessingOptionKeys::Key& IndexKey() { return *ProcessingOptionKeys::KeyOf("IndexRejectedData"); }
+
+// The index an entry of the list stands for (the entries run from the lowest index).
+int IndexOfEntry(int entry) { return entry < 0 ? -1 : static_cast<int>(IndexKey().lo) + entry; }
+
+// The index a typed text names: one of the list's entries, else -1.
+int IndexOfText(const std::string& text) {
+  const std::vector<std::string> entries = IndexKey().entries();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i] == text) return IndexOfEntry(static_cast<int>(i));
+  return -1;
+}
 
 }  // namespace
 
@@ -52,11 +65,11 @@ frmDialog_RejectedData::frmDialog_RejectedData()
   CancelButton.Move(3045, 645, 1095, 375);
 
   Load = [this] { Form_Load(); };
-  cmbRejectedIndex.Click = [this] { strIndexRejectedData = cmbRejectedIndex.List(cmbRejectedIndex.ListIndex()); };
+  cmbRejectedIndex.Click = [this] { index_ = IndexOfEntry(cmbRejectedIndex.ListIndex()); };
   cmbRejectedIndex.Change = [this] {
-    // A typed digit selects its item; any other text waits for OK, which refuses it.
-    strIndexRejectedData = cmbRejectedIndex.Text();
-    if (OneDigit(strIndexRejectedData)) cmbRejectedIndex.ListIndex(strIndexRejectedData[0] - '0');
+    // A typed index selects its entry; any other text waits for OK, which refuses it.
+    index_ = IndexOfText(cmbRejectedIndex.Text());
+    if (index_ >= 0) cmbRejectedIndex.ListIndex(index_ - static_cast<int>(IndexKey().lo));
   };
   OKButton.Click = [this] { OKButton_Click(); };
   CancelButton.Click = [this] {
@@ -71,18 +84,18 @@ forms::CheckBox& frmDialog_RejectedData::chkApplyToSolutions(int i) const {
 
 void frmDialog_RejectedData::Form_Load() {
   strResponse.clear();
+  const ProcessingOptionKeys::Key& key = IndexKey();
   cmbRejectedIndex.Clear();
-  for (int i = 0; i <= 9; ++i) cmbRejectedIndex.AddItem(std::to_string(i));
-  int index = static_cast<int>(std::floor(mOrvaneMain::SingleFromString(strIndexRejectedData)));
-  if (index < 0) index = 9;
-  if (index > 9) index = 9;
-  cmbRejectedIndex.ListIndex(index);
+  for (const std::string& entry : key.entries()) cmbRejectedIndex.AddItem(entry);
+  const int lo = static_cast<int>(key.lo), hi = static_cast<int>(key.hi);
+  if (index_ < lo || index_ > hi) index_ = hi;
+  cmbRejectedIndex.ListIndex(index_ - lo);
   chkApplyToSolutions(0).Value(bApplyToAllSolutions ? 1 : 0);
   chkApplyToSolutions(1).Value(bApplyToActiveSolution ? 1 : 0);
 }
 
 void frmDialog_RejectedData::OKButton_Click() {
-  if (!OneDigit(strIndexRejectedData)) {
+  if (index_ < 0) {
     Services::MsgBox("The minor index of rejected data is one digit, 0 to 9.", vb::vbExclamation,
                      "Minor Index for Rejected data");
     return;

@@ -1,7 +1,8 @@
 #pragma once
 // "Minor Index for Rejected data": the minor index (0 to 9) given to rejected data, and whether
 // the recorded solutions take it. Modal; the owner sets IndexRejectedData, shows it, and reads
-// Response ("OK", "Cancel", or "" after the close box) and the other properties afterwards.
+// Response ("OK", "Cancel", or "" after the close box) and the other properties afterwards. The
+// list holds the entries and the range the method options declare for the index.
 #include <string>
 
 #include "platform/forms/Form.h"
@@ -18,8 +19,10 @@ class frmDialog_RejectedData : public forms::Form {
  public:
   frmDialog_RejectedData();
 
-  const std::string& IndexRejectedData() const { return strIndexRejectedData; }
-  void IndexRejectedData(const std::string& v) { strIndexRejectedData = v; }
+  // The index chosen; -1 while the box holds a text that is no index, which OK refuses.
+  int IndexRejectedData() const { return index_; }
+  // The index the list shows on opening; one outside the declared range shows the highest.
+  void IndexRejectedData(int v) { index_ = v; }
   const std::string& Response() const { return strResponse; }
   bool ApplyToAllSolutions() const { return bApplyToAllSolutions; }
   bool ApplyToActiveSolution() const { return bApplyToActiveSolution; }
@@ -34,7 +37,7 @@ class frmDialog_RejectedData : public forms::Form {
  private:
   void Form_Load();
   void OKButton_Click();
-  std::string strIndexRejectedData;
+  int index_ = -1;
   std::string strResponse;
   bool bApplyToAllSolutions = false;
   bool bApplyToActiveSolution = true;

@@ -31,6 +31,7 @@
 #include "processing/RoseTabBinding.h"
 #include "processing/RotationTabBinding.h"
 #include "processing/StatTabBinding.h"
+#include "processing/StatSubsetLists.h"
 #include "processing/StereoTabBinding.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmOrvaneProcessingSheet.h"
@@ -125,7 +126,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
     auto& box = Ctl<forms::ComboBox>("cmbStatSubsets", i);
     box.Clear();
     for (int n = 1; n <= 5; ++n) box.AddItem(std::to_string(n), n - 1);
-    box.ListIndex(0);
+    StatSubsetLists::Show(engines_, box, i, 0);
   }
   auto& fct0 = Ctl<forms::ComboBox>("cboFct", 0);
   auto& fct1 = Ctl<forms::ComboBox>("cboFct", 1);

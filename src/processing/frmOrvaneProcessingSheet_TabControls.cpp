@@ -12,6 +12,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
+#include "processing/StatSubsetLists.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingTabControls.h"
 
@@ -44,18 +45,20 @@ void frmOrvaneProcessingSheet::WirePbtControls() {
     label->Change = [&tabControls = tabControls_, i] { tabControls.lblPBTValue_Change(i); };
     label->Click = [&tabControls = tabControls_, i] { tabControls.lblPBTValue_Click(i); };
   }
-  // The P-B-T engine separates its axis nets into as many subsets as the list shows, told of
-  // every change before the handler, which is held back while the worksheet sets its controls.
+  // The P-B-T engine separates its axis nets into as many subsets as the list shows: a change of
+  // the list reaches it and the tab follows; an entry shown as the engine's choice
+  // (StatSubsetLists::Show) runs nothing.
   auto& axisSubsets = Ctl<forms::ComboBox>("cmbStatSubsets", 2);
   axisSubsets.Click = [this, &axisSubsets] {
-    if (engines_.oProcessingPBTInterface) engines_.oProcessingPBTInterface->AxisSubsets(axisSubsets.ListIndex() + 1);
-    tabControls_.cmbStatSubsets_Click(2);
+    if (StatSubsetLists::Taken(engines_, axisSubsets, 2)) tabControls_.cmbStatSubsets_Click(2);
   };
 }
 
 void frmOrvaneProcessingSheet::WireStatControls() {
   // The statistics engine computes with the panes' subset lists and the "Plane from lines" and
-  // "Lineaments" switches as they show, told of every change before the handler.
+  // "Lineaments" switches as they show: a list that changes is taken and its pane follows, an entry
+  // shown as the engine's choice (StatSubsetLists::Show) runs nothing; a switch is told of every
+  // change before the handler.
   auto hand = [this](auto change) {
     if (!engines_.oProcessingStatInterface) return;
     StatTabChoices choices = engines_.oProcessingStatInterface->TabChoices();
@@ -63,11 +66,9 @@ void frmOrvaneProcessingSheet::WireStatControls() {
     engines_.oProcessingStatInterface->TabChoices(choices);
   };
   for (int p = 0; p <= 1; ++p) {
-    const auto slot = static_cast<std::size_t>(p);
     auto& list = Ctl<forms::ComboBox>("cmbStatSubsets", p);
-    list.Click = [this, hand, slot, p, &list] {
-      hand([&](StatTabChoices& c) { c.SubsetList[slot] = list.ListIndex(); });
-      tabControls_.cmbStatSubsets_Click(p);
+    list.Click = [this, p, &list] {
+      if (StatSubsetLists::Taken(engines_, list, p)) tabControls_.cmbStatSubsets_Click(p);
     };
     auto& check = Ctl<forms::CheckBox>("chkStat", p);
     check.Click = [this, hand, p, &check] {

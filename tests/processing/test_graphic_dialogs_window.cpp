@@ -10,6 +10,7 @@
 #include <map>
 
 #include "datasheet/DataSheetFixture.h"
+#include "engines/cProcessingStereoInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
@@ -163,6 +164,50 @@ std::vector<std::string> Overlaps(const Form& f, QtFormView& view) {
     }
   }
   return out;
+}
+
+// Apply takes the options into the worksheets, stores them, and the worksheets' own boxes show
+// them: each box finds the option it shows in force and neither runs its tab again nor stores it
+// anew. The data colouring is the applying worksheet's own; the rose by subsets is every one's.
+TEST_F(GraphicDialogsWindow, ApplyShowsTheOptionsOnTheWorksheetsBoxesWithoutRunningThem) {
+  ASSERT_TRUE(a && b);
+  ASSERT_FALSE(b->Settings().Subsets.ColorByFrohlich);
+  ASSERT_FALSE(b->Settings().Rose.RoseBySubset);
+  b->Ctl<Menu>("mnuGraphicOptions").UserClick();
+  auto& options = Options(*b);
+  options.Ctl<CheckBox>("chkApplyImmediate").UserClick();
+  options.Ctl<CheckBox>("chkDataColor", 1).UserClick();  // colours by Frohlich's classes
+  options.Ctl<CheckBox>("chkRose", 2).UserClick();       // roses by subsets
+  // A worksheet's box stores every rose box's option when it takes a change; Apply stores none
+  // of those it does not hold.
+  store.SaveSetting("Orvane", "ProcessingOptions", "RoseMovingAverageWeighting", "untouched");
+  runs.clear();
+  options.Ctl<CommandButton>("cmdApply").UserClick();
+  struct Case {
+    frmOrvaneProcessingSheet* sheet;
+    bool frohlich;
+  };
+  for (const Case& c : {Case{a, false}, Case{b, true}}) {
+    SCOPED_TRACE(c.sheet == a ? "a" : "b");
+    frmOrvaneProcessingSheet& p = *c.sheet;
+    EXPECT_EQ(runs[&p], 1);
+    EXPECT_EQ(p.Settings().Subsets.ColorByFrohlich, c.frohlich);
+    EXPECT_TRUE(p.Settings().Rose.RoseBySubset);
+    EXPECT_EQ(p.StereoEngine().Settings().Subsets.ColorByFrohlich, c.frohlich);
+    // The worksheet's boxes: the rose by subsets, and the stereonet tab's data colouring.
+    EXPECT_EQ(p.Ctl<CheckBox>("chkRose", 3).Value(), 1);
+    EXPECT_EQ(p.Ctl<CheckBox>("chkRose", 7).Value(), c.frohlich ? 1 : 0);
+  }
+  // Apply stored what the dialog holds; no box of a worksheet stored after it.
+  EXPECT_EQ(store.GetSetting("Orvane", "StereoOptions", "ColorByFrohlich"), "True");
+  EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "RoseBySubset"), "True");
+  EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "RoseMovingAverageWeighting"), "untouched");
+  // A box the user ticks on the worksheet still takes, stores and runs.
+  runs.clear();
+  a->Ctl<CheckBox>("chkRose", 7).UserClick();
+  EXPECT_TRUE(a->Settings().Subsets.ColorByFrohlich);
+  EXPECT_EQ(runs[a], 1);
+  EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "RoseMovingAverageWeighting"), "False");
 }
 
 TEST_F(GraphicDialogsWindow, EachDialogOpensUnderTheQtBackendWhole) {

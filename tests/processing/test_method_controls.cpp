@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +25,6 @@
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
@@ -174,7 +175,10 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
   b.UserMouseUp(forms::vbLeftButton, 0, e.AxisNetCx(), e.AxisNetCy());
   ASSERT_EQ(ps->PointerPart().CurrentPBTPicture(), 2);
   {
-    forms::QuietGuard quiet(ps->Flags().bControlInitializing);
+    // The planes' pane separated, shown as its engine holds it: the pane is not run.
+    StatTabChoices held = ps->StatEngine().TabChoices();
+    held.SubsetList[0] = 2;
+    ps->StatEngine().TabChoices(held);
     Combo("cmbStatSubsets", 0).ListIndex(2);
   }
   int runs = 0;
@@ -261,6 +265,55 @@ TEST_F(MethodTabs, ThreeNucleiOnTheLinesPaneSeparateIt) {
   EXPECT_TRUE(Check("chkStat", 0).Visible());
   EXPECT_EQ(Label("lblStat", 2).Caption(), "Lim. intersect. angle");
   EXPECT_EQ(Label("lblStat", 2).ToolTipText(), "Limiting intersection angle");
+}
+
+// Each pane's subset list shows the choice the statistics engine holds. The user's choice reaches
+// the engine and runs its pane once; the mean cone angle box shows the whole sets again from code,
+// handing them to the engine first, so the lists run nothing more: the box runs the panes as often
+// with the lists separated as with the lists on their whole sets. Choosing the entry a list
+// already shows runs nothing.
+TEST_F(MethodTabs, ASubsetListRunsItsPaneOnlyWhenTheUserChangesIt) {
+  OpenTab(3);
+  cProcessingStatInterface& e = ps->StatEngine();
+  std::array<int, 2> runs{0, 0};
+  const auto shown = e.ResultsShown;
+  e.ResultsShown = [&runs, shown](int pane, const std::string& text) {
+    ++runs.at(static_cast<std::size_t>(pane));
+    shown(pane, text);
+  };
+  auto meanCone = [&] { Check("chkAutoLimitConeAngle", 0).UserClick(); };
+  // What the box runs by itself, the lists on their whole sets.
+  meanCone();
+  const std::array<int, 2> on = runs;
+  runs = {0, 0};
+  meanCone();
+  const std::array<int, 2> off = runs;
+  ASSERT_GT(on[0], 0);
+  ASSERT_GT(off[1], 0);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::array<int, 2> lists, runs;
+  };
+  const Case cases[] = {
+      {"planes' pane separated into 3", [&] { Combo("cmbStatSubsets", 0).UserSelect(2); }, {2, 0}, {1, 0}},
+      {"lines' pane separated into 2", [&] { Combo("cmbStatSubsets", 1).UserSelect(1); }, {2, 1}, {0, 1}},
+      {"the entry shown chosen again", [&] { Combo("cmbStatSubsets", 1).UserSelect(1); }, {2, 1}, {0, 0}},
+      {"mean cone angle on", meanCone, {0, 0}, on},
+      {"planes' pane separated again", [&] { Combo("cmbStatSubsets", 0).UserSelect(1); }, {1, 0}, {1, 0}},
+      {"mean cone angle off", meanCone, {0, 0}, off},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    runs = {0, 0};
+    c.act();
+    for (int p = 0; p <= 1; ++p) {
+      const auto slot = static_cast<std::size_t>(p);
+      EXPECT_EQ(Combo("cmbStatSubsets", p).ListIndex(), c.lists[slot]) << p;
+      EXPECT_EQ(e.TabChoices().SubsetList[slot], c.lists[slot]) << p;
+      EXPECT_EQ(runs[slot], c.runs[slot]) << p;
+    }
+  }
 }
 
 TEST_F(MethodTabs, ThePlanesPaneTakesThePlaneOfThePoleUnderTheCursor) {

@@ -561,6 +561,53 @@ TEST_F(ProcessingOptionsOnWorksheets, BarsMovedByApplyKeepTheAppliedFriction) {
   EXPECT_EQ(a.W().Ctl<forms::ScrollBar>("hscShearPhi", 2).Value(), 17);
 }
 
+// The friction angle and the cohesion applied from the window: the worksheet's option, its box,
+// its bar (at the whole value) and the engine agree, and the bar, finding the value in force,
+// neither rounds it nor runs the optimisation again; a bar the user moves does.
+TEST_F(ProcessingOptionsOnWorksheets, AppliedFrictionAndCohesionReachBoxBarAndEngineWithoutARunMore) {
+  OptionsSheet a("/d/A.ovx");
+  a.Tab(6);
+  cProcessingShearInterface& e = a.W().ShearEngine();
+  int runs = 0;
+  const auto sorted = e.SortResults;
+  e.SortResults = [&runs, sorted] {
+    ++runs;
+    sorted();
+  };
+  frmDialog_ProcessingOptions& d = a.Open();
+  struct Case {
+    const char* dialogBox;
+    const char* typed;
+    int box;  // txtShear(box), its bar hscShearPhi(box + 1)
+    float value;
+    int bar;
+  };
+  for (const Case& c : {Case{"txtShearIFA", "16.7", 1, 16.7f, 17}, Case{"txtShearCOH", "12.4", 2, 12.4f, 12},
+                        Case{"txtShearIFA", "31", 1, 31.0f, 31}}) {
+    SCOPED_TRACE(std::string(c.dialogBox) + " " + c.typed);
+    // An Apply that changes nothing: what the window's Apply runs by itself.
+    runs = 0;
+    d.Ctl<forms::TextBox>(c.dialogBox).UserSetText(d.Ctl<forms::TextBox>(c.dialogBox).Text());
+    d.Ctl<forms::TextBox>(c.dialogBox).UserType("\r");
+    const int itself = runs;
+    runs = 0;
+    d.Ctl<forms::TextBox>(c.dialogBox).UserSetText(c.typed);
+    d.Ctl<forms::TextBox>(c.dialogBox).UserType("\r");
+    const float held = c.box == 1 ? a.W().Options().ShearIFA : a.W().Options().ShearCOH;
+    EXPECT_FLOAT_EQ(held, c.value);
+    EXPECT_FLOAT_EQ(c.box == 1 ? e.Options().FrictionAngle : e.Options().Cohesion, c.value);
+    EXPECT_EQ(a.W().Ctl<forms::TextBox>("txtShear", c.box).Text(), c.typed);
+    EXPECT_EQ(a.W().Ctl<forms::ScrollBar>("hscShearPhi", c.box + 1).Value(), c.bar);
+    EXPECT_EQ(runs, itself);
+  }
+  // The user's bar takes its whole value and runs.
+  runs = 0;
+  auto& bar = a.W().Ctl<forms::ScrollBar>("hscShearPhi", 2);
+  bar.Value(bar.Value() + 1);
+  EXPECT_FLOAT_EQ(a.W().Options().ShearIFA, 32.0f);
+  EXPECT_GT(runs, 0);
+}
+
 TEST_F(ProcessingOptionsOnWorksheets, FrictionAndSymmetryOnTheTabReachTheOpenDialogAndTheStrings) {
   OptionsSheet a("/d/A.ovx");
   a.Tab(6);

@@ -243,7 +243,6 @@ TEST_F(GraphicOptionsPartLinks, ApplyingThePropertiesGivesEverySheetTheArraysAnd
   d.i[31] = 7;
   d.s[0] = 2.5f;
   d.l[12] = 0x00FF00;
-  b.flags.bControlInitializing = true;
 
   b.part.fDialog_GraphicProperties_Apply();
 

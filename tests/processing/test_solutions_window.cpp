@@ -174,6 +174,51 @@ TEST_F(SolutionsWindow, ApplyingFromTheWindowAndTheButton) {
   EXPECT_EQ(Button(1).Caption(), "Stop");
 }
 
+// An optimisation record applied shows its symmetry on the box and hands it to the engine first:
+// the box, finding the symmetry in force, runs nothing, so applying a record runs the optimisation
+// as often whether its symmetry changes the box or not.
+TEST_F(SolutionsWindow, AnAppliedSymmetryIsShownWithoutRunningTheOptimisationAgain) {
+  OpenSampleInProcessing();
+  Tabs().UserSelectTab(6);
+  Define("Opt");
+  Button(1).UserClick();  // Stop
+  cProcessingShearInterface& e = ps->ShearEngine();
+  int runs = 0;
+  const auto sorted = e.SortResults;
+  e.SortResults = [&runs, sorted] {
+    ++runs;
+    sorted();
+  };
+  auto& box = ps->Ctl<forms::CheckBox>("chkSymmetry");
+  ASSERT_EQ(box.Value(), 0);
+  int unchanged = -1;  // the runs of an apply that leaves the box as it is
+  for (int symmetry : {0, 1, 1, 0, 0}) {
+    SCOPED_TRACE(symmetry);
+    const bool changes = box.Value() != symmetry;
+    EditSolution(ps->Solutions(), 1, [symmetry](SolutionRecord& r) {
+      r.processParam = "9\t-1\t\t\t\t\t\t\t3\t\t\t\t\t\t\t\t\t" + std::to_string(symmetry);
+    });
+    if (List().ListIndex() != 2) List().UserSelect(2);
+    runs = 0;
+    Button(2).UserClick();
+    ASSERT_EQ(Tabs().Tab(), 6);
+    EXPECT_EQ(box.Value(), symmetry);
+    EXPECT_EQ(e.Symmetry(), symmetry == 1);
+    if (unchanged < 0) {
+      ASSERT_FALSE(changes);
+      unchanged = runs;
+      EXPECT_GT(unchanged, 0);
+    } else {
+      EXPECT_EQ(runs, unchanged) << (changes ? "the box changed" : "the box stayed");
+    }
+  }
+  // The user's tick runs the optimisation and the engine takes it.
+  runs = 0;
+  box.UserClick();
+  EXPECT_TRUE(e.Symmetry());
+  EXPECT_GT(runs, 0);
+}
+
 // An optimisation record applied: R' follows its R and the steepest axis, as the stress controls
 // derive it, in the box, the engine's tensor (what results, reports and copies carry) and the
 // worksheet's current tensor; never the regime's fixed index.

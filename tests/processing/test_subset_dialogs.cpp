@@ -229,20 +229,24 @@ TEST_F(SubsetDialogs, EnterInTheQueryTextApplies) {
 
 TEST_F(SubsetDialogs, TheRejectedDataDialogPreselectsAndRefusesWhatIsNoDigit) {
   struct Case {
-    const char* in;
-    const char* selected;
+    int in;
+    int selected;
   };
-  for (const Case& c : {Case{"9", "9"}, Case{"-3", "9"}, Case{"4", "4"}}) {
+  for (const Case& c : {Case{9, 9}, Case{-3, 9}, Case{4, 4}, Case{0, 0}, Case{12, 9}}) {
+    SCOPED_TRACE(c.in);
     frmDialog_RejectedData d;
     d.IndexRejectedData(c.in);
-    forms::Application::ScopedModalLoop loop([&](forms::Form&) { d.OKButton.UserClick(); });
+    forms::Application::ScopedModalLoop loop([&](forms::Form&) {
+      EXPECT_EQ(d.cmbRejectedIndex.Text(), std::to_string(c.selected));
+      d.OKButton.UserClick();
+    });
     d.Show(forms::vbModal);
     EXPECT_EQ(d.Response(), "OK");
     EXPECT_EQ(d.IndexRejectedData(), c.selected);
   }
   {
     frmDialog_RejectedData d;
-    d.IndexRejectedData("9");
+    d.IndexRejectedData(9);
     forms::Application::ScopedModalLoop loop([&](forms::Form&) { d.UserClose(); });
     d.Show(forms::vbModal);
     EXPECT_EQ(d.Response(), "");
@@ -251,9 +255,10 @@ TEST_F(SubsetDialogs, TheRejectedDataDialogPreselectsAndRefusesWhatIsNoDigit) {
   }
   {
     frmDialog_RejectedData d;
-    d.IndexRejectedData("9");
+    d.IndexRejectedData(9);
     forms::Application::ScopedModalLoop loop([&](forms::Form&) {
       d.cmbRejectedIndex.UserType("12");
+      EXPECT_EQ(d.IndexRejectedData(), -1);
       d.OKButton.UserClick();
       EXPECT_TRUE(d.Visible()) << "two digits are refused";
       EXPECT_EQ(box.Count(), 1);
@@ -262,7 +267,7 @@ TEST_F(SubsetDialogs, TheRejectedDataDialogPreselectsAndRefusesWhatIsNoDigit) {
     });
     d.Show(forms::vbModal);
     EXPECT_EQ(d.Response(), "OK");
-    EXPECT_EQ(d.IndexRejectedData(), "3");
+    EXPECT_EQ(d.IndexRejectedData(), 3);
   }
 }
 
@@ -452,7 +457,7 @@ TEST_F(SubsetDialogs, TheThreeDialogsOpenWithoutOverlapAndWithTheirCaptionsWhole
   transfer.CancelButton.UserClick();
 
   frmDialog_RejectedData rejected;
-  rejected.IndexRejectedData("9");
+  rejected.IndexRejectedData(9);
   forms::Application::ScopedModalLoop loop([&](forms::Form&) {
     QtFormView& rv = QtBackend::Attach(rejected);
     rv.Sync();
