@@ -97,8 +97,8 @@ L::Options cProcessingLayoutSteps::LayoutOptions() const {
 }
 
 void cProcessingLayoutSteps::ShowRoseView(::RoseView v) {
+  // The list, finding the view held, draws nothing.
   shownRoseView_ = v;
-  forms::QuietGuard quiet(flags_.bControlInitializing);
   auto& list = views_.rose.cmbRosesView();
   if (RoseViewCode(v) < list.ListCount()) list.ListIndex(RoseViewCode(v));
 }

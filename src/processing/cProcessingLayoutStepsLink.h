@@ -22,7 +22,8 @@ class cProcessingLayoutStepsLink : public cOptionFormPlacement, public cFloating
   // last laid-out size).
   virtual const ProcessingSheetLayout::State& State() const = 0;
   // The rose tab's view: the list shows it, the layout and the rose engine read it. Show sets the
-  // value and the list (quietly); Take keeps what the list was set to.
+  // value, then the list, which finds the view held and draws nothing; Take keeps the view the
+  // user chose on the list.
   virtual ::RoseView ShownRoseView() const = 0;
   virtual void ShowRoseView(::RoseView v) = 0;
   virtual void TakeRoseView(::RoseView v) = 0;

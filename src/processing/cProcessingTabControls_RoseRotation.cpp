@@ -46,10 +46,11 @@ void cProcessingTabControls::SelectAll(forms::TextBox& box) {
 // ---- Rose tab -----------------------------------------------------------------------------------
 
 void cProcessingTabControls::cmbRosesView_Click() {
-  // The view the list was set to is kept even while the controls are being set.
-  if (const auto view = RoseViewOf(views_.rose.cmbRosesView().ListIndex()))
-    layout_.TakeRoseView(*view);
-  if (flags_.bControlInitializing) return;
+  // The list shows the view the layout holds: a view shown from code (ShowRoseView) is found in
+  // force and draws nothing; another one is taken and drawn.
+  const auto view = RoseViewOf(views_.rose.cmbRosesView().ListIndex());
+  if (!view || *view == layout_.ShownRoseView()) return;
+  layout_.TakeRoseView(*view);
   cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
   e.RoseView = layout_.ShownRoseView();
   layout_.ResizeTabInterior(false);

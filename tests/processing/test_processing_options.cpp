@@ -10,6 +10,8 @@
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingPBTInterface.h"
+#include "engines/RoseView.h"
+#include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/CheckBox.h"
@@ -547,6 +549,30 @@ TEST_F(ProcessingOptionsOnWorksheets, AChangedRejectedIndexSpreadsOnceAnUnchange
     EXPECT_EQ(s->W().PBTEngine().IndexRejectedData(), "4");
     EXPECT_EQ(s->W().Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->4)");
   }
+}
+
+// A rose view applied from the window: every worksheet's list shows it; the list, finding the
+// view its layout holds, draws nothing, so a worksheet showing another tab hands the view to its
+// rose engine when its rose tab runs. A view the user picks on the list is drawn at once.
+TEST_F(ProcessingOptionsOnWorksheets, AnAppliedRoseViewIsDrawnWhereTheRoseTabRunsOnly) {
+  OptionsSheet rose("/d/R.ovx"), stereo("/d/S.ovx");
+  rose.Tab(2);
+  stereo.Tab(1);
+  const RoseView before = stereo.W().RosesEngine().RoseView;
+  ASSERT_NE(before, RoseView::AxesOrientationStereonet);
+  frmDialog_ProcessingOptions& d = stereo.Open();
+  d.RoseView(RoseView::AxesOrientationStereonet);
+  // Real time ticked again applies what was set.
+  d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
+  d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
+  for (OptionsSheet* s : {&rose, &stereo})
+    EXPECT_EQ(s->W().Ctl<forms::ComboBox>("cmbRosesView").ListIndex(), 3) << s->W().Lifecycle().FilePathName();
+  EXPECT_EQ(rose.W().RosesEngine().RoseView, RoseView::AxesOrientationStereonet) << "the rose tab ran";
+  EXPECT_EQ(stereo.W().RosesEngine().RoseView, before) << "the stereonet tab ran, the list drew nothing";
+  stereo.Tab(2);
+  EXPECT_EQ(stereo.W().RosesEngine().RoseView, RoseView::AxesOrientationStereonet);
+  stereo.W().Ctl<forms::ComboBox>("cmbRosesView").UserSelect(1);
+  EXPECT_EQ(stereo.W().RosesEngine().RoseView, RoseView::PlanesLinesPitchRake);
 }
 
 TEST_F(ProcessingOptionsOnWorksheets, BarsMovedByApplyKeepTheAppliedFriction) {

@@ -170,7 +170,8 @@ struct FakeLayout : cProcessingLayoutStepsLink {
   const ProcessingSheetLayout::State& State() const override {
     return Unexpected<const ProcessingSheetLayout::State&>("State");
   }
-  ::RoseView ShownRoseView() const override { return Unexpected<::RoseView>("ShownRoseView"); }
+  ::RoseView shown = ::RoseView::PlanesLinesStereonets;
+  ::RoseView ShownRoseView() const override { return shown; }
   void ShowRoseView(::RoseView) override { Unexpected<void>("ShowRoseView"); }
   void TakeRoseView(::RoseView v) override { log.push_back("rose view " + std::to_string(RoseViewCode(v))); }
   void ResizeTabInterior(bool) override { Unexpected<void>("ResizeTabInterior"); }
@@ -341,18 +342,19 @@ TEST_F(TabControlsPartLinks, PbtSeparationCommandsRunInTheSeparationFrame) {
   }
 }
 
-// The rose view list hands the view it is set to to the layout even while the controls are being
-// set (nothing is drawn then); the third section button opens the minor-subset selection.
+// The rose view list shows the layout's view: set to the view the layout holds (shown from code),
+// it hands nothing on and draws nothing; the third section button opens the minor-subset
+// selection.
 TEST_F(TabControlsPartLinks, RoseViewAndSectionButtonsReachTheirParts) {
-  worksheet.flags.bControlInitializing = true;
   auto& list = views.rose.cmbRosesView();
   // The worksheet fills the list as it loads.
   while (list.ListCount() < 3) list.AddItem("view");
   for (int i : {0, 2}) {
+    layout.shown = *RoseViewOf(i);
     log.clear();
     list.ListIndex(i);
     part.cmbRosesView_Click();
-    EXPECT_EQ(log, Log{"rose view " + std::to_string(i)});
+    EXPECT_TRUE(log.empty()) << i;
   }
   log.clear();
   part.cmdRoses_Section_Click(2);
