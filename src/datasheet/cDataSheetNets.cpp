@@ -81,7 +81,7 @@ PictureBox& cDataSheetNets::Picture(int net) {
 
 void cDataSheetNets::Shown(int net) {
   PictureBox& p = pictures_[net == 1 ? 0 : 1];
-  if (p.HasSurface()) ws_.ShowNet(net, p.Surface());
+  if (p.HasSurface()) ws_.ShowNet(net, p.Surface(), p.BackColor());
 }
 
 void cDataSheetNets::DrawNet1(bool prepare) {

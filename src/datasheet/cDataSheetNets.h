@@ -30,9 +30,6 @@ class cDataSheetNets {
   cDataSheetNets(const cDataSheetNets&) = delete;
   cDataSheetNets& operator=(const cDataSheetNets&) = delete;
 
-  // The picture net 1 or 2 was last drawn on (as the worksheet was last shown it).
-  const ::Picture& NetPicture(int net) { return Picture(net).Surface(); }
-
   // The drawer of both nets: none until the worksheet's load makes it.
   cStereoDataSheet* Drawer() const { return drawer_.get(); }
   cStereoDataSheet& MakeDrawer();
@@ -133,7 +130,7 @@ class cDataSheetNets {
   // The cells of a grid row (none outside the grid), of the cursor's row.
   std::vector<std::string> RowCells(int row) const;
   std::vector<std::string> CursorRowCells() const;
-  // The picture net 1 or 2 is drawn on, at the size of the net's place; the worksheet shown it.
+  // The picture net 1 or 2 is drawn on, at the size of the net's place; the worksheet shows it.
   forms::PictureBox& Picture(int net);
   void Shown(int net);
   // Net 1 drawn for the cursor's row (prepared first, with prepare) and shown.

@@ -11,6 +11,7 @@
 
 #include "datasheet/DataSheetGridSelection.h"
 #include "datasheet/StereonetFrameLayout.h"
+#include "platform/forms/Constants.h"
 
 class Picture;
 class cDataSheetFrameLink;
@@ -45,8 +46,9 @@ class cDataSheetNetsLink {
   // Where net 1 or 2 shows in the stereonet frame (twips); placed anew.
   virtual StereonetFrameLayout::Rect NetPlace(int net) const = 0;
   virtual void PlaceNet(int net, const StereonetFrameLayout::Rect& place) = 0;
-  // The net shows picture, drawn at the net's size (its place made as wide as it is high).
-  virtual void ShowNet(int net, const Picture& picture) = 0;
+  // The net shows picture, drawn at the net's size (its place made as wide as it is high) on
+  // the background colour given.
+  virtual void ShowNet(int net, const Picture& picture, forms::Color background) = 0;
   // The net looks selected (sunken) or not (flat).
   virtual void NetLooksSelected(int net, bool selected) = 0;
   // The stereonet frame's place in the window (twips); placed anew; shown or hidden.

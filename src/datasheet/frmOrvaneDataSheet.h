@@ -602,7 +602,7 @@ class frmOrvaneDataSheet : public forms::Form,
   bool Initializing() const override { return bInitializing; }
   StereonetFrameLayout::Rect NetPlace(int net) const override;
   void PlaceNet(int net, const StereonetFrameLayout::Rect& place) override;
-  void ShowNet(int net, const ::Picture& picture) override;
+  void ShowNet(int net, const ::Picture& picture, forms::Color background) override;
   void NetLooksSelected(int net, bool selected) override;
   StereonetFrameLayout::Rect StereonetFramePlace() const override;
   void PlaceStereonetFrame(const StereonetFrameLayout::Rect& place) override;

@@ -21,9 +21,10 @@ void frmOrvaneDataSheet::PlaceNet(int net, const StereonetFrameLayout::Rect& pla
   (net == 1 ? pctNet1() : pctNet2()).Move(place.left, place.top, place.width, place.height);
 }
 
-void frmOrvaneDataSheet::ShowNet(int net, const ::Picture& picture) {
+void frmOrvaneDataSheet::ShowNet(int net, const ::Picture& picture, forms::Color background) {
   PictureBox& box = net == 1 ? pctNet1() : pctNet2();
   if (box.Width() != box.Height()) box.Width(box.Height());
+  box.BackColor(background);
   ::Picture& shown = box.Surface();
   shown.AutoRedraw(true);
   shown.ScaleMode(vb::vbPixels);

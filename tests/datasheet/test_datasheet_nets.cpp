@@ -548,6 +548,9 @@ TEST_F(DataSheetNets, ViewPropertiesReplacesTheHeaderBoxesOverTheMovedGrid) {
 TEST_F(DataSheetNets, TheBoxesShowTheNetsDrawnForTheRowAndForEveryRow) {
   auto ws = Sample();
   Choose(*ws, "mnuViewSiteProperties");  // the frames float: "+" is offered
+  // Nets drawn on a background of their own.
+  ws->Nets().Drawer()->GraphicBooleans(0, true);
+  ws->Nets().Drawer()->GraphicLongs(0, 0xE0F0FF);
   Grid& g = ws->fgData();
   cStereoDataSheet& drawer = *ws->Nets().Drawer();
   PictureBox& n1 = ws->pctNet1();
@@ -559,10 +562,12 @@ TEST_F(DataSheetNets, TheBoxesShowTheNetsDrawnForTheRowAndForEveryRow) {
     p->Move(0, 0, box.Width(), box.Height());
     return p;
   };
+  // The box takes the background the net is drawn on.
   auto net1Of = [&](int row) {
     auto p = pictureLike(n1);
     drawer.Declination(ws->txtProperties(6).Text());
     drawer.RefreshNet1(*p, DataGridColumns::RowCells(g, row));
+    EXPECT_EQ(n1.BackColor(), p->BackColor());
     return Pixels(*p);
   };
   auto globalNet = [&] {
@@ -571,6 +576,7 @@ TEST_F(DataSheetNets, TheBoxesShowTheNetsDrawnForTheRowAndForEveryRow) {
     drawer.pctNet2Initialise(*p);
     drawer.Net2ArrowsFor(last - first + 1 - ws->DeletedRows());
     for (int r = first; r <= last; ++r) drawer.Net2PlotData(*p, DataGridColumns::RowCells(g, r));
+    EXPECT_EQ(n2.BackColor(), p->BackColor());
     return Pixels(*p);
   };
   const std::vector<int> blank = Pixels(*pictureLike(n1));
