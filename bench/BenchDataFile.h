@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "datasheet/GridRowTexts.h"
 #include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 
@@ -32,7 +33,7 @@ inline std::string WriteDataFile(const std::string& name, int rows,
   props[15] = "11";
   cDataSheetFileIO io;
   io.FooterRows(5);
-  io.SaveToTXTCSVFile(props, g, p);
+  io.SaveToTXTCSVFile(props, GridRowTexts(g), p);
   return p;
 }
 

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "BenchDataFile.h"
+#include "datasheet/GridRowTexts.h"
 #include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 
@@ -73,8 +74,8 @@ void Save(benchmark::State& state, const char* ext, bool over) {
     ResetPeak();
     const double before = StatusMB("VmRSS");
     state.ResumeTiming();
-    const bool ok = std::string(ext) == ".xlsx" ? w.io.SaveToExcelFile(w.site, w.grid, path)
-                                                : w.io.SaveToTXTCSVFile(w.site, w.grid, path);
+    const bool ok = std::string(ext) == ".xlsx" ? w.io.SaveToExcelFile(w.site, GridRowTexts(w.grid), path)
+                                                : w.io.SaveToTXTCSVFile(w.site, GridRowTexts(w.grid), path);
     state.PauseTiming();
     if (!ok) state.SkipWithError("the save failed");
     peak = std::max(peak, StatusMB("VmHWM"));

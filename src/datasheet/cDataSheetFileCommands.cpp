@@ -2,6 +2,7 @@
 // Append or insert from a file, and the offer to save the modified data on closing.
 #include "datasheet/cDataSheetFileCommands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -15,7 +16,6 @@
 #include "datasheet/cDataSheetUndo.h"
 #include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/CommonDialog.h"
@@ -95,36 +95,61 @@ bool cDataSheetFileCommands::FileSave() {
   return true;
 }
 
+std::string cDataSheetFileCommands::Cell(int row, int col) const {
+  const std::vector<std::vector<std::string>> rows = ws_.RowsCells(row, row);
+  if (rows.empty() || col < 0 || col >= static_cast<int>(rows.front().size())) return "";
+  return rows.front()[static_cast<std::size_t>(col)];
+}
+
+bool cDataSheetFileCommands::EachCellOfColumn(int col, int first, int last,
+                                              const std::function<bool(int, const std::string&)>& each) const {
+  for (int b = first; b <= last; b += kRowBlock) {
+    const int e = std::min(last, b + kRowBlock - 1);
+    const std::vector<std::string> cells = ws_.ColumnCells(col, b, e);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      if (!each(b + static_cast<int>(i), cells[i])) return false;
+  }
+  return true;
+}
+
+void cDataSheetFileCommands::EachFormatOfRows(const std::function<bool(const std::string&)>& each) const {
+  const int last = ws_.LastDataRow();
+  for (int b = ws_.FirstDataRow(); b <= last; b += kRowBlock) {
+    const int e = std::min(last, b + kRowBlock - 1);
+    const std::vector<std::string> numbers = ws_.ColumnCells(colNumber, b, e);
+    const std::vector<std::string> formats = ws_.ColumnCells(colFormat, b, e);
+    for (std::size_t i = 0; i < numbers.size() && i < formats.size(); ++i)
+      if (numbers[i] != IsDeleted && !each(formats[i])) return;
+  }
+}
+
 std::string cDataSheetFileCommands::InputModeOfRows() const {
-  const Grid& grid = ws_.DataGrid();
   std::map<std::string, int> counts;
   std::string mode;
   int most = 0;
-  for (int r = grid.FixedRows(); r <= ws_.LastDataRow(); ++r) {
-    if (IsDeletedRow(grid, r)) continue;
-    const std::string& format = grid.TextMatrix(r, colFormat);
+  EachFormatOfRows([&](const std::string& format) {
     // A format is two digits 1 to 4 (a DOS file whose format was lost gives "0").
-    if (format.size() != 2 || format[0] < '1' || format[0] > '4' || format[1] < '1' || format[1] > '4') continue;
+    if (format.size() != 2 || format[0] < '1' || format[0] > '4' || format[1] < '1' || format[1] > '4') return true;
     const int n = ++counts[format];
     if (n > most) {
       most = n;
       mode = format;
     }
-  }
+    return true;
+  });
   return mode;
 }
 
 std::string cDataSheetFileCommands::SaveSteps(const std::string& path, bool dosAccepted) {
   try {
-    Grid& grid = ws_.DataGrid();
     ws_.CommitCellEdit();
-    if (grid.Rows() > grid.FixedRows() + ws_.FooterRows() + 1) {
-      if (ws_.ValidateDataRows(grid.FixedRows(), ws_.LastDataRow())) {
+    if (ws_.GridRows() > ws_.FirstDataRow() + ws_.FooterRows() + 1) {
+      if (ws_.ValidateDataRows(ws_.FirstDataRow(), ws_.LastDataRow())) {
         ws_.ShowMessage("All data validated");
       } else {
         int filled = 0;
         for (int c = colOr1A; c <= colOr2B && filled < 2; ++c)
-          if (!grid.TextMatrix(ws_.LastDataRow(), c).empty()) ++filled;
+          if (!Cell(ws_.LastDataRow(), c).empty()) ++filled;
         if (filled == 2 &&
             Services::MsgBox("Invalid data remaining in the database !\nSave anyway?",
                              vb::vbYesNo + vb::vbExclamation, "Saving data") != vb::vbYes)
@@ -151,8 +176,10 @@ std::string cDataSheetFileCommands::SaveSteps(const std::string& path, bool dosA
       } else {
         const std::string format = ws_.SiteProperty(15);
         bool differs = false;
-        for (int r = grid.FixedRows(); r <= ws_.LastDataRow() && !differs; ++r)
-          if (!IsDeletedRow(grid, r) && grid.TextMatrix(r, colFormat) != format) differs = true;
+        EachFormatOfRows([&](const std::string& rowFormat) {
+          differs = rowFormat != format;
+          return !differs;
+        });
         if (differs) {
           frmDialog_NonComptaibleDataFormat dlg;
           dlg.DataFormat = format;
@@ -288,7 +315,7 @@ void cDataSheetFileCommands::AppendDataFromFile(int RowStartInsertingFile) {
   if (!LoadData(path, true, RowStartInsertingFile)) return;
   ws_.WorksheetCaption(ws_.WorksheetCaption() + "[" + name + "]");
   ws_.FileState().Appended(true);
-  ws_.UndoRecord().RecordAppendedFile(ws_.DataGrid().Row(), io_->RowsRead());
+  ws_.UndoRecord().RecordAppendedFile(ws_.CursorRow(), io_->RowsRead());
   ws_.ShowUndoItem();
   ws_.GridController()->DataAppend(true);
   ws_.GridController()->DataModifiedSinceLastTransfer(true);

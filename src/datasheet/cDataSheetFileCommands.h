@@ -4,6 +4,7 @@
 // writing of the worksheet to one, and a new worksheet filled from the selection of the
 // processing worksheet. The path and the two file switches stay in the worksheet's
 // cDataSheetFile; the worksheet's handlers forward here.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,15 @@ class cDataSheetFileCommands {
   std::string InputModeOfRows() const;
   // Takes the new path after a successful write: caption, Tag, processing worksheets, recent list.
   void TakeNewPath(const std::string& path);
+  // The text of one cell of the worksheet ("" outside the grid).
+  std::string Cell(int row, int col) const;
+  // Calls each(row, text) for the cells of column col in rows first..last, read a block at a time;
+  // stops when each answers false, and answers whether it went to the end.
+  bool EachCellOfColumn(int col, int first, int last,
+                        const std::function<bool(int, const std::string&)>& each) const;
+  // Calls each(format) with the data format of each data row not deleted, in order, until it
+  // answers false.
+  void EachFormatOfRows(const std::function<bool(const std::string&)>& each) const;
 
   cDataSheetFileCommandsLink& ws_;
   // The reader and writer of the data files, and the path and declination helpers.

@@ -1,33 +1,59 @@
 #pragma once
 // What the data worksheet's file commands (Save, Save As, Append, the closing question, the
 // reading and writing of a data file, the export of a processing selection into a new worksheet)
-// ask of a worksheet: its rows and the texts of the boxes that show them, its file state and
+// ask of a worksheet: its rows, read and written a range at a time, the grid's cursor, a file
+// read put in, the texts of the boxes that show the rows, its file state and
 // window, the status line and the lock, the nets' options, the undo record an append fills, and
 // its processing side. The worksheet implements it; tests hand a fake.
 #include <array>
 #include <string>
 #include <vector>
 
-#include "platform/services/LongRun.h"
 #include "datamodel/SolutionRecord.h"
+#include "datasheet/DataSheetCellText.h"
+#include "fileformats/cOrvaneDataSheetInterface.h"
+#include "platform/services/LongRun.h"
 
 struct StereoOptionValues;
 class cDataSheetFile;
+class cDataSheetFileIO;
 class cDataSheetFrameLink;
 class cDataSheetProcessingState;
 class cDataSheetUndo;
 class cFlexGridInterface;
-namespace forms {
-class Grid;
-}  // namespace forms
 
 class cDataSheetFileCommandsLink {
  public:
   virtual ~cDataSheetFileCommandsLink() = default;
 
   // --- the rows and the boxes that show them ------------------------------------------------
-  virtual forms::Grid& DataGrid() = 0;
+  // The grid's rows (the header and footer included) and columns, its first and last data rows.
+  virtual int GridRows() const = 0;
+  virtual int GridCols() const = 0;
+  virtual int FirstDataRow() const = 0;
   virtual int LastDataRow() const = 0;
+  // The cells of rows first..last, every column, row by row (none for a row outside the grid);
+  // the cells of one column of those rows.
+  virtual std::vector<std::vector<std::string>> RowsCells(int first, int last) const = 0;
+  virtual std::vector<std::string> ColumnCells(int col, int first, int last) const = 0;
+  // The cells written, in order.
+  virtual void WriteCells(const std::vector<DataSheetCellText>& cells) = 0;
+  // An empty data row inserted at row (numbered as the data row it is), its compiled columns
+  // shown grey and italic; the rows' colours following their cells.
+  virtual void InsertDataRow(int row) = 0;
+  virtual void RecolourRows(const std::vector<int>& rows) = 0;
+  // The grid's cursor: its row and column; moved to another row (the selection that row).
+  virtual int CursorRow() const = 0;
+  virtual void CursorRow(int row) = 0;
+  virtual int CursorCol() const = 0;
+  // The width of the row number column (twips).
+  virtual void RowNumberColumnWidth(int twips) = 0;
+  // A file read put in by io (cDataSheetFileIO::ApplyRead): its rows into the grid, in place of
+  // the worksheet's rows or, when append, added at rowStart (after the last data row when
+  // rowStart is not below the fixed rows); its site texts into site (not in an append). A cancel
+  // (ReadCancelled) leaves the grid and site as they were; a failed read changes nothing.
+  virtual void ApplyRead(cDataSheetFileIO& io, cOrvaneDataSheetInterface::FileRead& read, SiteProperties& site,
+                         bool append, int rowStart) = 0;
   virtual int DataCount() const = 0;
   virtual int FooterRows() const = 0;
   virtual void DeletedRows(int n) = 0;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <utility>
 
+#include "datasheet/BlockRowTexts.h"
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cDataSheetProcessingState.h"
 #include "datasheet/cFlexGridInitialize.h"
@@ -16,7 +17,6 @@
 #include "datasheet/cDataSheetFile.h"
 #include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Frame.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/StatusBar.h"
@@ -91,17 +91,16 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
   const bool oldNewDataSheet = ws_.NewDataSheet();
   ws_.NewDataSheet(false);
   LoadingScope loading(ws_);
-  Grid& grid = ws_.DataGrid();
   const std::string ext = Upper(fileName_.GetFileExtension(strFileName));
   const bool oldSaveVisible = ws_.SaveCommandShown();
   // In an append the Save item and the declination controls follow the worksheet's own file.
   if (!bAppend) ws_.ShowSaveCommand(!(ext == ".BLN" || ext == ".DXF" || ext == ".KML"));
-  int firstNewRow = grid.FixedRows();
+  int firstNewRow = ws_.FirstDataRow();
   const std::string oldPath = ws_.FileState().Path(), oldCaption = ws_.WorksheetCaption(), oldTag = ws_.WorksheetTag();
   const bool oldNoFile = ws_.FileState().NoFileOfItsOwn();
   if (bAppend) {
-    firstNewRow = RowStartInsertingFile > grid.FixedRows() ? RowStartInsertingFile
-                                                            : grid.Rows() - ws_.FooterRows();
+    firstNewRow = RowStartInsertingFile > ws_.FirstDataRow() ? RowStartInsertingFile
+                                                              : ws_.GridRows() - ws_.FooterRows();
     io_->FooterRows(ws_.FooterRows());
   } else {
     ws_.FilePathName(strFileName);
@@ -162,9 +161,9 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     // the reader found to say.
     cDataSheetFileIO& io = *io_;
     std::optional<cOrvaneDataSheetInterface::FileRead> file =
-        io.ParseFile(ext, {props, bAppend, grid.Cols()}, strFileName);
+        io.ParseFile(ext, {props, bAppend, ws_.GridCols()}, strFileName);
     if (file) {
-      io.ApplyRead(*file, props, grid, bAppend, RowStartInsertingFile);
+      ws_.ApplyRead(io, *file, props, bAppend, RowStartInsertingFile);
       cDataSheetFileIO::ShowMessages(*file);
     } else {
       read = false;
@@ -197,19 +196,22 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
   }
 
   // Counts and display.
-  const int lastRow = ws_.LastDataRow(), rowCount = std::max(lastRow - grid.FixedRows() + 1, 0);
+  const int firstRow = ws_.FirstDataRow(), lastRow = ws_.LastDataRow(),
+            rowCount = std::max(lastRow - firstRow + 1, 0);
   EveryHundredth counted(counting, rowCount, 0.0, 0.3);
   int deleted = 0;
-  for (int r = grid.FixedRows(); r <= lastRow; ++r) {
-    if (!counted(r - grid.FixedRows())) {
-      giveBack();
-      return false;
-    }
-    if (IsDeletedRow(grid, r)) ++deleted;
+  if (!EachCellOfColumn(colNumber, firstRow, lastRow, [&](int r, const std::string& number) {
+        if (!counted(r - firstRow)) return false;
+        if (number == IsDeleted) ++deleted;
+        return true;
+      })) {
+    giveBack();
+    return false;
   }
   ws_.DeletedRows(deleted);
   ws_.StatusText(3, "Data:  " + std::to_string(ws_.DataCount()));
-  grid.ColWidth(0, grid.Rows() > 9994 ? 600 : grid.Rows() > 994 ? 500 : 400);
+  const int gridRows = ws_.GridRows();
+  ws_.RowNumberColumnWidth(gridRows > 9994 ? 600 : gridRows > 994 ? 500 : 400);
   // Above 200 data the global net shows tangent lineations: its drawer is told too, else it
   // would go on drawing a great circle per datum (a thousand of them ink the disc black).
   if (ws_.DataCount() > 200) {
@@ -238,11 +240,11 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     // A file that names no input mode (an Orient file, a lineament file) gets its rows' format.
     if (props[15].empty()) props[15] = InputModeOfRows();
     ws_.SetSiteProperties(props);
-    const int row = grid.Row();
-    const std::string id = grid.TextMatrix(row, colId);
-    ws_.CaptionFrames(id, "Data Row " + std::to_string(row - grid.FixedRows() + 1) + " (Id= " + id + ") / " +
-                              grid.TextMatrix(1, grid.Col()) + " " + grid.TextMatrix(2, grid.Col()));
-    ws_.FormulaText(grid.TextMatrix(3, colId));
+    const int row = ws_.CursorRow(), col = ws_.CursorCol();
+    const std::string id = Cell(row, colId);
+    ws_.CaptionFrames(id, "Data Row " + std::to_string(row - firstRow + 1) + " (Id= " + id + ") / " +
+                              Cell(1, col) + " " + Cell(2, col));
+    ws_.FormulaText(Cell(3, colId));
     ws_.RefreshRowNet(3);
     // The spinner holds the declination west positive, as its text reads ("5W" is 5).
     ws_.DeclinationSpinner(-sub_.MagneticDeclination(ws_.SiteProperty(6)));
@@ -272,10 +274,16 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     if (format.empty()) {
       ws_.ShowMessage("Data formats undefined !", 0xFF);
     } else {
-      for (int r = grid.FixedRows(); r <= ws_.LastDataRow(); ++r) {
-        if (grid.TextMatrix(r, colFormat) != "0") continue;
-        grid.TextMatrix(r, colFormat, format);
-        grid.Row(r);
+      // The rows whose format was lost are found first, then each takes the format and is
+      // rewritten in it (a rewrite moves no row).
+      std::vector<int> lost;
+      EachCellOfColumn(colFormat, firstRow, ws_.LastDataRow(), [&](int r, const std::string& rowFormat) {
+        if (rowFormat == "0") lost.push_back(r);
+        return true;
+      });
+      for (int r : lost) {
+        ws_.WriteCells({{r, colFormat, format}});
+        ws_.CursorRow(r);
         ws_.RewriteRowInFormat(r, format);
       }
     }
@@ -284,12 +292,23 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
   // Sort keys of every data row (the one rule of the identifiers).
   {
     EveryHundredth keyed(counting, rowCount, 0.3, 1.0);
-    for (int r = grid.FixedRows(); r <= ws_.LastDataRow(); ++r) {
-      if (!keyed(r - grid.FixedRows())) {
-        giveBack();
-        return false;
+    const int last = ws_.LastDataRow();
+    std::vector<DataSheetCellText> keys;
+    for (int b = firstRow; b <= last; b += kRowBlock) {
+      const int e = std::min(last, b + kRowBlock - 1);
+      const std::vector<std::string> numbers = ws_.ColumnCells(colNumber, b, e);
+      const std::vector<std::string> ids = ws_.ColumnCells(colId, b, e);
+      keys.clear();
+      for (std::size_t i = 0; i < numbers.size() && i < ids.size(); ++i) {
+        const int r = b + static_cast<int>(i);
+        if (!keyed(r - firstRow)) {
+          ws_.WriteCells(keys);
+          giveBack();
+          return false;
+        }
+        if (numbers[i] != IsDeleted) keys.push_back({r, colIdSortKey, IdSortKey(ids[i])});
       }
-      if (!IsDeletedRow(grid, r)) grid.TextMatrix(r, colIdSortKey, IdSortKey(grid.TextMatrix(r, colId)));
+      ws_.WriteCells(keys);
     }
   }
 
@@ -310,7 +329,7 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     } else {
       ws_.ShowMessage("All data validated");
     }
-    grid.Row(std::min(firstNewRow, ws_.LastDataRow()));
+    ws_.CursorRow(std::min(firstNewRow, ws_.LastDataRow()));
   }
 
   if (!bAppend) {
@@ -364,17 +383,21 @@ bool cDataSheetFileCommands::SaveData(const std::string& strFileName) {
     io.SubsetColor(i, static_cast<int>(ws_.ProcessingState().MinorGroupColor(i)));
   }
   const std::string ext = Upper(fileName_.GetFileExtension(strFileName));
+  // The writer reads the rows from the worksheet a block at a time.
+  const BlockRowTexts rows(
+      ws_.GridRows(), ws_.FirstDataRow(), ws_.GridCols(),
+      [this](int first, int last) { return ws_.RowsCells(first, last); }, kRowBlock);
   bool written = false;
   if (ext == ".XLSX")
-    written = io.SaveToExcelFile(props, ws_.DataGrid(), strFileName);
+    written = io.SaveToExcelFile(props, rows, strFileName);
   else if (ext == ".DAT")
-    written = io.SaveToDatFile(props, ws_.DataGrid(), strFileName);
+    written = io.SaveToDatFile(props, rows, strFileName);
   else if (ext == ".OVX" || ext == ".TXT" || ext == ".CSV")
-    written = io.SaveToTXTCSVFile(props, ws_.DataGrid(), strFileName);
+    written = io.SaveToTXTCSVFile(props, rows, strFileName);
   else if (ext == ".TSV")
-    written = io.SaveToTSVFile(props, ws_.DataGrid(), strFileName);
+    written = io.SaveToTSVFile(props, rows, strFileName);
   else if (ext == ".RGF")
-    written = io.SaveToSG2PSFile(props, ws_.DataGrid(), strFileName);
+    written = io.SaveToSG2PSFile(props, rows, strFileName);
   if (written) ws_.GridController()->DataModifiedSinceLastSave(false);
   return written;
 }

@@ -8,7 +8,6 @@
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cDataSheetFileCommands.h"
 #include "datasheet/cDataSheetProcessingState.h"
-#include "datasheet/cFlexGridInterface.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Grid.h"
@@ -85,8 +84,7 @@ void cDataSheetFileCommands::ExportSelection(cDataSheetFileCommandsLink& eDataSh
   const int declination = north.empty() ? 0 : cOrvaneSub().MagneticDeclination(north);
 
   // 5. The selected rows.
-  Grid& target = eDataSheet.DataGrid();
-  int t = target.FixedRows() - 1;
+  int t = eDataSheet.FirstDataRow() - 1;
   int k = 0;
   std::string lastPair;
   const int last = source.Rows() - 2;
@@ -112,17 +110,7 @@ void cDataSheetFileCommands::ExportSelection(cDataSheetFileCommandsLink& eDataSh
     }
     std::string or1a, or1b, or2a, or2b;
     const int h = t + 1;
-    if (k > 0) {
-      target.AddItem(std::to_string(h - 2), h);
-      const int fill = target.FillStyle();
-      target.Row(h);
-      target.Col(dg::kFirstCompiledCol);
-      target.ColSel(target.Cols() - 1);
-      target.FillStyle(flexFillRepeat);
-      target.CellBackColor(dg::kCompiledBackColor);
-      target.CellFontItalic(true);
-      target.FillStyle(fill);
-    }
+    if (k > 0) eDataSheet.InsertDataRow(h);
     std::string rowId = id;
     const std::string plane = source.TextMatrix(r, planeCol);
     const std::string line = source.TextMatrix(r, lineCol);
@@ -154,23 +142,23 @@ void cDataSheetFileCommands::ExportSelection(cDataSheetFileCommandsLink& eDataSh
       Split(plane, or1a, or1b, declination, Declined(type));
       Split(line, or2a, or2b, declination, Declined(type));
     }
-    target.TextMatrix(h, dg::colId, rowId);
-    target.TextMatrix(h, dg::colIdSortKey, dg::IdSortKey(rowId));
-    target.TextMatrix(h, dg::colFormat, "11");
-    target.TextMatrix(h, dg::colType, type);
-    target.TextMatrix(h, dg::colOr1A, or1a);
-    target.TextMatrix(h, dg::colOr1B, or1b);
-    target.TextMatrix(h, dg::colOr2A, or2a);
-    target.TextMatrix(h, dg::colOr2B, or2b);
     const std::string& sense = source.TextMatrix(paired && rowA >= 0 ? rowA : r, senseCol);
-    target.TextMatrix(h, dg::colSlipSense, sense.substr(0, std::min<std::size_t>(1, sense.size())));
-    target.TextMatrix(h, dg::colConfidence, source.TextMatrix(r, pg::colConfidence));
-    target.TextMatrix(h, dg::colWeight, source.TextMatrix(r, pg::colWeight));
-    target.TextMatrix(h, dg::colActivation, source.TextMatrix(r, pg::colActivation));
-    target.TextMatrix(h, dg::colStriae, source.TextMatrix(r, pg::colStriae));
-    target.TextMatrix(h, dg::colSubsetInput, source.TextMatrix(r, pg::colWorkingIndex));
-    target.TextMatrix(h, dg::colComments, source.TextMatrix(r, pg::colComments));
-    cFlexGridInterface().SetBGColor(target, h);
+    eDataSheet.WriteCells({{h, dg::colId, rowId},
+                           {h, dg::colIdSortKey, dg::IdSortKey(rowId)},
+                           {h, dg::colFormat, "11"},
+                           {h, dg::colType, type},
+                           {h, dg::colOr1A, or1a},
+                           {h, dg::colOr1B, or1b},
+                           {h, dg::colOr2A, or2a},
+                           {h, dg::colOr2B, or2b},
+                           {h, dg::colSlipSense, sense.substr(0, std::min<std::size_t>(1, sense.size()))},
+                           {h, dg::colConfidence, source.TextMatrix(r, pg::colConfidence)},
+                           {h, dg::colWeight, source.TextMatrix(r, pg::colWeight)},
+                           {h, dg::colActivation, source.TextMatrix(r, pg::colActivation)},
+                           {h, dg::colStriae, source.TextMatrix(r, pg::colStriae)},
+                           {h, dg::colSubsetInput, source.TextMatrix(r, pg::colWorkingIndex)},
+                           {h, dg::colComments, source.TextMatrix(r, pg::colComments)}});
+    eDataSheet.RecolourRows({h});
     ++k;
     t = h;
   }
@@ -185,8 +173,7 @@ void cDataSheetFileCommands::ExportSelection(cDataSheetFileCommandsLink& eDataSh
   eDataSheet.TransferSolutions(solutions);
 
   // 8. Validation of the new rows; 9. the swap to the processing worksheet.
-  target.Row(target.FixedRows());
-  target.RowSel(target.FixedRows());
+  eDataSheet.CursorRow(eDataSheet.FirstDataRow());
   eDataSheet.ValidateAllData();
   eDataSheet.ProcessingCommandEnabled(true);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "datamodel/GridColumns.h"
-#include "datasheet/GridRowTexts.h"
+#include "fileformats/DataRowTexts.h"
 #include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
 #include "fileformats/mOrvaneDataFileText.h"
 #include "platform/forms/Grid.h"
@@ -273,7 +273,7 @@ void cDataSheetFileIO::Apply(ParsedFile& file, SiteProperties& strProperties,
   fgData.Col(fgData.FixedCols());
 }
 
-bool cDataSheetFileIO::SaveToTXTCSVFile(const SiteProperties& strProperties, const forms::Grid& fgData,
+bool cDataSheetFileIO::SaveToTXTCSVFile(const SiteProperties& strProperties, const DataRowTexts& rows,
                                         const std::string& path) {
   if (path.empty()) return false;
   const std::string ext = mOrvaneDataFileText::Upper(fileName_.GetFileExtension(path));
@@ -289,29 +289,29 @@ bool cDataSheetFileIO::SaveToTXTCSVFile(const SiteProperties& strProperties, con
     sign = answer == vb::vbNo ? DecimalSign::Dot : DecimalSign::Comma;
   }
   AskingFeedback asking;
-  return asking.Told(SaveToTXTCSVFile(strProperties, GridRowTexts(fgData), *this, path, sign, asking.feedback));
+  return asking.Told(SaveToTXTCSVFile(strProperties, rows, *this, path, sign, asking.feedback));
 }
 
-bool cDataSheetFileIO::SaveToExcelFile(SiteProperties& strProperties, const forms::Grid& fgData,
+bool cDataSheetFileIO::SaveToExcelFile(SiteProperties& strProperties, const DataRowTexts& rows,
                                        const std::string& path) {
   AskingFeedback asking;
-  return asking.Told(SaveToExcelFile(strProperties, GridRowTexts(fgData), *this, path, asking.feedback));
+  return asking.Told(SaveToExcelFile(strProperties, rows, *this, path, asking.feedback));
 }
 
-bool cDataSheetFileIO::SaveToDatFile(const SiteProperties& strProperties, const forms::Grid& fgData,
+bool cDataSheetFileIO::SaveToDatFile(const SiteProperties& strProperties, const DataRowTexts& rows,
                                      const std::string& path) {
   AskingFeedback asking;
-  return asking.Told(SaveToDatFile(strProperties, GridRowTexts(fgData), *this, path, asking.feedback));
+  return asking.Told(SaveToDatFile(strProperties, rows, *this, path, asking.feedback));
 }
 
-bool cDataSheetFileIO::SaveToSG2PSFile(const SiteProperties& strProperties, const forms::Grid& fgData,
+bool cDataSheetFileIO::SaveToSG2PSFile(const SiteProperties& strProperties, const DataRowTexts& rows,
                                        const std::string& path) {
   AskingFeedback asking;
-  return asking.Told(SaveToSG2PSFile(strProperties, GridRowTexts(fgData), path, asking.feedback));
+  return asking.Told(SaveToSG2PSFile(strProperties, rows, path, asking.feedback));
 }
 
-bool cDataSheetFileIO::SaveToTSVFile(const SiteProperties& strProperties, const forms::Grid& fgData,
+bool cDataSheetFileIO::SaveToTSVFile(const SiteProperties& strProperties, const DataRowTexts& rows,
                                      const std::string& path) {
   AskingFeedback asking;
-  return asking.Told(SaveToTSVFile(strProperties, GridRowTexts(fgData), path, asking.feedback));
+  return asking.Told(SaveToTSVFile(strProperties, rows, path, asking.feedback));
 }

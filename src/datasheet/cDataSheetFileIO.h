@@ -61,7 +61,7 @@ class cDataSheetFileIO : public cOrvaneDataSheetInterface, public SubsetsAndSolu
   void ReadKMLFile(SiteProperties& strProperties, forms::Grid& fgData,
                    const std::string& strOrvaneDataFile, bool bAppend, int RowStartInsertingFile);
 
-  // --- a save from the grid: (properties, grid, path); true when the file was written ----------
+  // --- a save of the worksheet's rows: (properties, rows, path); true when the file was written --
   // The writers of the base take the rows and the answers; these ask and tell with message boxes.
   using cOrvaneDataSheetInterface::SaveToDatFile;
   using cOrvaneDataSheetInterface::SaveToExcelFile;
@@ -69,16 +69,16 @@ class cDataSheetFileIO : public cOrvaneDataSheetInterface, public SubsetsAndSolu
   using cOrvaneDataSheetInterface::SaveToTSVFile;
   using cOrvaneDataSheetInterface::SaveToTXTCSVFile;
   // .ovx, .txt, .csv: a .txt or .csv save asks the decimal sign first (Cancel saves nothing).
-  bool SaveToTXTCSVFile(const SiteProperties& strProperties, const forms::Grid& fgData,
+  bool SaveToTXTCSVFile(const SiteProperties& strProperties, const DataRowTexts& rows,
                         const std::string& strOrvaneDataFile);
   // Exchanges slots 7 and 8 of strProperties, as the workbook stores latitude first.
-  bool SaveToExcelFile(SiteProperties& strProperties, const forms::Grid& fgData,
+  bool SaveToExcelFile(SiteProperties& strProperties, const DataRowTexts& rows,
                        const std::string& strOrvaneDataFile);
-  bool SaveToDatFile(const SiteProperties& strProperties, const forms::Grid& fgData,
+  bool SaveToDatFile(const SiteProperties& strProperties, const DataRowTexts& rows,
                      const std::string& strOrvaneDataFile);
-  bool SaveToSG2PSFile(const SiteProperties& strProperties, const forms::Grid& fgData,
+  bool SaveToSG2PSFile(const SiteProperties& strProperties, const DataRowTexts& rows,
                        const std::string& strOrvaneDataFile);
-  bool SaveToTSVFile(const SiteProperties& strProperties, const forms::Grid& fgData,
+  bool SaveToTSVFile(const SiteProperties& strProperties, const DataRowTexts& rows,
                      const std::string& strOrvaneDataFile);
 
  private:

@@ -68,7 +68,28 @@ using mTextFile::WriteVectorFile;
 
 }  // namespace
 
-cDataSheetNets::cDataSheetNets(cDataSheetNetsLink& ws) : ws_(ws) {}
+cDataSheetNets::cDataSheetNets(cDataSheetNetsLink& ws) : ws_(ws) {
+  for (PictureBox& p : pictures_) p.BackColor(0xFFFFFF);
+}
+
+PictureBox& cDataSheetNets::Picture(int net) {
+  PictureBox& p = pictures_[net == 1 ? 0 : 1];
+  const StereonetFrameLayout::Rect place = ws_.NetPlace(net);
+  if (p.Width() != place.width || p.Height() != place.height) p.Move(0, 0, place.width, place.height);
+  return p;
+}
+
+void cDataSheetNets::Shown(int net) {
+  PictureBox& p = pictures_[net == 1 ? 0 : 1];
+  if (p.HasSurface()) ws_.ShowNet(net, p.Surface(), p.BackColor());
+}
+
+void cDataSheetNets::DrawNet1(bool prepare) {
+  const std::vector<std::string> cells = CursorRowCells();
+  if (prepare) Drawer()->pctNet1Initialise(Picture(1), cells);
+  Drawer()->RefreshNet1(Picture(1), cells);
+  Shown(1);
+}
 cDataSheetNets::~cDataSheetNets() = default;
 
 cStereoDataSheet& cDataSheetNets::MakeDrawer() {
@@ -169,7 +190,8 @@ void cDataSheetNets::RefreshNet1(int& ActiveRow) {
 void cDataSheetNets::CompilationRefreshNet1(int& ActiveRow) {
   if (!Drawer()) return;
   Drawer()->Declination(ws_.SiteProperty(6));
-  Drawer()->RefreshNet1(ws_.NetBox(1), RowCells(ActiveRow));
+  Drawer()->RefreshNet1(Picture(1), RowCells(ActiveRow));
+  Shown(1);
 }
 
 void cDataSheetNets::RefreshNet2() {
@@ -186,12 +208,13 @@ void cDataSheetNets::PlotGlobal(int first, int last, const StepProgress& progres
       (last - first - ws_.DeletedRows()) > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation;
   LastGlobalDrawing(tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted);
   if (!Drawer()) return;
-  Drawer()->pctNet2Initialise(ws_.NetBox(2));
+  Drawer()->pctNet2Initialise(Picture(2));
   DrawGlobalRows(first, last, progress);
+  Shown(2);
 }
 
 void cDataSheetNets::DrawGlobalRows(int first, int last, const StepProgress& progress) {
-  PictureBox& net = ws_.NetBox(2);
+  PictureBox& net = Picture(2);
   if (last - first - ws_.DeletedRows() > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation) {
     Drawer()->Net2TooManyData(net);
     return;
@@ -225,8 +248,9 @@ void cDataSheetNets::RefreshGlobal() {
     last = std::max(sel.row, sel.rowSel);
   }
   GlobalRows(first, last);
-  Drawer()->pctNet2Initialise(ws_.NetBox(2));
+  Drawer()->pctNet2Initialise(Picture(2));
   DrawGlobalRows(first, last);
+  Shown(2);
   const bool tooMany =
       last - first - ws_.DeletedRows() > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation;
   LastGlobalDrawing(tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted);
@@ -237,11 +261,10 @@ void cDataSheetNets::RefreshGlobal() {
 // --- the frame: selection, showing and hiding, zoom --------------------------------------------
 
 void cDataSheetNets::SelectNet(int net, int button) {
-  PictureBox& p = ws_.NetBox(net);
   // Any button selects the net (a right click too, so that the pop-up menu acts on it).
   if (button != vbLeftButton) ws_.FocusNetBox(net);
   HasFocus(net, true);
-  p.Appearance(vb3D);
+  ws_.NetLooksSelected(net, true);
   if (button == vbLeftButton) {
     if (OptionsLoaded()) OptionsDialog()->ZOrder(0);
     if (PropertiesLoaded()) PropertiesDialog()->ZOrder(0);
@@ -253,7 +276,7 @@ void cDataSheetNets::SelectNet(int net, int button) {
 
 void cDataSheetNets::NetLostFocus(int net) {
   HasFocus(net, false);
-  (ws_.NetBox(net)).Appearance(vbFlat);
+  ws_.NetLooksSelected(net, false);
 }
 
 void cDataSheetNets::ShowOrHideFrame() {
@@ -317,15 +340,16 @@ void cDataSheetNets::ResizeFrame(float factor) {
   ws_.ShowStereonetFrame(false);
   const StereonetFrameLayout::Rect was = ws_.StereonetFramePlace();
   const auto g = StereonetFrameLayout::At(factor, was.left, was.width);
-  ws_.NetBox(1).Move(g.net1.left, g.net1.top, g.net1.width, g.net1.height);
-  ws_.NetBox(2).Move(g.net2.left, g.net2.top, g.net2.width, g.net2.height);
+  ws_.PlaceNet(1, g.net1);
+  ws_.PlaceNet(2, g.net2);
   ws_.PlaceStereonetFrame({g.frameLeft, was.top, g.frameWidth, g.frameHeight});
   ws_.PlaceFrameButtons(g.buttonLeft);
   if (Drawer()) {
     const std::vector<std::string> cells = CursorRowCells();
-    Drawer()->pctNet1Initialise(ws_.NetBox(1), cells);
-    Drawer()->pctNet2Initialise(ws_.NetBox(2));
-    Drawer()->RefreshNet1(ws_.NetBox(1), cells);
+    Drawer()->pctNet1Initialise(Picture(1), cells);
+    Drawer()->pctNet2Initialise(Picture(2));
+    Drawer()->RefreshNet1(Picture(1), cells);
+    Shown(1);
     RefreshGlobal();
   }
   if (Drawer()) NoteDrawnSizes();
@@ -333,7 +357,8 @@ void cDataSheetNets::ResizeFrame(float factor) {
 }
 
 bool cDataSheetNets::NoteDrawnSizes() {
-  const int sizes[4] = {ws_.NetBox(1).Width(), ws_.NetBox(1).Height(), ws_.NetBox(2).Width(), ws_.NetBox(2).Height()};
+  const StereonetFrameLayout::Rect net1 = ws_.NetPlace(1), net2 = ws_.NetPlace(2);
+  const int sizes[4] = {net1.width, net1.height, net2.width, net2.height};
   if (std::equal(sizes, sizes + 4, drawnSizes_)) return false;
   std::copy(sizes, sizes + 4, drawnSizes_);
   return true;
@@ -341,9 +366,7 @@ bool cDataSheetNets::NoteDrawnSizes() {
 
 void cDataSheetNets::RedrawIfResized() {
   if (!Drawer() || ws_.Initializing() || !NoteDrawnSizes()) return;
-  const std::vector<std::string> cells = CursorRowCells();
-  Drawer()->pctNet1Initialise(ws_.NetBox(1), cells);
-  Drawer()->RefreshNet1(ws_.NetBox(1), cells);
+  DrawNet1(true);
   RefreshGlobal();
 }
 
@@ -362,7 +385,7 @@ void cDataSheetNets::Export() {
   const std::string path = ws_.MainFrame()->FileNameForGraphicExport(ws_.FilePathName(), suffix, true);
   if (path.empty()) return;
   const int filter = ws_.MainFrame()->cdlOrvane().FilterIndex();
-  PictureBox& picture = ws_.NetBox(net1 ? 1 : 2);
+  PictureBox& picture = Picture(net1 ? 1 : 2);
   const int i = net1 ? 0 : 1;
   std::string error;
   bool written = false;
@@ -375,9 +398,7 @@ void cDataSheetNets::Export() {
     Drawer()->GraphicFileName(path);
     Drawer()->SetExports(ExportSwitches{.EPS2 = filter == 2, .DXF = filter == 3, .SVG = filter == 4});
     if (net1) {
-      const std::vector<std::string> cells = CursorRowCells();
-      Drawer()->pctNet1Initialise(ws_.NetBox(1), cells);
-      Drawer()->RefreshNet1(ws_.NetBox(1), cells);
+      DrawNet1(true);
     } else {
       RefreshGlobal();
     }
@@ -431,7 +452,7 @@ void cDataSheetNets::ExportAll() {
   };
   auto restore = [&] {
     int row = ws_.GridSelection().row;
-    if (ws_.NetBox(1).HasSurface()) ws_.NetBox(1).Surface().Cls();
+    if (pictures_[0].HasSurface()) pictures_[0].Surface().Cls();
     RefreshNet1(row);
     ws_.GridRedraw(true);
   };
@@ -448,15 +469,15 @@ void cDataSheetNets::ExportAll() {
         Drawer()->GraphicFileName(file);
         Drawer()->SetExports(ExportSwitches{.SVG = true});
         Drawer()->Declination(ws_.SiteProperty(6));
-        Drawer()->RefreshNet1(ws_.NetBox(1), RowCells(r));
+        Drawer()->RefreshNet1(Picture(1), RowCells(r));
         switches.Clear();
         ok = WriteVectorFile(file, Drawer()->SVGgraphic(0), true, error);
       } else {
-        ws_.NetBox(1).Surface().Cls();
+        Picture(1).Surface().Cls();
         int row = r;
         RefreshNet1(row);
         std::string reason;
-        ok = ws_.NetBox(1).Surface().SaveBMP(file, reason);
+        ok = Picture(1).Surface().SaveBMP(file, reason);
         if (!ok) error = "the picture could not be written to " + file + ": " + reason;
       }
       if (ok) {
@@ -480,7 +501,7 @@ void cDataSheetNets::ExportAll() {
       ok = WriteVectorFile(all, Drawer()->SVGgraphic(1), true, error);
     } else {
       std::string reason;
-      ok = ws_.NetBox(2).Surface().SaveBMP(all, reason);
+      ok = Picture(2).Surface().SaveBMP(all, reason);
       if (!ok) error = "the picture could not be written to " + all + ": " + reason;
     }
     if (!ok && !goOn(error)) {
@@ -497,7 +518,7 @@ void cDataSheetNets::ExportAll() {
 }
 
 void cDataSheetNets::CopyToClipboard() {
-  PictureBox* picture = HasFocus(1) ? &ws_.NetBox(1) : HasFocus(2) ? &ws_.NetBox(2) : nullptr;
+  PictureBox* picture = HasFocus(1) ? &Picture(1) : HasFocus(2) ? &Picture(2) : nullptr;
   if (!picture) return;
   Clipboard& clipboard = Services::clipboard();
   clipboard.Clear();
@@ -590,9 +611,7 @@ std::vector<std::string> cDataSheetNets::RowCells(int row) const {
 std::vector<std::string> cDataSheetNets::CursorRowCells() const { return RowCells(ws_.GridSelection().row); }
 
 void cDataSheetNets::Redraw() {
-  const std::vector<std::string> cells = CursorRowCells();
-  Drawer()->pctNet1Initialise(ws_.NetBox(1), cells);
-  Drawer()->RefreshNet1(ws_.NetBox(1), cells);
+  DrawNet1(true);
   RefreshGlobal();
 }
 

@@ -2,8 +2,11 @@
 // The data worksheet's two stereonets as the worksheet holds them: the drawer of both nets, their
 // display options, the options and properties windows with whether each is loaded, which net has
 // the focus, the zoom of the stereonet frame, the graphic properties and what the global net was
-// last asked to show; and what the nets' commands and redraws do. The pictures, the frame and the
-// handlers stay the worksheet's: its handlers forward here.
+// last asked to show; the two pictures the nets are drawn on; and what the nets' commands and
+// redraws do. The nets are drawn on the pictures held here, at the size of the places the
+// worksheet gives them, and handed to the worksheet to show once drawn. The places, the frame
+// and the handlers stay the worksheet's: its handlers forward here.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +16,7 @@
 #include "datasheet/StereoPropertyValues.h"
 #include "datasheet/cDataSheetNetsLink.h"
 #include "geometry/cOrvaneFileName.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/services/LongRun.h"
 
 class cStereoDataSheet;
@@ -126,9 +130,15 @@ class cDataSheetNets {
   // The cells of a grid row (none outside the grid), of the cursor's row.
   std::vector<std::string> RowCells(int row) const;
   std::vector<std::string> CursorRowCells() const;
+  // The picture net 1 or 2 is drawn on, at the size of the net's place; the worksheet shows it.
+  forms::PictureBox& Picture(int net);
+  void Shown(int net);
+  // Net 1 drawn for the cursor's row (prepared first, with prepare) and shown.
+  void DrawNet1(bool prepare);
 
   cDataSheetNetsLink& ws_;
   cOrvaneFileName fileName_;
+  std::array<forms::PictureBox, 2> pictures_;
   bool frameVisible_ = false;
   int drawnSizes_[4] = {};  // the nets' widths and heights when last laid out and drawn
   StereoOptionValues displayOptions_;

@@ -1,7 +1,8 @@
 #pragma once
 // What the data worksheet's two stereonets ask of their worksheet: the rows they draw (read a
-// range at a time), the grid's cursor and selection, the two
-// pictures and the stereonet frame they lay out, the commands and boxes that follow the frame,
+// range at a time), the grid's cursor and selection, the places of the two nets and the
+// stereonet frame they lay out, the nets' pictures shown (the nets draw on pictures of their
+// own), the commands and boxes that follow the frame,
 // the worksheet's state that holds a redraw back, the main frame an export asks for its path,
 // and the nets of every open worksheet an Apply reaches. The worksheet implements it; tests hand
 // a fake.
@@ -10,12 +11,11 @@
 
 #include "datasheet/DataSheetGridSelection.h"
 #include "datasheet/StereonetFrameLayout.h"
+#include "platform/forms/Constants.h"
 
+class Picture;
 class cDataSheetFrameLink;
 class cDataSheetNets;
-namespace forms {
-class PictureBox;
-}  // namespace forms
 
 class cDataSheetNetsLink {
  public:
@@ -43,7 +43,14 @@ class cDataSheetNetsLink {
   virtual bool ValidatingData() const = 0;
 
   // --- the pictures and the frame -------------------------------------------------------------
-  virtual forms::PictureBox& NetBox(int net) = 0;
+  // Where net 1 or 2 shows in the stereonet frame (twips); placed anew.
+  virtual StereonetFrameLayout::Rect NetPlace(int net) const = 0;
+  virtual void PlaceNet(int net, const StereonetFrameLayout::Rect& place) = 0;
+  // The net shows picture, drawn at the net's size (its place made as wide as it is high) on
+  // the background colour given.
+  virtual void ShowNet(int net, const Picture& picture, forms::Color background) = 0;
+  // The net looks selected (sunken) or not (flat).
+  virtual void NetLooksSelected(int net, bool selected) = 0;
   // The stereonet frame's place in the window (twips); placed anew; shown or hidden.
   virtual StereonetFrameLayout::Rect StereonetFramePlace() const = 0;
   virtual void PlaceStereonetFrame(const StereonetFrameLayout::Rect& place) = 0;

@@ -492,7 +492,6 @@ class frmOrvaneDataSheet : public forms::Form,
   // Unloads the options and properties windows when they are loaded.
   void UnloadNetDialogs() override;
   // What the undo record and the Edit commands ask of the worksheet.
-  forms::Grid& DataGrid() override;
   int GridRows() const override;
   int FirstDataRow() const override;
   std::function<std::string(int, int)> DataCells() const override;
@@ -594,9 +593,17 @@ class frmOrvaneDataSheet : public forms::Form,
   void ValidateAllData() override { mnuDataValidateData_Click(); }
   void ShowUndoItem() override;
   void MarkExported() override { bDataExported = true; }
+  std::vector<std::string> ColumnCells(int col, int first, int last) const override;
+  void InsertDataRow(int row) override;
+  void RowNumberColumnWidth(int twips) override;
+  void ApplyRead(cDataSheetFileIO& io, cOrvaneDataSheetInterface::FileRead& read, SiteProperties& site, bool append,
+                 int rowStart) override;
   // What the two stereonets ask of the worksheet.
   bool Initializing() const override { return bInitializing; }
-  forms::PictureBox& NetBox(int net) override { return net == 1 ? pctNet1() : pctNet2(); }
+  StereonetFrameLayout::Rect NetPlace(int net) const override;
+  void PlaceNet(int net, const StereonetFrameLayout::Rect& place) override;
+  void ShowNet(int net, const ::Picture& picture, forms::Color background) override;
+  void NetLooksSelected(int net, bool selected) override;
   StereonetFrameLayout::Rect StereonetFramePlace() const override;
   void PlaceStereonetFrame(const StereonetFrameLayout::Rect& place) override;
   void ShowStereonetFrame(bool shown) override;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "datasheet/cDataSheetClipboard.h"
+#include "datasheet/cDataSheetFileIO.h"
 #include "datasheet/cDataSheetProcessingLink.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "datasheet/DataGridColumns.h"
@@ -31,7 +32,6 @@
 
 using namespace forms;
 
-Grid& frmOrvaneDataSheet::DataGrid() { return fgData(); }
 int frmOrvaneDataSheet::GridRows() const { return fgData().Rows(); }
 int frmOrvaneDataSheet::FirstDataRow() const { return fgData().FixedRows(); }
 
@@ -187,6 +187,37 @@ std::vector<std::vector<std::string>> frmOrvaneDataSheet::RowsCells(int first, i
   return rows;
 }
 
+std::vector<std::string> frmOrvaneDataSheet::ColumnCells(int col, int first, int last) const {
+  const Grid& grid = fgData();
+  std::vector<std::string> cells;
+  first = std::max(first, 0);
+  last = std::min(last, grid.Rows() - 1);
+  if (first > last || col < 0 || col >= grid.Cols()) return cells;
+  cells.reserve(static_cast<std::size_t>(last - first + 1));
+  for (int r = first; r <= last; ++r) cells.push_back(grid.TextMatrix(r, col));
+  return cells;
+}
+
+void frmOrvaneDataSheet::InsertDataRow(int row) {
+  Grid& grid = fgData();
+  grid.AddItem(std::to_string(row - grid.FixedRows() + 1), row);
+  const int fill = grid.FillStyle();
+  grid.Row(row);
+  grid.Col(DataGridColumns::kFirstCompiledCol);
+  grid.ColSel(grid.Cols() - 1);
+  grid.FillStyle(flexFillRepeat);
+  grid.CellBackColor(DataGridColumns::kCompiledBackColor);
+  grid.CellFontItalic(true);
+  grid.FillStyle(fill);
+}
+
+void frmOrvaneDataSheet::RowNumberColumnWidth(int twips) { fgData().ColWidth(0, twips); }
+
+void frmOrvaneDataSheet::ApplyRead(cDataSheetFileIO& io, cOrvaneDataSheetInterface::FileRead& read,
+                                   SiteProperties& site, bool append, int rowStart) {
+  io.ApplyRead(read, site, fgData(), append, rowStart);
+}
+
 void frmOrvaneDataSheet::WriteCells(const std::vector<DataSheetCellText>& cells) {
   Grid& grid = fgData();
   for (const DataSheetCellText& cell : cells) grid.TextMatrix(cell.row, cell.col, cell.text);
@@ -312,7 +343,7 @@ void frmOrvaneDataSheet::TangentLineationsOnGlobalNet() {
 void frmOrvaneDataSheet::ShowUndoItem() { Mnu("mnuEditUndo").Visible(true); }
 
 void frmOrvaneDataSheet::FocusNetBox(int net) {
-  PictureBox& p = NetBox(net);
+  PictureBox& p = net == 1 ? pctNet1() : pctNet2();
   if (p.CanSetFocus() && ActiveControl() != &p) p.SetFocus();
 }
 

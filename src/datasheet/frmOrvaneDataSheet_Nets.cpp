@@ -12,6 +12,29 @@ using namespace forms;
 PictureBox& frmOrvaneDataSheet::pctNet1() const { return Ctl<PictureBox>("pctNet1"); }
 PictureBox& frmOrvaneDataSheet::pctNet2() const { return Ctl<PictureBox>("pctNet2"); }
 
+StereonetFrameLayout::Rect frmOrvaneDataSheet::NetPlace(int net) const {
+  const PictureBox& box = net == 1 ? pctNet1() : pctNet2();
+  return {box.Left(), box.Top(), box.Width(), box.Height()};
+}
+
+void frmOrvaneDataSheet::PlaceNet(int net, const StereonetFrameLayout::Rect& place) {
+  (net == 1 ? pctNet1() : pctNet2()).Move(place.left, place.top, place.width, place.height);
+}
+
+void frmOrvaneDataSheet::ShowNet(int net, const ::Picture& picture, forms::Color background) {
+  PictureBox& box = net == 1 ? pctNet1() : pctNet2();
+  if (box.Width() != box.Height()) box.Width(box.Height());
+  box.BackColor(background);
+  ::Picture& shown = box.Surface();
+  shown.AutoRedraw(true);
+  shown.ScaleMode(vb::vbPixels);
+  shown.PaintPicture(picture, 0, 0);
+}
+
+void frmOrvaneDataSheet::NetLooksSelected(int net, bool selected) {
+  (net == 1 ? pctNet1() : pctNet2()).Appearance(selected ? vb3D : vbFlat);
+}
+
 void frmOrvaneDataSheet::WireNets() {
   for (int net = 1; net <= 2; ++net) {
     PictureBox& p = net == 1 ? pctNet1() : pctNet2();

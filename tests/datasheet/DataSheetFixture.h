@@ -12,6 +12,7 @@
 #include "FakeDataSheetFrame.h"
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "datasheet/GridRowTexts.h"
 #include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 #include "platform/services/FakeBeep.h"
@@ -97,7 +98,7 @@ class DataSheetFixture : public ::testing::Test {
     props[15] = format;
     cDataSheetFileIO io;
     io.FooterRows(5);
-    ASSERT_TRUE(io.SaveToTXTCSVFile(props, g, path));
+    ASSERT_TRUE(io.SaveToTXTCSVFile(props, GridRowTexts(g), path));
   }
   // A shown worksheet whose grid holds the rows given (no file read, nothing validated yet).
   std::unique_ptr<frmOrvaneDataSheet> Sheet(const std::vector<std::vector<std::string>>& rows) {

@@ -2,6 +2,7 @@
 // Append, closing), driven through the menus with the services faked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -484,6 +485,36 @@ TEST_F(DataSheetFile, DosFileSavedAsOwnFileAfterAsking) {
   EXPECT_EQ(ws->Caption(), "Data Worksheet - [old.ovx]");
   auto again = Open(Path("old.ovx"));
   EXPECT_EQ(again->DataCount(), 3);
+}
+
+// A file of more rows than the worksheet reads at once: the opening counts and keys every row,
+// and a save writes every row not deleted, on both sides of each block's edge.
+TEST_F(DataSheetFile, AnOpeningAndASaveGoThroughEveryRowAcrossTheBlocks) {
+  const int n = 2 * DataGridColumns::kRowBlock + 50;
+  const std::string path = Path("many.ovx");
+  WriteFile(path, FaultRows(n));
+  auto ws = Open(path);
+  ASSERT_EQ(ws->DataCount(), n);
+  EXPECT_EQ(ws->sbrDataSheet().PanelText(3), "Data:  " + std::to_string(n));
+  EXPECT_EQ(ws->fgData().ColWidth(0), 400);
+  const Grid& g = ws->fgData();
+  for (int r = 3; r <= ws->LastDataRow(); ++r)
+    ASSERT_EQ(g.TextMatrix(r, colIdSortKey), IdSortKey("F" + std::to_string(r - 2))) << r;
+  // Rows deleted on each side of the first block's edge and the last row.
+  const int first = g.FixedRows();
+  const std::vector<int> deleted = {first + DataGridColumns::kRowBlock - 1, first + DataGridColumns::kRowBlock,
+                                    ws->LastDataRow()};
+  for (int r : deleted) ws->fgData().TextMatrix(r, colNumber, IsDeleted);
+  const std::string saved = Path("fewer.ovx");
+  ASSERT_TRUE(ws->SaveData(saved));
+  auto again = Open(saved);
+  ASSERT_EQ(again->DataCount(), n - 3);
+  std::vector<std::string> kept;
+  for (int r = 3; r <= ws->LastDataRow(); ++r)
+    if (std::find(deleted.begin(), deleted.end(), r) == deleted.end()) kept.push_back(g.TextMatrix(r, colId));
+  std::vector<std::string> read;
+  for (int r = 3; r <= again->LastDataRow(); ++r) read.push_back(again->fgData().TextMatrix(r, colId));
+  EXPECT_EQ(read, kept);
 }
 
 TEST_F(DataSheetFile, AppendAddsTheRowsAtTheBottomOrInsertsThem) {

@@ -539,3 +539,69 @@ TEST_F(DataSheetNets, ViewPropertiesReplacesTheHeaderBoxesOverTheMovedGrid) {
 }
 
 }  // namespace
+
+// --- what the nets' boxes show ------------------------------------------------------------------
+
+// The nets are drawn on pictures of their own and shown in the worksheet's boxes: each box shows,
+// pixel for pixel, what the drawer draws for the cursor's row (net 1) and for every row (net 2) on
+// a picture of the box's size, at the first size and after a zoom.
+TEST_F(DataSheetNets, TheBoxesShowTheNetsDrawnForTheRowAndForEveryRow) {
+  auto ws = Sample();
+  Choose(*ws, "mnuViewSiteProperties");  // the frames float: "+" is offered
+  // Nets drawn on a background of their own.
+  ws->Nets().Drawer()->GraphicBooleans(0, true);
+  ws->Nets().Drawer()->GraphicLongs(0, 0xE0F0FF);
+  Grid& g = ws->fgData();
+  cStereoDataSheet& drawer = *ws->Nets().Drawer();
+  PictureBox& n1 = ws->pctNet1();
+  PictureBox& n2 = ws->pctNet2();
+  // A picture of a box's size, white, as the drawer starts from.
+  auto pictureLike = [](const PictureBox& box) {
+    auto p = std::make_unique<PictureBox>();
+    p->BackColor(0xFFFFFF);
+    p->Move(0, 0, box.Width(), box.Height());
+    return p;
+  };
+  // The box takes the background the net is drawn on.
+  auto net1Of = [&](int row) {
+    auto p = pictureLike(n1);
+    drawer.Declination(ws->txtProperties(6).Text());
+    drawer.RefreshNet1(*p, DataGridColumns::RowCells(g, row));
+    EXPECT_EQ(n1.BackColor(), p->BackColor());
+    return Pixels(*p);
+  };
+  auto globalNet = [&] {
+    auto p = pictureLike(n2);
+    const int first = g.FixedRows(), last = g.Rows() - ws->FooterRows() - 1;
+    drawer.pctNet2Initialise(*p);
+    drawer.Net2ArrowsFor(last - first + 1 - ws->DeletedRows());
+    for (int r = first; r <= last; ++r) drawer.Net2PlotData(*p, DataGridColumns::RowCells(g, r));
+    EXPECT_EQ(n2.BackColor(), p->BackColor());
+    return Pixels(*p);
+  };
+  const std::vector<int> blank = Pixels(*pictureLike(n1));
+
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(step);
+    std::vector<std::vector<int>> shown;
+    for (int row : {3, 6}) {
+      int r = row;
+      g.Row(row);
+      ws->oFlexGridInterface_RefreshNet1(r);
+      const std::vector<int> expected = net1Of(row);
+      EXPECT_NE(expected, blank) << row;
+      EXPECT_EQ(Pixels(n1), expected) << row;
+      shown.push_back(Pixels(n1));
+    }
+    EXPECT_NE(shown[0], shown[1]);
+    ws->mnuGraphicsRefreshNet2_Click();
+    const std::vector<int> expected = globalNet();
+    EXPECT_NE(expected, Pixels(*pictureLike(n2)));
+    EXPECT_EQ(Pixels(n2), expected);
+    // Zoomed in, both nets are drawn again at the boxes' new size.
+    const int width = n1.Width();
+    Button(*ws, "cmdStereonetZoomIn").UserClick();
+    ASSERT_GT(n1.Width(), width);
+    EXPECT_EQ(n1.Width(), n1.Height());
+  }
+}

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "datasheet/GridRowTexts.h"
 #include "DataFileTestSupport.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
@@ -39,7 +40,7 @@ class DatFile : public ::testing::Test {
   }
   std::vector<std::string> Save(const std::string& name = "site.dat") {
     const std::string path = dir.File(name);
-    EXPECT_TRUE(o.SaveToDatFile(site, g, path));
+    EXPECT_TRUE(o.SaveToDatFile(site, GridRowTexts(g), path));
     return mTextFile::SplitLines(mTextFile::Decode(ReadAll(path)));
   }
 };
@@ -126,7 +127,7 @@ TEST_F(DatFile, RowsItCannotHoldAreNamedAndCountedBeforeWriting) {
   const std::string path = dir.File("old.dat");
   WriteAll(path, "old");
   box.Answer(vb::vbCancel);
-  EXPECT_FALSE(o.SaveToDatFile(site, g, path));
+  EXPECT_FALSE(o.SaveToDatFile(site, GridRowTexts(g), path));
   EXPECT_EQ(ReadAll(path), "old") << "a cancelled save touches nothing";
   ASSERT_EQ(box.Count(), 1);
   const std::string& prompt = box.Last().prompt;
@@ -142,7 +143,7 @@ TEST_F(DatFile, RowsItCannotHoldAreNamedAndCountedBeforeWriting) {
       << prompt;
   EXPECT_EQ(box.Last().title, "Saving data to Orvane .Dat file");
   box.Answer(vb::vbOK);
-  EXPECT_TRUE(o.SaveToDatFile(site, g, path));
+  EXPECT_TRUE(o.SaveToDatFile(site, GridRowTexts(g), path));
   const auto lines = mTextFile::SplitLines(mTextFile::Decode(ReadAll(path)));
   ASSERT_EQ(lines.size(), 22u);
   EXPECT_EQ(At(lines[21], 56), "0") << "subset 1,0 is written as 0";
@@ -163,7 +164,7 @@ TEST_F(DatFile, DroppedSetLabelsAreNamedBeforeWriting) {
   o.PrimaryNodeColor(7, 255);  // a colour alone is no label
   const std::string path = dir.File("labels.dat");
   box.Answer(vb::vbCancel);
-  EXPECT_FALSE(o.SaveToDatFile(site, g, path));
+  EXPECT_FALSE(o.SaveToDatFile(site, GridRowTexts(g), path));
   ASSERT_EQ(box.Count(), 1);
   EXPECT_NE(box.Last().prompt.find("- 2 set labels will not be written (Set_00 \"north\", "
                                    "Subset_05,3 \"late\")"),
@@ -173,7 +174,7 @@ TEST_F(DatFile, DroppedSetLabelsAreNamedBeforeWriting) {
   o.SecondaryNodeLabel(53, "");
   o.PrimaryNodeLabel(0, "");
   box.Answer(vb::vbCancel);
-  EXPECT_FALSE(o.SaveToDatFile(site, g, path));
+  EXPECT_FALSE(o.SaveToDatFile(site, GridRowTexts(g), path));
   EXPECT_NE(box.Last().prompt.find("- 7 set labels will not be written (Subset_60,0 \"s0\", "
                                    "Subset_60,1 \"s1\", Subset_60,2 \"s2\", Subset_60,3 \"s3\", "
                                    "Subset_60,4 \"s4\", ...)"),
@@ -189,7 +190,7 @@ TEST_F(DatFile, RoundTrip) {
                 std::string(37, 'a') + "tail", "60", "090", "55", "270", "N", "0,1", "0,2", "50",
                 "100", "05", "010", "I", "0,4", "0,5"});
   const std::string path = dir.File("site.dat");
-  ASSERT_TRUE(o.SaveToDatFile(site, g, path));
+  ASSERT_TRUE(o.SaveToDatFile(site, GridRowTexts(g), path));
   forms::Grid back;
   ShapeGrid(back, 1);
   SiteProperties p;

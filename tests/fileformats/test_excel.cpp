@@ -10,6 +10,7 @@
 
 #include <fstream>
 
+#include "datasheet/GridRowTexts.h"
 #include "DataFileTestSupport.h"
 #include "SampleSite.h"
 #include "fileformats/cOrvaneDataSheetInterface_ParsedFile.h"
@@ -43,7 +44,7 @@ TEST_F(ExcelFile, RoundTripGivesSameContent) {
   EditSolution(w, 1, [](SolutionRecord& r) { r.processParam = "a\t\tb"; });
   SiteProperties site = SampleSite();
   const std::string path = dir.File("site.xlsx");
-  ASSERT_TRUE(w.SaveToExcelFile(site, g, path));
+  ASSERT_TRUE(w.SaveToExcelFile(site, GridRowTexts(g), path));
   EXPECT_EQ(site[7], SampleSite()[8]) << "the writer exchanges slots 7 and 8 of its argument";
   EXPECT_EQ(box.Count(), 0);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"site.xlsx"});
@@ -91,7 +92,7 @@ TEST_F(ExcelFile, LayoutPositions) {
   SiteProperties site;
   site[8] = "lat";
   site[7] = "lon";
-  ASSERT_TRUE(w.SaveToExcelFile(site, g, path));
+  ASSERT_TRUE(w.SaveToExcelFile(site, GridRowTexts(g), path));
   cWorkbookReader wb;
   std::string error;
   ASSERT_TRUE(wb.Open(path, error)) << error;
@@ -196,7 +197,7 @@ TEST_F(ExcelFile, AppendMergesSolutionsAndLandsAboveEmptyRow) {
   w.Solutions({{"Current solution", "", "", "", "", ""}, {"Other", "", "", "", "", ""}});
   const std::string path = dir.File("b.xlsx");
   SiteProperties site;
-  ASSERT_TRUE(w.SaveToExcelFile(site, src, path));
+  ASSERT_TRUE(w.SaveToExcelFile(site, GridRowTexts(src), path));
 
   forms::Grid g;
   ShapeGrid(g, 3);
@@ -230,7 +231,7 @@ TEST_F(ExcelFile, OtherWorksheetsSurviveAndFailuresAreReported) {
   ShapeGrid(g, 1);
   cDataSheetFileIO o;
   SiteProperties site;
-  ASSERT_TRUE(o.SaveToExcelFile(site, g, path));
+  ASSERT_TRUE(o.SaveToExcelFile(site, GridRowTexts(g), path));
   cWorkbookReader r;
   std::string error;
   ASSERT_TRUE(r.Open(path, error));
@@ -253,17 +254,17 @@ TEST_F(ExcelFile, OtherWorksheetsSurviveAndFailuresAreReported) {
   // A folder in the target's place: reported, returned.
   const std::string taken = dir.File("taken.xlsx");
   std::filesystem::create_directory(taken);
-  EXPECT_FALSE(o.SaveToExcelFile(site, g, taken));
+  EXPECT_FALSE(o.SaveToExcelFile(site, GridRowTexts(g), taken));
   EXPECT_EQ(box.Count(), 2);
   EXPECT_EQ(box.Last().prompt.rfind("Error while saving Excel data file\r\n", 0), 0u);
   EXPECT_EQ(box.Last().prompt.find("read-only"), std::string::npos);
 
   // A read-only workbook: left as it is, and the message says so and points to Save As.
   const std::string locked = dir.File("locked.xlsx");
-  ASSERT_TRUE(o.SaveToExcelFile(site, g, locked));
+  ASSERT_TRUE(o.SaveToExcelFile(site, GridRowTexts(g), locked));
   const std::string before = ReadAll(locked);
   std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
-  EXPECT_FALSE(o.SaveToExcelFile(site, g, locked));
+  EXPECT_FALSE(o.SaveToExcelFile(site, GridRowTexts(g), locked));
   EXPECT_NE(box.Last().prompt.find("The file is read-only: use Save As"), std::string::npos)
       << box.Last().prompt;
   EXPECT_EQ(ReadAll(locked), before);
@@ -288,7 +289,7 @@ TEST_F(ExcelFile, AFullDiskIsReportedInTheSystemsWordsAndLeavesTheOldFile) {
   rlimit small = saved;
   small.rlim_cur = 2048;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved_ = w.SaveToExcelFile(site, g, path);
+  const bool saved_ = w.SaveToExcelFile(site, GridRowTexts(g), path);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
   EXPECT_FALSE(saved_);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "datasheet/GridRowTexts.h"
 #include "DataFileTestSupport.h"
 #include "support/CpuTime.h"
 #include "support/ProcessMemory.h"
@@ -484,9 +485,9 @@ const Writer kWriters[] = {{".ovx", 0}, {".txt", vb::vbYes}, {".csv", vb::vbNo},
 bool Save(cDataSheetFileIO& o, const forms::Grid& g, const std::string& path) {
   SiteProperties site = SampleSite();
   const std::string ext = std::filesystem::path(path).extension().string();
-  if (ext == ".dat") return o.SaveToDatFile(site, g, path);
-  if (ext == ".xlsx") return o.SaveToExcelFile(site, g, path);
-  return o.SaveToTXTCSVFile(site, g, path);
+  if (ext == ".dat") return o.SaveToDatFile(site, GridRowTexts(g), path);
+  if (ext == ".xlsx") return o.SaveToExcelFile(site, GridRowTexts(g), path);
+  return o.SaveToTXTCSVFile(site, GridRowTexts(g), path);
 }
 
 class SaveTarget : public ::testing::TestWithParam<Writer> {

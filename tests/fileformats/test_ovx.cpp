@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "datasheet/GridRowTexts.h"
 #include "platform/forms/Utf8.h"
 
 #include "DataFileTestSupport.h"
@@ -70,7 +71,7 @@ std::string WriteSample(const Variant& v, ScratchFolder& dir, FakeMessageBox& bo
   FillSampleMembers(o);
   const std::string path = dir.File(std::string("site") + v.ext);
   if (v.answer) box.Answer(v.answer);
-  EXPECT_TRUE(o.SaveToTXTCSVFile(SampleSite(), g, path));
+  EXPECT_TRUE(o.SaveToTXTCSVFile(SampleSite(), GridRowTexts(g), path));
   EXPECT_EQ(box.Pending(), 0);
   return path;
 }
@@ -168,7 +169,7 @@ TEST_P(OvxVariant, EncodingFollowsTheTexts) {
   FillSampleMembers(o);
   EditSolution(o, 1, [](SolutionRecord& r) { r.comment = "45\xC2\xB0"; });
   if (v.answer) box.Answer(v.answer);
-  ASSERT_TRUE(o.SaveToTXTCSVFile(SampleSite(), g, path));
+  ASSERT_TRUE(o.SaveToTXTCSVFile(SampleSite(), GridRowTexts(g), path));
   const std::string ansi = ReadAll(path);
   EXPECT_NE(ansi.find("caf\xE9"), std::string::npos);
   EXPECT_NE(ansi.find("45\xB0" "30'N"), std::string::npos);
@@ -188,7 +189,7 @@ TEST_P(OvxVariant, ReadThenSaveGivesTheSameBytes) {
   EditSolution(ansiMembers, 1, [](SolutionRecord& r) { r.comment = "45\xC2\xB0"; });
   const std::string ansiPath = dir.File(std::string("ansi") + v.ext);
   if (v.answer) box.Answer(v.answer);
-  ASSERT_TRUE(ansiMembers.SaveToTXTCSVFile(SampleSite(), ansiGrid, ansiPath));
+  ASSERT_TRUE(ansiMembers.SaveToTXTCSVFile(SampleSite(), GridRowTexts(ansiGrid), ansiPath));
   ASSERT_FALSE(utf8::IsValid(ReadAll(ansiPath))) << "written in Windows-1252";
 
   for (const std::string& path : {utf8Path, ansiPath}) {
@@ -200,7 +201,7 @@ TEST_P(OvxVariant, ReadThenSaveGivesTheSameBytes) {
     ASSERT_FALSE(o.ErrorWhenReadingFile()) << path;
     const std::string again = dir.File(std::string("again") + v.ext);
     if (v.answer) box.Answer(v.answer);
-    ASSERT_TRUE(o.SaveToTXTCSVFile(p, g, again));
+    ASSERT_TRUE(o.SaveToTXTCSVFile(p, GridRowTexts(g), again));
     EXPECT_EQ(ReplaceAll(ReadAll(again), again, "<PATH>"), ReplaceAll(ReadAll(path), path, "<PATH>"))
         << path;
   }
@@ -220,7 +221,7 @@ class OvxWriter : public ::testing::Test {
   void SetUp() override { ShapeGrid(g, 2); }
   std::vector<std::string> Write(const std::string& name, const SiteProperties& p = {}) {
     const std::string path = dir.File(name);
-    EXPECT_TRUE(o.SaveToTXTCSVFile(p, g, path));
+    EXPECT_TRUE(o.SaveToTXTCSVFile(p, GridRowTexts(g), path));
     return mTextFile::SplitLines(mTextFile::Decode(ReadAll(path)));
   }
 };
@@ -331,7 +332,7 @@ TEST_F(OvxWriter, QuestionComesFirstAndCancelLeavesOldFile) {
     const std::string path = dir.File(name);
     WriteAll(path, "old content");
     box.Answer(vb::vbCancel);
-    EXPECT_FALSE(o.SaveToTXTCSVFile({}, g, path));
+    EXPECT_FALSE(o.SaveToTXTCSVFile({}, GridRowTexts(g), path));
     EXPECT_EQ(ReadAll(path), "old content");
     EXPECT_EQ(box.Last().title, "Define decimal separator");
   }
@@ -345,13 +346,13 @@ TEST_F(OvxWriter, QuestionComesFirstAndCancelLeavesOldFile) {
 TEST_F(OvxWriter, FailedWriteIsReportedAndReturned) {
   const std::string path = dir.File("sub.ovx");
   std::filesystem::create_directory(path);
-  EXPECT_FALSE(o.SaveToTXTCSVFile({}, g, path));
+  EXPECT_FALSE(o.SaveToTXTCSVFile({}, GridRowTexts(g), path));
   ASSERT_EQ(box.Count(), 1);
   EXPECT_EQ(box.Last().title, "Saving data to Orvane .ovx file");
   EXPECT_EQ(box.Last().prompt.rfind("Error while saving file " + path + "\r\nError number ", 0),
             0u);
   EXPECT_EQ(box.Last().style, vb::vbExclamation);
-  EXPECT_FALSE(o.SaveToTXTCSVFile({}, g, ""));
+  EXPECT_FALSE(o.SaveToTXTCSVFile({}, GridRowTexts(g), ""));
 }
 
 // The decimal sign the user chose is in every numeric field of the file, whatever sign the grid
@@ -391,7 +392,7 @@ TEST_F(OvxWriter, ChosenDecimalSignInEveryNumericField) {
     });
     box.Answer(c.answer);
     const std::string path = dir.File(c.name);
-    ASSERT_TRUE(io.SaveToTXTCSVFile({}, grid, path));
+    ASSERT_TRUE(io.SaveToTXTCSVFile({}, GridRowTexts(grid), path));
     const auto lines = mTextFile::SplitLines(mTextFile::Decode(ReadAll(path)));
     const auto row = mDelimitedText::Split(lines[22], c.d);
     ASSERT_EQ(row.size(), 47u);
@@ -424,7 +425,7 @@ TEST_F(OvxWriter, FailedSaveNamesItsFormatAndAReadOnlyFile) {
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     box.Reset();
     if (answer) box.Answer(answer);
-    EXPECT_FALSE(o.SaveToTXTCSVFile({}, g, path));
+    EXPECT_FALSE(o.SaveToTXTCSVFile({}, GridRowTexts(g), path));
     ASSERT_GE(box.Count(), 1);
     EXPECT_EQ(box.Last().title, title);
     EXPECT_NE(box.Last().prompt.find("The file is read-only: use Save As"), std::string::npos)
@@ -436,7 +437,7 @@ TEST_F(OvxWriter, FailedSaveNamesItsFormatAndAReadOnlyFile) {
     std::filesystem::create_directory(folder);
     box.Reset();
     if (answer) box.Answer(answer);
-    EXPECT_FALSE(o.SaveToTXTCSVFile({}, g, folder));
+    EXPECT_FALSE(o.SaveToTXTCSVFile({}, GridRowTexts(g), folder));
     EXPECT_EQ(box.Last().title, title);
     EXPECT_EQ(box.Last().prompt.find("read-only"), std::string::npos) << box.Last().prompt;
   }
@@ -451,7 +452,7 @@ TEST_F(OvxWriter, TxtTextsBeginningWithAQuoteReadBackWhole) {
   o.SecondaryNodeLabel(53, "\"label\"");
   box.Answer(vb::vbYes);
   const std::string path = dir.File("q.txt");
-  ASSERT_TRUE(o.SaveToTXTCSVFile({}, g, path));
+  ASSERT_TRUE(o.SaveToTXTCSVFile({}, GridRowTexts(g), path));
   forms::Grid back;
   ShapeGrid(back, 1);
   cDataSheetFileIO io;

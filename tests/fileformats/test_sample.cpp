@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "datasheet/GridRowTexts.h"
 #include "DataFileTestSupport.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/services/FakeMessageBox.h"
@@ -113,7 +114,7 @@ TEST(SampleFile, IsWhatTheWriterMakesOfTheSampleSite) {
   SiteProperties p;
   BuildSample(g, o, p);
   const std::string path = dir.File("sample.ovx");
-  ASSERT_TRUE(o.SaveToTXTCSVFile(p, g, path));
+  ASSERT_TRUE(o.SaveToTXTCSVFile(p, GridRowTexts(g), path));
   std::string text = ReadAll(path);
   // The title names the path written; the bundled file names itself.
   text.replace(text.find(path), path.size(), "sample.ovx");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "datasheet/GridRowTexts.h"
 #include "DataFileTestSupport.h"
 #include "SampleSite.h"
 #include "fileformats/cWorkbookReader.h"
@@ -52,8 +53,8 @@ bool Read(Held& h, const std::string& path) {
 
 bool Write(Held& h, const std::string& path) {
   const std::string ext = std::filesystem::path(path).extension().string();
-  return ext == ".xlsx" ? h.io.SaveToExcelFile(h.site, h.grid, path)
-                        : h.io.SaveToTXTCSVFile(h.site, h.grid, path);
+  return ext == ".xlsx" ? h.io.SaveToExcelFile(h.site, GridRowTexts(h.grid), path)
+                        : h.io.SaveToTXTCSVFile(h.site, GridRowTexts(h.grid), path);
 }
 
 // What a file holds, to compare two writes: the bytes of a text file, the cells of a workbook

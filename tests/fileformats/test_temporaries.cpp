@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include "datasheet/GridRowTexts.h"
 #include "DataFileTestSupport.h"
 #include "SampleSite.h"
 #include "fileformats/OdtWriter.h"
@@ -57,11 +58,11 @@ TEST(Temporaries, UserFilesBesideAFileSurviveASaveInEveryFormat) {
   forms::Grid g;
   FillSampleGrid(g);
   const Save saves[] = {
-      {".ovx", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToTXTCSVFile(SampleSite(), g, p); }},
-      {".xlsx", [&](const std::string& p) { auto w = SampleWriter(); SiteProperties s = SampleSite(); return w.SaveToExcelFile(s, g, p); }, {".xlsx"}},
-      {".dat", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToDatFile(SampleSite(), g, p); }},
-      {".rgf", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToSG2PSFile(SampleSite(), g, p); }},
-      {".tsv", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToTSVFile(SampleSite(), g, p); }},
+      {".ovx", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToTXTCSVFile(SampleSite(), GridRowTexts(g), p); }},
+      {".xlsx", [&](const std::string& p) { auto w = SampleWriter(); SiteProperties s = SampleSite(); return w.SaveToExcelFile(s, GridRowTexts(g), p); }, {".xlsx"}},
+      {".dat", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToDatFile(SampleSite(), GridRowTexts(g), p); }},
+      {".rgf", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToSG2PSFile(SampleSite(), GridRowTexts(g), p); }},
+      {".tsv", [&](const std::string& p) { auto w = SampleWriter(); return w.SaveToTSVFile(SampleSite(), GridRowTexts(g), p); }},
       {".odt", [](const std::string& p) {
          OdtWriter::Document d;
          OdtWriter::Paragraph text;

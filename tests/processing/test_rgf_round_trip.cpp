@@ -13,6 +13,7 @@
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingShearInterface.h"
 #include "fileformats/Sg2psChecker.h"
+#include "datasheet/GridRowTexts.h"
 #include "datasheet/cDataSheetFileIO.h"
 #include "fileformats/mTextFile.h"
 #include "geometry/mOrvaneMain.h"
@@ -101,7 +102,7 @@ TEST_F(RgfRoundTrip, TheSampleKeepsEveryPlaneLineAndTensor) {
   const std::string path = Path("sample.rgf");
   cDataSheetFileIO io;
   box.Reset();
-  ASSERT_TRUE(io.SaveToSG2PSFile(site, ws->fgData(), path));
+  ASSERT_TRUE(io.SaveToSG2PSFile(site, GridRowTexts(ws->fgData()), path));
   EXPECT_EQ(box.Count(), 0) << "every row of the sample fits";
   std::string text, error;
   ASSERT_TRUE(mTextFile::ReadBytes(path, text, error));

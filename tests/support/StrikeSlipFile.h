@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "datasheet/GridRowTexts.h"
 #include "datasheet/cDataSheetFileIO.h"
 #include "platform/forms/Grid.h"
 
@@ -58,7 +59,7 @@ inline bool WriteStrikeSlipFile(const std::string& path, int n) {
   props[15] = "11";
   cDataSheetFileIO io;
   io.FooterRows(5);
-  return io.SaveToTXTCSVFile(props, g, path);
+  return io.SaveToTXTCSVFile(props, GridRowTexts(g), path);
 }
 
 }  // namespace testsupport
