@@ -1,9 +1,14 @@
-// The orientation reader every engine's intake shares: "dd/ddd" texts of the processing grid.
+// The orientation reader every engine's intake shares: "dd/ddd" texts of the processing grid,
+// and the strike the intakes give a plane.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engines/TakenRow.h"
+#include "engines/cProcessingRosesInterface_Data.h"
+#include "engines/cProcessingRotationInterface_Data.h"
 #include "engines/mEngineCommon.h"
+#include "geometry/cOrvaneSub.h"
 
 namespace {
 
@@ -45,6 +50,42 @@ TEST(EngineCommon, OrientationTextsOfTheGrid) {
     EXPECT_FLOAT_EQ(first, c.nudgedFirst);
     EXPECT_FLOAT_EQ(second, c.second);
     EXPECT_EQ(failed, c.failed);
+  }
+}
+
+// The rose and the rotation intakes give a plane the same strike: dip direction + 90 folded into
+// 0 to below 180, whatever side of north the dip direction lies on.
+TEST(EngineCommon, ThePlaneStrikeOfTheRoseAndRotationIntakes) {
+  struct Case {
+    const char* plane;
+    float strike;
+  };
+  const Case cases[] = {
+      {"45/000", 90}, {"45/089", 179}, {"45/090", 0},  {"45/100", 10},
+      {"45/180", 90}, {"45/269", 179}, {"45/270", 0},  {"45/300", 30},
+      {"45/359", 89}, {"45/360", 90},  {"00/120", 30}, {"90/225", 135},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plane);
+    TakenRow row;
+    row.Row = 2;
+    row.Key = "1";
+    row.Type = "4";
+    row.Plane = c.plane;
+    row.WeightFactor = "1";
+    row.WorkingIndex = "1";
+    float dip = 0, dipDirection = 0;
+    ASSERT_TRUE(mEngineCommon::GridOrientation(c.plane, dip, dipDirection));
+    EXPECT_FLOAT_EQ(mEngineCommon::StrikeOfDipDirection(dipDirection), c.strike);
+
+    cOrvaneSub sub;
+    const RoseInput rose = MakeRoseInput({row}, {}, sub);
+    ASSERT_EQ(rose.Planes.Count(), 1);
+    EXPECT_FLOAT_EQ(rose.Planes[1].Strike, c.strike);
+
+    const RotationInput rotation = MakeRotationInput({row}, {});
+    ASSERT_EQ(rotation.Count(), 1);
+    EXPECT_FLOAT_EQ(rotation.Data[1].Strike, c.strike);
   }
 }
 

@@ -71,7 +71,7 @@ RotationInput Input(const std::vector<Datum>& data) {
     d.Plunge = x.pl;
     d.Azimuth = x.az;
     d.Sense = x.sense;
-    d.Strike = FoldedStrike(x.dir);
+    d.Strike = mEngineCommon::StrikeOfDipDirection(x.dir);
     d.Ppl = x.ppl, d.Paz = x.paz, d.Bpl = x.bpl, d.Baz = x.baz, d.Tpl = x.tpl, d.Taz = x.taz;
     in.Info.push_back(info);
     in.Data.push_back(d);
