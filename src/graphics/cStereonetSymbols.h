@@ -3,6 +3,7 @@
 // arrows and tangent lineations, beach balls and the activation field, stress symbols and
 // arrows, SHmax and Shmin bars, and the read-out of a picture point as an orientation.
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -80,5 +81,11 @@ protected:
     void DrawArrowOnScreen(std::span<const float> x, std::span<const float> y, int head, int DataColor,
                            bool bStrikeSlip);
     static void StepPointAlong(float qx, float qy, float n, float k, float phi, float P, float& x, float& y);
+    // A straight slip arrow of length L centred on (ox, oy) along phi (scale k, picture scale P):
+    // vertex 1 its tail, 2 the shaft's end S from the tail, 4 its tip, 3 and 5 the barbs Bb long
+    // turned barbTurn (radians) either side, 6 closing on 2, 7 where the head's fill starts.
+    static void StraightArrow(float ox, float oy, float phi, float k, float P, float L, float S, float Bb,
+                              float barbTurn, float cosA, int head, std::array<float, 8>& x,
+                              std::array<float, 8>& y);
     void DrawSmallNet(float Cx, float Cy, float Radius);
 };
