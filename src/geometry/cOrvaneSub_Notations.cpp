@@ -536,15 +536,22 @@ void cOrvaneSub::CheckOrientationData(const std::string& Indata, int InputMode, 
             tooLong = true;
         return Leading(part);
     };
-
-    if (P == 1) {
+    // Convention 1: "dip/direction" (plunge/azimuth); convention 2: the two the other way round.
+    auto angleFirst = [&] {
         sngPlunge = limited(A, 2);
         sngAzimuth = limited(B, 3);
         strOutLabel = A + "/" + B;
-    } else if (P == 2) {
+    };
+    auto directionFirst = [&] {
         sngAzimuth = limited(A, 3);
         sngPlunge = limited(B, 2);
         strOutLabel = B + "/" + A;
+    };
+
+    if (P == 1) {
+        angleFirst();
+    } else if (P == 2) {
+        directionFirst();
     } else if (P == 3) {
         float dip = 0.0f;
         float dir = 0.0f;
@@ -564,13 +571,9 @@ void cOrvaneSub::CheckOrientationData(const std::string& Indata, int InputMode, 
     }
 
     if (L == 1) {
-        sngPlunge = limited(A, 2);
-        sngAzimuth = limited(B, 3);
-        strOutLabel = A + "/" + B;
+        angleFirst();
     } else if (L == 2) {
-        sngAzimuth = limited(A, 3);
-        sngPlunge = limited(B, 2);
-        strOutLabel = B + "/" + A;
+        directionFirst();
     } else if (L == 5) {
         sngPlunge = 90.0f - Leading(B);
         float az = Leading(A) + 180.0f;
