@@ -92,5 +92,9 @@ protected:
     static void StraightArrow(float ox, float oy, float phi, float k, float P, float L, float S, float Bb,
                               float barbTurn, float cosA, int head, std::array<float, 8>& x,
                               std::array<float, 8>& y);
+    // Draws that arrow in the data colour: as a polyline named objectId in the vector outputs, on
+    // the picture otherwise.
+    void PaintStraightArrow(const std::array<float, 8>& x, const std::array<float, 8>& y, int head, int DataColor,
+                            const std::string& objectId);
     void DrawSmallNet(float Cx, float Cy, float Radius);
 };

@@ -69,6 +69,18 @@ void cStereonetSymbols::StraightArrow(float ox, float oy, float phi, float k, fl
     StepPointAlong(ox, oy, L - back, k, phi, P, x[7], y[7]);
 }
 
+void cStereonetSymbols::PaintStraightArrow(const std::array<float, 8>& x, const std::array<float, 8>& y, int head,
+                                           int DataColor, const std::string& objectId) {
+    if (AnyVectorOutput()) {
+        mCurrentLineWidth = sngSlipArrow_LineWidth;
+        mCurrentFillColor = mCurrentLineColor = DataColor;
+        mObjectID = objectId;
+        GraphicDrawPolyLine(x, y, 6, head == 4 ? 0 : 1, false);
+    } else if (mPicture) {
+        DrawArrowOnScreen(x, y, head, DataColor, false);
+    }
+}
+
 namespace {
 
 // Shaft length by head style; the filled head shortens it by `filledCut`.
@@ -217,14 +229,7 @@ void cStereonetSymbols::plotStriae(float Dip, float Dir, float Plunge, float Azi
         const float S = ShaftLength(head, L, Bb, cosA, 3.0f);
         ArrowVertices v;
         StraightArrow(X0, Y0, theta, k, Pscale, L, S, Bb, rad(180.0f - A), cosA, head, v.x, v.y);
-        if (vector) {
-            mCurrentLineWidth = sngSlipArrow_LineWidth;
-            mCurrentFillColor = mCurrentLineColor = DataColor;
-            mObjectID = mGroupID + "_striae-arrow";
-            GraphicDrawPolyLine(v.x, v.y, 6, head == 4 ? 0 : 1, false);
-        } else if (mPicture) {
-            DrawArrowOnScreen(v.x, v.y, head, DataColor, false);
-        }
+        PaintStraightArrow(v.x, v.y, head, DataColor, mGroupID + "_striae-arrow");
         mCurrentFillColor = bSlipStriae_Filled ? DataColor : 0xFFFFFF;
         GraphicDrawCircle(X0, Y0, c, 0);
         return;
@@ -374,14 +379,7 @@ void cStereonetSymbols::plotTangent(float Dip, float Dir, float Pl, float Az, st
         mPicture->FillColor(DataColor);
         mPicture->DrawWidth(std::nearbyint(sngSlipArrow_LineWidth));
     }
-    if (AnyVectorOutput()) {
-        mCurrentLineWidth = sngSlipArrow_LineWidth;
-        mCurrentFillColor = mCurrentLineColor = DataColor;
-        mObjectID = mGroupID + "_tangent-lineation";
-        GraphicDrawPolyLine(v.x, v.y, 6, head == 4 ? 0 : 1, false);
-    } else if (mPicture) {
-        DrawArrowOnScreen(v.x, v.y, head, DataColor, false);
-    }
+    PaintStraightArrow(v.x, v.y, head, DataColor, mGroupID + "_tangent-lineation");
 
     mObjectID = mGroupID + "_striae-center";
     mCurrentLineWidth = 1;
