@@ -2,6 +2,7 @@
 // into orientations, the nuclei picked for a separation with their cones, the highlight of the
 // current grid row's datum and the datum under the cursor.
 #include "engines/cProcessingStatInterface.h"
+#include "engines/DrawerSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,12 +49,7 @@ void cProcessingStatInterface::InitialiseStatNet(int pane, forms::PictureBox& pi
   d.RoseBinSize(rose.RoseBinSize);
   d.RoseAperture(rose.RoseAperture);
   d.RoseWeightingFactor(rose.RoseWeightingFactor);
-  for (int k = 0; k <= 26; ++k) {
-    d.GraphicBooleans(k, mSettings.Graphics.Boolean(k));
-    d.GraphicIntegers(k, mSettings.Graphics.Integer(k));
-    d.GraphicSingles(k, mSettings.Graphics.Single(k));
-    d.GraphicLongs(k, mSettings.Graphics.Long(k));
-  }
+  HandGraphicSlots(d, mSettings.Graphics, 26);
   if (mExports.Any()) {
     // Room for the text at once, so that it is never copied as it grows: a few kilobytes each
     // datum, about two hundred bytes each intersection drawn; at most 256 MB reserved.

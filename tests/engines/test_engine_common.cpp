@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engines/DrawerSettings.h"
 #include "engines/TakenRow.h"
 #include "engines/cProcessingRosesInterface_Data.h"
 #include "engines/cProcessingRotationInterface_Data.h"
@@ -86,6 +88,39 @@ TEST(EngineCommon, ThePlaneStrikeOfTheRoseAndRotationIntakes) {
     const RotationInput rotation = MakeRotationInput({row}, {});
     ASSERT_EQ(rotation.Count(), 1);
     EXPECT_FLOAT_EQ(rotation.Data[1].Strike, c.strike);
+  }
+}
+
+// Every engine hands its drawer the graphic slots its drawings read, up to its last one: the
+// roses, statistics and Mohr diagram 26, the rotation and right dihedron 29, the Mohr circles 31.
+TEST(EngineCommon, TheGraphicSlotsEachEngineHandsItsDrawer) {
+  struct Recorder {
+    std::vector<std::string> calls;
+    void GraphicBooleans(int k, int v) { calls.push_back("B" + std::to_string(k) + "=" + std::to_string(v)); }
+    void GraphicIntegers(int k, int v) { calls.push_back("I" + std::to_string(k) + "=" + std::to_string(v)); }
+    void GraphicSingles(int k, float v) { calls.push_back("S" + std::to_string(k) + "=" + std::to_string(v)); }
+    void GraphicLongs(int k, int v) { calls.push_back("L" + std::to_string(k) + "=" + std::to_string(v)); }
+  };
+  GraphicArrays g;
+  for (std::size_t k = 0; k < 32; ++k) {
+    g.Booleans[k] = k % 2 == 1;
+    g.Integers[k] = static_cast<int>(k) - 16;
+    g.Singles[k] = static_cast<float>(k) / 4;
+    g.Longs[k] = static_cast<forms::Color>(0x10000 * k + 5);
+  }
+  for (const int last : {26, 29, 31}) {
+    SCOPED_TRACE(last);
+    Recorder d;
+    HandGraphicSlots(d, g, last);
+    ASSERT_EQ(d.calls.size(), static_cast<std::size_t>(4 * (last + 1)));
+    for (int k = 0; k <= last; ++k) {
+      const auto s = static_cast<std::size_t>(k);
+      const std::size_t at = 4 * s;
+      EXPECT_EQ(d.calls[at], "B" + std::to_string(k) + "=" + (k % 2 == 1 ? "-1" : "0"));
+      EXPECT_EQ(d.calls[at + 1], "I" + std::to_string(k) + "=" + std::to_string(k - 16));
+      EXPECT_EQ(d.calls[at + 2], "S" + std::to_string(k) + "=" + std::to_string(static_cast<float>(k) / 4));
+      EXPECT_EQ(d.calls[at + 3], "L" + std::to_string(k) + "=" + std::to_string(0x10000 * k + 5));
+    }
   }
 }
 
