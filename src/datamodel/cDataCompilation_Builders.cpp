@@ -23,17 +23,40 @@ std::string RA(float x) { return mDataModelText::AzimuthText(static_cast<double>
 
 bool IsZero(const DirectionCosines& v) { return v[1] == 0.0f && v[2] == 0.0f && v[3] == 0.0f; }
 
+// The texts of a datum: its plane's dip and dip direction, its line's plunge and azimuth, its code.
+void PutDatum(std::string (&set)[5], float dip, float dir, float plunge, float azimuth, const std::string& code) {
+    set[0] = R(dip);
+    set[1] = RA(dir);
+    set[2] = R(plunge);
+    set[3] = RA(azimuth);
+    set[4] = code;
+}
+
+// The texts of the P, B and T axes: the plunge and azimuth of each.
+void PutAxes(std::string (&axes)[6], float ppl, float paz, float bpl, float baz, float tpl, float taz) {
+    axes[0] = R(ppl);
+    axes[1] = RA(paz);
+    axes[2] = R(bpl);
+    axes[3] = RA(baz);
+    axes[4] = R(tpl);
+    axes[5] = RA(taz);
+}
+void PutAxes(std::string (&axes)[6], cOrvaneSub& sub, const DirectionCosines& p, const DirectionCosines& b,
+             const DirectionCosines& t) {
+    float ppl = 0.0f, paz = 0.0f, bpl = 0.0f, baz = 0.0f, tpl = 0.0f, taz = 0.0f;
+    sub.circ(p, ppl, paz);
+    sub.circ(b, bpl, baz);
+    sub.circ(t, tpl, taz);
+    PutAxes(axes, ppl, paz, bpl, baz, tpl, taz);
+}
+
 }  // namespace
 
 void cDataCompilation::SetFaultPlaneAndSlip(int dataType, int activationType, float dip, float dir,
                                             float plunge, float azimuth,
                                             const std::string& fullSlip) {
-    m_set1[0] = R(dip);
-    m_set1[1] = RA(dir);
     if (plunge == 0.0f) plunge = 0.01f;
-    m_set1[2] = R(plunge);
-    m_set1[3] = RA(azimuth);
-    m_set1[4] = fullSlip;
+    PutDatum(m_set1, dip, dir, plunge, azimuth, fullSlip);
 
     float halfDieder = 45.0f;
     if (dataType == 6) {
@@ -42,11 +65,7 @@ void cDataCompilation::SetFaultPlaneAndSlip(int dataType, int activationType, fl
         m_sub->AuxilliaryPlaneFromMovementPlane(dip, dir, plunge, azimuth, fullSlip, movementCode,
                                                 dipa, dira, pla, aza, auxCode);
         if (pla == 0.0f) pla = 0.01f;
-        m_set2[0] = R(dipa);
-        m_set2[1] = RA(dira);
-        m_set2[2] = R(pla);
-        m_set2[3] = RA(aza);
-        m_set2[4] = auxCode;
+        PutDatum(m_set2, dipa, dira, pla, aza, auxCode);
     } else {
         for (auto& s : m_set2) s.clear();
         halfDieder = static_cast<float>(activationType == 1 ? m_halfDiederAngleNeof
@@ -67,13 +86,7 @@ void cDataCompilation::SetFaultPlaneAndSlip(int dataType, int activationType, fl
     }
     DirectionCosines b{}, p{}, t{};
     m_sub->AxesPBTfps(n, slip, halfDieder, b, p, t);
-    const DirectionCosines* axes[3] = {&p, &b, &t};
-    for (int i = 0; i < 3; ++i) {
-        float pl = 0.0f, az = 0.0f;
-        m_sub->circ(*axes[i], pl, az);
-        m_axes[2 * i] = R(pl);
-        m_axes[2 * i + 1] = RA(az);
-    }
+    PutAxes(m_axes, *m_sub, p, b, t);
 }
 
 void cDataCompilation::SetSlipFromTensionFracture(float dip1, float dir1, float dip2, float dir2) {
@@ -106,18 +119,9 @@ void cDataCompilation::SetSlipFromTensionFracture(float dip1, float dir1, float 
         sSlip.clear();
         m_sub->FaultSlipVector(dip1, dir1, spl, saz, std::string(1, trial), dSlip, sSlip, slip);
     }
-    m_set1[0] = R(dip1);
-    m_set1[1] = RA(dir1);
-    m_set1[2] = R(spl);
-    m_set1[3] = RA(saz);
-    m_set1[4] = dSlip + sSlip;
+    PutDatum(m_set1, dip1, dir1, spl, saz, dSlip + sSlip);
     for (auto& x : m_set2) x.clear();
-    m_axes[0] = R(ppl);
-    m_axes[1] = RA(paz);
-    m_axes[2] = R(bpl);
-    m_axes[3] = RA(baz);
-    m_axes[4] = R(tpl);
-    m_axes[5] = RA(taz);
+    PutAxes(m_axes, ppl, paz, bpl, baz, tpl, taz);
 }
 
 void cDataCompilation::SetPlane(float dip, float dir, const std::string& fullSlip) {
@@ -182,24 +186,11 @@ void cDataCompilation::SetPlanesFromAxes(float Ppl, float Paz, float Tpl, float 
         m_sub->SlipFromVector(dip, dir, s, code);
         return code;
     };
-    m_set1[0] = R(dip1);
-    m_set1[1] = RA(dir1);
-    m_set1[2] = R(l1pl);
-    m_set1[3] = RA(l1az);
-    m_set1[4] = senseOf(dip1, dir1, l1pl, l1az);
-    m_set2[0] = R(dip2);
-    m_set2[1] = RA(dir2);
-    m_set2[2] = R(l2pl);
-    m_set2[3] = RA(l2az);
-    m_set2[4] = senseOf(dip2, dir2, l2pl, l2az);
+    PutDatum(m_set1, dip1, dir1, l1pl, l1az, senseOf(dip1, dir1, l1pl, l1az));
+    PutDatum(m_set2, dip2, dir2, l2pl, l2az, senseOf(dip2, dir2, l2pl, l2az));
     float bpl, baz;
     m_sub->circ(B, bpl, baz);
-    m_axes[0] = R(Ppl);
-    m_axes[1] = RA(Paz);
-    m_axes[2] = R(bpl);
-    m_axes[3] = RA(baz);
-    m_axes[4] = R(Tpl);
-    m_axes[5] = RA(Taz);
+    PutAxes(m_axes, Ppl, Paz, bpl, baz, Tpl, Taz);
 }
 
 void cDataCompilation::SetAuxilliaryPlane(int dataType, float dip1, float dir1, float dip2,
@@ -241,23 +232,9 @@ void cDataCompilation::SetAuxilliaryPlane(int dataType, float dip1, float dir1, 
     std::string codeA, codeB;
     m_sub->SlipFromVector(dip1, dir1, SA, codeA);
     m_sub->SlipFromVector(dip2, dir2, SB, codeB);
-    m_set1[0] = R(dip1);
-    m_set1[1] = RA(dir1);
-    m_set1[2] = R(sapl);
-    m_set1[3] = RA(saaz);
-    m_set1[4] = codeA;
-    m_set2[0] = R(dip2);
-    m_set2[1] = RA(dir2);
-    m_set2[2] = R(sbpl);
-    m_set2[3] = RA(sbaz);
-    m_set2[4] = codeB;
-    const DirectionCosines* axes[3] = {&P, &B, &T};
-    for (int i = 0; i < 3; ++i) {
-        float pl = 0.0f, az = 0.0f;
-        m_sub->circ(*axes[i], pl, az);
-        m_axes[2 * i] = R(pl);
-        m_axes[2 * i + 1] = RA(az);
-    }
+    PutDatum(m_set1, dip1, dir1, sapl, saaz, codeA);
+    PutDatum(m_set2, dip2, dir2, sbpl, sbaz, codeB);
+    PutAxes(m_axes, *m_sub, P, B, T);
 }
 
 void cDataCompilation::SetCurrentDirection(float dip1, float dir1, float dip2, float dir2) {
@@ -308,11 +285,7 @@ void cDataCompilation::SetCurrentDirection(float dip1, float dir1, float dip2, f
     float cpl = 0.0f, caz = 0.0f;
     m_sub->circ(current, cpl, caz);
 
-    m_set1[0] = R(dip1);
-    m_set1[1] = RA(dir1);
-    m_set1[2] = R(cpl);
-    m_set1[3] = RA(caz);
-    m_set1[4].clear();
+    PutDatum(m_set1, dip1, dir1, cpl, caz, "");
     m_set2[0] = R(dip2);
     m_set2[1] = RA(dir2);
     m_set2[2].clear();

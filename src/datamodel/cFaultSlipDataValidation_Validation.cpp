@@ -41,6 +41,12 @@ bool cFaultSlipDataValidation::DataValueValidation(std::string& newValue, std::s
         message = msg;
         return false;
     };
+    // A text longer than the key allows keeps its first max characters and is refused.
+    const auto cut = [&](std::size_t max) {
+        newValue = v.substr(0, max);
+        message = "Max. " + std::to_string(max) + " characters";
+        return false;
+    };
     const auto pad = [&](long long n, int width) {
         return m_functions->StringFormat(IntText(n), width);
     };
@@ -94,11 +100,7 @@ bool cFaultSlipDataValidation::DataValueValidation(std::string& newValue, std::s
     if (key == "DipNSEW") {
         example = "35E";
         if (v.empty()) return reject("");
-        if (v.size() > 3) {
-            newValue = v.substr(0, 3);
-            message = "Max. 3 characters";
-            return false;
-        }
+        if (v.size() > 3) return cut(3);
         const char letter = Upper(v.back());
         if (!IsNSEW(letter)) return reject("Direction should be only N, S, E, W");
         const std::string angle = v.substr(0, v.size() - 1);
@@ -118,11 +120,7 @@ bool cFaultSlipDataValidation::DataValueValidation(std::string& newValue, std::s
     if (key == "Pitch/Trend") {
         example = "45N (Pitch) or 200 (Trend)";
         if (v.empty()) return reject("");
-        if (v.size() > 3) {
-            newValue = v.substr(0, 3);
-            message = "Max. 3 characters";
-            return false;
-        }
+        if (v.size() > 3) return cut(3);
         const char letter = Upper(v.back());
         if (IsDigit(letter)) {
             if (!AllDigits(v)) return reject("Invalid character used for trend");
@@ -149,11 +147,7 @@ bool cFaultSlipDataValidation::DataValueValidation(std::string& newValue, std::s
     if (key == "Rake") {
         example = "-200";
         if (v.empty()) return reject("");
-        if (v.size() > 4) {
-            newValue = v.substr(0, 4);
-            message = "Max. 4 characters";
-            return false;
-        }
+        if (v.size() > 4) return cut(4);
         for (std::size_t i = 0; i < v.size(); ++i) {
             const bool ok = IsDigit(v[i]) || (i == 0 && v[i] == '-');
             if (!ok) return reject("Invalid use of character");
@@ -179,11 +173,7 @@ bool cFaultSlipDataValidation::DataValueValidation(std::string& newValue, std::s
             newValue.clear();
             return true;
         }
-        if (v.size() > 4) {
-            newValue = v.substr(0, 4);
-            message = "Max. 4 characters";
-            return false;
-        }
+        if (v.size() > 4) return cut(4);
         if (!AllDigits(v)) return reject("Invalid character used");
         const int n = *StrictInteger(v);
         if (n > 999) return reject("Value should between 0 and 999");

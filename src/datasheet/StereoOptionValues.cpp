@@ -1,8 +1,6 @@
 #include "datasheet/StereoOptionValues.h"
 
-#include <cerrno>
-#include <cstdlib>
-
+#include "datasheet/mStereoSettingText.h"
 #include "platform/services/SettingsStore.h"
 
 namespace {
@@ -10,24 +8,6 @@ using V = StereoOptionValues;
 using K = StereoOptionValues::Key;
 constexpr K B(const char* n, bool V::*f, bool d) { return K{n, f, nullptr, d ? 1 : 0}; }
 constexpr K C(const char* n, long V::*c, long d) { return K{n, nullptr, c, d}; }
-
-bool ReadBool(const std::string& text, bool& out) {
-  std::string t;
-  for (char ch : text) t += static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch);
-  if (t == "true" || t == "-1" || t == "1") return out = true, true;
-  if (t == "false" || t == "0") return out = false, true;
-  return false;
-}
-
-bool ReadLong(const std::string& text, long& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  long long v = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < -2147483648LL || v > 2147483647LL) return false;
-  out = static_cast<long>(v);
-  return true;
-}
 }  // namespace
 
 const std::array<K, V::kKeys>& StereoOptionValues::Keys() {
@@ -68,10 +48,11 @@ void StereoOptionValues::Read(const SettingsStore& store, const std::string& app
     const std::string text = store.GetSetting(app, kSection, k.name, def);
     if (k.flag) {
       bool v = false;
-      if (ReadBool(text, v)) this->*k.flag = v;
+      if (mStereoSettingText::ReadSwitch(text, v)) this->*k.flag = v;
     } else {
-      long v = 0;
-      if (ReadLong(text, v)) this->*k.colour = v;
+      long long v = 0;
+      if (mStereoSettingText::ReadWhole(text, -2147483648LL, 2147483647LL, v))
+        this->*k.colour = static_cast<long>(v);
     }
   }
 }

@@ -1,8 +1,6 @@
 #include "datasheet/StereoPropertyValues.h"
 
-#include <cerrno>
-#include <cstdlib>
-
+#include "datasheet/mStereoSettingText.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/services/SettingsStore.h"
 
@@ -10,24 +8,6 @@ namespace {
 using V = StereoPropertyValues;
 using K = V::Key;
 using Kd = V::Kind;
-
-bool ReadBool(const std::string& text, bool& out) {
-  std::string t;
-  for (char ch : text) t += static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch);
-  if (t == "true" || t == "-1" || t == "1") return out = true, true;
-  if (t == "false" || t == "0") return out = false, true;
-  return false;
-}
-
-bool ReadWhole(const std::string& text, long long low, long long high, long long& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const long long v = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < low || v > high) return false;
-  out = v;
-  return true;
-}
 
 std::string DefaultText(const K& k) {
   switch (k.kind) {
@@ -97,20 +77,20 @@ void StereoPropertyValues::Read(const SettingsStore& store, const std::string& a
     switch (k.kind) {
       case Kd::Boolean: {
         bool v = k.defaultValue != 0;
-        ReadBool(text, v);
+        mStereoSettingText::ReadSwitch(text, v);
         Booleans[s] = v;
         break;
       }
       case Kd::Integer: {
         long long v = static_cast<long long>(k.defaultValue);
-        ReadWhole(text, -32768, 32767, v);
+        mStereoSettingText::ReadWhole(text, -32768, 32767, v);
         Integers[s] = static_cast<int>(v);
         break;
       }
       case Kd::Single: Singles[s] = mOrvaneMain::SingleFromString(text); break;
       case Kd::Long: {
         long long v = static_cast<long long>(k.defaultValue);
-        ReadWhole(text, -2147483648LL, 2147483647LL, v);
+        mStereoSettingText::ReadWhole(text, -2147483648LL, 2147483647LL, v);
         Longs[s] = static_cast<long>(v);
         break;
       }

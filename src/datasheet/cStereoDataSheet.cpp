@@ -14,6 +14,14 @@
 namespace {
 constexpr const char* kCrLf = "\r\n";
 constexpr int kNetGridColor = 0xC0C0C0;
+
+// A drawer that exports starts with empty texts: a figure that fails before its header still
+// never hands over the previous text.
+void EmptyExportTexts(cStereonet& d) {
+  d.NetEpsString("");
+  d.NetDXFString("");
+  d.NetSVGString("");
+}
 }  // namespace
 
 cStereoDataSheet::cStereoDataSheet()
@@ -118,15 +126,24 @@ float cStereoDataSheet::PreparePicture(cStereonet& drawer, forms::PictureBox& pi
   return std::min(cx, cy) * 8.5f / 10.0f;
 }
 
+void cStereoDataSheet::DrawEmptyNet(cStereonet& d, forms::PictureBox& picture, float radius,
+                                    const std::string& comment) {
+  d.NetRadius(radius);
+  d.MagneticDeclination(intDeclination);
+  d.Hemisphere(bHemisphere);
+  d.PROJECTION(bPROJECTION);
+  d.DisplayMagNorth(true);
+  // The document scale is set before anything is written with it.
+  if (picture.Height() != 0) d.PCTHeightScale(4000.0f / static_cast<float>(picture.Height()));
+  d.InitialiseNetGraphic();
+  d.GraphicComment(comment);
+  d.DrawNet(false, false, kNetGridColor);
+}
+
 void cStereoDataSheet::InitialiseNet1(forms::PictureBox& picture, const std::vector<std::string>& cells) {
   cStereonet& d = *oStereonet1;
   net1Depth_ = 0;
-  if (mExports.Any()) {
-    // A figure that fails before its header still never hands over the previous text.
-    d.NetEpsString("");
-    d.NetDXFString("");
-    d.NetSVGString("");
-  }
+  if (mExports.Any()) EmptyExportTexts(d);
   try {
     const float r0 = PreparePicture(d, picture);
     float radius = r0;
@@ -136,15 +153,7 @@ void cStereoDataSheet::InitialiseNet1(forms::PictureBox& picture, const std::vec
       if (w * 10.0f > 85.0f) w = 8.5f;
       radius = r0 / 10.0f * w + r0 * 15.0f / 100.0f;
     }
-    d.NetRadius(radius);
-    d.MagneticDeclination(intDeclination);
-    d.Hemisphere(bHemisphere);
-    d.PROJECTION(bPROJECTION);
-    d.DisplayMagNorth(true);
-    if (picture.Height() != 0) d.PCTHeightScale(4000.0f / static_cast<float>(picture.Height()));
-    d.InitialiseNetGraphic();
-    d.GraphicComment("Single net for data ID: " + dscells::Text(cells, 1));
-    d.DrawNet(false, false, kNetGridColor);
+    DrawEmptyNet(d, picture, radius, "Single net for data ID: " + dscells::Text(cells, 1));
   } catch (const std::exception& e) {
     ReportFailure("Error when initializing Net 1", e);
   }
@@ -158,23 +167,10 @@ void cStereoDataSheet::pctNet2Initialise(forms::PictureBox& picture) {
   cStereonet& d = *oStereonet2;
   net2Depth_ = 0;
   net2Reported_ = false;
-  if (mExports.Any()) {
-    d.NetEpsString("");
-    d.NetDXFString("");
-    d.NetSVGString("");
-  }
+  if (mExports.Any()) EmptyExportTexts(d);
   try {
     const float r0 = PreparePicture(d, picture);
-    d.NetRadius(r0);
-    d.MagneticDeclination(intDeclination);
-    d.Hemisphere(bHemisphere);
-    d.PROJECTION(bPROJECTION);
-    d.DisplayMagNorth(true);
-    // The document scale is set before anything is written with it.
-    if (picture.Height() != 0) d.PCTHeightScale(4000.0f / static_cast<float>(picture.Height()));
-    d.InitialiseNetGraphic();
-    d.GraphicComment("Global stereonet");
-    d.DrawNet(false, false, kNetGridColor);
+    DrawEmptyNet(d, picture, r0, "Global stereonet");
     d.DrawNetBorder(false, false);
   } catch (const std::exception& e) {
     ReportFailure("Error when initializing Net 2", e);

@@ -112,6 +112,9 @@ class cStereoDataSheet {
   static int Index2(int index);
   // Steps 1 to 5 of both initialisations; returns the base radius r0.
   float PreparePicture(cStereonet& drawer, forms::PictureBox& picture);
+  // The rest of both initialisations: the net of the radius drawn on the prepared picture, its
+  // settings given and its document begun with the comment.
+  void DrawEmptyNet(cStereonet& drawer, forms::PictureBox& picture, float radius, const std::string& comment);
   // The initialisation of net 1 for a row, its failure reported as "Error when initializing Net 1".
   void InitialiseNet1(forms::PictureBox& picture, const std::vector<std::string>& cells);
   // Draws the datum of a row on net 1 (steps 2 and 4 to 12); throws on a failure.

@@ -128,18 +128,40 @@ void frmDialog_DataDigitize::CaptureMouseMove(float X, float Y) {
   if (!mDigitizer::PointStep(intDigitType, sub, PointEvent::Move, PointIndex).acts) return;
   const bool inside = mDigitizer::InsideNet(net, X, Y);
   const int border = Colour(1), data = Colour(2);
+  // The steps the kinds of data share: the first point of a plane or an axis, the plane through it and the
+  // point under the cursor, the pole of the plane under the cursor, and the plane through the
+  // first plane's pole and the point under the cursor.
+  const auto firstPoint = [&](const char* label) {
+    LineA = LineUnder(X, Y);
+    CrossHair(X, Y);
+    SetStatus(mDigitizer::Readout(label, LineA));
+  };
+  const auto planeThroughPoints = [&](const char* label) {
+    LineB = LineUnder(X, Y);
+    PlaneA = PlaneThrough(LineA, LineB);
+    DrawGreatCircle(PlaneA, border);
+    SetStatus(mDigitizer::Readout(label, PlaneA));
+  };
+  const auto planeOfPoleUnder = [&] {
+    CrossHair(X, Y);
+    if (!inside) return;
+    CursorLine = LineUnder(X, Y);
+    PlaneA = mDigitizer::PlaneOfPole(*oSub, CursorLine);
+    SetStatus(mDigitizer::Readout("Pole of plane: ", PlaneA));
+  };
+  const auto planeThroughPole = [&] {
+    LineC = mDigitizer::PoleOfPlane(*oSub, PlaneA);
+    CursorLine = LineUnder(X, Y);
+    PlaneB = PlaneThrough(LineC, CursorLine);
+    DrawGreatCircle(PlaneB, border);
+  };
   switch (intDigitType) {
     case 0:
       if (PointIndex == 1) {
-        LineA = LineUnder(X, Y);
-        CrossHair(X, Y);
-        SetStatus(mDigitizer::Readout("Point: ", LineA));
+        firstPoint("Point: ");
       } else if (PointIndex == 2) {
-        LineB = LineUnder(X, Y);
-        PlaneA = PlaneThrough(LineA, LineB);
-        DrawGreatCircle(PlaneA, border);
         strSlip = "XJ";
-        SetStatus(mDigitizer::Readout("Plane: ", PlaneA));
+        planeThroughPoints("Plane: ");
       } else if (PointIndex == 3) {
         LineA = mDigitizer::ProjectIntoPlane(*oSub, PlaneA, LineUnder(X, Y));
         DrawLineMark(LineA, data);
@@ -153,11 +175,7 @@ void frmDialog_DataDigitize::CaptureMouseMove(float X, float Y) {
       }
       break;
     case 1:
-      CrossHair(X, Y);
-      if (!inside) break;
-      CursorLine = LineUnder(X, Y);
-      PlaneA = mDigitizer::PlaneOfPole(*oSub, CursorLine);
-      SetStatus(mDigitizer::Readout("Pole of plane: ", PlaneA));
+      planeOfPoleUnder();
       break;
     case 2:
       CrossHair(X, Y);
@@ -167,19 +185,11 @@ void frmDialog_DataDigitize::CaptureMouseMove(float X, float Y) {
       break;
     case 3:
       if (PointIndex == 1) {
-        LineA = LineUnder(X, Y);
-        CrossHair(X, Y);
-        SetStatus(mDigitizer::Readout("Point: ", LineA));
+        firstPoint("Point: ");
       } else if (PointIndex == 2) {
-        LineB = LineUnder(X, Y);
-        PlaneA = PlaneThrough(LineA, LineB);
-        DrawGreatCircle(PlaneA, border);
-        SetStatus(mDigitizer::Readout("Focal Plane 1: ", PlaneA));
+        planeThroughPoints("Focal Plane 1: ");
       } else if (PointIndex == 3) {
-        LineC = mDigitizer::PoleOfPlane(*oSub, PlaneA);
-        CursorLine = LineUnder(X, Y);
-        PlaneB = PlaneThrough(LineC, CursorLine);
-        DrawGreatCircle(PlaneB, border);
+        planeThroughPole();
         SetStatus(mDigitizer::Readout("Focal Plane 2: ", PlaneB));
       } else {
         ChooseQuadrant(X, Y);
@@ -187,16 +197,9 @@ void frmDialog_DataDigitize::CaptureMouseMove(float X, float Y) {
       break;
     case 4:
       if (PointIndex == 1) {
-        CrossHair(X, Y);
-        if (!inside) break;
-        CursorLine = LineUnder(X, Y);
-        PlaneA = mDigitizer::PlaneOfPole(*oSub, CursorLine);
-        SetStatus(mDigitizer::Readout("Pole of plane: ", PlaneA));
+        planeOfPoleUnder();
       } else if (PointIndex == 2) {
-        LineC = mDigitizer::PoleOfPlane(*oSub, PlaneA);
-        CursorLine = LineUnder(X, Y);
-        PlaneB = PlaneThrough(LineC, CursorLine);
-        DrawGreatCircle(PlaneB, border);
+        planeThroughPole();
         LineA = mDigitizer::CommonNormal(*oSub, LineC, mDigitizer::PoleOfPlane(*oSub, PlaneB));
         SetStatus(mDigitizer::Readout("Slip line : ", LineA));
       } else {
@@ -218,9 +221,7 @@ void frmDialog_DataDigitize::CaptureMouseMove(float X, float Y) {
       break;
     case 5:
       if (PointIndex == 1) {
-        LineA = LineUnder(X, Y);
-        CrossHair(X, Y);
-        SetStatus(mDigitizer::Readout("P axis: ", LineA));
+        firstPoint("P axis: ");
       } else {
         PlaneA = {90 - LineA.a, LineA.b + 180};
         DrawGreatCircle(PlaneA, border);

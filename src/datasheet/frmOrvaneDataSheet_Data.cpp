@@ -13,6 +13,7 @@
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Frame.h"
+#include "platform/forms/CodeMovesQuiet.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/ProgressBar.h"
@@ -108,14 +109,7 @@ bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow, const StepP
     QuietGuard validating(bValidateData);
     // The pass moves the grid's cursor itself: those moves are not the user's, so they raise no
     // cell events (a left row would otherwise be validated again and the cursor sent to it).
-    struct CodeMovesQuiet {
-      Grid& g;
-      bool before;
-      explicit CodeMovesQuiet(Grid& grid) : g(grid), before(grid.RaiseCellEventsFromCode()) {
-        g.RaiseCellEventsFromCode(false);
-      }
-      ~CodeMovesQuiet() { g.RaiseCellEventsFromCode(before); }
-    } codeMoves(grid);
+    CodeMovesQuiet codeMoves(grid);
     // A long pass shows its progress; Cancel stops it between rows as a stop request does (the
     // rows not reached stay unvalidated).
     LongRun run("Data validation");

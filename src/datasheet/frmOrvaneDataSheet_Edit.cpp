@@ -15,6 +15,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Frame.h"
+#include "platform/forms/CodeMovesQuiet.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
@@ -29,16 +30,6 @@ namespace {
 
 // The integer a text begins with; 0 for a text that begins with none.
 int WholeNumber(const std::string& s) { return mDataModelText::LeadingInteger(s).value_or(0); }
-
-// Moves made by code in a range commit are not the user's: they raise no cell events.
-struct CodeMovesQuiet {
-  Grid& g;
-  bool before;
-  explicit CodeMovesQuiet(Grid& grid) : g(grid), before(grid.RaiseCellEventsFromCode()) {
-    g.RaiseCellEventsFromCode(false);
-  }
-  ~CodeMovesQuiet() { g.RaiseCellEventsFromCode(before); }
-};
 
 }  // namespace
 
@@ -175,6 +166,7 @@ void frmOrvaneDataSheet::txtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
   // leave its text to the next focus of the grid, over another row).
   const std::string v = txtEdit().Text();
   if (KeyCode != vbKeyDelete) {
+    // Moves made by code in a range commit are not the user's: they raise no cell events.
     CodeMovesQuiet quiet(grid);
     QuietGuard selection(bfgDataSelChangeDisabled);
     size_t k = 0;

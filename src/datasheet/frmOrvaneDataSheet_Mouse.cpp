@@ -9,6 +9,7 @@
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/Constants.h"
+#include "platform/forms/CodeMovesQuiet.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QuietGuard.h"
@@ -27,16 +28,6 @@ void PlaceOverCell(Grid& grid, TextBox& edit) {
   edit.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(), grid.CellWidth() - 8,
             grid.CellHeight() - 8);
 }
-
-// Moves made by code while rows are reordered raise no cell events.
-struct CodeMovesQuiet {
-  Grid& g;
-  bool before;
-  explicit CodeMovesQuiet(Grid& grid) : g(grid), before(grid.RaiseCellEventsFromCode()) {
-    g.RaiseCellEventsFromCode(false);
-  }
-  ~CodeMovesQuiet() { g.RaiseCellEventsFromCode(before); }
-};
 
 // Column 0 of the rows below the header: running numbers of the live data rows, two blanks on
 // the footer rows, deleted rows keep their mark.
@@ -111,6 +102,7 @@ void frmOrvaneDataSheet::HeaderSort(int col) {
       bool on;
       ~RedrawBack() { g.Redraw(on); }
     } back{grid, redraw};
+    // Moves made by code while rows are reordered raise no cell events.
     CodeMovesQuiet quiet(grid);
     QuietGuard selection(bfgDataSelChangeDisabled);
     const int row = grid.Row();

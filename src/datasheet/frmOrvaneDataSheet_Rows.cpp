@@ -13,6 +13,7 @@
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmOrvaneDataSheet.h"
 #include "platform/forms/Constants.h"
+#include "platform/forms/CodeMovesQuiet.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/Menu.h"
@@ -84,10 +85,8 @@ void frmOrvaneDataSheet::InsertDataRows(bool bAtBottom) {
     if (bAtBottom) {
       // The first footer row: the rows go after the last data row, taking its values. The move
       // is the command's, not the user's: the footer guard of the cell entry does not apply.
-      const bool before = grid.RaiseCellEventsFromCode();
-      grid.RaiseCellEventsFromCode(false);
+      CodeMovesQuiet quiet(grid);
       grid.Row(grid.Rows() - intFooterRows);
-      grid.RaiseCellEventsFromCode(before);
     }
     edit.DefaultDataFormat(FormatCode(txtProperties(15).Text()));
     edit.GridInsertRow(grid, txtProperties(1).Text(), n);
@@ -148,8 +147,7 @@ void frmOrvaneDataSheet::PaintNewRowSlot() {
   const int slot = LastDataRow() + 1;
   if (!oFlexGridInterface || slot >= grid.Rows() || slot < grid.FixedRows()) return;
   // The cursor is borrowed to colour the cells: no cell event, no selection change.
-  const bool events = grid.RaiseCellEventsFromCode();
-  grid.RaiseCellEventsFromCode(false);
+  CodeMovesQuiet codeMoves(grid);
   QuietGuard quiet(bfgDataSelChangeDisabled);
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
@@ -169,7 +167,6 @@ void frmOrvaneDataSheet::PaintNewRowSlot() {
   if (grid.TopRow() != top) grid.TopRow(top);
   if (grid.LeftCol() != left) grid.LeftCol(left);
   grid.Redraw(redraw);
-  grid.RaiseCellEventsFromCode(events);
 }
 
 void frmOrvaneDataSheet::DeletionUndone() {

@@ -84,13 +84,7 @@ void cProcessingDiederInterface::pctDiederInitialiseSelNet(int n)
 
 void cProcessingDiederInterface::CopyGraphicSlots(cStereonet& d) const
 {
-    for (int k = 0; k <= 29; ++k) {
-        const auto s = static_cast<std::size_t>(k);
-        d.GraphicBooleans(k, mSettings.Graphics.Booleans[s] ? -1 : 0);
-        d.GraphicIntegers(k, mSettings.Graphics.Integers[s]);
-        d.GraphicSingles(k, mSettings.Graphics.Singles[s]);
-        d.GraphicLongs(k, mSettings.Graphics.Longs[s]);
-    }
+    HandGraphicSlots(d, mSettings.Graphics, 29);
 }
 
 // Paints the picture outside the net circle of a slot in the picture background, row by row of

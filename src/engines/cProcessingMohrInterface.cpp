@@ -289,13 +289,7 @@ void cProcessingMohrInterface::InitialiseStereoPicture(forms::PictureBox& pct) {
   HandStressColours(d, mSettings);
   d.ColorByFrohlich(mSettings.Subsets.ColorByFrohlich);
   d.FrohlichBackColor(mSettings.Net.FrohlichBackColor);
-  for (int k = 0; k <= 31; ++k) {
-    const auto s = static_cast<std::size_t>(k);
-    d.GraphicBooleans(k, mSettings.Graphics.Booleans[s] ? -1 : 0);
-    d.GraphicIntegers(k, mSettings.Graphics.Integers[s]);
-    d.GraphicSingles(k, mSettings.Graphics.Singles[s]);
-    d.GraphicLongs(k, mSettings.Graphics.Longs[s]);
-  }
+  HandGraphicSlots(d, mSettings.Graphics, 31);
   if (mSettings.Method.SlipTendency || mSettings.Method.DilationTendency) d.GraphicLongs(2, MohrBackColor());
   d.InitialiseNetGraphic();
   if (pct.Height() > 0) d.PCTHeightScale(5400.0f / static_cast<float>(pct.Height()));

@@ -1,6 +1,7 @@
 // The Mohr diagram: axes, the three circles, the friction line with the area of fault activation,
 // the Mohr domains, one point per datum, the data-type legend and the tendency scale.
 #include "engines/cProcessingMohrInterface.h"
+#include "engines/DrawerSettings.h"
 
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
@@ -106,13 +107,7 @@ void cProcessingMohrInterface::MohrDrawDiagram() {
 
   cStereonet& d = *oMohrDrawer;
   d.TransferPicture(&pic);
-  for (int k = 0; k <= 26; ++k) {
-    const auto s = static_cast<std::size_t>(k);
-    d.GraphicBooleans(k, mSettings.Graphics.Booleans[s] ? -1 : 0);
-    d.GraphicIntegers(k, mSettings.Graphics.Integers[s]);
-    d.GraphicSingles(k, mSettings.Graphics.Singles[s]);
-    d.GraphicLongs(k, mSettings.Graphics.Longs[s]);
-  }
+  HandGraphicSlots(d, mSettings.Graphics, 26);
   d.SetExports(mExports);
   d.InitialiseNetGraphic();
   if (pctMohrPicture->Height() > 0)

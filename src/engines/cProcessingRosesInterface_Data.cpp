@@ -24,13 +24,6 @@ std::string OneDecimal(float v) {
 
 }  // namespace
 
-float StrikeOfDipDirection(float dipDirection) {
-  float strike = dipDirection + 90.0f;
-  if (strike >= 360.0f) strike -= 360.0f;
-  if (strike >= 180.0f) strike -= 180.0f;
-  return strike;
-}
-
 RoseInput MakeRoseInput(const std::vector<TakenRow>& rows, const RoseIntakeOptions& o, cOrvaneSub& sub) {
   RoseInput in;
   int digit = 0;  // the subset digit of the last row that had one
@@ -63,7 +56,7 @@ RoseInput MakeRoseInput(const std::vector<TakenRow>& rows, const RoseIntakeOptio
       if (hasPlane) {
         plane.Color = listColour;
         Orientation(r.Plane, plane.Dip, plane.DipDir);
-        plane.Strike = StrikeOfDipDirection(plane.DipDir);
+        plane.Strike = mEngineCommon::StrikeOfDipDirection(plane.DipDir);
         plane.Subset = digit;
         in.Planes.Add(plane, factor, o.WeightingMode, o.Weighting, r.Row, rowKey, r.Id);
         in.Cells.push_back({r.Row, pg::colStrike, mOrvaneMain::SingleToLocaleString(plane.Strike)});
@@ -81,7 +74,7 @@ RoseInput MakeRoseInput(const std::vector<TakenRow>& rows, const RoseIntakeOptio
         c.Color = listColour;
         float dipDir = 0;
         Orientation(r.Plane, c.PlaneDip, dipDir);
-        c.PlaneStrike = StrikeOfDipDirection(dipDir);
+        c.PlaneStrike = mEngineCommon::StrikeOfDipDirection(dipDir);
         Orientation(r.Line, c.Plunge, c.Azimuth);
         c.Subset = digit;
         in.Currents.Add(c, factor, o.WeightingMode, o.Weighting, r.Row, rowKey, r.Id);

@@ -79,9 +79,6 @@ struct RoseInput {
 // value concerned keeps what it held.
 RoseInput MakeRoseInput(const std::vector<TakenRow>& rows, const RoseIntakeOptions& options, cOrvaneSub& sub);
 
-// Strike of a plane from its dip direction, in 0 to below 180.
-float StrikeOfDipDirection(float dipDirection);
-
 // The line in which each plane cuts the section plane dipping sectionDip towards
 // sectionStrike + 90: plunge and azimuth (0 to below 360) into ApparentPl and ApparentAz.
 void ComputeApparentDips(RoseList<RosePlane>& planes, float sectionDip, float sectionStrike, cOrvaneSub& sub);

@@ -52,12 +52,7 @@ void cProcessingRosesInterface::DrawRose(forms::PictureBox& RosePicture, RoseDia
   pic.ScaleMode(vb::vbPixels);
   if (RosePicture.Height() != 0) d.PCTHeightScale(4000.0f / static_cast<float>(RosePicture.Height()));
   d.DisplayTextSize(mSettings.Net.DisplayTextSize);
-  for (int k = 0; k <= 26; ++k) {
-    d.GraphicBooleans(k, mSettings.Graphics.Boolean(k));
-    d.GraphicIntegers(k, mSettings.Graphics.Integer(k));
-    d.GraphicSingles(k, mSettings.Graphics.Single(k));
-    d.GraphicLongs(k, mSettings.Graphics.Long(k));
-  }
+  HandGraphicSlots(d, mSettings.Graphics, 26);
   d.InitialiseNetGraphic();
   d.RoseFrequencyLines(mSettings.Rose.RoseFrequencyLines);
   d.RoseBySubset(mSettings.Rose.RoseBySubset);

@@ -37,13 +37,6 @@ float NoFullCircle(float az) { return az == 360.0f ? 0.0f : az; }
 
 }  // namespace
 
-float FoldedStrike(float dipDirection) {
-  float s = dipDirection + 90.0f;
-  if (s >= 360.0f) s -= 360.0f;
-  if (s >= 180.0f) s -= 180.0f;
-  return s;
-}
-
 std::string FormattedOrientation(float dip, float direction) {
   cOrvaneFunctions f;
   auto whole = [](float v) { return std::to_string(static_cast<long>(mOrvaneMain::RoundHalfEven(double(v), 0))); };
@@ -88,7 +81,7 @@ void RotationInputBuilder::Add(const TakenRow& row) {
   mEngineCommon::GridOrientation(row.Line, d.Plunge, d.Azimuth);
   d.Sense = row.Sense;
   info.Weight = mOptions.Weighting ? mOrvaneMain::SingleFromString(row.WeightFactor) : 1.0f;
-  d.Strike = FoldedStrike(d.DipDir);
+  d.Strike = mEngineCommon::StrikeOfDipDirection(d.DipDir);
   WholeNumber(row.Activation, info.Activation);
   float* axes[8] = {&d.Ppl, &d.Paz, &d.Bpl, &d.Baz, &d.Tpl, &d.Taz, &d.SHmax, &d.Shmin};
   for (std::size_t k = 0; k < 8; ++k) {
@@ -198,7 +191,7 @@ RotationResult RotateSet(const RotationInput& in, const std::vector<RotationDatu
         sub.RotateData(t.Dip, t.DipDir, t.Plunge, t.Azimuth, t.Sense, m);
       }
       t.DipDir = NoFullCircle(t.DipDir);
-      t.Strike = FoldedStrike(t.DipDir);
+      t.Strike = mEngineCommon::StrikeOfDipDirection(t.DipDir);
       if (noCode) {
         t.Sense = "XX";
         c.ClearAxes = true;

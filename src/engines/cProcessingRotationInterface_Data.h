@@ -72,8 +72,6 @@ class RotationInputBuilder {
   int mMinor = 0;  // the minor index of the last row with a numeric working index
 };
 
-// Dip direction + 90, folded into 0 to below 180.
-float FoldedStrike(float dipDirection);
 // Whole degrees (halves to even) as "dd/ddd": 05/120.
 std::string FormattedOrientation(float dip, float direction);
 

@@ -67,12 +67,7 @@ void cProcessingRotationInterface::InitialiseNetPicture(int index, forms::Pictur
   HandNetSettings(d, s);
   HandRoseSettings(d, s);
   d.FrohlichBackColor(static_cast<int>(s.Net.FrohlichBackColor));
-  for (int k = 0; k <= 29; ++k) {
-    d.GraphicBooleans(k, s.Graphics.Boolean(k) ? -1 : 0);
-    d.GraphicIntegers(k, s.Graphics.Integer(k));
-    d.GraphicSingles(k, s.Graphics.Single(k));
-    d.GraphicLongs(k, s.Graphics.Long(k));
-  }
+  HandGraphicSlots(d, s.Graphics, 29);
   d.InitialiseNetGraphic();
   if (!bSmallNet) d.DrawNet(true, s.Net.NetGrid, static_cast<int>(s.Net.NetGridColor));
   d.SymbolSize(d.NetRadius() / 200 * 8);

@@ -57,8 +57,7 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
   if (!g) return;
   g->Redraw(false);
   const int row = g->Row(), col = g->Col();
-  for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-    for (int c = pg::colPlane1; c <= pg::colLine2; ++c) mEngineCommon::SetCellBold(g, r, c, false);
+  mEngineCommon::TakeOffBold(g, pg::colPlane1, pg::colLine2);
 
   RotationIntakeOptions options;
   options.Weighting = mMethodOptions.Weighting;  // off: every datum weighs 1

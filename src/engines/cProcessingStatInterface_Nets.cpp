@@ -2,6 +2,7 @@
 // into orientations, the nuclei picked for a separation with their cones, the highlight of the
 // current grid row's datum and the datum under the cursor.
 #include "engines/cProcessingStatInterface.h"
+#include "engines/DrawerSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,25 +36,9 @@ void cProcessingStatInterface::InitialiseStatNet(int pane, forms::PictureBox& pi
   d.NetCx(sngNetXCenter);
   d.NetCy(sngNetYCenter);
   d.NetRadius(sngNetRadius);
-  const NetDisplaySettings& net = mSettings.Net;
-  const RoseSettings& rose = mSettings.Rose;
-  d.MagneticDeclination(net.Declination);
-  d.Hemisphere(net.Hemisphere);
-  d.PROJECTION(net.PROJECTION);
-  d.DisplayMagNorth(net.DisplayMagNorth);
-  d.DisplayTextSize(net.DisplayTextSize);
-  d.RoseProjection(rose.RoseProjection);
-  d.RoseType(rose.RoseType);
-  d.RoseMovingAverageWeighting(rose.RoseMovingAverageWeighting);
-  d.RoseBinSize(rose.RoseBinSize);
-  d.RoseAperture(rose.RoseAperture);
-  d.RoseWeightingFactor(rose.RoseWeightingFactor);
-  for (int k = 0; k <= 26; ++k) {
-    d.GraphicBooleans(k, mSettings.Graphics.Boolean(k));
-    d.GraphicIntegers(k, mSettings.Graphics.Integer(k));
-    d.GraphicSingles(k, mSettings.Graphics.Single(k));
-    d.GraphicLongs(k, mSettings.Graphics.Long(k));
-  }
+  HandNetSettings(d, mSettings);
+  HandRoseSettings(d, mSettings);
+  HandGraphicSlots(d, mSettings.Graphics, 26);
   if (mExports.Any()) {
     // Room for the text at once, so that it is never copied as it grows: a few kilobytes each
     // datum, about two hundred bytes each intersection drawn; at most 256 MB reserved.
@@ -66,7 +51,7 @@ void cProcessingStatInterface::InitialiseStatNet(int pane, forms::PictureBox& pi
                         std::min(kMostBytes / 256, 64 + 8 * data + crossings));
   }
   d.InitialiseNetGraphic();
-  d.DrawNet(true, net.NetGrid, static_cast<int>(net.NetGridColor));
+  d.DrawNet(true, mSettings.Net.NetGrid, static_cast<int>(mSettings.Net.NetGridColor));
   d.SymbolSize(d.NetRadius() / 200.0f * 8.0f);
 }
 

@@ -62,7 +62,7 @@ StereoInput MakeStereoInput(const std::vector<TakenRow>& rows, const StereoIntak
     ReadWhole(r.Type, type, in.FailedSteps);
     d.Type = static_cast<int>(type);
     if (GridOrientation(r.Plane, d.PlaneDip, d.PlaneDipDirection, &in.FailedSteps))
-      d.PlaneStrike = StrikeOfDipDirection(d.PlaneDipDirection);
+      d.PlaneStrike = mEngineCommon::StrikeOfDipDirection(d.PlaneDipDirection);
     GridOrientation(r.Line, d.LinePlunge, d.LineAzimuth, &in.FailedSteps);
     d.SlipSense = r.Sense;
     if (o.Weighting)

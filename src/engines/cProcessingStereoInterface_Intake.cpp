@@ -35,8 +35,7 @@ void cProcessingStereoInterface::TransferData() {
   if (!g) return;
   g->Redraw(false);
   const int row = g->Row(), col = g->Col();
-  for (int r = g->FixedRows(); r <= g->Rows() - 1; ++r)
-    for (int c = pg::colFirstResult; c <= pg::colFirstResult + 4; ++c) mEngineCommon::SetCellBold(g, r, c, false);
+  mEngineCommon::TakeOffBold(g, pg::colFirstResult, pg::colFirstResult + 4);
 
   StereoIntakeOptions options;
   options.Weighting = mMethodOptions.Weighting;

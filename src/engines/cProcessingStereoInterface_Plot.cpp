@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/DrawerSettings.h"
 #include "engines/NetCrowding.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Constants.h"
@@ -39,18 +40,9 @@ void cProcessingStereoInterface::InitialiseStereoNet(forms::PictureBox& picture,
 
   const NetDisplaySettings& n = mSettings.Net;
   const RoseSettings& r = mSettings.Rose;
-  d.MagneticDeclination(n.Declination);
-  d.Hemisphere(n.Hemisphere);
-  d.PROJECTION(n.PROJECTION);
-  d.DisplayMagNorth(n.DisplayMagNorth);
+  HandNetSettings(d, mSettings);
+  HandRoseSettings(d, mSettings);
   d.SymbolSize(8 * (d.NetRadius() / 200));
-  d.DisplayTextSize(n.DisplayTextSize);
-  d.RoseProjection(r.RoseProjection);
-  d.RoseType(r.RoseType);
-  d.RoseMovingAverageWeighting(r.RoseMovingAverageWeighting);
-  d.RoseBinSize(r.RoseBinSize);
-  d.RoseAperture(r.RoseAperture);
-  d.RoseWeightingFactor(r.RoseWeightingFactor);
   d.RoseFrequencyLines(r.RoseFrequencyLines);
   d.RoseBySubset(r.RoseBySubset);
   d.RoseOrder(r.RoseOrder);

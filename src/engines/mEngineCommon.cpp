@@ -25,6 +25,14 @@ unsigned long long IntakeRevision(const forms::Grid& g)
     return r;
 }
 
+float StrikeOfDipDirection(float dipDirection)
+{
+    float strike = dipDirection + 90.0f;
+    if (strike >= 360.0f) strike -= 360.0f;
+    if (strike >= 180.0f) strike -= 180.0f;
+    return strike;
+}
+
 bool WholeNumber(std::string_view text, float& value)
 {
     if (!mOrvaneMain::IsNumericText(text)) return false;

@@ -32,6 +32,9 @@ bool Orientation(std::string_view text, float& first, float& second, int* failed
 // Orientation of a plane or line the engines compute on: a first angle of 0 becomes 0.01 and
 // one of 90 becomes 89.99.
 bool GridOrientation(std::string_view text, float& first, float& second, int* failed = nullptr);
+// Strike of a plane from its dip direction (dip direction + 90), folded into 0 to below 180: the
+// strike the rose, stereonet and rotation intakes give a plane.
+float StrikeOfDipDirection(float dipDirection);
 
 // A number that changes whenever anything an engine's intake reads from the processing grid may
 // have changed: the texts of the data columns (selection, identifier, type, orientations, sense,

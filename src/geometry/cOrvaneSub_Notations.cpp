@@ -32,6 +32,21 @@ float Leading(const std::string& text)
     return static_cast<float>(mOrvaneMain::LeadingNumber(text));
 }
 
+// The acute angle (0 to 90) between a line and the horizontal line of azimuth strike: the pitch
+// of the line in a plane of that strike, measured from either end of the strike line.
+float AcuteAngleToStrike(cOrvaneSub& sub, float plunge, float azimuth, float strike)
+{
+    DirectionCosines line{};
+    DirectionCosines strikeLine{};
+    sub.cart(plunge, azimuth, line);
+    sub.cart(0.0f, strike, strikeLine);
+    float pitch = 0.0f;
+    sub.AngleVector(line, strikeLine, pitch);
+    if (pitch > 90.0f)
+        pitch = 180.0f - pitch;
+    return pitch;
+}
+
 } // namespace
 
 void cOrvaneSub::FindDipDirFromStrike(const std::string& strStrike, const std::string& strDip,
@@ -192,14 +207,7 @@ void cOrvaneSub::FindPitchFromPlungeAzimuth(float sngDip, float sngDir, float sn
     else if (s > 360.0f)
         s -= 360.0f;
 
-    DirectionCosines line{};
-    DirectionCosines strike{};
-    cart(sngPlunge, sngAzimuth, line);
-    cart(0.0f, s, strike);
-    float pitch = 0.0f;
-    AngleVector(line, strike, pitch);
-    if (pitch > 90.0f)
-        pitch = 180.0f - pitch;
+    const float pitch = AcuteAngleToStrike(*this, sngPlunge, sngAzimuth, s);
     sngPitchAngle = pitch;
 
     const double r = std::nearbyint(s);
@@ -275,14 +283,7 @@ void cOrvaneSub::FindRake(float sngDip, float sngDir, float sngPlunge, float sng
     float s = sngDir - 90.0f;
     if (s < 0.0f)
         s += 360.0f;
-    DirectionCosines line{};
-    DirectionCosines strike{};
-    cart(sngPlunge, sngAzimuth, line);
-    cart(0.0f, s, strike);
-    float pitch = 0.0f;
-    AngleVector(line, strike, pitch);
-    if (pitch > 90.0f)
-        pitch = 180.0f - pitch;
+    const float pitch = AcuteAngleToStrike(*this, sngPlunge, sngAzimuth, s);
     sngPitch = pitch;
     const float r = CircleAngle(s, sngAzimuth) <= 90.0 ? pitch : 180.0f - pitch;
 
@@ -535,15 +536,22 @@ void cOrvaneSub::CheckOrientationData(const std::string& Indata, int InputMode, 
             tooLong = true;
         return Leading(part);
     };
-
-    if (P == 1) {
+    // Convention 1: "dip/direction" (plunge/azimuth); convention 2: the two the other way round.
+    auto angleFirst = [&] {
         sngPlunge = limited(A, 2);
         sngAzimuth = limited(B, 3);
         strOutLabel = A + "/" + B;
-    } else if (P == 2) {
+    };
+    auto directionFirst = [&] {
         sngAzimuth = limited(A, 3);
         sngPlunge = limited(B, 2);
         strOutLabel = B + "/" + A;
+    };
+
+    if (P == 1) {
+        angleFirst();
+    } else if (P == 2) {
+        directionFirst();
     } else if (P == 3) {
         float dip = 0.0f;
         float dir = 0.0f;
@@ -563,13 +571,9 @@ void cOrvaneSub::CheckOrientationData(const std::string& Indata, int InputMode, 
     }
 
     if (L == 1) {
-        sngPlunge = limited(A, 2);
-        sngAzimuth = limited(B, 3);
-        strOutLabel = A + "/" + B;
+        angleFirst();
     } else if (L == 2) {
-        sngAzimuth = limited(A, 3);
-        sngPlunge = limited(B, 2);
-        strOutLabel = B + "/" + A;
+        directionFirst();
     } else if (L == 5) {
         sngPlunge = 90.0f - Leading(B);
         float az = Leading(A) + 180.0f;

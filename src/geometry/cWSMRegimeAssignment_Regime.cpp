@@ -30,6 +30,26 @@ RegimeIndexValue FixedIndex(const char* whole, const char* tenth) {
   return RegimeIndexValue::Fixed(static_cast<float>(std::atoi(whole) * 10 + std::atoi(tenth)) / 10.0f);
 }
 
+// R' of a regime code: fixed per code, or from R and the plunges P, B and T of the axes. An
+// oblique undefined regime (UF) counts as an oblique extensive one; other codes have none fixed.
+RegimeIndexValue RegimeIndexOfCode(const std::string& c, bool useR, float r, int P, int B, int T) {
+  const bool transtensive = c == "NS" || c == "UF";
+  if (!useR) {
+    if (c == "NF") return FixedIndex("0", "5");
+    if (transtensive) return FixedIndex("1", "0");
+    if (c == "SS") return FixedIndex("1", "5");
+    if (c == "TS") return FixedIndex("2", "0");
+    if (c == "TF") return FixedIndex("2", "5");
+    return {};
+  }
+  float rp = r;
+  if (c == "SS") rp = 2.0f - r;
+  else if (c == "TF") rp = 2.0f + r;
+  else if (transtensive) rp = B > P ? 2.0f - r : r;
+  else if (c == "TS") rp = B > T ? 2.0f - r : 2.0f + r;
+  return RegimeIndexValue::FromR(rp);
+}
+
 // An axis number in a caller's notation.
 std::string AxisText(float value, AxisNotation notation) {
   switch (notation) {
@@ -138,22 +158,7 @@ void cWSMRegimeAssignment::AssignRegimeFrohlich() {
 
   // R', fixed per code or from R.
   const std::string& c = mRegime;
-  if (c == "XF") {
-    mRegimeIndex = {};
-  } else if (!mUseRvalue) {
-    if (c == "NF") mRegimeIndex = FixedIndex("0", "5");
-    else if (c == "NS" || c == "UF") mRegimeIndex = FixedIndex("1", "0");
-    else if (c == "SS") mRegimeIndex = FixedIndex("1", "5");
-    else if (c == "TS") mRegimeIndex = FixedIndex("2", "0");
-    else if (c == "TF") mRegimeIndex = FixedIndex("2", "5");
-  } else {
-    float rp = mR;
-    if (c == "SS") rp = 2.0f - mR;
-    else if (c == "TF") rp = 2.0f + mR;
-    else if (c == "NS" || c == "UF") rp = B > P ? 2.0f - mR : mR;
-    else if (c == "TS") rp = B > T ? 2.0f - mR : 2.0f + mR;
-    mRegimeIndex = RegimeIndexValue::FromR(rp);
-  }
+  mRegimeIndex = c == "XF" ? RegimeIndexValue{} : RegimeIndexOfCode(c, mUseRvalue, mR, P, B, T);
 
   // Tensor type.
   std::string cls, sub;
@@ -380,19 +385,6 @@ void cWSMRegimeAssignment::AssignRegimeWSM() {
   }
   setHorizontal(sh);
   const std::string& c = mRegime;
-  if (!mUseRvalue) {
-    if (c == "NF") mRegimeIndex = FixedIndex("0", "5");
-    else if (c == "NS") mRegimeIndex = FixedIndex("1", "0");
-    else if (c == "SS") mRegimeIndex = FixedIndex("1", "5");
-    else if (c == "TS") mRegimeIndex = FixedIndex("2", "0");
-    else if (c == "TF") mRegimeIndex = FixedIndex("2", "5");
-  } else {
-    float rp = mR;
-    if (c == "SS") rp = 2.0f - mR;
-    else if (c == "TF") rp = 2.0f + mR;
-    else if (c == "NS") rp = B > P ? 2.0f - mR : mR;
-    else if (c == "TS") rp = B > T ? 2.0f - mR : 2.0f + mR;
-    mRegimeIndex = RegimeIndexValue::FromR(rp);
-  }
+  mRegimeIndex = RegimeIndexOfCode(c, mUseRvalue, mR, P, B, T);
   mUseRvalue = false;
 }

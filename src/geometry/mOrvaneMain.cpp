@@ -98,6 +98,16 @@ std::vector<std::string> Characters(const std::string& text)
     return chars;
 }
 
+// The text with every from character made a to character.
+std::string Replaced(const std::string& text, char from, char to)
+{
+    std::string out = text;
+    for (char& c : out)
+        if (c == from)
+            c = to;
+    return out;
+}
+
 } // namespace
 
 bool IsNumericText(std::string_view text)
@@ -145,20 +155,12 @@ std::string ToLocaleDecimal(const std::string& text)
 
 std::string ToDotDecimal(const std::string& text)
 {
-    std::string out = text;
-    for (char& c : out)
-        if (c == ',')
-            c = '.';
-    return out;
+    return Replaced(text, ',', '.');
 }
 
 std::string TabToComma(const std::string& text)
 {
-    std::string out = text;
-    for (char& c : out)
-        if (c == '\t')
-            c = ',';
-    return out;
+    return Replaced(text, '\t', ',');
 }
 
 std::string FormatSubsetIndex(const std::string& text)

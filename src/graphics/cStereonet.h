@@ -67,6 +67,9 @@ public:
 
 private:
     void StressSHBarsEps(float x1, float y1, float x2, float y2, float width);
+    // A black bar across the small net (0.98 of its radius each side) at angle degrees, width
+    // wide, in every output; objectId names it in the vector outputs (nullptr: the current name).
+    void SolidBar(float angle, float width, const char* objectId);
     void FrequencyCircles(float FrMax, int IntRoseType);
     // Triangle state of DrawFrohlichTriangle.
     float mFrohlichCx = 0, mFrohlichCy = 0, mFrohlichL = 0;

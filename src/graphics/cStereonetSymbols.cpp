@@ -130,6 +130,22 @@ void cStereonetSymbols::PlotData(const std::string& PlotType, float Pl, float Az
     }
 }
 
+void cStereonetSymbols::AppendEpsTwoSegments(const char* title, float x1, float y1, float x2, float y2, float x3,
+                                             float y3, float x4, float y4, std::initializer_list<std::string> style) {
+    AppendEps(title);
+    AppendEps("    {newpath");
+    AppendEps("      " + Num(x1) + " " + Y(y1) + " moveto");
+    AppendEps("      " + Num(x2) + " " + Y(y2) + " lineto");
+    AppendEps("      " + Num(x3) + " " + Y(y3) + " moveto");
+    AppendEps("      " + Num(x4) + " " + Y(y4) + " lineto");
+    AppendEps("      closepath");
+    AppendEps("    }def");
+    AppendEps("gsave");
+    for (const std::string& line : style) AppendEps(line);
+    AppendEps("box stroke");
+    AppendEps("grestore");
+}
+
 void cStereonetSymbols::PlotSymbol(float& Xo, float& Yo, float sngSymbolSize, int Symbol, int DataColor) {
     const float x = Xo, y = Yo, s = sngSymbolSize;
     if (mPCTScaleHeight == 0 && mPicture) mPCTScaleHeight = mPicture->ScaleHeight();
@@ -153,17 +169,7 @@ void cStereonetSymbols::PlotSymbol(float& Xo, float& Yo, float sngSymbolSize, in
     auto cross = [&](float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
                      const char* title) {
         if (mExports.EPS) {
-            AppendEps(title);
-            AppendEps("    {newpath");
-            AppendEps("      " + Num(x1) + " " + Y(y1) + " moveto");
-            AppendEps("      " + Num(x2) + " " + Y(y2) + " lineto");
-            AppendEps("      " + Num(x3) + " " + Y(y3) + " moveto");
-            AppendEps("      " + Num(x4) + " " + Y(y4) + " lineto");
-            AppendEps("      closepath");
-            AppendEps("    }def");
-            AppendEps("gsave");
-            AppendEps("box stroke");
-            AppendEps("grestore");
+            AppendEpsTwoSegments(title, x1, y1, x2, y2, x3, y3, x4, y4, {});
         } else {
             GraphicDrawLine(x1, y1, x2, y2);
             mObjectID += "-2";

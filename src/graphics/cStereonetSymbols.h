@@ -3,6 +3,8 @@
 // arrows and tangent lineations, beach balls and the activation field, stress symbols and
 // arrows, SHmax and Shmin bars, and the read-out of a picture point as an orientation.
 
+#include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -79,6 +81,20 @@ protected:
     void FloodFillAt(float x, float y, int borderColor);
     void DrawArrowOnScreen(std::span<const float> x, std::span<const float> y, int head, int DataColor,
                            bool bStrikeSlip);
+    // The PostScript of two segments (x1,y1)-(x2,y2) and (x3,y3)-(x4,y4) defined as "box" under
+    // title, stroked in a graphics state of its own after the style lines given (colour, width).
+    void AppendEpsTwoSegments(const char* title, float x1, float y1, float x2, float y2, float x3, float y3,
+                              float x4, float y4, std::initializer_list<std::string> style);
     static void StepPointAlong(float qx, float qy, float n, float k, float phi, float P, float& x, float& y);
+    // A straight slip arrow of length L centred on (ox, oy) along phi (scale k, picture scale P):
+    // vertex 1 its tail, 2 the shaft's end S from the tail, 4 its tip, 3 and 5 the barbs Bb long
+    // turned barbTurn (radians) either side, 6 closing on 2, 7 where the head's fill starts.
+    static void StraightArrow(float ox, float oy, float phi, float k, float P, float L, float S, float Bb,
+                              float barbTurn, float cosA, int head, std::array<float, 8>& x,
+                              std::array<float, 8>& y);
+    // Draws that arrow in the data colour: as a polyline named objectId in the vector outputs, on
+    // the picture otherwise.
+    void PaintStraightArrow(const std::array<float, 8>& x, const std::array<float, 8>& y, int head, int DataColor,
+                            const std::string& objectId);
     void DrawSmallNet(float Cx, float Cy, float Radius);
 };

@@ -67,20 +67,11 @@ void cStereonetSymbols::plotSH(const std::string& strAxis, float SHazim, int Dat
     const bool isMin = strAxis.compare(0, 3, "min") == 0;
 
     auto epsBlock = [&](const char* title, const std::string& colorLine, float width, bool colorFirst) {
-        AppendEps(title);
-        AppendEps("    {newpath");
-        AppendEps("      " + Num(x1) + " " + Y(y1) + " moveto");
-        AppendEps("      " + Num(x2) + " " + Y(y2) + " lineto");
-        AppendEps("      " + Num(x3) + " " + Y(y3) + " moveto");
-        AppendEps("      " + Num(x4) + " " + Y(y4) + " lineto");
-        AppendEps("      closepath");
-        AppendEps("    }def");
-        AppendEps("gsave");
-        if (colorFirst) AppendEps(colorLine);
-        AppendEps(Num(width) + " setlinewidth");
-        if (!colorFirst) AppendEps(colorLine);
-        AppendEps("box stroke");
-        AppendEps("grestore");
+        const std::string widthLine = Num(width) + " setlinewidth";
+        if (colorFirst)
+            AppendEpsTwoSegments(title, x1, y1, x2, y2, x3, y3, x4, y4, {colorLine, widthLine});
+        else
+            AppendEpsTwoSegments(title, x1, y1, x2, y2, x3, y3, x4, y4, {widthLine, colorLine});
     };
 
     if (mExports.EPS) {

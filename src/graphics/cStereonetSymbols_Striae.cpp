@@ -55,6 +55,32 @@ void cStereonetSymbols::StepPointAlong(float qx, float qy, float n, float k, flo
     y = static_cast<float>(qy - n * k * std::cos(phi) / P);
 }
 
+void cStereonetSymbols::StraightArrow(float ox, float oy, float phi, float k, float P, float L, float S, float Bb,
+                                      float barbTurn, float cosA, int head, std::array<float, 8>& x,
+                                      std::array<float, 8>& y) {
+    StepPointAlong(ox, oy, -L / 2.0f, k, phi, P, x[1], y[1]);
+    StepPointAlong(ox, oy, S, k, phi, P, x[2], y[2]);
+    StepPointAlong(ox, oy, L, k, phi, P, x[4], y[4]);
+    StepPointAlong(x[4], y[4], Bb, k, phi + barbTurn, P, x[3], y[3]);
+    StepPointAlong(x[4], y[4], Bb, k, phi - barbTurn, P, x[5], y[5]);
+    x[6] = x[2];
+    y[6] = y[2];
+    const float back = head == 4 ? std::fabs(Bb * cosA) / 2.0f : 1.5f;
+    StepPointAlong(ox, oy, L - back, k, phi, P, x[7], y[7]);
+}
+
+void cStereonetSymbols::PaintStraightArrow(const std::array<float, 8>& x, const std::array<float, 8>& y, int head,
+                                           int DataColor, const std::string& objectId) {
+    if (AnyVectorOutput()) {
+        mCurrentLineWidth = sngSlipArrow_LineWidth;
+        mCurrentFillColor = mCurrentLineColor = DataColor;
+        mObjectID = objectId;
+        GraphicDrawPolyLine(x, y, 6, head == 4 ? 0 : 1, false);
+    } else if (mPicture) {
+        DrawArrowOnScreen(x, y, head, DataColor, false);
+    }
+}
+
 namespace {
 
 // Shaft length by head style; the filled head shortens it by `filledCut`.
@@ -202,25 +228,8 @@ void cStereonetSymbols::plotStriae(float Dip, float Dir, float Plunge, float Azi
     if (sense == "N" || sense == "I") {
         const float S = ShaftLength(head, L, Bb, cosA, 3.0f);
         ArrowVertices v;
-        StepPointAlong(X0, Y0, -L / 2.0f, k, theta, Pscale, v.x[1], v.y[1]);
-        StepPointAlong(X0, Y0, S, k, theta, Pscale, v.x[2], v.y[2]);
-        StepPointAlong(X0, Y0, L, k, theta, Pscale, v.x[4], v.y[4]);
-        StepPointAlong(v.x[4], v.y[4], Bb, k, theta + rad(180.0f - A), Pscale, v.x[3], v.y[3]);
-        StepPointAlong(v.x[4], v.y[4], Bb, k, theta - rad(180.0f - A), Pscale, v.x[5], v.y[5]);
-        v.x[6] = v.x[2];
-        v.y[6] = v.y[2];
-        if (head == 4)
-            StepPointAlong(X0, Y0, L - std::fabs(Bb * cosA) / 2.0f, k, theta, Pscale, v.x[7], v.y[7]);
-        else
-            StepPointAlong(X0, Y0, L - 1.5f, k, theta, Pscale, v.x[7], v.y[7]);
-        if (vector) {
-            mCurrentLineWidth = sngSlipArrow_LineWidth;
-            mCurrentFillColor = mCurrentLineColor = DataColor;
-            mObjectID = mGroupID + "_striae-arrow";
-            GraphicDrawPolyLine(v.x, v.y, 6, head == 4 ? 0 : 1, false);
-        } else if (mPicture) {
-            DrawArrowOnScreen(v.x, v.y, head, DataColor, false);
-        }
+        StraightArrow(X0, Y0, theta, k, Pscale, L, S, Bb, rad(180.0f - A), cosA, head, v.x, v.y);
+        PaintStraightArrow(v.x, v.y, head, DataColor, mGroupID + "_striae-arrow");
         mCurrentFillColor = bSlipStriae_Filled ? DataColor : 0xFFFFFF;
         GraphicDrawCircle(X0, Y0, c, 0);
         return;
@@ -363,31 +372,14 @@ void cStereonetSymbols::plotTangent(float Dip, float Dir, float Pl, float Az, st
     const float S = ShaftLength(head, L, Bb, cosA, 2.0f);
     auto rad = [&](float deg) { return static_cast<float>(mFunctions->RAD(deg)); };
     ArrowVertices v;
-    StepPointAlong(Ox, Oy, -L / 2.0f, k, beta, Pscale, v.x[1], v.y[1]);
-    StepPointAlong(Ox, Oy, S, k, beta, Pscale, v.x[2], v.y[2]);
-    StepPointAlong(Ox, Oy, L, k, beta, Pscale, v.x[4], v.y[4]);
-    StepPointAlong(v.x[4], v.y[4], Bb, k, beta + rad(180.0f - A), Pscale, v.x[3], v.y[3]);
-    StepPointAlong(v.x[4], v.y[4], Bb, k, beta - rad(180.0f - A), Pscale, v.x[5], v.y[5]);
-    v.x[6] = v.x[2];
-    v.y[6] = v.y[2];
-    if (head == 4)
-        StepPointAlong(Ox, Oy, L - std::fabs(Bb * cosA) / 2.0f, k, beta, Pscale, v.x[7], v.y[7]);
-    else
-        StepPointAlong(Ox, Oy, L - 1.5f, k, beta, Pscale, v.x[7], v.y[7]);
+    StraightArrow(Ox, Oy, beta, k, Pscale, L, S, Bb, rad(180.0f - A), cosA, head, v.x, v.y);
 
     if (mPicture) {
         mPicture->FillStyle(vb::vbFSSolid);
         mPicture->FillColor(DataColor);
         mPicture->DrawWidth(std::nearbyint(sngSlipArrow_LineWidth));
     }
-    if (AnyVectorOutput()) {
-        mCurrentLineWidth = sngSlipArrow_LineWidth;
-        mCurrentFillColor = mCurrentLineColor = DataColor;
-        mObjectID = mGroupID + "_tangent-lineation";
-        GraphicDrawPolyLine(v.x, v.y, 6, head == 4 ? 0 : 1, false);
-    } else if (mPicture) {
-        DrawArrowOnScreen(v.x, v.y, head, DataColor, false);
-    }
+    PaintStraightArrow(v.x, v.y, head, DataColor, mGroupID + "_tangent-lineation");
 
     mObjectID = mGroupID + "_striae-center";
     mCurrentLineWidth = 1;

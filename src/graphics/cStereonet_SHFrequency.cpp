@@ -88,6 +88,26 @@ void cStereonet::StressSHBarsEps(float x1, float y1, float x2, float y2, float w
     AppendEps("      " + Num(x2) + " " + Y(y2) + " lineto stroke");
 }
 
+void cStereonet::SolidBar(float angle, float width, const char* objectId) {
+    const double a = mFunctions->RAD(angle);
+    const float R = mNetRadius, cx = mNetCx, cy = mNetCy;
+    const float x1 = static_cast<float>(cx + 0.98 * R * std::cos(a));
+    const float y1 = static_cast<float>(cy + 0.98 * R * std::sin(a));
+    const float x2 = static_cast<float>(cx - 0.98 * R * std::cos(a));
+    const float y2 = static_cast<float>(cy - 0.98 * R * std::sin(a));
+    if (mExports.EPS) {
+        StressSHBarsEps(x1, y1, x2, y2, width);
+    } else if (AnyVectorOutput()) {
+        if (objectId) mObjectID = objectId;
+        GraphicLineColor(0);
+        mCurrentLineWidth = width;
+        GraphicDrawLine(x1, y1, x2, y2);
+    } else if (mPicture) {
+        mPicture->DrawWidth(width);
+        mPicture->Line(x1, y1, x2, y2, 0);
+    }
+}
+
 void cStereonet::DrawStressSH(int SHtype, float SHmax, float Rprime, bool /*bInsert*/) {
     const float R = mNetRadius, cx = mNetCx, cy = mNetCy;
     DrawSmallNet(cx, cy, R);
@@ -103,19 +123,7 @@ void cStereonet::DrawStressSH(int SHtype, float SHmax, float Rprime, bool /*bIns
     float x1, y1, x2, y2;
 
     if ((Rprime * 100 > 100 && SHtype == 5) || SHtype == 3) {
-        const float width = BarWidth(R, 5, 4, 3);
-        ends(SHmax + 90.0f, x1, y1, x2, y2);
-        if (mExports.EPS) {
-            StressSHBarsEps(x1, y1, x2, y2, width);
-        } else if (primitiveBars) {
-            mObjectID = "SHmax_bar";
-            GraphicLineColor(0);
-            mCurrentLineWidth = width;
-            GraphicDrawLine(x1, y1, x2, y2);
-        } else if (mPicture) {
-            mPicture->DrawWidth(width);
-            mPicture->Line(x1, y1, x2, y2, 0);
-        }
+        SolidBar(SHmax + 90.0f, BarWidth(R, 5, 4, 3), "SHmax_bar");
     }
     if ((Rprime * 100 < 200 && SHtype == 5) || SHtype == 4) {
         const float width = BarWidth(R, 6, 5, 4);
@@ -168,22 +176,7 @@ void cStereonet::DrawStressRose(int /*SHtype*/, float SHmax, float Rprime, int C
     const float FrMax = mFunctions->FINDMAX(Nfreq, 1.0f, static_cast<float>(ClassNumber));
     Rose(ClassNumber, ClassInterval, Nfreq, mHistoFillColor, bRoseAlone, 1, FrMax);
     if (bDisplaySHmax) {
-        const float width = BarWidth(R, 5, 4, 3);
-        const double d = mFunctions->RAD(SHmax + 90.0f);
-        const float x1 = static_cast<float>(cx + 0.98 * R * std::cos(d));
-        const float y1 = static_cast<float>(cy + 0.98 * R * std::sin(d));
-        const float x2 = static_cast<float>(cx - 0.98 * R * std::cos(d));
-        const float y2 = static_cast<float>(cy - 0.98 * R * std::sin(d));
-        if (mExports.EPS) {
-            StressSHBarsEps(x1, y1, x2, y2, width);
-        } else if (AnyVectorOutput()) {
-            GraphicLineColor(0);
-            mCurrentLineWidth = width;
-            GraphicDrawLine(x1, y1, x2, y2);
-        } else if (mPicture) {
-            mPicture->DrawWidth(width);
-            mPicture->Line(x1, y1, x2, y2, 0);
-        }
+        SolidBar(SHmax + 90.0f, BarWidth(R, 5, 4, 3), nullptr);
     }
     if (mPicture) mPicture->DrawWidth(1);
     if (mExports.EPS) AppendEps("0.5 setlinewidth");

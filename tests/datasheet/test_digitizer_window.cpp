@@ -363,6 +363,43 @@ TEST_F(Digitizer, GreatCircleSlipSenseByTheSideOfTheRelease) {
   EXPECT_EQ(w.txtCoordonnees().Text().substr(0, 15), "T axis: 12 / 88");
 }
 
+// The read-outs under the cursor of the steps the kinds of data share: the first point of a plane
+// or an axis, the plane through it, the pole of a plane, the plane through the first one's pole.
+TEST_F(Digitizer, TheSharedStepsReadOutAlikeForEveryKind) {
+  const std::string path = Path("n.bmp");
+  ASSERT_TRUE(DrawNetPicture(path, {false, false}, {}));
+  frmDialog_DataDigitize& w = Window();
+  Load(w, path);
+  DefineNet(w);
+  const NetKind k{false, false};
+  struct Case {
+    int type, sub;
+    const char* moving;    // over the net before the first press
+    const char* dragging;  // dragging from the first press
+  };
+  const Case cases[] = {
+      {0, 2, "Point: ", "Plane: "},
+      {3, -1, "Point: ", "Focal Plane 1: "},
+      {1, -1, "Pole of plane: ", nullptr},
+      {4, -1, "Pole of plane: ", "Slip line : "},
+      {5, -1, "P axis: ", "T axis: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moving);
+    Type(w, c.type, c.sub);
+    Hand hand{w};
+    hand.Move(Project(k, 40, 120));
+    const std::string moving = w.txtCoordonnees().Text();
+    EXPECT_EQ(moving.substr(0, std::string(c.moving).size()), c.moving) << moving;
+    if (!c.dragging) continue;
+    hand.Press(Project(k, 40, 120));
+    hand.Drag(Project(k, 20, 200));
+    const std::string dragging = w.txtCoordonnees().Text();
+    EXPECT_EQ(dragging.substr(0, std::string(c.dragging).size()), c.dragging) << dragging;
+    hand.Release(Project(k, 20, 200));
+  }
+}
+
 TEST_F(Digitizer, ChangingTheTypeMidDatumDropsTheDatum) {
   const std::string path = Path("n.bmp");
   ASSERT_TRUE(DrawNetPicture(path, {false, false}, {}));

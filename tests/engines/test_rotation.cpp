@@ -71,7 +71,7 @@ RotationInput Input(const std::vector<Datum>& data) {
     d.Plunge = x.pl;
     d.Azimuth = x.az;
     d.Sense = x.sense;
-    d.Strike = FoldedStrike(x.dir);
+    d.Strike = mEngineCommon::StrikeOfDipDirection(x.dir);
     d.Ppl = x.ppl, d.Paz = x.paz, d.Bpl = x.bpl, d.Baz = x.baz, d.Tpl = x.tpl, d.Taz = x.taz;
     in.Info.push_back(info);
     in.Data.push_back(d);
@@ -465,6 +465,18 @@ TEST(RotationIntake, ReadsTheSelectedRowsAsTheGridHoldsThem) {
   EXPECT_EQ(in.LineamentLengths, std::vector<float>{45});
   EXPECT_EQ(s.engine.Data.RowOfDatum(4), first + 5);
   EXPECT_EQ(s.engine.RotationIndex(), 0);
+}
+
+// The intake takes the bold marks off the rotated-data columns it writes (plane and line of both
+// sets), as every engine's intake does, and leaves the other result columns' marks.
+TEST(RotationSheet, TheIntakeTakesTheBoldMarksOffItsColumnsOnly) {
+  Sheet s;
+  s.FillSelected({Row("A", "8", "", "", "00", "090", ""), Row("B", "4", "40", "030", "", "", "NJ")});
+  const int first = s.FirstDataRow();
+  for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) mEngineCommon::SetCellBold(&s.grid, first, c, true);
+  s.engine.TransferData(false);
+  for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c)
+    EXPECT_EQ(s.grid.Format(first, c).bold, c < pg::colPlane1 || c > pg::colLine2) << c;
 }
 
 TEST(RotationSheet, RotationFillsColumnsLabelsAndTheRotatedNet) {

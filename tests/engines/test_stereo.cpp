@@ -10,6 +10,7 @@
 #include "engines/EngineSettingsSupport.h"
 #include "engines/PhysicsTestSupport.h"
 #include "engines/cProcessingStereoInterface.h"
+#include "engines/mEngineCommon.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "graphics/ViewerChecks.h"
 #include "graphics/cStereonet.h"
@@ -237,6 +238,18 @@ TEST(StereoIntake, WhichRowsAreReadAndCounted) {
   EXPECT_EQ(s.engine.Data.RowOfDatum(1), r + 3);
   EXPECT_EQ(s.engine.Data.DatumOfRow(r + 3), 1);
   EXPECT_EQ(s.engine.Data.DatumOfRow(r), 0);
+}
+
+// The intake takes the bold marks off its five result columns, as every engine's intake does,
+// and leaves the other result columns' marks.
+TEST(StereoIntake, TakesTheBoldMarksOffItsResultColumnsOnly) {
+  Sheet s;
+  s.FillSelected(Sample());
+  const int r = s.FirstDataRow();
+  for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) mEngineCommon::SetCellBold(&s.grid, r, c, true);
+  s.Transfer(false);
+  for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c)
+    EXPECT_EQ(s.grid.Format(r, c).bold, c > pg::colFirstResult + 4) << c;
 }
 
 TEST(StereoIntake, LineamentsOnlyShowTheirRoseBox) {

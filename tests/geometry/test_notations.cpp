@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 class Notations : public ::testing::Test {
@@ -116,6 +119,40 @@ TEST_F(Notations, PitchFromPlungeAndAzimuth)
     sub.FindPitchFromPlungeAzimuth(60, 180, 0, 270, pitch, letter);
     EXPECT_NEAR(pitch, 0, 1e-3);
     EXPECT_EQ(letter, "W");
+}
+
+// The pitch and the rake measure a line in its plane alike: a line made at a known pitch from
+// either end of the strike reads back with that pitch from both, on planes of every quadrant.
+TEST_F(Notations, PitchOfALineInItsPlaneAsThePitchAndTheRakeReadIt)
+{
+    struct Case {
+        float dip, dir, pitch;
+        bool fromStrikeEnd;  // measured from the strike end dir - 90, else from dir + 90
+    };
+    const Case cases[] = {
+        {60, 80, 30, true},  {60, 80, 30, false}, {45, 180, 70, true}, {45, 180, 10, false},
+        {30, 290, 55, true}, {80, 10, 85, false}, {20, 350, 5, true},  {75, 135, 45, false},
+    };
+    constexpr double kDeg = 3.14159265358979323846 / 180.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.dip << "/" << c.dir << " pitch " << c.pitch);
+        // The line: cos(pitch) along the strike end plus sin(pitch) down the dip line.
+        const double strike = (c.fromStrikeEnd ? c.dir - 90.0 : c.dir + 90.0) * kDeg;
+        const double d = c.dip * kDeg, dd = c.dir * kDeg, p = c.pitch * kDeg;
+        const double north = std::cos(p) * std::cos(strike) + std::sin(p) * std::cos(d) * std::cos(dd);
+        const double east = std::cos(p) * std::sin(strike) + std::sin(p) * std::cos(d) * std::sin(dd);
+        const double down = std::sin(p) * std::sin(d);
+        const float plunge = static_cast<float>(std::asin(down) / kDeg);
+        float azimuth = static_cast<float>(std::atan2(east, north) / kDeg);
+        if (azimuth < 0) azimuth += 360.0f;
+
+        float pitch = -1, rakePitch = -1, rake = 0;
+        std::string letter, text;
+        sub.FindPitchFromPlungeAzimuth(c.dip, c.dir, plunge, azimuth, pitch, letter);
+        sub.FindRake(c.dip, c.dir, plunge, azimuth, "NX", rake, text, rakePitch);
+        EXPECT_NEAR(pitch, c.pitch, 0.05f);
+        EXPECT_NEAR(rakePitch, c.pitch, 0.05f);
+    }
 }
 
 TEST_F(Notations, PitchFromTrend)
@@ -272,6 +309,9 @@ TEST_F(Notations, CheckOrientationData)
         {"-20", 14, 0, -20, 0, ""},
         {"0", 14, 0, 0, 0, "nul"},
         {"450/120", 11, 1, 450, 120, "X"},
+        {"450/30", 11, 2, 450, 30, "X"},      // a line's parts are held to their lengths too
+        {"0750/30", 12, 2, 30, 750, "X"},
+        {"120/450", 21, 1, 450, 120, "X"},
         {"45", 11, 1, 0, 0, "X"},
         {"", 11, 1, 0, 0, "nul"},
         {"N30E/45S", 31, 1, 45, 120, "45/120"},

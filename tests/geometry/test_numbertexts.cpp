@@ -41,6 +41,11 @@ TEST_P(NumberTexts, CharacterReplacements)
     EXPECT_EQ(ToLocaleDecimal("1.5;2,5"), Local("1,5;2,5"));
     EXPECT_EQ(ToDotDecimal("1,5/2,5"), "1.5/2.5");
     EXPECT_EQ(TabToComma("a\tb\t"), "a,b,");
+    // Each replaces its own character only.
+    EXPECT_EQ(ToDotDecimal("1,5\t2.5"), "1.5\t2.5");
+    EXPECT_EQ(TabToComma("1,5\t2.5"), "1,5,2.5");
+    EXPECT_EQ(ToDotDecimal(""), "");
+    EXPECT_EQ(TabToComma(""), "");
 }
 
 TEST_P(NumberTexts, FormatSubsetIndex)

@@ -414,6 +414,43 @@ struct WsmCase {
   const char* shmin;
 };
 
+// Both classings give a code the same R': fixed per code, or from R and the plunges, on tensors
+// that the two class alike.
+TEST(RegimeAssignment, BothClassingsGiveACodeTheSameIndex) {
+  struct Case {
+    Axes axes;
+    const char* r;
+    bool useR;
+    const char* regime;
+    const char* index;  // with "," as separator
+  };
+  const Case cases[] = {
+      {{"70", "10", "10", "200", "15", "290"}, "0.4", false, "NF", "0,5"},
+      {{"70", "10", "10", "200", "15", "290"}, "0.4", true, "NF", "0,4"},
+      {{"45", "10", "40", "200", "10", "290"}, "0.3", false, "NS", "1,0"},
+      {{"45", "10", "40", "200", "10", "290"}, "0.3", true, "NS", "0,3"},
+      {{"30", "10", "60", "200", "10", "100"}, "0.2", false, "SS", "1,5"},
+      {{"30", "10", "60", "200", "10", "100"}, "0.2", true, "SS", "1,8"},
+      {{"10", "10", "45", "100", "46", "280"}, "0.3", false, "TS", "2,0"},
+      {{"10", "10", "45", "100", "46", "280"}, "0.3", true, "TS", "2,3"},
+      {{"10", "10", "20", "100", "60", "280"}, "0.7", false, "TF", "2,5"},
+      {{"10", "10", "20", "100", "60", "280"}, "0.7", true, "TF", "2,7"},
+  };
+  ScopedDecimalSeparator scope(",");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.regime) + (c.useR ? " from R" : " fixed"));
+    cWSMRegimeAssignment frohlich, wsm;
+    SetAxes(frohlich, c.axes, c.r, c.useR);
+    SetAxes(wsm, c.axes, c.r, c.useR);
+    frohlich.AssignRegimeFrohlich();
+    wsm.AssignRegimeWSM();
+    EXPECT_EQ(frohlich.Regime(), c.regime);
+    EXPECT_EQ(wsm.Regime(), c.regime);
+    EXPECT_EQ(frohlich.RegimeIndex(), c.index);
+    EXPECT_EQ(wsm.RegimeIndex(), c.index);
+  }
+}
+
 class WorldStressMapClassing : public ::testing::TestWithParam<WsmCase> {};
 
 TEST_P(WorldStressMapClassing, ClassesByTheClassicLimits) {

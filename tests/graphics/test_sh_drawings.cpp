@@ -112,6 +112,70 @@ TEST(StressSH, BarRunsAlongSHmaxAndDotTakesTheRprimeColour) {
     EXPECT_EQ(dot[0]["fill"], cStereonet().NetSVGColor(fn.RprimeColor(2.5f)));
 }
 
+// The SHmax bar of the stress symbol and of the stress rose is one bar: across the small net at
+// 0.98 of its radius, perpendicular to SHmax's angle on the picture, black and 5 wide, in every
+// output; the stress symbol names it "SHmax_bar" in the vector outputs, the rose keeps its name.
+TEST(StressRose, TheSymbolAndTheRoseDrawOneSHmaxBar) {
+    struct Caller {
+        const char* what;
+        void (*draw)(cStereonet&);
+        const char* id;
+    };
+    const Caller callers[] = {
+        {"stress symbol", [](cStereonet& n) { n.DrawStressSH(3, 30, 1.5f, true); }, "SHmax_bar"},
+        {"stress rose",
+         [](cStereonet& n) {
+             std::vector<float> freq(19, 0.0f);
+             n.DrawStressRose(5, 30, 1.5f, 18, 10, freq, true, true);
+         },
+         "x"},
+    };
+    const double a = 120 * M_PI / 180;
+    const double x1 = 250 + 147 * std::cos(a), y1 = 250 + 147 * std::sin(a);
+    const double x2 = 250 - 147 * std::cos(a), y2 = 250 - 147 * std::sin(a);
+    for (const Caller& c : callers) {
+        SCOPED_TRACE(c.what);
+        {
+            Figure f(Export::SVG);
+            f.net.ObjectID("x");
+            c.draw(f.net);
+            int bars = 0;
+            for (const auto& e : SvgElements(f.net.NetSVGString()))
+                if (e["stroke-width"] == "5") {
+                    ++bars;
+                    EXPECT_EQ(e["id"], c.id);
+                    const auto pts = PathPoints(e["d"]);
+                    ASSERT_EQ(pts.size(), 2u);
+                    EXPECT_NEAR(pts[0].first, x1, 1e-2);
+                    EXPECT_NEAR(pts[0].second, y1, 1e-2);
+                    EXPECT_NEAR(pts[1].first, x2, 1e-2);
+                    EXPECT_NEAR(pts[1].second, y2, 1e-2);
+                }
+            EXPECT_EQ(bars, 1);
+        }
+        {
+            Figure f(Export::EPS);
+            c.draw(f.net);
+            EXPECT_EQ(CountOf(f.net.NetEpsString(), "5 setlinewidth\r\n      "), 1);
+        }
+        {
+            Figure f;
+            c.draw(f.net);
+            int bars = 0;
+            for (const auto& l : f.picture.lines)
+                if (l.width == 5) {
+                    ++bars;
+                    EXPECT_EQ(l.color, 0);
+                    EXPECT_NEAR(l.x1, x1, 1e-2);
+                    EXPECT_NEAR(l.y1, y1, 1e-2);
+                    EXPECT_NEAR(l.x2, x2, 1e-2);
+                    EXPECT_NEAR(l.y2, y2, 1e-2);
+                }
+            EXPECT_EQ(bars, 1);
+        }
+    }
+}
+
 TEST(StressRose, RoseOfTheFrequenciesWithTheSHmaxLine) {
     Figure f(Export::SVG);
     f.net.ObjectID("x");

@@ -203,6 +203,48 @@ TEST(Tangent, ArrowAtThePoleAlongTheSlipLine) {
     EXPECT_EQ(n.s.CurrentLineWidth(), 1);
 }
 
+// A slip arrow on its point and a tangent lineation on its pole are the same straight arrow: the
+// tail L/2 behind the point, the tip L ahead of it, the barbs Bb behind the tip at the aperture angle either side of the shaft,
+// by head style (the filled head shortens the shaft by its own cut).
+TEST(Tangent, TheSlipArrowAndTheTangentLineationAreOneArrowShape) {
+    struct Caller {
+        const char* what;
+        const char* id;
+        float filledCut;
+        void (*plot)(cStereonet&);
+    };
+    const Caller callers[] = {
+        {"slip arrow", "_striae-arrow", 3,
+         [](cStereonet& s) { int symbol = 3; s.plotStriae(30, 90, 30, 90, "NX", symbol, 0); }},
+        {"tangent", "_tangent-lineation", 2,
+         [](cStereonet& s) { int symbol = 3; s.plotTangent(40, 90, 40, 90, "NX", symbol, 0); }},
+    };
+    const float scale = 1.2f, L = 15, Bb = 10, A = 45 * 3.14159265358f / 180;
+    for (const Caller& c : callers) {
+        for (const int head : {1, 2, 3, 4}) {
+            SCOPED_TRACE(::testing::Message() << c.what << ", head " << head);
+            Net n;
+            n.s.SVG(true);
+            n.s.GraphicIntegers(9, head);
+            c.plot(n.s);
+            const auto pts = PathPoints(n.s.NetSVGString(), c.id);
+            ASSERT_EQ(pts.size(), 6u);
+            const auto [tailX, tailY] = pts[0];
+            const auto [tipX, tipY] = pts[3];
+            const float way = tipX > tailX ? 1.0f : -1.0f;  // both arrows lie east-west
+            EXPECT_NEAR(std::fabs(tipX - tailX), 1.5f * L * scale, 1e-3);
+            EXPECT_NEAR(tipY, tailY, 1e-3);
+            const float shaft = head == 1 ? L : head == 2 ? L - c.filledCut : L - Bb * std::cos(A);
+            EXPECT_NEAR((pts[1].first - tailX) * way, (L / 2 + shaft) * scale, 1e-3);
+            for (const std::size_t barb : {std::size_t{2}, std::size_t{4}}) {
+                EXPECT_NEAR((tipX - pts[barb].first) * way, Bb * std::cos(A) * scale, 1e-3) << barb;
+                EXPECT_NEAR(std::fabs(pts[barb].second - tipY), Bb * std::sin(A) * scale, 1e-3) << barb;
+            }
+            EXPECT_NEAR(pts[2].second - tipY, -(pts[4].second - tipY), 1e-3);
+        }
+    }
+}
+
 TEST(Tangent, ShallowPlanesUseTheTangentConstruction) {
     Net steep, shallow;
     steep.s.SVG(true);

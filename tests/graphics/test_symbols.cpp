@@ -154,6 +154,43 @@ TEST(PlotSymbol, CrossesInThePostScriptFlavours) {
     EXPECT_EQ(eps2.s.ObjectID(), "c-2");
 }
 
+// An SHmax or Shmin bar in PostScript is two segment pairs, each defined and stroked as the
+// crosses are, in a graphics state of its own: the bar in the datum's colour, then its core
+// named width first.
+TEST(PlotSymbol, StressBarsInPostScriptAreTwoSegmentBoxes) {
+    struct Case {
+        const char* axis;
+        const char* coreColour;
+    };
+    const Case cases[] = {{"max", "/DeviceRGB setcolorspace 0 0 0 setcolor"},
+                          {"min", "/DeviceRGB setcolorspace 0.9961 0.9961 0.9961 setcolor"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.axis);
+        Net eps;
+        eps.s.EPS(true);
+        eps.s.plotSH(c.axis, 30, 0x0000FF);
+        const auto lines = AppendedLines("", eps.s.NetEpsString());
+        ASSERT_EQ(lines.size(), 26u);
+        for (const std::size_t at : {std::size_t{0}, std::size_t{13}}) {
+            EXPECT_EQ(lines[at], at == 0 ? "/box   % SH" : "/box   % SH-opposite direction");
+            EXPECT_EQ(lines[at + 1], "    {newpath");
+            EXPECT_NE(lines[at + 2].find(" moveto"), std::string::npos);
+            EXPECT_NE(lines[at + 3].find(" lineto"), std::string::npos);
+            EXPECT_NE(lines[at + 4].find(" moveto"), std::string::npos);
+            EXPECT_NE(lines[at + 5].find(" lineto"), std::string::npos);
+            EXPECT_EQ(lines[at + 6], "      closepath");
+            EXPECT_EQ(lines[at + 7], "    }def");
+            EXPECT_EQ(lines[at + 8], "gsave");
+            EXPECT_EQ(lines[at + 11], "box stroke");
+            EXPECT_EQ(lines[at + 12], "grestore");
+        }
+        EXPECT_EQ(lines[9], "/DeviceRGB setcolorspace 0.9961 0 0 setcolor");
+        EXPECT_NE(lines[10].find(" setlinewidth"), std::string::npos);
+        EXPECT_NE(lines[22].find(" setlinewidth"), std::string::npos);
+        EXPECT_EQ(lines[23], c.coreColour);
+    }
+}
+
 TEST(PlotSymbol, DotsPerFormat) {
     Net eps;
     eps.s.EPS(true);

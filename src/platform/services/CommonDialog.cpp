@@ -13,7 +13,7 @@ bool CommonDialog::Cancelled() {
   return false;
 }
 
-bool CommonDialog::ShowOpen() {
+FileDialogRequest CommonDialog::Request() const {
   FileDialogRequest r;
   r.title = title_;
   r.filter = filter_;
@@ -21,32 +21,29 @@ bool CommonDialog::ShowOpen() {
   r.fileName = fileName_;
   r.initDir = initDir_;
   r.defaultExt = defaultExt_;
-  r.multiSelect = (flags_ & vb::cdlOFNAllowMultiselect) != 0;
-  r.fileMustExist = (flags_ & vb::cdlOFNFileMustExist) != 0;
-  const FileDialogResult res = Services::fileDialog().ShowOpen(r);
+  return r;
+}
+
+bool CommonDialog::Take(const FileDialogResult& res, bool everyFile) {
   if (res.cancelled || res.files.empty()) return Cancelled();
-  fileNames_ = res.files;
+  fileNames_ = everyFile ? res.files : std::vector<std::string>{res.files.front()};
   fileName_ = res.files.front();
   filterIndex_ = res.filterIndex;
   return true;
 }
 
+bool CommonDialog::ShowOpen() {
+  FileDialogRequest r = Request();
+  r.multiSelect = (flags_ & vb::cdlOFNAllowMultiselect) != 0;
+  r.fileMustExist = (flags_ & vb::cdlOFNFileMustExist) != 0;
+  return Take(Services::fileDialog().ShowOpen(r), true);
+}
+
 bool CommonDialog::ShowSave() {
-  FileDialogRequest r;
-  r.title = title_;
-  r.filter = filter_;
-  r.filterIndex = filterIndex_ > 0 ? filterIndex_ : 1;
-  r.fileName = fileName_;
-  r.initDir = initDir_;
-  r.defaultExt = defaultExt_;
+  FileDialogRequest r = Request();
   r.fileMustExist = false;
   r.overwritePrompt = (flags_ & vb::cdlOFNOverwritePrompt) != 0;
-  const FileDialogResult res = Services::fileDialog().ShowSave(r);
-  if (res.cancelled || res.files.empty()) return Cancelled();
-  fileNames_ = {res.files.front()};
-  fileName_ = res.files.front();
-  filterIndex_ = res.filterIndex;
-  return true;
+  return Take(Services::fileDialog().ShowSave(r), false);
 }
 
 bool CommonDialog::ShowPrinter() {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/FileDialog.h"
+
 namespace vb {
 // Flags of the open and save dialogs.
 inline constexpr int cdlOFNReadOnly = 0x1, cdlOFNOverwritePrompt = 0x2, cdlOFNHideReadOnly = 0x4,
@@ -53,6 +55,11 @@ class CommonDialog {
 
  private:
   bool Cancelled();
+  // What the open and save dialogs are both given: the title, the filter and its index, the
+  // file name, the folder and the default extension.
+  FileDialogRequest Request() const;
+  // A confirmed choice taken in (every file chosen, or the first only), or Cancelled().
+  bool Take(const FileDialogResult& res, bool everyFile);
   std::string fileName_, filter_, title_, initDir_, defaultExt_;
   std::vector<std::string> fileNames_;
   int filterIndex_ = 0;

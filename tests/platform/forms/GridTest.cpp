@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 
 #include <string>
 #include <vector>
 
+#include "platform/forms/CodeMovesQuiet.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Grid.h"
 
@@ -79,6 +81,38 @@ TEST_F(GridFixture, CodeMovesRaiseLeaveChangeEnterSelChange) {
   EXPECT_TRUE(log.empty());
   EXPECT_THROW(fg.Row(23), std::out_of_range);
   EXPECT_THROW(fg.TextMatrix(0, 8), std::out_of_range);
+}
+
+// A pass that moves the cursor from code holds the cell events for its moves only, and gives the
+// grid back as it found it however it ends: normally, through an exception, or nested in another.
+TEST_F(GridFixture, CodeMovesQuietHoldsTheCellEventsForItsPassOnly) {
+  enum class End { Normally, Throwing, Nested };
+  for (const bool raising : {true, false}) {
+    for (const End end : {End::Normally, End::Throwing, End::Nested}) {
+      SCOPED_TRACE(::testing::Message() << "raising " << raising << ", end " << static_cast<int>(end));
+      fg.RaiseCellEventsFromCode(false);
+      fg.Row(5);
+      fg.Col(2);
+      fg.RaiseCellEventsFromCode(raising);
+      log.clear();
+      try {
+        CodeMovesQuiet quiet(fg);
+        fg.Row(7);
+        if (end == End::Nested) {
+          CodeMovesQuiet inner(fg);
+          fg.Col(3);
+        }
+        fg.Col(4);
+        if (end == End::Throwing) throw std::runtime_error("pass failed");
+      } catch (const std::runtime_error&) {
+      }
+      EXPECT_TRUE(log.empty());
+      EXPECT_EQ(fg.RaiseCellEventsFromCode(), raising);
+      fg.Row(8);
+      EXPECT_EQ(log.empty(), !raising);
+      fg.RaiseCellEventsFromCode(false);
+    }
+  }
 }
 
 TEST_F(GridFixture, ArrowKeysMoveFirstThenReportTheKey) {

@@ -103,3 +103,46 @@ TEST(InputBoxService, AnswersFromTheScriptAndCancelsWithoutOne) {
   EXPECT_EQ(Services::InputBox("nobody answers"), "");  // the quiet fallback cancels
   EXPECT_EQ(box.Count(), 2);
 }
+
+// The open and the save dialog are asked with the same settings and take a choice in alike; only
+// the open dialog keeps more than one file (where the flags allow it).
+TEST(CommonDialog, OpenAndSaveAskWithTheSameSettingsAndTakeTheChoiceAlike) {
+  struct Case {
+    const char* what;
+    std::function<bool(CommonDialog&)> show;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {"open", [](CommonDialog& c) { return c.ShowOpen(); }, {"/d/a.ovx", "/d/b.ovx"}},
+      {"save", [](CommonDialog& c) { return c.ShowSave(); }, {"/d/a.ovx"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeFileDialog files;
+    ScopedService<FileDialog> g(files);
+    CommonDialog cdl;
+    cdl.DialogTitle("Title");
+    cdl.Filter("A (*.a)|*.a|B (*.b)|*.b|C (*.c)|*.c");
+    cdl.FilterIndex(3);
+    cdl.FileName("/d/start.a");
+    cdl.InitDir("/d/");
+    cdl.DefaultExt("a");
+    cdl.Flags(vb::cdlOFNAllowMultiselect);
+    files.ChooseMany({"/d/a.ovx", "/d/b.ovx"});
+    ASSERT_TRUE(c.show(cdl));
+    const FileDialogRequest& r = files.Last().request;
+    EXPECT_EQ(r.title, "Title");
+    EXPECT_EQ(r.filter, "A (*.a)|*.a|B (*.b)|*.b|C (*.c)|*.c");
+    EXPECT_EQ(r.filterIndex, 3);
+    EXPECT_EQ(r.fileName, "/d/start.a");
+    EXPECT_EQ(r.initDir, "/d/");
+    EXPECT_EQ(r.defaultExt, "a");
+    EXPECT_EQ(cdl.FileName(), "/d/a.ovx");
+    EXPECT_EQ(cdl.FileNames(), c.kept);
+    // A cancel keeps the choice.
+    files.Cancel();
+    EXPECT_FALSE(c.show(cdl));
+    EXPECT_EQ(cdl.FileName(), "/d/a.ovx");
+    EXPECT_EQ(cdl.FileNames(), c.kept);
+  }
+}
