@@ -258,7 +258,7 @@ void cProcessingStereoInterface::PlotAxes() {
 
 void cProcessingStereoInterface::StereoDrawPlot() {
   bStopped = false;
-  if (!mSurfaces.Grid) return;
+  if (!mSurfaces.Rows) return;
   if (bFormInitialize) {
     EmptyFigure(0);
     return;
