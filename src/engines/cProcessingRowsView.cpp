@@ -133,6 +133,9 @@ void cProcessingRowsView::Show(const RowsChange& change) {
   const int c1 = std::max(change.FirstCol, 0), c2 = std::min(change.LastCol, std::min(grid_.Cols(), pg::kCols) - 1);
   const int footer = rows_.LastRow() + 1;
   if (change.LastRow < rows_.FirstRow()) return;  // the titles alone
+  // The cells of a batch are shown to the screen once, as one rectangle.
+  const bool redraw = grid_.Redraw();
+  if (r2 > change.FirstRow || c2 > c1) grid_.Redraw(false);
   for (int c = c1; c <= c2; ++c) {
     // A column the grid changed since it was last seen is read back whole at the next look, so
     // that no edit of it is lost.
@@ -150,6 +153,7 @@ void cProcessingRowsView::Show(const RowsChange& change) {
     if (footer < grid_.Rows()) grid_.TextMatrix(footer, c, c == pg::colSelected ? pg::Footer : std::string());
     if (inStep) Seen(c);
   }
+  grid_.Redraw(redraw);
 }
 
 void cProcessingRowsView::ShowLayout(const ColumnLayout& layout) {
