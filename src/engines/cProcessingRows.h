@@ -206,10 +206,18 @@ class cProcessingRows {
   unsigned long long IntakeRevision() const { return intakeRevision_; }
 
   // --- edits held by a view ---------------------------------------------------------------------
-  // A view that takes its user's edits into the rows only when asked hands the asking here
-  // (nullptr: none). Current asks it, then gives the rows as the user left them: an engine reads
-  // the rows this way before it takes them in.
-  void EditsFrom(std::function<void()> take) { takeEdits_ = std::move(take); }
+  // A view that takes its user's edits into the rows only when asked hands the asking here, and
+  // takes it back as it goes (the last view to hand one is asked). Current asks it, then gives
+  // the rows as the user left them: an engine reads the rows this way before it takes them in.
+  void EditsFrom(const void* view, std::function<void()> take) {
+    editsView_ = view;
+    takeEdits_ = std::move(take);
+  }
+  void ForgetEdits(const void* view) {
+    if (editsView_ != view) return;
+    editsView_ = nullptr;
+    takeEdits_ = nullptr;
+  }
   cProcessingRows& Current();
 
   // --- column layout ----------------------------------------------------------------------------
@@ -249,6 +257,7 @@ class cProcessingRows {
   ObserverList<const RowsChange&> observers_;
   ObserverList<const ColumnLayout&> layouts_;
   std::function<void()> takeEdits_;
+  const void* editsView_ = nullptr;
   unsigned long long intakeRevision_ = 0;
   int updating_ = 0;
   std::optional<RowsChange> held_;

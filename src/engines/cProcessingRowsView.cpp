@@ -23,7 +23,7 @@ cProcessingRowsView::cProcessingRowsView(cProcessingRows& rows, forms::Grid& gri
     : rows_(rows), grid_(grid), seen_(pg::kCols, 0), seenFormat_(pg::kCols, 0) {
   observer_ = rows_.Observe([this](const RowsChange& change) { Show(change); });
   layoutObserver_ = rows_.ObserveLayout([this](const ColumnLayout& layout) { ShowLayout(layout); });
-  rows_.EditsFrom([this] { TakeEdits(); });
+  rows_.EditsFrom(this, [this] { TakeEdits(); });
   Views()[&grid_] = this;
   TakeEdits();
 }
@@ -31,7 +31,7 @@ cProcessingRowsView::cProcessingRowsView(cProcessingRows& rows, forms::Grid& gri
 cProcessingRowsView::~cProcessingRowsView() {
   rows_.Forget(observer_);
   rows_.ForgetLayout(layoutObserver_);
-  rows_.EditsFrom(nullptr);
+  rows_.ForgetEdits(this);
   const auto it = Views().find(&grid_);
   if (it != Views().end() && it->second == this) Views().erase(it);
 }

@@ -296,13 +296,22 @@ TEST(ProcessingRows, ALayoutIsToldAtOnceAndCurrentTakesTheEditsHeld) {
   rows.Lay(ColumnLayout().Hide(pg::colComments));
   EXPECT_EQ(heard.size(), 1u);
 
-  int asked = 0;
-  rows.EditsFrom([&] {
+  int asked = 0, askedBefore = 0;
+  const int view = 0, earlier = 0;
+  rows.EditsFrom(&earlier, [&] { ++askedBefore; });
+  rows.EditsFrom(&view, [&] {
     ++asked;
     rows.Text(cProcessingRows::kFirstRow, pg::colId, "typed");
   });
   EXPECT_EQ(rows.Current().Row(cProcessingRows::kFirstRow).Id, "typed");
   EXPECT_EQ(asked, 1);
+  EXPECT_EQ(askedBefore, 0) << "the last view to hand its edits is asked";
+  rows.ForgetEdits(&earlier);
+  rows.Current();
+  EXPECT_EQ(asked, 2) << "a view that no longer hands them takes nothing back";
+  rows.ForgetEdits(&view);
+  rows.Current();
+  EXPECT_EQ(asked, 2);
 }
 
 TEST(ProcessingRows, RowsOutsideAndColumnsUnknownAreRefused) {
