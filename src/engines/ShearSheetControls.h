@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+class cProcessingRows;
 namespace forms {
 class CommandButton;
-class Grid;
 class ListBox;
 class PictureBox;
 class TextBox;
@@ -52,7 +52,7 @@ struct ShearTabLabels {
 // to the engine, which hands them to its parts: no part looks a control up. All null (the bars and
 // lists empty) for an engine without a worksheet.
 struct ShearSheetControls {
-  forms::Grid* Grid = nullptr;                // the data grid
+  cProcessingRows* Rows = nullptr;  // the worksheet's rows
   ShearProgressBars Bars;                     // the worksheet's progress bars 6 to 8
   forms::PictureBox* Net = nullptr;           // the result net
   forms::PictureBox* Insert = nullptr;        // the insert of the result net

@@ -1,10 +1,10 @@
 #pragma once
-// The rows an engine takes in, read from the worksheet's rows (cProcessingRows) that its grid
-// shows, under one rule for every engine: a row marked "True" by the subset tree that the grid
-// shows (a row of height 0 is hidden); never the footer, which is no row of the model.
+// The rows an engine takes in, read from the worksheet's rows (cProcessingRows), under one rule
+// for every engine: a row marked "True" by the subset tree that the worksheet does not hide; never
+// the footer, which is no row of the model.
 //
-//   for (const int r : TakenRows(grid)) { const ProcessingRow& row = rows.Row(r); ... }
-//   std::vector<TakenRow> in = TakeRows(grid);  // an intake's row values
+//   for (const int r : TakenRows(rows)) { const ProcessingRow& row = rows.Row(r); ... }
+//   std::vector<TakenRow> in = TakeRows(rows);  // an intake's row values
 //
 // TakeRows and EachTakenRow fill a TakenRow from the row's values, its ForeColor the colour the
 // marking gave the row's number.
@@ -15,27 +15,16 @@
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRows.h"
 #include "engines/TakenRow.h"
-#include "engines/cProcessingRowsView.h"
-#include "platform/forms/Grid.h"
 
-inline std::vector<int> TakenRows(const forms::Grid& grid) {
-  std::vector<int> taken;
-  const cProcessingRows* rows = cProcessingRowsView::RowsOf(grid);
-  if (!rows) return taken;
-  for (const int r : rows->SelectedRows())
-    if (r < grid.Rows() && grid.RowHeight(r) >= 1) taken.push_back(r);
-  return taken;
-}
+inline std::vector<int> TakenRows(const cProcessingRows& rows) { return rows.TakenRows(); }
 
 // Reads each taken row and hands it to visit(TakenRow&&), which answers whether to go on;
 // returns false when visit stopped the reading.
 template <class Visit>
-bool EachTakenRow(const forms::Grid& grid, Visit&& visit) {
+bool EachTakenRow(const cProcessingRows& rows, Visit&& visit) {
   namespace pg = ProcessingGridColumns;
-  const cProcessingRows* rows = cProcessingRowsView::RowsOf(grid);
-  if (!rows) return true;
-  for (const int r : TakenRows(grid)) {
-    const ProcessingRow& v = rows->Row(r);
+  for (const int r : TakenRows(rows)) {
+    const ProcessingRow& v = rows.Row(r);
     TakenRow row;
     row.Row = r;
     row.Key = cProcessingRows::TextOf(v, pg::colRowKey);
@@ -56,9 +45,9 @@ bool EachTakenRow(const forms::Grid& grid, Visit&& visit) {
 }
 
 // The taken rows, in order.
-inline std::vector<TakenRow> TakeRows(const forms::Grid& grid) {
+inline std::vector<TakenRow> TakeRows(const cProcessingRows& rows) {
   std::vector<TakenRow> taken;
-  EachTakenRow(grid, [&](TakenRow&& row) {
+  EachTakenRow(rows, [&](TakenRow&& row) {
     taken.push_back(std::move(row));
     return true;
   });

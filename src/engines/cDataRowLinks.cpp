@@ -1,12 +1,11 @@
 #include "engines/cDataRowLinks.h"
 
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 
 #include <unordered_map>
 
 #include "datamodel/GridColumns.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -35,10 +34,10 @@ int cDataRowLinks::DatumOfRow(int r) const {
   return r >= 0 && static_cast<std::size_t>(r) < RowData.size() ? RowData[static_cast<std::size_t>(r)] : 0;
 }
 
-void cDataRowLinks::Refresh(const forms::Grid& grid) {
-  const cProcessingRows* rows = cProcessingRowsView::RowsOf(grid);
-  const std::unordered_map<int, int> firstRowOfKey = rows ? rows->FirstRowOfKey() : std::unordered_map<int, int>{};
-  RowData.assign(static_cast<std::size_t>(std::max(grid.Rows(), 1)), 0);
+void cDataRowLinks::Refresh(const cProcessingRows& rows) {
+  const std::unordered_map<int, int> firstRowOfKey = rows.FirstRowOfKey();
+  // Grid numbering: the rows, then the footer.
+  RowData.assign(static_cast<std::size_t>(std::max(rows.LastRow() + 2, 1)), 0);
   for (int i = 1; i <= Count(); ++i) {
     const auto found = firstRowOfKey.find(Keys[static_cast<std::size_t>(i)]);
     if (found == firstRowOfKey.end()) continue;

@@ -5,9 +5,7 @@
 // sorted the grid.
 #include <vector>
 
-namespace forms {
-class Grid;
-}
+class cProcessingRows;
 
 class cDataRowLinks {
  public:
@@ -26,7 +24,7 @@ class cDataRowLinks {
   // Maps every datum to the first grid row whose column 1 holds its key. The row map is made
   // afresh, so a row that holds no datum after the sort maps to none; a datum whose key is in no
   // row keeps its row.
-  void Refresh(const forms::Grid& grid);
+  void Refresh(const cProcessingRows& rows);
 
   std::vector<int> Keys;     // 1..Count: row key of each datum, >= 1
   std::vector<int> Rows;     // 1..Count: grid row of each datum, >= 1

@@ -1,5 +1,5 @@
 #include "engines/cProcessingDiederInterface.h"
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 
 #include <unordered_map>
 #include "engines/mEngineCommon.h"
@@ -15,7 +15,6 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
@@ -132,10 +131,8 @@ void cProcessingDiederInterface::Busy(bool busy) const
 
 void cProcessingDiederInterface::SetCellBold(int row, int col, bool bold) const
 {
-    mEngineCommon::SetCellBold(Grid(), row, col, bold);
+    mEngineCommon::SetCellBold(mSurfaces.Rows, row, col, bold);
 }
-
-void cProcessingDiederInterface::RestoreCell(int row, int col) const { mEngineCommon::RestoreCell(Grid(), row, col); }
 
 // --- Settings ------------------------------------------------------------------------------------
 
@@ -166,33 +163,29 @@ void cProcessingDiederInterface::FormResize(int Gr, int currentRow)
 
 void cProcessingDiederInterface::FormatGrid()
 {
-    forms::Grid* g = Grid();
-    if (!g) return;
-    g->Redraw(false);
-    g->ColWidth(pg::colCountingDeviation, 2000);
-    for (int c = pg::colCountingDeviation + 1; c <= pg::colLastResult; ++c) g->ColWidth(c, 0);
-    g->ColWidth(pg::colComments, 4000);
-    g->ColWidth(pg::colNfailure, 0);
-    g->ColWidth(pg::colTfailure, 0);
+    cProcessingRows* rows = Rows();
+    if (!rows) return;
+    rows->Lay(ColumnLayout()
+                  .Width(pg::colCountingDeviation, 2000)
+                  .Hide(pg::colCountingDeviation + 1, pg::colLastResult)
+                  .Width(pg::colComments, 4000)
+                  .Hide(pg::colNfailure)
+                  .Hide(pg::colTfailure));
     if (mLink) {
         mLink->ActiveTitle("Dieder Results");
         mLink->ColumnHeaders();
     }
-    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) {
-        rows->Title(pg::colCountingDeviation, "Counting Deviation (%)");
-        rows->ClearResults(pg::colCountingDeviation, pg::colCountingDeviation);
-    }
-    g->Redraw(true);
+    const cProcessingRows::Update update(*rows);
+    rows->Title(pg::colCountingDeviation, "Counting Deviation (%)");
+    rows->ClearResults(pg::colCountingDeviation, pg::colCountingDeviation);
 }
 
 void cProcessingDiederInterface::RefreshDataRowIndex()
 {
-    forms::Grid* g = Grid();
-    if (!g) return;
+    const cProcessingRows* rows = Rows();
+    if (!rows) return;
     // The row map is made afresh, so no row keeps the datum of an earlier order.
     std::fill(mIn.RowDatum.begin(), mIn.RowDatum.end(), 0);
-    const cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
-    if (!rows) return;
     const std::unordered_map<int, int> firstRowOfKey = rows->FirstRowOfKey();
     for (int i = 1; i <= ne; ++i) {
         if (static_cast<std::size_t>(i) >= mIn.DataKey.size()) break;

@@ -16,6 +16,7 @@
 #include "engines/DiederLabels.h"
 #include "engines/EngineSettings.h"
 #include "engines/DiederSurfaces.h"
+#include "engines/cProcessingRows.h"
 #include "engines/cDiederTabDisplay.h"
 #include "engines/cProcessingDiederInterface_Values.h"
 #include "geometry/StressTensor.h"
@@ -29,7 +30,6 @@
 class cProcessingSheetLink;
 class cStereonet;
 namespace forms {
-class Grid;
 class PictureBox;
 }
 
@@ -394,18 +394,18 @@ private:
         requires std::is_enum_v<Group> && (!std::is_same_v<Group, DiederValue>)
     void BackColor(Group label, int colour) const { BackColor(GroupValue(label), LabelIndex(label), colour); }
     void Busy(bool busy) const;
-    forms::Grid* Grid() const { return mSurfaces.Grid; }
+    // The worksheet's rows as the user left them (nullptr: none handed).
+    cProcessingRows* Rows() const { return mSurfaces.Rows ? &mSurfaces.Rows->Current() : nullptr; }
     // The result net (0) or the stress-symbol insert (1), and the counting net 0 or 1.
     forms::PictureBox* StereonetPicture(int index) const;
     forms::PictureBox* CountingNetPicture(int index) const;
     // Sets the bold state of one grid cell, and puts the current cell back, without raising the
     // grid's cell events (moves made for formatting are no user moves).
     void SetCellBold(int row, int col, bool bold) const;
-    void RestoreCell(int row, int col) const;
     int PictureBackColor() const { return mSettings.Graphics.Booleans[0] ? mSettings.Graphics.Longs[0] : 0xFFFFFF; }
     void ClearResultsPanel();
     // The intake: the selected rows of the grid, with the settings, as an input value.
-    DiederInput ReadInput(forms::Grid& g) const;
+    DiederInput ReadInput(const cProcessingRows& rows) const;
     // The tab's initial-data box, as typed.
     const std::string& InitialCountText() const { return mInitialCountBox; }
     // Set the initial-data box and the factor box with the copies the engine computes with.

@@ -8,7 +8,6 @@
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"

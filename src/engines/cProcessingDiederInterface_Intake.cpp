@@ -9,7 +9,6 @@
 #include "engines/mEngineCommon.h"
 #include "engines/TakenRows.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/TextBox.h"
 
 namespace pg = ProcessingGridColumns;
@@ -38,9 +37,8 @@ bool CountableCode(const std::string& code)
 
 } // namespace
 
-DiederInput cProcessingDiederInterface::ReadInput(forms::Grid& grid) const
+DiederInput cProcessingDiederInterface::ReadInput(const cProcessingRows& rows) const
 {
-    forms::Grid* g = &grid;
     DiederInput in;
     in.Clear();
     in.Weighting = mIn.Weighting;
@@ -52,12 +50,12 @@ DiederInput cProcessingDiederInterface::ReadInput(forms::Grid& grid) const
     SelectedCount = 0;
     int n = 0;
     LineamentCount = 0;
-    RowDatum.assign(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
+    // The rows in grid numbering, the footer's included.
+    RowDatum.assign(static_cast<std::size_t>(std::max(rows.LastRow() + 1, 1)), 0);
     const auto sized = [&](auto& v, auto fill) { v.resize(static_cast<std::size_t>(n) + 1, fill); };
     int k = 0; // minor subset of the last datum coloured by subset
-    const cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
-    for (const int r : TakenRows(*g)) {
-        const ProcessingRow& v = rows->Row(r);
+    for (const int r : TakenRows(rows)) {
+        const ProcessingRow& v = rows.Row(r);
         if (!Numeric(v.Type)) continue;
         const std::string& type = v.Type;
         if (type == "11" || type == "12") {

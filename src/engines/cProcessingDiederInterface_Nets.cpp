@@ -6,7 +6,6 @@
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 
@@ -33,7 +32,7 @@ bool NoHighlight(const std::string& code)
 
 void cProcessingDiederInterface::pctDiederCurrentCountingNet(int DR)
 {
-    if (!Grid() || DR < 0 || static_cast<std::size_t>(DR) >= mIn.RowDatum.size()) return;
+    if (!mSurfaces.Rows || DR < 0 || static_cast<std::size_t>(DR) >= mIn.RowDatum.size()) return;
     const int i = mIn.RowDatum[static_cast<std::size_t>(DR)];
     if (i < 1 || i > ne) return;
     const auto k = static_cast<std::size_t>(i);

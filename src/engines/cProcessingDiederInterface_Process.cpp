@@ -1,5 +1,5 @@
 #include "engines/cProcessingDiederInterface.h"
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 #include "engines/mEngineCommon.h"
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/services/LongRun.h"
@@ -168,11 +167,10 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
     Caption(DiederValue::CDmax, shown.CDmax);
 
     // Counting-deviation column of the grid.
-    if (forms::Grid* g = Grid()) {
-        const int keepRow = g->Row(), keepCol = g->Col();
-        cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
-        if (rows) rows->ClearResults(pg::colCountingDeviation, pg::colFirstResult + 1);
-        for (int i = 1; rows && i <= n; ++i) {
+    if (cProcessingRows* rows = Rows()) {
+        const cProcessingRows::Update update(*rows);  // the grid shows the column once
+        rows->ClearResults(pg::colCountingDeviation, pg::colFirstResult + 1);
+        for (int i = 1; i <= n; ++i) {
             const int row = mIn.DataRowIndex[static_cast<std::size_t>(i)];
             if (!rows->Holds(row)) continue;
             if (mIn.DataWeight[static_cast<std::size_t>(i)] == 0.0f) {
@@ -183,7 +181,6 @@ void cProcessingDiederInterface::WriteResult(const DiederResult& r)
                 rows->Result(row, pg::colCountingDeviation, {Shown(deviation, 2), deviation});
             }
         }
-        RestoreCell(keepRow, keepCol);
     }
 
     const QualityRankColours& colours = r.Colours;

@@ -1,14 +1,14 @@
 #include "engines/cProcessingDiederInterface.h"
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 #include "engines/mEngineCommon.h"
 
+#include <optional>
 #include <cmath>
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TreeView.h"
@@ -23,8 +23,8 @@ constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
 void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bUpdateTreshold)
 {
-    forms::Grid* g = Grid();
-    if (!g) return;
+    cProcessingRows* rows = Rows();
+    if (!rows) return;
 
     // A new default factor from the statistics of this processing.
     if (bUpdateTreshold) {
@@ -47,13 +47,11 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     }
 
     // The pass over the rows (the last row is the footer).
-    g->Redraw(false);
-    const int keepCol = g->Col(), keepRow = g->Row();
+    std::optional<cProcessingRows::Update> update(std::in_place, *rows);  // the grid shows the pass once
     int count = 0;
     bool messageShown = false;
     const float t = k * mOut.CDSD + mOut.CDMean;
-    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
-    for (int r = rows ? rows->FirstRow() : 0; rows && r <= rows->LastRow(); ++r) {
+    for (int r = rows->FirstRow(); r <= rows->LastRow(); ++r) {
         const float cd = ShownDeviation(r);
         if (!(cd > t)) {
             SetCellBold(r, pg::colCountingDeviation, false);
@@ -69,8 +67,7 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
             continue;  // an index of 2 characters or fewer is kept
         SetCellBold(r, pg::colCountingDeviation, false);
     }
-    RestoreCell(keepRow, keepCol);
-    g->Redraw(true);
+    update.reset();
 
     if (mOut.CDSD > 0.0f && bSeparate) {
         if (mDisplay) mDisplay->EnablePreviousSeparation(true);
@@ -107,10 +104,9 @@ void cProcessingDiederInterface::WriteSeparationCounts(int nonCompatible, int co
 
 void cProcessingDiederInterface::DiederPreviousSeparation()
 {
-    forms::Grid* g = Grid();
-    if (!g) return;
-    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g))
-        mEngineCommon::UndoSeparationStep(*rows, intSeparationStep, strSeparationUndo);
+    cProcessingRows* rows = Rows();
+    if (!rows) return;
+    mEngineCommon::UndoSeparationStep(*rows, intSeparationStep, strSeparationUndo);
     mEngineCommon::ShowSubsetsAfterSeparation(mLink);
     TransferData(false, true);
     if (nT != 0)
@@ -122,7 +118,5 @@ void cProcessingDiederInterface::DiederPreviousSeparation()
 }
 
 bool cProcessingDiederInterface::RefusesSeparation() {
-    forms::Grid* g = Grid();
-    return mEngineCommon::RefuseSeparationIntoSelected(g ? cProcessingRowsView::RowsOf(*g) : nullptr,
-                                                       mOptions.IndexRejectedData, bMsgSameRejectedIndex);
+    return mEngineCommon::RefuseSeparationIntoSelected(Rows(), mOptions.IndexRejectedData, bMsgSameRejectedIndex);
 }

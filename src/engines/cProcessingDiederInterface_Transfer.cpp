@@ -1,6 +1,7 @@
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/mEngineCommon.h"
 
+#include <optional>
 #include <cmath>
 
 #include "datamodel/GridColumns.h"
@@ -10,7 +11,6 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
@@ -31,15 +31,14 @@ int IntegerOf(const std::string& text)
 
 void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, bool bRecompute, bool bRereadUnchanged)
 {
-    forms::Grid* g = Grid();
-    if (!g) return;
+    if (!mSurfaces.Rows) return;
     if (mLink) mLink->Refresh();
+    cProcessingRows& rows = mSurfaces.Rows->Current();
     Busy(true);
 
-    g->Redraw(false);
-    const int keepCol = g->Col(), keepRow = g->Row();
+    std::optional<cProcessingRows::Update> update(std::in_place, rows);  // the grid shows the run once
     // The CD columns lose their bold marks (noted, for a run that is cancelled).
-    mBoldCells = mEngineCommon::TakeOffBold(g, pg::colFirstResult, pg::colFirstResult + 4);
+    mBoldCells = mEngineCommon::TakeOffBold(&rows, pg::colFirstResult, pg::colFirstResult + 4);
 
     const int initialCount = mLink ? mLink->CountInitialData(false) : 0;
 
@@ -48,11 +47,12 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
     if (reread) {
         // Weighting and the shown counts stay; the data are read afresh.
         mReadWith = CurrentReadSettings();
-        DiederInput in = ReadInput(*g);
+        DiederInput in = ReadInput(rows);
         in.InitialCount = mIn.InitialCount;
         in.InitialCountText = mIn.InitialCountText;
         mIn = std::move(in);
     }
+    update.reset();  // before the processing: it sorts the rows
     ne = mIn.Count();
     mOut.CountingDeviation.assign(static_cast<std::size_t>(ne) + 1, 0.0f);
 
@@ -62,7 +62,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
             ShowInitialCount(std::to_string(initialCount));
             nT = initialCount;
         }
-        strSeparationUndo.resize(static_cast<std::size_t>(g->Rows()));
+        strSeparationUndo.resize(static_cast<std::size_t>(rows.LastRow() + 2));
         intShownSelected = mIn.SelectedCount;
         intShownValid = ne;
         mShown.SelectedCount = mIn.SelectedCount;
@@ -102,7 +102,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
         }
     } else {
         if (mContext.AllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData &&
-            cNoValidDataWarnings::First(*g)) {
+            cNoValidDataWarnings::First(rows)) {
             const int answer = Services::MsgBox("No valid data selected out of " +
                                                     std::to_string(intShownSelected) +
                                                     " selected.\r\nTo deactivate this message, press Cancel",
@@ -127,16 +127,14 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
         DiederDrawPlot();
     }
 
-    RestoreCell(keepRow, keepCol);
-    g->Redraw(true);
     Busy(false);
-    if (reread) mIntake.Take(*g);
+    if (reread) mIntake.Take(rows);
 }
 
 bool cProcessingDiederInterface::IntakeCurrent() const
 {
-    const forms::Grid* g = Grid();
-    return g && mIntake.Current(*g);
+    const cProcessingRows* rows = Rows();
+    return rows && mIntake.Current(*rows);
 }
 
 cProcessingDiederInterface::ReadSettings cProcessingDiederInterface::CurrentReadSettings() const

@@ -10,7 +10,6 @@
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 
 #include <algorithm>
@@ -97,16 +96,13 @@ void cProcessingMohrInterface::TransferForm(const MohrSurfaces& surfaces, cProce
   Link = &link;
 }
 
-forms::Grid* cProcessingMohrInterface::Grid() const { return mSurfaces.Grid; }
+cProcessingRows* cProcessingMohrInterface::Rows() const {
+  return mSurfaces.Rows ? &mSurfaces.Rows->Current() : nullptr;
+}
 
 void cProcessingMohrInterface::FormatGrid() {
-  forms::Grid* grid = Grid();
-  if (!grid) return;
-  grid->Redraw(false);
-  grid->ColWidth(pg::colComments, 2000);
-  grid->ColWidth(pg::colNfailure, 800);
-  grid->ColWidth(pg::colTfailure, 800);
-  grid->Redraw(true);
+  if (const cProcessingRows* rows = Rows())
+    rows->Lay(ColumnLayout().Width(pg::colComments, 2000).Width(pg::colNfailure, 800).Width(pg::colTfailure, 800));
 }
 
 void cProcessingMohrInterface::ResizeData(int n) {
@@ -122,26 +118,21 @@ void cProcessingMohrInterface::ResizeData(int n) {
 }
 
 void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
-  forms::Grid* grid = Grid();
-  if (!grid) return;
+  const cProcessingRows* model = Rows();
+  if (!model) return;
+  // The grid numbering's rows: the data rows, then the footer.
+  const int rows = model->LastRow() + 2;
   // The run's datum of each grid row.
-  std::vector<const ShearDatumResult*> runDatum(static_cast<std::size_t>(std::max(grid->Rows(), 0)),
-                                                nullptr);
+  std::vector<const ShearDatumResult*> runDatum(static_cast<std::size_t>(rows), nullptr);
   for (std::size_t k = 1; k < stresses.Data.size(); ++k) {
     const int r = stresses.Data[k].GridRow;
     if (r >= 0 && static_cast<std::size_t>(r) < runDatum.size()) runDatum[static_cast<std::size_t>(r)] = &stresses.Data[k];
   }
   if (Link) Link->Refresh();
-  const bool redraw = grid->Redraw();
-  grid->Redraw(false);
-  const int keepRow = grid->Row(), keepCol = grid->Col();
-
   int n = 0;
-  const int rows = grid->Rows();
   intRowDatum.assign(static_cast<std::size_t>(rows > 2 ? rows - 1 : 1), 0);
   int minorIndex = 0;
-  const cProcessingRows* model = cProcessingRowsView::RowsOf(*grid);
-  for (const int r : TakenRows(*grid)) {
+  for (const int r : TakenRows(*model)) {
     const ProcessingRow& pr = model->Row(r);
     const std::string_view code = pr.Sense;
     if (code.empty() || code == "XJ" || code == "BJ" || code == "FJ" || code == "FA" ||
@@ -153,8 +144,6 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
     const auto d = static_cast<std::size_t>(n);
     mData.Sense[d] = code;
     mData.Id[d] = pr.Id;
-    grid->Row(r);
-    grid->Col(pg::colNumber);
     // A datum taken in replaces whatever an earlier intake left in its slot.
     mData.RowKey[d] = pr.Key;
     mData.Type[d] = 0;
@@ -200,9 +189,6 @@ void cProcessingMohrInterface::TransferData(const ShearResult& stresses) {
   // with the slip tendency shown, and kept otherwise.
   if (n > 0 && mSettings.Method.SlipTendency) sngMohrTsMax = mResult.TsMax;
   WriteIntake();
-  grid->Row(keepRow);
-  grid->Col(keepCol);
-  grid->Redraw(redraw);
 }
 
 void cProcessingMohrInterface::WriteIntake() {
@@ -220,12 +206,11 @@ void cProcessingMohrInterface::Evaluate() {
 }
 
 void cProcessingMohrInterface::RefreshDataRowIndex() {
-  forms::Grid* grid = Grid();
-  if (!grid) return;
+  const cProcessingRows* model = Rows();
+  if (!model) return;
   for (int i = 1; i <= mData.Count; ++i) {
     const auto d = static_cast<std::size_t>(i);
-    const cProcessingRows* model = cProcessingRowsView::RowsOf(*grid);
-    for (int r = model ? model->FirstRow() : 0; model && r <= model->LastRow(); ++r) {
+    for (int r = model->FirstRow(); r <= model->LastRow(); ++r) {
       if (model->Row(r).Key != mData.RowKey[d]) continue;
       // A datum whose key is no longer in the grid keeps its last row.
       if (static_cast<std::size_t>(r) >= intRowDatum.size())

@@ -26,7 +26,6 @@
 #include <vector>
 
 namespace forms {
-class Grid;
 class PictureBox;
 }  // namespace forms
 class cProcessingSheetLink;
@@ -183,7 +182,8 @@ class cProcessingMohrInterface {
   float sngMohrTsMax = 0;
   std::array<std::string, 2> strEPSgraphic{}, strDXFgraphic{}, strSVGgraphic{};
 
-  forms::Grid* Grid() const;
+  // The worksheet's rows as the user left them (nullptr: none handed).
+  cProcessingRows* Rows() const;
   void ResizeData(int n);
   // Stores R and derives the SHmax and Shmin azimuths from the axes set before. No R leaves R as
   // it was.

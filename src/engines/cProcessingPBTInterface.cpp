@@ -9,7 +9,6 @@
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Control.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
 
@@ -116,7 +115,5 @@ void cProcessingPBTInterface::BackColor(PbtValueLabel label, int colour) const
 
 void cProcessingPBTInterface::SetCellBold(int row, int col, bool bold) const
 {
-    mEngineCommon::SetCellBold(Grid(), row, col, bold);
+    mEngineCommon::SetCellBold(mSurfaces.Rows, row, col, bold);
 }
-
-void cProcessingPBTInterface::RestoreCell(int row, int col) const { mEngineCommon::RestoreCell(Grid(), row, col); }

@@ -19,6 +19,7 @@
 #include "engines/cProcessingPBTInterface_Values.h"
 #include "geometry/StressTensor.h"
 #include "engines/PbtSurfaces.h"
+#include "engines/cProcessingRows.h"
 #include "engines/cPbtTabDisplay.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -30,7 +31,6 @@
 class cProcessingSheetLink;
 class cStereonet;
 namespace forms {
-class Grid;
 class PictureBox;
 }
 
@@ -88,7 +88,7 @@ public:
     // ---- Values: intake, computation, presentation -------------------------------------------
     // The selected, shown rows of a processing grid that carry a kinematic axis, with the
     // weighting and colour settings, read into an input value (a number no integer holds beeps).
-    PbtInput ReadInput(const forms::Grid& grid) const;
+    PbtInput ReadInput(const cProcessingRows& rows) const;
     // Weighs the data of an input again: 1 with the switch off, else the weight factor w (mode
     // 0), w squared (1) or 10^w (2); other modes keep the weights. A focal mechanism among the
     // data stores mode 2 and weighs every datum by 10^w.
@@ -444,14 +444,14 @@ private:
     void DeviationColumns(const PbtInput& in, const PbtResult& r);
 
     // Worksheet access.
-    forms::Grid* Grid() const { return mSurfaces.Grid; }
+    // The worksheet's rows as the user left them (nullptr: none handed).
+    cProcessingRows* Rows() const { return mSurfaces.Rows ? &mSurfaces.Rows->Current() : nullptr; }
     // The result net (0), a set's net (1 to 3) or the stress-symbol insert (4); null without one.
     forms::PictureBox* PbtPicture(int index) const;
     // A value of the tab's result panel shown, and its back colour (nothing without a display).
     void Caption(PbtValueLabel label, const std::string& text) const;
     void BackColor(PbtValueLabel label, int colour) const;
     void SetCellBold(int row, int col, bool bold) const;
-    void RestoreCell(int row, int col) const;
     void ClearTab();
 
     // Unit vectors of every datum's pole, line and p, b, t axes, made at the transfer for the

@@ -1,6 +1,7 @@
 #include "engines/cProcessingPBTInterface.h"
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 
+#include <optional>
 #include <cmath>
 
 #include "datamodel/GridColumns.h"
@@ -9,7 +10,6 @@
 #include "geometry/cOrvaneStat.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 
 namespace pg = ProcessingGridColumns;
@@ -131,18 +131,18 @@ void cProcessingPBTInterface::ProcessSeparation(int Index)
 
 void cProcessingPBTInterface::SeparationToGrid(int Index)
 {
-    forms::Grid* g = Grid();
-    if (!g || Index < 1 || Index > 3) return;
+    cProcessingRows* rows = Rows();
+    if (!rows || Index < 1 || Index > 3) return;
     const auto set = static_cast<std::size_t>(Index);
     const int n = mAxisSubsets;
-    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
-    if (!rows) return;
+    std::optional<cProcessingRows::Update> update(std::in_place, *rows);  // the grid shows the distances once
     rows->ClearResults(pg::colFirstResult, pg::colAttributedSubset);
+    ColumnLayout layout;
     for (int j = 1; j <= pg::kMaxDistanceSubsets; ++j) {
         rows->Title(pg::colSubsetDistanceBefore + j, j <= n ? "Sset " + std::to_string(j) : std::string());
-        g->ColWidth(pg::colSubsetDistanceBefore + j, j <= n ? 700 : 0);
+        layout.Width(pg::colSubsetDistanceBefore + j, j <= n ? 700 : 0);
     }
-    g->ColWidth(pg::colAttributedSubset, 1600);
+    rows->Lay(layout.Width(pg::colAttributedSubset, 1600));
     rows->Title(pg::colAttributedSubset, "Attributed Subset");
     const std::vector<float>& pls = Index == 1 ? mInput.PPlunge : Index == 2 ? mInput.BPlunge : mInput.TPlunge;
     const std::vector<float>& azs = Index == 1 ? mInput.PAzimuth : Index == 2 ? mInput.BAzimuth : mInput.TAzimuth;
@@ -164,7 +164,7 @@ void cProcessingPBTInterface::SeparationToGrid(int Index)
         const int subset = d < mInput.DataSubset.size() ? mInput.DataSubset[d] : 0;
         rows->Result(row, pg::colAttributedSubset, {std::to_string(subset), subset});
     }
-    g->Redraw(true);
+    update.reset();
     if (mLink) {
         mLink->ActiveTitle(std::string("Angular Distances (") + kSetNames[set] + " axes)");
         mLink->ColumnHeaders();

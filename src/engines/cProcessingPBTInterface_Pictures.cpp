@@ -1,5 +1,5 @@
 #include "engines/DrawerSettings.h"
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 #include "engines/cProcessingPBTInterface.h"
 
 #include <climits>
@@ -9,7 +9,6 @@
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 
 namespace pg = ProcessingGridColumns;
@@ -205,10 +204,9 @@ int cProcessingPBTInterface::ClosestDataRow(int Index, float Xcoord, float Ycoor
         }
     }
     if (k == 0) return 0;
-    forms::Grid* g = Grid();
-    if (!g) return 0;
-    const cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
-    for (int r = rows ? rows->FirstRow() : 0; rows && r <= rows->LastRow(); ++r) {
+    const cProcessingRows* rows = Rows();
+    if (!rows) return 0;
+    for (int r = rows->FirstRow(); r <= rows->LastRow(); ++r) {
         if (rows->Row(r).Key >= 1 && rows->Row(r).Key == mInput.DataKey[static_cast<std::size_t>(k)]) {
             NetHighlightData(Index, r);
             return r;

@@ -1,13 +1,13 @@
 #include "engines/cProcessingPBTInterface.h"
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 #include "engines/mEngineCommon.h"
 
+#include <optional>
 #include <cmath>
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/QuietGuard.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TreeView.h"
@@ -22,8 +22,8 @@ constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
 void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateTreshold)
 {
-    forms::Grid* g = Grid();
-    if (!g) return;
+    cProcessingRows* rows = Rows();
+    if (!rows) return;
 
     // The largest useful factor: the threshold then lies just below the largest deviation
     // ("1 by 1") or about halfway between the mean and it.
@@ -54,13 +54,11 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     }
 
     // The pass judges the rows that hold a datum of the last transfer with a deviation.
-    g->Redraw(false);
-    const int keepCol = g->Col(), keepRow = g->Row();
+    std::optional<cProcessingRows::Update> update(std::in_place, *rows);  // the grid shows the pass once
     int count = 0;
     bool messageShown = false;
     const float t = k * mResult.DevSD + mResult.DevMean;
-    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
-    for (int r = rows ? rows->FirstRow() : 0; rows && r <= rows->LastRow(); ++r) {
+    for (int r = rows->FirstRow(); r <= rows->LastRow(); ++r) {
         // The deviation of the row's datum as its cell shows it (2 decimals); a row without a
         // weighed datum has none.
         const int datum =
@@ -87,8 +85,7 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
             continue;  // recorded, neither changed nor re-formatted
         SetCellBold(r, pg::colPbtDeviation, false);
     }
-    RestoreCell(keepRow, keepCol);
-    g->Redraw(true);
+    update.reset();
 
     if (!separate) {
         intNonCompatibleCount = count;
@@ -106,10 +103,9 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
 
 void cProcessingPBTInterface::PBTPreviousSeparation()
 {
-    forms::Grid* g = Grid();
-    if (!g) return;
-    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g))
-        mEngineCommon::UndoSeparationStep(*rows, intSeparationStep, IndexHistory);
+    cProcessingRows* rows = Rows();
+    if (!rows) return;
+    mEngineCommon::UndoSeparationStep(*rows, intSeparationStep, IndexHistory);
     mEngineCommon::ShowSubsetsAfterSeparation(mLink);
     TransferData(false, true);
     if (lngInitialDataNumber != 0)
@@ -121,7 +117,5 @@ void cProcessingPBTInterface::PBTPreviousSeparation()
 }
 
 bool cProcessingPBTInterface::RefusesSeparation() {
-    forms::Grid* g = Grid();
-    return mEngineCommon::RefuseSeparationIntoSelected(g ? cProcessingRowsView::RowsOf(*g) : nullptr, strIndexRejectedData,
-                                                       bMsg_DataSeparation);
+    return mEngineCommon::RefuseSeparationIntoSelected(Rows(), strIndexRejectedData, bMsg_DataSeparation);
 }

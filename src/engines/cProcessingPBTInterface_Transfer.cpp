@@ -1,6 +1,7 @@
 #include "engines/cProcessingPBTInterface.h"
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 
+#include <optional>
 #include <climits>
 #include <cmath>
 #include <unordered_map>
@@ -12,7 +13,6 @@
 #include "engines/TakenRows.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/services/Services.h"
@@ -50,49 +50,46 @@ constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
 void cProcessingPBTInterface::FormatGrid()
 {
-    forms::Grid* g = Grid();
-    if (!g) return;
-    g->Redraw(false);
-    for (int c = pg::colPbtDeviation; c <= pg::colTDeviation; ++c) g->ColWidth(c, 950);
-    for (int c = pg::colTDeviation + 1; c <= pg::colLastResult; ++c) g->ColWidth(c, 0);
-    g->ColWidth(pg::colComments, 4000);
-    g->ColWidth(pg::colNfailure, 0);
-    g->ColWidth(pg::colTfailure, 0);
-    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) {
-        rows->Title(pg::colPbtDeviation, "PBT Dev.");
-        rows->Title(pg::colPDeviation, "p axis - S1");
-        rows->Title(pg::colBDeviation, "b axis - S2");
-        rows->Title(pg::colTDeviation, "t axis - S3");
-    }
+    cProcessingRows* rows = Rows();
+    if (!rows) return;
+    rows->Lay(ColumnLayout()
+                  .Width(pg::colPbtDeviation, pg::colTDeviation, 950)
+                  .Hide(pg::colTDeviation + 1, pg::colLastResult)
+                  .Width(pg::colComments, 4000)
+                  .Hide(pg::colNfailure)
+                  .Hide(pg::colTfailure));
+    const cProcessingRows::Update update(*rows);  // the grid shows the columns once
+    rows->Title(pg::colPbtDeviation, "PBT Dev.");
+    rows->Title(pg::colPDeviation, "p axis - S1");
+    rows->Title(pg::colBDeviation, "b axis - S2");
+    rows->Title(pg::colTDeviation, "t axis - S3");
     if (mLink) {
         mLink->ActiveTitle("PBT Results (Angular deviations)");
         mLink->ColumnHeaders();
     }
-    if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) rows->ClearResults(pg::colPbtDeviation, pg::colTDeviation);
+    rows->ClearResults(pg::colPbtDeviation, pg::colTDeviation);
     bDeviationColumn = false;
-    g->Redraw(true);
 }
 
 void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /*bRecompute*/, bool bRereadUnchanged)
 {
-    forms::Grid* g = Grid();
-    if (!g) return;
+    if (!mSurfaces.Rows) return;
     // The data are read afresh: the deviations of the earlier data no longer stand for a row.
     mBoldDeviationColumn = bDeviationColumn;
     bDeviationColumn = false;
     if (mLink) mLink->Refresh();
+    cProcessingRows& rows = mSurfaces.Rows->Current();
 
     // Preparation: the result columns lose their bold marks (kept for a cancelled run).
-    g->Redraw(false);
-    const int keepCol = g->Col(), keepRow = g->Row();
-    mBoldCells = mEngineCommon::TakeOffBold(g, pg::colFirstResult, pg::colFirstResult + 4);
+    std::optional<cProcessingRows::Update> update(std::in_place, rows);  // the grid shows the intake once
+    mBoldCells = mEngineCommon::TakeOffBold(&rows, pg::colFirstResult, pg::colFirstResult + 4);
 
     const int initialCount = mLink ? mLink->CountInitialData(false) : 0;
     // Data the grid still holds as they were read are not read again.
     const bool reread = bRereadUnchanged || !InputCurrent();
     if (reread) {
         mReadWith = CurrentReadSettings();
-        mInput = ReadInput(*g);
+        mInput = ReadInput(rows);
     }
     nd = mInput.Count();
     intWeightingMode = mInput.WeightingMode;
@@ -105,8 +102,9 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
             ShowInitialCount(std::to_string(initialCount));
             lngInitialDataNumber = initialCount;
         }
-        if (IndexHistory.size() < static_cast<std::size_t>(std::max(g->Rows(), 1)))
-            IndexHistory.resize(static_cast<std::size_t>(std::max(g->Rows(), 1)));
+        // The rows in grid numbering, the footer's included.
+        const auto gridRows = static_cast<std::size_t>(std::max(rows.LastRow() + 2, 1));
+        if (IndexHistory.size() < gridRows) IndexHistory.resize(gridRows);
         intShownSelected = rowsSeen;
         intShownValid = nd;
         Caption(PbtValueLabel::SelectedCount, std::to_string(rowsSeen));
@@ -142,7 +140,7 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
             if (auto* pct = PbtPicture(p)) pctPBTInitialise(p, *pct, false);
     } else {
         if (mContext.AllowWarningMessages && intShownSelected > 0 && intShownValid == 0 && bMsg_NoValidData &&
-            cNoValidDataWarnings::First(*g)) {
+            cNoValidDataWarnings::First(rows)) {
             const int answer = Services::MsgBox("No valid data selected out of " + std::to_string(intShownSelected) +
                                                     " selected.\r\nTo deactivate this message, press Cancel",
                                                 vb::vbOKCancel, "Transferring data to PBT");
@@ -162,16 +160,14 @@ void cProcessingPBTInterface::TransferData(bool bUpdateInitialDataNumber, bool /
             }
     }
 
-    RestoreCell(keepRow, keepCol);
-    g->Redraw(true);
-    g->Visible(true);
-    if (reread) mIntake.Take(*g);
+    update.reset();
+    if (reread) mIntake.Take(rows);
 }
 
 bool cProcessingPBTInterface::IntakeCurrent() const
 {
-    const forms::Grid* g = Grid();
-    return g && mIntake.Current(*g);
+    const cProcessingRows* rows = Rows();
+    return rows && mIntake.Current(*rows);
 }
 
 cProcessingPBTInterface::ReadSettings cProcessingPBTInterface::CurrentReadSettings() const
@@ -184,22 +180,21 @@ bool cProcessingPBTInterface::InputCurrent() const
     return mReadWith && *mReadWith == CurrentReadSettings() && IntakeCurrent();
 }
 
-PbtInput cProcessingPBTInterface::ReadInput(const forms::Grid& grid) const
+PbtInput cProcessingPBTInterface::ReadInput(const cProcessingRows& rows) const
 {
-    const forms::Grid* g = &grid;
     PbtInput in;
     in.Clear();
     in.Weighting = bWeighting;
     in.WeightingMode = intWeightingMode;
     int n = 0;
     int lineaments = 0;
-    in.RowDatum.assign(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
+    // The rows in grid numbering, the footer's included.
+    in.RowDatum.assign(static_cast<std::size_t>(std::max(rows.LastRow() + 1, 1)), 0);
 
     bool focal = false;
     int digit = 0;  // minor subset digit last read in this transfer
-    const cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
-    for (const int r : TakenRows(*g)) {
-        const ProcessingRow& v = rows->Row(r);
+    for (const int r : TakenRows(rows)) {
+        const ProcessingRow& v = rows.Row(r);
         ++in.SelectedCount;
         const std::string& type = v.Type;
         if (!Numeric(type)) continue;
@@ -356,12 +351,11 @@ void cProcessingPBTInterface::ClearTab()
 
 void cProcessingPBTInterface::RefreshDataRowIndex()
 {
-    forms::Grid* g = Grid();
-    if (!g) return;
+    const cProcessingRows* rows = Rows();
+    if (!rows) return;
     // The row map is made afresh, so no row keeps the datum of an earlier order.
-    mInput.RowDatum.assign(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
-    const cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
-    const std::unordered_map<int, int> firstRowOfKey = rows ? rows->FirstRowOfKey() : std::unordered_map<int, int>{};
+    mInput.RowDatum.assign(static_cast<std::size_t>(std::max(rows->LastRow() + 1, 1)), 0);
+    const std::unordered_map<int, int> firstRowOfKey = rows->FirstRowOfKey();
     for (int i = 1; i <= nd && static_cast<std::size_t>(i) < mInput.DataKey.size(); ++i) {
         const auto found = firstRowOfKey.find(mInput.DataKey[static_cast<std::size_t>(i)]);
         if (found == firstRowOfKey.end()) continue;  // a datum whose row is gone keeps its row

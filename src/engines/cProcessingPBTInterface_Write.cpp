@@ -2,12 +2,11 @@
 // text) and into the grid's deviation columns, by the controls' names and indexes. It reads no
 // control back.
 #include "engines/cProcessingPBTInterface.h"
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 #include "engines/mEngineCommon.h"
 
 #include "datamodel/GridColumns.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 
 namespace pg = ProcessingGridColumns;
@@ -144,13 +143,11 @@ void cProcessingPBTInterface::WriteResult(const PbtInput& in, const PbtResult& r
 void cProcessingPBTInterface::DeviationColumns(const PbtInput& in, const PbtResult& r)
 {
     FormatGrid();
-    forms::Grid* g = Grid();
-    if (!g) return;
-    g->Redraw(false);
-    const int keepRow = g->Row(), keepCol = g->Col();
+    cProcessingRows* rows = Rows();
+    if (!rows) return;
+    const cProcessingRows::Update update(*rows);  // the grid shows the columns once
     bDeviationColumn = true;
-    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
-    for (int i = 1; rows && i <= r.n; ++i) {
+    for (int i = 1; i <= r.n; ++i) {
         const auto d = static_cast<std::size_t>(i);
         const int row = in.DataRowIndex[d];
         if (!rows->Holds(row)) continue;
@@ -167,6 +164,4 @@ void cProcessingPBTInterface::DeviationColumns(const PbtInput& in, const PbtResu
             rows->Result(row, pg::colPDeviation + c,
                          weighed && devs[c] >= 0.0f ? ResultCell{Shown(devs[c], 2), devs[c]} : ResultCell{});
     }
-    RestoreCell(keepRow, keepCol);
-    g->Redraw(true);
 }

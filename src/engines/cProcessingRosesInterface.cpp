@@ -4,12 +4,10 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRows.h"
-#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Grid.h"
 
 cProcessingRosesInterface::cProcessingRosesInterface()
     : oRoseStereonet(std::make_unique<cStereonet>()),
@@ -23,7 +21,9 @@ void cProcessingRosesInterface::TransferForm(const RoseSurfaces& surfaces, cProc
   mLink = &link;
 }
 
-forms::Grid* cProcessingRosesInterface::Grid() const { return mSurfaces.Grid; }
+cProcessingRows* cProcessingRosesInterface::Rows() const {
+  return mSurfaces.Rows ? &mSurfaces.Rows->Current() : nullptr;
+}
 
 void cProcessingRosesInterface::Options(const ProcessingOptionValues& o) {
   cTabEngineSettings::Options(o);
@@ -46,26 +46,22 @@ void cProcessingRosesInterface::FormResize(int Gr) {
 }
 
 void cProcessingRosesInterface::FormatGrid() {
-  forms::Grid* g = Grid();
-  if (!g) return;
-  g->Redraw(false);
+  cProcessingRows* rows = Rows();
+  if (!rows) return;
   namespace pg = ProcessingGridColumns;
-  cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+  ColumnLayout layout;
   struct Title { int col; const char* text; int width; };
   for (const Title& t : {Title{pg::colStrike, "Strike dir.", 900}, Title{pg::colPitch, "Pitch angle", 1000},
                          Title{pg::colRake, "Rake angle", 1100}, Title{pg::colApparentDip, "Apparent dip", 1200}}) {
-    if (rows) rows->Title(t.col, t.text);
-    g->ColWidth(t.col, t.width);
+    rows->Title(t.col, t.text);
+    layout.Width(t.col, t.width);
   }
-  for (int c = pg::colApparentDip + 1; c <= pg::colLastResult; ++c) g->ColWidth(c, 0);
-  g->ColWidth(pg::colComments, 4000);
-  g->ColWidth(pg::colNfailure, 0);
-  g->ColWidth(pg::colTfailure, 0);
+  layout.Hide(pg::colApparentDip + 1, pg::colLastResult).Width(pg::colComments, 4000);
+  rows->Lay(layout.Hide(pg::colNfailure).Hide(pg::colTfailure));
   if (mLink) {
     mLink->ActiveTitle("");
     mLink->ColumnHeaders();
   }
-  g->Redraw(true);
 }
 
 void cProcessingRosesInterface::Data(RoseInput in) {
@@ -80,14 +76,14 @@ void cProcessingRosesInterface::Data(RoseInput in) {
 }
 
 void cProcessingRosesInterface::RefreshDataRowIndex() {
-  forms::Grid* g = Grid();
-  if (!g) return;
-  mData.Planes.Rows.Refresh(*g);
-  mData.Lines.Rows.Refresh(*g);
-  mData.Currents.Rows.Refresh(*g);
-  mData.Axes.Rows.Refresh(*g);
-  mData.Pitches.Rows.Refresh(*g);
-  mData.Rakes.Rows.Refresh(*g);
+  const cProcessingRows* rows = Rows();
+  if (!rows) return;
+  mData.Planes.Rows.Refresh(*rows);
+  mData.Lines.Rows.Refresh(*rows);
+  mData.Currents.Rows.Refresh(*rows);
+  mData.Axes.Rows.Refresh(*rows);
+  mData.Pitches.Rows.Refresh(*rows);
+  mData.Rakes.Rows.Refresh(*rows);
 }
 
 float cProcessingRosesInterface::NetProjection(float angle) const {

@@ -19,7 +19,6 @@ class cStereonet;
 class cOrvaneSub;
 class cOrvaneFunctions;
 namespace forms {
-class Grid;
 class PictureBox;
 }  // namespace forms
 
@@ -119,7 +118,8 @@ class cProcessingRosesInterface : public cTabEngineSettings {
  private:
   ExportSwitches mExports;
   static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
-  forms::Grid* Grid() const;
+  // The worksheet's rows as the user left them (nullptr: none handed).
+  cProcessingRows* Rows() const;
   void WriteCells(const std::vector<RoseCell>& cells);
   void DrawFrame(forms::PictureBox& pic, int IntRoseType, const std::string& title);
   int DatumColour(int colour) const { return mSettings.Net.DataColorPalette ? colour : 0; }

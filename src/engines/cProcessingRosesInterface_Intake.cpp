@@ -2,13 +2,15 @@
 // writer of its result columns and count.
 #include "engines/cProcessingRosesInterface.h"
 
+#include <optional>
+
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
 #include "engines/TakenRows.h"
 #include "geometry/cOrvaneSub.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/Grid.h"
+#include "engines/cProcessingRows.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -18,9 +20,7 @@ namespace pg = ProcessingGridColumns;
 }  // namespace
 
 void cProcessingRosesInterface::WriteCells(const std::vector<RoseCell>& cells) {
-  forms::Grid* g = Grid();
-  if (!g) return;
-  cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+  cProcessingRows* rows = Rows();
   if (!rows) return;
   for (const RoseCell& c : cells)
     if (rows->Holds(c.Row)) rows->Result(c.Row, c.Col, {c.Text, std::nullopt});
@@ -28,11 +28,10 @@ void cProcessingRosesInterface::WriteCells(const std::vector<RoseCell>& cells) {
 
 void cProcessingRosesInterface::TransferData(bool bProcess) {
   if (mLink) mLink->Refresh();
-  forms::Grid* g = Grid();
-  if (!g) return;
-  g->Redraw(false);
-  const int row = g->Row(), col = g->Col();
-  mEngineCommon::TakeOffBold(g, pg::colStrike, pg::colApparentDip + 1);
+  cProcessingRows* rows = Rows();
+  if (!rows) return;
+  std::optional<cProcessingRows::Update> update(std::in_place, *rows);  // the grid shows the intake once
+  mEngineCommon::TakeOffBold(rows, pg::colStrike, pg::colApparentDip + 1);
 
   RoseIntakeOptions options;
   options.WeightingMode = mMethodOptions.WeightingMode;
@@ -40,11 +39,10 @@ void cProcessingRosesInterface::TransferData(bool bProcess) {
   options.UseAllData = mSettings.Net.UseAllData;
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
-  RoseInput in = MakeRoseInput(TakeRows(*g), options, *oSub);
+  RoseInput in = MakeRoseInput(TakeRows(*rows), options, *oSub);
 
   WriteCells(in.Cells);
-  mEngineCommon::RestoreCell(g, row, col);
-  g->Redraw(true);
+  update.reset();
   if (!in.Failure.empty())
     Services::MsgBox("Error when transferring data to Roses module\r\nError 13 : " + in.Failure, vb::vbExclamation,
                      " Transferring data to interface");

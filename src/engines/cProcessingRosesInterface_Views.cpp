@@ -16,7 +16,7 @@ const char* const kCRLF = "\r\n";
 
 void cProcessingRosesInterface::ProcessRoses(bool AdjustSection, bool RedrawRosesNet, int Gr) {
   bRedrawRosesNet = RedrawRosesNet;
-  if (!mSurfaces.Grid) return;
+  if (!mSurfaces.Rows) return;
   if (ReadsSectionPlane(RoseView)) {
     sngSectionDip = mOrvaneMain::SingleFromString(mSectionBoxes[0]);
     sngSectionStrike = mOrvaneMain::SingleFromString(mSectionBoxes[1]);

@@ -4,7 +4,7 @@
 
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Grid.h"
+#include "engines/cProcessingRows.h"
 #include "platform/forms/PictureBox.h"
 
 cProcessingRotationInterface::cProcessingRotationInterface()
@@ -36,7 +36,7 @@ std::string cProcessingRotationInterface::DXFgraphic2(int i) const {
 }
 
 void cProcessingRotationInterface::RefreshDataRowIndex() {
-  if (forms::Grid* grid = Grid()) Data.Refresh(*grid);
+  if (const cProcessingRows* rows = Rows()) Data.Refresh(*rows);
 }
 
 void cProcessingRotationInterface::FormResize() {

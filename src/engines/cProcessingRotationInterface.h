@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engines/RotationSurfaces.h"
+#include "engines/cProcessingRows.h"
 #include "engines/cDataRowLinks.h"
 #include "engines/cProcessingRotationInterface_Data.h"
 #include "engines/cRotationTabDisplay.h"
@@ -21,7 +22,6 @@
 class cProcessingSheetLink;
 class cStereonet;
 namespace forms {
-class Grid;
 class PictureBox;
 }  // namespace forms
 
@@ -149,8 +149,9 @@ class cProcessingRotationInterface : public cTabEngineSettings {
   int mHighlightedRow = -1;  // grid row of the datum marked last; -1 none yet
   RotationShown mShown;
   static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
-  bool Bound() const { return mSurfaces.Grid != nullptr; }
-  forms::Grid* Grid() const { return mSurfaces.Grid; }
+  bool Bound() const { return mSurfaces.Rows != nullptr; }
+  // The worksheet's rows as the user left them (nullptr: none handed).
+  cProcessingRows* Rows() const { return mSurfaces.Rows ? &mSurfaces.Rows->Current() : nullptr; }
   forms::PictureBox* Picture(int i) const;
   void WriteResult(const RotationResult& r, int Index);
   void InitialiseNetPicture(int index, forms::PictureBox& pic, bool bSmallNet);

@@ -10,7 +10,6 @@
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Constants.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 

@@ -4,14 +4,15 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRotationInterface.h"
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
+
+#include <optional>
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
 #include "engines/TakenRows.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/services/Services.h"
@@ -21,11 +22,10 @@ namespace pg = ProcessingGridColumns;
 namespace {
 
 // Reads the taken rows into the builder, one row value at a time.
-void ReadRows(const forms::Grid& g, RotationInputBuilder& builder) {
-  EachTakenRow(g, [&](TakenRow&& row) {
-    // A number the marking left uncoloured is drawn in the colour the grid shows it in.
-    if (row.ForeColor == 0)
-      row.ForeColor = static_cast<int>(g.FixedCols() > pg::colNumber ? g.ForeColorFixed() : g.ForeColor());
+void ReadRows(const cProcessingRows& rows, unsigned plainColour, RotationInputBuilder& builder) {
+  EachTakenRow(rows, [&](TakenRow&& row) {
+    // A number the marking left uncoloured is drawn in the colour the worksheet shows it in.
+    if (row.ForeColor == 0) row.ForeColor = static_cast<int>(plainColour);
     builder.Add(row);
     return true;
   });
@@ -53,22 +53,20 @@ void cProcessingRotationInterface::TakeInput(RotationInput in) {
 
 void cProcessingRotationInterface::TransferData(bool bProcess) {
   if (mLink) mLink->Refresh();
-  forms::Grid* g = Grid();
-  if (!g) return;
-  g->Redraw(false);
-  const int row = g->Row(), col = g->Col();
-  mEngineCommon::TakeOffBold(g, pg::colPlane1, pg::colLine2);
+  cProcessingRows* rows = Rows();
+  if (!rows) return;
+  std::optional<cProcessingRows::Update> update(std::in_place, *rows);  // the grid shows the intake once
+  mEngineCommon::TakeOffBold(rows, pg::colPlane1, pg::colLine2);
 
   RotationIntakeOptions options;
   options.Weighting = mMethodOptions.Weighting;  // off: every datum weighs 1
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
-  RotationInputBuilder builder(options, static_cast<std::size_t>(std::max(0, g->Rows() - g->FixedRows())));
-  ReadRows(*g, builder);
+  // The rows and the footer.
+  RotationInputBuilder builder(options, static_cast<std::size_t>(rows->Count() + 1));
+  ReadRows(*rows, mSurfaces.PlainNumberColour, builder);
   RotationInput in = builder.Take();
-
-  mEngineCommon::RestoreCell(g, row, col);
-  g->Redraw(true);
+  update.reset();
   if (in.Failures > 0) Services::beep().Sound();
   mShown.Counted = true;
   mShown.Count = in.SelectedCount;
@@ -82,11 +80,8 @@ void cProcessingRotationInterface::TransferData(bool bProcess) {
     after->AutoRedraw(true);
     after->AutoRedraw(false);
   }
-  g->Visible(true);
   intRotationIndex = 0;
-  g->Redraw(false);
-  if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) rows->ClearResults(pg::colFirstResult, pg::colLastResult);
-  g->Redraw(true);
+  rows->ClearResults(pg::colFirstResult, pg::colLastResult);
   if (!bProcess) return;
   ProcessRotation(0, false);
   if (WholeAngle(mAngleBoxes[1]) != 0) ProcessRotation(1, false);
@@ -140,11 +135,10 @@ void cProcessingRotationInterface::ProcessRotation(int Index, bool bRotChange) {
 }
 
 void cProcessingRotationInterface::WriteResult(const RotationResult& r, int Index) {
-  if (forms::Grid* g = Grid()) {
-    g->Redraw(false);
+  if (cProcessingRows* rows = Rows()) {
+    const cProcessingRows::Update update(*rows);  // the grid shows the rotated data once
     const int first = Index == 0 ? pg::colPlane1 : pg::colPlane2;
-    cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
-    for (int i = 1; rows && i < static_cast<int>(r.Cells.size()); ++i) {
+    for (int i = 1; i < static_cast<int>(r.Cells.size()); ++i) {
       const int row = Data.RowOfDatum(i);
       if (!rows->Holds(row)) continue;
       const RotatedCells& c = r.Cells[static_cast<std::size_t>(i)];
@@ -160,7 +154,6 @@ void cProcessingRotationInterface::WriteResult(const RotationResult& r, int Inde
       if (c.ClearAxes)
         for (int k = pg::colPPlunge; k <= pg::colRegimeCode; ++k) rows->Text(row, k, "");
     }
-    g->Redraw(true);
   }
   auto caption = [this](RotationLabel l, const std::string& text) {
     if (mDisplay) mDisplay->ShowLabel(l, text);

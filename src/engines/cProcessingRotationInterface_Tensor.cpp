@@ -4,12 +4,11 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRotationInterface.h"
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cOrvaneSub.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Grid.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -29,25 +28,21 @@ std::size_t Axis(int i) {
 }  // namespace
 
 void cProcessingRotationInterface::FormatGrid() {
-  forms::Grid* grid = Grid();
-  if (!grid) return;
-  grid->Redraw(false);
-  cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
-  if (rows) rows->ClearResults(pg::colFirstResult, pg::colLastResult);
-  for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) grid->ColWidth(c, 0);
+  cProcessingRows* rows = Rows();
+  if (!rows) return;
+  rows->ClearResults(pg::colFirstResult, pg::colLastResult);
+  ColumnLayout layout;
+  layout.Hide(pg::colFirstResult, pg::colLastResult);
   for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) {
     const RotatedColumn& column = kRotatedDataColumns[c - pg::colFirstResult];
-    if (rows) rows->Title(c, column.title);
-    grid->ColWidth(c, column.width);
+    rows->Title(c, column.title);
+    layout.Width(c, column.width);
   }
-  grid->ColWidth(pg::colComments, 1100);
-  grid->ColWidth(pg::colNfailure, 0);
-  grid->ColWidth(pg::colTfailure, 0);
+  rows->Lay(layout.Width(pg::colComments, 1100).Hide(pg::colNfailure).Hide(pg::colTfailure));
   if (mLink) {
     mLink->ActiveTitle("Rotated data");
     mLink->ColumnHeaders();
   }
-  grid->Redraw(true);
 }
 
 bool cProcessingRotationInterface::TensorToRotate(const std::optional<StressTensor>& tensor) {

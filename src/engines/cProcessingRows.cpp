@@ -159,6 +159,20 @@ std::vector<int> cProcessingRows::SelectedRows() const {
   return taken;
 }
 
+std::vector<int> cProcessingRows::TakenRows() const {
+  std::vector<int> taken;
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].Selected() && !rows_[i].Hidden) taken.push_back(kFirstRow + static_cast<int>(i));
+  return taken;
+}
+
+void cProcessingRows::Hide(int r, bool hidden) {
+  ProcessingRow& row = At(r);
+  if (row.Hidden == hidden) return;
+  row.Hidden = hidden;
+  Tell({r, r, pg::colSelected, pg::colSelected, false, {}});
+}
+
 std::string cProcessingRows::TextOf(const ProcessingRow& row, int c) {
   std::string scratch;
   const std::string_view text = TextViewOf(row, c, scratch);
@@ -293,10 +307,28 @@ void cProcessingRows::EndUpdate() {
   if (--updating_ > 0 || !held_) return;
   const RowsChange change = *held_;
   held_.reset();
-  Tell(change);
+  observers_.Tell(change);  // each change held was weighed as it came
 }
 
+cProcessingRows& cProcessingRows::Current() {
+  if (takeEdits_) takeEdits_();
+  return *this;
+}
+
+namespace {
+
+// Whether a change touches what an engine's intake reads.
+bool Intake(const RowsChange& c) {
+  if (c.Structure) return true;
+  if (c.LastRow < pg::kFirstDataRow) return false;  // the titles alone
+  const auto touches = [&](int c1, int c2) { return c.FirstCol <= c2 && c.LastCol >= c1; };
+  return touches(pg::colNumber, pg::colWorkingIndex) || touches(pg::colPPlunge, pg::colRegimeCode);
+}
+
+}  // namespace
+
 void cProcessingRows::Tell(const RowsChange& change) {
+  if (Intake(change)) ++intakeRevision_;
   if (updating_ > 0) {
     if (!held_) {
       held_ = change;

@@ -20,6 +20,9 @@
 //   rows.NumberLook(2, {0xFF, true});            // rows 2..2, column colNumber
 //   rows.Title(ProcessingGridColumns::colMisfit, "Alpha");  // the titles' row, that column
 //   for (const int r : rows.SelectedRows()) ...  // the rows an engine takes in
+//
+// An engine's intake keys on IntakeRevision, which moves whenever what an intake reads changes.
+// A tab's engine lays the columns out with Lay; the view applies the layout at once.
 #include "engines/ObserverList.h"
 #include <array>
 #include <cstdint>
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include "datamodel/GridColumns.h"
+#include "engines/ColumnLayout.h"
 
 // How a result cell shows: its text colour (0: the grid's own) and whether it is bold.
 struct CellLook {
@@ -86,6 +90,9 @@ struct ProcessingRow {
   // nothing for them until then), then the two failure columns.
   std::vector<ResultCell> Results;
   std::string Nfailure, Tfailure;
+  // The worksheet hides the row (its subset unticked while such rows are not shown): no engine
+  // takes it in, marked or not.
+  bool Hidden = false;
 
   bool Selected() const { return Mark == RowMark::Selected; }
   // Whether the row holds a datum (it has a mark).
@@ -141,8 +148,12 @@ class cProcessingRows {
   // --- selection --------------------------------------------------------------------------------
   // Row r's mark, as the subset tree gives it.
   void Mark(int r, bool selected);
-  // The rows an engine takes in: those marked selected, in order.
+  // The rows marked selected, in order.
   std::vector<int> SelectedRows() const;
+  // The rows an engine takes in: those marked selected that the worksheet shows, in order.
+  std::vector<int> TakenRows() const;
+  // Whether the worksheet hides row r (a change of the marks' column, which an intake reads).
+  void Hide(int r, bool hidden);
   // How row r's number shows (a change of column colNumber).
   void NumberLook(int r, CellLook look);
 
@@ -187,6 +198,36 @@ class cProcessingRows {
   // until the rows or scratch change).
   std::string_view ShownView(int r, int c, std::string& scratch) const;
 
+  // --- what an intake reads -------------------------------------------------------------------
+  // A number that moves on every change of what an engine's intake reads: the rows filled or
+  // reordered, a row's mark or number look, the text of a data column (row key to working index,
+  // the kinematic axes and the regime). Results, titles, comments and the other columns the
+  // engines write or no intake reads leave it.
+  unsigned long long IntakeRevision() const { return intakeRevision_; }
+
+  // --- edits held by a view ---------------------------------------------------------------------
+  // A view that takes its user's edits into the rows only when asked hands the asking here, and
+  // takes it back as it goes (the last view to hand one is asked). Current asks it, then gives
+  // the rows as the user left them: an engine reads the rows this way before it takes them in.
+  void EditsFrom(const void* view, std::function<void()> take) {
+    editsView_ = view;
+    takeEdits_ = std::move(take);
+  }
+  void ForgetEdits(const void* view) {
+    if (editsView_ != view) return;
+    editsView_ = nullptr;
+    takeEdits_ = nullptr;
+  }
+  cProcessingRows& Current();
+
+  // --- column layout ----------------------------------------------------------------------------
+  // Declares how the columns show; the layout observers apply it at once (it is no change of the
+  // rows, and no Update scope holds it back).
+  using LayoutObserver = ObserverList<const ColumnLayout&>::Observer;
+  void Lay(const ColumnLayout& layout) const { layouts_.Tell(layout); }
+  int ObserveLayout(LayoutObserver observer) { return layouts_.Add(std::move(observer)); }
+  void ForgetLayout(int id) { layouts_.Forget(id); }
+
   // --- observers --------------------------------------------------------------------------------
   // Adds an observer; returns its id for Forget.
   int Observe(Observer observer);
@@ -214,6 +255,10 @@ class cProcessingRows {
   std::vector<ProcessingRow> rows_;
   std::vector<std::string> titles_ = std::vector<std::string>(ProcessingGridColumns::kCols);
   ObserverList<const RowsChange&> observers_;
+  ObserverList<const ColumnLayout&> layouts_;
+  std::function<void()> takeEdits_;
+  const void* editsView_ = nullptr;
+  unsigned long long intakeRevision_ = 0;
   int updating_ = 0;
   std::optional<RowsChange> held_;
 };

@@ -22,12 +22,16 @@ std::map<const forms::Grid*, cProcessingRowsView*>& Views() {
 cProcessingRowsView::cProcessingRowsView(cProcessingRows& rows, forms::Grid& grid)
     : rows_(rows), grid_(grid), seen_(pg::kCols, 0), seenFormat_(pg::kCols, 0) {
   observer_ = rows_.Observe([this](const RowsChange& change) { Show(change); });
+  layoutObserver_ = rows_.ObserveLayout([this](const ColumnLayout& layout) { ShowLayout(layout); });
+  rows_.EditsFrom(this, [this] { TakeEdits(); });
   Views()[&grid_] = this;
   TakeEdits();
 }
 
 cProcessingRowsView::~cProcessingRowsView() {
   rows_.Forget(observer_);
+  rows_.ForgetLayout(layoutObserver_);
+  rows_.ForgetEdits(this);
   const auto it = Views().find(&grid_);
   if (it != Views().end() && it->second == this) Views().erase(it);
 }
@@ -83,7 +87,8 @@ void cProcessingRowsView::TakeEdits() {
         const std::string_view text = grid_.TextView(r, c);
         if (!text.empty()) cProcessingRows::PutText(row, c, text);
       }
-      // The number's and the result cells' looks, as the grid holds them.
+      // A row of height 0 is hidden; the number's and the result cells' looks, as the grid holds them.
+      row.Hidden = grid_.RowHeight(r) == 0;
       if (cols > pg::colNumber) row.NumberLook = LookIn(r, pg::colNumber);
       for (int c = pg::colFirstResult; c <= std::min(pg::colLastResult, cols - 1); ++c) TakeLook(row, r, c);
     }
@@ -128,19 +133,35 @@ void cProcessingRowsView::Show(const RowsChange& change) {
   const int c1 = std::max(change.FirstCol, 0), c2 = std::min(change.LastCol, std::min(grid_.Cols(), pg::kCols) - 1);
   const int footer = rows_.LastRow() + 1;
   if (change.LastRow < rows_.FirstRow()) return;  // the titles alone
+  // The cells of a batch are shown to the screen once, as one rectangle.
+  const bool redraw = grid_.Redraw();
+  if (r2 > change.FirstRow || c2 > c1) grid_.Redraw(false);
   for (int c = c1; c <= c2; ++c) {
     // A column the grid changed since it was last seen is read back whole at the next look, so
     // that no edit of it is lost.
     const bool inStep = InStep(c);
     const bool looks = OwnsLooks(c);
+    std::string scratch;
     for (int r = std::max(change.FirstRow, rows_.FirstRow()); r <= r2; ++r) {
-      grid_.TextMatrix(r, c, rows_.Text(r, c));
+      // A batch tells the rectangle holding its changes: only the cells that differ are written.
+      const std::string_view text =
+          cProcessingRows::TextViewOf(rows_.Rows()[static_cast<std::size_t>(r - rows_.FirstRow())], c, scratch);
+      if (grid_.TextView(r, c) != text) grid_.TextMatrix(r, c, std::string(text));
       if (looks) ShowLook(r, c);
     }
     // The footer shows no value: what was written there by hand in the changed columns goes.
     if (footer < grid_.Rows()) grid_.TextMatrix(footer, c, c == pg::colSelected ? pg::Footer : std::string());
     if (inStep) Seen(c);
   }
+  grid_.Redraw(redraw);
+}
+
+void cProcessingRowsView::ShowLayout(const ColumnLayout& layout) {
+  const bool redraw = grid_.Redraw();
+  grid_.Redraw(false);
+  for (const auto& [c, width] : layout.Widths)
+    if (c >= 0 && c < grid_.Cols()) grid_.ColWidth(c, width);
+  grid_.Redraw(redraw);
 }
 
 void cProcessingRowsView::ShowTitles(int c1, int c2) {

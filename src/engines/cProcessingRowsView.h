@@ -9,7 +9,11 @@
 // row is its footer, no row of the model: it shows no value (its mark "Footer" aside), and the
 // columns a change touches are blank in it.
 //
-// The worksheet owns the rows and their view; an engine asks for the rows its grid shows:
+// The grid takes the column layouts the rows are told (a tab's engine lays its columns out), and
+// the rows ask the view for the grid's edits when an engine reads them (cProcessingRows::Current).
+//
+// The worksheet owns the rows and their view; a command of the worksheet asks for the rows its
+// grid shows:
 //   if (cProcessingRows* rows = cProcessingRowsView::RowsOf(grid)) ...
 #include <vector>
 
@@ -34,6 +38,8 @@ class cProcessingRowsView {
 
  private:
   void Show(const RowsChange& change);
+  // Gives the columns the widths a layout sets.
+  void ShowLayout(const ColumnLayout& layout);
   // Writes the titles of columns c1 to c2.
   void ShowTitles(int c1, int c2);
   // Moves the grid's rows as the rows moved (false: the grid is not in step with the rows, and
@@ -57,7 +63,7 @@ class cProcessingRowsView {
 
   cProcessingRows& rows_;
   forms::Grid& grid_;
-  int observer_ = 0;
+  int observer_ = 0, layoutObserver_ = 0;
   bool taking_ = false;  // the rows take the grid's edits: their reports are no news to the grid
   // The grid's text and format revisions of each column and its number of rows when last in step.
   std::vector<unsigned long long> seen_, seenFormat_;

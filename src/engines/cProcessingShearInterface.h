@@ -152,7 +152,7 @@ class cProcessingShearInterface {
   // A separation step into the subset the selected data are in is refused (told once while the
   // warning is on) before the command changes anything.
   bool RefusesSeparation() {
-    return mEngineCommon::RefuseSeparationIntoSelected(mState.Grid(), mState.IndexRejectedData(), mState.bMsg_DataSeparation);
+    return mEngineCommon::RefuseSeparationIntoSelected(mState.Rows(), mState.IndexRejectedData(), mState.bMsg_DataSeparation);
   }
   void ShearPreviousSeparation();
   // Separation steps made since the last intake (count, >= 0).

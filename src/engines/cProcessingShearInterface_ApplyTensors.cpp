@@ -1,12 +1,11 @@
 // Applied tensors: the function value of every datum under up to five stored tensors, and the
 // tensor that fits each datum best.
 #include "engines/cProcessingShearInterface.h"
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Grid.h"
 
 #include <algorithm>
 
@@ -31,21 +30,21 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
                                              const std::vector<std::optional<StressTensor>>& StressPar) {
   AppliedTensorBest.assign(static_cast<size_t>(mState.ne) + 1, 0);
   if (mState.ne == 0) return;
-  forms::Grid* grid = mState.Grid();
-  if (!grid) return;
+  cProcessingRows* rows = mState.Rows();
+  if (!rows) return;
   const int N =
       std::clamp(Subsets, 0, std::max(0, std::min(5, static_cast<int>(StressPar.size()) - 1)));
 
-  cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
-  if (!rows) return;
+  ColumnLayout layout;
   auto prepare = [&](int col, const std::string& title, int width) {
-    grid->ColWidth(col, width);
+    layout.Width(col, width);
     rows->Title(col, title);
     rows->ClearResults(col, col);
   };
   prepare(pg::colSelectedSolution, "Selection.", 850);
   for (int k = 1; k <= N; ++k) prepare(pg::colSelectedSolution + k, "Solution " + std::to_string(k), 900);
-  for (int k = N + 1; k <= pg::kMaxSolutionColumns; ++k) grid->ColWidth(pg::colSelectedSolution + k, 0);
+  for (int k = N + 1; k <= pg::kMaxSolutionColumns; ++k) layout.Hide(pg::colSelectedSolution + k);
+  rows->Lay(layout);
   if (mState.Link) {
     mState.Link->ActiveTitle("Function values");
     mState.Link->ColumnHeaders();
@@ -85,7 +84,7 @@ void cProcessingShearInterface::ApplyTensors(int Subsets,
     mState.SlipCode[d] = static_cast<float>(c);
     if (mState.DatumWeight[d] == 0.0f || c == 20 || c == 21 || c == 22 || c == 30) continue;
     const int r = mState.DatumGridRow[d];
-    if (r < grid->FixedRows() || r >= grid->Rows()) continue;
+    if (r < rows->FirstRow() || r > rows->LastRow() + 1) continue;  // the rows and the footer
     ShearDatumResult& datum = applied.Data[d];
     datum.GridRow = r;
     datum.RowKey = mState.DatumRowKey[d];

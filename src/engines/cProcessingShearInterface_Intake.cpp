@@ -1,5 +1,6 @@
 // Data intake: the selected rows of the processing grid become the engine's data; the counts,
 // commands and menus of the optimisation tab follow them.
+#include "engines/cProcessingRows.h"
 #include "engines/cProcessingShearInterface.h"
 #include "engines/ShearLabels.h"
 #include "datamodel/GridColumns.h"
@@ -8,9 +9,9 @@
 #include "engines/mEngineCommon.h"
 #include "engines/TakenRows.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
 #include "platform/services/Services.h"
 
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -42,8 +43,8 @@ int ErrorNumber(const std::exception& e) {
 }  // namespace
 
 void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool bRecompute) {
-  forms::Grid* grid = mState.Grid();
-  if (!grid) return;
+  cProcessingRows* rows = mState.Rows();
+  if (!rows) return;
   // A failing step is reported and the intake goes on with the next one.
   auto step = [](auto&& work) {
     try {
@@ -57,7 +58,6 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
 
   int ni = 0;
   float Rm = 0, coneAngle = 0;
-  step([&] { grid->Redraw(false); });
   // A new initial count is counted whenever one is asked, also by an intake that does not
   // re-process (a tab entered after its data changed): the box then never keeps a stale count.
   // A box that never held a count (-1, a worksheet just opened) is written by this intake: it
@@ -69,13 +69,11 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
       mState.nInitialData = ni;
     }
   });
-  step([&] { mState.GridRowDatum.assign(static_cast<size_t>(std::max(0, grid->Rows() - 1)), 0); });
+  // The rows in grid numbering, the footer's included.
+  step([&] { mState.GridRowDatum.assign(static_cast<size_t>(std::max(0, rows->LastRow() + 1)), 0); });
   step([&] { GetdataFromTable(bUpdateInitialDataNumber, bRecompute, ni); });
-  if (TabReadStopped()) {
-    // A cancelled reading of the tab: what was read is dropped as the reading ends.
-    grid->Redraw(true);
-    return;
-  }
+  // A cancelled reading of the tab: what was read is dropped as the reading ends.
+  if (TabReadStopped()) return;
   step([&] {
     DirectionCosines mean{};
     float kappa = 0;
@@ -96,7 +94,7 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
       unavailable = "Tick a subset in the tree: no data are selected to optimise.";
     } else if (mState.ne == 0) {
       unavailable = "No valid data selected: the optimisation needs faults with their slip lines.";
-      if (warn && mState.bMsg_NoValidData && cNoValidDataWarnings::First(*grid) &&
+      if (warn && mState.bMsg_NoValidData && cNoValidDataWarnings::First(*rows) &&
           Services::MsgBox("No valid data selected out of " + N +
                                " selected.\r\nTo deactivate this message, press Cancel",
                            vb::vbOKCancel, title) == vb::vbCancel)
@@ -148,15 +146,14 @@ void cProcessingShearInterface::TransferData(bool bUpdateInitialDataNumber, bool
       mState.mShownTexts.Quality[QualitySlot(q)].clear();
     if (mState.ne == 0 && mDisplay) mDisplay->ClearMohr();
   });
-  step([&] { grid->Redraw(true); });
   step([&] { mState.ComputeDataVectors(); });
   mState.bDataTransferred = true;
-  mIntake.Take(*grid);
+  mIntake.Take(*rows);
 }
 
 bool cProcessingShearInterface::IntakeCurrent() const {
-  const forms::Grid* grid = mState.Grid();
-  return grid && mIntake.Current(*grid);
+  const cProcessingRows* rows = mState.Rows();
+  return rows && mIntake.Current(*rows);
 }
 
 bool cProcessingShearInterface::TakeDatum(const ProcessingRow& v, int r, forms::Color rowColour) {
@@ -239,24 +236,21 @@ void cProcessingShearInterface::EndIntake() {
 
 void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, bool bRecompute,
                                                  int ni) {
-  forms::Grid* grid = mState.Grid();
-  if (!grid) return;
+  cProcessingRows* rows = mState.Rows();
+  if (!rows) return;
 
   BeginIntake();
-  grid->Redraw(false);
-  const int rememberedRow = grid->Row(), rememberedCol = grid->Col();
+  std::optional<cProcessingRows::Update> update(std::in_place, *rows);  // the grid shows the intake once
 
   // The resolved stress columns lose their bold marks.
-  if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid))
-    for (int r = rows->FirstRow(); r <= rows->LastRow(); ++r)
-      for (int c = pg::colResolvedShear; c <= pg::colMohrDistance; ++c) rows->Bold(r, c, false);
+  for (int r = rows->FirstRow(); r <= rows->LastRow(); ++r)
+    for (int c = pg::colResolvedShear; c <= pg::colMohrDistance; ++c) rows->Bold(r, c, false);
 
   const StepProgress progress = TabReadPart(0.0, 0.15);
-  EveryHundredth going(progress, grid->Rows());
+  EveryHundredth going(progress, rows->LastRow() + 2);
   [&] {
     ResizeData(0);
-    const cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
-    for (const int r : TakenRows(*grid)) {
+    for (const int r : TakenRows(*rows)) {
       if (!going(r)) return;
       const ProcessingRow& v = rows->Row(r);
       forms::Color colour = 0;
@@ -266,22 +260,13 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
     }
     mState.ComputeWeights();
   }();
-  if (going.Stopped()) {
-    grid->Col(rememberedCol);
-    grid->Row(rememberedRow);
-    grid->Redraw(true);
-    return;
-  }
+  if (going.Stopped()) return;
+  update.reset();  // before the counts: they may run the optimisation, which sorts the rows
 
   if (mDisplay) mDisplay->ShowFocalMechanisms(mState.bFocalMechanisms);
   EndIntake();
   if (mDisplay) mDisplay->ShowIntakeCounts(mState.nSelectedData, mState.ne);
   ShowIntakeCounts(bUpdateInitialDataNumber, bRecompute, ni);
-  {
-    grid->Col(rememberedCol);
-    grid->Row(rememberedRow);
-  }
-  grid->Redraw(true);
 }
 
 // Steps of the intake after the row loop: the initial data count, the ratio n/nT, the commands
@@ -299,8 +284,9 @@ void cProcessingShearInterface::ShowIntakeCounts(bool bUpdateInitialDataNumber, 
     // rows is a datum of the selection as on every other tab and in the results.
     ShowInitialCount(ni, true);
     mState.ResetInitialDataNumber = mState.ne;
-    if (mState.Grid())
-      mState.SeparationHistory.resize(static_cast<size_t>(std::max(0, mState.Grid()->Rows())));
+    // The rows in grid numbering, the footer's included.
+    if (const cProcessingRows* rows = mState.Rows())
+      mState.SeparationHistory.resize(static_cast<size_t>(std::max(0, rows->LastRow() + 2)));
   }
   const int nT = boxValue();
   if (nT != 0 && display) {
@@ -356,12 +342,11 @@ void cProcessingShearInterface::ShowInitialCount(int nT, bool newCount) {
 }
 
 void cProcessingShearInterface::RefreshDataRowIndex() {
-  forms::Grid* grid = mState.Grid();
-  if (!grid) return;
+  const cProcessingRows* rows = mState.Rows();
+  if (!rows) return;
   // Every row is unlinked first, so a row that holds no datum after the sort maps to none.
   std::fill(mState.GridRowDatum.begin(), mState.GridRowDatum.end(), 0);
-  const cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
-  const std::unordered_map<int, int> rowOfKey = rows ? rows->FirstRowOfKey() : std::unordered_map<int, int>{};
+  const std::unordered_map<int, int> rowOfKey = rows->FirstRowOfKey();
   for (int i = 1; i <= mState.ne; ++i) {
     const auto found = rowOfKey.find(mState.DatumRowKey[static_cast<size_t>(i)]);
     if (found == rowOfKey.end()) continue;

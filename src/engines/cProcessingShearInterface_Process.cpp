@@ -5,7 +5,6 @@
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/cWSMRegimeAssignment.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
 
 #include <cmath>
 #include <string>
@@ -151,5 +150,4 @@ void cProcessingShearInterface::ProcessShear() {
   if (!going(0.9)) return;
   ShearCountSeparateData(false, true);
   SortResults();
-  if (forms::Grid* grid = mState.Grid()) grid->Redraw(true);
 }

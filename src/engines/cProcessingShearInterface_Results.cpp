@@ -4,11 +4,10 @@
 
 #include <optional>
 
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 #include "engines/ShearLabels.h"
 #include "datamodel/GridColumns.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
 
 #include <algorithm>
 #include <utility>
@@ -70,13 +69,12 @@ void cProcessingShearInterface::PresentRun(ShearResult run) {
 
 void cProcessingShearInterface::WriteResultColumns(const ShearResult& result, const StepProgress& progress) {
   FormatGrid();
-  forms::Grid* grid = mState.Grid();
-  if (!grid) return;
-  grid->Redraw(false);
+  cProcessingRows* rows = mState.Rows();
+  if (!rows) return;
+  // The grid shows the result columns once, then the failure columns once.
+  std::optional<cProcessingRows::Update> update(std::in_place, *rows);
   mState.SumTypeMatch = 0.0f;
 
-  cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
-  if (!rows) return;
   // A result cell of row r: its text, and the number it shows.
   auto put = [rows](int r, int c, const std::string& text, std::optional<double> value = std::nullopt) {
     if (c >= pg::colFirstResult && c <= pg::colLastResult)
@@ -145,8 +143,14 @@ void cProcessingShearInterface::WriteResultColumns(const ShearResult& result, co
       for (int c : {pg::colNmag, pg::colTmag, pg::colFunctionValue, pg::colFractureType})
         put(r, c, "");
     }
-    put(r, pg::colNfailure, Number(d.FailureNmag, 1));
-    put(r, pg::colTfailure, Number(d.FailureTmag, 1));
+  }
+  update.reset();
+  update.emplace(*rows);
+  for (int i = 1; i <= count; ++i) {
+    const ShearDatumResult& d = result.Data[static_cast<size_t>(i)];
+    if (!rows->Holds(d.GridRow)) continue;
+    put(d.GridRow, pg::colNfailure, Number(d.FailureNmag, 1));
+    put(d.GridRow, pg::colTfailure, Number(d.FailureTmag, 1));
   }
 }
 

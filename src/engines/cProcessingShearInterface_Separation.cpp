@@ -2,14 +2,14 @@
 // standard deviations, the count of the data beyond it, their move into the rejected-data
 // subset and the undo of the last move.
 #include "engines/cProcessingShearInterface.h"
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 #include "engines/ShearLabels.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/Grid.h"
 #include "platform/services/Services.h"
 
+#include <optional>
 #include <algorithm>
 #include <vector>
 
@@ -62,8 +62,8 @@ float cProcessingShearInterface::SeparationThresholdOf(const SeparationStatistic
 }
 
 void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpdateTreshold) {
-  forms::Grid* grid = mState.Grid();
-  if (!grid) return;
+  cProcessingRows* rows = mState.Rows();
+  if (!rows) return;
 
   // The threshold is built from the statistics of the column it is compared with.
   const SeparationStatistics stats = SeparationStatisticsOf(mState.mRun, mState.ShearHistoFunction);
@@ -84,18 +84,18 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
     }
 
   int count = 0;
-  cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
-  if (!rows) return;
-  grid->Redraw(false);
+  std::optional<cProcessingRows::Update> update(std::in_place, *rows);  // the grid shows the pass once
   const float threshold = mState.mSeparationThreshold;
+  // The rows in grid numbering, the footer's included.
+  const int gridRows = rows->LastRow() + 2;
   // The datum of each grid row, taken once (rows without one compare as 0, as their empty cells).
-  std::vector<ShearDatumResult*> atRow(static_cast<size_t>(std::max(0, grid->Rows())), nullptr);
+  std::vector<ShearDatumResult*> atRow(static_cast<size_t>(std::max(0, gridRows)), nullptr);
   for (size_t k = 1; k < mState.mRun.Data.size(); ++k) {
     const int r = mState.mRun.Data[k].GridRow;
-    if (r >= 0 && r < grid->Rows() && !atRow[static_cast<size_t>(r)])
+    if (r >= 0 && r < gridRows && !atRow[static_cast<size_t>(r)])
       atRow[static_cast<size_t>(r)] = &mState.mRun.Data[k];
   }
-  for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+  for (int r = rows->FirstRow(); r < gridRows; ++r) {
     [&] {
       ShearDatumResult* datum = atRow[static_cast<size_t>(r)];
       const float value = SeparationValueOf(datum, mState.ShearHistoFunction);
@@ -140,7 +140,7 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
       if (datum) datum->Separated = true;
     }();
   }
-  grid->Redraw(true);
+  update.reset();
 
   if (!bSeparate) {
     mState.mNonCompatibleCount = count;
@@ -159,12 +159,11 @@ void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpd
 }
 
 void cProcessingShearInterface::ShearPreviousSeparation() {
-  forms::Grid* grid = mState.Grid();
-  if (!grid) return;
+  cProcessingRows* rows = mState.Rows();
+  if (!rows) return;
   try {
     const std::string step = std::to_string(SeparationStep);
-    cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
-    for (int r = rows ? rows->FirstRow() : 0; rows && r <= rows->LastRow(); ++r) {
+    for (int r = rows->FirstRow(); r <= rows->LastRow(); ++r) {
       const int key = RowKey(*rows, r);
       if (key < 0 || key >= static_cast<int>(mState.SeparationHistory.size())) continue;
       auto& record = mState.SeparationHistory[static_cast<size_t>(key)];

@@ -1,11 +1,10 @@
 // The engine and its processing worksheet: keeping the worksheet, the result columns of the
 // grid, the redraw after a size change and the redraw for a graphic export.
 #include "engines/cProcessingShearInterface.h"
-#include "engines/cProcessingRowsView.h"
+#include "engines/cProcessingRows.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 
 namespace pg = ProcessingGridColumns;
@@ -25,7 +24,7 @@ void cProcessingShearInterface::TransferForm(forms::Form& sheet, const ShearShee
   mState.Sheet = &sheet;
   mState.Link = &link;
   mControls = controls;
-  mState.Grid(mControls.Grid);
+  mState.Rows(mControls.Rows);
   mSearch.Progress(mControls.Bars);
   mDrawing.Controls(mControls);
   mStability.Controls(mControls);
@@ -34,10 +33,8 @@ void cProcessingShearInterface::TransferForm(forms::Form& sheet, const ShearShee
 
 
 void cProcessingShearInterface::FormatGrid() {
-  forms::Grid* grid = mState.Grid();
-  if (!grid) return;
-  grid->Redraw(false);
-  cProcessingRows* rows = cProcessingRowsView::RowsOf(*grid);
+  cProcessingRows* rows = mState.Rows();
+  if (!rows) return;
   std::string tendencyTitle = "Phi";
   if (mState.SlipTendency)
     tendencyTitle = "TsN";
@@ -58,13 +55,13 @@ void cProcessingShearInterface::FormatGrid() {
                  {pg::colFractureType, "Type", 450},
                  {pg::colNfailure, "Nfailure", 0},
                  {pg::colTfailure, "Tfailure", 0}};
+  ColumnLayout layout;
   for (const auto& c : columns) {
-    if (rows) rows->Title(c.col, c.title);
-    grid->ColWidth(c.col, c.width);
+    rows->Title(c.col, c.title);
+    layout.Width(c.col, c.width);
   }
-  grid->ColWidth(pg::colComments, 2000);
-  if (rows) rows->ClearResults(pg::colFirstResult, pg::colLastResult);
-  grid->Redraw(true);
+  rows->ClearResults(pg::colFirstResult, pg::colLastResult);
+  rows->Lay(layout.Width(pg::colComments, 2000));
   if (mState.Link) {
     mState.Link->ActiveTitle("Optimisation Results (Resolved stress)");
     mState.Link->ColumnHeaders();

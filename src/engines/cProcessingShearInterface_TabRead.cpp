@@ -9,7 +9,6 @@
 
 #include "platform/forms/ControlsKept.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 
 struct cProcessingShearInterface::TabRead {
@@ -91,7 +90,6 @@ bool cProcessingShearInterface::EndTabRead() {
   WriteResultColumns();
   // The bold marks of the separation count as the kept result gives them (none without one).
   ShearCountSeparateData(false, true);
-  if (forms::Grid* grid = mState.Grid()) grid->Redraw(true);
   DrawMohr();
   if (read->controls) read->controls->PutBack();
   if (!mIntake.Taken())

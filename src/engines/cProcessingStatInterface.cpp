@@ -5,7 +5,6 @@
 #include "geometry/cOrvaneStat.h"
 #include "geometry/cOrvaneSub.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Grid.h"
 
 cProcessingStatInterface::cProcessingStatInterface()
     : oStatNet{std::make_unique<cStereonet>(), std::make_unique<cStereonet>()},
@@ -21,7 +20,7 @@ void cProcessingStatInterface::TransferForm(const StatSurfaces& surfaces, cProce
 }
 
 forms::PictureBox* cProcessingStatInterface::Picture(int pane) const {
-  if (!mSurfaces.Grid || (pane != 0 && pane != 1)) return nullptr;
+  if (!mSurfaces.Rows || (pane != 0 && pane != 1)) return nullptr;
   return mSurfaces.Pictures[Pane(pane)];
 }
 
@@ -48,7 +47,7 @@ void cProcessingStatInterface::Subsets(int index, int n) {
 }
 
 void cProcessingStatInterface::SetLimitControls(bool enabled) {
-  if (!mSurfaces.Grid) return;
+  if (!mSurfaces.Rows) return;
   LimitControlsEnabled(enabled);
 }
 
@@ -82,7 +81,7 @@ const StatList& cProcessingStatInterface::PaneData(int pane) const {
 
 void cProcessingStatInterface::SetResults(int pane, const std::string& text) {
   mResultsTexts.at(static_cast<std::size_t>(pane)) = text;
-  if (!mSurfaces.Grid) return;
+  if (!mSurfaces.Rows) return;
   ResultsShown(pane, text);
 }
 

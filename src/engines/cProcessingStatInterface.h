@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engines/StatSurfaces.h"
+#include "engines/cProcessingRows.h"
 #include "engines/cProcessingStatInterface_Data.h"
 #include "engines/cTabEngineSettings.h"
 #include "graphics/ExportSwitches.h"
@@ -24,7 +25,6 @@ class cStereonet;
 class cOrvaneSub;
 class cOrvaneStat;
 namespace forms {
-class Grid;
 class PictureBox;
 }  // namespace forms
 
@@ -162,7 +162,8 @@ class cProcessingStatInterface : public cTabEngineSettings {
  private:
   ExportSwitches mExports;
   static std::size_t Pane(int i) { return static_cast<std::size_t>(i); }
-  forms::Grid* Grid() const { return mSurfaces.Grid; }
+  // The worksheet's rows as the user left them (nullptr: none handed).
+  cProcessingRows* Rows() const { return mSurfaces.Rows ? &mSurfaces.Rows->Current() : nullptr; }
   // Pane 0 or 1's net; nullptr while the engine is not bound.
   forms::PictureBox* Picture(int pane) const;
   bool LineamentMode() const;

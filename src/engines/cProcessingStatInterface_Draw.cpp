@@ -44,7 +44,7 @@ void cProcessingStatInterface::DrawBackgroundRose(cStereonet& d, bool planes, bo
              static_cast<int>(planes ? mSettings.Rose.NetRoseColor : mSettings.Rose.NetRoseLineamentColor), false, 1,
              freqMax);
   d.GraphicGroupClosing();
-  if (writeMax && mSurfaces.Grid) RoseMaximumShown(planes, freqMax);
+  if (writeMax && mSurfaces.Rows) RoseMaximumShown(planes, freqMax);
 }
 
 void cProcessingStatInterface::DrawStatisticsNet(int pane) {

@@ -2,11 +2,13 @@
 // StatInput, the tab's controls set from the counts, and the result columns' layout.
 #include "engines/cProcessingStatInterface.h"
 
+#include <optional>
+
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
 #include "engines/TakenRows.h"
-#include "platform/forms/Grid.h"
+#include "engines/cProcessingRows.h"
 
 namespace {
 
@@ -15,43 +17,40 @@ namespace pg = ProcessingGridColumns;
 }  // namespace
 
 void cProcessingStatInterface::FormatGrid() {
-  forms::Grid* g = Grid();
-  if (!g) return;
-  g->Redraw(false);
-  if (cProcessingRows* rows = cProcessingRowsView::RowsOf(*g)) {
+  cProcessingRows* rows = Rows();
+  if (!rows) return;
+  {
+    const cProcessingRows::Update update(*rows);
     rows->ClearResults(pg::colFirstResult, pg::colLastResult);
     rows->Title(pg::colStatPlaneDistance, "    Planes");
     rows->Title(pg::colStatLineDistance, "    Lines");
   }
-  g->ColWidth(pg::colStatPlaneDistance, 1000);
-  g->ColWidth(pg::colStatLineDistance, 1000);
-  for (int c = 20; c <= pg::colLastResult; ++c) g->ColWidth(c, 0);
-  g->ColWidth(pg::colComments, 2000);
+  rows->Lay(ColumnLayout()
+                .Width(pg::colStatPlaneDistance, 1000)
+                .Width(pg::colStatLineDistance, 1000)
+                .Hide(20, pg::colLastResult)
+                .Width(pg::colComments, 2000));
   if (mLink) {
     mLink->ActiveTitle("Angular distances");
     mLink->ColumnHeaders();
   }
-  g->ColWidth(pg::colComments, 4000);
-  g->ColWidth(pg::colNfailure, 0);
-  g->ColWidth(pg::colTfailure, 0);
-  g->Redraw(true);
+  rows->Lay(ColumnLayout().Width(pg::colComments, 4000).Hide(pg::colNfailure).Hide(pg::colTfailure));
 }
 
 void cProcessingStatInterface::TransferData() {
   if (mLink) mLink->Refresh();
-  forms::Grid* g = Grid();
-  if (!g) return;
-  g->Redraw(false);
-  const int row = g->Row(), col = g->Col();
+  cProcessingRows* rows = Rows();
+  if (!rows) return;
+  std::optional<cProcessingRows::Update> update(std::in_place, *rows);  // the grid shows the intake once
   // The result columns lose their bold marks (a cancelled run puts them back).
-  mBoldCells = mEngineCommon::TakeOffBold(g, pg::colFirstResult, pg::colFirstResult + 4);
+  mBoldCells = mEngineCommon::TakeOffBold(rows, pg::colFirstResult, pg::colFirstResult + 4);
 
   StatIntakeOptions options;
   options.WeightingMode = intWeightingMode;
   options.Weighting = bWeighting;
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
-  mData = MakeStatInput(TakeRows(*g), options);
+  mData = MakeStatInput(TakeRows(*rows), options);
   mResult = StatResult{};
 
   const int planes = mData.Planes.Count(), lines = mData.Lines.Count(), nLineaments = mData.Lineaments.Count();
@@ -71,8 +70,7 @@ void cProcessingStatInterface::TransferData() {
     limit(planes, sngLimitAnglePlanes);
   }
   if (mData.LinesAreSHmax()) limit(lines, sngLimitAngleLines);
-  mEngineCommon::RestoreCell(g, row, col);
-  g->Redraw(true);
+  update.reset();
 
   mShownCounts = {std::to_string(planes), std::to_string(lines), std::to_string(nLineaments)};
   // The planes' pane shows the lineaments when there are only lineaments.
@@ -86,7 +84,7 @@ void cProcessingStatInterface::TransferData() {
 }
 
 void cProcessingStatInterface::RefreshDataRowIndex() {
-  forms::Grid* g = Grid();
-  if (!g) return;
-  for (StatList* list : {&mData.Lineaments, &mData.Planes, &mData.Lines, &mData.SHmax}) list->Rows.Refresh(*g);
+  const cProcessingRows* rows = Rows();
+  if (!rows) return;
+  for (StatList* list : {&mData.Lineaments, &mData.Planes, &mData.Lines, &mData.SHmax}) list->Rows.Refresh(*rows);
 }

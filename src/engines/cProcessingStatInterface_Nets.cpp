@@ -145,7 +145,7 @@ void cProcessingStatInterface::NetHighlightData(int Index, forms::PictureBox& pi
 int cProcessingStatInterface::ClosestDataRow(int Index, float Xcoord, float Ycoord, float TresholdDistance) {
   float pl = 0, az = 0;
   StatNetCoordinates(Index, Xcoord, Ycoord, pl, az);
-  if (pl < 0 || !mSurfaces.Grid) return 0;
+  if (pl < 0 || !mSurfaces.Rows) return 0;
   // Outside the net circle nothing is found.
   if (std::hypot(Xcoord - sngNetXCenter, Ycoord - sngNetYCenter) > sngNetRadius) return 0;
   DirectionCosines c{};

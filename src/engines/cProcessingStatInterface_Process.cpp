@@ -2,14 +2,14 @@
 // result, and the one writer of its reports, its enabled controls and its grid columns.
 #include "engines/cProcessingStatInterface.h"
 
-#include "engines/cProcessingRowsView.h"
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
 #include "engines/mEngineCommon.h"
 #include "geometry/cOrvaneStat.h"
 #include "geometry/cOrvaneSub.h"
-#include "platform/forms/Grid.h"
+#include "engines/cProcessingRows.h"
+#include <optional>
 #include "platform/forms/PictureBox.h"
 #include "platform/services/LongRun.h"
 
@@ -18,12 +18,12 @@ namespace pg = ProcessingGridColumns;
 }  // namespace
 
 void cProcessingStatInterface::SetPaneEnabled(int pane, bool enabled) {
-  if (!mSurfaces.Grid) return;
+  if (!mSurfaces.Rows) return;
   PaneEnabled(pane, enabled);
 }
 
 void cProcessingStatInterface::ShowProgress(int max) {
-  if (!mSurfaces.Grid) return;
+  if (!mSurfaces.Rows) return;
   mSurfaces.Progress.Start(max);
 }
 
@@ -77,8 +77,8 @@ void cProcessingStatInterface::KeepShown() {
 }
 
 void cProcessingStatInterface::RestoreShownRun() {
-  if (forms::Grid* g = Grid())
-    for (const auto& [row, col] : mBoldCells) mEngineCommon::SetCellBold(g, row, col, true);
+  if (cProcessingRows* rows = Rows())
+    for (const auto& [row, col] : mBoldCells) mEngineCommon::SetCellBold(rows, row, col, true);
   if (!mShown) return;
   mData = mShown->Data;
   mResult = mShown->Result;
@@ -107,7 +107,7 @@ bool cProcessingStatInterface::ComputeDistribution(int p, StatPaneResult& r, Lon
   const StatList& list = p == 0 ? mData.Planes : mData.Lines;
   const int n = list.Count();
   cOrvaneSub::IntersectionVisit visit;
-  if (mSurfaces.Grid) {
+  if (mSurfaces.Rows) {
     ShowProgress(n);
     visit.Progress = [this](int i) { mSurfaces.Progress.Step(i); };
   }
@@ -171,34 +171,30 @@ void cProcessingStatInterface::ProcessSeparation(int index) {
   KeepShown();
   DrawSeparationNet(index);
   WriteAngularDistances(index);
-  if (!mSurfaces.Grid) return;
+  if (!mSurfaces.Rows) return;
   SeparationProcessed(index);
 }
 
 void cProcessingStatInterface::WriteCells(const std::vector<StatCell>& cells) {
-  forms::Grid* g = Grid();
-  if (!g) return;
-  cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+  cProcessingRows* rows = Rows();
   if (!rows) return;
   for (const StatCell& c : cells)
     if (rows->Holds(c.Row)) rows->Result(c.Row, c.Col, {c.Text, std::nullopt});
 }
 
 void cProcessingStatInterface::WriteAngularDistances(int index) {
-  forms::Grid* g = Grid();
-  if (!g) return;
+  cProcessingRows* rows = Rows();
+  if (!rows) return;
   const int L = ListIndex(index);
-  cProcessingRows* rows = cProcessingRowsView::RowsOf(*g);
+  ColumnLayout layout;
   auto title = [&](int c, const std::string& t, int width) {
-    if (rows) rows->Title(c, t);
-    g->ColWidth(c, width);
+    rows->Title(c, t);
+    layout.Width(c, width);
   };
-  auto empty = [&](int from, int to) {
-    if (rows) rows->ClearResults(from, to);
-  };
-  const std::string headerOf15 = rows ? rows->Title(pg::colStatPlaneDistance) : "";
-  const std::string headerOf16 = rows ? rows->Title(pg::colStatLineDistance) : "";
-  g->Redraw(false);
+  auto empty = [&](int from, int to) { rows->ClearResults(from, to); };
+  const std::string headerOf15 = rows->Title(pg::colStatPlaneDistance);
+  const std::string headerOf16 = rows->Title(pg::colStatLineDistance);
+  std::optional<cProcessingRows::Update> update(std::in_place, *rows);  // the grid shows the columns once
   if (L > 0) {
     empty(pg::colFirstResult, pg::colAttributedSubset);
     for (int k = 1; k <= pg::kMaxDistanceSubsets; ++k)
@@ -217,12 +213,13 @@ void cProcessingStatInterface::WriteAngularDistances(int index) {
       title(pg::colStatPlaneDistance, "   Planes", 1000);
     }
     title(own, index == 0 ? "    Planes" : "    Lines", 1000);
-    for (int c = pg::colStatLineDistance + 1; c <= pg::colAttributedSubset; ++c) g->ColWidth(c, 0);
+    layout.Hide(pg::colStatLineDistance + 1, pg::colAttributedSubset);
   }
+  rows->Lay(layout);
   const bool lineaments = index == 0 && LineamentMode();
   WriteCells(StatAngularDistances(PaneList(index), index, PanePlanes(index), lineaments, L > 0 ? L + 1 : 0,
                                   mResult.Panes.at(Pane(index)), *oSub));
-  g->Redraw(true);
+  update.reset();
   if (mLink) {
     // The title names what the grid shows: lineaments are read as lines on the map, not planes.
     mLink->ActiveTitle(L == 0          ? "Angular Distances"

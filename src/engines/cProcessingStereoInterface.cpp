@@ -4,7 +4,7 @@
 
 #include "geometry/cOrvaneSub.h"
 #include "graphics/cStereonet.h"
-#include "platform/forms/Grid.h"
+#include "engines/cProcessingRows.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/PictureBox.h"
 
@@ -38,10 +38,12 @@ void cProcessingStereoInterface::Settings(const EngineSettings& s) {
   sngTextSizeFactor = code == 2 ? 0.66667f : code == 1 ? 0.8f : 1.0f;
 }
 
-forms::Grid* cProcessingStereoInterface::Grid() const { return mSurfaces.Grid; }
+cProcessingRows* cProcessingStereoInterface::Rows() const {
+  return mSurfaces.Rows ? &mSurfaces.Rows->Current() : nullptr;
+}
 
 forms::PictureBox* cProcessingStereoInterface::Picture(int index) const {
-  if (!mSurfaces.Grid || index < 0 || Slot(index) >= mSurfaces.Pictures.size()) return nullptr;
+  if (!mSurfaces.Rows || index < 0 || Slot(index) >= mSurfaces.Pictures.size()) return nullptr;
   return mSurfaces.Pictures[Slot(index)];
 }
 
@@ -50,7 +52,7 @@ void cProcessingStereoInterface::FrohlichColor(float fR, float fG, float fB, int
 }
 
 void cProcessingStereoInterface::RefreshDataRowIndex() {
-  if (forms::Grid* g = Grid()) Data.Refresh(*g);
+  if (const cProcessingRows* rows = Rows()) Data.Refresh(*rows);
 }
 
 void cProcessingStereoInterface::FormResize() {

@@ -23,7 +23,6 @@ class cProcessingSheetLink;
 class cStereonet;
 class cOrvaneSub;
 namespace forms {
-class Grid;
 class PictureBox;
 }  // namespace forms
 
@@ -143,7 +142,8 @@ class cProcessingStereoInterface : public cTabEngineSettings {
  private:
   ExportSwitches mExports;
   static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
-  forms::Grid* Grid() const;
+  // The worksheet's rows as the user left them (nullptr: none handed).
+  cProcessingRows* Rows() const;
   forms::PictureBox* Picture(int index) const;
   // Hands the switches and file names to a drawer, binds it to the picture and sets it up.
   void InitialiseStereoNet(forms::PictureBox& picture, int index);

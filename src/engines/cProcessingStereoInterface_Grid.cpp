@@ -2,21 +2,20 @@
 #include "engines/cProcessingSheetLink.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingStereoInterface.h"
-#include "platform/forms/Grid.h"
+#include "engines/cProcessingRows.h"
 
 namespace pg = ProcessingGridColumns;
 
 void cProcessingStereoInterface::FormatGrid() {
-  forms::Grid* grid = Grid();
-  if (!grid) return;
-  grid->Redraw(false);
-  for (int c = 15; c <= 23; ++c) grid->ColWidth(c, 0);
-  grid->ColWidth(pg::colComments, 1100);
-  grid->ColWidth(pg::colNfailure, 0);
-  grid->ColWidth(pg::colTfailure, 0);
+  const cProcessingRows* rows = Rows();
+  if (!rows) return;
+  rows->Lay(ColumnLayout()
+                .Hide(pg::colFirstResult, pg::colLastResult)
+                .Width(pg::colComments, 1100)
+                .Hide(pg::colNfailure)
+                .Hide(pg::colTfailure));
   if (mLink) {
     mLink->ActiveTitle("");
     mLink->ColumnHeaders();
   }
-  grid->Redraw(true);
 }

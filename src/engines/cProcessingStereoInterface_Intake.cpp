@@ -5,7 +5,7 @@
 #include "engines/cProcessingStereoInterface.h"
 #include "engines/mEngineCommon.h"
 #include "engines/TakenRows.h"
-#include "platform/forms/Grid.h"
+#include "engines/cProcessingRows.h"
 #include "platform/services/Services.h"
 
 #include <optional>
@@ -15,10 +15,10 @@ namespace {
 namespace pg = ProcessingGridColumns;
 
 // The rows read, or none when the progress stopped the reading.
-std::optional<std::vector<TakenRow>> ReadSelectedRows(const forms::Grid& g, const StepProgress& progress) {
-  EveryHundredth going(progress, g.Rows(), 0.0, 0.4);
+std::optional<std::vector<TakenRow>> ReadSelectedRows(const cProcessingRows& in, const StepProgress& progress) {
+  EveryHundredth going(progress, in.LastRow() + 2, 0.0, 0.4);
   std::vector<TakenRow> rows;
-  const bool read = EachTakenRow(g, [&](TakenRow&& row) {
+  const bool read = EachTakenRow(in, [&](TakenRow&& row) {
     if (!going(row.Row)) return false;
     rows.push_back(std::move(row));
     return true;
@@ -31,31 +31,28 @@ std::optional<std::vector<TakenRow>> ReadSelectedRows(const forms::Grid& g, cons
 
 void cProcessingStereoInterface::TransferData() {
   if (mLink) mLink->Refresh();
-  forms::Grid* g = Grid();
-  if (!g) return;
-  g->Redraw(false);
-  const int row = g->Row(), col = g->Col();
-  mEngineCommon::TakeOffBold(g, pg::colFirstResult, pg::colFirstResult + 4);
+  cProcessingRows* rows = Rows();
+  if (!rows) return;
+  std::optional<cProcessingRows::Update> update(std::in_place, *rows);  // the grid shows the intake once
+  mEngineCommon::TakeOffBold(rows, pg::colFirstResult, pg::colFirstResult + 4);
 
   StereoIntakeOptions options;
   options.Weighting = mMethodOptions.Weighting;
   options.ColorBySubset = mSettings.Subsets.ColorBySubset;
   for (int k = 0; k <= 9; ++k) options.SubsetColor[static_cast<std::size_t>(k)] = mSettings.Subsets.Color(k);
   bStopped = false;
-  std::optional<std::vector<TakenRow>> read = ReadSelectedRows(*g, mProgress);
+  std::optional<std::vector<TakenRow>> read = ReadSelectedRows(*rows, mProgress);
   if (!read) {
     bStopped = true;
-    mEngineCommon::RestoreCell(g, row, col);
-    g->Redraw(true);
     return;
   }
   mIn = MakeStereoInput(std::move(*read), options);
   if (mProgress && !mProgress(0.5)) bStopped = true;
   Data = mIn.Rows;
-  Data.RowData.resize(static_cast<std::size_t>(std::max(g->Rows() - 1, 1)), 0);
+  // The rows in grid numbering, the footer's included.
+  Data.RowData.resize(static_cast<std::size_t>(std::max(rows->LastRow() + 1, 1)), 0);
 
-  mEngineCommon::RestoreCell(g, row, col);
-  g->Redraw(true);
+  update.reset();
   if (mIn.FailedSteps > 0) Services::beep().Sound();
 
   DataTaken(mIn);
@@ -65,5 +62,4 @@ void cProcessingStereoInterface::TransferData() {
     DrawSubsetLegend();
     DrawFrohlich();
   }
-  g->Visible(true);
 }

@@ -250,7 +250,7 @@ void cProcessingStereoInterface::PlotAxes() {
 
 void cProcessingStereoInterface::StereoDrawPlot() {
   bStopped = false;
-  if (!mSurfaces.Grid) return;
+  if (!mSurfaces.Rows) return;
   if (bFormInitialize) {
     EmptyFigure(0);
     return;

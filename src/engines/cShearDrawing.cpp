@@ -11,7 +11,6 @@
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"

@@ -2,9 +2,10 @@
 // method options in force, the data vectors, the worksheet grid and the values of an intake.
 #include "engines/cShearState.h"
 
+#include "engines/cProcessingRows.h"
+
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Grid.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -81,7 +82,7 @@ void cShearState::ComputeDataVectors() {
   }
 }
 
-forms::Grid* cShearState::Grid() const { return mGrid; }
+cProcessingRows* cShearState::Rows() const { return mRows ? &mRows->Current() : nullptr; }
 
 const char* ShearFractureText(int type) {
   switch (type) {

@@ -20,9 +20,9 @@
 
 namespace forms {
 class Form;
-class Grid;
 class PictureBox;
 }  // namespace forms
+class cProcessingRows;
 class cProcessingSheetLink;
 
 // What the rotational optimisation engine keeps, as one value: the display settings and method
@@ -180,9 +180,10 @@ class cShearState : private ShearDataTables, private ShearTensorState {
 
   // What the drawing reads of the state, referring to it.
   ShearDrawingView DrawingView() const;
-  // The worksheet's data grid (none without a worksheet), handed by the engine.
-  void Grid(forms::Grid* grid) { mGrid = grid; }
-  forms::Grid* Grid() const;
+  // The worksheet's rows (none without a worksheet), handed by the engine; read as the user left
+  // them.
+  void Rows(cProcessingRows* rows) { mRows = rows; }
+  cProcessingRows* Rows() const;
   // Weights of data 1..ne by the stored switch and mode.
   void ComputeWeights();
 
@@ -248,6 +249,6 @@ class cShearState : private ShearDataTables, private ShearTensorState {
   bool bFaultsAsNISDJoint = false;  // faults judged as joints of their slip sense
   bool bFaultsAsMJoint = false;     // ... and of no slip sense
   bool bUncertaintiesAfterOptim = true;
-  forms::Grid* mGrid = nullptr;
+  cProcessingRows* mRows = nullptr;
   std::optional<float> mInitialCount;
 };

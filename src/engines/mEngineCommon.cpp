@@ -5,25 +5,13 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRows.h"
-#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Grid.h"
 #include "platform/services/Services.h"
 
 namespace mEngineCommon {
-
-unsigned long long IntakeRevision(const forms::Grid& g)
-{
-    namespace pg = ProcessingGridColumns;
-    unsigned long long r = 0;
-    if (g.Cols() > pg::colNumber) r += g.FormatRevision(pg::colNumber);
-    for (int c = pg::colRowKey; c <= pg::colWorkingIndex && c < g.Cols(); ++c) r += g.TextRevision(c);
-    for (int c = pg::colPPlunge; c <= pg::colRegimeCode && c < g.Cols(); ++c) r += g.TextRevision(c);
-    return r;
-}
 
 float StrikeOfDipDirection(float dipDirection)
 {
@@ -60,19 +48,17 @@ bool GridOrientation(std::string_view text, float& first, float& second, int* fa
     return true;
 }
 
-void SetCellBold(forms::Grid* g, int row, int col, bool bold)
+void SetCellBold(cProcessingRows* rows, int row, int col, bool bold)
 {
-    cProcessingRows* rows = g ? cProcessingRowsView::RowsOf(*g) : nullptr;
     if (!rows || !rows->Holds(row) || col < ProcessingGridColumns::colFirstResult ||
         col > ProcessingGridColumns::colLastResult)
         return;
     rows->Bold(row, col, bold);
 }
 
-std::vector<std::pair<int, int>> TakeOffBold(forms::Grid* g, int first, int last)
+std::vector<std::pair<int, int>> TakeOffBold(cProcessingRows* rows, int first, int last)
 {
     std::vector<std::pair<int, int>> bold;
-    cProcessingRows* rows = g ? cProcessingRowsView::RowsOf(*g) : nullptr;
     if (!rows) return bold;
     first = std::max(first, ProcessingGridColumns::colFirstResult);
     last = std::min(last, ProcessingGridColumns::colLastResult);
@@ -83,16 +69,6 @@ std::vector<std::pair<int, int>> TakeOffBold(forms::Grid* g, int first, int last
             rows->Bold(r, c, false);
         }
     return bold;
-}
-
-void RestoreCell(forms::Grid* g, int row, int col)
-{
-    if (!g) return;
-    const bool events = g->RaiseCellEventsFromCode();
-    g->RaiseCellEventsFromCode(false);
-    if (row >= 0 && row < g->Rows()) g->Row(row);
-    if (col >= 0 && col < g->Cols()) g->Col(col);
-    g->RaiseCellEventsFromCode(events);
 }
 
 int ColourAtLeast(const std::array<int, 6>& q, float value, float a, float b, float c, float d)
@@ -136,11 +112,6 @@ bool RefuseSeparationIntoSelected(const cProcessingRows* rows, const std::string
                          vb::vbOKCancel, "Data separation") == vb::vbCancel)
         bWarn = false;
     return true;
-}
-
-bool RefuseSeparationIntoSelected(const forms::Grid* grid, const std::string& rejectedIndex, bool& bWarn)
-{
-    return RefuseSeparationIntoSelected(grid ? cProcessingRowsView::RowsOf(*grid) : nullptr, rejectedIndex, bWarn);
 }
 
 void ShowSubsetsAfterSeparation(cProcessingSheetLink* link)

@@ -1,6 +1,6 @@
 #pragma once
-// Steps the right dihedron and the P-B-T engines take alike on their worksheet: formatting one
-// cell of the grid and giving the grid back its cell without raising its cell events, the quality
+// Steps the right dihedron and the P-B-T engines take alike on their worksheet: the weight of one
+// result cell of the rows, when the rows were last taken in, the quality
 // colours of the result labels, the weights of the data, and the subsets of a separation step.
 #include <array>
 #include <utility>
@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "engines/cDataWeights.h"
+#include "engines/cProcessingRows.h"
 #include "platform/forms/Constants.h"
 
-class cProcessingRows;
 class cStereonet;
 class cProcessingSheetLink;
 namespace forms {
 class Form;
-class Grid;
 }  // namespace forms
 
 namespace mEngineCommon {
@@ -36,25 +35,20 @@ bool GridOrientation(std::string_view text, float& first, float& second, int* fa
 // strike the rose, stereonet and rotation intakes give a plane.
 float StrikeOfDipDirection(float dipDirection);
 
-// A number that changes whenever anything an engine's intake reads from the processing grid may
-// have changed: the texts of the data columns (selection, identifier, type, orientations, sense,
-// weights, indexes, kinematic axes and regime) and the marks of the number cells (the subset
-// colours), rows added, removed or sorted. The result columns the engines write are not part of
-// it. Every road that changes the data (ticks, index changes, edits, undo, another file) moves it.
-unsigned long long IntakeRevision(const forms::Grid& g);
-
-// When an engine last took the grid's data in: the intake revision of that moment.
+// When an engine last took the worksheet's rows in: their intake revision of that moment
+// (cProcessingRows::IntakeRevision: it moves on every change of what an intake reads, never on
+// the result columns the engines write).
 class IntakeStamp {
  public:
-  // An intake has just read the grid.
-  void Take(const forms::Grid& g) {
-    revision_ = IntakeRevision(g);
+  // An intake has just read the rows.
+  void Take(const cProcessingRows& rows) {
+    revision_ = rows.IntakeRevision();
     taken_ = true;
     ++count_;
   }
   bool Taken() const { return taken_; }
   // Nothing the intake reads changed since the last one.
-  bool Current(const forms::Grid& g) const { return taken_ && revision_ == IntakeRevision(g); }
+  bool Current(const cProcessingRows& rows) const { return taken_ && revision_ == rows.IntakeRevision(); }
   unsigned long long Revision() const { return revision_; }
   // Intakes so far.
   int Count() const { return count_; }
@@ -75,13 +69,11 @@ struct ReadSettings {
   bool operator==(const ReadSettings&) const = default;
 };
 
-// A result cell of the rows the grid shows bold or not (the grid shows it; its current cell
-// stays); nothing for a cell that is no result cell of a row.
-void SetCellBold(forms::Grid* g, int row, int col, bool bold);
+// A result cell of the rows bold or not; nothing for a cell that is no result cell of a row (or
+// without rows).
+void SetCellBold(cProcessingRows* rows, int row, int col, bool bold);
 // Takes the bold marks off result columns first to last of every row; the cells that had one.
-std::vector<std::pair<int, int>> TakeOffBold(forms::Grid* g, int first, int last);
-// The grid's current cell, quietly; an index outside the grid is left as it is.
-void RestoreCell(forms::Grid* g, int row, int col);
+std::vector<std::pair<int, int>> TakeOffBold(cProcessingRows* rows, int first, int last);
 
 // Entries 1 (best) to 5 of a quality colour scale: by the first limit the value reaches (a
 // falling series), by the first limit it stays under (a rising series), or by a rank letter A-D.
@@ -106,8 +98,6 @@ void Reweigh(std::vector<float>& weights, const std::vector<float>& factors, int
 // datum's working index already has the rejected-data minor index. The step is then refused before it changes
 // anything; the user is told once while bWarn holds (Cancel clears it).
 bool RefuseSeparationIntoSelected(const cProcessingRows* rows, const std::string& rejectedIndex, bool& bWarn);
-// The same on the rows of the processing grid an engine is handed (none: nothing refused).
-bool RefuseSeparationIntoSelected(const forms::Grid* grid, const std::string& rejectedIndex, bool& bWarn);
 // After a separation step or its undoing: the worksheet marks the selected data again and shows
 // its subsets.
 void ShowSubsetsAfterSeparation(cProcessingSheetLink* link);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "processing/cDiederTabPresenter.h"
 #include "processing/cDiederTabView.h"
@@ -12,7 +13,7 @@ DiederSurfaces DiederTabSurfaces(forms::Form& sheet)
     const cProcessingSheetView view(sheet);
     const cDiederTabView dieder(sheet);
     DiederSurfaces s;
-    s.Grid = &view.DataNew();
+    s.Rows = cProcessingRowsView::RowsOf(view.DataNew());
     for (int i = 0; i <= 1; ++i) {
         s.Stereonet[static_cast<std::size_t>(i)] = &dieder.pctDiederStereonet(i);
         s.CountingNet[static_cast<std::size_t>(i)] = &dieder.pctDiederSelNet(i);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "processing/cProcessingSheetView.h"
 #include "processing/cShearTabView.h"
@@ -10,7 +11,7 @@ MohrSurfaces MohrTabSurfaces(forms::Form& sheet) {
   const cProcessingSheetView view(sheet);
   const cShearTabView shear(sheet);
   MohrSurfaces s;
-  s.Grid = &view.DataNew();
+  s.Rows = cProcessingRowsView::RowsOf(view.DataNew());
   s.Diagram = &shear.pctMohr();
   s.Net = &shear.pctShearStereonet(2);
   forms::ProgressBar* bar = &view.pgbProgress(8);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "processing/cPbtTabPresenter.h"
 #include "processing/cPbtTabView.h"
@@ -12,7 +13,7 @@ PbtSurfaces PbtTabSurfaces(forms::Form& sheet)
     const cProcessingSheetView view(sheet);
     const cPbtTabView pbt(sheet);
     PbtSurfaces s;
-    s.Grid = &view.DataNew();
+    s.Rows = cProcessingRowsView::RowsOf(view.DataNew());
     for (int i = 0; i <= 4; ++i) s.Pictures[static_cast<std::size_t>(i)] = &pbt.pctPBT(i);
     s.Progress = &view.pgbProgress(4);
     return s;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
@@ -12,7 +13,7 @@
 RoseSurfaces RoseTabSurfaces(forms::Form& sheet) {
   const cRoseTabView rose(sheet);
   RoseSurfaces s;
-  s.Grid = &cProcessingSheetView(sheet).DataNew();
+  s.Rows = cProcessingRowsView::RowsOf(cProcessingSheetView(sheet).DataNew());
   for (int k = 0; k <= 5; ++k) s.Pictures[static_cast<std::size_t>(k)] = &rose.pctRose(k);
   return s;
 }

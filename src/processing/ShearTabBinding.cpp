@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -29,7 +30,7 @@ ShearSheetControls ShearTabControls(forms::Form& sheet) {
   const cProcessingSheetView view(sheet);
   const cShearTabView shear(sheet);
   ShearSheetControls c;
-  c.Grid = &view.DataNew();
+  c.Rows = cProcessingRowsView::RowsOf(view.DataNew());
   for (int i = 6; i <= 8; ++i) c.Bars.push_back(&view.pgbProgress(i));
   c.Net = &shear.pctShearStereonet(0);
   c.Insert = &shear.pctShearStereonet(1);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engines/cProcessingRowsView.h"
 #include "processing/TabLabels.h"
 #include "engines/cProcessingStatInterface.h"
 #include "geometry/mOrvaneMain.h"
@@ -12,7 +13,7 @@ StatSurfaces StatTabSurfaces(forms::Form& sheet) {
   const cProcessingSheetView view(sheet);
   const cStatTabView stat(sheet);
   StatSurfaces s;
-  s.Grid = &view.DataNew();
+  s.Rows = cProcessingRowsView::RowsOf(view.DataNew());
   for (int k = 0; k <= 1; ++k) s.Pictures[static_cast<std::size_t>(k)] = &stat.pctStat(k);
   forms::ProgressBar* bar = &view.pgbProgress(3);
   s.Progress.OnStart = [bar](int count) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "geometry/mOrvaneMain.h"
 #include "processing/cProcessingSheetView.h"
@@ -11,7 +12,7 @@ StereoSurfaces StereoTabSurfaces(forms::Form& sheet) {
   const cProcessingSheetView view(sheet);
   const cStereonetTabView stereo(sheet);
   StereoSurfaces s;
-  s.Grid = &view.DataNew();
+  s.Rows = cProcessingRowsView::RowsOf(view.DataNew());
   for (int k = 0; k <= 2; ++k) s.Pictures[static_cast<std::size_t>(k)] = &stereo.pctStereonet(k);
   forms::ProgressBar* bar = &view.pgbProgress(1);
   s.Progress.OnStart = [bar](int count) {

@@ -12,6 +12,7 @@
 
 #include "engines/ShearLabels.h"
 #include "engines/cProcessingShearInterface.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/mEngineCommon.h"
 #include "platform/forms/Grid.h"
 #include "geometry/cOrvaneSub.h"
@@ -97,7 +98,8 @@ void cProcessingShearCommands::ShowAutoOptimMode(int mode) {
 }
 
 unsigned long long cProcessingShearCommands::DataRevision() const {
-  return mEngineCommon::IntakeRevision(views_.sheet.DataNew());
+  const cProcessingRows* rows = cProcessingRowsView::RowsOf(views_.sheet.DataNew());
+  return rows ? rows->IntakeRevision() : 0;
 }
 
 // A change of the data since the list moved on (ticks, indexes, edits, an undone rejection,

@@ -138,7 +138,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   bool RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData);
   // The mode list back to its full search when the data changed since it moved on.
   void FullSearchAfterDataChange();
-  // What the intake of the processing grid reads, as a revision (mEngineCommon::IntakeRevision).
+  // What the intake of the processing grid reads, as a revision (cProcessingRows::IntakeRevision).
   unsigned long long DataRevision() const;
   void ShowAutoOptimMode(int mode);
   void ApplyMinorSubsetButtons();

@@ -296,8 +296,8 @@ void frmOrvaneProcessingSheet::Wire() {
 
 // The parts go first, before the engines and the controls they reach.
 frmOrvaneProcessingSheet::~frmOrvaneProcessingSheet() {
+  if (parts_) cNoValidDataWarnings::Forget(parts_->rows);
   parts_.reset();
-  if (auto* grid = dynamic_cast<forms::Grid*>(Find("DataNew"))) cNoValidDataWarnings::Forget(*grid);
 }
 
 // ---- The worksheet's own calls that its parts answer ----

@@ -21,7 +21,7 @@ namespace pg = ProcessingGridColumns;
 
 void frmOrvaneProcessingSheet::MarkSelectedData(bool bUpdate) {
   oSubsetTree.Mark(bUpdate);
-  cNoValidDataWarnings::Marked(Ctl<forms::Grid>("DataNew"));
+  cNoValidDataWarnings::Marked(pg::RowsOf(Ctl<forms::Grid>("DataNew")));
   {
     auto& grid = Ctl<forms::Grid>("DataNew");
     const std::vector<ProcessingRow>& rows = pg::RowsOf(grid).Rows();
@@ -50,10 +50,15 @@ void frmOrvaneProcessingSheet::ShowNonSelectedSubsets() {
   auto& grid = Ctl<forms::Grid>("DataNew");
   const bool showAll = Ctl<forms::Menu>("mnuViewShowNonSelectedSubsets").Checked();
   grid.Redraw(false);
-  const cProcessingRows& rows = pg::RowsOf(grid);
-  for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
-    const ProcessingRow& row = rows.Row(r);
-    grid.RowHeight(r, row.HoldsDatum() && (row.Selected() || showAll) ? 270 : 0);
+  cProcessingRows& rows = pg::RowsOf(grid);
+  {
+    const cProcessingRows::Update update(rows);
+    for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
+      const ProcessingRow& row = rows.Row(r);
+      const bool shown = row.HoldsDatum() && (row.Selected() || showAll);
+      rows.Hide(r, !shown);
+      grid.RowHeight(r, shown ? 270 : 0);
+    }
   }
   // The footer row under the data.
   if (rows.LastRow() + 1 < grid.Rows()) grid.RowHeight(rows.LastRow() + 1, 270);

@@ -10,6 +10,7 @@
 
 #include "DihedraSheetSupport.h"
 #include "PBTSheetSupport.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cProcessingStatInterface.h"
 #include "engines/mEngineCommon.h"
@@ -147,7 +148,7 @@ TEST(DiederLongRun, ACancelledCountingKeepsTheResultsTheGridAndTheDataOfTheRunBe
   EXPECT_FALSE(task.Open());
   namespace pg = ProcessingGridColumns;
   // A deviation marked bold, as a separation marks those above the threshold.
-  mEngineCommon::SetCellBold(&s.grid, s.RowOf(3), pg::colCountingDeviation, true);
+  mEngineCommon::SetCellBold(cProcessingRowsView::RowsOf(s.grid), s.RowOf(3), pg::colCountingDeviation, true);
   const auto grid = GridState(s.grid);
   // The run's axes, ratio, count and mean deviation.
   const auto tensor = [&] {

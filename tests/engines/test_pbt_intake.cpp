@@ -6,6 +6,7 @@
 
 #include "PBTSheetSupport.h"
 #include "engines/EngineSettingsSupport.h"
+#include "engines/cProcessingRowsView.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/services/FakeBeep.h"
@@ -116,7 +117,8 @@ TEST(PBTIntake, RowsTakenAndCounted)
             Datum("F5", kAll)});
     MarkRows(s.grid, [](int) { return true; });
     const int first = s.FirstDataRow();
-    s.grid.RowHeight(first + 1, 0);  // F2 hidden
+    cProcessingRowsView::RowsOf(s.grid)->Hide(first + 1, true);  // F2 hidden by the worksheet
+    s.grid.RowHeight(first + 1, 0);
     s.grid.TextMatrix(first + 4, pg::colSelected, "true");  // F4: not exactly "True"
     s.grid.TextMatrix(first + 2, pg::colPlane, "135");      // lineament azimuth
     s.grid.TextMatrix(first + 2, pg::colLine, "2,5");       // and length

@@ -3,6 +3,7 @@
 // a mark, an engine's result column) and gives its own edits, sorts included, to the rows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -224,6 +225,95 @@ TEST(ProcessingRows, AMarkIsAFlagReadFromAndShownAsItsText) {
   }
 }
 
+// The intake revision moves on each change of what an intake reads, and on no other.
+TEST(ProcessingRows, TheIntakeRevisionMovesOnEachChangeAnIntakeReads) {
+  struct Case {
+    const char* what;
+    std::function<void(cProcessingRows&)> change;
+    bool moves;
+  };
+  const int r = cProcessingRows::kFirstRow + 1;
+  const Case cases[] = {
+      {"rows filled", [](cProcessingRows& rows) { rows.Assign(ThreeRows()); }, true},
+      {"rows reordered", [](cProcessingRows& rows) { rows.Reorder({2, 0, 1}); }, true},
+      {"a mark", [&](cProcessingRows& rows) { rows.Mark(r, true); }, true},
+      {"a mark read from text", [&](cProcessingRows& rows) { rows.Text(r, pg::colSelected, "True"); }, true},
+      {"a number look", [&](cProcessingRows& rows) { rows.NumberLook(r, {0xFF, true}); }, true},
+      {"an identifier", [&](cProcessingRows& rows) { rows.Text(r, pg::colId, "G7"); }, true},
+      {"a plane", [&](cProcessingRows& rows) { rows.Text(r, pg::colPlane, "30/120"); }, true},
+      {"a weight", [&](cProcessingRows& rows) { rows.Text(r, pg::colWeight, "2"); }, true},
+      {"a working index", [&](cProcessingRows& rows) { rows.Text(r, pg::colWorkingIndex, "1,2"); }, true},
+      {"a kinematic axis", [&](cProcessingRows& rows) { rows.Text(r, pg::colPAzimuth, "145"); }, true},
+      {"a regime", [&](cProcessingRows& rows) { rows.Text(r, pg::colRegimeCode, "NF"); }, true},
+      {"the same text again", [&](cProcessingRows& rows) { rows.Text(r, pg::colId, "F2"); }, false},
+      {"a result", [&](cProcessingRows& rows) { rows.Result(r, pg::colMisfit, ResultCell("12.5", 12.5)); }, false},
+      {"a result's weight", [&](cProcessingRows& rows) { rows.Bold(r, pg::colMisfit, true); }, false},
+      {"results cleared", [](cProcessingRows& rows) { rows.ClearResults(pg::colFirstResult, pg::colLastResult); }, false},
+      {"a failure column", [&](cProcessingRows& rows) { rows.Text(r, pg::colNfailure, "0.3"); }, false},
+      {"a comment", [&](cProcessingRows& rows) { rows.Text(r, pg::colComments, "seen"); }, false},
+      {"a title", [](cProcessingRows& rows) { rows.Title(pg::colMisfit, "Alpha"); }, false},
+      {"a layout", [](cProcessingRows& rows) { rows.Lay(ColumnLayout().Hide(pg::colMisfit)); }, false},
+      {"results and failures in one update",
+       [&](cProcessingRows& rows) {
+         const cProcessingRows::Update update(rows);
+         rows.Result(r, pg::colMisfit, ResultCell("3"));
+         rows.Text(r, pg::colTfailure, "0.1");
+       },
+       false},
+      {"a mark in an update",
+       [&](cProcessingRows& rows) {
+         const cProcessingRows::Update update(rows);
+         rows.Result(r, pg::colMisfit, ResultCell("4"));
+         rows.Mark(r, true);
+       },
+       true},
+      {"a row hidden", [&](cProcessingRows& rows) { rows.Hide(r, true); }, true},
+  };
+  for (const Case& c : cases) {
+    cProcessingRows rows;
+    rows.Assign(ThreeRows());
+    rows.Result(r, pg::colMisfit, ResultCell("1"));
+    const unsigned long long before = rows.IntakeRevision();
+    c.change(rows);
+    EXPECT_EQ(rows.IntakeRevision() != before, c.moves) << c.what;
+  }
+}
+
+// A layout goes to its observers at once, an update scope notwithstanding; Current asks the view
+// holding edits for them first.
+TEST(ProcessingRows, ALayoutIsToldAtOnceAndCurrentTakesTheEditsHeld) {
+  cProcessingRows rows;
+  rows.Assign(ThreeRows());
+  std::vector<ColumnLayout> heard;
+  const int id = rows.ObserveLayout([&](const ColumnLayout& l) { heard.push_back(l); });
+  {
+    const cProcessingRows::Update update(rows);
+    rows.Lay(ColumnLayout().Width(pg::colComments, 2000).Hide(pg::colNfailure));
+    ASSERT_EQ(heard.size(), 1u);
+  }
+  EXPECT_EQ(heard[0].Widths, (std::vector<std::pair<int, int>>{{pg::colComments, 2000}, {pg::colNfailure, 0}}));
+  rows.ForgetLayout(id);
+  rows.Lay(ColumnLayout().Hide(pg::colComments));
+  EXPECT_EQ(heard.size(), 1u);
+
+  int asked = 0, askedBefore = 0;
+  const int view = 0, earlier = 0;
+  rows.EditsFrom(&earlier, [&] { ++askedBefore; });
+  rows.EditsFrom(&view, [&] {
+    ++asked;
+    rows.Text(cProcessingRows::kFirstRow, pg::colId, "typed");
+  });
+  EXPECT_EQ(rows.Current().Row(cProcessingRows::kFirstRow).Id, "typed");
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(askedBefore, 0) << "the last view to hand its edits is asked";
+  rows.ForgetEdits(&earlier);
+  rows.Current();
+  EXPECT_EQ(asked, 2) << "a view that no longer hands them takes nothing back";
+  rows.ForgetEdits(&view);
+  rows.Current();
+  EXPECT_EQ(asked, 2);
+}
+
 TEST(ProcessingRows, RowsOutsideAndColumnsUnknownAreRefused) {
   cProcessingRows rows;
   rows.Assign(ThreeRows());
@@ -404,7 +494,7 @@ TEST(ProcessingRowsView, EachRowsNumberShowsItsMarkingColourAndEnginesTakeItFrom
 
   const auto colours = [&] {
     std::vector<std::pair<std::string, int>> taken;
-    for (const TakenRow& row : TakeRows(s.grid)) taken.emplace_back(row.Id, row.ForeColor);
+    for (const TakenRow& row : TakeRows(*cProcessingRowsView::RowsOf(s.grid))) taken.emplace_back(row.Id, row.ForeColor);
     return taken;
   };
   using Taken = std::vector<std::pair<std::string, int>>;
@@ -442,6 +532,55 @@ TEST(ProcessingRowsView, TheGridShowsTheResultColumnAnEngineWrote) {
   engine.TransferData(false);
   const int r = s.FirstDataRow();
   EXPECT_FALSE(s.rows.Result(r, pg::colStrike).Text.empty()) << "the strike of F1's plane";
+  s.ExpectGridShowsRows();
+}
+
+// A tab's engine lays the columns out and writes its column: the grid takes the widths its layout
+// sets, and the user's current cell stays where it was, the run over.
+TEST(ProcessingRowsView, TheGridTakesAnEnginesColumnLayoutAndKeepsItsCurrentCell) {
+  Shown s;
+  cProcessingRosesInterface engine;
+  BindRosesEngine(engine, s.sheet, s.link);
+  s.FillSelected({MakeDataRow("F1", "1", {"30", "090", "20", "120", "N", "", "1,0"}),
+                  MakeDataRow("F2", "3", {"40", "100", "30", "130", "I", "", "1,0"}),
+                  MakeDataRow("F3", "1", {"50", "200", "40", "210", "N", "", "1,0"})});
+  const int row = s.FirstDataRow() + 2, col = pg::colWeight;
+  s.grid.Row(row);
+  s.grid.Col(col);
+  s.grid.ColWidth(pg::colComments, 123);
+  s.grid.ColWidth(pg::colApparentDip + 1, 456);
+  engine.FormatGrid();
+  engine.TransferData(false);
+  EXPECT_EQ(s.grid.ColWidth(pg::colStrike), 900);
+  EXPECT_EQ(s.grid.ColWidth(pg::colApparentDip), 1200);
+  EXPECT_EQ(s.grid.ColWidth(pg::colApparentDip + 1), 0) << "a column the rose tab hides";
+  EXPECT_EQ(s.grid.ColWidth(pg::colComments), 4000);
+  EXPECT_FALSE(s.rows.Result(row, pg::colStrike).Text.empty()) << "the engine wrote the row";
+  EXPECT_EQ(s.grid.Row(), row);
+  EXPECT_EQ(s.grid.Col(), col);
+
+  // A layout alone: the columns it names change, the others keep their widths.
+  s.rows.Lay(ColumnLayout().Width(pg::colStrike, 777).Hide(pg::colTfailure));
+  EXPECT_EQ(s.grid.ColWidth(pg::colStrike), 777);
+  EXPECT_EQ(s.grid.ColWidth(pg::colTfailure), 0);
+  EXPECT_EQ(s.grid.ColWidth(pg::colApparentDip), 1200);
+}
+
+// The writes of an update reach the grid when it ends, told once.
+TEST(ProcessingRowsView, TheGridShowsAnUpdateWhenItEnds) {
+  Shown s;
+  s.FillFour();
+  const int r = s.FirstDataRow();
+  const auto before = s.grid.TextRevision(pg::colMisfit);
+  {
+    const cProcessingRows::Update update(s.rows);
+    s.rows.Result(r, pg::colMisfit, {"1.5", 1.5});
+    s.rows.Result(r + 1, pg::colMisfit, {"2.5", 2.5});
+    EXPECT_EQ(s.grid.TextMatrix(r, pg::colMisfit), "") << "held while the update lasts";
+    EXPECT_EQ(s.grid.TextRevision(pg::colMisfit), before);
+  }
+  EXPECT_EQ(s.grid.TextMatrix(r, pg::colMisfit), "1.5");
+  EXPECT_EQ(s.grid.TextMatrix(r + 1, pg::colMisfit), "2.5");
   s.ExpectGridShowsRows();
 }
 

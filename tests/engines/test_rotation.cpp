@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engines/EngineSettingsSupport.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/PhysicsTestSupport.h"
 #include "engines/cProcessingRotationInterface.h"
 #include "engines/mEngineCommon.h"
@@ -440,7 +441,8 @@ TEST(RotationIntake, ReadsTheSelectedRowsAsTheGridHoldsThem) {
   s.grid.TextMatrix(first + 2, pg::colPlane, "");  // the line's plane cell empty
   s.grid.TextMatrix(first + 3, pg::colPlane, "123");
   s.grid.TextMatrix(first + 3, pg::colLine, "45");
-  s.grid.RowHeight(first + 4, 0);  // hidden
+  cProcessingRowsView::RowsOf(s.grid)->Hide(first + 4, true);  // hidden by the worksheet
+  s.grid.RowHeight(first + 4, 0);
   s.grid.TextMatrix(first, pg::colPPlunge, "13" + mOrvaneMain::DecimalSeparator + "5");
   s.grid.TextMatrix(first, pg::colPAzimuth, "12" + mOrvaneMain::DecimalSeparator + "5");
   s.grid.TextMatrix(first + 1, pg::colPPlunge, "");

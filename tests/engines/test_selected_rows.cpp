@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "datasheet/DataGridColumns.h"
-#include "engines/SelectedRows.h"
+#include "SelectedRows.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
@@ -133,7 +134,7 @@ class EngineIntakes : public ::testing::Test {
     out.emplace_back("roses", links(s.RosesEngine().Data().Planes.Rows));
     s.RotationEngine().TransferData(false);
     out.emplace_back("rotation", links(s.RotationEngine().Data));
-    const PbtInput pbt = s.PBTEngine().ReadInput(fx.grid);
+    const PbtInput pbt = s.PBTEngine().ReadInput(*cProcessingRowsView::RowsOf(fx.grid));
     out.emplace_back("P-B-T", fromOne(pbt.DataRowIndex, pbt.Count()));
     s.DiederEngine().TransferData(false, false);
     const DiederInput& dieder = s.DiederEngine().Input();
@@ -156,18 +157,27 @@ TEST_F(EngineIntakes, EveryEngineTakesTheRowsTheTreeSelects) {
   for (bool showAll : {false, true}) {
     ShowNonSelected(showAll);
     EXPECT_EQ(fx.grid.RowHeight(3), showAll ? 270 : 0) << "an unticked subset's row";
+    EXPECT_EQ(Taken(fx.grid), selected) << "the rows the grid shows marked";
     for (const auto& [engine, rows] : RowsOfEachEngine())
       EXPECT_EQ(rows, selected) << engine << (showAll ? ", unselected rows shown" : ", unselected rows hidden");
   }
 }
 
-// Heights out of step with the marks (a marked row hidden): no engine takes the hidden row.
+// A marked row the worksheet hides: no engine takes it, and the grid shows it hidden; shown
+// again, every engine takes it again (each intake sees the change).
 TEST_F(EngineIntakes, NoEngineTakesAHiddenRowEvenWhenMarked) {
   ShowNonSelected(false);
   ASSERT_EQ(fx.grid.TextMatrix(5, pg::colSelected), "True");
+  cProcessingRows& rows = *cProcessingRowsView::RowsOf(fx.grid);
+  rows.Hide(5, true);
   fx.grid.RowHeight(5, 0);
   const std::vector<int> shown = {2, 7, 8};
-  for (const auto& [engine, rows] : RowsOfEachEngine()) EXPECT_EQ(rows, shown) << engine;
+  EXPECT_EQ(Taken(fx.grid), shown);
+  for (const auto& [engine, taken] : RowsOfEachEngine()) EXPECT_EQ(taken, shown) << engine;
+  ShowNonSelected(false);
+  EXPECT_FALSE(rows.Row(5).Hidden) << "the worksheet shows every marked row";
+  EXPECT_EQ(fx.grid.RowHeight(5), 270);
+  for (const auto& [engine, taken] : RowsOfEachEngine()) EXPECT_EQ(taken, (std::vector<int>{2, 5, 7, 8})) << engine;
 }
 
 }  // namespace

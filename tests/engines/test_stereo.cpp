@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engines/EngineSettingsSupport.h"
+#include "engines/cProcessingRowsView.h"
 #include "engines/PhysicsTestSupport.h"
 #include "engines/cProcessingStereoInterface.h"
 #include "engines/mEngineCommon.h"
@@ -225,7 +226,8 @@ TEST(StereoIntake, WhichRowsAreReadAndCounted) {
   Sheet s;
   s.FillSelected(Sample());
   const int r = s.FirstDataRow();
-  s.grid.RowHeight(r, 0);                      // hidden
+  cProcessingRowsView::RowsOf(s.grid)->Hide(r, true);  // hidden by the worksheet
+  s.grid.RowHeight(r, 0);
   s.Put(r + 1, pg::colSelected, "true");       // not exactly "True"
   s.Put(r + 2, pg::colType, "x");              // counted, not read
   s.Put(s.grid.Rows() - 1, pg::colSelected, "True");  // the footer

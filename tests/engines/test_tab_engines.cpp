@@ -3,6 +3,7 @@
 // colour and the links of their data to the grid rows across a sort.
 #include <gtest/gtest.h>
 
+#include "engines/cProcessingRowsView.h"
 #include "engines/EngineSettingsSupport.h"
 #include "engines/cDataRowLinks.h"
 #include "engines/cDataWeights.h"
@@ -178,10 +179,12 @@ TEST(TabEngines, DataFollowTheirRowsWhenTheWorksheetSortsItsGrid) {
 
 TEST(TabEngines, EveryEngineBelongsToTheWorksheetThatMadeIt) {
   ProcessingSheetFixture fx;
-  EXPECT_EQ(fx.sheet.StereoEngine().Surfaces().Grid, &fx.sheet.Ctl<forms::Grid>("DataNew"));
-  EXPECT_EQ(fx.sheet.StatEngine().Surfaces().Grid, &fx.sheet.Ctl<forms::Grid>("DataNew"));
-  EXPECT_EQ(fx.sheet.RosesEngine().Surfaces().Grid, &fx.sheet.Ctl<forms::Grid>("DataNew"));
-  EXPECT_EQ(fx.sheet.RotationEngine().Surfaces().Grid, &fx.sheet.Ctl<forms::Grid>("DataNew"));
+  const cProcessingRows* rows = cProcessingRowsView::RowsOf(fx.sheet.Ctl<forms::Grid>("DataNew"));
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(fx.sheet.StereoEngine().Surfaces().Rows, rows);
+  EXPECT_EQ(fx.sheet.StatEngine().Surfaces().Rows, rows);
+  EXPECT_EQ(fx.sheet.RosesEngine().Surfaces().Rows, rows);
+  EXPECT_EQ(fx.sheet.RotationEngine().Surfaces().Rows, rows);
 }
 
 // A new lettering size reaches the engine of the shown tab at once, the others later.

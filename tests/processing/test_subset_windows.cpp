@@ -566,20 +566,21 @@ TEST_F(SubsetWindowsOnSample, TheNoValidDataWarningComesOncePerSelection) {
   const int row = pg::kFirstDataRow;
   ASSERT_EQ(grid.TextMatrix(row, pg::colSelected), "True");
   const std::string index = grid.TextMatrix(row, pg::colWorkingIndex);
-  EXPECT_TRUE(cNoValidDataWarnings::First(grid));
-  EXPECT_FALSE(cNoValidDataWarnings::First(grid)) << "the same selection met again";
+  const auto first = [&grid] { return cNoValidDataWarnings::First(pg::RowsOf(grid)); };
+  EXPECT_TRUE(first());
+  EXPECT_FALSE(first()) << "the same selection met again";
   ps->MarkSelectedData(false);
-  EXPECT_FALSE(cNoValidDataWarnings::First(grid)) << "a marking that changes nothing";
+  EXPECT_FALSE(first()) << "a marking that changes nothing";
   // The row moved out of the ticked subset: a new selection, warned about once.
   grid.TextMatrix(row, pg::colWorkingIndex, Rules::WithMinor(index, 1));
   ps->MarkSelectedData(false);
   ASSERT_EQ(grid.TextMatrix(row, pg::colSelected), "False");
-  EXPECT_TRUE(cNoValidDataWarnings::First(grid));
-  EXPECT_FALSE(cNoValidDataWarnings::First(grid));
+  EXPECT_TRUE(first());
+  EXPECT_FALSE(first());
   // Back in the first selection after that change: a command that makes it may warn again.
   grid.TextMatrix(row, pg::colWorkingIndex, index);
   ps->MarkSelectedData(false);
-  EXPECT_TRUE(cNoValidDataWarnings::First(grid));
+  EXPECT_TRUE(first());
 }
 
 TEST_F(SubsetWindowsOnSample, BothWindowsOpenWithoutOverlapAndWithTheirCaptionsWhole) {

@@ -4,7 +4,8 @@
 // mark (column 2) reads exactly "True", as the subset tree's marking leaves it, and that is shown
 // (a row of height 0 is hidden). The footer row, the last row of the grid, is never taken; nor is
 // a row marked "False", "Footer" or "true". The engines take the same rows from the worksheet's
-// rows (engines/TakenRows.h); this reading of the grid is what they are checked against.
+// rows (engines/TakenRows.h); this reading of the grid the worksheet shows is what the tests check
+// them against.
 //
 //   for (const int r : SelectedRows(grid)) { ... read row r ... }
 //
