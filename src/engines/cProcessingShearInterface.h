@@ -224,14 +224,10 @@ class cProcessingShearInterface {
 
   // ---- The parts' own calls, as the engine offers them ------------------------------------------
   // The state
-  void Settings(const EngineSettings& s) { mState.Settings(s); }
-  const EngineSettings& Settings() const { return mState.Settings(); }
-  void Options(const ProcessingOptionValues& o) { mState.Options(o); }
-  void Context(const EngineRunContext& c) { mState.Context(c); }
-  void MethodDisplay(const MethodDisplaySettings& d) { mState.MethodDisplay(d); }
-  ProcessingOptionValues OptionsInForce() const { return mState.OptionsInForce(); }
-  EngineRunContext Context() const { return mState.Context(); }
-  MethodDisplaySettings MethodDisplay() const { return mState.MethodDisplay(); }
+  // Everything a run reads of the worksheet, handed whole (see ShearRunParameters) whenever the
+  // worksheet changes one of them; what the engine holds, given back as one value.
+  void Parameters(const ShearRunParameters& p) { mState.Parameters(p); }
+  ShearRunParameters Parameters() const { return mState.Parameters(); }
   const ShearDataTables& Data() const { return mState.Data(); }
   ShearDataTables& Data() { return mState.Data(); }
   const ShearTensorState& Tensor() const { return mState.Tensor(); }
@@ -241,26 +237,10 @@ class cProcessingShearInterface {
   void ResizeData(int n) { mState.ResizeData(n); }
   void TensorNoChange(bool v) { mState.TensorNoChange(v); }
   bool TensorNoChange() const { return mState.TensorNoChange(); }
-  void Symmetry(bool v) { mState.Symmetry(v); }
-  bool Symmetry() const { return mState.Symmetry(); }
-  void UncertaintiesAfterOptim(bool v) { mState.UncertaintiesAfterOptim(v); }
-  void IndexRejectedData(const std::string& v) { mState.IndexRejectedData(v); }
-  const std::string& IndexRejectedData() const { return mState.IndexRejectedData(); }
-  void SetUseSlipSense(int i, bool v) { mState.SetUseSlipSense(i, v); }
-  bool GetUseSlipSense(int i) const { return mState.GetUseSlipSense(i); }
-  void SetFctRatio(double v) { mState.SetFctRatio(v); }
-  double GetFctRatio() const { return mState.GetFctRatio(); }
-  float RatioInForce() const { return mState.RatioInForce(); }
-  void SetFaultsAsNISDJoint(bool v) { mState.SetFaultsAsNISDJoint(v); }
-  bool GetFaultsAsNISDJoint() const { return mState.GetFaultsAsNISDJoint(); }
-  void SetFaultsAsMJoint(bool v) { mState.SetFaultsAsMJoint(v); }
   void DesactivateShearProcessPlot(bool v) { mState.DesactivateShearProcessPlot(v); }
+  // The vector export switches every engine takes alike (the results output's exports).
   void SetExports(const ExportSwitches& v) { mState.SetExports(v); }
   const ExportSwitches& Exports() const { return mState.Exports(); }
-  void Weighting(int mode, bool v) { mState.Weighting(mode, v); }
-  bool WeightingOn() const { return mState.WeightingOn(); }
-  int WeightingModeInForce() const { return mState.WeightingModeInForce(); }
-  void FunctionExponent(float e) { mState.FunctionExponent(e); }
   bool SeparationWarningsOn() const { return mState.SeparationWarningsOn(); }
   bool SkipsNextStabilityRefresh() const { return mState.SkipsNextStabilityRefresh(); }
   int SubsetColor(int i) const { return mState.SubsetColor(i); }

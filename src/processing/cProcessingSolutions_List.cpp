@@ -43,6 +43,7 @@
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cCurrentTensorApplication.h"
 #include "processing/cWorkingIndexUndo.h"
+#include "processing/ShearRunParametersOf.h"
 
 namespace {
 
@@ -435,7 +436,8 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
       float symmetry = 0;
       if (Number(f, 18, symmetry)) {
         views_->shear.chkSymmetry().Value(symmetry != 0.0f ? 1 : 0);
-        e.Symmetry(symmetry != 0.0f);
+        switches_->bSymmetry = symmetry != 0.0f;
+        HandShearParameters(e, *options_, *switches_);
       }
     }
     flags_->bControlInitializing = false;

@@ -37,6 +37,7 @@
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/cStabilityCurvesCommand.h"
+#include "processing/ShearRunParametersOf.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingSheetLink.h"
@@ -322,7 +323,8 @@ void cProcessingStressControls::Wire() {
   views_.shear.chkSymmetry().Click = [this] {
     if (flags_.bControlInitializing) return;
     cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
-    e.Symmetry(views_.shear.chkSymmetry().Value() == 1);
+    switches_.bSymmetry = views_.shear.chkSymmetry().Value() == 1;
+    HandShearParameters(e, options_, switches_);
     methodSettings_.SetProcessingOptionsStrings();
     RunStep(static_cast<int>(cStressTensorEditor::Step::Process), 0);
     RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
@@ -415,9 +417,10 @@ bool cProcessingStressControls::InputTensorLabelOK(const std::string& TensorLabe
                      vb::vbOKOnly | vb::vbExclamation, "Marking a Tensor Solution");
     return false;
   }
-  EngineRunContext context = e.Context();
+  const ShearRunParameters held = e.Parameters();
+  EngineRunContext context = held.Context;
   context.FilePathName = document_.FilePathName;
-  e.Context(context);
+  e.Parameters(ShearRunParametersOf(options_, switches_, held.Settings, context));
   return e.SaveTensor("LABEL: " + TensorLabel, Comment);
 }
 

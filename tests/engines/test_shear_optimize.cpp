@@ -76,7 +76,7 @@ TEST(ShearOptimize, WithoutAWorksheetReturnsTheTensorTheRowsWereMadeFrom) {
     Assign(rows, FaultsFrom(c.truth, 60));
     cProcessingShearInterface engine;
     ChangeOptionValues(engine, [](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-    for (int i = 0; i <= 3; ++i) engine.SetUseSlipSense(i, true);
+    ChangeOptionValues(engine, [](ProcessingOptionValues& o) { o.UseSlipSense = {true, true, true, true}; });
     const KnownTensor start = c.truth.Turned(kOblique, 20.0);
     engine.Tensor().GiveTensor(StartFrom(start));
     ASSERT_GT(LineAngle(LineOf(stress_text::ParseAxis(AxisText(start.axis[0])).Plunge,
