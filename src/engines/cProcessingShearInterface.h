@@ -195,12 +195,14 @@ class cProcessingShearInterface {
   // The searches report to the long-task service; a cancel leaves the tensor, the results, the
   // run log and the rotation curves as they were. False when the run did not reach its end.
   bool AutoOptim(int OptimObject, int AutoOptimMode);
-  // The automatic optimisation as an algorithm, with no worksheet: the rows the selection marks
-  // taken in, the current tensor (Tensor()) as the start, the options and settings handed over;
-  // the long-task service is told the progress and may stop the run. The run of the optimised
-  // tensor (its axes, R and the statistics of F), or none when fewer than 4 data were taken in
-  // or the run was stopped.
-  std::optional<ShearResult> Optimize(const cProcessingRows& rows, int OptimObject, int AutoOptimMode);
+  // The automatic optimisation as an algorithm, with no worksheet and nothing kept between calls:
+  // the rows the selection marks taken in by an engine of the call's own, run with the parameters
+  // given from the start tensor (OptimObject and AutoOptimMode as for AutoOptim); the long-task
+  // service is told the progress and may stop the run. The run of the optimised tensor (its axes,
+  // R and the statistics of F), or none when fewer than 4 data were taken in or the run was
+  // stopped.
+  static std::optional<ShearResult> Optimize(const cProcessingRows& rows, const ShearRunParameters& parameters,
+                                             const StressTensor& start, int OptimObject, int AutoOptimMode);
   // The interactive rotation: one drag step of the axis grabbed (RotationAxisSet).
   void RotationAxisDrag(float Xcoord, float Ycoord, float AxisToRotate, int& RotationAxis,
                         float& RotationAngle);
@@ -366,6 +368,8 @@ class cProcessingShearInterface {
   bool mSeparateOneByOne = false;
   std::vector<int> AppliedTensorBest;  // see BestAppliedTensors: 0 to 6 per datum
   void ClearResultLabels();
+  // Optimize on this engine: the rows taken in, the tensor held as the start.
+  std::optional<ShearResult> OptimizeRows(const cProcessingRows& rows, int OptimObject, int AutoOptimMode);
   // What a stability scan reads of the engine now.
   ShearStabilityScanInputs ScanInputs() const;
   void AssignStressRegime();
