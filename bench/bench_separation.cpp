@@ -90,7 +90,7 @@ struct Sheet {
   void Process() {
     cProcessingShearInterface& e = fx.sheet.ShearEngine();
     e.TransferData(false, false);
-    e.Weighting(0, false);
+    ChangeOptionValues(e, [&](ProcessingOptionValues& o) { o.WeightingMode = 0; o.Weighting = false; });
     e.ProcessShear();
   }
   // The indexes of the start and the optimisation's result shown again (the command's refresh

@@ -68,7 +68,7 @@ struct Setup {
       o.FctMax = 360;
       o.FctExp = 2;
     });
-    engine.SetFctRatio(0.5);
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.FctRatio = 0.5f; });
     engine.Tensor().Tsmax = 1.423f;
     Fill(engine, n);
     cOrvaneSub sub;

@@ -102,13 +102,13 @@ struct Sheet {
     engine.Display(&display);
     engine.InitialCount(mOrvaneMain::SingleFromString(fx.sheet.Ctl<forms::TextBox>("txtShear", 0).Text()));
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-    for (int i = 0; i <= 3; ++i) engine.SetUseSlipSense(i, true);
+    ChangeOptionValues(engine, [](ProcessingOptionValues& o) { o.UseSlipSense = {true, true, true, true}; });
     const V k = Unit(V{0.4, -0.7, 0.59});
     for (int i = 0; i < 3; ++i) start.push_back(AxisText(Turned(truth.axis[i], k, 20.0)));
     Reset();
     engine.FormatGrid();
     engine.TransferData(false, false);
-    engine.Weighting(0, false);
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.WeightingMode = 0; o.Weighting = false; });
     engine.ProcessShear();
   }
   void Reset() {

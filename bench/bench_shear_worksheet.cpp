@@ -52,7 +52,7 @@ Worksheet::Worksheet(int n) {
     o.FctMax = 360;
     o.FctExp = 2;
   });
-  engine.SetFctRatio(0.5);
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.FctRatio = 0.5f; });
   StartingTensor();
 }
 
@@ -66,7 +66,7 @@ void BM_TransferAndProcess(benchmark::State& state) {
   cProcessingShearInterface& engine = w.engine;
   for (auto _ : state) {
     engine.TransferData(false, false);
-    engine.Weighting(0, false);
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.WeightingMode = 0; o.Weighting = false; });
     engine.ProcessShear();
     benchmark::DoNotOptimize(engine.Data().DatumFunctionValue.data());
   }
@@ -82,7 +82,7 @@ void BM_OptimiseClickToDrawnResult(benchmark::State& state) {
   Worksheet w(n);
   cProcessingShearInterface& engine = w.engine;
   engine.TransferData(false, false);
-  engine.Weighting(0, false);
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.WeightingMode = 0; o.Weighting = false; });
   long long searchTrials = 0, checkTrials = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -195,12 +195,14 @@ class cProcessingShearInterface {
   // The searches report to the long-task service; a cancel leaves the tensor, the results, the
   // run log and the rotation curves as they were. False when the run did not reach its end.
   bool AutoOptim(int OptimObject, int AutoOptimMode);
-  // The automatic optimisation as an algorithm, with no worksheet: the rows the selection marks
-  // taken in, the current tensor (Tensor()) as the start, the options and settings handed over;
-  // the long-task service is told the progress and may stop the run. The run of the optimised
-  // tensor (its axes, R and the statistics of F), or none when fewer than 4 data were taken in
-  // or the run was stopped.
-  std::optional<ShearResult> Optimize(const cProcessingRows& rows, int OptimObject, int AutoOptimMode);
+  // The automatic optimisation as an algorithm, with no worksheet and nothing kept between calls:
+  // the rows the selection marks taken in by an engine of the call's own, run with the parameters
+  // given from the start tensor (OptimObject and AutoOptimMode as for AutoOptim); the long-task
+  // service is told the progress and may stop the run. The run of the optimised tensor (its axes,
+  // R and the statistics of F), or none when fewer than 4 data were taken in or the run was
+  // stopped.
+  static std::optional<ShearResult> Optimize(const cProcessingRows& rows, const ShearRunParameters& parameters,
+                                             const StressTensor& start, int OptimObject, int AutoOptimMode);
   // The interactive rotation: one drag step of the axis grabbed (RotationAxisSet).
   void RotationAxisDrag(float Xcoord, float Ycoord, float AxisToRotate, int& RotationAxis,
                         float& RotationAngle);
@@ -224,14 +226,10 @@ class cProcessingShearInterface {
 
   // ---- The parts' own calls, as the engine offers them ------------------------------------------
   // The state
-  void Settings(const EngineSettings& s) { mState.Settings(s); }
-  const EngineSettings& Settings() const { return mState.Settings(); }
-  void Options(const ProcessingOptionValues& o) { mState.Options(o); }
-  void Context(const EngineRunContext& c) { mState.Context(c); }
-  void MethodDisplay(const MethodDisplaySettings& d) { mState.MethodDisplay(d); }
-  ProcessingOptionValues OptionsInForce() const { return mState.OptionsInForce(); }
-  EngineRunContext Context() const { return mState.Context(); }
-  MethodDisplaySettings MethodDisplay() const { return mState.MethodDisplay(); }
+  // Everything a run reads of the worksheet, handed whole (see ShearRunParameters) whenever the
+  // worksheet changes one of them; what the engine holds, given back as one value.
+  void Parameters(const ShearRunParameters& p) { mState.Parameters(p); }
+  ShearRunParameters Parameters() const { return mState.Parameters(); }
   const ShearDataTables& Data() const { return mState.Data(); }
   ShearDataTables& Data() { return mState.Data(); }
   const ShearTensorState& Tensor() const { return mState.Tensor(); }
@@ -241,26 +239,10 @@ class cProcessingShearInterface {
   void ResizeData(int n) { mState.ResizeData(n); }
   void TensorNoChange(bool v) { mState.TensorNoChange(v); }
   bool TensorNoChange() const { return mState.TensorNoChange(); }
-  void Symmetry(bool v) { mState.Symmetry(v); }
-  bool Symmetry() const { return mState.Symmetry(); }
-  void UncertaintiesAfterOptim(bool v) { mState.UncertaintiesAfterOptim(v); }
-  void IndexRejectedData(const std::string& v) { mState.IndexRejectedData(v); }
-  const std::string& IndexRejectedData() const { return mState.IndexRejectedData(); }
-  void SetUseSlipSense(int i, bool v) { mState.SetUseSlipSense(i, v); }
-  bool GetUseSlipSense(int i) const { return mState.GetUseSlipSense(i); }
-  void SetFctRatio(double v) { mState.SetFctRatio(v); }
-  double GetFctRatio() const { return mState.GetFctRatio(); }
-  float RatioInForce() const { return mState.RatioInForce(); }
-  void SetFaultsAsNISDJoint(bool v) { mState.SetFaultsAsNISDJoint(v); }
-  bool GetFaultsAsNISDJoint() const { return mState.GetFaultsAsNISDJoint(); }
-  void SetFaultsAsMJoint(bool v) { mState.SetFaultsAsMJoint(v); }
   void DesactivateShearProcessPlot(bool v) { mState.DesactivateShearProcessPlot(v); }
+  // The vector export switches every engine takes alike (the results output's exports).
   void SetExports(const ExportSwitches& v) { mState.SetExports(v); }
   const ExportSwitches& Exports() const { return mState.Exports(); }
-  void Weighting(int mode, bool v) { mState.Weighting(mode, v); }
-  bool WeightingOn() const { return mState.WeightingOn(); }
-  int WeightingModeInForce() const { return mState.WeightingModeInForce(); }
-  void FunctionExponent(float e) { mState.FunctionExponent(e); }
   bool SeparationWarningsOn() const { return mState.SeparationWarningsOn(); }
   bool SkipsNextStabilityRefresh() const { return mState.SkipsNextStabilityRefresh(); }
   int SubsetColor(int i) const { return mState.SubsetColor(i); }
@@ -386,6 +368,8 @@ class cProcessingShearInterface {
   bool mSeparateOneByOne = false;
   std::vector<int> AppliedTensorBest;  // see BestAppliedTensors: 0 to 6 per datum
   void ClearResultLabels();
+  // Optimize on this engine: the rows taken in, the tensor held as the start.
+  std::optional<ShearResult> OptimizeRows(const cProcessingRows& rows, int OptimObject, int AutoOptimMode);
   // What a stability scan reads of the engine now.
   ShearStabilityScanInputs ScanInputs() const;
   void AssignStressRegime();

@@ -344,8 +344,18 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   return true;
 }
 
-std::optional<ShearResult> cProcessingShearInterface::Optimize(const cProcessingRows& rows, int OptimObject,
+std::optional<ShearResult> cProcessingShearInterface::Optimize(const cProcessingRows& rows,
+                                                               const ShearRunParameters& parameters,
+                                                               const StressTensor& start, int OptimObject,
                                                                int AutoOptimMode) {
+  cProcessingShearInterface engine;
+  engine.Parameters(parameters);
+  engine.mState.Tensor().GiveTensor(start);
+  return engine.OptimizeRows(rows, OptimObject, AutoOptimMode);
+}
+
+std::optional<ShearResult> cProcessingShearInterface::OptimizeRows(const cProcessingRows& rows, int OptimObject,
+                                                                   int AutoOptimMode) {
   BeginIntake();
   ResizeData(0);
   for (const int r : rows.SelectedRows()) TakeDatum(rows.Row(r), r, 0);

@@ -204,12 +204,12 @@ bool cProcessingShearInterface::TakeDatum(const ProcessingRow& v, int r, forms::
   if (!WholeNumber(v.CompiledAt(pg::colShmin), mState.ShminAzimuth[k])) mState.ShminAzimuth[k] = -1;
   mState.RegimeClass[k] = v.CompiledAt(pg::colRegimeCode);
   forms::Color colour = rowColour;
-  if (Settings().Subsets.ColorBySubset) {
+  if (mState.Settings().Subsets.ColorBySubset) {
     const std::string_view index = v.WorkingIndex;
     const char minor = index.empty() ? '0' : index.back();
     colour = static_cast<forms::Color>((minor >= '0' && minor <= '9')
-                                           ? Settings().Subsets.Colors[static_cast<size_t>(minor - '0')]
-                                           : Settings().Subsets.Colors[0]);
+                                           ? mState.Settings().Subsets.Colors[static_cast<size_t>(minor - '0')]
+                                           : mState.Settings().Subsets.Colors[0]);
   }
   mState.DatumColor[k] = (colour & 0x80000000u) ? 0 : static_cast<int>(colour);
   if (type == 5 || type == 6 || type == 7) mState.bFocalMechanisms = true;
@@ -254,7 +254,7 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
       if (!going(r)) return;
       const ProcessingRow& v = rows->Row(r);
       forms::Color colour = 0;
-      if (!Settings().Subsets.ColorBySubset) colour = v.NumberLook.Fore;
+      if (!mState.Settings().Subsets.ColorBySubset) colour = v.NumberLook.Fore;
       if (TakeDatum(v, r, colour) && r < static_cast<int>(mState.GridRowDatum.size()))
         mState.GridRowDatum[static_cast<size_t>(r)] = mState.ne;
     }

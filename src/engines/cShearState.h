@@ -4,6 +4,7 @@
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/ShearDrawingView.h"
+#include "engines/ShearRunParameters.h"
 #include "engines/cProcessingShearInterface_Values.h"
 #include "geometry/DirectionCosines.h"
 #include "geometry/StressTensor.h"
@@ -86,6 +87,12 @@ class cShearState : private ShearDataTables, private ShearTensorState {
     d.DilationTendency = DilationTendency;
     return d;
   }
+  // Every value a run reads of the worksheet, handed over whole: the settings, options and
+  // context as above, the weighting (the weights of the data taken in computed again), the minor
+  // index of rejected data, the symmetry and the uncertainties' switch. Parameters() gives back
+  // what the engine holds: Parameters(Parameters()) changes nothing.
+  void Parameters(const ShearRunParameters& p);
+  ShearRunParameters Parameters() const;
   cShearState();
 
   // ---- The data taken in and the current tensor ------------------------------------------------

@@ -3,6 +3,7 @@
 #include "engines/cShearState.h"
 
 #include <cmath>
+#include <string>
 #include <stdexcept>
 
 namespace {
@@ -27,6 +28,36 @@ void cShearState::Options(const ProcessingOptionValues& o) {
   SetFaultsAsNISDJoint(o.FaultsAsNISDJoint);
   SetFaultsAsMJoint(o.FaultsAsMJoint);
   for (int i = 0; i <= 3; ++i) SetUseSlipSense(i, o.UseSlipSense[static_cast<size_t>(i)]);
+}
+
+void cShearState::Parameters(const ShearRunParameters& p) {
+  Settings(p.Settings);
+  MethodDisplay(p.Settings.Method);
+  Options(p.Options);
+  Context(p.Context);
+  strIndexRejectedData = std::to_string(p.Options.IndexRejectedData);
+  bSymmetry = p.Symmetry;
+  bUncertaintiesAfterOptim = p.UncertaintiesAfterOptim;
+  // The weights follow a change of the weighting; the weights of an unchanged one are those the
+  // intake computed (or a caller wrote).
+  if (p.Options.Weighting != bWeighting || p.Options.WeightingMode != WeightingMode)
+    Weighting(p.Options.WeightingMode, p.Options.Weighting);
+}
+
+ShearRunParameters cShearState::Parameters() const {
+  ShearRunParameters p;
+  p.Settings = mSettings;
+  p.Settings.Method = MethodDisplay();
+  p.Options = OptionsInForce();
+  p.Options.Weighting = bWeighting;
+  p.Options.WeightingMode = WeightingMode;
+  // An engine never handed an index rejects to the options' own default.
+  if (strIndexRejectedData.size() == 1 && strIndexRejectedData[0] >= '0' && strIndexRejectedData[0] <= '9')
+    p.Options.IndexRejectedData = strIndexRejectedData[0] - '0';
+  p.Context = Context();
+  p.Symmetry = bSymmetry;
+  p.UncertaintiesAfterOptim = bUncertaintiesAfterOptim;
+  return p;
 }
 
 void cShearState::Context(const EngineRunContext& c) {

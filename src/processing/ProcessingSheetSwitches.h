@@ -10,6 +10,8 @@ struct ProcessingSheetSwitches {
   int intAutoRefreshLimit = 0;
   bool bAllowFloatingFrames = false, bAllowWarningMessages = false, bAllowWarningMessages2 = false;
   bool bUncertaintiesAfterOptim = false;
+  // The optimisation tabs' virtual symmetry, as the tab's check box shows it.
+  bool bSymmetry = false;
   // The indexes changed since the last save (closing then asks to save).
   bool bIndexChanged = false;
   // A separation around picked nuclei has been completed in this worksheet.

@@ -24,6 +24,7 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cSubsetTreeUpdate.h"
 #include "processing/cWorkingIndexUndo.h"
+#include "processing/ShearRunParametersOf.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -82,9 +83,16 @@ void cProcessingGridEditor::AfterIndexChange(bool changed) {
   sheetLink_.MarkSelectedData(false);
   sheetLink_.ShowNonSelectedSubsets();
   sheetLink_.HighlightSelectedSubsets();
-  engines_.oProcessingShearInterface->UncertaintiesAfterOptim(switches_.bUncertaintiesAfterOptim);
+  // The data read again honour the general option on the uncertainties; the engine's other
+  // checks are followed by them as before.
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+  ShearRunParameters p = e.Parameters();
+  p.UncertaintiesAfterOptim = switches_.bUncertaintiesAfterOptim;
+  e.Parameters(p);
   worksheet_.TransferData(false);
-  engines_.oProcessingShearInterface->UncertaintiesAfterOptim(true);
+  p = e.Parameters();
+  p.UncertaintiesAfterOptim = true;
+  e.Parameters(p);
 }
 
 void cProcessingGridEditor::WriteEditorTextToEditRow() {

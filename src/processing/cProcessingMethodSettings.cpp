@@ -2,6 +2,8 @@
 // worksheet, the processing options dialog and its Apply, the processing-option strings, and the
 // loading of the processing and display options from the settings store. A stored text that does
 // not convert, or lies outside the field's range, gives the key's default and loading goes on.
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/ShearRunParametersOf.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
@@ -102,7 +104,7 @@ void cProcessingMethodSettings::TakeIndexRejectedData(int r) {
     dieder.IndexRejectedData = text;
     engines_.oProcessingDiederInterface->Options(dieder);
   }
-  if (engines_.oProcessingShearInterface) engines_.oProcessingShearInterface->IndexRejectedData(text);
+  if (engines_.oProcessingShearInterface) HandShearParameters(*engines_.oProcessingShearInterface, options_, switches_);
   if (engines_.oProcessingPBTInterface) engines_.oProcessingPBTInterface->IndexRejectedData(text);
   IndexRejectedDataToOptionsDialog();
   // Stored where and as its declaration says.
@@ -231,7 +233,7 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
     SetBarQuietly(views_.shear.hscShearPhi(2), static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
     SetBarQuietly(views_.shear.hscShearPhi(3), static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
     ShowMisfitFunction(true, true);
-    engines_.oProcessingShearInterface->Options(options_);
+    HandShearParameters(*engines_.oProcessingShearInterface, options_, switches_);
   }
   SetProcessingOptionsStrings();
   const bool autoUpdate = flags_.bAutoUpdate;
@@ -253,8 +255,7 @@ void cProcessingMethodSettings::SetProcessingOptionsStrings() {
     run_.strProcessingOptionsDieder = run_.strCommonOptions + "\t" + Flag(options_.Smoothing) + "\t\t" + Flag(options_.FaultsAsMJoint) + "\t" +
                                  std::to_string(options_.DiederConeAngle);
   } else if (IsOptimisationTab(tab)) {
-    const cProcessingShearInterface* shear = engines_.oProcessingShearInterface.get();
-    const int symmetry = shear && shear->Symmetry() ? 1 : 0;
+    const int symmetry = switches_.bSymmetry ? 1 : 0;
     run_.strProcessingOptionsOptim = run_.strCommonOptions;
     for (const std::string& f :
          {Flag(options_.Smoothing), Flag(options_.FaultsAsNISDJoint), Flag(options_.FaultsAsMJoint), Number(options_.ShearIFA), Number(options_.ShearCOH),

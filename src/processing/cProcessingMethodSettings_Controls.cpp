@@ -22,6 +22,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "processing/ProcessingDialogState.h"
+#include "processing/ShearRunParametersOf.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/StatSubsetLists.h"
 #include "processing/ProcessingPictureFocus.h"
@@ -96,7 +97,7 @@ void cProcessingMethodSettings::WeightingChanged(int Index) {
     case 6: {
       SetProcessingOptionsStrings();
       cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
-      e.Weighting(options_.WeightingMode, on);
+      HandShearParameters(e, options_, switches_);
       e.ProcessShear();
       e.SaveTensor("", "");
       e.ShearDrawPlot();

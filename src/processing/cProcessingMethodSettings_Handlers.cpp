@@ -1,5 +1,6 @@
 // The handlers of the rose parameters and options, the misfit-function lists and the update
 // buttons.
+#include "processing/ShearRunParametersOf.h"
 #include "processing/cProcessingMethodSettings.h"
 #include "engines/PendingWork.h"
 
@@ -183,7 +184,7 @@ void cProcessingMethodSettings::chkRose_Click(int Index) {
 // ---- Misfit function ------------------------------------------------------------------------
 
 void cProcessingMethodSettings::FollowMisfitFunction() {
-  if (engines_.oProcessingShearInterface) engines_.oProcessingShearInterface->Options(options_);
+  if (engines_.oProcessingShearInterface) HandShearParameters(*engines_.oProcessingShearInterface, options_, switches_);
   const MisfitFunctionInfo& function = FunctionInfo(options_.OptimFct);
   // The slip-sense search applies to the functions of the misfit angle.
   views_.shear.cmdSigmaOptimize(4).Enabled(function.readsMisfitAngle);

@@ -19,6 +19,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
+#include "processing/ShearRunParametersOf.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingSheetViews.h"
@@ -36,9 +37,10 @@ void cProcessingMethodSettings::AllowWarningMessages(bool v) {
     engines_.oProcessingDiederInterface->Context(c);
   }
   if (engines_.oProcessingShearInterface) {
-    EngineRunContext c = engines_.oProcessingShearInterface->Context();
+    cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+    EngineRunContext c = e.Parameters().Context;
     c.AllowWarningMessages = v;
-    engines_.oProcessingShearInterface->Context(c);
+    e.Parameters(ShearRunParametersOf(options_, switches_, e.Parameters().Settings, c));
   }
 }
 
@@ -87,7 +89,13 @@ void cProcessingMethodSettings::DisplayTextSize(int code) {
     case ProcessingTab::Optimisation:
     case ProcessingTab::Stability:
       textSize(*engines_.oProcessingMohrInterface);
-      textSize(*engines_.oProcessingShearInterface);
+      {
+        // The optimisation takes the display settings it holds with the new code alone.
+        cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+        EngineSettings held = e.Parameters().Settings;
+        held.Net.DisplayTextSize = code;
+        e.Parameters(ShearRunParametersOf(options_, switches_, held, e.Parameters().Context));
+      }
       engines_.oProcessingShearInterface->FormResize(views_.sheet.DataNew().Row());
       break;
     case ProcessingTab::MohrCircle:
@@ -141,7 +149,7 @@ void cProcessingMethodSettings::WeightingMode(int mode) {
     case ProcessingTab::Optimisation:
     case ProcessingTab::Stability:
     case ProcessingTab::MohrCircle:
-      engines_.oProcessingShearInterface->Weighting(options_.WeightingMode, options_.Weighting);
+      HandShearParameters(*engines_.oProcessingShearInterface, options_, switches_);
       engines_.oProcessingShearInterface->ProcessShear();
       engines_.oProcessingShearInterface->SaveTensor("", "");
       break;
@@ -153,17 +161,17 @@ void cProcessingMethodSettings::FctExp(int v) {
   if (v <= 0) v = 1;
   if (v > 5) v = 5;
   options_.FctExp = v;
-  engines_.oProcessingShearInterface->Options(options_);
+  HandShearParameters(*engines_.oProcessingShearInterface, options_, switches_);
 }
 
 void cProcessingMethodSettings::FctMax(float v) {
   options_.FctMax = v;
-  engines_.oProcessingShearInterface->Options(options_);
+  HandShearParameters(*engines_.oProcessingShearInterface, options_, switches_);
 }
 
 void cProcessingMethodSettings::FctRatio(float v) {
   if (!(v >= 0)) v = 0;  // negative or not a number
   if (v > 1) v = 1;
   options_.FctRatio = v;
-  engines_.oProcessingShearInterface->Options(options_);
+  HandShearParameters(*engines_.oProcessingShearInterface, options_, switches_);
 }

@@ -99,6 +99,11 @@ struct EngineAccess {
     c.GraphicFileName = name;
     engine.Context(c);
   }
+  static void GraphicName(cProcessingShearInterface& engine, const std::string& name) {
+    ShearRunParameters p = engine.Parameters();
+    p.Context.GraphicFileName = name;
+    engine.Parameters(p);
+  }
   void FileName(Engine e, const std::string& name) {
     switch (e) {
       case Engine::Stereo: GraphicName(*s.oProcessingStereoInterface, name); break;

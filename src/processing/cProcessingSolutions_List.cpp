@@ -43,6 +43,7 @@
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cCurrentTensorApplication.h"
 #include "processing/cWorkingIndexUndo.h"
+#include "processing/ShearRunParametersOf.h"
 
 namespace {
 
@@ -434,7 +435,8 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     methodSettings_->ShowMisfitFunction(true, true);
     float symmetry = 0;
     if (Number(f, 18, symmetry)) {
-      e.Symmetry(symmetry != 0.0f);
+      switches_->bSymmetry = symmetry != 0.0f;
+      HandShearParameters(e, *options_, *switches_);
       views_->shear.chkSymmetry().Value(symmetry != 0.0f ? 1 : 0);
     }
     methodSettings_->ShowDeclaredOption("Weighting");

@@ -37,6 +37,7 @@
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/cStabilityCurvesCommand.h"
+#include "processing/ShearRunParametersOf.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingSheetLink.h"
@@ -328,8 +329,9 @@ void cProcessingStressControls::Wire() {
     cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
     // The box shows the engine's symmetry: finding it in force (shown from code), it runs nothing.
     const bool ticked = views_.shear.chkSymmetry().Value() == 1;
-    if (ticked == e.Symmetry()) return;
-    e.Symmetry(ticked);
+    if (ticked == e.Parameters().Symmetry) return;
+    switches_.bSymmetry = ticked;
+    HandShearParameters(e, options_, switches_);
     methodSettings_.SetProcessingOptionsStrings();
     RunStep(static_cast<int>(cStressTensorEditor::Step::Process), 0);
     RunStep(static_cast<int>(cStressTensorEditor::Step::SaveTensor), 0);
@@ -422,9 +424,10 @@ bool cProcessingStressControls::InputTensorLabelOK(const std::string& TensorLabe
                      vb::vbOKOnly | vb::vbExclamation, "Marking a Tensor Solution");
     return false;
   }
-  EngineRunContext context = e.Context();
+  const ShearRunParameters held = e.Parameters();
+  EngineRunContext context = held.Context;
   context.FilePathName = document_.FilePathName;
-  e.Context(context);
+  e.Parameters(ShearRunParametersOf(options_, switches_, held.Settings, context));
   return e.SaveTensor("LABEL: " + TensorLabel, Comment);
 }
 

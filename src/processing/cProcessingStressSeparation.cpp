@@ -43,6 +43,7 @@
 #include "processing/cCurrentTensorApplication.h"
 #include "processing/cSubsetSelectionCommand.h"
 #include "processing/cWorkingIndexUndo.h"
+#include "processing/ShearRunParametersOf.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -124,8 +125,8 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_Apply(bool bMohr) {
   {
     for (int i = 0; i <= 3; ++i) {
       options_.UseSlipSense.at(static_cast<std::size_t>(i)) = d.UseSlipSense(i);
-      e.SetUseSlipSense(i, d.UseSlipSense(i));
     }
+    HandShearParameters(e, options_, switches_);
   }
   options_.ShearCOH = d.ShearCOH();
   options_.ShearFctMax = d.shearFctMax();
@@ -266,14 +267,15 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_AssessMisfitResolvedStress
   if (!ShearResultShown(kSeparationTitle, false)) return;
   const cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   // The value of the criterion and the decimals its column shows.
+  const MethodDisplaySettings shown = e.Parameters().Settings.Method;
   const auto criterion = [&](const ShearDatumResult& d, float& value, int& decimals) {
     decimals = -1;
     switch (intSeparationParameter) {
       case 0: value = d.FunctionValue; return true;
       case 1: value = d.Alpha, decimals = 1; return true;
       case 2:
-        value = e.MethodDisplay().SlipTendency       ? d.SlipTendency
-                : e.MethodDisplay().DilationTendency ? d.DilationTendency
+        value = shown.SlipTendency       ? d.SlipTendency
+                : shown.DilationTendency ? d.DilationTendency
                                                      : d.Phi;
         decimals = 2;
         return true;
@@ -379,12 +381,12 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
       const int r = run.Data[k].GridRow;
       if (run.Data[k].Used && r >= first && r <= last) atRow[static_cast<std::size_t>(r)] = &run.Data[k];
     }
+    const MethodDisplaySettings shown = e.Parameters().Settings.Method;
     auto valuesOf = [&](int r, float& F, float& Phi) {
       F = Phi = 0;
       const ShearDatumResult* d = r >= 0 && static_cast<std::size_t>(r) < atRow.size() ? atRow[static_cast<std::size_t>(r)] : nullptr;
       if (!d) return;
       F = d->FunctionValue;
-      const MethodDisplaySettings shown = e.MethodDisplay();
       Phi = Shown(shown.SlipTendency       ? d->SlipTendency
                   : shown.DilationTendency ? d->DilationTendency
                                            : d->Phi,

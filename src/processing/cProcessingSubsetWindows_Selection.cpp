@@ -30,6 +30,8 @@
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/ProcessingRunState.h"
 #include "processing/cGraphicOptionsDialogSource.h"
+#include "processing/ProcessingSheetSwitches.h"
+#include "processing/ShearRunParametersOf.h"
 
 void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTensor>& given) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
@@ -78,7 +80,12 @@ void cProcessingSubsetWindows::PushSubsetColoursToEngines() {
   push(*engines_.oProcessingStatInterface);
   push(*engines_.oProcessingPBTInterface);
   push(*engines_.oProcessingDiederInterface);
-  push(*engines_.oProcessingShearInterface);
+  {
+    cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+    EngineSettings held = e.Parameters().Settings;
+    held.Subsets = display_.Subsets;
+    e.Parameters(ShearRunParametersOf(options_, switches_, held, e.Parameters().Context));
+  }
   push(*engines_.oProcessingMohrInterface);
   push(*engines_.oProcessingRotationInterface);
 }

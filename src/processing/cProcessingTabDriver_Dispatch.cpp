@@ -25,6 +25,7 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingTabDriver.h"
+#include "processing/ShearRunParametersOf.h"
 
 #include <stdexcept>
 
@@ -69,14 +70,17 @@ bool cProcessingTabDriver::TransferData(bool bUpdateInitialDataNumber, bool bOnl
       ResultChanged();
       return true;
     }
+    // The run context takes the worksheet's refresh limit, or the settings its declination.
+    const ShearRunParameters held = e.Parameters();
+    EngineSettings settings = held.Settings;
+    EngineRunContext context = held.Context;
     if (b) {
       e.InitialDataReset(0);
-      EngineRunContext c = e.Context();
-      c.AutoRefreshLimit = switches_.intAutoRefreshLimit;
-      e.Context(c);
+      context.AutoRefreshLimit = switches_.intAutoRefreshLimit;
     } else {
-      declination(e);
+      settings.Net.Declination = display_.Net.Declination;
     }
+    e.Parameters(ShearRunParametersOf(options_, switches_, settings, context));
     e.TransferData(b, true);
   } else if (tab == ProcessingTab::Stereonet && engines_.oProcessingStereoInterface) {
     if (!b) declination(*engines_.oProcessingStereoInterface);

@@ -12,6 +12,7 @@
 #include "engines/cProcessingStereoInterface.h"
 #include "engines/ShearLabels.h"
 #include "engines/cProcessingShearInterface.h"
+#include "processing/ShearRunParametersOf.h"
 #include "processing/ShearTabBinding.h"
 #include "engines/mOrvaneSolutionFile.h"
 #include "geometry/cOrvaneFunctions.h"
@@ -43,23 +44,15 @@
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cRunOptionsStrings.h"
 
-namespace {
-
-// The display settings an engine keeps, with the lettering size code and the graphic arrays of
-// the worksheet's settings: what a run of the optimisation tabs refreshes without touching the
-// rest of what the engine was last handed.
-template <class Engine>
-void RefreshTextSizeAndGraphics(Engine& e, const EngineSettings& held) {
-  EngineSettings s = e.Settings();
-  s.Net.DisplayTextSize = held.Net.DisplayTextSize;
-  s.Graphics = held.Graphics;
-  e.Settings(s);
-}
-
-}  // namespace
-
+// The display settings the optimisation engine keeps, with the lettering size code and the
+// graphic arrays of the worksheet's settings: what a run of the optimisation tabs refreshes
+// without touching the rest of what the engine was last handed.
 void cProcessingTabDriver::PushShearDisplaySettings() {
-  RefreshTextSizeAndGraphics(*engines_.oProcessingShearInterface, display_);
+  cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
+  EngineSettings s = e.Parameters().Settings;
+  s.Net.DisplayTextSize = display_.Net.DisplayTextSize;
+  s.Graphics = display_.Graphics;
+  e.Parameters(ShearRunParametersOf(options_, switches_, s, e.Parameters().Context));
 }
 
 // The Mohr engine draws the diagrams of tabs 6 and 8 from the worksheet's settings and current
@@ -189,7 +182,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   };
   auto weighting = [&] {
     Trace("Shear.Weighting");
-    e.Weighting(options_.WeightingMode, options_.Weighting);
+    HandShearParameters(e, options_, switches_);
   };
   auto process = [&] {
     Trace("Shear.ProcessShear");
@@ -312,10 +305,7 @@ void cProcessingTabDriver::ShowHeldAxes() {
 void cProcessingTabDriver::TransferShearSettings(int code) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   bShearSettingsTransferred = true;
-  e.Context(RunContext(true));
-  e.Settings(display_);
-  e.MethodDisplay(display_.Method);
-  e.Options(options_);
+  e.Parameters(ShearRunParametersOf(options_, switches_, display_, RunContext(true)));
 
   for (ShearUsedDataLabel l : kShearUsedDataLabels)
     views_.shear.lblShearUsedDataRatio(LabelIndex(l)).Caption("100 %");

@@ -43,6 +43,7 @@
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingTabDriverLink.h"
+#include "processing/ShearRunParametersOf.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
     dieder.IndexRejectedData = rejected;
     engines_.oProcessingDiederInterface->Options(dieder);
   }
-  engines_.oProcessingShearInterface->IndexRejectedData(rejected);
+  HandShearParameters(*engines_.oProcessingShearInterface, MethodOptions, switches_);
   engines_.oProcessingPBTInterface->IndexRejectedData(rejected);
 
   auto& sst = Ctl<forms::TabStrip>("sstProcessing");

@@ -1,23 +1,46 @@
 #pragma once
 // Changes the display settings, the run context, the options or the method display an engine
 // holds the way the worksheet hands them over: a changed copy of the whole value, given back
-// before the engine runs.
+// before the engine runs. The optimisation engine holds them as one parameters value
+// (ShearRunParameters): the changed copy of that goes back whole.
 #include "engines/EngineRunContext.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
+#include "engines/cProcessingShearInterface.h"
+
+#include <type_traits>
+
+template <class Engine>
+constexpr bool kHoldsRunParameters = std::is_base_of_v<cProcessingShearInterface, Engine>;
+
+// The optimisation engine's parameters, changed and handed back whole.
+template <class Change>
+void ChangeShearParameters(cProcessingShearInterface& engine, Change change) {
+  ShearRunParameters p = engine.Parameters();
+  change(p);
+  engine.Parameters(p);
+}
 
 template <class Engine, class Change>
 void ChangeSettings(Engine& engine, Change change) {
-  EngineSettings s = engine.Settings();
-  change(s);
-  engine.Settings(s);
+  if constexpr (kHoldsRunParameters<Engine>) {
+    ChangeShearParameters(engine, [&](ShearRunParameters& p) { change(p.Settings); });
+  } else {
+    EngineSettings s = engine.Settings();
+    change(s);
+    engine.Settings(s);
+  }
 }
 
 template <class Engine, class Change>
 void ChangeContext(Engine& engine, Change change) {
-  EngineRunContext c = engine.Context();
-  change(c);
-  engine.Context(c);
+  if constexpr (kHoldsRunParameters<Engine>) {
+    ChangeShearParameters(engine, [&](ShearRunParameters& p) { change(p.Context); });
+  } else {
+    EngineRunContext c = engine.Context();
+    change(c);
+    engine.Context(c);
+  }
 }
 
 // The options value the engine holds (its own options type, or the worksheet's method options).
@@ -32,14 +55,10 @@ void ChangeOptions(Engine& engine, Change change) {
 // what it holds, the changed copy goes back whole.
 template <class Engine, class Change>
 void ChangeOptionValues(Engine& engine, Change change) {
-  ProcessingOptionValues o = engine.OptionsInForce();
-  change(o);
-  engine.Options(o);
+  ChangeShearParameters(engine, [&](ShearRunParameters& p) { change(p.Options); });
 }
 
 template <class Engine, class Change>
 void ChangeMethodDisplay(Engine& engine, Change change) {
-  MethodDisplaySettings d = engine.MethodDisplay();
-  change(d);
-  engine.MethodDisplay(d);
+  ChangeShearParameters(engine, [&](ShearRunParameters& p) { change(p.Settings.Method); });
 }

@@ -185,7 +185,7 @@ struct SearchSheet : ShearSheet {
   explicit SearchSheet(const std::vector<DataRow>& rows) {
     FillSelected(rows);
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-    for (int i = 0; i <= 3; ++i) engine.SetUseSlipSense(i, true);
+    ChangeOptionValues(engine, [](ProcessingOptionValues& o) { o.UseSlipSense = {true, true, true, true}; });
     engine.Search().CurveReceiver(&recorder);
   }
   void Start(const KnownTensor& t, const std::string& R = "0.5") {

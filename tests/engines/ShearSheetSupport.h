@@ -75,11 +75,11 @@ struct ShearSheet : processing_test::ProcessingSheetFixture {
     engine.GivePhi(stress_text::ParseRatio(t.Phi));
     engine.GiveR(stress_text::ParseRatio(t.R));
   }
-  // Intake and processing as the tab dispatch runs them.
+  // Intake and processing as the tab dispatch runs them (the intake weighs the data by the
+  // weighting handed before).
   void Run() {
     engine.FormatGrid();
     engine.TransferData(false, false);
-    engine.Weighting(engine.WeightingModeInForce(), engine.WeightingOn());
     engine.ProcessShear();
   }
 };

@@ -686,7 +686,7 @@ TEST(ShearEngineDraws, OptimumCheckDerivesTheUncertaintiesOrRedrawsTheArrows) {
     list.Clear();
     forms::PictureBox& net = s.Pic("pctShearStereonet", 0);
     Wipe(net);
-    s.engine.UncertaintiesAfterOptim(after);
+    ChangeShearParameters(s.engine, [&](ShearRunParameters& p) { p.UncertaintiesAfterOptim = after; });
     s.engine.OptimCheck(-1, false);
     // Derived: the SHmax and R' lines of the list; not derived: only the arrows on the net.
     const bool listed = list.ListCount() >= 2 && list.List(0).rfind("SHmax = N", 0) == 0;

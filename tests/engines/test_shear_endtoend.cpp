@@ -108,7 +108,7 @@ TEST(ShearEndToEnd, MisfitColumnMatchesAnIndependentComputation) {
   ShearSheet s;
   s.FillSelected(rows);
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-  for (int i = 0; i <= 3; ++i) s.engine.SetUseSlipSense(i, true);
+  ChangeOptionValues(s.engine, [](ProcessingOptionValues& o) { o.UseSlipSense = {true, true, true, true}; });
   s.Tensor({{"60/030", "30/210", "00/120"}, {"100", "55", "10"}, "", "0.1", "0.5"});
   s.Run();
   ASSERT_EQ(s.engine.Data().ne, 40);

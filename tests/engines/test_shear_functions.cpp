@@ -98,7 +98,7 @@ TEST(ShearFunctions, CompositeWithoutMohrTermIsTheSineFunction) {
 
 TEST(ShearFunctions, FaultsAsShearJointsScoreEveryDatumAsAFault) {
   Engine asJoint(5);
-  asJoint.SetFaultsAsMJoint(true);
+  ChangeOptionValues(asJoint, [&](ProcessingOptionValues& o) { o.FaultsAsMJoint = true; });
   Engine plain(5);
   // A tension joint at the sigma3 point: 0 as a tension joint, the fault composite otherwise.
   EXPECT_FLOAT_EQ(plain.OptimisationFunction(23, 0, 0, 100, 0, 30, 0, 0, 0, 1), 0.0f);
@@ -188,7 +188,7 @@ TEST(ShearTrialTensor, FittingAndContrarySensesAveragedByWeight) {
   // A normal fault fits the vertical sigma1 (alpha 0); a reverse one is contrary (alpha 180).
   TrialFixture f({"NX", "IX"});
   EXPECT_FLOAT_EQ(f.Value(), 90.0f);
-  f.engine.Weighting(f.engine.WeightingModeInForce(), true);
+  ChangeOptionValues(f.engine, [&](ProcessingOptionValues& o) { o.WeightingMode = f.engine.Parameters().Options.WeightingMode; o.Weighting = true; });
   f.engine.Data().DatumWeight[1] = 1;
   f.engine.Data().DatumWeight[2] = 3;
   EXPECT_FLOAT_EQ(f.Value(), 135.0f);
@@ -202,7 +202,7 @@ TEST(ShearTrialTensor, AngularSearchModeEvaluatesOnlyAngularFunctions) {
   EXPECT_FLOAT_EQ(f3.Value(2), 0.0f);
   EXPECT_GT(f3.Value(1), 0.0f);
   TrialFixture f5({"IX"}, 5);
-  f5.engine.SetFaultsAsNISDJoint(true);
+  ChangeOptionValues(f5.engine, [&](ProcessingOptionValues& o) { o.FaultsAsNISDJoint = true; });
   EXPECT_FLOAT_EQ(f5.Value(2), 0.0f);
   TrialFixture f1({"IX"}, 1);
   EXPECT_FLOAT_EQ(f1.Value(2), 180.0f);
@@ -217,7 +217,7 @@ TEST(ShearTrialTensor, BeddingPlaneScoredByMohrDistanceContributesZero) {
 TEST(ShearTrialTensor, SymmetryUnderVerticalSigma1ChangesNothing) {
   TrialFixture plain({"NX", "IX", "ND"}, 2);
   TrialFixture turned({"NX", "IX", "ND"}, 2);
-  turned.engine.Symmetry(true);
+  ChangeShearParameters(turned.engine, [&](ShearRunParameters& p) { p.Symmetry = true; });
   EXPECT_FLOAT_EQ(turned.Value(), plain.Value());
 }
 
@@ -238,7 +238,7 @@ TEST(ShearTrialTensor, SymmetryAveragesTheDatumAndItsTurnedCopy) {
   sub.cart(40, 210, S3);
   auto value = [&](bool symmetry, bool turned) {
     TrialFixture f({"NX"}, 2);
-    f.engine.Symmetry(symmetry);
+    ChangeShearParameters(f.engine, [&](ShearRunParameters& p) { p.Symmetry = symmetry; });
     if (turned)
       for (int c = 1; c <= 2; ++c) {
         f.engine.Data().PoleVector[1][c] = -f.engine.Data().PoleVector[1][c];

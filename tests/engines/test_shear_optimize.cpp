@@ -1,6 +1,6 @@
-// The automatic optimisation as an algorithm: rows made from a known tensor, the options handed
-// over as a value and a start tensor given to the engine's own tensor, with no worksheet (no form,
-// grid, link or display). The run it returns holds the tensor the rows were made from.
+// The automatic optimisation as an algorithm: rows made from a known tensor, the parameters and
+// the start tensor handed as values, with no worksheet (no form, grid, link or display) and no
+// engine kept between calls. The run it returns holds the tensor the rows were made from.
 #include "ShearSearchSupport.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRows.h"
@@ -41,6 +41,14 @@ void Assign(cProcessingRows& rows, const std::vector<DataRow>& data) {
   rows.Assign(std::move(values));
 }
 
+// The parameters of the runs: the misfit angle minimised, every slip sense used.
+ShearRunParameters AlphaMinParameters() {
+  ShearRunParameters p;
+  p.Options.OptimFct = MisfitFunction::AlphaMin;
+  p.Options.UseSlipSense = {true, true, true, true};
+  return p;
+}
+
 // The start tensor: the truth turned about an oblique axis, sigma 1 100, sigma 3 10, R 0.5.
 StressTensor StartFrom(const KnownTensor& t) {
   StressTensor start;
@@ -74,17 +82,14 @@ TEST(ShearOptimize, WithoutAWorksheetReturnsTheTensorTheRowsWereMadeFrom) {
     SCOPED_TRACE(c.name);
     cProcessingRows rows;
     Assign(rows, FaultsFrom(c.truth, 60));
-    cProcessingShearInterface engine;
-    ChangeOptionValues(engine, [](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-    for (int i = 0; i <= 3; ++i) engine.SetUseSlipSense(i, true);
     const KnownTensor start = c.truth.Turned(kOblique, 20.0);
-    engine.Tensor().GiveTensor(StartFrom(start));
     ASSERT_GT(LineAngle(LineOf(stress_text::ParseAxis(AxisText(start.axis[0])).Plunge,
                                stress_text::ParseAxis(AxisText(start.axis[0])).Azimuth),
                         c.truth.axis[0]),
               10.0);
 
-    const std::optional<ShearResult> run = engine.Optimize(rows, 0, 3);
+    const std::optional<ShearResult> run =
+        cProcessingShearInterface::Optimize(rows, AlphaMinParameters(), StartFrom(start), 0, 3);
     ASSERT_TRUE(run.has_value());
     EXPECT_EQ(run->Kind, ShearResultKind::Optimisation);
     EXPECT_EQ(run->Count(), 60);
@@ -112,12 +117,40 @@ TEST(ShearOptimize, FewerThanFourMarkedDataGiveNoRun) {
   cProcessingRows rows;
   Assign(rows, FaultsFrom(truth, 10));
   for (int r = rows.FirstRow() + 3; r <= rows.LastRow(); ++r) rows.Mark(r, false);
-  cProcessingShearInterface engine;
-  ChangeOptionValues(engine, [](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-  engine.Tensor().GiveTensor(StartFrom(truth));
-  EXPECT_FALSE(engine.Optimize(rows, 0, 0).has_value());
-  EXPECT_EQ(engine.Data().ne, 3);
+  const auto optimize = [&] { return cProcessingShearInterface::Optimize(rows, AlphaMinParameters(), StartFrom(truth), 0, 0); };
+  EXPECT_FALSE(optimize().has_value());
   rows.Mark(rows.FirstRow() + 3, true);
-  EXPECT_TRUE(engine.Optimize(rows, 0, 0).has_value());
-  EXPECT_EQ(engine.Data().ne, 4);
+  const std::optional<ShearResult> four = optimize();
+  ASSERT_TRUE(four.has_value());
+  EXPECT_EQ(four->Count(), 4);
+}
+
+// A run depends on its arguments alone: a run on other rows and with other parameters between
+// two runs of the same arguments leaves the second equal to the first, datum by datum.
+TEST(ShearOptimize, NothingIsKeptBetweenRuns) {
+  ScopedDecimalSeparator dot(".");
+  const KnownTensor truth = MakeTensor(5, 40, 3, 130, 0.5), other = MakeTensor(80, 30, 2, 125, 0.3);
+  cProcessingRows rows, otherRows;
+  Assign(rows, FaultsFrom(truth, 30));
+  Assign(otherRows, FaultsFrom(other, 45));
+  const StressTensor start = StartFrom(truth.Turned(kOblique, 15.0));
+  const std::optional<ShearResult> first = cProcessingShearInterface::Optimize(rows, AlphaMinParameters(), start, 0, 2);
+  ShearRunParameters otherParameters = AlphaMinParameters();
+  otherParameters.Options.OptimFct = MisfitFunction::FrictionMin;
+  otherParameters.Symmetry = true;
+  ASSERT_TRUE(cProcessingShearInterface::Optimize(otherRows, otherParameters, StartFrom(other), 0, 2).has_value());
+  const std::optional<ShearResult> second = cProcessingShearInterface::Optimize(rows, AlphaMinParameters(), start, 0, 2);
+  ASSERT_TRUE(first.has_value());
+  ASSERT_TRUE(second.has_value());
+  ASSERT_EQ(first->Count(), 30);
+  ASSERT_EQ(second->Count(), first->Count());
+  ASSERT_TRUE(first->Tensor.has_value() && second->Tensor.has_value());
+  EXPECT_EQ(first->Tensor->R.Value, second->Tensor->R.Value);
+  for (std::size_t a = 1; a <= 3; ++a) EXPECT_EQ(LineAngle(RunAxis(*first, a), RunAxis(*second, a)), 0.0) << a;
+  EXPECT_EQ(first->FunctionStats, second->FunctionStats);
+  for (int k = 1; k <= first->Count(); ++k) {
+    const std::size_t i = static_cast<std::size_t>(k);
+    EXPECT_EQ(first->Data[i].Alpha, second->Data[i].Alpha) << k;
+    EXPECT_EQ(first->Data[i].FunctionValue, second->Data[i].FunctionValue) << k;
+  }
 }

@@ -105,7 +105,7 @@ const Regime kRegimes[] = {
 TEST(ShearPhysics, DataMadeFromATensorHaveNoMisfitAtIt) {
   for (const Regime& regime : kRegimes) {
     cProcessingShearInterface engine;
-    engine.SetUseSlipSense(0, true);
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.UseSlipSense[0] = true; });
     MakeData(engine, regime.tensor);
     const float S3mag = 100.0f * kPhi, S2mag = S3mag + (100.0f - S3mag) * kR;
     for (int i = 1; i <= engine.Data().ne; ++i) {
@@ -135,7 +135,7 @@ TEST(ShearPhysics, FunctionValueGrowsAsTheTensorIsRotatedAway) {
   for (const Regime& regime : kRegimes) {
     for (int function : {1, 2}) {
       cProcessingShearInterface engine;
-      engine.SetUseSlipSense(0, true);
+      ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.UseSlipSense[0] = true; });
       ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = *MisfitFunctionOf(function); });
       MakeData(engine, regime.tensor);
       float previous = Value(engine, regime.tensor);

@@ -122,10 +122,7 @@ TEST(ShearMisfit, SlipSenseUseByConfidenceClass) {
   };
   for (const Case& c : cases) {
     cProcessingShearInterface engine;
-    engine.SetUseSlipSense(0, c.general);
-    engine.SetUseSlipSense(1, c.c);
-    engine.SetUseSlipSense(2, c.p);
-    engine.SetUseSlipSense(3, c.s);
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.UseSlipSense = {c.general, c.c, c.p, c.s}; });
     DirectionCosines pole = Vec(0, 0, -1);
     EXPECT_FLOAT_EQ(engine.MisfitAngle(S1, pole, slip, direction, c.code, "ND", 10, c.confidence, 1),
                     c.expected)
@@ -210,7 +207,7 @@ TEST(ShearMisfit, ShearJointSensesAgainstModelledSense) {
   for (const Case& c : cases) {
     cProcessingShearInterface engine;
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.Smoothing = c.smoothing; });
-    engine.SetUseSlipSense(1, c.classSwitch);
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.UseSlipSense[1] = c.classSwitch; });
     DirectionCosines pole = Vec(0.8660254f, 0, -0.5f);
     EXPECT_FLOAT_EQ(engine.MisfitAngle(S1, pole, DirectionCosines{}, DirectionCosines{}, c.code,
                                        c.modelled, 10, c.confidence, 1),
@@ -229,8 +226,10 @@ TEST(ShearMisfit, FaultsJudgedAsJointsUseStrikeSlipLettersForSteepBAxis) {
   for (const Case& c : cases) {
     cProcessingShearInterface engine;
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.Smoothing = false; });
-    engine.SetFaultsAsNISDJoint(true);
-    engine.SetFaultsAsMJoint(c.asMJoint);
+    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
+      o.FaultsAsNISDJoint = true;
+      o.FaultsAsMJoint = c.asMJoint;
+    });
     DirectionCosines pole = Vec(0.8660254f, 0, -0.5f);
     EXPECT_FLOAT_EQ(engine.MisfitAngle(S1, pole, Vec(1, 0, 0), Vec(1, 0, 0), "NX", "ND", c.bPlunge,
                                        "C", 1),
@@ -256,15 +255,13 @@ TEST(ShearMisfit, JointRuleWithSmoothingPeaksAtSixtyDegrees) {
 
 TEST(ShearSettings, RatioInForceFollowsFaultTreatmentSwitches) {
   cProcessingShearInterface engine;
-  engine.SetFctRatio(0.5);
-  EXPECT_FLOAT_EQ(engine.RatioInForce(), 0.5f);
-  engine.SetFaultsAsNISDJoint(true);
-  engine.SetFctRatio(0.3);
-  EXPECT_FLOAT_EQ(engine.RatioInForce(), 0.5f);
-  engine.SetFaultsAsMJoint(true);
-  EXPECT_FLOAT_EQ(engine.RatioInForce(), 0.5f);
-  engine.SetFaultsAsNISDJoint(false);
-  EXPECT_FLOAT_EQ(engine.RatioInForce(), 0.3f);
-  EXPECT_THROW(engine.SetUseSlipSense(4, true), std::out_of_range);
-  EXPECT_THROW(engine.GetUseSlipSense(-1), std::out_of_range);
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.FctRatio = 0.5f; });
+  EXPECT_FLOAT_EQ(engine.Options().Ratio, 0.5f);
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.FaultsAsNISDJoint = true; });
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.FctRatio = 0.3f; });
+  EXPECT_FLOAT_EQ(engine.Options().Ratio, 0.5f);
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.FaultsAsMJoint = true; });
+  EXPECT_FLOAT_EQ(engine.Options().Ratio, 0.5f);
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.FaultsAsNISDJoint = false; });
+  EXPECT_FLOAT_EQ(engine.Options().Ratio, 0.3f);
 }

@@ -465,7 +465,7 @@ TEST(ShearAutoOptim, RepeatedRunsNeverEndWorse) {
         o.FctMax = 360;
         o.FctExp = 2;
       });
-      s.engine.SetFctRatio(0.4);
+      ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.FctRatio = 0.4f; });
       s.Start(set.truth.Turned(kOblique, 25.0), "0.5");
       const bool maximised = IsMaximised(*MisfitFunctionOf(function));
       float before = valueOf(s);

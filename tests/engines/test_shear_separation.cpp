@@ -150,7 +150,7 @@ TEST(ShearSeparation, MisfitColumnIsComparedWithTheMisfitStatistics) {
 TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
   ScopedDecimalSeparator comma(",");
   Counted s(kTwelve);
-  s.engine.IndexRejectedData("9");
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.IndexRejectedData = 9; });
   auto& tree = s.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
   tree.Checkboxes(true);
   tree.AddRoot("Subset1,9", "1,9").Checked(true);
@@ -242,7 +242,7 @@ TEST(ShearApplyTensors, MarksValuesAndColumns) {
   s.FillSelected(rows);
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
   s.engine.TransferData(false, false);
-  s.engine.Weighting(0, true);
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.WeightingMode = 0; o.Weighting = true; });
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.ShearFctMax = 180; });
   const int title = s.grid.FixedRows() - 1;
 
@@ -292,7 +292,7 @@ TEST(ShearApplyTensors, EmptyRatiosTakeThePreviousTensorsAndSymmetryKeepsTheVect
   std::optional<StressTensor> third = kReverse;
   third->Phi = stress_text::ParseRatio("0.2");
   third->R = stress_text::ParseRatio("0.3");
-  s.engine.Symmetry(true);
+  ChangeShearParameters(s.engine, [&](ShearRunParameters& p) { p.Symmetry = true; });
   const std::vector<DirectionCosines> poles = s.engine.Data().PoleVector;
   s.engine.ApplyTensors(3, {{}, kReverse, second, third});
   for (int i = 1; i <= s.engine.Data().ne; ++i) {

@@ -27,6 +27,14 @@ void Hold(cProcessingShearInterface& engine, std::initializer_list<std::pair<int
   }
 }
 
+// The weighting handed with the engine's parameters.
+void Weigh(cProcessingShearInterface& engine, int mode, bool on) {
+  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
+    o.WeightingMode = mode;
+    o.Weighting = on;
+  });
+}
+
 }  // namespace
 
 TEST(ShearWeighting, ModesAndSwitch) {
@@ -43,9 +51,16 @@ TEST(ShearWeighting, ModesAndSwitch) {
   for (const Case& c : cases) {
     cProcessingShearInterface engine;
     Hold(engine, {{1, c.factor}});
-    engine.Weighting(c.mode, c.on);
+    // The engine weighed otherwise before, so that the case is a change of the weighting.
+    Weigh(engine, c.mode == 0 ? 1 : 0, !c.on);
+    engine.Data().DatumWeight[1] = -7.0f;
+    Weigh(engine, c.mode, c.on);
     EXPECT_FLOAT_EQ(engine.Data().DatumWeight[1], c.weight) << c.mode << " " << c.on << " " << c.factor;
-    EXPECT_EQ(engine.WeightingModeInForce(), c.mode);
+    EXPECT_EQ(engine.Parameters().Options.WeightingMode, c.mode);
+    // Handed again unchanged, the weighting leaves the weights the intake (here the test) wrote.
+    engine.Data().DatumWeight[1] = -5.0f;
+    Weigh(engine, c.mode, c.on);
+    EXPECT_FLOAT_EQ(engine.Data().DatumWeight[1], -5.0f);
   }
 }
 
@@ -53,16 +68,16 @@ TEST(ShearWeighting, OneFocalMechanismForcesTenToTheFactorForEveryDatum) {
   for (int focal : {5, 6, 7}) {
     cProcessingShearInterface engine;
     Hold(engine, {{1, 2}, {4, 1}, {focal, 0}});
-    engine.Weighting(0, true);
-    EXPECT_EQ(engine.WeightingModeInForce(), 2);
+    Weigh(engine, 0, true);
+    EXPECT_EQ(engine.Parameters().Options.WeightingMode, 2);
     EXPECT_FLOAT_EQ(engine.Data().DatumWeight[1], 100);
     EXPECT_FLOAT_EQ(engine.Data().DatumWeight[2], 10);
     EXPECT_FLOAT_EQ(engine.Data().DatumWeight[3], 1);
   }
   cProcessingShearInterface none;
-  none.Weighting(1, true);  // no data: only the mode and switch are stored
-  EXPECT_EQ(none.WeightingModeInForce(), 1);
-  EXPECT_TRUE(none.WeightingOn());
+  Weigh(none, 1, true);  // no data: only the mode and switch are stored
+  EXPECT_EQ(none.Parameters().Options.WeightingMode, 1);
+  EXPECT_TRUE(none.Parameters().Options.Weighting);
 }
 
 // What the engine holds, read as the values that hand it over and handed back, leaves it exactly
@@ -72,13 +87,15 @@ TEST(ShearSettings, HeldValuesHandedBackChangeNothing) {
   struct Held {
     ShearOptions evaluation;
     std::vector<std::string> keys;
-    double ratio;
+    float ratio;
     EngineRunContext context;
     MethodDisplaySettings display;
+    bool symmetry, uncertaintiesAfterOptim;
   };
   const auto held = [](const cProcessingShearInterface& e) {
-    Held h{e.Options(), {}, e.GetFctRatio(), e.Context(), e.MethodDisplay()};
-    const ProcessingOptionValues o = e.OptionsInForce();
+    const ShearRunParameters p = e.Parameters();
+    Held h{e.Options(), {}, p.Options.FctRatio, p.Context, p.Settings.Method, p.Symmetry, p.UncertaintiesAfterOptim};
+    const ProcessingOptionValues& o = p.Options;
     for (const auto& k : ProcessingOptionKeys::Keys()) h.keys.push_back(ProcessingOptionKeys::Text(o, k));
     return h;
   };
@@ -108,12 +125,10 @@ TEST(ShearSettings, HeldValuesHandedBackChangeNothing) {
     EXPECT_EQ(a.display.ShearHistoFunction, b.display.ShearHistoFunction);
     EXPECT_EQ(a.display.SlipTendency, b.display.SlipTendency);
     EXPECT_EQ(a.display.DilationTendency, b.display.DilationTendency);
+    EXPECT_EQ(a.symmetry, b.symmetry);
+    EXPECT_EQ(a.uncertaintiesAfterOptim, b.uncertaintiesAfterOptim);
   };
-  const auto handBack = [](cProcessingShearInterface& e) {
-    e.Options(e.OptionsInForce());
-    e.Context(e.Context());
-    e.MethodDisplay(e.MethodDisplay());
-  };
+  const auto handBack = [](cProcessingShearInterface& e) { e.Parameters(e.Parameters()); };
 
   cProcessingShearInterface fresh;
   const Held before = held(fresh);
@@ -127,14 +142,18 @@ TEST(ShearSettings, HeldValuesHandedBackChangeNothing) {
   o.FctRatio = 0.3f;
   o.FaultsAsNISDJoint = true;
   o.UseSlipSense = {true, false, true, false};
-  set.Options(o);
+  ChangeOptionValues(set, [&](ProcessingOptionValues& held) { held = o; });
   o.FctRatio = 0.7f;  // stored; the ratio in force stays 0.3 while faults count as joints
-  set.Options(o);
-  set.Context({"site.ovx", "site", 250, true});
-  MethodDisplaySettings d;
-  d.ModelledShearColor = 0xFF00FF;
-  d.PlotShear = d.DilationTendency = true;
-  set.MethodDisplay(d);
+  ChangeOptionValues(set, [&](ProcessingOptionValues& held) { held = o; });
+  ChangeContext(set, [](EngineRunContext& c) { c = {"site.ovx", "site", 250, true}; });
+  ChangeMethodDisplay(set, [](MethodDisplaySettings& d) {
+    d.ModelledShearColor = 0xFF00FF;
+    d.PlotShear = d.DilationTendency = true;
+  });
+  ChangeShearParameters(set, [](ShearRunParameters& p) {
+    p.Symmetry = true;
+    p.UncertaintiesAfterOptim = false;
+  });
   const Held configured = held(set);
   ASSERT_FLOAT_EQ(configured.evaluation.Ratio, 0.3f);
   handBack(set);
@@ -143,7 +162,6 @@ TEST(ShearSettings, HeldValuesHandedBackChangeNothing) {
 
 TEST(ShearSettings, IndexesOutOfRangeStoreNothing) {
   cProcessingShearInterface engine;
-  EXPECT_THROW(engine.SetUseSlipSense(4, true), std::out_of_range);
   EXPECT_THROW(engine.SubsetColor(10), std::out_of_range);
   EXPECT_THROW(engine.SubsetColor(-1), std::out_of_range);
   EXPECT_THROW(engine.GraphicBooleans(32), std::out_of_range);

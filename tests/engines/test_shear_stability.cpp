@@ -229,7 +229,7 @@ TEST(ShearOptimCheck, UncertaintiesOrArrowsByTab) {
   for (const Case& c : cases) {
     CheckSheet s(kTruth);
     s.engine.TabInFront(TabInFrontOf(c.tab));
-    s.engine.UncertaintiesAfterOptim(c.afterOptim);
+    ChangeShearParameters(s.engine, [&](ShearRunParameters& p) { p.UncertaintiesAfterOptim = c.afterOptim; });
     s.Button(0).Enabled(!c.enabled);
     s.Button(1).Enabled(!c.enabled);
     s.engine.OptimCheck(-1, false);

@@ -63,9 +63,9 @@ struct Trial {
   std::vector<float> Nf, Tf;
 };
 
-// The evaluation of one trial tensor, datum by datum with the engine's public operations.
-Trial StepByStep(cProcessingShearInterface& e, DirectionCosines S1, DirectionCosines S2,
-                 DirectionCosines S3, float R, float Phi, int searchmode) {
+// The evaluation of one trial tensor, datum by datum with the per-datum operations of the method.
+Trial StepByStep(cProcessingShearInterface& e, const ShearSearchMethod& method, DirectionCosines S1,
+                 DirectionCosines S2, DirectionCosines S3, float R, float Phi, int searchmode) {
   cOrvaneFunctions functions;
   Trial t;
   t.type.assign(static_cast<size_t>(e.Data().ne) + 1, -1);
@@ -80,9 +80,9 @@ Trial StepByStep(cProcessingShearInterface& e, DirectionCosines S1, DirectionCos
     const float w = e.Data().DatumWeight[k];
     if (w == 0 || c == 20 || c == 21 || c == 22 || c == 30) continue;
     if (searchmode == 2) {
-      const int f = MisfitFunctionCode(e.Options().Function);
+      const int f = MisfitFunctionCode(method.Options.Function);
       if (!(f == 1 || f == 2 ||
-            ((f == 5 || f == 11) && !e.GetFaultsAsNISDJoint() && std::abs(c) <= 12)))
+            ((f == 5 || f == 11) && !method.Options.FaultsAsNISDJoint && std::abs(c) <= 12)))
         continue;
     }
     auto one = [&](DirectionCosines pole, DirectionCosines slip) {
@@ -90,7 +90,7 @@ Trial StepByStep(cProcessingShearInterface& e, DirectionCosines S1, DirectionCos
       float T = 0, N = 0, phi = 0, distance = 0;
       cShearSearch::Shear(pole, S1, S2, S3, 100, S2mag, S3mag, direction, T, N);
       cShearSearch::Frictionangle(N, T, phi);
-      const float alpha = e.MisfitAngle(S1, pole, slip, direction, code, e.Data().ModelledSenseCode[k],
+      const float alpha = cShearSearch::MisfitAngleWith(method.Options, S1, pole, slip, direction, code, e.Data().ModelledSenseCode[k],
                                         e.Data().BAxisPlunge[k], e.Data().ConfidenceCode[k],
                                         e.Data().ActivationCode[k]);
       float Nf = 7, Tf = 3;
@@ -106,13 +106,13 @@ Trial StepByStep(cProcessingShearInterface& e, DirectionCosines S1, DirectionCos
       } else if (code == "MJ" || code == "DJ" || code == "SJ" || code == "NJ" || code == "IJ" ||
                  code == "XX" || code == "NX" || code == "ND" || code == "NS" || code == "IX" ||
                  code == "ID" || code == "IS") {
-        if (e.Tensor().Tsmax > 0 && N > 0) tendency = (T / N) / e.Tensor().Tsmax;
+        if (method.Tsmax > 0 && N > 0) tendency = (T / N) / method.Tsmax;
       }
-      return e.OptimisationFunction(c, T, N, 100, S3mag, alpha, phi, distance, tendency,
+      return cShearSearch::FunctionValueWith(method.Options, c, T, N, 100, S3mag, alpha, phi, distance, tendency,
                                     searchmode);
     };
     const float F = one(e.Data().PoleVector[k], e.Data().SlipVector[k]);
-    if (e.Symmetry()) {
+    if (method.Options.Symmetry) {
       DirectionCosines pole = e.Data().PoleVector[k], slip = e.Data().SlipVector[k];
       for (int comp = 1; comp <= 2; ++comp) {
         pole[comp] = -pole[comp];
@@ -170,17 +170,18 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOne) {
             o.FaultsAsNISDJoint = variant == 2;
             o.FaultsAsMJoint = variant == 3 && f == 5;
           });
-          // An exponent the worksheet's options cannot hold, and the virtual symmetry, which only
-          // the tab's check box sets: both are read by the trials from the engine itself.
-          if (variant == 3) e.FunctionExponent(1.5f);
-          e.Symmetry(variant == 1);
+          // The virtual symmetry, which only the tab's check box sets, and an exponent the
+          // worksheet's options cannot hold, handed to the search in its method.
+          ChangeShearParameters(e, [&](ShearRunParameters& p) { p.Symmetry = variant == 1; });
           e.Tensor().Tsmax = 1.2f;
+          ShearSearchMethod method = e.SearchMethod();
+          if (variant == 3) method.Options.Exponent = 1.5f;
           DirectionCosines S[3];
           for (int a = 0; a < 3; ++a) sub.cart(tensor.pl[a], tensor.az[a], S[a]);
-          const Trial expected = StepByStep(e, S[0], S[1], S[2], tensor.R, tensor.Phi, searchmode);
+          const Trial expected = StepByStep(e, method, S[0], S[1], S[2], tensor.R, tensor.Phi, searchmode);
           std::vector<float> optim(4, -1.0f);
           DirectionCosines T1 = S[0], T2 = S[1], T3 = S[2];
-          e.Search().optimisation(e.Data(), e.SearchMethod(), 3, T1, T2, T3, tensor.R, tensor.Phi, optim, searchmode);
+          e.Search().optimisation(e.Data(), method, 3, T1, T2, T3, tensor.R, tensor.Phi, optim, searchmode);
           SCOPED_TRACE("F" + std::to_string(f) + " variant " + std::to_string(variant) +
                        " mode " + std::to_string(searchmode));
           ASSERT_EQ(optim[3], expected.mean);
@@ -313,19 +314,20 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOneOnNoisyData) {
             o.FctRatio = 0.4f;
             o.UseSlipSense[0] = variant == 0;
           });
-          e.FunctionExponent(function.exponent);
-          e.Symmetry(variant == 1);
+          ChangeShearParameters(e, [&](ShearRunParameters& p) { p.Symmetry = variant == 1; });
           e.Tensor().Tsmax = 1.2f;
+          ShearSearchMethod method = e.SearchMethod();
+          method.Options.Exponent = function.exponent;
           for (int trial = 0; trial < 4; ++trial) {
             // The truth, then tensors ever further from it.
             DirectionCosines S[3];
             for (int a = 0; a < 3; ++a)
               sub.cart(pl[a], std::fmod(az[a] + 7.0f * static_cast<float>(trial), 360.0f), S[a]);
             const float ratio = trial == 0 ? R : uniform(rng), phi = 0.2f * uniform(rng);
-            const Trial expected = StepByStep(e, S[0], S[1], S[2], ratio, phi, searchmode);
+            const Trial expected = StepByStep(e, method, S[0], S[1], S[2], ratio, phi, searchmode);
             std::vector<float> optim(2, -1.0f);
             DirectionCosines T1 = S[0], T2 = S[1], T3 = S[2];
-            e.Search().optimisation(e.Data(), e.SearchMethod(), 1, T1, T2, T3, ratio, phi, optim, searchmode);
+            e.Search().optimisation(e.Data(), method, 1, T1, T2, T3, ratio, phi, optim, searchmode);
             ASSERT_EQ(optim[1], expected.mean)
                 << "set " << set << " F" << function.f << " e " << function.exponent
                 << " variant " << variant << " mode " << searchmode << " trial " << trial;
@@ -361,10 +363,10 @@ TEST(ShearTrials, MohrDistanceTrialEqualsTheStepByStepOne) {
           o.FctMax = 360;
           o.FctExp = 2;
         });
-        e.Symmetry(symmetry);
+        ChangeShearParameters(e, [&](ShearRunParameters& p) { p.Symmetry = symmetry; });
         DirectionCosines S[3];
         for (int a = 0; a < 3; ++a) sub.cart(axis[0][a], axis[1][a], S[a]);
-        const Trial expected = StepByStep(e, S[0], S[1], S[2], c.R, c.Phi, 1);
+        const Trial expected = StepByStep(e, e.SearchMethod(), S[0], S[1], S[2], c.R, c.Phi, 1);
         std::vector<float> optim(2, -1.0f);
         DirectionCosines T1 = S[0], T2 = S[1], T3 = S[2];
         e.Search().optimisation(e.Data(), e.SearchMethod(), 1, T1, T2, T3, c.R, c.Phi, optim, 1);

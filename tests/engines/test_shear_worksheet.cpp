@@ -421,10 +421,10 @@ TEST(ShearSheetProcess, WeightZeroKeepsThePreviousFractureTypeAndEmptyCells) {
   rows[1][DataGridColumns::colWeight] = "0";
   s.FillSelected(rows);
   s.Tensor({{"80/010", "10/190", "00/100"}, {"100", "50", "10"}, "", "0.1", "0.5"});
-  s.engine.Weighting(0, true);
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.WeightingMode = 0; o.Weighting = true; });
   s.engine.FormatGrid();
   s.engine.TransferData(false, false);
-  s.engine.Weighting(0, true);
+  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.WeightingMode = 0; o.Weighting = true; });
   s.engine.Data().FractureTypeCode[2] = 5;
   s.engine.Data().FailureNmag[2] = 12.25f;
   s.engine.ProcessShear();

@@ -56,21 +56,21 @@ TEST_F(OptionDeclarationsJourney, EachKindOfProcessingOptionFollowsItsControlIsS
   Click(d, "chkSmoothing", 1);
   EXPECT_TRUE(Ticked(d, "chkSmoothing", 0));
   EXPECT_TRUE(p->Options().Smoothing);
-  EXPECT_TRUE(e.OptionsInForce().Smoothing);
+  EXPECT_TRUE(e.Parameters().Options.Smoothing);
   // A pair of option buttons.
   Click(d, "OptSlipSense", 1);
   EXPECT_FALSE(p->Options().UseSlipSense[0]);
-  EXPECT_FALSE(e.OptionsInForce().UseSlipSense[0]);
+  EXPECT_FALSE(e.Parameters().Options.UseSlipSense[0]);
   EXPECT_TRUE(Widget(d, "chKUseSlipSense", 2)->isEnabled());
   // A bar and the box beside it (the up arrow counts up).
   ClickScrollArrow(d, "vscFunctionStep", 2, true);
   EXPECT_EQ(Shown(d, "txtFunctionStep", 2), "3");
   EXPECT_EQ(p->Options().FctExp, 3);
-  EXPECT_EQ(e.OptionsInForce().FctExp, 3);
+  EXPECT_EQ(e.Parameters().Options.FctExp, 3);
   // A box taken as typed, applied by Enter.
   TypeInto(d, "txtShearIFA", -1, "25");
   EXPECT_FLOAT_EQ(p->Options().ShearIFA, 25.0f);
-  EXPECT_FLOAT_EQ(e.OptionsInForce().ShearIFA, 25.0f);
+  EXPECT_FLOAT_EQ(e.Parameters().Options.ShearIFA, 25.0f);
   // A list, chosen with the keyboard.
   auto* functions = qobject_cast<QComboBox*>(Widget(d, "cmbShearFunction"));
   ASSERT_NE(functions, nullptr);
@@ -78,7 +78,7 @@ TEST_F(OptionDeclarationsJourney, EachKindOfProcessingOptionFollowsItsControlIsS
   Settle(20);
   EXPECT_EQ(functions->currentText(), "F6: Friction MIN ");
   EXPECT_EQ(p->Options().OptimFct, MisfitFunction::FrictionMin);
-  EXPECT_EQ(e.OptionsInForce().OptimFct, MisfitFunction::FrictionMin);
+  EXPECT_EQ(e.Parameters().Options.OptimFct, MisfitFunction::FrictionMin);
   // A box taken on Enter, held in its range, on the statistics page (the worksheet follows).
   ClickTab(d, "SSTabOptions", 1);
   Settle(50);
@@ -113,7 +113,7 @@ TEST_F(OptionDeclarationsJourney, EachKindOfProcessingOptionFollowsItsControlIsS
   Settle(20);
   EXPECT_TRUE(Ticked(again, "chKUseSlipSense", 2));
   EXPECT_TRUE(p->Options().UseSlipSense[2]);
-  EXPECT_TRUE(e.OptionsInForce().UseSlipSense[2]);
+  EXPECT_TRUE(e.Parameters().Options.UseSlipSense[2]);
   // "Reset": the declared defaults, in the controls, the worksheet and the engine.
   Click(again, "cmdReset");
   Settle(20);
@@ -124,9 +124,9 @@ TEST_F(OptionDeclarationsJourney, EachKindOfProcessingOptionFollowsItsControlIsS
   EXPECT_EQ(Shown(again, "txtFunctionStep", 2), "2");
   const ProcessingOptionValues defaults;
   EXPECT_EQ(p->Options().OptimFct, defaults.OptimFct);
-  EXPECT_FLOAT_EQ(e.OptionsInForce().ShearIFA, defaults.ShearIFA);
-  EXPECT_EQ(e.OptionsInForce().FctExp, defaults.FctExp);
-  EXPECT_TRUE(e.OptionsInForce().UseSlipSense[0]);
+  EXPECT_FLOAT_EQ(e.Parameters().Options.ShearIFA, defaults.ShearIFA);
+  EXPECT_EQ(e.Parameters().Options.FctExp, defaults.FctExp);
+  EXPECT_TRUE(e.Parameters().Options.UseSlipSense[0]);
   Click(again, "cmdOK");
   Settle(20);
 }

@@ -96,7 +96,7 @@ TEST_F(SheetOptionsJourney, EachDeclaredControlTakesItsOptionAndTheWorksheetOpen
   Settle(20);
   EXPECT_EQ(functions->currentText(), "F6");
   EXPECT_EQ(p->Options().OptimFct, MisfitFunction::FrictionMin);
-  EXPECT_EQ(p->ShearEngine().OptionsInForce().OptimFct, MisfitFunction::FrictionMin);
+  EXPECT_EQ(p->ShearEngine().Parameters().Options.OptimFct, MisfitFunction::FrictionMin);
   EXPECT_EQ(Text(*p, "cboFct", 1), "F6: Friction\xC2\xB0 MIN ");
   ShowTab(*p, 8);
   auto* mohrFunctions = qobject_cast<QComboBox*>(Widget(*p, "cboFct", 1));
@@ -104,7 +104,7 @@ TEST_F(SheetOptionsJourney, EachDeclaredControlTakesItsOptionAndTheWorksheetOpen
   Key(Qt::Key_Down, Qt::NoModifier, mohrFunctions);
   Settle(20);
   EXPECT_EQ(p->Options().OptimFct, MisfitFunction::ShearStressMin);
-  EXPECT_EQ(p->ShearEngine().OptionsInForce().OptimFct, MisfitFunction::ShearStressMin);
+  EXPECT_EQ(p->ShearEngine().Parameters().Options.OptimFct, MisfitFunction::ShearStressMin);
   EXPECT_EQ(Text(*p, "cboFct", 0), "F7");
 
   // The mean cone angle, switched on the statistics tab: the P-B-T tab's switch shows it, the
@@ -186,7 +186,7 @@ TEST_F(SheetOptionsJourney, EachDeclaredControlTakesItsOptionAndTheWorksheetOpen
   EXPECT_EQ(p->Options().OptimFct, MisfitFunction::ShearStressMin);
   ShowTab(*p, 6);
   EXPECT_EQ(Text(*p, "cboFct", 0), "F7");
-  EXPECT_EQ(p->ShearEngine().OptionsInForce().OptimFct, MisfitFunction::ShearStressMin);
+  EXPECT_EQ(p->ShearEngine().Parameters().Options.OptimFct, MisfitFunction::ShearStressMin);
   ShowTab(*p, 3);
   EXPECT_TRUE(p->Settings().Stat.AutoLimitAngle);
   EXPECT_TRUE(Ticked(*p, "chkAutoLimitConeAngle", 0));

@@ -289,10 +289,10 @@ TEST_F(Handlers, TheShownTabsEngineTakesTheCountOrTheDeclination) {
     v.Net.Declination = 0;
   });
   sheet.TransferData(false);
-  EXPECT_EQ(sheet.ShearEngine().Settings().Net.Declination, -5);
-  EXPECT_EQ(sheet.ShearEngine().Context().AutoRefreshLimit, 1) << "False keeps the initial count";
+  EXPECT_EQ(sheet.ShearEngine().Parameters().Settings.Net.Declination, -5);
+  EXPECT_EQ(sheet.ShearEngine().Parameters().Context.AutoRefreshLimit, 1) << "False keeps the initial count";
   sheet.TransferData(true);
-  EXPECT_EQ(sheet.ShearEngine().Context().AutoRefreshLimit, 77);
+  EXPECT_EQ(sheet.ShearEngine().Parameters().Context.AutoRefreshLimit, 77);
 }
 
 TEST_F(Handlers, RecordingWritesTheCurrentSolutionWithItsTagOnce) {

@@ -82,7 +82,7 @@ TEST_F(RejectedIndex, SpreadsToEveryLoadedWorksheetTheirMenusEnginesTreeAndTheSe
     EXPECT_EQ(w.Ctl<forms::Menu>("mnuGraphicsSetMinorIndexTo9").Caption(), "&Reject current data (->3)");
     EXPECT_EQ(w.DiederEngine().IndexRejectedData(), "3");
     EXPECT_EQ(w.PBTEngine().IndexRejectedData(), "3");
-    EXPECT_EQ(w.ShearEngine().IndexRejectedData(), "3");
+    EXPECT_EQ(w.ShearEngine().Parameters().Options.IndexRejectedData, 3);
   }
   EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "IndexRejectedData", ""), "3");
   // Subsets of minor index 3 unchecked and red in every set; all others white, checks kept.

@@ -37,7 +37,7 @@ TEST(ProcessingSheetProperties, SettersClampTheirRanges) {
   for (RatioCase c : {RatioCase{-0.2f, 0.0f}, {1.7f, 1.0f}, {0.35f, 0.35f}, {std::nanf(""), 0.0f}}) {
     s.MethodSettings().FctRatio(c.in);
     EXPECT_FLOAT_EQ(s.Options().FctRatio, c.stored);
-    EXPECT_FLOAT_EQ(static_cast<float>(s.ShearEngine().GetFctRatio()), c.stored);
+    EXPECT_FLOAT_EQ(s.ShearEngine().Parameters().Options.FctRatio, c.stored);
   }
   s.MethodSettings().FctMax(-4.5f);
   EXPECT_FLOAT_EQ(s.Options().FctMax, -4.5f);

@@ -298,7 +298,7 @@ TEST(ShearSeparation, StepBarShowsTheStepAndTheThreshold) {
   EXPECT_EQ(t.StepText(), "0");
   // At step 0 the threshold is the weighted mean of the compared value (the function F or the
   // misfit angle).
-  const std::string mean = t.Engine().MethodDisplay().ShearHistoFunction ? t.Label("lblShear", 58).Caption()
+  const std::string mean = t.Engine().Parameters().Settings.Method.ShearHistoFunction ? t.Label("lblShear", 58).Caption()
                                                           : t.Label("lblShearAlpha", 1).Caption();
   EXPECT_EQ(mOrvaneMain::SingleFromString(t.Label("lblFunctionTreshold").Caption()),
             static_cast<float>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(mean), 2)));

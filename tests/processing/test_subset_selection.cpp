@@ -133,7 +133,7 @@ TEST_F(SubsetSelection, TheDialogsTensorRequestReReadsAndChecksTheStability) {
   cProcessingShearInterface& e = sheet.ShearEngine();
   // The grid re-read (the declination is handed over on a re-read that keeps the count), then
   // the stability check with this tensor.
-  EXPECT_EQ(e.Settings().Net.Declination, 7);
+  EXPECT_EQ(e.Parameters().Settings.Net.Declination, 7);
   EXPECT_NE(std::find(trace.begin(), trace.end(), "Shear.OptimCheck"), trace.end());
   EXPECT_EQ(sheet.CurrentTensor().MagnitudeText(0), TextsOf(table[7]).Magnitudes[0]);
   EXPECT_EQ(mOrvaneMain::SingleFromString(sheet.CurrentTensor().AxisText(0).substr(sheet.CurrentTensor().AxisText(0).find('/') + 1)),

@@ -77,8 +77,8 @@ TEST_F(Sheet, ReRunOfTheOptimisationTabsRenewsTheCountOrKeepsIt) {
       sheet.AutoRefreshLimit(321);
       ChangeSettings(sheet, [&](EngineSettings& v) { v.Net.Declination = 7; });
       EXPECT_TRUE(sheet.TransferData(renew));
-      EXPECT_EQ(e.Context().AutoRefreshLimit, renew ? 321 : 1);
-      EXPECT_EQ(e.Settings().Net.Declination, renew ? 0 : 7);
+      EXPECT_EQ(e.Parameters().Context.AutoRefreshLimit, renew ? 321 : 1);
+      EXPECT_EQ(e.Parameters().Settings.Net.Declination, renew ? 0 : 7);
       EXPECT_EQ(e.InitialDataReset(), renew ? 12 : 99) << "the count of this run, or the one kept";
     }
 }
