@@ -24,7 +24,7 @@ struct EngineSettings;
 struct cProcessingSheetFlags;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cWorkingIndexUndo;
+class cIndexColumnUndo;
 struct ProcessingDocument;
 class cProcessingSheetLink;
 class cSubsetTreeUpdate;
@@ -36,7 +36,7 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
   cProcessingGridEditor(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                         cProcessingSheetLink& sheetLink, ProcessingEngines& engines, EngineSettings& display,
                         cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
-                        ProcessingRunState& run, cWorkingIndexUndo& indexUndo,
+                        ProcessingRunState& run, cIndexColumnUndo& indexUndo,
                         cEngineRowsRefresh& engineRows, cSubsetTreeUpdate& tree,
                         const ProcessingDocument& document)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display), flags_(flags),
@@ -146,7 +146,7 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
 
   ProcessingRunState& run_;
 
-  cWorkingIndexUndo& indexUndo_;
+  cIndexColumnUndo& indexUndo_;
 
   cEngineRowsRefresh& engineRows_;
 

@@ -42,7 +42,7 @@
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cCurrentTensorApplication.h"
-#include "processing/cWorkingIndexUndo.h"
+#include "processing/cIndexColumnUndo.h"
 
 namespace {
 
@@ -541,7 +541,7 @@ void cProcessingSolutions::Undo() {
     if (entry < list.ListCount()) list.ListIndex(entry);
   }
   auto& undo = views_->sheet.mnuEditUndo();
-  if (indexUndo_->IndexUndoAvailable()) {
+  if (indexUndo_->Held()) {
     undo.Caption("Undo last separation");
   } else {
     undo.Caption("Undo");

@@ -37,7 +37,7 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGridEditor.h"
-#include "processing/cProcessingIndexCommandsLink.h"
+#include "processing/cIndexColumnUndo.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "engines/cProcessingRowsView.h"
@@ -135,16 +135,6 @@ struct FakeTree : cProcessingSubsetTreeLink {
   void RecordChecksForUndo() override {}
   void RestoreChecksOfUndo() override {}
   void DropChecksUndo() override {}
-};
-
-struct FakeIndexCommands : cProcessingIndexCommandsLink {
-  explicit FakeIndexCommands(Log& log) : log(log) {}
-  Log& log;
-  bool IndexUndoAvailable() const override { return false; }
-  void SolutionSubsetsToManager(std::function<void()>) override {}
-  void TakeIndexUndoCopy(int column, const std::string& caption) override {
-    log.push_back("TakeIndexUndoCopy(" + std::to_string(column) + ", " + caption + ")");
-  }
 };
 
 struct FakeTabDriver : cProcessingTabDriverLink {
@@ -320,12 +310,12 @@ struct EditorOnPlainSheet : PlainSheet {
   EngineSettings display;
   ProcessingSheetSwitches switches;
   ProcessingRunState run;
-  FakeIndexCommands indexCommands{log};
+  cIndexColumnUndo indexUndo;
   FakeTabDriver tabDriver{log};
   FakeTree tree{log};
   ProcessingDocument document;
   cProcessingGridEditor editor{views,    worksheet,     sheetLink, engines, display, sheetLink.flags, switches,
-                               run,      indexCommands, tabDriver, tree,    document};
+                               run,      indexUndo, tabDriver, tree,    document};
 
   explicit EditorOnPlainSheet(const std::vector<std::string>& results) : PlainSheet(std::vector<std::string>(results.size(), "1,0")) {
     for (int k = 0; k < static_cast<int>(results.size()); ++k)
@@ -394,7 +384,12 @@ TEST(ProcessingPartLinks, DeleteZeroesTheSelectedIndexesAfterTheUndoCopy) {
   int key = 46;
   e.editor.DataNew_KeyDown(key, 0);
   EXPECT_EQ(e.Column(pg::colWorkingIndex), (std::vector<std::string>{"1,2", "0,0", "3,2", "0,0"}));
-  EXPECT_EQ(e.log, (Log{"TakeIndexUndoCopy(14, Undo Change Indexes)"}));
+  // The copy holds the indexes as they were, hidden row included.
+  EXPECT_TRUE(e.indexUndo.Held());
+  EXPECT_EQ(e.indexUndo.Column(), pg::colWorkingIndex);
+  EXPECT_EQ(e.indexUndo.Caption(), "Undo Change Indexes");
+  EXPECT_EQ(e.Column(pg::colUndo), (std::vector<std::string>{"1,2", "2,2", "3,2", "4,2"}));
+  EXPECT_TRUE(e.log.empty());
   EXPECT_TRUE(e.views.sheet.cmdUpdate().Enabled());
   EXPECT_TRUE(e.switches.bIndexChanged);
   EXPECT_TRUE(e.sheetLink.calls.empty());
