@@ -28,7 +28,6 @@ class cIndexColumnUndo;
 struct ProcessingDocument;
 class cProcessingSheetLink;
 class cSubsetTreeUpdate;
-class cEngineRowsRefresh;
 class cProcessingWorksheetLink;
 
 class cProcessingGridEditor : public cProcessingGridEditorLink {
@@ -37,10 +36,10 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
                         cProcessingSheetLink& sheetLink, ProcessingEngines& engines, EngineSettings& display,
                         cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
                         ProcessingRunState& run, cIndexColumnUndo& indexUndo,
-                        cEngineRowsRefresh& engineRows, cSubsetTreeUpdate& tree,
+                        cSubsetTreeUpdate& tree,
                         const ProcessingDocument& document)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display), flags_(flags),
-        switches_(switches), run_(run), indexUndo_(indexUndo), engineRows_(engineRows), tree_(tree),
+        switches_(switches), run_(run), indexUndo_(indexUndo), tree_(tree),
         document_(document) {}
   cProcessingGridEditor(const cProcessingGridEditor&) = delete;
   cProcessingGridEditor& operator=(const cProcessingGridEditor&) = delete;
@@ -147,8 +146,6 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
   ProcessingRunState& run_;
 
   cIndexColumnUndo& indexUndo_;
-
-  cEngineRowsRefresh& engineRows_;
 
   cSubsetTreeUpdate& tree_;
 

@@ -112,8 +112,9 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   // The engine of the shown tab re-reads the grid (with bOnlyChangedData, only when its data
   // changed since its last intake; otherwise it processes the data it holds).
   bool TransferData(bool bUpdateInitialDataNumber, bool bOnlyChangedData = false);
-  // Each engine that holds data finds its rows again by their keys.
-  void RefreshDataRowIndexOfEngines() override;
+  // Each engine that holds data finds its rows again by their keys (the worksheet calls it when
+  // its rows are reordered).
+  void RefreshDataRowIndexOfEngines();
   // Writes the data rows firstRow..lastRow of the data worksheet into DataNew (deleted rows
   // skipped), then one footer row; surplus rows are removed; column 14 and the footer coloured.
   void WriteDataRows(int firstRow, int lastRow, const std::function<std::string(int r, int c)>& cell) override;

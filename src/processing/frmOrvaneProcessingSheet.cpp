@@ -69,7 +69,7 @@ struct frmOrvaneProcessingSheet::Parts {
         reports(ws.views_, ws, ws.engines_, ws.MethodOptions, ws.dialogs_, ws.switches_, ws.run_, solutions,
                 results, document, subsetWindows),
         gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexUndo,
-                   tabDriver, subsetTree, document),
+                   subsetTree, document),
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
                       solutions, gridEditor, ws.run_, methodSettings, indexUndo),
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
@@ -208,6 +208,10 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   parts_->shearInputObserver = run_.ShearInputChanged.Add(
       [&shearCommands = parts_->shearCommands] { shearCommands.cmdShearRegressionCurvesUpdate_Click(0); });
   parts_->rowsView = std::make_unique<cProcessingRowsView>(parts_->rows, Ctl<forms::Grid>("DataNew"));
+  // Rows reordered (a sort): each engine that holds data finds its rows again by their keys.
+  parts_->rows.Observe([&tabDriver = tabDriver_](const RowsChange& change) {
+    if (!change.Moved.empty()) tabDriver.RefreshDataRowIndexOfEngines();
+  });
   Wire();
   WireHandlers();
   WireLayout();

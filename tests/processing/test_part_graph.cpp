@@ -311,7 +311,7 @@ Graph CallGraph() {
 }  // namespace seams
 
 // The ratchet of the call graph: its calls and its largest cycle only go down.
-constexpr int kMaxCalls = 70;
+constexpr int kMaxCalls = 69;
 constexpr int kMaxLargestCallCycle = 16;
 
 TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {

@@ -43,7 +43,6 @@
 #include "engines/cProcessingRowsView.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 namespace processing_test {
@@ -135,19 +134,6 @@ struct FakeTree : cProcessingSubsetTreeLink {
   void RecordChecksForUndo() override {}
   void RestoreChecksOfUndo() override {}
   void DropChecksUndo() override {}
-};
-
-struct FakeTabDriver : cProcessingTabDriverLink {
-  explicit FakeTabDriver(Log& log) : log(log) {}
-  Log& log;
-  void Trace(const char*) override {}
-  MohrTensor CurrentMohrTensor(float, float, float) const override { return {}; }
-  void RefreshDataRowIndexOfEngines() override { log.push_back("RefreshDataRowIndexOfEngines"); }
-  void WriteDataRows(int, int, const std::function<std::string(int, int)>&) override {}
-  std::string SolutionFilePath() const override { return {}; }
-  void DrawStereoSubsetLegend() override {}
-  void ResultChanged() override {}
-  void RedrawAtNewSize(int) override {}
 };
 
 // A plain form with the processing controls; its grid holds one data row per working index
@@ -311,15 +297,18 @@ struct EditorOnPlainSheet : PlainSheet {
   ProcessingSheetSwitches switches;
   ProcessingRunState run;
   cIndexColumnUndo indexUndo;
-  FakeTabDriver tabDriver{log};
   FakeTree tree{log};
   ProcessingDocument document;
   cProcessingGridEditor editor{views,    worksheet,     sheetLink, engines, display, sheetLink.flags, switches,
-                               run,      indexUndo, tabDriver, tree,    document};
+                               run,      indexUndo, tree,    document};
 
   explicit EditorOnPlainSheet(const std::vector<std::string>& results) : PlainSheet(std::vector<std::string>(results.size(), "1,0")) {
     for (int k = 0; k < static_cast<int>(results.size()); ++k)
       for (const int c : {15, 17, 22}) grid.TextMatrix(pg::kFirstDataRow + k, c, results[static_cast<std::size_t>(k)]);
+    // The rows reordered are told to the rows' observers (the engines find their rows again).
+    rows.Observe([this](const RowsChange& change) {
+      if (!change.Moved.empty()) log.push_back("Reorder");
+    });
   }
   std::vector<std::string> Column(int c) const {
     std::vector<std::string> out;
