@@ -40,7 +40,6 @@ class cProcessingStressControlsLink;
 class cProcessingLayoutStepsLink;
 class cRotationPlotOptions;
 struct ProcessingDocument;
-class cIndexWriteBack;
 class cRunOptionsStrings;
 struct MohrTensor;
 namespace forms {
@@ -58,13 +57,12 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
                        cProcessingSolutionsLink& solutions,
                        cProcessingStressControlsLink& stressControls, cProcessingLayoutStepsLink& layout,
                        cRotationPlotOptions& rotationPlot, const ProcessingDocument& document,
-                       cIndexWriteBack& indexWriteBack,
                        cRunOptionsStrings& methodSettings)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree),
         legendCounts_(legendCounts),
         solutions_(solutions), stressControls_(stressControls), layout_(layout), rotationPlot_(rotationPlot),
-        document_(document), indexWriteBack_(indexWriteBack), methodSettings_(methodSettings) {}
+        document_(document), methodSettings_(methodSettings) {}
   cProcessingTabDriver(const cProcessingTabDriver&) = delete;
   cProcessingTabDriver& operator=(const cProcessingTabDriver&) = delete;
 
@@ -177,7 +175,6 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   cRotationPlotOptions& rotationPlot_;
 
   const ProcessingDocument& document_;
-  cIndexWriteBack& indexWriteBack_;
 
   cRunOptionsStrings& methodSettings_;
 

@@ -311,8 +311,8 @@ Graph CallGraph() {
 }  // namespace seams
 
 // The ratchet of the call graph: its calls and its largest cycle only go down.
-constexpr int kMaxCalls = 69;
-constexpr int kMaxLargestCallCycle = 16;
+constexpr int kMaxCalls = 68;
+constexpr int kMaxLargestCallCycle = 15;
 
 TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
   const std::map<std::string, std::string> owner = seams::Owners();
