@@ -32,7 +32,6 @@ class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
 struct ProcessingRunState;
-class cRejectedIndexApplication;
 class cProcessingSheetLink;
 class cProcessingWorksheetLink;
 
@@ -44,7 +43,7 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
                            ProcessingSheetSwitches& switches, cProcessingSubsetTreeLink& tree,
                            cProcessingSolutionsLink& solutions, cProcessingGridEditorLink& gridEditor,
                            ProcessingRunState& run,
-                           cRejectedIndexApplication& rejectedIndex, cIndexColumnUndo& undo);
+                           cIndexColumnUndo& undo);
   ~cProcessingIndexCommands() override;
   cProcessingIndexCommands(const cProcessingIndexCommands&) = delete;
   cProcessingIndexCommands& operator=(const cProcessingIndexCommands&) = delete;
@@ -130,8 +129,6 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
 
 
   ProcessingRunState& run_;
-
-  cRejectedIndexApplication& rejectedIndex_;
 
   cIndexColumnUndo& undo_;
   int undoObserver_ = 0;

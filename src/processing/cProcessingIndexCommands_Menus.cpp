@@ -33,7 +33,6 @@
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cRejectedIndexApplication.h"
 #include "processing/ProcessingRunState.h"
 
 namespace pg = ProcessingGridColumns;
@@ -229,7 +228,7 @@ void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
     rewrite(solutions_.Selected());
   }
   dialog->Release();
-  rejectedIndex_.ApplyIndexRejectedData();
+  run_.RejectedIndexChanged.Tell();
   worksheet_.RepositionLoadedFormsInFront();
 }
 

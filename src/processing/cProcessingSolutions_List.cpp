@@ -502,7 +502,7 @@ void cProcessingSolutions::ApplySelected() {
     undo.Visible(true);
     views_->sheet.mnuEditSep0().Visible(true);
   }
-  methodSettings_->ApplyIndexRejectedData();
+  run_->RejectedIndexChanged.Tell();
   tree_->Update();
   sheet_->MarkSelectedData(false);
   sheet_->ShowNonSelectedSubsets();

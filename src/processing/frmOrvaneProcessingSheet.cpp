@@ -71,7 +71,7 @@ struct frmOrvaneProcessingSheet::Parts {
         gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexUndo,
                    subsetTree, document),
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
-                      solutions, gridEditor, ws.run_, methodSettings, indexUndo),
+                      solutions, gridEditor, ws.run_, indexUndo),
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
                   ws.run_, subsetTree, subsetTree, solutions, stressControls, layout, graphics, document, methodSettings),
         stressControls(ws.Views(), ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
@@ -131,6 +131,7 @@ struct frmOrvaneProcessingSheet::Parts {
     tabDriver.ForgetResultObserver(resultObserver);
     run.ShearRun.Forget(shearRunObserver);
     run.ShearInputChanged.Forget(shearInputObserver);
+    run.RejectedIndexChanged.Forget(rejectedIndexObserver);
   }
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
@@ -168,6 +169,7 @@ struct frmOrvaneProcessingSheet::Parts {
   ProcessingRunState& run;
   int shearRunObserver = 0;
   int shearInputObserver = 0;
+  int rejectedIndexObserver = 0;
 };
 
 cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
@@ -206,6 +208,9 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   // The stability curves follow the commands that change the optimisation's data or tensor.
   parts_->shearInputObserver = run_.ShearInputChanged.Add(
       [&shearCommands = parts_->shearCommands] { shearCommands.cmdShearRegressionCurvesUpdate_Click(0); });
+  // Every loaded worksheet shows the rejected-data index a command set.
+  parts_->rejectedIndexObserver = run_.RejectedIndexChanged.Add(
+      [&methodSettings = parts_->methodSettings] { methodSettings.ApplyIndexRejectedData(); });
   parts_->rowsView = std::make_unique<cProcessingRowsView>(parts_->rows, Ctl<forms::Grid>("DataNew"));
   // Rows reordered (a sort): each engine that holds data finds its rows again by their keys.
   parts_->rows.Observe([&tabDriver = tabDriver_](const RowsChange& change) {

@@ -311,7 +311,7 @@ Graph CallGraph() {
 }  // namespace seams
 
 // The ratchet of the call graph: its calls and its largest cycle only go down.
-constexpr int kMaxCalls = 68;
+constexpr int kMaxCalls = 67;
 constexpr int kMaxLargestCallCycle = 15;
 
 TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
