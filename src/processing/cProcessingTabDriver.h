@@ -34,7 +34,7 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 class cSubsetTreeUpdate;
-class cSubsetLegendCounts;
+class cProcessingSelection;
 class cProcessingSolutionsLink;
 class cProcessingStressControlsLink;
 class cProcessingLayoutStepsLink;
@@ -53,14 +53,14 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
                        cProcessingSheetLink& sheetLink, ProcessingEngines& engines, EngineSettings& display,
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                       ProcessingRunState& run, cSubsetTreeUpdate& tree, cSubsetLegendCounts& legendCounts,
+                       ProcessingRunState& run, cSubsetTreeUpdate& tree, const cProcessingSelection& selection,
                        cProcessingSolutionsLink& solutions,
                        cProcessingStressControlsLink& stressControls, cProcessingLayoutStepsLink& layout,
                        cRotationPlotOptions& rotationPlot, const ProcessingDocument& document,
                        cRunOptionsStrings& methodSettings)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree),
-        legendCounts_(legendCounts),
+        selection_(selection),
         solutions_(solutions), stressControls_(stressControls), layout_(layout), rotationPlot_(rotationPlot),
         document_(document), methodSettings_(methodSettings) {}
   cProcessingTabDriver(const cProcessingTabDriver&) = delete;
@@ -164,7 +164,8 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   ProcessingRunState& run_;
 
   cSubsetTreeUpdate& tree_;
-  cSubsetLegendCounts& legendCounts_;
+  // The selection, whose counts of the last marking the stereonet's subset legend shows.
+  const cProcessingSelection& selection_;
 
   cProcessingSolutionsLink& solutions_;
 

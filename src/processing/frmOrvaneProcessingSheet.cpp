@@ -73,7 +73,7 @@ struct frmOrvaneProcessingSheet::Parts {
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
                       solutions, gridEditor, ws.run_, indexUndo),
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
-                  ws.run_, subsetTree, subsetTree, solutions, stressControls, layout, graphics, document, methodSettings),
+                  ws.run_, subsetTree, selection, solutions, stressControls, layout, graphics, document, methodSettings),
         stressControls(ws.Views(), ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                        ws.switches_, ws.run_, tabDriver, document, layout, methodSettings, shearCommands,
                        shearCommands, solutions),
