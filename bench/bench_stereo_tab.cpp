@@ -7,7 +7,7 @@
 #include "engines/cProcessingStereoInterface.h"
 #include "platform/forms/TreeView.h"
 #include "processing/StereoTabBinding.h"
-#include "processing/cProcessingSubsetTreeLink.h"
+#include "processing/cProcessingSelection.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,7 +80,7 @@ struct Fixture {
     engine.SetExports(ExportSwitches{.SVG = svg});
     engine.DrawSubsetlegend(fx.sheet.Ctl<forms::PictureBox>("pctStereonet", 1), 100,
                             mSubsetLegend::Rows(fx.sheet.Ctl<forms::TreeView>("tvwSubsetManager").Nodes()),
-                            fx.sheet.SubsetTree().PrimarySelectedCounts(), fx.sheet.SubsetTree().SecondarySelectedCounts());
+                            fx.sheet.Selection().Marked().Sets, fx.sheet.Selection().Marked().Subsets);
     engine.SetExports(ExportSwitches{.SVG = svg});
     engine.DrawFrohlich();
     engine.SetExports(ExportSwitches{});

@@ -5,6 +5,7 @@
 #include <string>
 
 class cProcessingDataSheet;
+class cProcessingRows;
 
 struct ProcessingDocument {
   // The owning data worksheet (not owned); nullptr while none is attached.
@@ -15,4 +16,10 @@ struct ProcessingDocument {
   // The stress-solution file beside the data file; empty for a data worksheet without a file of
   // its own, which stores no tensor.
   std::string SolutionFilePath() const;
+
+  // The temporary and working indexes of the rows copied back into the data worksheet's rows
+  // (a row whose datum moved there since the fill is left alone) and its node properties taken
+  // again; an index change pending (indexChanged) is raised there and no longer pending here.
+  // Nothing without a data worksheet.
+  void WriteIndexesBack(const cProcessingRows& rows, bool& indexChanged) const;
 };

@@ -28,6 +28,10 @@ struct ProcessingRunState {
   // written, a tensor applied) and the data were taken in again: the stability curves are computed
   // again for them.
   ObserverList<> ShearInputChanged;
+  // Told when a command set the worksheet's rejected-data index (the processing options' value):
+  // the menus, the engines, the options dialog, the stored setting and the tree of every loaded
+  // worksheet show it.
+  ObserverList<> RejectedIndexChanged;
   enum class ShearRunPoint { TensorProcessed, MovedBetweenTabs, Shown };
   ObserverList<ShearRunPoint> ShearRun;
 };

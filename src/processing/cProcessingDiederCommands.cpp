@@ -40,7 +40,7 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cWorkingIndexUndo.h"
+#include "processing/cIndexColumnUndo.h"
 #include "processing/cSelectionUpdateCommand.h"
 #include "processing/cSolutionStepRecorder.h"
 #include "processing/ReadoutLabels.h"
@@ -197,7 +197,7 @@ void cProcessingDiederCommands::cmdDiederAutomaticSeparation_Click() {
     cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
     auto& grid = views_.sheet.DataNew();
     auto& bar = views_.dieder.vscCDTreshold();
-    indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
+    indexUndo_.Take(pg::RowsOf(views_.sheet.DataNew()), pg::colWorkingIndex, "Undo Reject data");
     // Every way out, a failure included, gives the grid and the engine back their drawing.
     struct Quiet {
       cProcessingDiederInterface& e;

@@ -21,7 +21,7 @@ struct ProcessingSheetSwitches;
 struct ProcessingPictureFocus;
 class cProcessingWorksheetLink;
 class cProcessingSheetLink;
-class cWorkingIndexUndo;
+class cIndexColumnUndo;
 class cGraphReadout;
 class cSolutionStepRecorder;
 class cSelectionUpdateCommand;
@@ -32,7 +32,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
  public:
   // The sibling parts the commands call, each through its link.
   struct Parts {
-    cWorkingIndexUndo& indexUndo;
+    cIndexColumnUndo& indexUndo;
     cGraphReadout& readout;
     cSolutionStepRecorder& recorder;
     cSelectionUpdateCommand& update;
@@ -94,7 +94,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   ProcessingDialogState& dialogs_;
   ProcessingSheetSwitches& switches_;
   ProcessingPictureFocus& focus_;
-  cWorkingIndexUndo& indexUndo_;
+  cIndexColumnUndo& indexUndo_;
   cGraphReadout& readout_;
   cSolutionStepRecorder& recorder_;
   cSelectionUpdateCommand& update_;

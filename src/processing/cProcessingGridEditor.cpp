@@ -26,7 +26,6 @@
 #include "processing/ProcessingRunState.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cEngineRowsRefresh.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -153,7 +152,6 @@ bool cProcessingGridEditor::DataColSort(int dataCol) {
   grid.Col(col);
   grid.ColSel(col);
   grid.Redraw(redraw);
-  engineRows_.RefreshDataRowIndexOfEngines();
   bColHeaderZone = false;
   return bColSortAscending[static_cast<std::size_t>(k)];
 }

@@ -24,11 +24,10 @@ struct EngineSettings;
 struct cProcessingSheetFlags;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cWorkingIndexUndo;
+class cIndexColumnUndo;
 struct ProcessingDocument;
 class cProcessingSheetLink;
 class cSubsetTreeUpdate;
-class cEngineRowsRefresh;
 class cProcessingWorksheetLink;
 
 class cProcessingGridEditor : public cProcessingGridEditorLink {
@@ -36,11 +35,11 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
   cProcessingGridEditor(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                         cProcessingSheetLink& sheetLink, ProcessingEngines& engines, EngineSettings& display,
                         cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
-                        ProcessingRunState& run, cWorkingIndexUndo& indexUndo,
-                        cEngineRowsRefresh& engineRows, cSubsetTreeUpdate& tree,
+                        ProcessingRunState& run, cIndexColumnUndo& indexUndo,
+                        cSubsetTreeUpdate& tree,
                         const ProcessingDocument& document)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display), flags_(flags),
-        switches_(switches), run_(run), indexUndo_(indexUndo), engineRows_(engineRows), tree_(tree),
+        switches_(switches), run_(run), indexUndo_(indexUndo), tree_(tree),
         document_(document) {}
   cProcessingGridEditor(const cProcessingGridEditor&) = delete;
   cProcessingGridEditor& operator=(const cProcessingGridEditor&) = delete;
@@ -146,9 +145,7 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
 
   ProcessingRunState& run_;
 
-  cWorkingIndexUndo& indexUndo_;
-
-  cEngineRowsRefresh& engineRows_;
+  cIndexColumnUndo& indexUndo_;
 
   cSubsetTreeUpdate& tree_;
 

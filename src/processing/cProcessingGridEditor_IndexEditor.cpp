@@ -23,7 +23,7 @@
 #include "engines/cProcessingSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cSubsetTreeUpdate.h"
-#include "processing/cWorkingIndexUndo.h"
+#include "processing/cIndexColumnUndo.h"
 #include "processing/ShearRunParametersOf.h"
 
 namespace pg = ProcessingGridColumns;
@@ -72,7 +72,7 @@ bool cProcessingGridEditor::IndexTextAcceptable(const std::string& text) const {
 
 void cProcessingGridEditor::SaveIndexUndo() {
   // The working indexes as they were, for the Edit menu's Undo.
-  indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Change Indexes");
+  indexUndo_.Take(pg::RowsOf(views_.sheet.DataNew()), pg::colWorkingIndex, "Undo Change Indexes");
 }
 
 void cProcessingGridEditor::AfterIndexChange(bool changed) {

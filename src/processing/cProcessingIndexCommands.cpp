@@ -24,7 +24,7 @@
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/ProcessingRunState.h"
-#include "processing/cRejectedIndexApplication.h"
+#include "processing/cIndexColumnUndo.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -53,11 +53,14 @@ cProcessingIndexCommands::cProcessingIndexCommands(const ProcessingSheetViews& v
                                                    cProcessingSolutionsLink& solutions,
                                                    cProcessingGridEditorLink& gridEditor,
                                                    ProcessingRunState& run,
-                                                   cRejectedIndexApplication& rejectedIndex)
+                                                   cIndexColumnUndo& undo)
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), options_(options), flags_(flags),
       dialogs_(dialogs), switches_(switches), tree_(tree), solutions_(solutions), gridEditor_(gridEditor),
-      run_(run), rejectedIndex_(rejectedIndex) {}
-cProcessingIndexCommands::~cProcessingIndexCommands() = default;
+      run_(run), undo_(undo) {
+  // Whichever command took the copy, the Edit menu offers its Undo.
+  undoObserver_ = undo_.Observe([this](const std::string& caption) { OfferIndexUndo(caption); });
+}
+cProcessingIndexCommands::~cProcessingIndexCommands() { undo_.Forget(undoObserver_); }
 
 // ---- The frame --------------------------------------------------------------------------------
 

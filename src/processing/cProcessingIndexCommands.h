@@ -5,8 +5,9 @@
 // paste of working indexes, the index transfer dialog, the rejection of the rows of the grid
 // selection and the rejected-data index; the undo copy of an index column and its Undo.
 //
-// It holds the two dialogs, the switches of their confirmation questions and the undo copy's
-// state. The worksheet owns one and its handlers forward here; the part reaches the grid, the
+// It holds the two dialogs and the switches of their confirmation questions; the undo copy is the
+// worksheet's value (cIndexColumnUndo), which any part rewriting indexes takes and this part shows
+// on the Edit menu and restores. The worksheet owns one and its handlers forward here; the part reaches the grid, the
 // tree and the menus through the worksheet's views, the worksheet's refresh steps and the other
 // parts through their links, and reads each row's class through cSubsetIndexRules.
 #include "processing/ProcessingSheetViews.h"
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "processing/cIndexColumnUndo.h"
 #include "processing/cProcessingIndexCommandsLink.h"
 #include "processing/cSubsetIndexRules.h"
 
@@ -30,7 +32,6 @@ class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
 struct ProcessingRunState;
-class cRejectedIndexApplication;
 class cProcessingSheetLink;
 class cProcessingWorksheetLink;
 
@@ -42,7 +43,7 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
                            ProcessingSheetSwitches& switches, cProcessingSubsetTreeLink& tree,
                            cProcessingSolutionsLink& solutions, cProcessingGridEditorLink& gridEditor,
                            ProcessingRunState& run,
-                           cRejectedIndexApplication& rejectedIndex);
+                           cIndexColumnUndo& undo);
   ~cProcessingIndexCommands() override;
   cProcessingIndexCommands(const cProcessingIndexCommands&) = delete;
   cProcessingIndexCommands& operator=(const cProcessingIndexCommands&) = delete;
@@ -53,7 +54,7 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
   bool AskIndexChangeConfirmation() const { return bAskIndexChangeConfirmation; }
   void AskIndexChangeConfirmation(bool v) { bAskIndexChangeConfirmation = v; }
   // An undo copy of an index column is held (the Edit menu's Undo restores it).
-  bool IndexUndoAvailable() const override { return bIndexUndoAvailable; }
+  bool IndexUndoAvailable() const { return undo_.Held(); }
   // The solution-management window takes the rewritten subsets lists (set by its opener).
   void SolutionSubsetsToManager(std::function<void()> push) override { solutionSubsetsToManager_ = std::move(push); }
 
@@ -88,8 +89,8 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
   void mnuData_Click();
   void mnuDataSetMinorIndexTo9_Click();
   void mnuDataIndexRejectedData_Click();
-  // The rows of the index column copied into the undo column; Edit > Undo offered under caption.
-  void TakeIndexUndoCopy(int column, const std::string& caption) override;
+  // The rows of the index column copied into the undo copy; Edit > Undo offered under caption.
+  void TakeIndexUndoCopy(int column, const std::string& caption);
   // Index transfer: mode 0 Input to Working, 1 Working to Tmp, 2 Tmp to Working; every data row,
   // or the rows between Row and RowSel.
   void fDialog_SubsetIndexTransfer_ApplyIndexChange(int mode, bool bSelectedOnly);
@@ -103,6 +104,8 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
   // One separation by a class of each row: minorOf gives the row's new minor (-1 keeps it).
   void ApplyCriterionSeparation(int intApplyTo, const std::function<int(int row)>& minorOf);
   void MoveSubsetChecks(int action, const std::string& OldIndex, const std::string& NewIndex);
+  // A copy was taken (by this part or another): the Edit menu offers its Undo under caption.
+  void OfferIndexUndo(const std::string& caption);
 
   const ProcessingSheetViews& views_;
 
@@ -127,14 +130,12 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
 
   ProcessingRunState& run_;
 
-  cRejectedIndexApplication& rejectedIndex_;
+  cIndexColumnUndo& undo_;
+  int undoObserver_ = 0;
 
   bool bAskIndexChangeConfirmation = true;
   bool bRejectSameIndexWarning = true;
   std::function<void()> solutionSubsetsToManager_;
   std::unique_ptr<frmDialog_SubsetIndexChange> fDialog_SubsetIndexChange;
   std::unique_ptr<frmDialog_SubsetIndexTransfer> fDialog_SubsetIndexTransfer;
-  // One-level undo of an index copy (the undo column); the copy is of the temporary indexes.
-  bool bIndexUndoAvailable = false;
-  bool bUndoTmpIndexes = false;
 };

@@ -1,15 +1,11 @@
 #pragma once
 // What the other parts of a processing worksheet ask of its index commands
-// (cProcessingIndexCommands implements it): the undo copy (cWorkingIndexUndo.h) of an index column that a command
-// rewriting working indexes takes first, and the hand-over of the rewritten subsets lists. They
+// (cProcessingIndexCommands implements it): the hand-over of the rewritten subsets lists. They
 // include this header only; the part's own header is for the part itself, the worksheet file that
 // wires it and the tests.
 #include <functional>
-#include <string>
 
-#include "processing/cWorkingIndexUndo.h"
-
-class cProcessingIndexCommandsLink : public cWorkingIndexUndo {
+class cProcessingIndexCommandsLink {
  public:
   virtual ~cProcessingIndexCommandsLink() = default;
 

@@ -33,7 +33,6 @@
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cRejectedIndexApplication.h"
 #include "processing/ProcessingRunState.h"
 
 namespace pg = ProcessingGridColumns;
@@ -229,25 +228,23 @@ void cProcessingIndexCommands::mnuDataIndexRejectedData_Click() {
     rewrite(solutions_.Selected());
   }
   dialog->Release();
-  rejectedIndex_.ApplyIndexRejectedData();
+  run_.RejectedIndexChanged.Tell();
   worksheet_.RepositionLoadedFormsInFront();
 }
 
 // ---- The undo copy, the transfer between index columns, the undo ---------------------------------
 
 void cProcessingIndexCommands::TakeIndexUndoCopy(int column, const std::string& caption) {
-  {
-    cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
-    cProcessingRows::Update update(rows);
-    for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) rows.Text(r, pg::colUndo, rows.Text(r, column));
-  }
-  bUndoTmpIndexes = column == pg::colTempIndex;
+  undo_.Take(pg::RowsOf(views_.sheet.DataNew()), column, caption);
+}
+
+void cProcessingIndexCommands::OfferIndexUndo(const std::string& caption) {
+  // The copy answers another change than the subsets backup and the tree's checks record did.
   solutions_.ForgetSubsetBackup();
   tree_.DropChecksUndo();
   views_.sheet.mnuEditUndo().Caption(caption);
   views_.sheet.mnuEditUndo().Visible(true);
   views_.sheet.mnuEditSep0().Visible(true);
-  bIndexUndoAvailable = true;
   switches_.bIndexChanged = true;
 }
 
@@ -304,20 +301,11 @@ void cProcessingIndexCommands::mnuEditUndo_Click() {
     return;
   }
   auto& grid = views_.sheet.DataNew();
-  const int target = bUndoTmpIndexes ? pg::colTempIndex : pg::colWorkingIndex;
-  {
-    cProcessingRows& rows = pg::RowsOf(grid);
-    cProcessingRows::Update update(rows);
-    for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
-      const std::string copy = rows.Row(r).Undo;
-      if (!copy.empty()) rows.Text(r, target, copy);
-    }
-  }
+  undo_.Restore(pg::RowsOf(grid));
   if (undo.Caption() == "Undo Change Indexes" && solutions_.SubsetsBackedUp()) {
     solutions_.RestoreSubsetBackup();
     solutions_.PushSubsetsToManagement(0);
   }
-  bUndoTmpIndexes = false;
   tree_.RestoreChecksOfUndo();
   grid.RowSel(grid.Row());
   tree_.Update();
@@ -328,7 +316,6 @@ void cProcessingIndexCommands::mnuEditUndo_Click() {
   undo.Caption("Undo");
   undo.Visible(false);
   views_.sheet.mnuEditSep0().Visible(false);
-  bIndexUndoAvailable = false;
   if (views_.sheet.mnuDataSeparateFocalPlanes().Visible())
     views_.shear.txtShear(0).Text(std::to_string(sheetLink_.CountInitialData(true)));
 }

@@ -6,13 +6,11 @@
 #include <string>
 
 #include "processing/cRunOptionsStrings.h"
-#include "processing/cRejectedIndexApplication.h"
 #include "processing/cSelectionUpdateCommand.h"
 
 class frmDialog_ProcessingOptions;
 
 class cProcessingMethodSettingsLink : public cSelectionUpdateCommand,
-                                      public cRejectedIndexApplication,
                                       public cRunOptionsStrings {
  public:
   virtual ~cProcessingMethodSettingsLink() = default;
@@ -20,8 +18,9 @@ class cProcessingMethodSettingsLink : public cSelectionUpdateCommand,
   // ---- Processing options ----------------------------------------------------------------------
   // The worksheet's own options dialog (made when the worksheet is wired).
   virtual frmDialog_ProcessingOptions& ProcessingOptionsDialog() = 0;
-  // ApplyIndexRejectedData(): the rejected-data index spread to every loaded processing worksheet
-  // (cRejectedIndexApplication).
+  // This worksheet's rejected-data index spread to every loaded processing worksheet (the
+  // worksheet calls it when the run state tells that index changed).
+  virtual void ApplyIndexRejectedData() = 0;
   virtual void FrictionCohesionChanged() = 0;
   // SetProcessingOptionsStrings(): cRunOptionsStrings.
   // A bar set from code: a value outside its range leaves it where it is; the bar's handler,

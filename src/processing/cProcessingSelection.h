@@ -40,6 +40,16 @@ class cProcessingSelection {
   };
 
   const State& Value() const { return state_; }
+
+  // The selected rows as the last marking of the grid counted them, by set (0 to 99) and by
+  // subset (0 to 999): the marking writes them, the stereonet's subset legend shows them. Setting
+  // them tells nobody.
+  struct MarkedCounts {
+    std::array<int, 100> Sets{};
+    std::array<int, 1000> Subsets{};
+  };
+  const MarkedCounts& Marked() const { return marked_; }
+  void Marked(const MarkedCounts& counts) { marked_ = counts; }
   // Rows selected (n before a tab drops the data it cannot read).
   int Selected() const { return static_cast<int>(state_.Rows.size()); }
   // All datum rows; those the tree selects from.
@@ -72,6 +82,7 @@ class cProcessingSelection {
   void Tell();
 
   State state_;
+  MarkedCounts marked_;
   ObserverList<const cProcessingSelection&> observers_;
   int revision_ = 0;
   int batch_ = 0;

@@ -47,7 +47,7 @@
 #include "processing/cSolutionStepRecorder.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cOptionFormPlacement.h"
-#include "processing/cWorkingIndexUndo.h"
+#include "processing/cIndexColumnUndo.h"
 #include "processing/cTabRunTrace.h"
 #include "processing/SeparationRefusal.h"
 #include "processing/cProcessingStressControlsLink.h"
@@ -291,7 +291,7 @@ void cProcessingShearCommands::cmdShearSeparate_Click() {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   if (SeparationRefusal::Refused("Shear Data Separation ", [&e] { return e.RefusesSeparation(); })) return;
   RunShearSeparation("Shear Data Separation ", true, false, [&] {
-    indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
+    indexUndo_.Take(pg::RowsOf(views_.sheet.DataNew()), pg::colWorkingIndex, "Undo Reject data");
     // The data above the threshold the user set are rejected; the step is reset afterwards.
     trace_.Trace("Shear.ShearCountSeparateData(True)");
     e.ShearCountSeparateData(true, false);

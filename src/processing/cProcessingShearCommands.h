@@ -26,7 +26,7 @@ struct ProcessingPictureFocus;
 class cProcessingWorksheetLink;
 class cProcessingShearCommandsSheetLink;
 class cProcessingSubsetTreeLink;
-class cWorkingIndexUndo;
+class cIndexColumnUndo;
 class cTabRunTrace;
 class cMohrTensorSource;
 class cProcessingStressControlsLink;
@@ -55,7 +55,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   // The sibling parts the commands call, each through its link.
   struct Parts {
     cProcessingSubsetTreeLink& tree;
-    cWorkingIndexUndo& indexUndo;
+    cIndexColumnUndo& indexUndo;
     cTabRunTrace& trace;
     cMohrTensorSource& mohrTensor;
     cProcessingStressControlsLink& stressControls;
@@ -162,7 +162,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   ProcessingRunState& run_;
   ProcessingPictureFocus& focus_;
   cProcessingSubsetTreeLink& tree_;
-  cWorkingIndexUndo& indexUndo_;
+  cIndexColumnUndo& indexUndo_;
   cTabRunTrace& trace_;
   cMohrTensorSource& mohrTensor_;
   cProcessingStressControlsLink& stressControls_;

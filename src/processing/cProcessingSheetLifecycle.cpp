@@ -69,36 +69,7 @@ void cProcessingSheetLifecycle::mnuWindowsAdjust_Click() {
 }
 
 void cProcessingSheetLifecycle::WriteIndexesToDataSheet() {
-  if (!document_.DataSheet) return;
-  const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
-  cOrvaneFunctions functions;
-  {
-    const std::function<std::string(int, int)> cell = document_.DataSheet->DataCells();
-    const int first = document_.DataSheet->FirstDataRow(), rowCount = document_.DataSheet->DataGridRows();
-    for (const ProcessingRow& row : rows.Rows()) {
-      const int L = row.Link;
-      if (L < first || L >= rowCount) continue;
-      const std::string& id = row.Id;
-      const bool second = id.size() >= 2 && id.compare(id.size() - 2, 2, "-b") == 0;
-      // The link must still name this datum: rows moved in the data worksheet since the fill
-      // are not written into another datum's row.
-      std::string base = id;
-      if (id.size() >= 2 && (second || id.compare(id.size() - 2, 2, "-a") == 0) && cell(L, dg::colId) != id)
-        base = id.substr(0, id.size() - 2);
-      if (cell(L, dg::colId) != base) continue;
-      const int tmpCol = second ? dg::colSet2TempSubset : dg::colSet1TempSubset;
-      const int workCol = second ? dg::colSet2WorkSubset : dg::colSet1WorkSubset;
-      const std::string& tmp = row.TempIndex;
-      if (tmp != cell(L, tmpCol)) document_.DataSheet->CellText(L, tmpCol, functions.IndexOut(tmp));
-      const std::string& work = row.WorkingIndex;
-      if (work != cell(L, workCol)) document_.DataSheet->CellText(L, workCol, functions.IndexOut(work));
-    }
-  }
-  document_.DataSheet->UpdateNodeProperties();
-  if (switches_.bIndexChanged) {
-    document_.DataSheet->IndexModified(switches_.bIndexChanged);
-    switches_.bIndexChanged = false;
-  }
+  if (document_.DataSheet) document_.WriteIndexesBack(pg::RowsOf(views_.sheet.DataNew()), switches_.bIndexChanged);
 }
 
 bool cProcessingSheetLifecycle::SaveDataSheet() {

@@ -4,11 +4,9 @@
 // the data file it shows, the recent files and the write-back of the working indexes.
 #include <string>
 
-#include "processing/cIndexWriteBack.h"
-
 class cProcessingDataSheet;
 
-class cProcessingSheetLifecycleLink : public cIndexWriteBack {
+class cProcessingSheetLifecycleLink {
  public:
   virtual ~cProcessingSheetLifecycleLink() = default;
 
@@ -21,5 +19,6 @@ class cProcessingSheetLifecycleLink : public cIndexWriteBack {
 
   // The File menu's recent files, copied from the main frame's when the worksheet loads.
   virtual void MirrorRecentFiles() = 0;
-  // WriteIndexesToDataSheet(): the indexes back into the data worksheet's rows (cIndexWriteBack).
+  // The indexes back into the data worksheet's rows (ProcessingDocument::WriteIndexesBack).
+  virtual void WriteIndexesToDataSheet() = 0;
 };

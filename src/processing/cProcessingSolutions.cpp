@@ -7,7 +7,7 @@
 #include "processing/frmLoadTensor.h"
 #include "processing/cOptionFormPlacement.h"
 #include "processing/cCurrentTensorApplication.h"
-#include "processing/cWorkingIndexUndo.h"
+#include "processing/cIndexColumnUndo.h"
 
 cProcessingSolutions::cProcessingSolutions() = default;
 cProcessingSolutions::cProcessingSolutions(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,

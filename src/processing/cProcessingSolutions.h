@@ -34,7 +34,7 @@ class cProcessingSubsetTreeLink;
 class cProcessingSelection;
 class cSolutionReportRuns;
 class cTabRunCommand;
-class cWorkingIndexUndo;
+class cIndexColumnUndo;
 class cProcessingMethodSettingsLink;
 class cCurrentTensorApplication;
 struct ProcessingDocument;
@@ -48,7 +48,7 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
     cProcessingSubsetTreeLink& tree;
     cSolutionReportRuns& reports;
     cTabRunCommand& tabRun;
-    cWorkingIndexUndo& indexUndo;
+    cIndexColumnUndo& indexUndo;
     cProcessingMethodSettingsLink& methodSettings;
     cCurrentTensorApplication& tensorApplication;
     // The data file, whose name the windows show and beside which the tensors are stored.
@@ -233,7 +233,7 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   cProcessingSubsetTreeLink* tree_ = nullptr;
   cSolutionReportRuns* reports_ = nullptr;
   cTabRunCommand* tabRun_ = nullptr;
-  cWorkingIndexUndo* indexUndo_ = nullptr;
+  cIndexColumnUndo* indexUndo_ = nullptr;
   cProcessingMethodSettingsLink* methodSettings_ = nullptr;
   cCurrentTensorApplication* tensorApplication_ = nullptr;
   const ProcessingDocument* document_ = nullptr;

@@ -42,7 +42,7 @@
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cCurrentTensorApplication.h"
-#include "processing/cWorkingIndexUndo.h"
+#include "processing/cIndexColumnUndo.h"
 #include "processing/ShearRunParametersOf.h"
 
 namespace {
@@ -502,7 +502,7 @@ void cProcessingSolutions::ApplySelected() {
     undo.Visible(true);
     views_->sheet.mnuEditSep0().Visible(true);
   }
-  methodSettings_->ApplyIndexRejectedData();
+  run_->RejectedIndexChanged.Tell();
   tree_->Update();
   sheet_->MarkSelectedData(false);
   sheet_->ShowNonSelectedSubsets();
@@ -540,7 +540,7 @@ void cProcessingSolutions::Undo() {
     if (entry < list.ListCount()) list.ListIndex(entry);
   }
   auto& undo = views_->sheet.mnuEditUndo();
-  if (indexUndo_->IndexUndoAvailable()) {
+  if (indexUndo_->Held()) {
     undo.Caption("Undo last separation");
   } else {
     undo.Caption("Undo");

@@ -32,7 +32,7 @@
 #include "processing/ProcessingRunState.h"
 #include "processing/cOptionFormPlacement.h"
 #include "processing/cCurrentTensorApplication.h"
-#include "processing/cWorkingIndexUndo.h"
+#include "processing/cIndexColumnUndo.h"
 
 frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
   if (!management_) {
@@ -122,7 +122,7 @@ void cProcessingSolutions::TakeBackFromManagement() {
 
   if (undoPending && previous > 0 && (previous > n || RecordLine(previous) != undoRecord)) {
     auto& undo = views_->sheet.mnuEditUndo();
-    if (indexUndo_->IndexUndoAvailable()) {
+    if (indexUndo_->Held()) {
       undo.Caption("Undo last separation");
     } else {
       undo.Caption("Undo");

@@ -42,7 +42,7 @@
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cCurrentTensorApplication.h"
 #include "processing/cSubsetSelectionCommand.h"
-#include "processing/cWorkingIndexUndo.h"
+#include "processing/cIndexColumnUndo.h"
 #include "processing/ShearRunParametersOf.h"
 
 namespace pg = ProcessingGridColumns;
@@ -201,7 +201,7 @@ bool cProcessingStressSeparation::ShearResultShown(const char* title, bool appli
 void cProcessingStressSeparation::AssessDataRows(const ShearResult& result,
                                               const std::function<bool(int row)>& rowTaken,
                                               const std::function<int(const ShearDatumResult& datum)>& minorOf) {
-  indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo separate into subsets");
+  indexUndo_.Take(pg::RowsOf(views_.sheet.DataNew()), pg::colWorkingIndex, "Undo separate into subsets");
   auto& grid = views_.sheet.DataNew();
   RedrawOff off(grid);
   cProcessingRows& rows = pg::RowsOf(grid);
@@ -368,7 +368,7 @@ void cProcessingStressSeparation::mnuDataSeparateFocalPlanes_Click() {
   // program ends the command with its message and what failed.
   bool failed = false;
   try {
-    indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separate focal mechanisms");
+    indexUndo_.Take(pg::RowsOf(views_.sheet.DataNew()), pg::colWorkingIndex, "Undo Separate focal mechanisms");
     tree_.RecordChecksForUndo();
     auto& grid = views_.sheet.DataNew();
     cProcessingRows& rows = pg::RowsOf(grid);

@@ -27,7 +27,7 @@ class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cProcessingStressSeparationSheetLink;
 class cProcessingSolutionsLink;
-class cWorkingIndexUndo;
+class cIndexColumnUndo;
 class cProcessingMethodSettingsLink;
 class cProcessingSubsetTreeLink;
 class cSubsetSelectionCommand;
@@ -41,7 +41,7 @@ class cProcessingStressSeparation {
   // The sibling parts the separation calls, each through its link.
   struct Parts {
     cProcessingSolutionsLink& solutions;
-    cWorkingIndexUndo& indexUndo;
+    cIndexColumnUndo& indexUndo;
     cProcessingMethodSettingsLink& methodSettings;
     // The path of the worksheet's file, as the worksheet holds it.
     const std::string& filePathName;
@@ -106,7 +106,7 @@ class cProcessingStressSeparation {
   ProcessingSheetSwitches& switches_;
   ProcessingRunState& run_;
   cProcessingSolutionsLink& solutions_;
-  cWorkingIndexUndo& indexUndo_;
+  cIndexColumnUndo& indexUndo_;
   cProcessingMethodSettingsLink& methodSettings_;
   const std::string& filePathName_;
   cProcessingSubsetTreeLink& tree_;

@@ -102,8 +102,6 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
 
   // ---- Counts of the last marking -------------------------------------------------------------
   // Selected data by set (0 to 99) and by subset (0 to 999).
-  const std::array<int, 100>& PrimarySelectedCounts() const override { return intPrimarySubsetSelectedDataNumber; }
-  const std::array<int, 1000>& SecondarySelectedCounts() const override { return intSecondarySubsetSelectedDataNumber; }
 
   // ---- The tree -------------------------------------------------------------------------------
   // Rebuilt from the grid's working indexes with the stored node properties.
@@ -195,8 +193,6 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   std::array<std::string, 10> SubsetLabels{};
   std::array<bool, 10> SubsetSelects{};
 
-  std::array<int, 100> intPrimarySubsetSelectedDataNumber{};
-  std::array<int, 1000> intSecondarySubsetSelectedDataNumber{};
   std::array<bool, 100> bSetNodeExists{};
   bool bNodePropertiesExist = false;
   bool bNodeLabelDisplayDataSelected = false;

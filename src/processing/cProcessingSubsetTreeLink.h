@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "platform/forms/Constants.h"
-#include "processing/cSubsetLegendCounts.h"
 #include "processing/cSubsetTreeUpdate.h"
 
-class cProcessingSubsetTreeLink : public cSubsetTreeUpdate, public cSubsetLegendCounts {
+class cProcessingSubsetTreeLink : public cSubsetTreeUpdate {
  public:
   virtual ~cProcessingSubsetTreeLink() = default;
 
@@ -48,9 +47,6 @@ class cProcessingSubsetTreeLink : public cSubsetTreeUpdate, public cSubsetLegend
   // The last check changed a set or the root: the engines recount their initial data.
   virtual bool InitialDataNumberChanged() const = 0;
   virtual void InitialDataNumberChanged(bool v) = 0;
-
-  // ---- Counts of the last marking: PrimarySelectedCounts, SecondarySelectedCounts
-  // (cSubsetLegendCounts) ----------------------------------------------------------------------
 
   // ---- The tree -------------------------------------------------------------------------------
   // Fill(): rebuilt from the grid's working indexes with the stored node properties; Update():

@@ -111,13 +111,14 @@ void cProcessingSubsetTree::Mark(bool bUpdate) {
   const int told = selection_.Revision();
   Publish();
   const cProcessingSelection::State& s = selection_.Value();
-  intPrimarySubsetSelectedDataNumber = s.SetSelected;
-  intSecondarySubsetSelectedDataNumber.fill(0);
+  cProcessingSelection::MarkedCounts counts;
+  counts.Sets = s.SetSelected;
   cProcessingRows& rows = Rows();
   for (int r : s.Rows) {
     const int k = NodeNumber(rows.Row(r).WorkingIndex);
-    ++intSecondarySubsetSelectedDataNumber[static_cast<std::size_t>(k)];
+    ++counts.Subsets[static_cast<std::size_t>(k)];
   }
+  selection_.Marked(counts);
   auto& tree = views_.sheet.tvwSubsetManager();
   auto& grid = views_.sheet.DataNew();
 
@@ -264,7 +265,7 @@ void cProcessingSubsetTree::DrawLegend(forms::PictureBox& pctLegend, int intMaxH
   int leftOut = 0;
   if (tree.Count() >= 2) {
     leftOut = mSubsetLegend::Walk(
-        mSubsetLegend::Rows(tree.Nodes()), intPrimarySubsetSelectedDataNumber, intSecondarySubsetSelectedDataNumber,
+        mSubsetLegend::Rows(tree.Nodes()), selection_.Marked().Sets, selection_.Marked().Subsets,
         [&] { return p.CurrentY() < limit; },
         [&](const SubsetLegendEntry& e) {
           const SubsetLegendRow& n = *e.Row;

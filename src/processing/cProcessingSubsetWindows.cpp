@@ -31,7 +31,7 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/cProcessingSubsetWindowsSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cWorkingIndexUndo.h"
+#include "processing/cIndexColumnUndo.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cGraphicOptionsDialogSource.h"
@@ -44,7 +44,7 @@ cProcessingSubsetWindows::cProcessingSubsetWindows(
     cProcessingSubsetWindowsSheetLink& sheet, ProcessingEngines& engines, EngineSettings& display,
     ProcessingOptionValues& options, cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
     ProcessingSheetSwitches& switches, ProcessingRunState& run, cProcessingSubsetTreeLink& tree,
-    cProcessingSolutionsLink& solutions, cWorkingIndexUndo& indexUndo,
+    cProcessingSolutionsLink& solutions, cIndexColumnUndo& indexUndo,
     cProcessingStressControlsLink& stressControls, const std::string& filePathName,
     cGraphicOptionsDialogSource& graphicsDialog)
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), subsetSheet_(sheet), engines_(engines),
@@ -103,7 +103,7 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_ApplySeparation(bool bA
                      vb::vbExclamation, "Assess to Subset");
     return;
   }
-  indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Separation");
+  indexUndo_.Take(pg::RowsOf(views_.sheet.DataNew()), pg::colWorkingIndex, "Undo Separation");
   auto& grid = views_.sheet.DataNew();
   const int lastData = pg::LastDataRow(grid);
   const Rules::Range range = Rules::RowsOf(bApplyToDataSelection ? Rules::SelectedData : Rules::AllData, grid.Row(),

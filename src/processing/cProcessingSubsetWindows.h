@@ -26,7 +26,7 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
-class cWorkingIndexUndo;
+class cIndexColumnUndo;
 class cProcessingStressControlsLink;
 class cGraphicOptionsDialogSource;
 class frmDialog_StatAssessIndexes;
@@ -40,7 +40,7 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
                            cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
                            cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
-                           cWorkingIndexUndo& indexUndo,
+                           cIndexColumnUndo& indexUndo,
                            cProcessingStressControlsLink& stressControls, const std::string& filePathName,
                            cGraphicOptionsDialogSource& graphicsDialog);
   ~cProcessingSubsetWindows() override;
@@ -111,7 +111,7 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
 
   cProcessingSolutionsLink& solutions_;
 
-  cWorkingIndexUndo& indexUndo_;
+  cIndexColumnUndo& indexUndo_;
 
   cProcessingStressControlsLink& stressControls_;
 

@@ -17,7 +17,7 @@ struct cProcessingSheetFlags;
 struct ProcessingSheetSwitches;
 class cProcessingWorksheetLink;
 class cProcessingSheetLink;
-class cWorkingIndexUndo;
+class cIndexColumnUndo;
 class cProcessingDiederCommandsLink;
 class cSelectionUpdateCommand;
 class cProcessingLayoutStepsLink;
@@ -31,7 +31,7 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
  public:
   // The sibling parts the controls call, each through its link.
   struct Parts {
-    cWorkingIndexUndo& indexUndo;
+    cIndexColumnUndo& indexUndo;
     cProcessingDiederCommandsLink& diederCommands;
     // The P-B-T net the pointer chose last (1 to 3, 0 before any), as the worksheet holds it.
     const int& currentPbtPicture;
@@ -106,7 +106,7 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
   ProcessingEngines& engines_;
   cProcessingSheetFlags& flags_;
   ProcessingSheetSwitches& switches_;
-  cWorkingIndexUndo& indexUndo_;
+  cIndexColumnUndo& indexUndo_;
   cProcessingDiederCommandsLink& diederCommands_;
   const int& currentPbtPicture_;
   cSelectionUpdateCommand& update_;

@@ -27,7 +27,7 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cWorkingIndexUndo.h"
+#include "processing/cIndexColumnUndo.h"
 #include "processing/cProcessingDiederCommandsLink.h"
 #include "processing/cSelectionUpdateCommand.h"
 
@@ -181,7 +181,7 @@ void cProcessingTabControls::CmdPbt_Click(int Index) {
         e.PBTCountSeparateData(false, true);
         break;
       case 0: {
-        indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
+        indexUndo_.Take(pg::RowsOf(views_.sheet.DataNew()), pg::colWorkingIndex, "Undo Reject data");
         PbtApplyPendingUpdate();
         auto& grid = views_.sheet.DataNew();
         struct Quiet {

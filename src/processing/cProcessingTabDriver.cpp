@@ -32,7 +32,6 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingTabDriver.h"
 #include "processing/ProcessingDocument.h"
-#include "processing/cIndexWriteBack.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cStressTensorEditor.h"
 #include "engines/cProcessingSheetLink.h"
@@ -41,6 +40,8 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cSubsetTreeUpdate.h"
+
+namespace pg = ProcessingGridColumns;
 
 namespace {
 
@@ -309,7 +310,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
 }
 
 void cProcessingTabDriver::ReturnToDataSheet() {
-  indexWriteBack_.WriteIndexesToDataSheet();
+  if (document_.DataSheet) document_.WriteIndexesBack(pg::RowsOf(views_.sheet.DataNew()), switches_.bIndexChanged);
   if (cProcessingDataSheet* owner = document_.DataSheet) {
     owner->SubsetpropertiesChanged();
     owner->ShowDataSheetInPlaceOf(views_.sheet.Window());

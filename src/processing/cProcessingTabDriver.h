@@ -34,13 +34,12 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 class cSubsetTreeUpdate;
-class cSubsetLegendCounts;
+class cProcessingSelection;
 class cProcessingSolutionsLink;
 class cProcessingStressControlsLink;
 class cProcessingLayoutStepsLink;
 class cRotationPlotOptions;
 struct ProcessingDocument;
-class cIndexWriteBack;
 class cRunOptionsStrings;
 struct MohrTensor;
 namespace forms {
@@ -54,17 +53,16 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
                        cProcessingSheetLink& sheetLink, ProcessingEngines& engines, EngineSettings& display,
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                       ProcessingRunState& run, cSubsetTreeUpdate& tree, cSubsetLegendCounts& legendCounts,
+                       ProcessingRunState& run, cSubsetTreeUpdate& tree, const cProcessingSelection& selection,
                        cProcessingSolutionsLink& solutions,
                        cProcessingStressControlsLink& stressControls, cProcessingLayoutStepsLink& layout,
                        cRotationPlotOptions& rotationPlot, const ProcessingDocument& document,
-                       cIndexWriteBack& indexWriteBack,
                        cRunOptionsStrings& methodSettings)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree),
-        legendCounts_(legendCounts),
+        selection_(selection),
         solutions_(solutions), stressControls_(stressControls), layout_(layout), rotationPlot_(rotationPlot),
-        document_(document), indexWriteBack_(indexWriteBack), methodSettings_(methodSettings) {}
+        document_(document), methodSettings_(methodSettings) {}
   cProcessingTabDriver(const cProcessingTabDriver&) = delete;
   cProcessingTabDriver& operator=(const cProcessingTabDriver&) = delete;
 
@@ -112,8 +110,9 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   // The engine of the shown tab re-reads the grid (with bOnlyChangedData, only when its data
   // changed since its last intake; otherwise it processes the data it holds).
   bool TransferData(bool bUpdateInitialDataNumber, bool bOnlyChangedData = false);
-  // Each engine that holds data finds its rows again by their keys.
-  void RefreshDataRowIndexOfEngines() override;
+  // Each engine that holds data finds its rows again by their keys (the worksheet calls it when
+  // its rows are reordered).
+  void RefreshDataRowIndexOfEngines();
   // Writes the data rows firstRow..lastRow of the data worksheet into DataNew (deleted rows
   // skipped), then one footer row; surplus rows are removed; column 14 and the footer coloured.
   void WriteDataRows(int firstRow, int lastRow, const std::function<std::string(int r, int c)>& cell) override;
@@ -165,7 +164,8 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   ProcessingRunState& run_;
 
   cSubsetTreeUpdate& tree_;
-  cSubsetLegendCounts& legendCounts_;
+  // The selection, whose counts of the last marking the stereonet's subset legend shows.
+  const cProcessingSelection& selection_;
 
   cProcessingSolutionsLink& solutions_;
 
@@ -176,7 +176,6 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   cRotationPlotOptions& rotationPlot_;
 
   const ProcessingDocument& document_;
-  cIndexWriteBack& indexWriteBack_;
 
   cRunOptionsStrings& methodSettings_;
 

@@ -1,13 +1,12 @@
 #pragma once
 // What the worksheet's other parts and the data worksheet ask of the tab driver
 // (cProcessingTabDriver implements it): the trace of the tab runs, the current tensor as the Mohr
-// engine draws it, the rows found again after a sort, the grid filled from the data worksheet,
+// engine draws it, the grid filled from the data worksheet,
 // the stress-solution file and the stereonet tab's subset legend. The worksheet hands it to the
 // parts that use it and returns it from TabDriver().
 #include <functional>
 #include <string>
 
-#include "processing/cEngineRowsRefresh.h"
 #include "processing/cMohrTensorSource.h"
 #include "processing/cTabRedrawing.h"
 #include "processing/cTabRunTrace.h"
@@ -15,7 +14,6 @@
 struct MohrTensor;
 
 class cProcessingTabDriverLink : public cTabRunTrace,
-                                 public cEngineRowsRefresh,
                                  public cMohrTensorSource,
                                  public cTabRedrawing {
  public:

@@ -47,7 +47,7 @@
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutStepsLink.h"
-#include "processing/cSubsetLegendCounts.h"
+#include "processing/cProcessingSelection.h"
 #include "processing/cRunOptionsStrings.h"
 #include "processing/cRotationPlotOptions.h"
 
@@ -126,8 +126,8 @@ void cProcessingTabDriver::DrawStereoSubsetLegend() {
   cProcessingStereoInterface& e = *engines_.oProcessingStereoInterface;
   const auto draw = [&] {
     e.DrawSubsetlegend(views_.stereonet.pctStereonet(1), 100,
-                       mSubsetLegend::Rows(views_.sheet.tvwSubsetManager().Nodes()), legendCounts_.PrimarySelectedCounts(),
-                       legendCounts_.SecondarySelectedCounts());
+                       mSubsetLegend::Rows(views_.sheet.tvwSubsetManager().Nodes()), selection_.Marked().Sets,
+                       selection_.Marked().Subsets);
   };
   draw();
   if (e.SubsetLegendHeight() > 0 && layout_.SubsetLegendNeeds(e.SubsetLegendHeight())) draw();

@@ -38,6 +38,7 @@
 #include "processing/cProcessingTabControls.h"
 #include "processing/cProcessingSubsetWindows.h"
 #include "processing/cStressTensorEditor.h"
+#include "processing/cIndexColumnUndo.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/frmDialog_GraphicSize.h"
 #include "processing/frmDialog_SolutionManagement.h"
@@ -60,20 +61,19 @@ struct frmOrvaneProcessingSheet::Parts {
       : subsetTree(ws.views_, ws, ws, ws.Display, ws.MethodOptions, ws.flags, solutions, gridEditor, selection),
         solutions(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                   ws.switches_, ws.run_,
-                  {subsetTree, reports, reports, indexCommands, methodSettings, subsetWindows, document, layout, selection}),
+                  {subsetTree, reports, reports, indexUndo, methodSettings, subsetWindows, document, layout, selection}),
         lifecycle(ws.views_, ws, document, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
                   gridEditor, layout),
         results(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.run_, ws.focus_, solutions, gridEditor,
                 pointer, shearCommands, document, tabDriver, selection),
         reports(ws.views_, ws, ws.engines_, ws.MethodOptions, ws.dialogs_, ws.switches_, ws.run_, solutions,
                 results, document, subsetWindows),
-        gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands,
-                   tabDriver, subsetTree, document),
+        gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexUndo,
+                   subsetTree, document),
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
-                      solutions, gridEditor, ws.run_, methodSettings),
+                      solutions, gridEditor, ws.run_, indexUndo),
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
-                  ws.run_, subsetTree, subsetTree, solutions, stressControls, layout, graphics, document, lifecycle,
-                  methodSettings),
+                  ws.run_, subsetTree, selection, solutions, stressControls, layout, graphics, document, methodSettings),
         stressControls(ws.Views(), ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                        ws.switches_, ws.run_, tabDriver, document, layout, methodSettings, shearCommands,
                        shearCommands, solutions),
@@ -89,30 +89,30 @@ struct frmOrvaneProcessingSheet::Parts {
                        [&ws](int command) { ws.RunTabCommand(command); }),
         shearCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                       ws.switches_, ws.run_, ws.focus_,
-                      {.tree = subsetTree, .indexUndo = indexCommands, .trace = tabDriver, .mohrTensor = tabDriver,
+                      {.tree = subsetTree, .indexUndo = indexUndo, .trace = tabDriver, .mohrTensor = tabDriver,
                        .stressControls = stressControls, .subsetWindows = subsetWindows,
                        .update = methodSettings, .recorder = solutions, .placement = layout,
                        .mohrRows = gridEditor}),
         diederCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.focus_,
-                       {.indexUndo = indexCommands, .readout = pointer, .recorder = solutions,
+                       {.indexUndo = indexUndo, .readout = pointer, .recorder = solutions,
                         .update = methodSettings, .separationBox = shearCommands},
                        [&ws](int command) { ws.RunTabCommand(command); }),
         stressSeparation(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.flags, ws.dialogs_,
                          ws.switches_, ws.run_,
-                         {.solutions = solutions, .indexUndo = indexCommands, .methodSettings = methodSettings,
+                         {.solutions = solutions, .indexUndo = indexUndo, .methodSettings = methodSettings,
                           .filePathName = lifecycle.FilePathName(), .tree = subsetTree, .selectSubsets = subsetWindows,
                           .tensorApplication = subsetWindows}),
         pointer(ws.views_, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.focus_, gridEditor,
                 stressControls, tabControls),
         tabControls(ws.views_, ws, ws, ws.engines_, ws.flags, ws.switches_,
-                    {.indexUndo = indexCommands,
+                    {.indexUndo = indexUndo,
                      .diederCommands = diederCommands,
                      .currentPbtPicture = ws.focus_.currentPbtPicture,
                      .update = methodSettings,
                      .layout = layout,
                      .selectSubsets = subsetWindows}),
         subsetWindows(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
-                      ws.switches_, ws.run_, subsetTree, solutions, indexCommands, stressControls, lifecycle.FilePathName(),
+                      ws.switches_, ws.run_, subsetTree, solutions, indexUndo, stressControls, lifecycle.FilePathName(),
                       graphics),
         shearDisplay(ws.views_.shear, ws.views_.sheet, ws.flags, ws.run_.CurrentTensor), run(ws.run_) {
     reports.SelectionMarker([&ws] { ws.MarkSelectedData(false); });
@@ -131,6 +131,7 @@ struct frmOrvaneProcessingSheet::Parts {
     tabDriver.ForgetResultObserver(resultObserver);
     run.ShearRun.Forget(shearRunObserver);
     run.ShearInputChanged.Forget(shearInputObserver);
+    run.RejectedIndexChanged.Forget(rejectedIndexObserver);
   }
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
@@ -138,6 +139,9 @@ struct frmOrvaneProcessingSheet::Parts {
   cProcessingSelection selection;
   // The data worksheet and the data file: the lifecycle sets them, the others read them.
   ProcessingDocument document;
+  // The undo copy of an index column: the commands that rewrite indexes take it, the Edit menu's
+  // Undo and the solutions read it, the index commands show it on the Edit menu.
+  cIndexColumnUndo indexUndo;
   cProcessingSubsetTree subsetTree;
   cProcessingSolutions solutions;
   cProcessingSheetLifecycle lifecycle;
@@ -165,6 +169,7 @@ struct frmOrvaneProcessingSheet::Parts {
   ProcessingRunState& run;
   int shearRunObserver = 0;
   int shearInputObserver = 0;
+  int rejectedIndexObserver = 0;
 };
 
 cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
@@ -203,7 +208,14 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   // The stability curves follow the commands that change the optimisation's data or tensor.
   parts_->shearInputObserver = run_.ShearInputChanged.Add(
       [&shearCommands = parts_->shearCommands] { shearCommands.cmdShearRegressionCurvesUpdate_Click(0); });
+  // Every loaded worksheet shows the rejected-data index a command set.
+  parts_->rejectedIndexObserver = run_.RejectedIndexChanged.Add(
+      [&methodSettings = parts_->methodSettings] { methodSettings.ApplyIndexRejectedData(); });
   parts_->rowsView = std::make_unique<cProcessingRowsView>(parts_->rows, Ctl<forms::Grid>("DataNew"));
+  // Rows reordered (a sort): each engine that holds data finds its rows again by their keys.
+  parts_->rows.Observe([&tabDriver = tabDriver_](const RowsChange& change) {
+    if (!change.Moved.empty()) tabDriver.RefreshDataRowIndexOfEngines();
+  });
   Wire();
   WireHandlers();
   WireLayout();

@@ -91,8 +91,6 @@ struct FakeTree : cProcessingSubsetTreeLink {
   std::string label;
   std::array<std::string, 10> labels{};
   std::array<bool, 10> selects{};
-  std::array<int, 100> primary{};
-  std::array<int, 1000> secondary{};
   void PrimaryNodeLabel(int, const std::string&) override {}
   void PrimaryNodeColor(int, forms::Color) override {}
   void PrimaryNodeChecked(int, bool) override {}
@@ -117,8 +115,6 @@ struct FakeTree : cProcessingSubsetTreeLink {
   void SelectionModified(bool v) override { modified = v; }
   bool InitialDataNumberChanged() const override { return false; }
   void InitialDataNumberChanged(bool) override {}
-  const std::array<int, 100>& PrimarySelectedCounts() const override { return primary; }
-  const std::array<int, 1000>& SecondarySelectedCounts() const override { return secondary; }
   void Fill() override {}
   void Update() override {}
   void SetMinorGroupButtons() override {}

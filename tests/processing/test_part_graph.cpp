@@ -310,12 +310,13 @@ Graph CallGraph() {
 
 }  // namespace seams
 
-// The ratchet of the call graph: its largest cycle only shrinks.
-constexpr int kMaxLargestCallCycle = 17;
+// The ratchet of the call graph: its calls and its largest cycle only go down.
+constexpr int kMaxCalls = 67;
+constexpr int kMaxLargestCallCycle = 15;
 
 TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
   const std::map<std::string, std::string> owner = seams::Owners();
-  ASSERT_TRUE(owner.count("cWorkingIndexUndo")) << "the reader found no seam";
+  ASSERT_FALSE(owner.empty()) << "the reader found no seam";
   for (const auto& [seam, part] : owner) {
     const std::string text = Read(kProcessing / (seam + ".h"));
     int methods = 0;
@@ -346,12 +347,13 @@ TEST(PartGraph, TheCallsThroughSeamsFormNoLargerCycle) {
   }
   const auto cycles = Cycles(g);
   const int largest = cycles.empty() ? 0 : static_cast<int>(cycles.front().size());
-  std::cout << "calls: " << References(g) << ", largest cycle: " << largest << " parts (ratchet "
-            << kMaxLargestCallCycle << "), cycles: " << cycles.size() << "\n";
+  std::cout << "calls: " << References(g) << " (ratchet " << kMaxCalls << "), largest cycle: " << largest
+            << " parts (ratchet " << kMaxLargestCallCycle << "), cycles: " << cycles.size() << "\n";
   for (const auto& cycle : cycles) {
     std::cout << "  cycle:";
     for (const std::string& part : cycle) std::cout << " " << part;
     std::cout << "\n";
   }
+  EXPECT_LE(References(g), kMaxCalls);
   EXPECT_LE(largest, kMaxLargestCallCycle);
 }

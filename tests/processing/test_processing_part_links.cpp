@@ -37,13 +37,12 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingGridEditor.h"
-#include "processing/cProcessingIndexCommandsLink.h"
+#include "processing/cIndexColumnUndo.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "engines/cProcessingRowsView.h"
 #include "processing/cProcessingSubsetTree.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 namespace processing_test {
@@ -100,8 +99,6 @@ struct FakeTree : cProcessingSubsetTreeLink {
   std::string none;
   std::array<std::string, 10> labels{};
   std::array<bool, 10> selects{};
-  std::array<int, 100> primary{};
-  std::array<int, 1000> secondary{};
   void PrimaryNodeLabel(int, const std::string&) override {}
   void PrimaryNodeColor(int, forms::Color) override {}
   void PrimaryNodeChecked(int, bool) override {}
@@ -126,8 +123,6 @@ struct FakeTree : cProcessingSubsetTreeLink {
   void SelectionModified(bool) override {}
   bool InitialDataNumberChanged() const override { return false; }
   void InitialDataNumberChanged(bool) override {}
-  const std::array<int, 100>& PrimarySelectedCounts() const override { return primary; }
-  const std::array<int, 1000>& SecondarySelectedCounts() const override { return secondary; }
   void Fill() override {}
   void Update() override { log.push_back("Tree.Update"); }
   void SetMinorGroupButtons() override {}
@@ -135,29 +130,6 @@ struct FakeTree : cProcessingSubsetTreeLink {
   void RecordChecksForUndo() override {}
   void RestoreChecksOfUndo() override {}
   void DropChecksUndo() override {}
-};
-
-struct FakeIndexCommands : cProcessingIndexCommandsLink {
-  explicit FakeIndexCommands(Log& log) : log(log) {}
-  Log& log;
-  bool IndexUndoAvailable() const override { return false; }
-  void SolutionSubsetsToManager(std::function<void()>) override {}
-  void TakeIndexUndoCopy(int column, const std::string& caption) override {
-    log.push_back("TakeIndexUndoCopy(" + std::to_string(column) + ", " + caption + ")");
-  }
-};
-
-struct FakeTabDriver : cProcessingTabDriverLink {
-  explicit FakeTabDriver(Log& log) : log(log) {}
-  Log& log;
-  void Trace(const char*) override {}
-  MohrTensor CurrentMohrTensor(float, float, float) const override { return {}; }
-  void RefreshDataRowIndexOfEngines() override { log.push_back("RefreshDataRowIndexOfEngines"); }
-  void WriteDataRows(int, int, const std::function<std::string(int, int)>&) override {}
-  std::string SolutionFilePath() const override { return {}; }
-  void DrawStereoSubsetLegend() override {}
-  void ResultChanged() override {}
-  void RedrawAtNewSize(int) override {}
 };
 
 // A plain form with the processing controls; its grid holds one data row per working index
@@ -320,16 +292,19 @@ struct EditorOnPlainSheet : PlainSheet {
   EngineSettings display;
   ProcessingSheetSwitches switches;
   ProcessingRunState run;
-  FakeIndexCommands indexCommands{log};
-  FakeTabDriver tabDriver{log};
+  cIndexColumnUndo indexUndo;
   FakeTree tree{log};
   ProcessingDocument document;
   cProcessingGridEditor editor{views,    worksheet,     sheetLink, engines, display, sheetLink.flags, switches,
-                               run,      indexCommands, tabDriver, tree,    document};
+                               run,      indexUndo, tree,    document};
 
   explicit EditorOnPlainSheet(const std::vector<std::string>& results) : PlainSheet(std::vector<std::string>(results.size(), "1,0")) {
     for (int k = 0; k < static_cast<int>(results.size()); ++k)
       for (const int c : {15, 17, 22}) grid.TextMatrix(pg::kFirstDataRow + k, c, results[static_cast<std::size_t>(k)]);
+    // The rows reordered are told to the rows' observers (the engines find their rows again).
+    rows.Observe([this](const RowsChange& change) {
+      if (!change.Moved.empty()) log.push_back("Reorder");
+    });
   }
   std::vector<std::string> Column(int c) const {
     std::vector<std::string> out;
@@ -394,7 +369,12 @@ TEST(ProcessingPartLinks, DeleteZeroesTheSelectedIndexesAfterTheUndoCopy) {
   int key = 46;
   e.editor.DataNew_KeyDown(key, 0);
   EXPECT_EQ(e.Column(pg::colWorkingIndex), (std::vector<std::string>{"1,2", "0,0", "3,2", "0,0"}));
-  EXPECT_EQ(e.log, (Log{"TakeIndexUndoCopy(14, Undo Change Indexes)"}));
+  // The copy holds the indexes as they were, hidden row included.
+  EXPECT_TRUE(e.indexUndo.Held());
+  EXPECT_EQ(e.indexUndo.Column(), pg::colWorkingIndex);
+  EXPECT_EQ(e.indexUndo.Caption(), "Undo Change Indexes");
+  EXPECT_EQ(e.Column(pg::colUndo), (std::vector<std::string>{"1,2", "2,2", "3,2", "4,2"}));
+  EXPECT_TRUE(e.log.empty());
   EXPECT_TRUE(e.views.sheet.cmdUpdate().Enabled());
   EXPECT_TRUE(e.switches.bIndexChanged);
   EXPECT_TRUE(e.sheetLink.calls.empty());

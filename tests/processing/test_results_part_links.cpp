@@ -139,7 +139,6 @@ struct FakePointer : cProcessingPointerLink {
 struct FakeTabDriver : cProcessingTabDriverLink {
   void Trace(const char*) override {}
   MohrTensor CurrentMohrTensor(float, float, float) const override { return {}; }
-  void RefreshDataRowIndexOfEngines() override {}
   void WriteDataRows(int, int, const std::function<std::string(int, int)>&) override {}
   std::string SolutionFilePath() const override { return {}; }
   void DrawStereoSubsetLegend() override {}

@@ -96,7 +96,7 @@ TEST_F(StereoWindow, TabOneThroughTheControls) {
   forms::TreeNode* subset = nullptr;
   for (forms::TreeNode* n : tree.Nodes())
     if (!subset && n->Key().rfind("Subset", 0) == 0 && n->Checked() &&
-        ps->SubsetTree().SecondarySelectedCounts()[static_cast<std::size_t>(cProcessingSubsetTree::SubsetNodeNumber(n->Key()))] > 0)
+        ps->Selection().Marked().Subsets[static_cast<std::size_t>(cProcessingSubsetTree::SubsetNodeNumber(n->Key()))] > 0)
       subset = n;
   ASSERT_NE(subset, nullptr);
   const int data = in.DataCount();

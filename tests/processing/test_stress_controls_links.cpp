@@ -86,7 +86,6 @@ class FakeLinks : public cProcessingWorksheetLink,
   ProcessingTab ActiveTab() const override { Unexpected("ActiveTab"); }
   bool TransferData(bool, bool) override { Unexpected("TransferData"); }
   MohrTensor CurrentMohrTensor(float, float, float) const override { Unexpected("CurrentMohrTensor"); }
-  void RefreshDataRowIndexOfEngines() override { Unexpected("RefreshDataRowIndexOfEngines"); }
   void WriteDataRows(int, int, const std::function<std::string(int r, int c)>&) override { Unexpected("WriteDataRows"); }
   void DrawStereoSubsetLegend() override { Unexpected("DrawStereoSubsetLegend"); }
   void RedrawAtNewSize(int) override { Unexpected("RedrawAtNewSize"); }

@@ -204,8 +204,8 @@ TEST_F(SubsetTree, MarkingSelectsRowsOfCheckedRootSetAndSubset) {
   EXPECT_TRUE(Node("Subset1,2").Bold());
   EXPECT_FALSE(Node("Subset1,3").Bold());
   EXPECT_EQ(Node("Root").Text(), "Total Data (4/9)");
-  EXPECT_EQ(fx.sheet.SubsetTree().PrimarySelectedCounts()[1], 3);
-  EXPECT_EQ(fx.sheet.SubsetTree().SecondarySelectedCounts()[20], 1);
+  EXPECT_EQ(fx.sheet.Selection().Marked().Sets[1], 3);
+  EXPECT_EQ(fx.sheet.Selection().Marked().Subsets[20], 1);
   EXPECT_EQ(fx.grid.TextMatrix(11, pg::colSelected), pg::Footer);
   EXPECT_EQ(fx.sheet.Solutions().Solution(0).name, "Current solution");
   EXPECT_EQ(fx.sheet.Solutions().Solution(0).subsets, "1,0 / 2,0");

@@ -48,7 +48,7 @@
 #include "processing/ReadoutLabels.h"
 #include "processing/cProcessingDiederCommands.h"
 #include "processing/cProcessingDiederCommandsLink.h"
-#include "processing/cProcessingIndexCommandsLink.h"
+#include "processing/cIndexColumnUndo.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingPointerLink.h"
@@ -94,12 +94,11 @@ struct FakeWorksheet : cProcessingWorksheetLink, cProcessingSheetLink {
   void Refresh() override {}
 };
 
-struct FakeIndexCommands : cProcessingIndexCommandsLink {
-  Log& log;
-  explicit FakeIndexCommands(Log& l) : log(l) {}
-  bool IndexUndoAvailable() const override { return Unexpected<bool>("IndexUndoAvailable"); }
-  void SolutionSubsetsToManager(std::function<void()>) override { Unexpected<void>("SolutionSubsetsToManager"); }
-  void TakeIndexUndoCopy(int, const std::string& caption) override { log.push_back("undo copy " + caption); }
+// The undo copy of the index column, each copy taken logged with its caption.
+struct LoggedIndexUndo : cIndexColumnUndo {
+  explicit LoggedIndexUndo(Log& log) {
+    Observe([&log](const std::string& caption) { log.push_back("undo copy " + caption); });
+  }
 };
 
 // The separation frame: the title logged; the command runs only where the scenario lets it.
@@ -266,7 +265,7 @@ class TabControlsPartLinks : public ::testing::Test {
   ProcessingSheetViews views{form};
   Log log;
   FakeWorksheet worksheet{log};
-  FakeIndexCommands indexCommands{log};
+  LoggedIndexUndo indexUndo{log};
   FakeDiederCommands diederCommands{log};
   int pbtPicture = 0;
   FakeMethodSettings methodSettings{log};
@@ -275,7 +274,7 @@ class TabControlsPartLinks : public ::testing::Test {
   ProcessingEngines engines;
   ProcessingSheetSwitches switches;
   cProcessingTabControls part{views, worksheet, worksheet, engines, worksheet.flags, switches,
-                              {.indexUndo = indexCommands, .diederCommands = diederCommands,
+                              {.indexUndo = indexUndo, .diederCommands = diederCommands,
                                .currentPbtPicture = pbtPicture, .update = methodSettings, .layout = layout,
                                .selectSubsets = subsetWindows}};
 };
@@ -419,7 +418,7 @@ class DiederCommandsPartLinks : public ::testing::Test {
   ProcessingSheetViews views{form};
   Log log;
   FakeWorksheet worksheet{log};
-  FakeIndexCommands indexCommands{log};
+  LoggedIndexUndo indexUndo{log};
   FakePointer pointer;
   FakeSolutions solutions{log};
   FakeMethodSettings methodSettings{log};
@@ -432,7 +431,7 @@ class DiederCommandsPartLinks : public ::testing::Test {
   std::vector<int> tabCommands;
   cProcessingDiederCommands part{views, worksheet, worksheet, engines, display, worksheet.flags, dialogs,
                                  switches, focus,
-                                 {.indexUndo = indexCommands, .readout = pointer, .recorder = solutions,
+                                 {.indexUndo = indexUndo, .readout = pointer, .recorder = solutions,
                                   .update = methodSettings, .separationBox = shearCommands},
                                  [this](int command) { tabCommands.push_back(command); }};
 };
