@@ -475,7 +475,7 @@ TEST(RotationSheet, TheIntakeTakesTheBoldMarksOffItsColumnsOnly) {
   Sheet s;
   s.FillSelected({Row("A", "8", "", "", "00", "090", ""), Row("B", "4", "40", "030", "", "", "NJ")});
   const int first = s.FirstDataRow();
-  for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) mEngineCommon::SetCellBold(&s.grid, first, c, true);
+  for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) mEngineCommon::SetCellBold(cProcessingRowsView::RowsOf(s.grid), first, c, true);
   s.engine.TransferData(false);
   for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c)
     EXPECT_EQ(s.grid.Format(first, c).bold, c < pg::colPlane1 || c > pg::colLine2) << c;

@@ -248,7 +248,7 @@ TEST(StereoIntake, TakesTheBoldMarksOffItsResultColumnsOnly) {
   Sheet s;
   s.FillSelected(Sample());
   const int r = s.FirstDataRow();
-  for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) mEngineCommon::SetCellBold(&s.grid, r, c, true);
+  for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c) mEngineCommon::SetCellBold(cProcessingRowsView::RowsOf(s.grid), r, c, true);
   s.Transfer(false);
   for (int c = pg::colFirstResult; c <= pg::colLastResult; ++c)
     EXPECT_EQ(s.grid.Format(r, c).bold, c > pg::colFirstResult + 4) << c;

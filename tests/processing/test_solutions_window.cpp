@@ -203,7 +203,7 @@ TEST_F(SolutionsWindow, AnAppliedSymmetryIsShownWithoutRunningTheOptimisationAga
     Button(2).UserClick();
     ASSERT_EQ(Tabs().Tab(), 6);
     EXPECT_EQ(box.Value(), symmetry);
-    EXPECT_EQ(e.Symmetry(), symmetry == 1);
+    EXPECT_EQ(e.Parameters().Symmetry, symmetry == 1);
     if (unchanged < 0) {
       ASSERT_FALSE(changes);
       unchanged = runs;
@@ -215,7 +215,7 @@ TEST_F(SolutionsWindow, AnAppliedSymmetryIsShownWithoutRunningTheOptimisationAga
   // The user's tick runs the optimisation and the engine takes it.
   runs = 0;
   box.UserClick();
-  EXPECT_TRUE(e.Symmetry());
+  EXPECT_TRUE(e.Parameters().Symmetry);
   EXPECT_GT(runs, 0);
 }
 
