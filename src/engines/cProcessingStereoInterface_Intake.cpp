@@ -8,6 +8,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/services/Services.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -18,6 +19,7 @@ namespace pg = ProcessingGridColumns;
 std::optional<std::vector<TakenRow>> ReadSelectedRows(const forms::Grid& g, const StepProgress& progress) {
   EveryHundredth going(progress, g.Rows(), 0.0, 0.4);
   std::vector<TakenRow> rows;
+  rows.reserve(static_cast<std::size_t>(std::max(g.Rows(), 0)));  // no row moved as they are read
   const bool read = EachTakenRow(g, [&](TakenRow&& row) {
     if (!going(row.Row)) return false;
     rows.push_back(std::move(row));

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -268,4 +269,54 @@ TEST(RoundHalfEven, SendsHalvesToTheEvenNeighbour)
     EXPECT_EQ(RoundHalfEven(-2.5), -2.0);
     EXPECT_DOUBLE_EQ(RoundHalfEven(0.125, 2), 0.12);
     EXPECT_DOUBLE_EQ(RoundHalfEven(40.26, 1), 40.3);
+}
+
+// Every number text reads as the C library reads it in C notation, to the bit: the hard cases of
+// rounding (halfway between two doubles, subnormals, the ends of the range, more digits than a
+// double holds) and many made ones, as plain decimals and with exponents.
+TEST(NumberReading, EveryNumberTextReadsToTheBitAsTheCLibraryReadsIt)
+{
+    std::vector<std::string> texts = {
+        "0", "-0", "0.1", "0.3", "1", "45", "359.9", "9007199254740993", "9007199254740992.5",
+        "2.2250738585072011e-308", "2.2250738585072014e-308", "4.9406564584124654e-324",
+        "2.4703282292062328e-324", "2.4703282292062327e-324", "1e-400", "1.7976931348623157e308",
+        "1.7976931348623159e308", "1e309", "3.4028235e38", "3.4028236e38", "1.4e-45", "7e-46",
+        "123456789012345678901234567890", "0.000000000000000000000000000001234567890123456789",
+        "1.00000000000000011102230246251565404236316680908203125",
+        "1.00000000000000011102230246251565404236316680908203124", "5.", ".5",
+    };
+    unsigned state = 12345u;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        char text[64];
+        const unsigned whole = next() % 100000u, frac = next() % 1000000u;
+        const int digits = static_cast<int>(next() % 7u);
+        if (i % 2 == 0)
+            std::snprintf(text, sizeof text, "%s%u.%0*u", i % 4 == 0 ? "-" : "", whole, digits, frac % 1000000u);
+        else
+            std::snprintf(text, sizeof text, "%u.%06ue%d", whole % 10u, frac, static_cast<int>(next() % 80u) - 40);
+        texts.emplace_back(text);
+    }
+    for (const std::string& t : texts) {
+        const double c = std::strtod(t.c_str(), nullptr);
+        const bool inDouble = std::isfinite(c);
+        const bool inSingle = inDouble && std::fabs(c) <= 3.40282346638528859811704183484516925e38;
+        const double d = DoubleFromString(t);
+        const float s = SingleFromString(t);
+        const double expectedD = inDouble ? c : 0.0;
+        const float expectedS = inSingle ? static_cast<float>(c) : 0.0f;
+        EXPECT_EQ(std::memcmp(&d, &expectedD, sizeof d), 0) << "text '" << t << "'";
+        EXPECT_EQ(std::memcmp(&s, &expectedS, sizeof s), 0) << "text '" << t << "'";
+        EXPECT_EQ(IsNumericText(t), inSingle) << "text '" << t << "'";
+        float once = -1.0f;
+        EXPECT_EQ(NumericSingle(t, once), inSingle) << "text '" << t << "'";
+        if (inSingle) {
+            EXPECT_EQ(std::memcmp(&once, &expectedS, sizeof once), 0) << "text '" << t << "'";
+        }
+        const double l = LeadingNumber(t + "x");
+        EXPECT_EQ(std::memcmp(&l, &expectedD, sizeof l), 0) << "text '" << t << "x'";
+    }
 }
