@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <locale.h>
+#include <stdlib.h>
 #include <string_view>
 #include <vector>
 
@@ -77,9 +79,10 @@ bool NormaliseNumber(std::string_view text, std::string& out)
 }
 
 // The value of a normalised number (C notation, as NormaliseNumber gives it), correctly
-// rounded: std::from_chars reads it without the locale and without allocating; whatever it does
-// not take whole (a value beyond the range of a double, or one that underflows) goes to strtod,
-// which says what such a text is worth.
+// rounded, whatever the process's locale (the windowing library takes the user's at start-up,
+// where strtod would stop at the "." of "12.5" under a comma locale): std::from_chars reads it
+// without allocating; whatever it does not take whole (a value beyond the range of a double, or
+// one that underflows) goes to strtod in the C locale, which says what such a text is worth.
 double NormalisedValue(const std::string& normalised)
 {
     double value = 0.0;
@@ -87,7 +90,8 @@ double NormalisedValue(const std::string& normalised)
     const auto [ptr, ec] = std::from_chars(normalised.data(), end, value);
     if (ec == std::errc() && ptr == end)
         return value;
-    return std::strtod(normalised.c_str(), nullptr);
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c ? strtod_l(normalised.c_str(), nullptr, c) : std::strtod(normalised.c_str(), nullptr);
 }
 
 // Splits UTF-8 text into characters (each a run of bytes) so that counting

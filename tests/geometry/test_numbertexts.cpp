@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -319,4 +320,45 @@ TEST(NumberReading, EveryNumberTextReadsToTheBitAsTheCLibraryReadsIt)
         const double l = LeadingNumber(t + "x");
         EXPECT_EQ(std::memcmp(&l, &expectedD, sizeof l), 0) << "text '" << t << "x'";
     }
+}
+
+// The windowing library takes the user's locale at start-up, under which the C library reads
+// "12.5" as 12 where the decimal sign is a comma: number texts read the same there. The comma
+// locale is made for the test where the system can make one.
+TEST(NumberReading, NumberTextsReadTheSameUnderACommaLocale)
+{
+    const std::string dir = testing::TempDir() + "orvane_comma_locale";
+    const std::string make = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
+                             "/de_DE.UTF-8' > /dev/null 2>&1";
+    const int made = std::system(make.c_str());
+    struct Restore {
+        std::string locpath;
+        bool had = false;
+        ~Restore()
+        {
+            std::setlocale(LC_NUMERIC, "C");
+            if (had)
+                setenv("LOCPATH", locpath.c_str(), 1);
+            else
+                unsetenv("LOCPATH");
+        }
+    } restore;
+    if (const char* was = std::getenv("LOCPATH")) {
+        restore.locpath = was;
+        restore.had = true;
+    }
+    setenv("LOCPATH", dir.c_str(), 1);
+    if (made != 0 || !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no comma locale can be made on this system";
+    ASSERT_EQ(std::strtod("12.5", nullptr), 12.0) << "the comma locale is in force";
+
+    EXPECT_EQ(SingleFromString("12.5"), 12.5f);
+    EXPECT_EQ(SingleFromString("12,5"), 12.5f);
+    EXPECT_EQ(DoubleFromString("0.1"), 0.1);
+    EXPECT_EQ(LeadingNumber("3.5w"), 3.5);
+    float value = 0.0f;
+    EXPECT_TRUE(NumericSingle("-7.25", value));
+    EXPECT_EQ(value, -7.25f);
+    EXPECT_FALSE(IsNumericText("1.5e400")) << "beyond a double, as in C notation";
+    EXPECT_EQ(DoubleFromString("1.5e-400"), 0.0) << "below a double, as in C notation";
 }
