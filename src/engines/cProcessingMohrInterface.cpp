@@ -27,15 +27,17 @@ std::size_t Slot(int i, int last) {
 }
 
 bool WholeNumber(std::string_view text, int& value) {
-  if (!mOrvaneMain::IsNumericText(text)) return false;
-  const double v = mOrvaneMain::RoundHalfEven(double(mOrvaneMain::SingleFromString(text)), 0);
+  float number = 0.0f;
+  if (!mOrvaneMain::NumericSingle(text, number)) return false;
+  const double v = mOrvaneMain::RoundHalfEven(double(number), 0);
   if (v < double(INT_MIN) || v > double(INT_MAX)) return false;
   value = static_cast<int>(v);
   return true;
 }
 
 float NumberOrZero(std::string_view text) {
-  return mOrvaneMain::IsNumericText(text) ? mOrvaneMain::SingleFromString(text) : 0.0f;
+  float number = 0.0f;
+  return mOrvaneMain::NumericSingle(text, number) ? number : 0.0f;
 }
 
 }  // namespace

@@ -25,14 +25,29 @@ bool Numeric(const std::string& text) { return mOrvaneMain::IsNumericText(text);
 
 // The whole number of a numeric text (halves to even) into value. A number that no integer
 // holds fails as the statement it belongs to: the computer beeps and value keeps its content.
-bool WholeNumber(const std::string& text, float& value)
+bool WholeNumberOf(float number, float& value)
 {
-    const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text));
+    const double v = mOrvaneMain::RoundHalfEven(number);
     if (!(v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX))) {
         Services::beep().Sound();
         return false;
     }
     value = static_cast<float>(v);
+    return true;
+}
+
+bool WholeNumber(const std::string& text, float& value)
+{
+    return WholeNumberOf(mOrvaneMain::SingleFromString(text), value);
+}
+
+// Whether the text is numeric and, when it is, its whole number into value as WholeNumber
+// gives it: the text is read once.
+bool NumericWhole(const std::string& text, float& value)
+{
+    float number = 0.0f;
+    if (!mOrvaneMain::NumericSingle(text, number)) return false;
+    WholeNumberOf(number, value);
     return true;
 }
 
@@ -227,10 +242,8 @@ PbtInput cProcessingPBTInterface::ReadInput(const cProcessingRows& rows) const
         const std::string& key = cProcessingRows::TextOf(v, pg::colRowKey);
         in.DataKeyText.push_back(key);
         in.DataId.push_back(v.Id);
-        if (Numeric(key)) {
-            float k = 0.0f;
-            if (WholeNumber(key, k)) in.DataKey[i] = static_cast<int>(k);
-        }
+        if (float k = 0.0f, number = 0.0f; mOrvaneMain::NumericSingle(key, number) && WholeNumberOf(number, k))
+            in.DataKey[i] = static_cast<int>(k);
         in.RowDatum[static_cast<std::size_t>(r)] = n;
         in.DataRowIndex[i] = r;
 
@@ -268,19 +281,18 @@ PbtInput cProcessingPBTInterface::ReadInput(const cProcessingRows& rows) const
 
         in.PPlunge[i] = in.BPlunge[i] = in.TPlunge[i] = in.SHmax[i] = in.Shmin[i] = in.PAzimuth[i] = in.BAzimuth[i] =
             in.TAzimuth[i] = -1.0f;
-        if (Numeric(v.Activation)) {
-            float a = 0.0f;
-            if (WholeNumber(v.Activation, a)) in.ActivationCode[i] = static_cast<int>(a);
-        }
+        float activation = 0.0f;
+        float number = 0.0f;
+        if (mOrvaneMain::NumericSingle(v.Activation, number) && WholeNumberOf(number, activation))
+            in.ActivationCode[i] = static_cast<int>(activation);
         std::vector<float>* plunges[] = {nullptr, &in.PPlunge, &in.BPlunge, &in.TPlunge};
         std::vector<float>* azimuths[] = {nullptr, &in.PAzimuth, &in.BAzimuth, &in.TAzimuth};
         for (int s = 1; s <= 3; ++s) {
             const auto ss = static_cast<std::size_t>(s);
             const std::string& pl = v.CompiledAt(pg::colPPlunge + 2 * (s - 1));
             const std::string& az = v.CompiledAt(pg::colPAzimuth + 2 * (s - 1));
-            const bool hasPl = Numeric(pl), hasAz = Numeric(az);
-            if (hasPl) WholeNumber(pl, (*plunges[ss])[i]);
-            if (hasAz) WholeNumber(az, (*azimuths[ss])[i]);
+            const bool hasPl = NumericWhole(pl, (*plunges[ss])[i]);
+            const bool hasAz = NumericWhole(az, (*azimuths[ss])[i]);
             if (hasPl && hasAz) {
                 ++in.AxisCount[ss];
                 in.AxisPlunge[ss].push_back((*plunges[ss])[i]);
@@ -289,8 +301,8 @@ PbtInput cProcessingPBTInterface::ReadInput(const cProcessingRows& rows) const
                 in.AxisDatum[ss].push_back(n);
             }
         }
-        if (Numeric(v.CompiledAt(pg::colSHmax))) WholeNumber(v.CompiledAt(pg::colSHmax), in.SHmax[i]);
-        if (Numeric(v.CompiledAt(pg::colShmin))) WholeNumber(v.CompiledAt(pg::colShmin), in.Shmin[i]);
+        NumericWhole(v.CompiledAt(pg::colSHmax), in.SHmax[i]);
+        NumericWhole(v.CompiledAt(pg::colShmin), in.Shmin[i]);
         in.RegimeCode[i] = v.CompiledAt(pg::colRegimeCode);
     }
     // A focal mechanism among the data weighs every datum exponentially at once.

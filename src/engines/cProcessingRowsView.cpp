@@ -74,11 +74,22 @@ void cProcessingRowsView::SeenAll() {
   seenRows_ = grid_.Rows();
 }
 
+void cProcessingRowsView::NoteWholeInStep(int cols) {
+  wholeInStep_ = kNotInStep;
+  for (int c = 0; c < cols; ++c)
+    if (!InStep(c)) return;
+  wholeInStep_ = grid_.Revision();
+}
+
 void cProcessingRowsView::TakeEdits() {
   forms::QuietGuard taking(taking_);
   const int cols = std::min(grid_.Cols(), pg::kCols);
   const int last = grid_.Rows() - 2;  // the last row is the footer
-  if (grid_.Rows() != seenRows_ || rows_.Count() != std::max(0, last - pg::kFirstDataRow + 1)) {
+  const bool sameRows = grid_.Rows() == seenRows_ && rows_.Count() == std::max(0, last - pg::kFirstDataRow + 1);
+  // Nothing written into the grid since every column was last in step: no column to look at
+  // (an engine marking a hundred thousand cells asks for the rows at each mark).
+  if (sameRows && grid_.Revision() == wholeInStep_) return;
+  if (!sameRows) {
     // The grid's rows changed: every row is read again.
     std::vector<ProcessingRow> rows(static_cast<std::size_t>(std::max(0, last - pg::kFirstDataRow + 1)));
     for (int r = pg::kFirstDataRow; r <= last; ++r) {
@@ -94,6 +105,7 @@ void cProcessingRowsView::TakeEdits() {
     }
     rows_.Assign(std::move(rows));
     SeenAll();
+    NoteWholeInStep(cols);
     return;
   }
   cProcessingRows::Update update(rows_);  // the edits are told as one change
@@ -118,10 +130,14 @@ void cProcessingRowsView::TakeEdits() {
       }
     Seen(c);
   }
+  NoteWholeInStep(cols);
 }
 
 void cProcessingRowsView::Show(const RowsChange& change) {
   if (taking_) return;
+  // Every column in step before the rows are shown stays so: the grid's cells written here are
+  // the changed columns' (titles, rows and footer), each seen again once written.
+  const bool wholeInStep = grid_.Revision() == wholeInStep_;
   if (change.FirstRow <= cProcessingRows::kTitleRow && change.LastRow >= cProcessingRows::kTitleRow)
     ShowTitles(change.FirstCol, change.LastCol);
   if (change.Structure) {
@@ -132,7 +148,10 @@ void cProcessingRowsView::Show(const RowsChange& change) {
   const int r2 = std::min(change.LastRow, std::min(rows_.LastRow(), grid_.Rows() - 2));
   const int c1 = std::max(change.FirstCol, 0), c2 = std::min(change.LastCol, std::min(grid_.Cols(), pg::kCols) - 1);
   const int footer = rows_.LastRow() + 1;
-  if (change.LastRow < rows_.FirstRow()) return;  // the titles alone
+  if (change.LastRow < rows_.FirstRow()) {  // the titles alone
+    if (wholeInStep) wholeInStep_ = grid_.Revision();
+    return;
+  }
   // The cells of a batch are shown to the screen once, as one rectangle.
   const bool redraw = grid_.Redraw();
   if (r2 > change.FirstRow || c2 > c1) grid_.Redraw(false);
@@ -154,6 +173,7 @@ void cProcessingRowsView::Show(const RowsChange& change) {
     if (inStep) Seen(c);
   }
   grid_.Redraw(redraw);
+  if (wholeInStep) wholeInStep_ = grid_.Revision();
 }
 
 void cProcessingRowsView::ShowLayout(const ColumnLayout& layout) {

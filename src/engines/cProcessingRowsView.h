@@ -56,6 +56,9 @@ class cProcessingRowsView {
   void SeenAll();
   // Whether the grid's texts of column c, and a result column's formats, are as last seen.
   bool InStep(int c) const;
+  // Notes the grid's revision when every column is in step: until it grows, the rows have no
+  // edit to take.
+  void NoteWholeInStep(int cols);
   // The look the grid gives cell (r, c).
   CellLook LookIn(int r, int c) const;
   // Takes the look of result cell (r, c) from the grid into a row being read.
@@ -68,4 +71,6 @@ class cProcessingRowsView {
   // The grid's text and format revisions of each column and its number of rows when last in step.
   std::vector<unsigned long long> seen_, seenFormat_;
   int seenRows_ = -1;
+  static constexpr unsigned long long kNotInStep = ~0ULL;
+  unsigned long long wholeInStep_ = kNotInStep;  // the grid's revision when every column was in step
 };

@@ -8,6 +8,7 @@
 #include "engines/cProcessingRows.h"
 #include "platform/services/Services.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -18,6 +19,7 @@ namespace pg = ProcessingGridColumns;
 std::optional<std::vector<TakenRow>> ReadSelectedRows(const cProcessingRows& in, const StepProgress& progress) {
   EveryHundredth going(progress, in.LastRow() + 2, 0.0, 0.4);
   std::vector<TakenRow> rows;
+  rows.reserve(static_cast<std::size_t>(in.Count()));  // no row moved as they are read
   const bool read = EachTakenRow(in, [&](TakenRow&& row) {
     if (!going(row.Row)) return false;
     rows.push_back(std::move(row));

@@ -23,8 +23,9 @@ float StrikeOfDipDirection(float dipDirection)
 
 bool WholeNumber(std::string_view text, float& value)
 {
-    if (!mOrvaneMain::IsNumericText(text)) return false;
-    const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text));
+    float number = 0.0f;
+    if (!mOrvaneMain::NumericSingle(text, number)) return false;
+    const double v = mOrvaneMain::RoundHalfEven(number);
     if (!(std::fabs(v) < 2147483647.0)) return false;
     value = static_cast<float>(v);
     return true;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <locale.h>
+#include <stdlib.h>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +78,22 @@ bool NormaliseNumber(std::string_view text, std::string& out)
     return i == n;
 }
 
+// The value of a normalised number (C notation, as NormaliseNumber gives it), correctly
+// rounded, whatever the process's locale (the windowing library takes the user's at start-up,
+// where strtod would stop at the "." of "12.5" under a comma locale): std::from_chars reads it
+// without allocating; whatever it does not take whole (a value beyond the range of a double, or
+// one that underflows) goes to strtod in the C locale, which says what such a text is worth.
+double NormalisedValue(const std::string& normalised)
+{
+    double value = 0.0;
+    const char* end = normalised.data() + normalised.size();
+    const auto [ptr, ec] = std::from_chars(normalised.data(), end, value);
+    if (ec == std::errc() && ptr == end)
+        return value;
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c ? strtod_l(normalised.c_str(), nullptr, c) : std::strtod(normalised.c_str(), nullptr);
+}
+
 // Splits UTF-8 text into characters (each a run of bytes) so that counting
 // and cutting never splits a multi-byte character.
 std::vector<std::string> Characters(const std::string& text)
@@ -115,7 +133,7 @@ bool IsNumericText(std::string_view text)
     std::string normalised;
     if (!NormaliseNumber(text, normalised))
         return false;
-    const double value = std::strtod(normalised.c_str(), nullptr);
+    const double value = NormalisedValue(normalised);
     return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
@@ -124,11 +142,23 @@ float SingleFromString(std::string_view text)
     std::string normalised;
     if (!NormaliseNumber(text, normalised))
         return 0.0f;
-    const double value = std::strtod(normalised.c_str(), nullptr);
+    const double value = NormalisedValue(normalised);
     // A number beyond the range of a 32-bit float is no number here.
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
         return 0.0f;
     return static_cast<float>(value);
+}
+
+bool NumericSingle(std::string_view text, float& value)
+{
+    std::string normalised;
+    if (!NormaliseNumber(text, normalised))
+        return false;
+    const double v = NormalisedValue(normalised);
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        return false;
+    value = static_cast<float>(v);
+    return true;
 }
 
 double DoubleFromString(const std::string& text)
@@ -136,7 +166,7 @@ double DoubleFromString(const std::string& text)
     std::string normalised;
     if (!NormaliseNumber(text, normalised))
         return 0.0;
-    const double value = std::strtod(normalised.c_str(), nullptr);
+    const double value = NormalisedValue(normalised);
     return std::isfinite(value) ? value : 0.0;
 }
 
@@ -364,7 +394,7 @@ double LeadingNumber(const std::string& text)
         if (expDigits > 0)
             number += exponent;
     }
-    const double value = std::strtod(number.c_str(), nullptr);
+    const double value = NormalisedValue(number);
     return std::isfinite(value) ? value : 0.0;
 }
 

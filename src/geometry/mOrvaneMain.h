@@ -16,6 +16,9 @@ extern std::string DecimalSeparator;
 // (blanks around it, an optional sign, digits with at most one decimal sign,
 // an optional exponent); 0 for any other text.
 float SingleFromString(std::string_view text);
+// Whether the text is a number of a 32-bit float (IsNumericText), with that number
+// (SingleFromString) in value when it is: the text is read once.
+bool NumericSingle(std::string_view text, float& value);
 // The same number in double precision (coordinates that a 32-bit float cannot hold to the metre).
 double DoubleFromString(const std::string& text);
 // Every "." and "," becomes DecimalSeparator.

@@ -408,6 +408,45 @@ TEST(ProcessingRowsView, EditsAndSortsOfTheGridReachTheRows) {
   s.ExpectGridShowsRows();
 }
 
+// The rows look at the grid only when it changed since they were last in step with it: whatever
+// change of theirs the grid has just shown, an edit of the grid made after it (a text of another
+// column, the look of a result cell) is still taken at the next look, and a look with no edit
+// between leaves the rows as they are.
+TEST(ProcessingRowsView, AnEditOfTheGridAfterTheRowsWereShownIsTakenAtTheNextLook) {
+  struct Case {
+    const char* change;
+    std::function<void(cProcessingRows&, int)> make;
+  };
+  const Case cases[] = {
+      {"a mark", [](cProcessingRows& rows, int r) { rows.Mark(r, true); }},
+      {"a result", [](cProcessingRows& rows, int r) { rows.Result(r, pg::colTendency, {"0.75", 0.75}); }},
+      {"a bold result", [](cProcessingRows& rows, int r) { rows.Bold(r, pg::colTendency, true); }},
+      {"a title", [](cProcessingRows& rows, int) { rows.Title(pg::colTendency, "Tendency"); }},
+      {"no change", [](cProcessingRows&, int) {}},
+  };
+  for (const Case& c : cases) {
+    Shown s;
+    s.FillFour();
+    const int r = s.FirstDataRow() + 1;
+    s.rows.Result(r, pg::colMisfit, {"1.5", 1.5});
+    ASSERT_EQ(cProcessingRowsView::RowsOf(s.grid), &s.rows);
+    // An edit of the grid, then a change of the rows shown before the next look.
+    s.grid.TextMatrix(r + 1, pg::colWorkingIndex, "7,1");
+    c.make(s.rows, r);
+    cProcessingRowsView::RowsOf(s.grid);
+    EXPECT_EQ(s.rows.Row(r + 1).WorkingIndex, "7,1") << "an edit before " << c.change;
+    // A change of the rows shown, then edits of the grid.
+    c.make(s.rows, r);
+    s.grid.TextMatrix(r + 2, pg::colWorkingIndex, "8,2");
+    s.grid.CellLook(r + 2, pg::colMisfit, static_cast<forms::Color>(255), true);
+    cProcessingRowsView::RowsOf(s.grid);
+    EXPECT_EQ(s.rows.Row(r + 2).WorkingIndex, "8,2") << "an edit after " << c.change;
+    EXPECT_TRUE(s.rows.Result(r + 2, pg::colMisfit).Look.Bold) << "a look after " << c.change;
+    EXPECT_EQ(s.rows.Result(r, pg::colMisfit).Value, 1.5) << "after " << c.change;
+    s.ExpectGridShowsRows();
+  }
+}
+
 // A reorder of the rows moves the grid's rows, the formats of their cells with them, and the
 // footer stays under the data; the titles the rows hold show in the grid's titles row.
 TEST(ProcessingRowsView, TheGridMovesItsRowsAsTheRowsMoveAndShowsTheirTitles) {

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -273,4 +275,95 @@ TEST(RoundHalfEven, SendsHalvesToTheEvenNeighbour)
     EXPECT_EQ(RoundHalfEven(-2.5), -2.0);
     EXPECT_DOUBLE_EQ(RoundHalfEven(0.125, 2), 0.12);
     EXPECT_DOUBLE_EQ(RoundHalfEven(40.26, 1), 40.3);
+}
+
+// Every number text reads as the C library reads it in C notation, to the bit: the hard cases of
+// rounding (halfway between two doubles, subnormals, the ends of the range, more digits than a
+// double holds) and many made ones, as plain decimals and with exponents.
+TEST(NumberReading, EveryNumberTextReadsToTheBitAsTheCLibraryReadsIt)
+{
+    std::vector<std::string> texts = {
+        "0", "-0", "0.1", "0.3", "1", "45", "359.9", "9007199254740993", "9007199254740992.5",
+        "2.2250738585072011e-308", "2.2250738585072014e-308", "4.9406564584124654e-324",
+        "2.4703282292062328e-324", "2.4703282292062327e-324", "1e-400", "1.7976931348623157e308",
+        "1.7976931348623159e308", "1e309", "3.4028235e38", "3.4028236e38", "1.4e-45", "7e-46",
+        "123456789012345678901234567890", "0.000000000000000000000000000001234567890123456789",
+        "1.00000000000000011102230246251565404236316680908203125",
+        "1.00000000000000011102230246251565404236316680908203124", "5.", ".5",
+    };
+    unsigned state = 12345u;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        char text[64];
+        const unsigned whole = next() % 100000u, frac = next() % 1000000u;
+        const int digits = static_cast<int>(next() % 7u);
+        if (i % 2 == 0)
+            std::snprintf(text, sizeof text, "%s%u.%0*u", i % 4 == 0 ? "-" : "", whole, digits, frac % 1000000u);
+        else
+            std::snprintf(text, sizeof text, "%u.%06ue%d", whole % 10u, frac, static_cast<int>(next() % 80u) - 40);
+        texts.emplace_back(text);
+    }
+    for (const std::string& t : texts) {
+        const double c = std::strtod(t.c_str(), nullptr);
+        const bool inDouble = std::isfinite(c);
+        const bool inSingle = inDouble && std::fabs(c) <= 3.40282346638528859811704183484516925e38;
+        const double d = DoubleFromString(t);
+        const float s = SingleFromString(t);
+        const double expectedD = inDouble ? c : 0.0;
+        const float expectedS = inSingle ? static_cast<float>(c) : 0.0f;
+        EXPECT_EQ(std::memcmp(&d, &expectedD, sizeof d), 0) << "text '" << t << "'";
+        EXPECT_EQ(std::memcmp(&s, &expectedS, sizeof s), 0) << "text '" << t << "'";
+        EXPECT_EQ(IsNumericText(t), inSingle) << "text '" << t << "'";
+        float once = -1.0f;
+        EXPECT_EQ(NumericSingle(t, once), inSingle) << "text '" << t << "'";
+        if (inSingle) {
+            EXPECT_EQ(std::memcmp(&once, &expectedS, sizeof once), 0) << "text '" << t << "'";
+        }
+        const double l = LeadingNumber(t + "x");
+        EXPECT_EQ(std::memcmp(&l, &expectedD, sizeof l), 0) << "text '" << t << "x'";
+    }
+}
+
+// The windowing library takes the user's locale at start-up, under which the C library reads
+// "12.5" as 12 where the decimal sign is a comma: number texts read the same there. The comma
+// locale is made for the test where the system can make one.
+TEST(NumberReading, NumberTextsReadTheSameUnderACommaLocale)
+{
+    const std::string dir = testing::TempDir() + "orvane_comma_locale";
+    const std::string make = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
+                             "/de_DE.UTF-8' > /dev/null 2>&1";
+    const int made = std::system(make.c_str());
+    struct Restore {
+        std::string locpath;
+        bool had = false;
+        ~Restore()
+        {
+            std::setlocale(LC_NUMERIC, "C");
+            if (had)
+                setenv("LOCPATH", locpath.c_str(), 1);
+            else
+                unsetenv("LOCPATH");
+        }
+    } restore;
+    if (const char* was = std::getenv("LOCPATH")) {
+        restore.locpath = was;
+        restore.had = true;
+    }
+    setenv("LOCPATH", dir.c_str(), 1);
+    if (made != 0 || !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no comma locale can be made on this system";
+    ASSERT_EQ(std::strtod("12.5", nullptr), 12.0) << "the comma locale is in force";
+
+    EXPECT_EQ(SingleFromString("12.5"), 12.5f);
+    EXPECT_EQ(SingleFromString("12,5"), 12.5f);
+    EXPECT_EQ(DoubleFromString("0.1"), 0.1);
+    EXPECT_EQ(LeadingNumber("3.5w"), 3.5);
+    float value = 0.0f;
+    EXPECT_TRUE(NumericSingle("-7.25", value));
+    EXPECT_EQ(value, -7.25f);
+    EXPECT_FALSE(IsNumericText("1.5e400")) << "beyond a double, as in C notation";
+    EXPECT_EQ(DoubleFromString("1.5e-400"), 0.0) << "below a double, as in C notation";
 }

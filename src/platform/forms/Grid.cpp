@@ -234,7 +234,7 @@ void Grid::ResizeStorage(int rows, int cols) {
   }
   colRevision_.resize(C, 0);
   colFormatRevision_.resize(C, 0);
-  ++structureRevision_;
+  Bump(structureRevision_);
   rowHeight_.resize(R, defaultRowHeight_);
   rowData_.resize(R, 0);
   colWidth_.resize(C, defaultColWidth_);
@@ -275,7 +275,7 @@ void Grid::FixedRows(int n) {
   if (n < 0 || n > rows_ || (n == rows_ && rows_ > 0 && n != fixedRows_))
     throw std::out_of_range(Name() + ": FixedRows " + std::to_string(n));
   fixedRows_ = n;
-  ++structureRevision_;
+  Bump(structureRevision_);
   ClampCurrent();
   Changed(Prop::Structure);
 }
@@ -377,7 +377,7 @@ void Grid::TextMatrix(int r, int c, const std::string& v) {
   CheckRow(r);
   CheckCol(c);
   if (!text_.Set(static_cast<size_t>(c), Slot(r), v)) return;
-  ++colRevision_[static_cast<size_t>(c)];
+  Bump(colRevision_[static_cast<size_t>(c)]);
   CellsChanged(r, c, r, c);
 }
 
@@ -398,7 +398,7 @@ void Grid::ApplyToTarget(F&& f) {
 void Grid::Text(const std::string& v) {
   ApplyToTarget([&](int r, int c) {
     text_.Set(static_cast<size_t>(c), Slot(r), v);
-    ++colRevision_[static_cast<size_t>(c)];
+    Bump(colRevision_[static_cast<size_t>(c)]);
   });
 }
 
@@ -423,7 +423,7 @@ std::string Grid::RowText(int r) const {
 }
 
 void Grid::AddItem(const std::string& tabbedText, int index) {
-  ++structureRevision_;
+  Bump(structureRevision_);
   if (index < 0) index = rows_;
   if (index < fixedRows_ || index > rows_)
     throw std::out_of_range(Name() + ": AddItem at row " + std::to_string(index));
@@ -443,7 +443,7 @@ void Grid::AddItem(const std::string& tabbedText, int index) {
 }
 
 void Grid::RemoveItem(int index) {
-  ++structureRevision_;
+  Bump(structureRevision_);
   if (index < fixedRows_ || index >= rows_)
     throw std::out_of_range(Name() + ": RemoveItem row " + std::to_string(index));
   if (rows_ - 1 <= fixedRows_) throw std::logic_error(Name() + ": cannot remove the last non-fixed row");
@@ -457,7 +457,7 @@ void Grid::RemoveItem(int index) {
 }
 
 void Grid::Clear() {
-  ++structureRevision_;
+  Bump(structureRevision_);
   text_.ClearAll();
   fmt_.ClearAll();
   Changed(Prop::Cells);
@@ -525,7 +525,7 @@ void Grid::Sort(int how) {
   std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) { return descending ? cmp(b, a) < 0 : cmp(a, b) < 0; });
 
   // Whole rows move: their slots (texts and formats), heights and row data.
-  ++structureRevision_;
+  Bump(structureRevision_);
   std::vector<std::uint32_t> slot(static_cast<size_t>(n));
   std::vector<int> h(static_cast<size_t>(n));
   std::vector<long> d(static_cast<size_t>(n));
@@ -543,7 +543,7 @@ void Grid::Sort(int how) {
 }
 
 void Grid::RowPosition(int r, int newPos) {
-  ++structureRevision_;
+  Bump(structureRevision_);
   if (r < fixedRows_ || r >= rows_ || newPos < fixedRows_ || newPos >= rows_)
     throw std::out_of_range(Name() + ": RowPosition " + std::to_string(r) + " to " + std::to_string(newPos));
   if (r == newPos) return;
@@ -556,7 +556,7 @@ void Grid::RowPosition(int r, int newPos) {
 }
 
 void Grid::ColPosition(int c, int newPos) {
-  ++structureRevision_;
+  Bump(structureRevision_);
   if (c < fixedCols_ || c >= cols_ || newPos < fixedCols_ || newPos >= cols_)
     throw std::out_of_range(Name() + ": ColPosition " + std::to_string(c) + " to " + std::to_string(newPos));
   if (c == newPos) return;
@@ -666,7 +666,7 @@ void Grid::ModifyTargetFormats(F&& modify) {
   // chunks of a column change at once.
   if (r1 == r2) {  // one row: no list of runs
     for (int c = c1; c <= c2; ++c)
-      if (fmt_.Modify(static_cast<size_t>(c), Slot(r1), Slot(r1), map)) ++colFormatRevision_[static_cast<size_t>(c)];
+      if (fmt_.Modify(static_cast<size_t>(c), Slot(r1), Slot(r1), map)) Bump(colFormatRevision_[static_cast<size_t>(c)]);
     CellsChanged(r1, c1, r2, c2);
     return;
   }
@@ -680,7 +680,7 @@ void Grid::ModifyTargetFormats(F&& modify) {
   for (int c = c1; c <= c2; ++c) {
     bool changed = false;
     for (const auto& [first, last] : runs) changed |= fmt_.Modify(static_cast<size_t>(c), first, last, map);
-    if (changed) ++colFormatRevision_[static_cast<size_t>(c)];
+    if (changed) Bump(colFormatRevision_[static_cast<size_t>(c)]);
   }
   CellsChanged(r1, c1, r2, c2);
 }
@@ -695,7 +695,7 @@ void Grid::CellLook(int r, int c, Color fore, bool bold) {
   if (f.fore == fore && f.bold == bold) return;
   f.fore = fore;
   f.bold = bold;
-  if (fmt_.Set(static_cast<size_t>(c), Slot(r), PaletteIndex(f))) ++colFormatRevision_[static_cast<size_t>(c)];
+  if (fmt_.Set(static_cast<size_t>(c), Slot(r), PaletteIndex(f))) Bump(colFormatRevision_[static_cast<size_t>(c)]);
   CellsChanged(r, c, r, c);
 }
 

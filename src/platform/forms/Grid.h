@@ -121,6 +121,9 @@ public:
   unsigned long long TextRevision(int c) const;
   // The same for the formats (colours, bold, italic, alignment) of column c's cells.
   unsigned long long FormatRevision(int c) const;
+  // A number that grows whenever any of the above does: while it is unchanged, so is every
+  // column's text and format revision.
+  unsigned long long Revision() const { return revision_; }
   // Texts of a whole row joined by tabs (the AddItem form).
   std::string RowText(int r) const;
 
@@ -307,6 +310,11 @@ private:
   std::vector<std::uint32_t> rowSlot_, freeSlots_;
   std::vector<unsigned long long> colRevision_, colFormatRevision_;
   unsigned long long structureRevision_ = 0;
+  unsigned long long revision_ = 0;
+  void Bump(unsigned long long& r) {
+    ++r;
+    ++revision_;
+  }
   GridFormats fmt_;
   std::deque<CellFormat> palette_{CellFormat{}};
   std::map<std::pair<std::uint64_t, std::uint32_t>, std::uint32_t> paletteIndex_;

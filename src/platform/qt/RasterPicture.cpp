@@ -496,7 +496,13 @@ const QFontMetricsF& RasterPicture::CurrentMetrics() const {
 const QPen& RasterPicture::CurrentPen(int color) const {
   const int rgb = color == -1 ? foreColor_ : color;
   const int w = std::max(1, static_cast<int>(drawWidth_));
-  if (pen_ && pen_->color == rgb && pen_->width == w && pen_->style == drawStyle_) return pen_->pen;
+  for (std::size_t i = 0; i < kPensKept; ++i) {
+    const std::optional<PenMade>& kept = pens_[(penNow_ + i) % kPensKept];
+    if (kept && kept->color == rgb && kept->width == w && kept->style == drawStyle_) {
+      penNow_ = (penNow_ + i) % kPensKept;
+      return kept->pen;
+    }
+  }
   QPen pen(Qt::NoPen);
   if (drawStyle_ != vb::vbInvisible) {
     Qt::PenStyle style = Qt::SolidLine;
@@ -511,10 +517,13 @@ const QPen& RasterPicture::CurrentPen(int color) const {
     }
     pen = QPen(QtColors::ToQColor(rgb), w, style, w == 1 ? Qt::SquareCap : Qt::RoundCap, Qt::RoundJoin);
   }
-  pen_ = PenMade{rgb, w, drawStyle_, pen, pen.color().rgba(),
+  penNow_ = penNext_;
+  penNext_ = (penNext_ + 1) % kPensKept;
+  std::optional<PenMade>& made = pens_[penNow_];
+  made = PenMade{rgb, w, drawStyle_, pen, pen.color().rgba(),
                  pen.style() == Qt::SolidLine && pen.color().alpha() == 255, pen.width(),
                  static_cast<int>(pen.capStyle()), static_cast<int>(pen.joinStyle())};
-  return pen_->pen;
+  return made->pen;
 }
 
 const QBrush& RasterPicture::CurrentFillBrush() const {
@@ -771,7 +780,7 @@ bool RasterPicture::StampCircle(const QPointF& centrePx, double rx, double ry, c
 bool RasterPicture::StampLine(const QPointF& a, const QPointF& b, const QPen& pen) {
   if (!lineStampsOn_ || drawMode_ != vb::vbCopyPen || clip_) return false;
   // What the pen is, as worked out when it was made (pen is the current pen).
-  const PenMade& made = *pen_;
+  const PenMade& made = *pens_[penNow_];
   // A dash keeps its phase on the picture; a colour that is not opaque blends with what lies
   // below; a point is not a line. (The pens of CurrentPen paint in one plain colour.)
   if (!made.plain) return false;
@@ -859,7 +868,7 @@ bool RasterPicture::StampLine(const QPointF& a, const QPointF& b, const QPen& pe
 bool RasterPicture::TracePolyline(const QPolygonF& poly) {
   if (!polylineRunsOn_ || drawMode_ != vb::vbCopyPen || clip_ || poly.size() < 2) return false;
   // What the pen is, as worked out when it was made (pen is the current pen).
-  const PenMade& made = *pen_;
+  const PenMade& made = *pens_[penNow_];
   if (!made.plain || made.penWidth > 1) return false;
   const int w = Width(), h = Height();
   for (const QPointF& pt : poly)

@@ -212,7 +212,11 @@ class RasterPicture : public Picture {
     bool plain = false;
     int penWidth = 0, cap = 0, join = 0;
   };
-  mutable std::optional<PenMade> pen_;
+  // The pens made last, a few at once: data drawn in turn in their own colours and the net's
+  // lines in another take their pens as made. penNow_ is the one CurrentPen gave last.
+  static constexpr std::size_t kPensKept = 8;
+  mutable std::array<std::optional<PenMade>, kPensKept> pens_;
+  mutable std::size_t penNow_ = 0, penNext_ = 0;
   struct BrushMade {
     int color = 0, style = 0;
     QBrush brush;
