@@ -2,9 +2,11 @@
 // What the processing worksheet's runs leave for the parts that record, report and show them: the
 // current tensor, the processing-option strings of the method tabs, the graphic file name and the
 // results' title.
+#include <optional>
 #include <string>
 
 #include "engines/ObserverList.h"
+#include "geometry/StressTensor.h"
 #include "processing/cProcessingCurrentTensor.h"
 
 struct ProcessingRunState {
@@ -28,6 +30,13 @@ struct ProcessingRunState {
   // written, a tensor applied) and the data were taken in again: the stability curves are computed
   // again for them.
   ObserverList<> ShearInputChanged;
+  // Told when a processing step ended (a tab run, a tick that updates the tab, an optimisation, a
+  // separation): the solutions write it into the selected record while recording.
+  ObserverList<> StepEnded;
+  // Told when a tensor (all its fields; none for none) is applied as the current one: a stored
+  // solution, a stored tensor or a subset's tensor. The current tensor takes it, and the
+  // optimisation engine and the stress controls' editor follow.
+  ObserverList<const std::optional<StressTensor>&> TensorApplied;
   enum class ShearRunPoint { TensorProcessed, MovedBetweenTabs, Shown };
   ObserverList<ShearRunPoint> ShearRun;
 };

@@ -43,7 +43,6 @@
 #include "engines/EngineSettings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/cMohrRowSource.h"
-#include "processing/cSolutionStepRecorder.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cOptionFormPlacement.h"
 #include "processing/cWorkingIndexUndo.h"
@@ -205,7 +204,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (!finished) return;
   // The tensor found is the worksheet's now: its step, results and curves follow to the end.
   run.NoWayBack();
-  recorder_.RecordStep();
+  run_.StepEnded.Tell();
   ClearDeviationLabels();
   e.ClearUncertainties();
   // A result is shown: it can be displayed as well as copied.
@@ -271,7 +270,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
     }
   }
   if (!done) return false;
-  recorder_.RecordStep();
+  run_.StepEnded.Tell();
   run_.Result.Tell();
   switches_.bIndexChanged = true;
   ClearDeviationLabels();

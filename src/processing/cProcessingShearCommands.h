@@ -32,7 +32,6 @@ class cMohrTensorSource;
 class cProcessingStressControlsLink;
 class cProcessingSubsetWindowsLink;
 class cSelectionUpdateCommand;
-class cSolutionStepRecorder;
 class cOptionFormPlacement;
 class cMohrRowSource;
 class frmDialog_ShearOptimisationSeparation;
@@ -61,7 +60,6 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
     cProcessingStressControlsLink& stressControls;
     cProcessingSubsetWindowsLink& subsetWindows;
     cSelectionUpdateCommand& update;
-    cSolutionStepRecorder& recorder;
     cOptionFormPlacement& placement;
     cMohrRowSource& mohrRows;
   };
@@ -75,7 +73,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), focus_(focus),
         tree_(parts.tree), indexUndo_(parts.indexUndo), trace_(parts.trace), mohrTensor_(parts.mohrTensor),
         stressControls_(parts.stressControls), subsetWindows_(parts.subsetWindows),
-        update_(parts.update), recorder_(parts.recorder), placement_(parts.placement), mohrRows_(parts.mohrRows) {}
+        update_(parts.update), placement_(parts.placement), mohrRows_(parts.mohrRows) {}
   cProcessingShearCommands(const cProcessingShearCommands&) = delete;
   cProcessingShearCommands& operator=(const cProcessingShearCommands&) = delete;
 
@@ -168,7 +166,6 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   cProcessingStressControlsLink& stressControls_;
   cProcessingSubsetWindowsLink& subsetWindows_;
   cSelectionUpdateCommand& update_;
-  cSolutionStepRecorder& recorder_;
   cOptionFormPlacement& placement_;
   cMohrRowSource& mohrRows_;
 

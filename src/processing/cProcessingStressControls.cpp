@@ -24,7 +24,6 @@
 #include "processing/ProcessingDocument.h"
 #include "processing/cOptionFormPlacement.h"
 #include "processing/cSeparationBoxSource.h"
-#include "processing/cSolutionStepRecorder.h"
 #include "processing/cTabRunTrace.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/cShearTensorBoxes.h"
@@ -58,12 +57,11 @@ cProcessingStressControls::cProcessingStressControls(
     EngineSettings& display, ProcessingOptionValues& options, cProcessingSheetFlags& flags,
     ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
     cTabRunTrace& trace, const ProcessingDocument& document, cOptionFormPlacement& placement,
-    cProcessingMethodSettingsLink& methodSettings, cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox,
-    cSolutionStepRecorder& recorder)
+    cProcessingMethodSettingsLink& methodSettings, cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox)
     : views_(views), sheet_(sheet), engines_(engines), display_(display), options_(options), flags_(flags),
       dialogs_(dialogs), switches_(switches), run_(run), trace_(trace), document_(document),
       placement_(placement), methodSettings_(methodSettings), stabilityCurves_(stabilityCurves),
-      separationBox_(separationBox), recorder_(recorder) {}
+      separationBox_(separationBox) {}
 cProcessingStressControls::~cProcessingStressControls() = default;
 
 float cProcessingStressControls::CurrentRPrime() const { return oStressEditor->sngCurrentRPrime; }
@@ -477,7 +475,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::ClearRStability:
       white(3);
       break;
-    case Step::SolutionRecording: recorder_.RecordStep(); break;
+    case Step::SolutionRecording: run_.StepEnded.Tell(); break;
     case Step::ClearDeviationLabels: {
       auto clear = [this](auto label) { views_.shear.lblShear(label).Caption(""); };
       clear(ShearLabel::RPrimeDeviation);

@@ -30,7 +30,6 @@ class cOptionFormPlacement;
 class cProcessingMethodSettingsLink;
 class cStabilityCurvesCommand;
 class cSeparationBoxSource;
-class cSolutionStepRecorder;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -50,8 +49,7 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                             ProcessingRunState& run, cTabRunTrace& trace, const ProcessingDocument& document,
                             cOptionFormPlacement& placement, cProcessingMethodSettingsLink& methodSettings,
-                            cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox,
-                            cSolutionStepRecorder& recorder);
+                            cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox);
   ~cProcessingStressControls();
   cProcessingStressControls(const cProcessingStressControls&) = delete;
   cProcessingStressControls& operator=(const cProcessingStressControls&) = delete;
@@ -115,7 +113,6 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   cProcessingMethodSettingsLink& methodSettings_;
   cStabilityCurvesCommand& stabilityCurves_;
   cSeparationBoxSource& separationBox_;
-  cSolutionStepRecorder& recorder_;
   std::unique_ptr<cStressTensorEditor> oStressEditor;
   // The tensor boxes and bars, a view of the current tensor.
   std::unique_ptr<cShearTensorBoxes> tensorBoxes_;

@@ -57,16 +57,16 @@
 // The parts, in the order they are made (and, backwards, destroyed).
 struct frmOrvaneProcessingSheet::Parts {
   explicit Parts(frmOrvaneProcessingSheet& ws)
-      : subsetTree(ws.views_, ws, ws, ws.Display, ws.MethodOptions, ws.flags, solutions, gridEditor, selection),
+      : subsetTree(ws.views_, ws, ws, ws.Display, ws.MethodOptions, ws.flags, ws.run_.StepEnded, gridEditor, selection),
         solutions(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                   ws.switches_, ws.run_,
-                  {subsetTree, reports, reports, indexCommands, methodSettings, subsetWindows, document, layout, selection}),
+                  {subsetTree, reports, reports, indexCommands, methodSettings, document, layout, selection}),
         lifecycle(ws.views_, ws, document, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
                   gridEditor, layout),
         results(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.run_, ws.focus_, solutions, gridEditor,
                 pointer, shearCommands, document, tabDriver, selection),
         reports(ws.views_, ws, ws.engines_, ws.MethodOptions, ws.dialogs_, ws.switches_, ws.run_, solutions,
-                results, document, subsetWindows),
+                results, document),
         gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexCommands,
                    tabDriver, subsetTree, document),
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
@@ -76,7 +76,7 @@ struct frmOrvaneProcessingSheet::Parts {
                   methodSettings),
         stressControls(ws.Views(), ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                        ws.switches_, ws.run_, tabDriver, document, layout, methodSettings, shearCommands,
-                       shearCommands, solutions),
+                       shearCommands),
         layout(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
                subsetTree, [this](int tab) { methodSettings.ProcessingOptionsPageFollows(tab); }, tabDriver,
                ws.redrawTab_),
@@ -91,17 +91,16 @@ struct frmOrvaneProcessingSheet::Parts {
                       ws.switches_, ws.run_, ws.focus_,
                       {.tree = subsetTree, .indexUndo = indexCommands, .trace = tabDriver, .mohrTensor = tabDriver,
                        .stressControls = stressControls, .subsetWindows = subsetWindows,
-                       .update = methodSettings, .recorder = solutions, .placement = layout,
+                       .update = methodSettings, .placement = layout,
                        .mohrRows = gridEditor}),
         diederCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.focus_,
-                       {.indexUndo = indexCommands, .readout = pointer, .recorder = solutions,
+                       {.indexUndo = indexCommands, .readout = pointer, .stepEnded = ws.run_.StepEnded,
                         .update = methodSettings, .separationBox = shearCommands},
                        [&ws](int command) { ws.RunTabCommand(command); }),
         stressSeparation(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.flags, ws.dialogs_,
                          ws.switches_, ws.run_,
                          {.solutions = solutions, .indexUndo = indexCommands, .methodSettings = methodSettings,
-                          .filePathName = lifecycle.FilePathName(), .tree = subsetTree, .selectSubsets = subsetWindows,
-                          .tensorApplication = subsetWindows}),
+                          .filePathName = lifecycle.FilePathName(), .tree = subsetTree, .selectSubsets = subsetWindows}),
         pointer(ws.views_, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.focus_, gridEditor,
                 stressControls, tabControls),
         tabControls(ws.views_, ws, ws, ws.engines_, ws.flags, ws.switches_,
@@ -131,6 +130,8 @@ struct frmOrvaneProcessingSheet::Parts {
     tabDriver.ForgetResultObserver(resultObserver);
     run.ShearRun.Forget(shearRunObserver);
     run.ShearInputChanged.Forget(shearInputObserver);
+    run.StepEnded.Forget(stepObserver);
+    run.TensorApplied.Forget(tensorObserver);
   }
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
@@ -165,6 +166,8 @@ struct frmOrvaneProcessingSheet::Parts {
   ProcessingRunState& run;
   int shearRunObserver = 0;
   int shearInputObserver = 0;
+  int stepObserver = 0;
+  int tensorObserver = 0;
 };
 
 cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
@@ -203,6 +206,11 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   // The stability curves follow the commands that change the optimisation's data or tensor.
   parts_->shearInputObserver = run_.ShearInputChanged.Add(
       [&shearCommands = parts_->shearCommands] { shearCommands.cmdShearRegressionCurvesUpdate_Click(0); });
+  // The solutions record each processing step that ends, while recording.
+  parts_->stepObserver = run_.StepEnded.Add([&solutions = parts_->solutions] { solutions.RecordStep(); });
+  // A tensor applied as the current one reaches the engine and the stress controls' editor.
+  parts_->tensorObserver = run_.TensorApplied.Add(
+      [&subsetWindows = parts_->subsetWindows](const std::optional<StressTensor>& t) { subsetWindows.ApplyCurrentTensor(t); });
   parts_->rowsView = std::make_unique<cProcessingRowsView>(parts_->rows, Ctl<forms::Grid>("DataNew"));
   Wire();
   WireHandlers();

@@ -310,8 +310,9 @@ Graph CallGraph() {
 
 }  // namespace seams
 
-// The ratchet of the call graph: its largest cycle only shrinks.
+// The ratchets of the call graph: its largest cycle and its calls only shrink.
 constexpr int kMaxLargestCallCycle = 17;
+constexpr int kMaxCalls = 71;
 
 TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
   const std::map<std::string, std::string> owner = seams::Owners();
@@ -346,12 +347,13 @@ TEST(PartGraph, TheCallsThroughSeamsFormNoLargerCycle) {
   }
   const auto cycles = Cycles(g);
   const int largest = cycles.empty() ? 0 : static_cast<int>(cycles.front().size());
-  std::cout << "calls: " << References(g) << ", largest cycle: " << largest << " parts (ratchet "
-            << kMaxLargestCallCycle << "), cycles: " << cycles.size() << "\n";
+  std::cout << "calls: " << References(g) << " (ratchet " << kMaxCalls << "), largest cycle: " << largest
+            << " parts (ratchet " << kMaxLargestCallCycle << "), cycles: " << cycles.size() << "\n";
   for (const auto& cycle : cycles) {
     std::cout << "  cycle:";
     for (const std::string& part : cycle) std::cout << " " << part;
     std::cout << "\n";
   }
   EXPECT_LE(largest, kMaxLargestCallCycle);
+  EXPECT_LE(References(g), kMaxCalls);
 }
