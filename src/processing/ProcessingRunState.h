@@ -37,6 +37,12 @@ struct ProcessingRunState {
   // solution, a stored tensor or a subset's tensor. The current tensor takes it, and the
   // optimisation engine and the stress controls' editor follow.
   ObserverList<const std::optional<StressTensor>&> TensorApplied;
+  // Told when a layout pass gave the pictures of the tab in front (its index) new sizes: the tab
+  // is drawn again at them from the results it holds.
+  ObserverList<int> PicturesResized;
+  // Told when the worksheet was laid out anew for its size: the stereonet's subset legend is
+  // drawn again in the box laid out for it.
+  ObserverList<> SheetLaidOut;
   enum class ShearRunPoint { TensorProcessed, MovedBetweenTabs, Shown };
   ObserverList<ShearRunPoint> ShearRun;
 };

@@ -78,8 +78,7 @@ struct frmOrvaneProcessingSheet::Parts {
                        ws.switches_, ws.run_, tabDriver, document, layout, methodSettings, shearCommands,
                        shearCommands),
         layout(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
-               subsetTree, [this](int tab) { methodSettings.ProcessingOptionsPageFollows(tab); }, tabDriver,
-               ws.redrawTab_),
+               subsetTree, [this](int tab) { methodSettings.ProcessingOptionsPageFollows(tab); }),
         graphics(ws.views_, ws, ws, ws, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
                  lifecycle.FilePathName(), layout, [this] { subsetWindows.PushColorBySubsetToWindow(); }),
         methodSettings(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
@@ -132,6 +131,8 @@ struct frmOrvaneProcessingSheet::Parts {
     run.ShearInputChanged.Forget(shearInputObserver);
     run.StepEnded.Forget(stepObserver);
     run.TensorApplied.Forget(tensorObserver);
+    run.PicturesResized.Forget(resizeObserver);
+    run.SheetLaidOut.Forget(layoutObserver);
   }
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
@@ -168,6 +169,8 @@ struct frmOrvaneProcessingSheet::Parts {
   int shearInputObserver = 0;
   int stepObserver = 0;
   int tensorObserver = 0;
+  int resizeObserver = 0;
+  int layoutObserver = 0;
 };
 
 cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
@@ -211,6 +214,13 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   // A tensor applied as the current one reaches the engine and the stress controls' editor.
   parts_->tensorObserver = run_.TensorApplied.Add(
       [&subsetWindows = parts_->subsetWindows](const std::optional<StressTensor>& t) { subsetWindows.ApplyCurrentTensor(t); });
+  // The tab in front follows the layout: its pictures drawn again at their new sizes (or by the
+  // redraw a test put in place), the stereonet's legend in its new box.
+  parts_->resizeObserver = run_.PicturesResized.Add([this](int tab) {
+    if (redrawTab_) redrawTab_(tab);
+    else TabDriver().RedrawAtNewSize(tab);
+  });
+  parts_->layoutObserver = run_.SheetLaidOut.Add([&tabDriver = parts_->tabDriver] { tabDriver.DrawStereoSubsetLegend(); });
   parts_->rowsView = std::make_unique<cProcessingRowsView>(parts_->rows, Ctl<forms::Grid>("DataNew"));
   Wire();
   WireHandlers();
