@@ -43,6 +43,10 @@ struct ProcessingRunState {
   // Told when the worksheet was laid out anew for its size: the stereonet's subset legend is
   // drawn again in the box laid out for it.
   ObserverList<> SheetLaidOut;
+  // Told with each engine call the stress controls and the optimisation tab's commands make, by
+  // name, before it is made: the tab driver traces it with its own runs' calls (tests and
+  // diagnostics follow the trace; a long run answers a cancel between calls).
+  ObserverList<const char*> EngineCall;
   enum class ShearRunPoint { TensorProcessed, MovedBetweenTabs, Shown };
   ObserverList<ShearRunPoint> ShearRun;
 };

@@ -46,7 +46,6 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cOptionFormPlacement.h"
 #include "processing/cWorkingIndexUndo.h"
-#include "processing/cTabRunTrace.h"
 #include "processing/SeparationRefusal.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
@@ -197,7 +196,7 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   FullSearchAfterDataChange();
   run.CancelAsked();
-  trace_.Trace("Shear.AutoOptim");
+  run_.EngineCall.Tell("Shear.AutoOptim");
   const bool finished = RunAutoOptim(e, object, autoOptimMode_, true);
   worksheet_.RepositionLoadedFormsInFront();
   // A cancelled optimisation leaves the tensor, its results and its uncertainties as they were.
@@ -290,11 +289,11 @@ void cProcessingShearCommands::cmdShearSeparate_Click() {
   RunShearSeparation("Shear Data Separation ", true, false, [&] {
     indexUndo_.TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Reject data");
     // The data above the threshold the user set are rejected; the step is reset afterwards.
-    trace_.Trace("Shear.ShearCountSeparateData(True)");
+    run_.EngineCall.Tell("Shear.ShearCountSeparateData(True)");
     e.ShearCountSeparateData(true, false);
-    trace_.Trace("Shear.AutoOptim");
+    run_.EngineCall.Tell("Shear.AutoOptim");
     RunAutoOptim(e, 0, 6, true);
-    trace_.Trace("Shear.OptimCheck");
+    run_.EngineCall.Tell("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     e.ShearCountSeparateData(false, true);
   });
@@ -307,12 +306,12 @@ void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
     return;
   RunShearSeparation("Shear Next Separation ", true, true, [&] {
     if (e.NonCompatibleCount() > 0) {
-      trace_.Trace("Shear.ShearCountSeparateData(True)");
+      run_.EngineCall.Tell("Shear.ShearCountSeparateData(True)");
       e.ShearCountSeparateData(true, false);
     }
-    trace_.Trace("Shear.AutoOptim");
+    run_.EngineCall.Tell("Shear.AutoOptim");
     RunAutoOptim(e, 0, 6, true);
-    trace_.Trace("Shear.OptimCheck");
+    run_.EngineCall.Tell("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);
     e.ShearCountSeparateData(false, true);
@@ -322,16 +321,16 @@ void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
 void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   RunShearSeparation("Shear Previous Separation ", false, true, [&] {
-    trace_.Trace("Shear.ShearPreviousSeparation");
+    run_.EngineCall.Tell("Shear.ShearPreviousSeparation");
     e.ShearPreviousSeparation();
     // The tensor is stored for the restored data: its line carries its results on those data.
     e.ProcessShear();
-    trace_.Trace("Shear.SaveTensor");
+    run_.EngineCall.Tell("Shear.SaveTensor");
     e.SaveTensor("", "");
-    trace_.Trace("Shear.AutoOptim");
+    run_.EngineCall.Tell("Shear.AutoOptim");
     // The rejected data are back: the next press searches their tensor afresh.
     RunAutoOptim(e, 0, 6, false);
-    trace_.Trace("Shear.OptimCheck");
+    run_.EngineCall.Tell("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);
     e.ShearCountSeparateData(false, true);

@@ -27,7 +27,6 @@ class cProcessingWorksheetLink;
 class cProcessingShearCommandsSheetLink;
 class cProcessingSubsetTreeLink;
 class cWorkingIndexUndo;
-class cTabRunTrace;
 class cMohrTensorSource;
 class cProcessingStressControlsLink;
 class cProcessingSubsetWindowsLink;
@@ -55,7 +54,6 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   struct Parts {
     cProcessingSubsetTreeLink& tree;
     cWorkingIndexUndo& indexUndo;
-    cTabRunTrace& trace;
     cMohrTensorSource& mohrTensor;
     cProcessingStressControlsLink& stressControls;
     cProcessingSubsetWindowsLink& subsetWindows;
@@ -71,7 +69,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
                            ProcessingPictureFocus& focus, const Parts& parts)
       : views_(views), worksheet_(worksheet), sheet_(sheet), engines_(engines), display_(display),
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), focus_(focus),
-        tree_(parts.tree), indexUndo_(parts.indexUndo), trace_(parts.trace), mohrTensor_(parts.mohrTensor),
+        tree_(parts.tree), indexUndo_(parts.indexUndo), mohrTensor_(parts.mohrTensor),
         stressControls_(parts.stressControls), subsetWindows_(parts.subsetWindows),
         update_(parts.update), placement_(parts.placement), mohrRows_(parts.mohrRows) {}
   cProcessingShearCommands(const cProcessingShearCommands&) = delete;
@@ -161,7 +159,6 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   ProcessingPictureFocus& focus_;
   cProcessingSubsetTreeLink& tree_;
   cWorkingIndexUndo& indexUndo_;
-  cTabRunTrace& trace_;
   cMohrTensorSource& mohrTensor_;
   cProcessingStressControlsLink& stressControls_;
   cProcessingSubsetWindowsLink& subsetWindows_;

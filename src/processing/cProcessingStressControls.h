@@ -37,7 +37,6 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cTabRunTrace;
 
 class cProcessingStressControls : public cProcessingStressControlsLink {
  public:
@@ -47,7 +46,7 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
                             ProcessingEngines& engines, EngineSettings& display,
                             ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                            ProcessingRunState& run, cTabRunTrace& trace, const ProcessingDocument& document,
+                            ProcessingRunState& run, const ProcessingDocument& document,
                             cOptionFormPlacement& placement, cProcessingMethodSettingsLink& methodSettings,
                             cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox);
   ~cProcessingStressControls();
@@ -107,7 +106,6 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   ProcessingDialogState& dialogs_;
   ProcessingSheetSwitches& switches_;
   ProcessingRunState& run_;
-  cTabRunTrace& trace_;
   const ProcessingDocument& document_;
   cOptionFormPlacement& placement_;
   cProcessingMethodSettingsLink& methodSettings_;

@@ -75,7 +75,7 @@ struct frmOrvaneProcessingSheet::Parts {
                   ws.run_, subsetTree, subsetTree, solutions, stressControls, layout, graphics, document, lifecycle,
                   methodSettings),
         stressControls(ws.Views(), ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
-                       ws.switches_, ws.run_, tabDriver, document, layout, methodSettings, shearCommands,
+                       ws.switches_, ws.run_, document, layout, methodSettings, shearCommands,
                        shearCommands),
         layout(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
                subsetTree, [this](int tab) { methodSettings.ProcessingOptionsPageFollows(tab); }),
@@ -88,7 +88,7 @@ struct frmOrvaneProcessingSheet::Parts {
                        [&ws](int command) { ws.RunTabCommand(command); }),
         shearCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                       ws.switches_, ws.run_, ws.focus_,
-                      {.tree = subsetTree, .indexUndo = indexCommands, .trace = tabDriver, .mohrTensor = tabDriver,
+                      {.tree = subsetTree, .indexUndo = indexCommands, .mohrTensor = tabDriver,
                        .stressControls = stressControls, .subsetWindows = subsetWindows,
                        .update = methodSettings, .placement = layout,
                        .mohrRows = gridEditor}),
@@ -133,6 +133,7 @@ struct frmOrvaneProcessingSheet::Parts {
     run.TensorApplied.Forget(tensorObserver);
     run.PicturesResized.Forget(resizeObserver);
     run.SheetLaidOut.Forget(layoutObserver);
+    run.EngineCall.Forget(traceObserver);
   }
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
@@ -171,6 +172,7 @@ struct frmOrvaneProcessingSheet::Parts {
   int tensorObserver = 0;
   int resizeObserver = 0;
   int layoutObserver = 0;
+  int traceObserver = 0;
 };
 
 cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
@@ -221,6 +223,9 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
     else TabDriver().RedrawAtNewSize(tab);
   });
   parts_->layoutObserver = run_.SheetLaidOut.Add([&tabDriver = parts_->tabDriver] { tabDriver.DrawStereoSubsetLegend(); });
+  // The engine calls of the stress controls and the optimisation tab's commands join the tab
+  // driver's trace.
+  parts_->traceObserver = run_.EngineCall.Add([&tabDriver = parts_->tabDriver](const char* call) { tabDriver.Trace(call); });
   parts_->rowsView = std::make_unique<cProcessingRowsView>(parts_->rows, Ctl<forms::Grid>("DataNew"));
   Wire();
   WireHandlers();

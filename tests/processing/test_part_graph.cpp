@@ -312,7 +312,7 @@ Graph CallGraph() {
 
 // The ratchets of the call graph: its largest cycle and its calls only shrink.
 constexpr int kMaxLargestCallCycle = 17;
-constexpr int kMaxCalls = 70;
+constexpr int kMaxCalls = 69;
 
 TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
   const std::map<std::string, std::string> owner = seams::Owners();

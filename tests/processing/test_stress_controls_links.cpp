@@ -142,11 +142,13 @@ struct Rig {
   FakeLinks links{flags};
   ProcessingDocument document;
   cProcessingStressControls part{views, links, engines, display, options, flags, dialogs, switches, run,
-                                 links, document, links, links, links, links};
+                                 document, links, links, links, links};
 
   Rig() {
     // A step that ended is told to the run state, which the worksheet's solutions observe.
     run.StepEnded.Add([this] { links.log.push_back("record"); });
+    // So is each engine call, which the worksheet's tab driver traces.
+    run.EngineCall.Add([this](const char* call) { links.log.push_back(call); });
     CreateProcessingSheetControls(form);
     form.Show();
     engines.oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
