@@ -2,9 +2,11 @@
 // What the processing worksheet's runs leave for the parts that record, report and show them: the
 // current tensor, the processing-option strings of the method tabs, the graphic file name and the
 // results' title.
+#include <optional>
 #include <string>
 
 #include "engines/ObserverList.h"
+#include "geometry/StressTensor.h"
 #include "processing/cProcessingCurrentTensor.h"
 
 struct ProcessingRunState {
@@ -32,6 +34,23 @@ struct ProcessingRunState {
   // the menus, the engines, the options dialog, the stored setting and the tree of every loaded
   // worksheet show it.
   ObserverList<> RejectedIndexChanged;
+  // Told when a processing step ended (a tab run, a tick that updates the tab, an optimisation, a
+  // separation): the solutions write it into the selected record while recording.
+  ObserverList<> StepEnded;
+  // Told when a tensor (all its fields; none for none) is applied as the current one: a stored
+  // solution, a stored tensor or a subset's tensor. The current tensor takes it, and the
+  // optimisation engine and the stress controls' editor follow.
+  ObserverList<const std::optional<StressTensor>&> TensorApplied;
+  // Told when a layout pass gave the pictures of the tab in front (its index) new sizes: the tab
+  // is drawn again at them from the results it holds.
+  ObserverList<int> PicturesResized;
+  // Told when the worksheet was laid out anew for its size: the stereonet's subset legend is
+  // drawn again in the box laid out for it.
+  ObserverList<> SheetLaidOut;
+  // Told with each engine call the stress controls and the optimisation tab's commands make, by
+  // name, before it is made: the tab driver traces it with its own runs' calls (tests and
+  // diagnostics follow the trace; a long run answers a cancel between calls).
+  ObserverList<const char*> EngineCall;
   enum class ShearRunPoint { TensorProcessed, MovedBetweenTabs, Shown };
   ObserverList<ShearRunPoint> ShearRun;
 };

@@ -42,7 +42,6 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cIndexColumnUndo.h"
 #include "processing/cSelectionUpdateCommand.h"
-#include "processing/cSolutionStepRecorder.h"
 #include "processing/ReadoutLabels.h"
 #include "processing/cSeparationBoxSource.h"
 #include "processing/cGraphReadout.h"
@@ -128,7 +127,7 @@ void cProcessingDiederCommands::RunDiederSeparation(const char* title, const std
   BusyPointers(forms::vbDefault);
   flags_.bDiedervscTreshold_ChangeDesactivate = false;
   switches_.bIndexChanged = true;
-  recorder_.RecordStep();
+  stepEnded_.Tell();
 }
 
 bool cProcessingDiederCommands::SeparationRefused(const char* title, const std::function<bool()>& refuses) {

@@ -10,6 +10,7 @@
 // settings and parts it drives.
 #include <functional>
 
+#include "engines/ObserverList.h"
 #include "processing/cProcessingDiederCommandsLink.h"
 
 struct ProcessingSheetViews;
@@ -23,7 +24,6 @@ class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cIndexColumnUndo;
 class cGraphReadout;
-class cSolutionStepRecorder;
 class cSelectionUpdateCommand;
 class cSeparationBoxSource;
 class frmDialog_DiederOptimisationSeparation;
@@ -34,7 +34,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   struct Parts {
     cIndexColumnUndo& indexUndo;
     cGraphReadout& readout;
-    cSolutionStepRecorder& recorder;
+    ObserverList<>& stepEnded;  // told when a separation ended a step
     cSelectionUpdateCommand& update;
     cSeparationBoxSource& separationBox;
   };
@@ -46,7 +46,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
                             std::function<void(int command)> runTabCommand)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         flags_(flags), dialogs_(dialogs), switches_(switches), focus_(focus), indexUndo_(parts.indexUndo),
-        readout_(parts.readout), recorder_(parts.recorder), update_(parts.update),
+        readout_(parts.readout), stepEnded_(parts.stepEnded), update_(parts.update),
         separationBox_(parts.separationBox), runTabCommand_(std::move(runTabCommand)) {}
   cProcessingDiederCommands(const cProcessingDiederCommands&) = delete;
   cProcessingDiederCommands& operator=(const cProcessingDiederCommands&) = delete;
@@ -96,7 +96,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   ProcessingPictureFocus& focus_;
   cIndexColumnUndo& indexUndo_;
   cGraphReadout& readout_;
-  cSolutionStepRecorder& recorder_;
+  ObserverList<>& stepEnded_;
   cSelectionUpdateCommand& update_;
   cSeparationBoxSource& separationBox_;
   std::function<void(int command)> runTabCommand_;

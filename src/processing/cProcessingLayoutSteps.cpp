@@ -33,7 +33,6 @@
 #include "processing/cProcessingLayoutStepsSheetLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cTabRedrawing.h"
 
 namespace L = ProcessingSheetLayout;
 using enum ProcessingDialogInFront;
@@ -68,12 +67,9 @@ cProcessingLayoutSteps::cProcessingLayoutSteps(const ProcessingSheetViews& views
                                                cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                                                ProcessingSheetSwitches& switches, ProcessingRunState& run,
                                                cProcessingSubsetTreeLink& tree,
-                                               std::function<void(int tab)> optionsPageFollows,
-                                               cTabRedrawing& redrawing,
-                                               const std::function<void(int tab)>& redrawTab)
+                                               std::function<void(int tab)> optionsPageFollows)
     : views_(views), worksheet_(worksheet), sheet_(sheet), window_(window), engines_(engines), display_(display),
-      flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree), optionsPageFollows_(std::move(optionsPageFollows)),
-      redrawing_(redrawing), redrawTab_(redrawTab) {}
+      flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree), optionsPageFollows_(std::move(optionsPageFollows)) {}
 cProcessingLayoutSteps::~cProcessingLayoutSteps() = default;
 
 // ---- Layout passes ----------------------------------------------------------------------------
@@ -138,7 +134,7 @@ void cProcessingLayoutSteps::Form_Resize() {
   }
   if (tabs) AfterTabPass(pass, true);
   sheet_.ColumnHeaders();
-  redrawing_.DrawStereoSubsetLegend();
+  run_.SheetLaidOut.Tell();
   RepositionLoadedFormsInFront();
   L::StoreSize(LayoutState, w);
 }
@@ -194,8 +190,7 @@ void cProcessingLayoutSteps::AfterTabPass(const L::TabPass& pass, bool windowRes
       redrawnTab_ = tab;
       redrawnSizes_ = sizes;
       redrawnOnce_ = true;
-      if (redrawTab_) redrawTab_(tab);
-      else redrawing_.RedrawAtNewSize(tab);
+      run_.PicturesResized.Tell(tab);
     }
   }
   RepositionLoadedFormsInFront();

@@ -20,7 +20,6 @@ struct ProcessingSheetViews;
 class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cProcessingLayoutStepsSheetLink;
-class cTabRedrawing;
 struct ProcessingEngines;
 struct EngineSettings;
 struct cProcessingSheetFlags;
@@ -39,8 +38,7 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
                          cProcessingSheetLink& sheet, cProcessingLayoutStepsSheetLink& window,
                          ProcessingEngines& engines, EngineSettings& display, cProcessingSheetFlags& flags,
                          ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
-                         cProcessingSubsetTreeLink& tree, std::function<void(int tab)> optionsPageFollows,
-                         cTabRedrawing& redrawing, const std::function<void(int tab)>& redrawTab);
+                         cProcessingSubsetTreeLink& tree, std::function<void(int tab)> optionsPageFollows);
   ~cProcessingLayoutSteps() override;
   cProcessingLayoutSteps(const cProcessingLayoutSteps&) = delete;
   cProcessingLayoutSteps& operator=(const cProcessingLayoutSteps&) = delete;
@@ -129,10 +127,7 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
   // Turns the open processing options window to the page of a tab (the method settings').
   std::function<void(int tab)> optionsPageFollows_;
 
-  cTabRedrawing& redrawing_;
-
   BoxMaker createFloatingBox_;
-  const std::function<void(int tab)>& redrawTab_;
   // The tab and the pictures' sizes of the last redraw a pass made.
   bool redrawnOnce_ = false;
   int redrawnTab_ = 0;

@@ -43,7 +43,6 @@
 #include "processing/ProcessingTab.h"
 #include "processing/ProcessingDocument.h"
 #include "processing/cProcessingSolutionsLink.h"
-#include "processing/cCurrentTensorApplication.h"
 
 namespace sr = SolutionReports;
 
@@ -79,11 +78,9 @@ cProcessingReports::cProcessingReports(const ProcessingSheetViews& views, cProce
                                        ProcessingEngines& engines, const ProcessingOptionValues& options,
                                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                                        ProcessingRunState& run, cProcessingSolutionsLink& solutions,
-                                       cProcessingResultsOutputLink& results, const ProcessingDocument& document,
-                                       cCurrentTensorApplication& tensorApplication)
+                                       cProcessingResultsOutputLink& results, const ProcessingDocument& document)
     : views_(views), worksheet_(worksheet), engines_(engines), options_(options), dialogs_(dialogs),
-      switches_(switches), run_(run), solutions_(solutions), results_(results), document_(document),
-      tensorApplication_(tensorApplication) {}
+      switches_(switches), run_(run), solutions_(solutions), results_(results), document_(document) {}
 
 // ---- Steps the reports take on the worksheet -----------------------------------------------------
 
@@ -263,7 +260,7 @@ void cProcessingReports::RestoreAfterReplay(const std::vector<std::pair<std::str
   markSelection_();
   if (const auto shown = ProcessingTabOf(tab); shown && IsOptimisationTab(*shown)) {
     // The user's tensor, kept by the tab's run as an applied solution's is.
-    tensorApplication_.ApplyCurrentTensor(tensor);
+    run_.TensorApplied.Tell(tensor);
     if (worksheet_.CurrentTab() == tab) {
       RunTab(tab);
     } else {
@@ -303,7 +300,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
 
   // The optimisation starts from the solution's own tensor, not from the right dihedron's.
   const std::string& parameters = solutions.Solution(k).parameters;
-  tensorApplication_.ApplyCurrentTensor(stress_text::ParseSolutionPart(
+  run_.TensorApplied.Tell(stress_text::ParseSolutionPart(
       parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), run_.CurrentTensor.Value()));
   {
     forms::QuietGuard keep(solutions.KeepTensorOnTabChangeFlag());

@@ -25,7 +25,6 @@ struct ProcessingRunState;
 class cProcessingSolutionsLink;
 class cProcessingResultsOutputLink;
 struct ProcessingDocument;
-class cCurrentTensorApplication;
 
 namespace SolutionReports {
 struct SolutionEntry;
@@ -42,7 +41,7 @@ class cProcessingReports final : public cProcessingReportsLink {
                      ProcessingEngines& engines, const ProcessingOptionValues& options,
                      ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
                      cProcessingSolutionsLink& solutions, cProcessingResultsOutputLink& results,
-                     const ProcessingDocument& document, cCurrentTensorApplication& tensorApplication);
+                     const ProcessingDocument& document);
   cProcessingReports(const cProcessingReports&) = delete;
   cProcessingReports& operator=(const cProcessingReports&) = delete;
 
@@ -111,7 +110,6 @@ class cProcessingReports final : public cProcessingReportsLink {
 
   const ProcessingDocument& document_;
 
-  cCurrentTensorApplication& tensorApplication_;
 
   std::function<bool()> wideNets_ = [] { return false; };
   TabRun tabRunDouble_;

@@ -44,11 +44,9 @@
 #include "engines/EngineSettings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/cMohrRowSource.h"
-#include "processing/cSolutionStepRecorder.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cOptionFormPlacement.h"
 #include "processing/cIndexColumnUndo.h"
-#include "processing/cTabRunTrace.h"
 #include "processing/SeparationRefusal.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
@@ -200,14 +198,14 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   FullSearchAfterDataChange();
   run.CancelAsked();
-  trace_.Trace("Shear.AutoOptim");
+  run_.EngineCall.Tell("Shear.AutoOptim");
   const bool finished = RunAutoOptim(e, object, autoOptimMode_, true);
   worksheet_.RepositionLoadedFormsInFront();
   // A cancelled optimisation leaves the tensor, its results and its uncertainties as they were.
   if (!finished) return;
   // The tensor found is the worksheet's now: its step, results and curves follow to the end.
   run.NoWayBack();
-  recorder_.RecordStep();
+  run_.StepEnded.Tell();
   ClearDeviationLabels();
   e.ClearUncertainties();
   // A result is shown: it can be displayed as well as copied.
@@ -273,7 +271,7 @@ bool cProcessingShearCommands::RunShearSeparation(const char* title, bool pendin
     }
   }
   if (!done) return false;
-  recorder_.RecordStep();
+  run_.StepEnded.Tell();
   run_.Result.Tell();
   switches_.bIndexChanged = true;
   ClearDeviationLabels();
@@ -293,11 +291,11 @@ void cProcessingShearCommands::cmdShearSeparate_Click() {
   RunShearSeparation("Shear Data Separation ", true, false, [&] {
     indexUndo_.Take(pg::RowsOf(views_.sheet.DataNew()), pg::colWorkingIndex, "Undo Reject data");
     // The data above the threshold the user set are rejected; the step is reset afterwards.
-    trace_.Trace("Shear.ShearCountSeparateData(True)");
+    run_.EngineCall.Tell("Shear.ShearCountSeparateData(True)");
     e.ShearCountSeparateData(true, false);
-    trace_.Trace("Shear.AutoOptim");
+    run_.EngineCall.Tell("Shear.AutoOptim");
     RunAutoOptim(e, 0, 6, true);
-    trace_.Trace("Shear.OptimCheck");
+    run_.EngineCall.Tell("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     e.ShearCountSeparateData(false, true);
   });
@@ -310,12 +308,12 @@ void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
     return;
   RunShearSeparation("Shear Next Separation ", true, true, [&] {
     if (e.NonCompatibleCount() > 0) {
-      trace_.Trace("Shear.ShearCountSeparateData(True)");
+      run_.EngineCall.Tell("Shear.ShearCountSeparateData(True)");
       e.ShearCountSeparateData(true, false);
     }
-    trace_.Trace("Shear.AutoOptim");
+    run_.EngineCall.Tell("Shear.AutoOptim");
     RunAutoOptim(e, 0, 6, true);
-    trace_.Trace("Shear.OptimCheck");
+    run_.EngineCall.Tell("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);
     e.ShearCountSeparateData(false, true);
@@ -325,16 +323,16 @@ void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
 void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   RunShearSeparation("Shear Previous Separation ", false, true, [&] {
-    trace_.Trace("Shear.ShearPreviousSeparation");
+    run_.EngineCall.Tell("Shear.ShearPreviousSeparation");
     e.ShearPreviousSeparation();
     // The tensor is stored for the restored data: its line carries its results on those data.
     e.ProcessShear();
-    trace_.Trace("Shear.SaveTensor");
+    run_.EngineCall.Tell("Shear.SaveTensor");
     e.SaveTensor("", "");
-    trace_.Trace("Shear.AutoOptim");
+    run_.EngineCall.Tell("Shear.AutoOptim");
     // The rejected data are back: the next press searches their tensor afresh.
     RunAutoOptim(e, 0, 6, false);
-    trace_.Trace("Shear.OptimCheck");
+    run_.EngineCall.Tell("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);
     e.ShearCountSeparateData(false, true);

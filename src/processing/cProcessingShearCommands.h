@@ -27,12 +27,10 @@ class cProcessingWorksheetLink;
 class cProcessingShearCommandsSheetLink;
 class cProcessingSubsetTreeLink;
 class cIndexColumnUndo;
-class cTabRunTrace;
 class cMohrTensorSource;
 class cProcessingStressControlsLink;
 class cProcessingSubsetWindowsLink;
 class cSelectionUpdateCommand;
-class cSolutionStepRecorder;
 class cOptionFormPlacement;
 class cMohrRowSource;
 class frmDialog_ShearOptimisationSeparation;
@@ -56,12 +54,10 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   struct Parts {
     cProcessingSubsetTreeLink& tree;
     cIndexColumnUndo& indexUndo;
-    cTabRunTrace& trace;
     cMohrTensorSource& mohrTensor;
     cProcessingStressControlsLink& stressControls;
     cProcessingSubsetWindowsLink& subsetWindows;
     cSelectionUpdateCommand& update;
-    cSolutionStepRecorder& recorder;
     cOptionFormPlacement& placement;
     cMohrRowSource& mohrRows;
   };
@@ -73,9 +69,9 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
                            ProcessingPictureFocus& focus, const Parts& parts)
       : views_(views), worksheet_(worksheet), sheet_(sheet), engines_(engines), display_(display),
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), focus_(focus),
-        tree_(parts.tree), indexUndo_(parts.indexUndo), trace_(parts.trace), mohrTensor_(parts.mohrTensor),
+        tree_(parts.tree), indexUndo_(parts.indexUndo), mohrTensor_(parts.mohrTensor),
         stressControls_(parts.stressControls), subsetWindows_(parts.subsetWindows),
-        update_(parts.update), recorder_(parts.recorder), placement_(parts.placement), mohrRows_(parts.mohrRows) {}
+        update_(parts.update), placement_(parts.placement), mohrRows_(parts.mohrRows) {}
   cProcessingShearCommands(const cProcessingShearCommands&) = delete;
   cProcessingShearCommands& operator=(const cProcessingShearCommands&) = delete;
 
@@ -163,12 +159,10 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   ProcessingPictureFocus& focus_;
   cProcessingSubsetTreeLink& tree_;
   cIndexColumnUndo& indexUndo_;
-  cTabRunTrace& trace_;
   cMohrTensorSource& mohrTensor_;
   cProcessingStressControlsLink& stressControls_;
   cProcessingSubsetWindowsLink& subsetWindows_;
   cSelectionUpdateCommand& update_;
-  cSolutionStepRecorder& recorder_;
   cOptionFormPlacement& placement_;
   cMohrRowSource& mohrRows_;
 

@@ -23,7 +23,6 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingShearCommandsSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cTabRunTrace.h"
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cStressTensorEditor.h"
 #include "geometry/mOrvaneMain.h"
@@ -40,14 +39,14 @@ void cProcessingShearCommands::cmdShearRegressionCurvesUpdate_Click(int) {
         s.sstProcessing().MousePointer(p);
       }
     } busy(views_.sheet);
-    trace_.Trace("Shear.OptimCheck");
+    run_.EngineCall.Tell("Shear.OptimCheck");
     cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
     e.OptimCheck(-1, false);
     // The check derives the uncertainties only where the optimisation or Mohr tab is shown; from
     // the stability tab (its curves computed on arrival) the buttons below would otherwise say
     // that an empty table is current.
     if (switches_.bUncertaintiesAfterOptim && !e.UncertaintiesCurrent() && e.Data().ne > 0) {
-      trace_.Trace("Shear.ProcessUncertainties");
+      run_.EngineCall.Tell("Shear.ProcessUncertainties");
       e.ProcessUncertainties();
     }
   }
@@ -85,11 +84,11 @@ void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
     forms::QuietGuard quiet(stressControls_.MirroringFlag());
     e.GiveTensor(current.Given().AsShown());
   }
-  trace_.Trace("Shear.ProcessShear");
+  run_.EngineCall.Tell("Shear.ProcessShear");
   e.ProcessShear();
-  trace_.Trace("Shear.SaveTensor");
+  run_.EngineCall.Tell("Shear.SaveTensor");
   e.SaveTensor("", "");
-  trace_.Trace("Shear.ShearDrawPlot");
+  run_.EngineCall.Tell("Shear.ShearDrawPlot");
   e.ShearDrawPlot();
 }
 

@@ -6,7 +6,6 @@
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmLoadTensor.h"
 #include "processing/cOptionFormPlacement.h"
-#include "processing/cCurrentTensorApplication.h"
 #include "processing/cIndexColumnUndo.h"
 
 cProcessingSolutions::cProcessingSolutions() = default;
@@ -19,7 +18,7 @@ cProcessingSolutions::cProcessingSolutions(const ProcessingSheetViews& views, cP
     : views_(&views), worksheet_(&worksheet), sheet_(&sheet), own_(&own), engines_(&engines), display_(&display),
       options_(&options), flags_(&flags), dialogs_(&dialogs), switches_(&switches), run_(&run), tree_(&links.tree),
       reports_(&links.reports), tabRun_(&links.tabRun), indexUndo_(&links.indexUndo), methodSettings_(&links.methodSettings),
-      tensorApplication_(&links.tensorApplication), document_(&links.document), placement_(&links.placement),
+      document_(&links.document), placement_(&links.placement),
       selection_(&links.selection) {}
 cProcessingSolutions::~cProcessingSolutions() = default;
 

@@ -36,7 +36,6 @@ class cSolutionReportRuns;
 class cTabRunCommand;
 class cIndexColumnUndo;
 class cProcessingMethodSettingsLink;
-class cCurrentTensorApplication;
 struct ProcessingDocument;
 class cOptionFormPlacement;
 
@@ -50,7 +49,6 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
     cTabRunCommand& tabRun;
     cIndexColumnUndo& indexUndo;
     cProcessingMethodSettingsLink& methodSettings;
-    cCurrentTensorApplication& tensorApplication;
     // The data file, whose name the windows show and beside which the tensors are stored.
     const ProcessingDocument& document;
     cOptionFormPlacement& placement;
@@ -153,7 +151,8 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   void ButtonClick(int Index);
   // A processing step's result written into the selected record while recording: the method
   // tag and tensor of the tab in front, the used subsets, the tab's options and initial data.
-  void RecordStep() override;
+  // The worksheet makes it follow the run state's StepEnded.
+  void RecordStep();
   // The current solution's tensor made the one the shown tab holds, once the current solution is
   // recorded and while it is the record written; the windows that show it follow.
   void FollowCurrentTensor();
@@ -235,7 +234,6 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   cTabRunCommand* tabRun_ = nullptr;
   cIndexColumnUndo* indexUndo_ = nullptr;
   cProcessingMethodSettingsLink* methodSettings_ = nullptr;
-  cCurrentTensorApplication* tensorApplication_ = nullptr;
   const ProcessingDocument* document_ = nullptr;
   cOptionFormPlacement* placement_ = nullptr;
   const cProcessingSelection* selection_ = nullptr;

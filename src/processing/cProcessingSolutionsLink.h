@@ -2,19 +2,16 @@
 // What the other parts of a processing worksheet, its data worksheet and the main frame ask of
 // its solutions (cProcessingSolutions implements it): the records (solution 0 is the current
 // solution, 1 to Count() the named ones), the backup of their subsets texts taken around an index
-// change, which record is selected, whether they changed, the recording of a processing step and
-// the solution management window.
+// change, which record is selected, whether they changed, and the solution management window.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "datamodel/SolutionRecord.h"
 
-#include "processing/cSolutionStepRecorder.h"
-
 class frmDialog_SolutionManagement;
 
-class cProcessingSolutionsLink : public cSolutionStepRecorder {
+class cProcessingSolutionsLink {
  public:
   virtual ~cProcessingSolutionsLink() = default;
 
@@ -68,7 +65,6 @@ class cProcessingSolutionsLink : public cSolutionStepRecorder {
   virtual bool KeepTensorOnTabChange() const = 0;
   virtual bool& KeepTensorOnTabChangeFlag() = 0;
 
-  // RecordStep (cSolutionStepRecorder.h): the step written into the selected record.
   // Back to the solution applied before ("Undo Solution").
   virtual void Undo() = 0;
   // The separation window's solution index chosen in the list and updated.

@@ -41,7 +41,6 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cCurrentTensorApplication.h"
 #include "processing/cIndexColumnUndo.h"
 #include "processing/ShearRunParametersOf.h"
 
@@ -408,7 +407,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     }
   } else if (tag == "ROptim") {
     const std::string& params = Solution(k).parameters;
-    tensorApplication_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
+    run_->TensorApplied.Tell(stress_text::ParseSolutionPart(
         params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
     cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
     engines_->oProcessingMohrInterface->Axes(run_->CurrentTensor.Given());

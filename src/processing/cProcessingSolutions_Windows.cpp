@@ -31,7 +31,6 @@
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/ProcessingRunState.h"
 #include "processing/cOptionFormPlacement.h"
-#include "processing/cCurrentTensorApplication.h"
 #include "processing/cIndexColumnUndo.h"
 
 frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
@@ -163,7 +162,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
     views_->dieder.txtDiederDataInitialSubsetValue().Text(initDataOf(5));
   } else if (tag == "ROptim") {
     const std::string& params = Solution(SelectedSolution).parameters;
-    tensorApplication_->ApplyCurrentTensor(stress_text::ParseSolutionPart(
+    run_->TensorApplied.Tell(stress_text::ParseSolutionPart(
         params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
     if (worksheet_->ActiveTab() == ProcessingTab::Optimisation) {
       tabRun_->RunTab(6);
@@ -202,7 +201,7 @@ void cProcessingSolutions::ApplyStoredTensor(int) {
   frmLoadTensor* list = StoredTensors();
   if (!list) return;
   cProcessingShearInterface& e = *engines_->oProcessingShearInterface;
-  tensorApplication_->ApplyCurrentTensor(list->Tensor());
+  run_->TensorApplied.Tell(list->Tensor());
   e.ProcessShear();
   e.ShearDrawPlot();
   run_->ShearInputChanged.Tell();

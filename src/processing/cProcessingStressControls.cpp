@@ -24,8 +24,6 @@
 #include "processing/ProcessingDocument.h"
 #include "processing/cOptionFormPlacement.h"
 #include "processing/cSeparationBoxSource.h"
-#include "processing/cSolutionStepRecorder.h"
-#include "processing/cTabRunTrace.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/cShearTensorBoxes.h"
 #include "processing/frmDialog_ShearOptimisationSeparation.h"
@@ -58,13 +56,12 @@ cProcessingStressControls::cProcessingStressControls(
     const ProcessingSheetViews& views, cProcessingWorksheetLink& sheet, ProcessingEngines& engines,
     EngineSettings& display, ProcessingOptionValues& options, cProcessingSheetFlags& flags,
     ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
-    cTabRunTrace& trace, const ProcessingDocument& document, cOptionFormPlacement& placement,
-    cProcessingMethodSettingsLink& methodSettings, cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox,
-    cSolutionStepRecorder& recorder)
+    const ProcessingDocument& document, cOptionFormPlacement& placement,
+    cProcessingMethodSettingsLink& methodSettings, cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox)
     : views_(views), sheet_(sheet), engines_(engines), display_(display), options_(options), flags_(flags),
-      dialogs_(dialogs), switches_(switches), run_(run), trace_(trace), document_(document),
+      dialogs_(dialogs), switches_(switches), run_(run), document_(document),
       placement_(placement), methodSettings_(methodSettings), stabilityCurves_(stabilityCurves),
-      separationBox_(separationBox), recorder_(recorder) {}
+      separationBox_(separationBox) {}
 cProcessingStressControls::~cProcessingStressControls() = default;
 
 float cProcessingStressControls::CurrentRPrime() const { return oStressEditor->sngCurrentRPrime; }
@@ -393,7 +390,7 @@ void cProcessingStressControls::FrictionCohesion(int box, const std::string& tex
   (friction ? options_.ShearIFA : options_.ShearCOH) = value;
   methodSettings_.FrictionCohesionChanged();
   if (entered && !friction) {
-    trace_.Trace("Shear.DrawMohr");
+    run_.EngineCall.Tell("Shear.DrawMohr");
     engines_.oProcessingShearInterface->DrawMohr();
   }
   RunStep(static_cast<int>(Step::Refresh), 0);
@@ -462,15 +459,15 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     for (int i = 0; i <= 2; ++i) views_.shear.cmdShearRegressionCurvesUpdate(i).Enabled(enabled);
   };
   switch (static_cast<Step>(step)) {
-    case Step::Process: trace_.Trace("Shear.ProcessShear"); e.ProcessShear(); break;
+    case Step::Process: run_.EngineCall.Tell("Shear.ProcessShear"); e.ProcessShear(); break;
     case Step::SaveTensor:
-      trace_.Trace("Shear.SaveTensor");
+      run_.EngineCall.Tell("Shear.SaveTensor");
       if (e.Data().ne > 0) e.SaveTensor("", "");
       break;
-    case Step::DrawPlot: trace_.Trace("Shear.ShearDrawPlot"); e.ShearDrawPlot(); break;
-    case Step::DrawArrows: trace_.Trace("Shear.DrawStressArrowsOnNet"); e.DrawStressArrowsOnNet(); break;
-    case Step::DrawFrohlich: trace_.Trace("Shear.DrawFrohlich"); e.DrawFrohlich(); break;
-    case Step::PlotUncertainties: trace_.Trace("Shear.ShearPlotUncertainties"); e.ShearPlotUncertainties(); break;
+    case Step::DrawPlot: run_.EngineCall.Tell("Shear.ShearDrawPlot"); e.ShearDrawPlot(); break;
+    case Step::DrawArrows: run_.EngineCall.Tell("Shear.DrawStressArrowsOnNet"); e.DrawStressArrowsOnNet(); break;
+    case Step::DrawFrohlich: run_.EngineCall.Tell("Shear.DrawFrohlich"); e.DrawFrohlich(); break;
+    case Step::PlotUncertainties: run_.EngineCall.Tell("Shear.ShearPlotUncertainties"); e.ShearPlotUncertainties(); break;
     case Step::EnableUpdate: ShowUpdatePending(flags_, &views_.sheet.cmdUpdate(), true); break;
     case Step::RunUpdate:
       methodSettings_.cmdUpdate_Click();
@@ -487,7 +484,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::ClearRStability:
       white(3);
       break;
-    case Step::SolutionRecording: recorder_.RecordStep(); break;
+    case Step::SolutionRecording: run_.StepEnded.Tell(); break;
     case Step::ClearDeviationLabels: {
       auto clear = [this](auto label) { views_.shear.lblShear(label).Caption(""); };
       clear(ShearLabel::RPrimeDeviation);

@@ -30,7 +30,6 @@ class cOptionFormPlacement;
 class cProcessingMethodSettingsLink;
 class cStabilityCurvesCommand;
 class cSeparationBoxSource;
-class cSolutionStepRecorder;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -38,7 +37,6 @@ struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 struct ProcessingRunState;
-class cTabRunTrace;
 
 class cProcessingStressControls : public cProcessingStressControlsLink {
  public:
@@ -48,10 +46,9 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
                             ProcessingEngines& engines, EngineSettings& display,
                             ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                            ProcessingRunState& run, cTabRunTrace& trace, const ProcessingDocument& document,
+                            ProcessingRunState& run, const ProcessingDocument& document,
                             cOptionFormPlacement& placement, cProcessingMethodSettingsLink& methodSettings,
-                            cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox,
-                            cSolutionStepRecorder& recorder);
+                            cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox);
   ~cProcessingStressControls();
   cProcessingStressControls(const cProcessingStressControls&) = delete;
   cProcessingStressControls& operator=(const cProcessingStressControls&) = delete;
@@ -109,13 +106,11 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   ProcessingDialogState& dialogs_;
   ProcessingSheetSwitches& switches_;
   ProcessingRunState& run_;
-  cTabRunTrace& trace_;
   const ProcessingDocument& document_;
   cOptionFormPlacement& placement_;
   cProcessingMethodSettingsLink& methodSettings_;
   cStabilityCurvesCommand& stabilityCurves_;
   cSeparationBoxSource& separationBox_;
-  cSolutionStepRecorder& recorder_;
   std::unique_ptr<cStressTensorEditor> oStressEditor;
   // The tensor boxes and bars, a view of the current tensor.
   std::unique_ptr<cShearTensorBoxes> tensorBoxes_;

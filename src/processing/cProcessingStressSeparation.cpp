@@ -40,7 +40,6 @@
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cCurrentTensorApplication.h"
 #include "processing/cSubsetSelectionCommand.h"
 #include "processing/cIndexColumnUndo.h"
 #include "processing/ShearRunParametersOf.h"
@@ -84,8 +83,7 @@ cProcessingStressSeparation::cProcessingStressSeparation(const ProcessingSheetVi
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), sheet_(sheet), engines_(engines),
       options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
       solutions_(parts.solutions), indexUndo_(parts.indexUndo), methodSettings_(parts.methodSettings),
-      filePathName_(parts.filePathName), tree_(parts.tree), selectSubsets_(parts.selectSubsets),
-      tensorApplication_(parts.tensorApplication) {}
+      filePathName_(parts.filePathName), tree_(parts.tree), selectSubsets_(parts.selectSubsets) {}
 cProcessingStressSeparation::~cProcessingStressSeparation() = default;
 
 frmDialog_SeparateFSD& cProcessingStressSeparation::MakeDialog() {
@@ -311,7 +309,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyCurrentTensor(
     int Index, const std::vector<std::optional<StressTensor>>& SubsetStressPar, const std::vector<int>& subsetIndex,
     int intSelectedSolution) {
   if (Index < 1 || static_cast<std::size_t>(Index) >= SubsetStressPar.size()) return;
-  tensorApplication_.ApplyCurrentTensor(SubsetStressPar[static_cast<std::size_t>(Index)]);
+  run_.TensorApplied.Tell(SubsetStressPar[static_cast<std::size_t>(Index)]);
   // "X" leaves the subset checks as they are.
   const int minor = Rules::Choice(subsetIndex, Index);
   if (minor >= 0) {

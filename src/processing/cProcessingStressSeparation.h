@@ -31,7 +31,6 @@ class cIndexColumnUndo;
 class cProcessingMethodSettingsLink;
 class cProcessingSubsetTreeLink;
 class cSubsetSelectionCommand;
-class cCurrentTensorApplication;
 class frmDialog_SeparateFSD;
 struct ShearResult;
 struct ShearDatumResult;
@@ -47,7 +46,6 @@ class cProcessingStressSeparation {
     const std::string& filePathName;
     cProcessingSubsetTreeLink& tree;
     cSubsetSelectionCommand& selectSubsets;
-    cCurrentTensorApplication& tensorApplication;
   };
   cProcessingStressSeparation(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                               cProcessingSheetLink& sheetLink, cProcessingStressSeparationSheetLink& sheet,
@@ -111,6 +109,5 @@ class cProcessingStressSeparation {
   const std::string& filePathName_;
   cProcessingSubsetTreeLink& tree_;
   cSubsetSelectionCommand& selectSubsets_;
-  cCurrentTensorApplication& tensorApplication_;
   std::unique_ptr<frmDialog_SeparateFSD> dialog_;
 };

@@ -21,7 +21,6 @@
 #include "engines/cProcessingSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingGridEditorLink.h"
-#include "processing/cSolutionStepRecorder.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -294,7 +293,7 @@ void cProcessingSubsetTree::NodeCheck(forms::TreeNode& node) {
     sheetLink_.HighlightSelectedSubsets();
     worksheet_.TransferData(bInitialDataNumberChanged);
     flags.bUpdate = true;
-    solutions_.RecordStep();
+    stepEnded_.Tell();
     gridEditor_.FrohlichColor();
   }
   views_.sheet.DataNew().SetFocus();
@@ -316,7 +315,7 @@ void cProcessingSubsetTree::DblClick() {
   flags_.bUpdate = false;
   if (flags_.bAutoUpdate) {
     UpdateChain(true);
-    solutions_.RecordStep();
+    stepEnded_.Tell();
   } else {
     bInitialDataNumberChanged = true;
     Publish();

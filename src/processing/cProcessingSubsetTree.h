@@ -17,6 +17,7 @@
 
 #include "platform/forms/Constants.h"
 #include "processing/cProcessingSelection.h"
+#include "engines/ObserverList.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 
 struct EngineSettings;
@@ -25,7 +26,6 @@ struct cProcessingSheetFlags;
 class cProcessingGridEditorLink;
 class cProcessingRows;
 class cProcessingSheetLink;
-class cSolutionStepRecorder;
 class cProcessingWorksheetLink;
 
 namespace forms {
@@ -39,10 +39,11 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   // display and options: the worksheet's settings (subset colours, marker colour, palette) and
   // method options (the rejected-data minor index), read when used. selection: the worksheet's
   // selection value, which the tree publishes from its ticks and whose counts its nodes show.
+  // stepEnded: told when a tick updated the tab (a processing step ended).
   cProcessingSubsetTree(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                         cProcessingSheetLink& sheetLink, const EngineSettings& display,
                         const ProcessingOptionValues& options, cProcessingSheetFlags& flags,
-                        cSolutionStepRecorder& solutions, cProcessingGridEditorLink& gridEditor,
+                        ObserverList<>& stepEnded, cProcessingGridEditorLink& gridEditor,
                         cProcessingSelection& selection);
   ~cProcessingSubsetTree() override;
   cProcessingSubsetTree(const cProcessingSubsetTree&) = delete;
@@ -177,7 +178,7 @@ class cProcessingSubsetTree : public cProcessingSubsetTreeLink {
   const EngineSettings& display_;
   const ProcessingOptionValues& options_;
   cProcessingSheetFlags& flags_;
-  cSolutionStepRecorder& solutions_;
+  ObserverList<>& stepEnded_;  // told when a tick ended a step
   cProcessingGridEditorLink& gridEditor_;
   cProcessingSelection& selection_;
   int selectionObserver_ = 0;

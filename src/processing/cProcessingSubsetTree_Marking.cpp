@@ -35,10 +35,10 @@ void cProcessingSubsetTree::WrongWorkingIndex(cProcessingRows& rows, int row) co
 cProcessingSubsetTree::cProcessingSubsetTree(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                                              cProcessingSheetLink& sheetLink, const EngineSettings& display,
                                              const ProcessingOptionValues& options, cProcessingSheetFlags& flags,
-                                             cSolutionStepRecorder& solutions,
+                                             ObserverList<>& stepEnded,
                                              cProcessingGridEditorLink& gridEditor, cProcessingSelection& selection)
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), display_(display), options_(options),
-      flags_(flags), solutions_(solutions), gridEditor_(gridEditor), selection_(selection) {
+      flags_(flags), stepEnded_(stepEnded), gridEditor_(gridEditor), selection_(selection) {
   // The node texts follow the counts whenever the selection changes.
   selectionObserver_ = selection_.Observe([this](const cProcessingSelection&) { ShowCounts(false); });
 }

@@ -9,16 +9,18 @@
 
 #include "geometry/StressTensor.h"
 #include "platform/forms/Constants.h"
-#include "processing/cCurrentTensorApplication.h"
 #include "processing/cSubsetSelectionCommand.h"
 
-class cProcessingSubsetWindowsLink : public cSubsetSelectionCommand, public cCurrentTensorApplication {
+class cProcessingSubsetWindowsLink : public cSubsetSelectionCommand {
  public:
   virtual ~cProcessingSubsetWindowsLink() = default;
 
-  // The subset selection window (opened by cSubsetSelectionCommand; a tensor applied by
-  // cCurrentTensorApplication): the switch of minor subset j and the colouring by subset shown
-  // again.
+  // A tensor (all its fields; none for none) applied as the current one: the current tensor value
+  // takes it, the optimisation engine and the stress controls' editor follow. The worksheet makes
+  // it follow the run state's TensorApplied.
+  virtual void ApplyCurrentTensor(const std::optional<StressTensor>& tensor) = 0;
+  // The subset selection window (opened by cSubsetSelectionCommand): the switch of minor subset j
+  // and the colouring by subset shown again.
   virtual void PushSubsetSelectToWindow(int j) = 0;
   virtual void PushColorBySubsetToWindow() = 0;
   // Its requests, as the window makes them.

@@ -273,7 +273,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
     Trace("PBT.SaveTensor");
     e.SaveTensor();
     Trace("SolutionRecording");
-    solutions_.RecordStep();
+    run_.StepEnded.Tell();
   }
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            &views_.pbt.txtPBTLimAngle(), &views_.sheet.VscLimitConeAngle(1),
@@ -338,7 +338,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
     Trace("Dieder.SaveTensor");
     e.SaveTensor();
     Trace("SolutionRecording");
-    solutions_.RecordStep();
+    run_.StepEnded.Tell();
   }
   Trace("Dieder.DiederCountSeparateData");
   e.DiederCountSeparateData(false, true);

@@ -253,7 +253,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
       // only by its own commands).
       if (e.Data().ne > 0 && solutions_.Selected() == 0) {
         Trace("SolutionRecording");
-        solutions_.RecordStep();
+        run_.StepEnded.Tell();
       }
       break;
   }

@@ -58,16 +58,16 @@
 // The parts, in the order they are made (and, backwards, destroyed).
 struct frmOrvaneProcessingSheet::Parts {
   explicit Parts(frmOrvaneProcessingSheet& ws)
-      : subsetTree(ws.views_, ws, ws, ws.Display, ws.MethodOptions, ws.flags, solutions, gridEditor, selection),
+      : subsetTree(ws.views_, ws, ws, ws.Display, ws.MethodOptions, ws.flags, ws.run_.StepEnded, gridEditor, selection),
         solutions(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                   ws.switches_, ws.run_,
-                  {subsetTree, reports, reports, indexUndo, methodSettings, subsetWindows, document, layout, selection}),
+                  {subsetTree, reports, reports, indexUndo, methodSettings, document, layout, selection}),
         lifecycle(ws.views_, ws, document, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
                   gridEditor, layout),
         results(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.run_, ws.focus_, solutions, gridEditor,
                 pointer, shearCommands, document, tabDriver, selection),
         reports(ws.views_, ws, ws.engines_, ws.MethodOptions, ws.dialogs_, ws.switches_, ws.run_, solutions,
-                results, document, subsetWindows),
+                results, document),
         gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexUndo,
                    subsetTree, document),
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
@@ -75,11 +75,10 @@ struct frmOrvaneProcessingSheet::Parts {
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
                   ws.run_, subsetTree, selection, solutions, stressControls, layout, graphics, document, methodSettings),
         stressControls(ws.Views(), ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
-                       ws.switches_, ws.run_, tabDriver, document, layout, methodSettings, shearCommands,
-                       shearCommands, solutions),
+                       ws.switches_, ws.run_, document, layout, methodSettings, shearCommands,
+                       shearCommands),
         layout(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
-               subsetTree, [this](int tab) { methodSettings.ProcessingOptionsPageFollows(tab); }, tabDriver,
-               ws.redrawTab_),
+               subsetTree, [this](int tab) { methodSettings.ProcessingOptionsPageFollows(tab); }),
         graphics(ws.views_, ws, ws, ws, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
                  lifecycle.FilePathName(), layout, [this] { subsetWindows.PushColorBySubsetToWindow(); }),
         methodSettings(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
@@ -89,19 +88,18 @@ struct frmOrvaneProcessingSheet::Parts {
                        [&ws](int command) { ws.RunTabCommand(command); }),
         shearCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                       ws.switches_, ws.run_, ws.focus_,
-                      {.tree = subsetTree, .indexUndo = indexUndo, .trace = tabDriver, .mohrTensor = tabDriver,
+                      {.tree = subsetTree, .indexUndo = indexUndo, .mohrTensor = tabDriver,
                        .stressControls = stressControls, .subsetWindows = subsetWindows,
-                       .update = methodSettings, .recorder = solutions, .placement = layout,
+                       .update = methodSettings, .placement = layout,
                        .mohrRows = gridEditor}),
         diederCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.focus_,
-                       {.indexUndo = indexUndo, .readout = pointer, .recorder = solutions,
+                       {.indexUndo = indexUndo, .readout = pointer, .stepEnded = ws.run_.StepEnded,
                         .update = methodSettings, .separationBox = shearCommands},
                        [&ws](int command) { ws.RunTabCommand(command); }),
         stressSeparation(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.flags, ws.dialogs_,
                          ws.switches_, ws.run_,
                          {.solutions = solutions, .indexUndo = indexUndo, .methodSettings = methodSettings,
-                          .filePathName = lifecycle.FilePathName(), .tree = subsetTree, .selectSubsets = subsetWindows,
-                          .tensorApplication = subsetWindows}),
+                          .filePathName = lifecycle.FilePathName(), .tree = subsetTree, .selectSubsets = subsetWindows}),
         pointer(ws.views_, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.focus_, gridEditor,
                 stressControls, tabControls),
         tabControls(ws.views_, ws, ws, ws.engines_, ws.flags, ws.switches_,
@@ -132,6 +130,11 @@ struct frmOrvaneProcessingSheet::Parts {
     run.ShearRun.Forget(shearRunObserver);
     run.ShearInputChanged.Forget(shearInputObserver);
     run.RejectedIndexChanged.Forget(rejectedIndexObserver);
+    run.StepEnded.Forget(stepObserver);
+    run.TensorApplied.Forget(tensorObserver);
+    run.PicturesResized.Forget(resizeObserver);
+    run.SheetLaidOut.Forget(layoutObserver);
+    run.EngineCall.Forget(traceObserver);
   }
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
@@ -170,6 +173,11 @@ struct frmOrvaneProcessingSheet::Parts {
   int shearRunObserver = 0;
   int shearInputObserver = 0;
   int rejectedIndexObserver = 0;
+  int stepObserver = 0;
+  int tensorObserver = 0;
+  int resizeObserver = 0;
+  int layoutObserver = 0;
+  int traceObserver = 0;
 };
 
 cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
@@ -211,6 +219,21 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   // Every loaded worksheet shows the rejected-data index a command set.
   parts_->rejectedIndexObserver = run_.RejectedIndexChanged.Add(
       [&methodSettings = parts_->methodSettings] { methodSettings.ApplyIndexRejectedData(); });
+  // The solutions record each processing step that ends, while recording.
+  parts_->stepObserver = run_.StepEnded.Add([&solutions = parts_->solutions] { solutions.RecordStep(); });
+  // A tensor applied as the current one reaches the engine and the stress controls' editor.
+  parts_->tensorObserver = run_.TensorApplied.Add(
+      [&subsetWindows = parts_->subsetWindows](const std::optional<StressTensor>& t) { subsetWindows.ApplyCurrentTensor(t); });
+  // The tab in front follows the layout: its pictures drawn again at their new sizes (or by the
+  // redraw a test put in place), the stereonet's legend in its new box.
+  parts_->resizeObserver = run_.PicturesResized.Add([this](int tab) {
+    if (redrawTab_) redrawTab_(tab);
+    else TabDriver().RedrawAtNewSize(tab);
+  });
+  parts_->layoutObserver = run_.SheetLaidOut.Add([&tabDriver = parts_->tabDriver] { tabDriver.DrawStereoSubsetLegend(); });
+  // The engine calls of the stress controls and the optimisation tab's commands join the tab
+  // driver's trace.
+  parts_->traceObserver = run_.EngineCall.Add([&tabDriver = parts_->tabDriver](const char* call) { tabDriver.Trace(call); });
   parts_->rowsView = std::make_unique<cProcessingRowsView>(parts_->rows, Ctl<forms::Grid>("DataNew"));
   // Rows reordered (a sort): each engine that holds data finds its rows again by their keys.
   parts_->rows.Observe([&tabDriver = tabDriver_](const RowsChange& change) {

@@ -41,7 +41,6 @@ struct NullSolutions : cProcessingSolutionsLink {
   void Modified(bool v) override { modified = v; }
   bool KeepTensorOnTabChange() const override { return keep; }
   bool& KeepTensorOnTabChangeFlag() override { return keep; }
-  void RecordStep() override {}
   void Undo() override {}
   void UpdateFromSeparation(int) override {}
   frmDialog_SolutionManagement& ManagementWindow() override { throw std::logic_error("no management window"); }

@@ -24,6 +24,7 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingIndexCommands.h"
+#include "processing/cProcessingSolutions.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "support/EditSolution.h"
@@ -32,6 +33,12 @@ using namespace processing_test;
 namespace pg = ProcessingGridColumns;
 
 namespace {
+
+// The solutions part itself, behind the link the worksheet hands out: a step recorded as the run
+// state's notice of a step that ended makes it.
+cProcessingSolutions& Part(frmOrvaneProcessingSheet& sheet) {
+  return static_cast<cProcessingSolutions&>(sheet.Solutions());
+}
 
 class Handlers : public ::testing::Test {
  protected:
@@ -304,8 +311,8 @@ TEST_F(Handlers, RecordingWritesTheCurrentSolutionWithItsTagOnce) {
     r.parameters = "PBT   : 10/020  30/040  50/060  0.30  0.70";
   });
   auto& list = sheet.Ctl<forms::ComboBox>("cboSolutions");
-  sheet.Solutions().RecordStep();
-  sheet.Solutions().RecordStep();
+  Part(sheet).RecordStep();
+  Part(sheet).RecordStep();
   EXPECT_EQ(list.List(0), "Current solution (Stereo)");
   EXPECT_EQ(sheet.Solutions().Solution(0).parameters, "Stereo: 90/000  00/000  00/090  0.50  0.10");
   EXPECT_EQ(sheet.Solutions().Solution(0).subsets, "1,0");
@@ -313,7 +320,7 @@ TEST_F(Handlers, RecordingWritesTheCurrentSolutionWithItsTagOnce) {
       << "recording the current solution keeps the named ones";
   EXPECT_TRUE(sheet.Ctl<forms::CommandButton>("cmdSolution", 2).Visible());
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(2);
-  sheet.Solutions().RecordStep();
+  Part(sheet).RecordStep();
   EXPECT_EQ(list.List(0), "Current solution (Rose)  ");
 }
 
@@ -338,7 +345,7 @@ TEST_F(Handlers, RecordingWritesTheCurrentTensorAsTheStoredPart) {
       t.Given.Phi = stress_text::ParseRatio(c.fields[3]);
       t.Given.R = stress_text::ParseRatio(c.fields[4]);
     });
-    sheet.Solutions().RecordStep();
+    Part(sheet).RecordStep();
     EXPECT_EQ(sheet.Solutions().Solution(0).parameters, c.line);
   }
 }

@@ -381,6 +381,28 @@ TEST(CursorCross, ShowsOnEveryFillInTheColourItIsGiven) {
 
 // ---- Stereonet and rotation pictures ------------------------------------------------------------
 
+// A window laid out anew draws the stereonet's subset legend again in the box laid out for it,
+// whichever tab is in front: wiped before the resize, it lists the sets after it.
+TEST_F(MethodTabs, ALaidOutWindowDrawsTheSubsetLegendAgain) {
+  OpenTab(1);
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(2);
+  ::Picture& legend = Pic("pctStereonet", 1).Surface();
+  const auto marked = [&legend] {
+    const int background = legend.BackColor();
+    int n = 0;
+    for (int y = 0; y < legend.Height(); y += 2)
+      for (int x = 0; x < legend.Width(); x += 2)
+        n += (legend.Point(legend.FromPixelX(x), legend.FromPixelY(y)) & 0xFFFFFF) != (background & 0xFFFFFF);
+    return n;
+  };
+  legend.AutoRedraw(true);
+  legend.Cls();
+  legend.AutoRedraw(false);
+  ASSERT_EQ(marked(), 0);
+  ps->UserResize(ps->Width() + 900, ps->Height() + 900);
+  EXPECT_GT(marked(), 0);
+}
+
 TEST_F(MethodTabs, TheStereonetLegendComesInFrontAndTheNetReadsOut) {
   OpenTab(1);
   auto& net = Pic("pctStereonet", 0);

@@ -227,7 +227,7 @@ TEST(PartGraph, NoPartGainsAReferenceAndNoCycleGrows) {
 
 }  // namespace
 
-// The seams: the interfaces a part's class or link inherits (cWorkingIndexUndo, ...), through
+// The seams: the interfaces a part's class or link inherits (cSubsetTreeUpdate, ...), through
 // which another part may call it without naming it. A seam is narrow: at most two methods, and it
 // names no part. Each seam a part names other than its own is printed beside the part.
 namespace seams {
@@ -310,7 +310,7 @@ Graph CallGraph() {
 
 }  // namespace seams
 
-// The ratchet of the call graph: its calls and its largest cycle only go down.
+// The ratchets of the call graph: its calls and its largest cycle only go down.
 constexpr int kMaxCalls = 67;
 constexpr int kMaxLargestCallCycle = 15;
 

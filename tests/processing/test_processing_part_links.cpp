@@ -66,12 +66,6 @@ struct FakeWorksheet : cProcessingWorksheetLink {
   void sstProcessing_Click(int) override { log.push_back("sstProcessing_Click"); }
 };
 
-struct FakeSolutions : processing_test::NullSolutions {
-  explicit FakeSolutions(Log& log) : log(log) {}
-  Log& log;
-  void RecordStep() override { log.push_back("RecordStep"); }
-};
-
 struct FakeGridEditor : cProcessingGridEditorLink {
   explicit FakeGridEditor(Log& log) : log(log) {}
   Log& log;
@@ -176,11 +170,12 @@ struct PlainSheet {
 struct TreeOnPlainSheet : PlainSheet {
   EngineSettings display;
   ProcessingOptionValues options;
-  FakeSolutions solutions{log};
+  ProcessingRunState run;
+  int recordObserver = run.StepEnded.Add([this] { log.push_back("RecordStep"); });
   FakeGridEditor gridEditor{log};
   cProcessingSelection selection;
   cProcessingSubsetTree tree{views,    worksheet,  sheetLink, display, options, sheetLink.flags,
-                             solutions, gridEditor, selection};
+                             run.StepEnded, gridEditor, selection};
 
   explicit TreeOnPlainSheet(const std::vector<std::string>& workingIndexes, int rejectedMinor)
       : PlainSheet(workingIndexes) {

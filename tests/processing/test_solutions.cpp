@@ -130,7 +130,7 @@ TEST_F(Solutions, ACancelledNameOnlyMarksTheSolutionsModified) {
   EXPECT_EQ(Entries().size(), 2u);
   EXPECT_TRUE(sheet.Solutions().Modified());
   // Recording follows the current solution; entry 1 never takes a suffix.
-  sheet.Solutions().RecordStep();
+  Part(sheet).RecordStep();
   EXPECT_EQ(list.List(1), "Define a new solution");
   EXPECT_EQ(list.List(0), "Current solution (Stereo)");
 }
@@ -182,7 +182,7 @@ TEST_F(Solutions, UpdateWritesOnceAndButtonsGoByTheStateNotTheCaption) {
   EXPECT_EQ(list.List(2), "1 - One (Stat)  ");
   EXPECT_FALSE(Part(sheet).Recording());
   sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(2);
-  sheet.Solutions().RecordStep();
+  Part(sheet).RecordStep();
   EXPECT_EQ(sheet.Solutions().Solution(1).parameters.substr(0, 6), "Stat  ");
   EXPECT_EQ(list.List(2), "1 - One (Stat)  ");
 }
@@ -301,3 +301,26 @@ TEST_F(Solutions, ASelectionLaysTheSubsetManagerOutWithTheLayoutPassNumbers) {
 }
 
 }  // namespace
+
+// A step that ends (here a tick that updates the tab at once) is written into the selected
+// solution while it records, and left out of it once recording stopped.
+TEST_F(Solutions, AStepThatEndsIsRecordedOnlyWhileRecording) {
+  for (const bool recording : {true, false}) {
+    SCOPED_TRACE(recording ? "recording" : "stopped");
+    Build({"1,0", "1,1", "2,0"});
+    sheet.Flags().bAutoUpdate = true;
+    Define("One");
+    if (!recording) Button(1).UserClick();
+    ASSERT_EQ(Part(sheet).Recording(), recording);
+    const std::string before = sheet.Solutions().Solution(1).subsets;
+    auto& tree = sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+    forms::TreeNode& set = Node("Set2");
+    set.Checked(!set.Checked());
+    tree.NodeCheck(set);
+    const std::string after = sheet.Solutions().Solution(1).subsets;
+    if (recording) EXPECT_NE(after, before) << "the tick's subsets recorded";
+    else EXPECT_EQ(after, before) << "nothing recorded";
+    sheet.Solutions().Remove(1);
+    list.UserSelect(0);
+  }
+}

@@ -45,7 +45,6 @@
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
 #include "processing/ProcessingDocument.h"
-#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingWorksheetLink.h"
@@ -61,8 +60,7 @@ class FakeLinks : public cProcessingWorksheetLink,
                   public cProcessingTabDriverLink,
                   public cProcessingLayoutStepsLink,
                   public cProcessingMethodSettingsLink,
-                  public cProcessingShearCommandsLink,
-                  public cProcessingSolutionsLink {
+                  public cProcessingShearCommandsLink {
  public:
   explicit FakeLinks(const cProcessingSheetFlags& flags) : flags_(flags) {}
   std::vector<std::string> log;
@@ -80,7 +78,6 @@ class FakeLinks : public cProcessingWorksheetLink,
   void cmdUpdate_Click() override { log.push_back("update"); }
   frmDialog_ShearOptimisationSeparation* ShearOptimisationBox() const override { return nullptr; }
   void cmdShearRegressionCurvesUpdate_Click(int index) override { log.push_back("curves " + std::to_string(index)); }
-  void RecordStep() override { log.push_back("record"); }
 
   int CurrentTab() const override { Unexpected("CurrentTab"); }
   ProcessingTab ActiveTab() const override { Unexpected("ActiveTab"); }
@@ -120,34 +117,6 @@ class FakeLinks : public cProcessingWorksheetLink,
   void cmbAutoOptimMode_Click() override { Unexpected("cmbAutoOptimMode_Click"); }
   void oProcessingShearInterface_DrawMohr() override { Unexpected("oProcessingShearInterface_DrawMohr"); }
   void DrawMohrTabIfBehind() override { Unexpected("DrawMohrTabIfBehind"); }
-  int Count() const override { Unexpected("Count"); }
-  void Count(int) override { Unexpected("Count"); }
-  void ValidData(int, const std::string&) override { Unexpected("ValidData"); }
-  const std::vector<SolutionRecord>& List() const override { Unexpected("List"); }
-  void List(std::vector<SolutionRecord>) override { Unexpected("List"); }
-  const SolutionRecord& Solution(int) const override { Unexpected("Solution"); }
-  void Solution(int, const SolutionRecord&) override { Unexpected("Solution"); }
-  int Add(const SolutionRecord&) override { Unexpected("Add"); }
-  void Remove(int) override { Unexpected("Remove"); }
-  const std::string& ValidDataAt(int) const override { Unexpected("ValidDataAt"); }
-  void EnsureCurrent() override { Unexpected("EnsureCurrent"); }
-  void Current(const std::string&) override { Unexpected("Current"); }
-  void BackUpSubsets() override { Unexpected("BackUpSubsets"); }
-  bool SubsetsBackedUp() const override { Unexpected("SubsetsBackedUp"); }
-  void ForgetSubsetBackup() override { Unexpected("ForgetSubsetBackup"); }
-  void RestoreSubsetBackup() override { Unexpected("RestoreSubsetBackup"); }
-  void RewriteSubsets(int, const std::function<std::string(const std::string&)>&) override { Unexpected("RewriteSubsets"); }
-  void RewriteProcessParam(int, const std::function<std::string(const std::string&)>&) override { Unexpected("RewriteProcessParam"); }
-  int Selected() const override { Unexpected("Selected"); }
-  bool Modified() const override { Unexpected("Modified"); }
-  void Modified(bool) override { Unexpected("Modified"); }
-  bool KeepTensorOnTabChange() const override { Unexpected("KeepTensorOnTabChange"); }
-  bool& KeepTensorOnTabChangeFlag() override { Unexpected("KeepTensorOnTabChangeFlag"); }
-  void Undo() override { Unexpected("Undo"); }
-  void UpdateFromSeparation(int) override { Unexpected("UpdateFromSeparation"); }
-  frmDialog_SolutionManagement& ManagementWindow() override { Unexpected("ManagementWindow"); }
-  void ApplyFromManagement(int, bool) override { Unexpected("ApplyFromManagement"); }
-  void PushSubsetsToManagement(int) override { Unexpected("PushSubsetsToManagement"); }
 
  private:
   [[noreturn]] static void Unexpected(const char* call) {
@@ -172,9 +141,13 @@ struct Rig {
   FakeLinks links{flags};
   ProcessingDocument document;
   cProcessingStressControls part{views, links, engines, display, options, flags, dialogs, switches, run,
-                                 links, document, links, links, links, links, links};
+                                 document, links, links, links, links};
 
   Rig() {
+    // A step that ended is told to the run state, which the worksheet's solutions observe.
+    run.StepEnded.Add([this] { links.log.push_back("record"); });
+    // So is each engine call, which the worksheet's tab driver traces.
+    run.EngineCall.Add([this](const char* call) { links.log.push_back(call); });
     CreateProcessingSheetControls(form);
     form.Show();
     engines.oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();

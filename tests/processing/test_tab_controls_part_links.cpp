@@ -43,6 +43,7 @@
 #include "processing/ProcessingPictureFocus.h"
 #include "processing/ProcessingSheetControls.h"
 #include "processing/ProcessingSheetSwitches.h"
+#include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/ProcessingTab.h"
 #include "processing/ReadoutLabels.h"
@@ -53,7 +54,6 @@
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cProcessingTabControls.h"
 #include "processing/cProcessingWorksheetLink.h"
@@ -196,48 +196,6 @@ struct FakeSubsetWindows : cProcessingSubsetWindowsLink {
   void fDialog_SubsetSelection_TransferData() override { Unexpected<void>("TransferData"); }
 };
 
-
-struct FakeSolutions : cProcessingSolutionsLink {
-  Log& log;
-  explicit FakeSolutions(Log& l) : log(l) {}
-  int Count() const override { return 0; }
-  void Count(int) override { Unexpected<void>("Count"); }
-  void ValidData(int, const std::string&) override { Unexpected<void>("ValidData"); }
-  const std::vector<SolutionRecord>& List() const override {
-    return Unexpected<const std::vector<SolutionRecord>&>("List");
-  }
-  void List(std::vector<SolutionRecord>) override { Unexpected<void>("List"); }
-  const SolutionRecord& Solution(int) const override { return Unexpected<const SolutionRecord&>("Solution"); }
-  void Solution(int, const SolutionRecord&) override { Unexpected<void>("Solution"); }
-  int Add(const SolutionRecord&) override { return Unexpected<int>("Add"); }
-  void Remove(int) override { Unexpected<void>("Remove"); }
-  const std::string& ValidDataAt(int) const override { return Unexpected<const std::string&>("ValidDataAt"); }
-  void EnsureCurrent() override { Unexpected<void>("EnsureCurrent"); }
-  void Current(const std::string&) override { Unexpected<void>("Current"); }
-  void BackUpSubsets() override { Unexpected<void>("BackUpSubsets"); }
-  bool SubsetsBackedUp() const override { return Unexpected<bool>("SubsetsBackedUp"); }
-  void ForgetSubsetBackup() override { Unexpected<void>("ForgetSubsetBackup"); }
-  void RestoreSubsetBackup() override { Unexpected<void>("RestoreSubsetBackup"); }
-  void RewriteSubsets(int, const std::function<std::string(const std::string&)>&) override {
-    Unexpected<void>("RewriteSubsets");
-  }
-  void RewriteProcessParam(int, const std::function<std::string(const std::string&)>&) override {
-    Unexpected<void>("RewriteProcessParam");
-  }
-  int Selected() const override { return Unexpected<int>("Selected"); }
-  bool Modified() const override { return Unexpected<bool>("Modified"); }
-  void Modified(bool) override { Unexpected<void>("Modified"); }
-  bool KeepTensorOnTabChange() const override { return Unexpected<bool>("KeepTensorOnTabChange"); }
-  bool& KeepTensorOnTabChangeFlag() override { return Unexpected<bool&>("KeepTensorOnTabChangeFlag"); }
-  void RecordStep() override { log.push_back("record step"); }
-  void Undo() override { Unexpected<void>("Undo"); }
-  void UpdateFromSeparation(int) override { Unexpected<void>("UpdateFromSeparation"); }
-  frmDialog_SolutionManagement& ManagementWindow() override {
-    return Unexpected<frmDialog_SolutionManagement&>("ManagementWindow");
-  }
-  void ApplyFromManagement(int, bool) override { Unexpected<void>("ApplyFromManagement"); }
-  void PushSubsetsToManagement(int) override { Unexpected<void>("PushSubsetsToManagement"); }
-};
 
 struct FakeShearCommands : cProcessingShearCommandsLink {
   frmDialog_ShearOptimisationSeparation* ShearOptimisationBox() const override { return nullptr; }
@@ -420,7 +378,9 @@ class DiederCommandsPartLinks : public ::testing::Test {
   FakeWorksheet worksheet{log};
   LoggedIndexUndo indexUndo{log};
   FakePointer pointer;
-  FakeSolutions solutions{log};
+  // The run state's notice of a step that ended, which the worksheet's solutions observe.
+  ProcessingRunState run;
+  int recordObserver = run.StepEnded.Add([this] { log.push_back("record step"); });
   FakeMethodSettings methodSettings{log};
   FakeShearCommands shearCommands;
   ProcessingEngines engines;
@@ -431,7 +391,7 @@ class DiederCommandsPartLinks : public ::testing::Test {
   std::vector<int> tabCommands;
   cProcessingDiederCommands part{views, worksheet, worksheet, engines, display, worksheet.flags, dialogs,
                                  switches, focus,
-                                 {.indexUndo = indexUndo, .readout = pointer, .recorder = solutions,
+                                 {.indexUndo = indexUndo, .readout = pointer, .stepEnded = run.StepEnded,
                                   .update = methodSettings, .separationBox = shearCommands},
                                  [this](int command) { tabCommands.push_back(command); }};
 };
