@@ -88,10 +88,9 @@ bool cProcessingShearCommands::RunAutoOptim(cProcessingShearInterface& e, int ob
   return true;
 }
 
-// The mode list shows the mode a run moved it to; its Click does not take the entry for the user's.
+// The mode list shows the mode a run moved it to (held first); the caller marks the move after.
 void cProcessingShearCommands::ShowAutoOptimMode(int mode) {
   autoOptimMode_ = mode;
-  forms::QuietGuard quiet(bSettingModes_);
   views_.shear.cmbAutoOptimMode().ListIndex(mode);
 }
 
@@ -142,9 +141,8 @@ void cProcessingShearCommands::BusyPointers::Set(int pointer) {
 // ---- Optimise ----------------------------------------------------------------------------------------
 
 void cProcessingShearCommands::ResetShearAxisRotation(int Object) {
-  forms::QuietGuard rotation(flags_.bDesactivatehscShearAxisRotationAngle_Change);
-  forms::QuietGuard angle(flags_.bDesactivateApplyRotationAngle);
-  // The rotation controls are no field of the tensor: they are set back to 0 where they stand.
+  // The rotation controls are no field of the tensor: they are set back to 0 where they stand;
+  // the bar, finding the angle the editor now holds, steps nothing.
   const int last = stressControls_.Editor().intLastRotationAxis;
   if (last > 0 && last <= 3 && last != Object) stressControls_.ResetRotation(last);
 }
@@ -352,7 +350,6 @@ void cProcessingShearCommands::vscFunctionStep_Change(int Index) {
     e.SeparationStepFactor(static_cast<float>(step));
     e.ShearCountSeparateData(false, false);
     if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
-      forms::QuietGuard loading(box->bLoading);
       box->CopyStepBar(bar.Min(), bar.Max(), bar.Value());
       // The threshold the count just took, as the tab's label shows it.
       box->lblFunctionTreshold.Caption(mOrvaneMain::SingleToLocaleString(e.SeparationThreshold()));
@@ -365,7 +362,6 @@ void cProcessingShearCommands::vscFunctionStep_Change(int Index) {
 void cProcessingShearCommands::txtFunctionStep_Change(int Index) {
   if (Index != 0) return;
   if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
-    forms::QuietGuard loading(box->bLoading);
     box->txtFunctionStep.Text(views_.shear.txtFunctionStep(0).Text());
     // The engine resets the bar's range with the text: the box's bar keeps the same range.
     const auto& bar = views_.shear.vscFunctionStep(0);
@@ -382,17 +378,14 @@ void cProcessingShearCommands::txtFunctionStep_KeyPress(int, int& KeyAscii) {
 }
 
 void cProcessingShearCommands::cmbAutoOptimMode_Click() {
-  // An entry the user picks is the user's: no change of data sends it back.
-  if (!bSettingModes_) {
-    bModesMovedOn_ = false;
-    const int chosen = views_.shear.cmbAutoOptimMode().ListIndex();
-    if (chosen >= 0) autoOptimMode_ = chosen;
-  }
+  // An entry the user picks is the user's: no change of data sends it back. A run that moves the
+  // list on shows the mode it holds already and marks the move after showing it.
+  bModesMovedOn_ = false;
+  const int chosen = views_.shear.cmbAutoOptimMode().ListIndex();
+  if (chosen >= 0) autoOptimMode_ = chosen;
   placement_.RepositionOptionForm();
-  if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
-    forms::QuietGuard loading(box->bLoading);
-    box->cmbAutoOptimMode.ListIndex(autoOptimMode_);
-  }
+  // The box's list, finding the worksheet's mode, hands nothing back.
+  if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) box->cmbAutoOptimMode.ListIndex(autoOptimMode_);
   worksheet_.RepositionLoadedFormsInFront();
 }
 
@@ -401,7 +394,6 @@ void cProcessingShearCommands::MirrorShearLabel(const forms::Label& source, cons
   if (!box) return;
   auto* target = dynamic_cast<forms::Label*>(box->Find(name));
   if (!target) return;
-  forms::QuietGuard loading(box->bLoading);
   target->Caption(source.Caption());
 }
 

@@ -173,8 +173,6 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   bool bModesMovedOn_ = false;
   bool bSeparating_ = false;  // while a separation runs its steps
   unsigned long long movedOnRevision_ = 0;
-  // Set while a run moves the list, so that its Click does not take the entry for the user's.
-  bool bSettingModes_ = false;
   // The Mohr tab's diagram and net do not show the last result yet (drawn when the tab shows).
   bool bMohrTabBehind_ = false;
 };

@@ -16,7 +16,6 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
@@ -91,8 +90,9 @@ std::array<std::string, 4> cProcessingStressControls::AxisBoxes() const {
   return boxes;
 }
 
+// The rotation bars and angles show what the editor holds; a bar, finding its position in force,
+// steps nothing.
 void cProcessingStressControls::ShowRotationControls() {
-  forms::QuietGuard quiet(bStressMirroring);
   const cStressTensorEditor& ed = *oStressEditor;
   for (int i = 1; i <= 3; ++i) {
     const auto s = static_cast<std::size_t>(i);
@@ -110,27 +110,22 @@ void cProcessingStressControls::Wire() {
   cStressTensorEditor::Hooks hooks;
   // The engine holds each field it takes; the editor gives the current tensor what it holds.
   hooks.Axis = [this](std::size_t k, const std::optional<StressAxis>& axis, int decimals) -> const GivenStressTensor& {
-    forms::QuietGuard quiet(bStressMirroring);
     engines_.oProcessingShearInterface->GiveAxis(k, axis, decimals);
     return engines_.oProcessingShearInterface->Tensor();
   };
   hooks.Magnitude = [this](std::size_t k, std::optional<float> value) -> const GivenStressTensor& {
-    forms::QuietGuard quiet(bStressMirroring);
     engines_.oProcessingShearInterface->GiveMagnitude(k, value);
     return engines_.oProcessingShearInterface->Tensor();
   };
   hooks.Phi = [this](const StressRatio& phi) -> const GivenStressTensor& {
-    forms::QuietGuard quiet(bStressMirroring);
     engines_.oProcessingShearInterface->GivePhi(phi);
     return engines_.oProcessingShearInterface->Tensor();
   };
   hooks.R = [this](const StressRatio& r) -> const GivenStressTensor& {
-    forms::QuietGuard quiet(bStressMirroring);
     engines_.oProcessingShearInterface->GiveR(r);
     return engines_.oProcessingShearInterface->Tensor();
   };
   hooks.RPrime = [this](const RegimeIndexValue& rPrime) -> const GivenStressTensor& {
-    forms::QuietGuard quiet(bStressMirroring);
     engines_.oProcessingShearInterface->GiveRPrime(rPrime);
     return engines_.oProcessingShearInterface->Tensor();
   };
@@ -174,9 +169,11 @@ void cProcessingStressControls::Wire() {
     orient.LostFocus = [this] { views_.sheet.mnuEditPasteStressParameters().Visible(false); };
 
     auto& bar = views_.shear.hscShearAxisRotationAngle(i);
+    // A bar at the angle the editor holds (shown from code) steps nothing.
     bar.Change = [this, act, i, &bar] {
       if (flags_.bDesactivatehscShearAxisRotationAngle_Change) return;
       const int v = bar.Value();
+      if (v == oStressEditor->RotationBar[static_cast<std::size_t>(i)]) return;
       act([i, v](cStressTensorEditor& ed) { ed.RotationStep(i, v); });
     };
     bar.Scroll = [this, act, i, &bar] {
@@ -306,10 +303,8 @@ void cProcessingStressControls::Wire() {
     if (engines_.oProcessingShearInterface)
       engines_.oProcessingShearInterface->InitialCount(mOrvaneMain::SingleFromString(initial.Text()));
     views_.shear.lblMohrInitialDataValue().Caption(initial.Text());
-    if (frmDialog_ShearOptimisationSeparation* box = separationBox_.ShearOptimisationBox()) {
-      forms::QuietGuard loading(box->bLoading);
+    if (frmDialog_ShearOptimisationSeparation* box = separationBox_.ShearOptimisationBox())
       box->txtShearDataInitialSubsetValue.Text(initial.Text());
-    }
   };
 
   views_.shear.cmdRotOptim_ApplyTensor().Click = [this, act] {
@@ -357,14 +352,12 @@ void cProcessingStressControls::InitialDataEnter() {
       RunStep(static_cast<int>(Step::PlotUncertainties), 0);
     }
   }
-  {
-    forms::QuietGuard quiet(bStressMirroring);
-    SetIfDifferent(box, initialText);
-    if (initial != 0) {
-      const double share = mOrvaneMain::RoundHalfEven(double(left) / initial * 100.0, 1);
-      const std::string ratio = mOrvaneMain::SingleToLocaleString(static_cast<float>(share)) + " %";
-      for (ShearUsedDataLabel l : kShearUsedDataLabels) views_.shear.lblShear(l).Caption(ratio);
-    }
+  // The box's change hands nT on (the same count); the labels only show.
+  SetIfDifferent(box, initialText);
+  if (initial != 0) {
+    const double share = mOrvaneMain::RoundHalfEven(double(left) / initial * 100.0, 1);
+    const std::string ratio = mOrvaneMain::SingleToLocaleString(static_cast<float>(share)) + " %";
+    for (ShearUsedDataLabel l : kShearUsedDataLabels) views_.shear.lblShear(l).Caption(ratio);
   }
   sheet_.RepositionLoadedFormsInFront();
 }
@@ -394,7 +387,7 @@ void cProcessingStressControls::FrictionCohesion(int box, const std::string& tex
     engines_.oProcessingShearInterface->DrawMohr();
   }
   RunStep(static_cast<int>(Step::Refresh), 0);
-  forms::QuietGuard quiet(bStressMirroring);
+  // The bar, finding the value now in force, runs nothing more.
   SetIfDifferent(views_.shear.txtShear(box), shown);
   if (entered && position >= 0 && position <= static_cast<int>(top)) SetValue(bar, position);
   sheet_.RepositionLoadedFormsInFront();

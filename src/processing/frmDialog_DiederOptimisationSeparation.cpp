@@ -133,24 +133,21 @@ void frmDialog_DiederOptimisationSeparation::CreateControls() {
   lblDiederDataAfterSeparationValue.Caption("0");
   lblDiederDataAfterSeparationValue.Move(3120, 1320, 615, 285);
 
-  // Handlers: each does nothing while the window copies the tab (but for the threshold box's
-  // focus, which only selects its text).
+  // Handlers: a control showing the tab's value acts on nothing; the commands go to the tab.
   txtCDTreshold.GotFocus = [this] { SelectAll(txtCDTreshold); };
-  txtDiederDataInitialSubsetValue.GotFocus = [this] {
-    if (!bLoading) SelectAll(txtDiederDataInitialSubsetValue);
-  };
+  txtDiederDataInitialSubsetValue.GotFocus = [this] { SelectAll(txtDiederDataInitialSubsetValue); };
   cmdDiederAutomaticSeparation.Click = [this] {
-    if (bLoading || !fOwnerSheet) return;
+    if (!fOwnerSheet) return;
     fOwnerSheet->DiederCommands().cmdDiederAutomaticSeparation_Click();
     RefreshFromSheet();
   };
   cmdDiederPreviousSeparation.Click = [this] {
-    if (bLoading || !fOwnerSheet) return;
+    if (!fOwnerSheet) return;
     fOwnerSheet->DiederCommands().cmdDiederPreviousSeparation_Click();
     RefreshFromSheet();
   };
   cmdDiederNextSeparation.Click = [this] {
-    if (bLoading || !fOwnerSheet) return;
+    if (!fOwnerSheet) return;
     fOwnerSheet->DiederCommands().cmdDiederNextSeparation_Click();
     RefreshFromSheet();
   };
@@ -162,12 +159,8 @@ void frmDialog_DiederOptimisationSeparation::CreateControls() {
 
 void frmDialog_DiederOptimisationSeparation::TransferForm(frmOrvaneProcessingSheet& fForm) {
   fOwnerSheet = &fForm;
-  {
-    forms::QuietGuard loading(bLoading);
-    chkRemove1by1.Value(fForm.Ctl<forms::CheckBox>("chkSmoothing", 5).Value());
-  }
+  chkRemove1by1.Value(fForm.Ctl<forms::CheckBox>("chkSmoothing", 5).Value());
   RefreshFromSheet();
-  forms::QuietGuard loading(bLoading);
   cmdDiederAutomaticSeparation.Enabled(fForm.Ctl<forms::CommandButton>("cmdDiederAutomaticSeparation").Enabled());
 }
 
@@ -180,6 +173,10 @@ void frmDialog_DiederOptimisationSeparation::CopyCounts() {
 }
 
 void frmDialog_DiederOptimisationSeparation::CopyBar() {
+  // Taking the tab's range moves this bar through positions the tab does not hold; its handler
+  // would hand each to the tab's bar, which recounts the separation at it. It stays out while the
+  // range and position are copied.
+  forms::QuietGuard copying(bCopyingBar);
   const auto& bar = fOwnerSheet->Ctl<forms::VScrollBar>("vscCDTreshold");
   vscCDTreshold.Min(bar.Min());
   vscCDTreshold.Max(bar.Max());
@@ -188,7 +185,6 @@ void frmDialog_DiederOptimisationSeparation::CopyBar() {
 
 void frmDialog_DiederOptimisationSeparation::RefreshFromSheet() {
   if (!fOwnerSheet) return;
-  forms::QuietGuard loading(bLoading);
   const frmOrvaneProcessingSheet& s = *fOwnerSheet;
   CopyCounts();
   txtDiederDataInitialSubsetValue.Text(s.Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue").Text());
@@ -199,13 +195,12 @@ void frmDialog_DiederOptimisationSeparation::RefreshFromSheet() {
 
 void frmDialog_DiederOptimisationSeparation::RefreshThresholdFromSheet() {
   if (!fOwnerSheet) return;
-  forms::QuietGuard loading(bLoading);
   CopyCounts();
   CopyBar();
 }
 
 void frmDialog_DiederOptimisationSeparation::vscCDTreshold_Change() {
-  if (bLoading || !fOwnerSheet) return;
+  if (bCopyingBar || !fOwnerSheet) return;
   // The tab's bar takes the position (and recounts); a position beyond the tab's range is
   // brought to its end, and this bar follows the tab's.
   fOwnerSheet->Ctl<forms::VScrollBar>("vscCDTreshold").Value(vscCDTreshold.Value());
@@ -213,18 +208,20 @@ void frmDialog_DiederOptimisationSeparation::vscCDTreshold_Change() {
 }
 
 void frmDialog_DiederOptimisationSeparation::chkRemove1by1_Click() {
-  if (bLoading || !fOwnerSheet) return;
-  fOwnerSheet->Ctl<forms::CheckBox>("chkSmoothing", 5).Value(chkRemove1by1.Value());
+  if (!fOwnerSheet) return;
+  // The box showing the tab's switch was set from the tab: nothing to hand on.
+  auto& tabBox = fOwnerSheet->Ctl<forms::CheckBox>("chkSmoothing", 5);
+  if (chkRemove1by1.Value() == tabBox.Value()) return;
+  tabBox.Value(chkRemove1by1.Value());
 }
 
 void frmDialog_DiederOptimisationSeparation::txtDiederDataInitialSubsetValue_KeyPress(int& KeyAscii) {
-  if (bLoading || !fOwnerSheet) return;
+  if (!fOwnerSheet) return;
   auto& tabBox = fOwnerSheet->Ctl<forms::TextBox>("txtDiederDataInitialSubsetValue");
   // The count typed here is the one applied.
   const bool enter = KeyAscii == 13;
   if (enter) tabBox.Text(txtDiederDataInitialSubsetValue.Text());
   fOwnerSheet->DiederCommands().txtDiederDataInitialSubsetValue_KeyPress(KeyAscii);
-  forms::QuietGuard loading(bLoading);
   if (enter) txtDiederDataInitialSubsetValue.Text(tabBox.Text());
   lblDiederUsedDataRatio.Caption(fOwnerSheet->Ctl<forms::Label>("lblDiederUsedDataRatio").Caption());
   lblDiederDataAfterSeparationValue.Caption(

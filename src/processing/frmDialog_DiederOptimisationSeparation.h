@@ -2,7 +2,7 @@
 // The right dihedron box: a small modeless tool window that carries the separation controls of
 // the right dihedron tab while the tab is too low to show them. It computes nothing: its
 // commands run the worksheet's own handlers and it copies the tab's values back afterwards.
-// While it copies (bLoading) none of its handlers acts, so filling it fires nothing on the tab.
+// A control showing the tab's value acts on nothing, so filling it fires nothing on the tab.
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
 
@@ -33,7 +33,6 @@ class frmDialog_DiederOptimisationSeparation : public forms::Form {
   forms::Event<> FormUnloaded;
 
   frmOrvaneProcessingSheet* OwnerSheet() const { return fOwnerSheet; }
-  bool Loading() const { return bLoading; }
 
   forms::Frame& fraDiederDataOptimSep;
   forms::CheckBox& chkRemove1by1;
@@ -59,5 +58,6 @@ class frmDialog_DiederOptimisationSeparation : public forms::Form {
   void txtDiederDataInitialSubsetValue_KeyPress(int& KeyAscii);
 
   frmOrvaneProcessingSheet* fOwnerSheet = nullptr;
-  bool bLoading = false;
+  // Set while the bar takes the tab's range and position.
+  bool bCopyingBar = false;
 };

@@ -306,11 +306,11 @@ void frmDialog_SeparateFSD::Build() {
   Resize = [this] { Form_Resize(); };
   QueryUnload = [this](int&, int) { Closing(); };
   txtShearFctMax.Change = [this] { ParameterChange(txtShearFctMax, 180, &sngShearFctMax); };
-  txtMisfitAngleMax.Change = [this] { ParameterChange(txtMisfitAngleMax, 180, nullptr); };
+  txtMisfitAngleMax.Change = [this] { ParameterChange(txtMisfitAngleMax, 180, &sngMisfitAngleMax); };
   txtShearIFA.Change = [this] { ParameterChange(txtShearIFA, 60, &sngShearIFA); };
   txtShearCOH.Change = [this] { ParameterChange(txtShearCOH, 50, &sngShearCOH); };
   txtShearFctMax.KeyPress = [this](int& k) { ParameterKeyPress(txtShearFctMax, k, &sngShearFctMax, false); };
-  txtMisfitAngleMax.KeyPress = [this](int& k) { ParameterKeyPress(txtMisfitAngleMax, k, nullptr, false); };
+  txtMisfitAngleMax.KeyPress = [this](int& k) { ParameterKeyPress(txtMisfitAngleMax, k, &sngMisfitAngleMax, false); };
   txtShearIFA.KeyPress = [this](int& k) { ParameterKeyPress(txtShearIFA, k, &sngShearIFA, true); };
   txtShearCOH.KeyPress = [this](int& k) { ParameterKeyPress(txtShearCOH, k, &sngShearCOH, true); };
   for (forms::TextBox* b : {&txtShearFctMax, &txtShearIFA, &txtShearCOH, &txtLimitValue})
@@ -468,17 +468,15 @@ void frmDialog_SeparateFSD::Form_Load() {
   oSub = std::make_unique<cOrvaneSub>();
   bUnloadRaised = false;
   bLoadingLists = true;
-  {
-    // The design state of the parameter controls; the opener writes its values next.
-    forms::QuietGuard quiet(bSettingFromCode);
-    txtShearFctMax.Text("30");
-    txtMisfitAngleMax.Text("30");
-    txtShearIFA.Text("16" + mOrvaneMain::DecimalSeparator + "7");
-    txtShearCOH.Text("0");
-    VscPercent.Value(5);
-    lblPercent.Caption("5");
-    for (int k = 1; k <= 3; ++k) Ctl<forms::CheckBox>("chKUseSlipSense", k).Value(1);
-  }
+  // The parameter controls show the values held (the design's until the opener writes its own);
+  // finding them in force, their handlers take nothing.
+  txtShearFctMax.Text(Shown(sngShearFctMax));
+  txtMisfitAngleMax.Text(Shown(sngMisfitAngleMax));
+  txtShearIFA.Text(Shown(sngShearIFA));
+  txtShearCOH.Text(Shown(sngShearCOH));
+  VscPercent.Value(intFctVariabilityPercent);
+  lblPercent.Caption(std::to_string(intFctVariabilityPercent));
+  for (int k = 1; k <= 3; ++k) Ctl<forms::CheckBox>("chKUseSlipSense", k).Value(bUseSlipSense[static_cast<std::size_t>(k)] ? 1 : 0);
   cboSeparation.Clear();
   for (int i = 0; i < 5; ++i) cboSeparation.AddItem(i == 0 ? kCriteria[0] + strMisfitFunction : kCriteria[i]);
   cboSeparation.ListIndex(0);
@@ -523,10 +521,7 @@ void frmDialog_SeparateFSD::Closing() {
 
 // ---- Properties -----------------------------------------------------------------------------------
 
-void frmDialog_SeparateFSD::SetText(forms::TextBox& box, const std::string& text) {
-  forms::QuietGuard quiet(bSettingFromCode);
-  box.Text(text);
-}
+std::string frmDialog_SeparateFSD::Shown(float v) { return mOrvaneMain::SingleToLocaleString(v); }
 
 void frmDialog_SeparateFSD::ApplyToSelection(bool v) {
   bApplyToSelection = v;
@@ -543,25 +538,25 @@ void frmDialog_SeparateFSD::IndexRejectedData(const std::string& v) {
 void frmDialog_SeparateFSD::shearFctMax(float v) {
   sngShearFctMax = Clamped(v, 360);
   EnsureLoaded();
-  SetText(txtShearFctMax, mOrvaneMain::SingleToLocaleString(sngShearFctMax));
+  txtShearFctMax.Text(Shown(sngShearFctMax));
 }
 
 void frmDialog_SeparateFSD::ShearIFA(float v) {
   sngShearIFA = Clamped(v, 60);
   EnsureLoaded();
-  SetText(txtShearIFA, mOrvaneMain::SingleToLocaleString(sngShearIFA));
+  txtShearIFA.Text(Shown(sngShearIFA));
 }
 
 void frmDialog_SeparateFSD::ShearCOH(float v) {
   sngShearCOH = Clamped(v, 50);
   EnsureLoaded();
-  SetText(txtShearCOH, mOrvaneMain::SingleToLocaleString(sngShearCOH));
+  txtShearCOH.Text(Shown(sngShearCOH));
 }
 
 void frmDialog_SeparateFSD::UseSlipSense(int i, bool v) {
+  // Held first: the box or option, finding the value in force, takes and applies nothing.
   bUseSlipSense.at(static_cast<std::size_t>(i)) = v;
   EnsureLoaded();
-  forms::QuietGuard quiet(bSettingFromCode);
   if (i >= 1) {
     Ctl<forms::CheckBox>("chKUseSlipSense", i).Value(v ? 1 : 0);
     return;
@@ -577,7 +572,6 @@ void frmDialog_SeparateFSD::FctVariabilityPercent(int v) {
   if (v == 0) v = 10;
   intFctVariabilityPercent = std::clamp(v, 0, 20);
   EnsureLoaded();
-  forms::QuietGuard quiet(bSettingFromCode);
   VscPercent.Value(intFctVariabilityPercent);
   lblPercent.Caption(std::to_string(intFctVariabilityPercent));
 }
@@ -611,7 +605,8 @@ void frmDialog_SeparateFSD::ApplyRule() {
 }
 
 void frmDialog_SeparateFSD::ParameterChange(forms::TextBox& box, float hi, float* property) {
-  if (bSettingFromCode) return;
+  // A box showing the value held was written from code: nothing to take.
+  if (box.Text() == Shown(*property)) return;
   const float v = mOrvaneMain::SingleFromString(box.Text());
   if (v < 0) {
     box.Text("0");  // the replacement is a change of its own, which stores it
@@ -621,7 +616,7 @@ void frmDialog_SeparateFSD::ParameterChange(forms::TextBox& box, float hi, float
     box.Text(mOrvaneMain::SingleToLocaleString(hi));
     return;
   }
-  if (property) *property = v;
+  *property = v;
   cmdApply.Enabled(true);
 }
 
@@ -651,21 +646,22 @@ void frmDialog_SeparateFSD::SelectAll(forms::TextBox& box) {
 }
 
 void frmDialog_SeparateFSD::SlipSenseOption_Click() {
-  if (bSettingFromCode || bLoadingLists) return;
+  // The option showing the choice held was set from code: nothing to take or apply.
+  if (Ctl<forms::OptionButton>("OptSlipSense", 0).Value() == bUseSlipSense[0]) return;
   bUseSlipSense[0] = Ctl<forms::OptionButton>("OptSlipSense", 0).Value();
   for (int k = 1; k <= 3; ++k) Ctl<forms::CheckBox>("chKUseSlipSense", k).Enabled(!bUseSlipSense[0]);
   ApplyRule();
 }
 
 void frmDialog_SeparateFSD::chKUseSlipSense_Click(int k) {
-  if (bSettingFromCode || bLoadingLists) return;
+  if ((Ctl<forms::CheckBox>("chKUseSlipSense", k).Value() == 1) == bUseSlipSense[static_cast<std::size_t>(k)]) return;
   bUseSlipSense[static_cast<std::size_t>(k)] = Ctl<forms::CheckBox>("chKUseSlipSense", k).Value() == 1;
   ApplyRule();
 }
 
 void frmDialog_SeparateFSD::VscPercent_Change() {
   lblPercent.Caption(std::to_string(VscPercent.Value()));
-  if (bSettingFromCode || bLoadingLists) return;
+  if (VscPercent.Value() == intFctVariabilityPercent) return;
   intFctVariabilityPercent = VscPercent.Value();
   ApplyRule();
 }
@@ -740,7 +736,7 @@ void frmDialog_SeparateFSD::cboLoadSolutions_Click(int k) {
 
 void frmDialog_SeparateFSD::CurrentSolutionChanged() {
   if (!IsLoaded()) return;
-  forms::QuietGuard quiet(bLoadingLists);
+  // Renaming an entry raises nothing; the row that shows the current solution is shown anew.
   for (int k = 1; k <= 5; ++k) {
     auto& list = Ctl<forms::ComboBox>("cboLoadSolutions", k);
     if (list.ListCount() > 0)

@@ -171,16 +171,16 @@ class frmDialog_SeparateFSD : public forms::Form {
   // Whether a list entry shows whole in the text field of a row's solution list.
   bool EntryFits(const forms::ComboBox& list, const std::string& entry);
   void CloseLoadTensor();
-  void SetText(forms::TextBox& box, const std::string& text);
+  // A parameter as its box shows it.
+  static std::string Shown(float v);
 
   bool bApplyToSelection = false;
   std::string strFilePathName, strMisfitFunction, strIndexRejectedData = "9";
-  float sngShearFctMax = 30, sngShearIFA = 16.7f, sngShearCOH = 0;
+  float sngShearFctMax = 30, sngMisfitAngleMax = 30, sngShearIFA = 16.7f, sngShearCOH = 0;
   std::array<bool, 4> bUseSlipSense{false, true, true, true};
   int intFctVariabilityPercent = 5;
   int intSolutions = 0;
   std::vector<SolutionRecord> SolutionList = {SolutionRecord{}};
-  bool bSettingFromCode = false;
   bool bLoadingLists = false;
   bool bMohr = false;
   bool bUnloadRaised = false;

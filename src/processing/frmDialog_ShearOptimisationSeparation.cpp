@@ -119,8 +119,9 @@ frmDialog_ShearOptimisationSeparation::frmDialog_ShearOptimisationSeparation()
     l->Alignment(forms::vbCenter);
   }
 
-  // The box's commands go to its worksheet, never while the worksheet writes into the box.
-  auto live = [this] { return !bLoading && fSheet; };
+  // The box's commands go to its worksheet; a control showing the worksheet's value hands
+  // nothing on.
+  auto live = [this] { return fSheet != nullptr; };
   cmdSigmaOptimize.Click = [this, live] {
     if (live()) fSheet->ShearCommands().cmdSigmaOptimize_Click(0);
   };
@@ -134,14 +135,17 @@ frmDialog_ShearOptimisationSeparation::frmDialog_ShearOptimisationSeparation()
     if (live()) fSheet->ShearCommands().cmdShearPreviousSeparation_Click(0);
   };
   vscFunctionStep.Change = [this, live] {
-    if (!live()) return;
+    if (bCopyingBar || !live()) return;
     auto& bar = fSheet->Ctl<forms::ScrollBar>("vscFunctionStep", 0);
     bar.Value(vscFunctionStep.Value());
   };
   chkRemove1by1.Click = [this, live] {
-    if (live()) fSheet->Ctl<forms::CheckBox>("chkSmoothing", 6).Value(chkRemove1by1.Value());
+    if (!live()) return;
+    auto& tabBox = fSheet->Ctl<forms::CheckBox>("chkSmoothing", 6);
+    if (tabBox.Value() != chkRemove1by1.Value()) tabBox.Value(chkRemove1by1.Value());
   };
-  // The mode chosen here is the mode the worksheet's commands read.
+  // The mode chosen here is the mode the worksheet's commands read; the list showing the mode the
+  // worksheet holds hands nothing on.
   cmbAutoOptimMode.Click = [this, live] {
     if (!live()) return;
     auto& mode = fSheet->Ctl<forms::ComboBox>("cmbAutoOptimMode");
@@ -158,7 +162,6 @@ frmDialog_ShearOptimisationSeparation::frmDialog_ShearOptimisationSeparation()
 }
 
 void frmDialog_ShearOptimisationSeparation::Form_Load() {
-  forms::QuietGuard quiet(bLoading);
   static const char* const kModes[] = {"1     (Rotation +/-45°, R: 0.0-1.0)", "1 - 2 ", "1 - 3 ", "1 - 4 ",
                                        "2     (Rotation +/-20°, R +/- 0.20)", "2 - 3 ", "2 - 4 ",
                                        "3     (Rotation +/-10°, R +/- 0.10)", "3 - 4 ",
@@ -169,6 +172,10 @@ void frmDialog_ShearOptimisationSeparation::Form_Load() {
 }
 
 void frmDialog_ShearOptimisationSeparation::CopyStepBar(int min, int max, int value) {
+  // Taking the worksheet's range moves this bar through positions the worksheet does not hold;
+  // its handler would hand each to the worksheet's bar, which recounts the separation at it. It
+  // stays out while the range and position are copied.
+  forms::QuietGuard copying(bCopyingBar);
   vscFunctionStep.Min(min);
   vscFunctionStep.Max(max);
   vscFunctionStep.Value(value);
@@ -177,7 +184,6 @@ void frmDialog_ShearOptimisationSeparation::CopyStepBar(int min, int max, int va
 void frmDialog_ShearOptimisationSeparation::RefreshScaleFromSheet() {
   if (!fSheet) return;
   frmOrvaneProcessingSheet& f = *fSheet;
-  forms::QuietGuard quiet(bLoading);
   const auto& bar = f.Ctl<forms::ScrollBar>("vscFunctionStep", 0);
   CopyStepBar(bar.Min(), bar.Max(), bar.Value());
   txtFunctionStep.Text(f.Ctl<forms::TextBox>("txtFunctionStep", 0).Text());
@@ -189,7 +195,6 @@ void frmDialog_ShearOptimisationSeparation::RefreshScaleFromSheet() {
 
 void frmDialog_ShearOptimisationSeparation::TransferForm(frmOrvaneProcessingSheet& fForm) {
   fSheet = &fForm;
-  forms::QuietGuard quiet(bLoading);
   chkRemove1by1.Value(fForm.Ctl<forms::CheckBox>("chkSmoothing", 6).Value());
   txtShearDataInitialSubsetValue.Text(fForm.Ctl<forms::TextBox>("txtShear", 0).Text());
   constexpr ShearUsedDataLabel usedData = ShearUsedDataLabel::Separation;

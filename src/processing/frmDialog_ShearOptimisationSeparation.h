@@ -2,8 +2,8 @@
 // "R.Optim. Separation - Optimization": the floating box that carries the optimisation tab's
 // separation and optimise commands when the tab is too low to show its frame "Data Separation &&
 // Tensor Optimization". Its commands go to its worksheet; the worksheet mirrors its step bar, step
-// text and result labels back into it with bLoading set, so that a mirror write fires none of
-// the box's actions. One box per worksheet; closing it raises FormUnloaded.
+// text and result labels back into it. A control showing the worksheet's value hands nothing on,
+// so that a mirror write fires none of the box's actions. One box per worksheet; closing it raises FormUnloaded.
 #include <array>
 #include <string>
 
@@ -25,16 +25,15 @@ class frmDialog_ShearOptimisationSeparation : public forms::Form {
  public:
   frmDialog_ShearOptimisationSeparation();
 
-  // Keeps the worksheet (until the box is unloaded) and copies its separation state in, with
-  // bLoading set throughout.
+  // Keeps the worksheet (until the box is unloaded) and copies its separation state in.
   void TransferForm(frmOrvaneProcessingSheet& fForm);
-  // The worksheet's step bar into the box's: range and position (bLoading set by the caller).
+  // The worksheet's step bar into the box's: range and position. The box's bar hands none of
+  // the positions it passes on the way to the worksheet.
   void CopyStepBar(int min, int max, int value);
   // After the worksheet reset its scale (one-by-one mode changed): the bar's range and position,
-  // the step text, the threshold, both counts and the one-by-one box, with bLoading set.
+  // the step text, the threshold, both counts and the one-by-one box.
   void RefreshScaleFromSheet();
 
-  bool bLoading = false;
   forms::Event<> FormUnloaded;
 
   forms::Frame& fraShearDataOptimSep;
@@ -60,5 +59,7 @@ class frmDialog_ShearOptimisationSeparation : public forms::Form {
 
  private:
   frmOrvaneProcessingSheet* fSheet = nullptr;
+  // Set while the bar takes the worksheet's range and position.
+  bool bCopyingBar = false;
   void Form_Load();
 };

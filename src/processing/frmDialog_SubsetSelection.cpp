@@ -1,5 +1,6 @@
 #include "processing/frmDialog_SubsetSelection.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -11,7 +12,6 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/Services.h"
 #include "processing/frmDialog_NodeEdition.h"
@@ -98,7 +98,7 @@ void frmDialog_SubsetSelection::BuildRows() {
     auto& t = Placed(*this, Add<forms::TextBox>("txtMinorSubset", i), f, 390, RowTop(i), 1890, kRowHeight);
     t.MaxLength(30);
     auto& c = Placed(*this, Add<forms::CheckBox>("chkSelect", i), f, 2340, RowTop(i), 240, kRowHeight);
-    c.Click = [this] { chkSelect_Click(); };
+    c.Click = [this, i] { chkSelect_Click(i); };
     auto& b = Placed(*this, Add<forms::CommandButton>("cmdColorSubset", i), f, 2640, RowTop(i), 570, kRowHeight);
     b.BackColor(0);
     b.Click = [this, i] { cmdColorSubset_Click(i); };
@@ -115,6 +115,7 @@ void frmDialog_SubsetSelection::BuildRows() {
   cmdApplySubsetSelection.Enabled(false);
   cmdApplySubsetSelection.Click = [this] { Apply(); };
   Placed(*this, chkCheckMajorSubsetsAfterApply, f, 90, kRowB, 3120, 255).Caption("Check major subsets after apply");
+  // Takes the box as it shows: a value in force stays as it is.
   chkCheckMajorSubsetsAfterApply.Click = [this] {
     bCheckMajorSubsetsAfterApply = chkCheckMajorSubsetsAfterApply.Value() == vb::vbChecked;
   };
@@ -164,9 +165,8 @@ void frmDialog_SubsetSelection::BuildTensorPart() {
   Placed(*this, cboLoadSolutions, f, kValueLeft, kRowD, 2000, 315);
   cboLoadSolutions.Style(2);
   cboLoadSolutions.DropDown = [this] { cboLoadSolutions.Width(3000); };
-  cboLoadSolutions.Click = [this] {
-    if (!bInitializing) cboLoadSolutions.Width(2000);
-  };
+  // A choice, or the list filled from code, gives the field back its own width.
+  cboLoadSolutions.Click = [this] { cboLoadSolutions.Width(2000); };
 }
 
 // ---- Controls --------------------------------------------------------------------------------------
@@ -192,19 +192,15 @@ forms::CommandButton& frmDialog_SubsetSelection::cmdApplyTensor(int i) const {
 
 // ---- Properties ------------------------------------------------------------------------------------
 
-void frmDialog_SubsetSelection::SubsetLabel(int i, const std::string& v) {
-  forms::QuietGuard quiet(bInitializing);
-  txtMinorSubset(i).Text(v);
-}
+void frmDialog_SubsetSelection::SubsetLabel(int i, const std::string& v) { txtMinorSubset(i).Text(v); }
 std::string frmDialog_SubsetSelection::SubsetLabel(int i) const { return txtMinorSubset(i).Text(); }
 
 void frmDialog_SubsetSelection::SubsetSelect(int i, bool v) {
-  forms::QuietGuard quiet(bInitializing);
+  // Held first: the check, finding the selection in force, applies nothing.
+  bSelect.at(static_cast<std::size_t>(i)) = v;
   chkSelect(i).Value(mOrvaneMain::BooleanToCheckValue(v));
 }
-bool frmDialog_SubsetSelection::SubsetSelect(int i) const {
-  return mOrvaneMain::CheckValueToBoolean(chkSelect(i).Value());
-}
+bool frmDialog_SubsetSelection::SubsetSelect(int i) const { return bSelect.at(static_cast<std::size_t>(i)); }
 
 void frmDialog_SubsetSelection::SubsetColor(int i, long v) {
   cmdColorSubset(i).BackColor(static_cast<forms::Color>(v < 0 ? 0 : v));
@@ -212,14 +208,13 @@ void frmDialog_SubsetSelection::SubsetColor(int i, long v) {
 forms::Color frmDialog_SubsetSelection::SubsetColor(int i) const { return cmdColorSubset(i).BackColor(); }
 
 void frmDialog_SubsetSelection::ColorBySubset(bool v) {
+  // Held first: the box, finding the colouring in force, stores and transfers nothing.
   bColorBySubset = v;
-  forms::QuietGuard quiet(bInitializing);
   chkColorBySubset.Value(v ? vb::vbChecked : vb::vbUnchecked);
 }
 
 void frmDialog_SubsetSelection::LoadSolutionCombo() {
   if (intSolutions <= 0) return;
-  forms::QuietGuard quiet(bInitializing);
   cboLoadSolutions.Clear();
   cboLoadSolutions.AddItem("Current solution");
   for (int j = 1; j <= intSolutions; ++j) {
@@ -233,7 +228,6 @@ void frmDialog_SubsetSelection::LoadSolutionCombo() {
 // ---- Loading and closing -----------------------------------------------------------------------------
 
 void frmDialog_SubsetSelection::Form_Load() {
-  forms::QuietGuard quiet(bInitializing);
   cmdExpand(0).Caption(">");
   cmdExpand(1).Caption(">");
   bExpand = {false, true};
@@ -242,6 +236,7 @@ void frmDialog_SubsetSelection::Form_Load() {
   bApplyToSubsetSelection = store.GetSetting("Orvane", "SubsetSelection", "ApplyToSubsetSelection", "True") == "True";
   bCheckMajorSubsetsAfterApply =
       store.GetSetting("Orvane", "SubsetSelection", "CheckMajorSubsetsAfterApply", "True") == "True";
+  // The switches are held before they are shown: their handlers find them in force.
   optApplyToSubsetSelection(bApplyToSubsetSelection ? 0 : 1).Value(true);
   chkCheckMajorSubsetsAfterApply.Value(bCheckMajorSubsetsAfterApply ? vb::vbChecked : vb::vbUnchecked);
   chkCheckMajorSubsetsAfterApply.Enabled(!bApplyToSubsetSelection);
@@ -276,7 +271,6 @@ void frmDialog_SubsetSelection::SaveSwitches() {
 }
 
 void frmDialog_SubsetSelection::Apply() {
-  if (bInitializing) return;
   CopyRows();
   TransferSubsetParameters();
   ApplySubsetSelection(bApplyToSubsetSelection, strLabelCopy, bSelectCopy, lngColorCopy, bCheckMajorSubsetsAfterApply);
@@ -284,17 +278,18 @@ void frmDialog_SubsetSelection::Apply() {
   SaveSwitches();
 }
 
-void frmDialog_SubsetSelection::chkSelect_Click() {
-  if (bInitializing) return;
+void frmDialog_SubsetSelection::chkSelect_Click(int i) {
+  // A check showing the selection held was set from code: nothing to take or apply.
+  const bool ticked = mOrvaneMain::CheckValueToBoolean(chkSelect(i).Value());
+  if (ticked == SubsetSelect(i)) return;
+  bSelect.at(static_cast<std::size_t>(i)) = ticked;
   if (chkApplyImmediate.Value() == vb::vbChecked) Apply();
 }
 
 void frmDialog_SubsetSelection::CmdSelect_Click() {
   bSelectAll = !bSelectAll;
-  {
-    forms::QuietGuard quiet(bInitializing);
-    for (int i = 0; i <= 9; ++i) chkSelect(i).Value(bSelectAll ? vb::vbChecked : vb::vbUnchecked);
-  }
+  // Every row is shown as selected or not; the selection is applied once, below.
+  for (int i = 0; i <= 9; ++i) SubsetSelect(i, bSelectAll);
   Apply();
 }
 
@@ -303,8 +298,10 @@ void frmDialog_SubsetSelection::chkApplyImmediate_Click() {
 }
 
 void frmDialog_SubsetSelection::chkColorBySubset_Click() {
-  if (bInitializing) return;
-  bColorBySubset = chkColorBySubset.Value() == vb::vbChecked;
+  // The box showing the colouring held was set from code: nothing to store or transfer.
+  const bool ticked = chkColorBySubset.Value() == vb::vbChecked;
+  if (ticked == bColorBySubset) return;
+  bColorBySubset = ticked;
   Services::settings().SaveSettings("Orvane", {{"SubsetSelection", "ColorBySubset", TrueFalse(bColorBySubset)},
                                                {"SubsetSelection", "ColorByFrohlich", "False"}});
   // Colouring changes the colours only: the selection stays as it is.
@@ -314,13 +311,13 @@ void frmDialog_SubsetSelection::chkColorBySubset_Click() {
 }
 
 void frmDialog_SubsetSelection::optApplyToSubsetSelection_Click() {
-  if (bInitializing) return;
+  // The option showing the choice held was set from code: nothing to take.
+  if (optApplyToSubsetSelection(0).Value() == bApplyToSubsetSelection) return;
   bApplyToSubsetSelection = optApplyToSubsetSelection(0).Value();
   chkCheckMajorSubsetsAfterApply.Enabled(!bApplyToSubsetSelection);
 }
 
 void frmDialog_SubsetSelection::cmdColorSubset_Click(int i) {
-  if (bInitializing) return;
   forms::CommandButton& button = cmdColorSubset(i);
   button.BackColor(static_cast<forms::Color>(frmDialog_NodeEdition::PickColor(static_cast<int>(button.BackColor()))));
   if (chkApplyImmediate.Value() == vb::vbChecked) Apply();

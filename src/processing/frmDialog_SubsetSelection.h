@@ -7,7 +7,8 @@
 // with that row's minor subset alone selected.
 //
 // The worksheet creates the window once and keeps it; closing takes it off the screen with its
-// state kept. Every effect goes through the events; every setter changes its control quietly.
+// state kept. Every effect goes through the events. A setter holds its value before it shows it,
+// and a handler acts only on a value that differs from the one held (a change the user made).
 // Every closing closes a list of stored tensors the window holds and raises FormUnloaded once.
 #include <array>
 #include <memory>
@@ -106,7 +107,7 @@ class frmDialog_SubsetSelection : public forms::Form {
   void Form_Unload();
   void Apply();
   void CmdSelect_Click();
-  void chkSelect_Click();
+  void chkSelect_Click(int i);
   void chkApplyImmediate_Click();
   void chkColorBySubset_Click();
   void optApplyToSubsetSelection_Click();
@@ -133,7 +134,8 @@ class frmDialog_SubsetSelection : public forms::Form {
   bool bCheckMajorSubsetsAfterApply = true;
   bool bColorBySubset = false;
   bool bSelectAll = false;
-  bool bInitializing = false;
+  // The minor subsets selected, as the checks show them.
+  Selects bSelect{};
   std::array<bool, 2> bExpand{false, true};
   TensorTable Tensors{};
   int intCurrentTensorRow = 0;

@@ -4,6 +4,12 @@
 // one-by-one switches and the mouse on the result net.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -28,6 +34,9 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/VScrollBar.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtControlView.h"
+#include "platform/qt/QtFormView.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
@@ -568,7 +577,6 @@ TEST_F(DiederBox, OpensWithTheTabsValuesAndFillingFiresNothing) {
   ExpectMirrors(*d);
   EXPECT_EQ(d->chkRemove1by1.Value(), forms::vbChecked);
   EXPECT_FALSE(d->cmdDiederAutomaticSeparation.Enabled());
-  EXPECT_FALSE(d->Loading());
   EXPECT_EQ(Bar().Value(), position);
   EXPECT_EQ(processed, 0);
   EXPECT_EQ(box.Count(), 0);
@@ -619,6 +627,48 @@ TEST_F(DiederBox, ItsCommandsActOnTheTabAndItShowsTheResult) {
   EXPECT_FALSE(sheet.bDiederOptimDialogLoaded());
   EXPECT_EQ(sheet.DiederCommandsPart().DiederOptimisationBox(), nullptr);
   EXPECT_TRUE(sheet.Ctl<forms::Frame>("fraDiederDataOptimSep").Visible());
+}
+
+// The box on screen: the user's one-by-one tick and step reach the tab once, and the tab's new
+// scale comes back; the tab's values written into the box again run nothing on the tab.
+TEST_F(DiederBox, OnScreenTheUsersChangesReachTheTabAndItsMirrorRunsNothing) {
+  QtBackend::InstallForms();
+  Open(20, 4);
+  frmDialog_DiederOptimisationSeparation* d = Float();
+  ASSERT_NE(d, nullptr);
+  QtFormView& view = QtBackend::Attach(*d);
+  auto widget = [&](const forms::Control& c) {
+    view.Sync();
+    QApplication::processEvents();
+    return view.ViewOf(c)->Widget();
+  };
+  int processed = 0;
+  engine.SortResults = [&] { ++processed; };
+
+  QWidget* tick = widget(d->chkRemove1by1);
+  QTest::mouseClick(tick, Qt::LeftButton, Qt::NoModifier, QPoint(6, tick->height() / 2));
+  EXPECT_EQ(Check(5).Value(), forms::vbChecked);
+  EXPECT_EQ(Bar().Value(), 0);
+  ExpectMirrors(*d);
+
+  QTest::keyClick(widget(d->vscCDTreshold), Qt::Key_Down);
+  QApplication::processEvents();
+  const int stepped = Bar().Value();
+  EXPECT_EQ(std::abs(stepped), 1);
+  ExpectMirrors(*d);
+
+  // The tab's values written into the box again: nothing moves on the tab.
+  const std::string shown = Label("lblDiederNonCompatibleData").Caption();
+  processed = 0;
+  d->TransferForm(sheet);
+  d->RefreshThresholdFromSheet();
+  EXPECT_EQ(Bar().Value(), stepped);
+  EXPECT_EQ(Check(5).Value(), forms::vbChecked);
+  EXPECT_EQ(Label("lblDiederNonCompatibleData").Caption(), shown);
+  EXPECT_EQ(processed, 0);
+  EXPECT_TRUE(static_cast<QAbstractButton*>(widget(d->chkRemove1by1))->isChecked());
+  ExpectMirrors(*d);
+  d->UserClose();
 }
 
 TEST_F(DiederBox, EachWorksheetHasABoxOfItsOwn) {

@@ -2,6 +2,7 @@
 // rows and events, then shown by the Qt backend.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,75 @@ TEST(SeparateFSDDialog, PropertiesClampWhatTheOwnerSets) {
   EXPECT_TRUE(o.d.Ctl<forms::CheckBox>("chKUseSlipSense", 1).Enabled());
   EXPECT_FALSE(o.d.UseSlipSense(0));
   EXPECT_EQ(o.events, std::vector<std::string>{"Apply(False)"});
+}
+
+// On screen: a slip sense, the percentage bar and a parameter box the user changes are taken, the
+// first two applied at once in real time, the box offering Apply until Enter; the worksheet writing
+// its values into the open window changes what the window shows and holds, and runs nothing.
+TEST(SeparateFSDDialog, OnScreenTheUsersChangesActAndTheWorksheetsValuesRunNothing) {
+  QtBackend::InstallForms();
+  Opened o;
+  QtFormView& view = QtBackend::Attach(o.d);
+  auto widget = [&](const forms::Control& c) {
+    view.Sync();
+    QApplication::processEvents();
+    return view.ViewOf(c)->Widget();
+  };
+  // On the box of a check or an option, as a user clicks it.
+  auto click = [&](const forms::Control& c) {
+    QWidget* w = widget(c);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->height() / 2));
+    QApplication::processEvents();
+  };
+  auto& sense2 = o.d.Ctl<forms::CheckBox>("chKUseSlipSense", 2);
+  auto& allSenses = o.d.Ctl<forms::OptionButton>("OptSlipSense", 0);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> events;
+    bool applyOffered, sense2, allSenses;
+    int percent;
+    float friction;
+  };
+  const Case cases[] = {
+      {"the worksheet writes slip sense 2 off", [&] { o.d.UseSlipSense(2, false); }, {}, false, false, false, 5, 16.7f},
+      {"the worksheet writes all slip senses", [&] { o.d.UseSlipSense(0, true); }, {}, false, false, true, 5, 16.7f},
+      {"the worksheet writes the chosen slip senses", [&] { o.d.UseSlipSense(0, false); }, {}, false, false, false, 5, 16.7f},
+      {"the worksheet writes 8 %", [&] { o.d.FctVariabilityPercent(8); }, {}, false, false, false, 8, 16.7f},
+      {"the worksheet writes a friction of 20", [&] { o.d.ShearIFA(20); }, {}, false, false, false, 8, 20},
+      {"the user ticks slip sense 2", [&] { click(sense2); }, {"Apply(False)"}, false, true, false, 8, 20},
+      {"the user chooses all slip senses", [&] { click(allSenses); }, {"Apply(False)"}, false, true, true, 8, 20},
+      {"the user steps the bar", [&] { QTest::keyClick(widget(o.d.VscPercent), Qt::Key_Down); }, {"Apply(False)"}, false, true, true, -1, 20},
+      {"the user types a friction of 25",
+       [&] {
+         o.d.txtShearIFA.UserSelect(0, static_cast<int>(o.d.txtShearIFA.Text().size()));
+         QTest::keyClicks(widget(o.d.txtShearIFA), "25");
+       },
+       {}, true, true, true, 0, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    o.events.clear();
+    const int before = o.d.FctVariabilityPercent();
+    c.act();
+    QApplication::processEvents();
+    EXPECT_EQ(o.events, c.events);
+    EXPECT_EQ(o.d.cmdApply.Enabled(), c.applyOffered);
+    EXPECT_EQ(o.d.UseSlipSense(2), c.sense2);
+    EXPECT_EQ(static_cast<QAbstractButton*>(widget(sense2))->isChecked(), c.sense2);
+    EXPECT_EQ(o.d.UseSlipSense(0), c.allSenses);
+    EXPECT_EQ(static_cast<QAbstractButton*>(widget(allSenses))->isChecked(), c.allSenses);
+    if (c.percent > 0)
+      EXPECT_EQ(o.d.FctVariabilityPercent(), c.percent);
+    else if (c.percent < 0)
+      EXPECT_NE(o.d.FctVariabilityPercent(), before) << "a step";
+    else
+      EXPECT_EQ(o.d.FctVariabilityPercent(), before) << "no step";
+    EXPECT_EQ(o.d.VscPercent.Value(), o.d.FctVariabilityPercent());
+    EXPECT_EQ(o.d.lblPercent.Caption(), std::to_string(o.d.FctVariabilityPercent()));
+    EXPECT_FLOAT_EQ(o.d.ShearIFA(), c.friction);
+  }
+  o.d.UnloadForm();
 }
 
 TEST(SeparateFSDDialog, ClosingRaisesFormUnloadedOnceWhicheverWay) {

@@ -4,6 +4,12 @@
 // command, ApplyTensor, and the mouse on the result net (picking and the axis drag).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -38,6 +44,9 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtControlView.h"
+#include "platform/qt/QtFormView.h"
 #include "platform/services/FakeLongTask.h"
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/Services.h"
@@ -752,14 +761,14 @@ TEST(ShearBoxes, SeparationBoxMirrorsAndForwards) {
   EXPECT_EQ(b.txtFunctionStep.Text(), t.StepText());
   EXPECT_EQ(b.vscFunctionStep.Max(), t.Step().Max());
   EXPECT_EQ(t.Calls("Shear.AutoOptim"), 0);
-  // While bLoading is set nothing reaches the worksheet.
-  {
-    b.bLoading = true;
-    b.cmdShearNextSeparation.Click();
-    b.vscFunctionStep.Value(b.vscFunctionStep.Max());
-    b.vscFunctionStep.Value(0);
-    b.bLoading = false;
-  }
+  // The worksheet's bar copied into the box, through a range that moves the box's bar on the way,
+  // moves nothing on the worksheet.
+  ASSERT_GT(t.Step().Max(), 3);
+  b.CopyStepBar(0, 3, 3);
+  EXPECT_EQ(b.vscFunctionStep.Value(), 3);
+  EXPECT_EQ(t.Step().Value(), 0);
+  b.CopyStepBar(t.Step().Min(), t.Step().Max(), t.Step().Value());
+  EXPECT_EQ(b.vscFunctionStep.Value(), 0);
   EXPECT_EQ(t.Calls("Shear.AutoOptim"), 0);
   EXPECT_EQ(t.Step().Value(), 0);
   // The bar moved in the box moves the worksheet's; the counts come back.
@@ -798,6 +807,63 @@ TEST(ShearBoxes, SeparationBoxMirrorsAndForwards) {
   b.UserClose();
   EXPECT_EQ(t.sheet.ShearCommandsPart().ShearOptimisationBox(), nullptr);
   EXPECT_TRUE(t.sheet.Ctl<forms::Frame>("fraShearDataOptimSep", 0).Visible());
+}
+
+// The box on screen: the user's one-by-one tick, step and mode reach the worksheet once; what the
+// worksheet then writes back into the box (the new scale, the bar, the mode) hands nothing on.
+TEST(ShearBoxes, OnScreenTheUsersChangesReachTheWorksheetAndItsMirrorRunsNothing) {
+  QtBackend::InstallForms();
+  Floating t;
+  frmDialog_ShearOptimisationSeparation& b = t.Box();
+  QtFormView& view = QtBackend::Attach(b);
+  auto widget = [&](const forms::Control& c) {
+    view.Sync();
+    QApplication::processEvents();
+    return view.ViewOf(c)->Widget();
+  };
+  auto& modes = t.sheet.Ctl<forms::ComboBox>("cmbAutoOptimMode");
+  auto& oneByOne = t.sheet.Ctl<forms::CheckBox>("chkSmoothing", 6);
+  t.trace.clear();
+
+  // One by one ticked in the box: the worksheet's box, whose new scale comes back whole.
+  const int twoDeviations = t.Step().Max();
+  QWidget* tick = widget(b.chkRemove1by1);
+  QTest::mouseClick(tick, Qt::LeftButton, Qt::NoModifier, QPoint(6, tick->height() / 2));
+  EXPECT_EQ(oneByOne.Value(), 1);
+  EXPECT_GT(t.Step().Max(), twoDeviations);
+  EXPECT_EQ(b.vscFunctionStep.Max(), t.Step().Max());
+  EXPECT_EQ(b.vscFunctionStep.Value(), t.Step().Value());
+  EXPECT_TRUE(static_cast<QAbstractButton*>(widget(b.chkRemove1by1))->isChecked());
+
+  // The worksheet's bar moved (its frame is in the box, so from code) shows in the box and stays
+  // where it was put.
+  t.Step().Value(2);
+  EXPECT_EQ(b.vscFunctionStep.Value(), 2);
+  EXPECT_EQ(t.Step().Value(), 2);
+  EXPECT_EQ(b.txtFunctionStep.Text(), t.StepText());
+
+  // A step of the box's bar moves the worksheet's by one.
+  QTest::keyClick(widget(b.vscFunctionStep), Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(std::abs(t.Step().Value() - 2), 1);
+  EXPECT_EQ(b.vscFunctionStep.Value(), t.Step().Value());
+  EXPECT_EQ(b.lblShearNonCompatibleData.Caption(), t.Label("lblShearNonCompatibleData").Caption());
+
+  // A mode chosen in the box's list is the worksheet's; the worksheet's list set on the tab (its
+  // frame is in the box, so from code) shows in the box.
+  auto* list = qobject_cast<QComboBox*>(widget(b.cmbAutoOptimMode));
+  ASSERT_NE(list, nullptr);
+  const int before = modes.ListIndex();
+  QTest::keyClick(list, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(modes.ListIndex(), before + 1);
+  EXPECT_EQ(b.cmbAutoOptimMode.ListIndex(), before + 1);
+  modes.ListIndex(0);
+  EXPECT_EQ(b.cmbAutoOptimMode.ListIndex(), 0);
+  widget(b.cmbAutoOptimMode);
+  EXPECT_EQ(list->currentIndex(), 0);
+  EXPECT_EQ(t.Calls("Shear.AutoOptim"), 0);
+  b.UnloadForm();
 }
 
 TEST(ShearBoxes, EachWorksheetHasItsOwnBoxes) {

@@ -4,6 +4,12 @@
 // the grid's working indexes, the subset tree, the labels and the stress-solution file followed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -29,10 +35,15 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtControlView.h"
+#include "platform/qt/QtFormView.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cProcessingSelection.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingPointer.h"
+#include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingTabDriver.h"
 
 namespace datasheet_test {
 namespace {
@@ -242,6 +253,82 @@ TEST_F(ShearWindow, TheModeListShowsTheFullSearchOnceTheTicksChange) {
     EXPECT_EQ(modes.ListIndex(), 2);
     EXPECT_EQ(modes.Text(), "1 - 3 ");
   }
+}
+
+// On screen: the mode list a run moves on shows the finer search without taking it for the
+// user's, so a change of the ticks sends it back to the full search; a mode the user chooses in
+// the list is the user's and stays through a change of the ticks.
+TEST_F(ShearWindow, OnScreenTheModeListTakesTheUsersChoiceAndNotARunsMove) {
+  QtBackend::InstallForms();
+  OpenSample();
+  QtFormView& view = QtBackend::Attach(*ps);
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+  auto& modes = ps->Ctl<forms::ComboBox>("cmbAutoOptimMode");
+  auto& tree = ps->Ctl<forms::TreeView>("tvwSubsetManager");
+  forms::TreeNode* counted = nullptr;
+  for (forms::TreeNode* n : tree.Nodes())
+    if (!counted && n->Key().rfind("Subset", 0) == 0 && n->Checked()) counted = n;
+  ASSERT_NE(counted, nullptr);
+  if (!ps->Flags().bAutoUpdate) Button("cmdAutoUpdate").UserClick();
+  auto widget = [&](const forms::Control& c) {
+    view.Sync();
+    QApplication::processEvents();
+    return view.ViewOf(c)->Widget();
+  };
+  auto* list = qobject_cast<QComboBox*>(widget(modes));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(modes.ListIndex(), 2);
+
+  QTest::mouseClick(widget(Button("cmdSigmaOptimize", 0)), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(modes.ListIndex(), 6) << "a finished run moves on to a finer search";
+  widget(modes);
+  EXPECT_EQ(list->currentIndex(), 6);
+  tree.UserToggleCheck(*counted);
+  EXPECT_EQ(modes.ListIndex(), 2) << "the run's move was not taken for the user's";
+  widget(modes);
+  EXPECT_EQ(list->currentIndex(), 2);
+
+  // The user's choice, one entry down from the full search.
+  QTest::keyClick(list, Qt::Key_Down);
+  QApplication::processEvents();
+  ASSERT_EQ(modes.ListIndex(), 3);
+  tree.UserToggleCheck(*counted);
+  EXPECT_EQ(modes.ListIndex(), 3) << "the user's choice stays";
+  ps->UnloadForm();
+}
+
+// On screen: a step of a rotation bar turns the tensor about its axis and runs the tab; the bar
+// set back to 0 from code (the editor's rotation reset) finds the angle in force and turns nothing.
+TEST_F(ShearWindow, OnScreenARotationBarTurnsOnceAndItsResetTurnsNothing) {
+  QtBackend::InstallForms();
+  OpenSample();
+  QtFormView& view = QtBackend::Attach(*ps);
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+  std::vector<std::string> trace;
+  ps->TabDriverPart().TabRunTrace([&trace](const std::string& call) { trace.push_back(call); });
+  auto& bar = ps->Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", 1);
+  view.Sync();
+  QApplication::processEvents();
+  QWidget* w = view.ViewOf(bar)->Widget();
+  const std::string sigma2 = ps->CurrentTensor().AxisText(1);
+  trace.clear();
+  QTest::keyClick(w, Qt::Key_Right);
+  QApplication::processEvents();
+  ASSERT_NE(bar.Value(), 0);
+  EXPECT_FALSE(trace.empty()) << "the user's step runs the tab";
+  const std::string turned = ps->CurrentTensor().AxisText(1);
+  EXPECT_NE(turned, sigma2);
+
+  trace.clear();
+  ps->StressControls().ResetRotation(1);
+  view.Sync();
+  QApplication::processEvents();
+  EXPECT_EQ(bar.Value(), 0);
+  EXPECT_EQ(static_cast<QScrollBar*>(w)->value(), 0);
+  EXPECT_TRUE(trace.empty()) << "the reset runs nothing";
+  EXPECT_EQ(ps->CurrentTensor().AxisText(1), turned) << "the reset turns nothing back";
+  ps->UnloadForm();
 }
 
 TEST_F(ShearWindow, EveryLineAppendedByPreviousCarriesTheValuesOfItsRun) {

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include "support/TensorTexts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtControlView.h"
 #include "platform/qt/QtFormView.h"
 #include "processing/cStressTensorEditor.h"
 #include "platform/services/FakeColorDialog.h"
@@ -237,6 +241,68 @@ TEST_F(SelectionWindow, ARowCheckAppliesOnlyWithImmediate) {
     EXPECT_EQ(Count("ApplySubsetSelection"), 1);
     for (int i = 0; i <= 9; ++i) EXPECT_EQ(applied[static_cast<std::size_t>(i)], expected) << i;
   }
+}
+
+// On screen: a check, an option or a box the user clicks is taken, and a check runs the selection
+// once; the worksheet showing its tree's ticks and its colouring from code changes what the
+// window shows and holds, and neither applies, stores nor transfers anything.
+TEST_F(SelectionWindow, OnScreenTheUsersClicksActAndTheWorksheetsShowingRunsNothing) {
+  QtBackend::InstallForms();
+  QtFormView& view = QtBackend::Attach(d);
+  auto widget = [&](const forms::Control& c) {
+    view.Sync();
+    QApplication::processEvents();
+    return static_cast<QAbstractButton*>(view.ViewOf(c)->Widget());
+  };
+  // On the box of a check or an option, as a user clicks it.
+  auto click = [&](const forms::Control& c) {
+    QAbstractButton* w = widget(c);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->height() / 2));
+    QApplication::processEvents();
+  };
+  store.SaveSetting("Orvane", "SubsetSelection", "ColorBySubset", "untouched");
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int applies, transfers;
+    bool row1, colourBySubset, toSelectedSets;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"the user ticks row 1", [&] { click(d.chkSelect(1)); }, 1, 1, true, false, true, "untouched"},
+      {"the worksheet shows row 1 unticked", [&] { d.SubsetSelect(1, false); }, 0, 0, false, false, true, "untouched"},
+      {"the worksheet shows row 1 ticked", [&] { d.SubsetSelect(1, true); }, 0, 0, true, false, true, "untouched"},
+      {"the worksheet shows colouring by subset", [&] { d.ColorBySubset(true); }, 0, 0, true, true, true, "untouched"},
+      {"the user clears colouring by subset", [&] { click(d.chkColorBySubset); }, 0, 1, true, false, true, "False"},
+      {"the user applies to all major sets", [&] { click(d.optApplyToSubsetSelection(1)); }, 0, 0, true, false, false, "False"},
+      {"the user unticks row 1", [&] { click(d.chkSelect(1)); }, 1, 1, false, false, false, "False"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    trace.clear();
+    c.act();
+    EXPECT_EQ(Count("ApplySubsetSelection"), c.applies);
+    EXPECT_EQ(Count("TransferData"), c.transfers);
+    EXPECT_EQ(d.SubsetSelect(1), c.row1);
+    EXPECT_EQ(widget(d.chkSelect(1))->isChecked(), c.row1);
+    EXPECT_EQ(d.ColorBySubset(), c.colourBySubset);
+    EXPECT_EQ(widget(d.chkColorBySubset)->isChecked(), c.colourBySubset);
+    EXPECT_EQ(d.ApplyToSubsetSelection(), c.toSelectedSets);
+    EXPECT_EQ(d.chkCheckMajorSubsetsAfterApply.Enabled(), !c.toSelectedSets);
+    EXPECT_EQ(store.GetSetting("Orvane", "SubsetSelection", "ColorBySubset", ""), c.stored);
+    if (c.applies > 0) {
+      EXPECT_EQ(applied[1], c.row1);
+    }
+  }
+  // "All" shows every row selected and applies them once.
+  trace.clear();
+  click(d.CmdSelect);
+  EXPECT_EQ(Count("ApplySubsetSelection"), 1);
+  for (int i = 0; i <= 9; ++i) {
+    EXPECT_TRUE(applied[static_cast<std::size_t>(i)]) << i;
+    EXPECT_TRUE(widget(d.chkSelect(i))->isChecked()) << i;
+  }
+  d.UnloadForm();
 }
 
 TEST_F(SelectionWindow, PropertiesColoursAndThePalette) {
