@@ -799,6 +799,13 @@ TEST(ShearBoxes, SeparationBoxMirrorsAndForwards) {
   EXPECT_EQ(b.vscFunctionStep.Max(), t.Step().Max());
   EXPECT_EQ(b.txtFunctionStep.Text(), t.StepText());
   EXPECT_EQ(b.chkRemove1by1.Value(), 1);
+  // Unticked on the tab (from code: its frame is in the box), the box follows the recount too:
+  // its box and scale as the tab's.
+  t.sheet.Ctl<forms::CheckBox>("chkSmoothing", 6).Value(0);
+  EXPECT_EQ(b.chkRemove1by1.Value(), 0);
+  EXPECT_EQ(b.vscFunctionStep.Max(), t.Step().Max());
+  b.chkRemove1by1.UserClick();
+  EXPECT_EQ(t.sheet.Ctl<forms::CheckBox>("chkSmoothing", 6).Value(), 1);
   // Next in the box separates on the tab; the box shows the result.
   const int shown = std::stoi(t.Label("lblShearNonCompatibleData").Caption());
   b.cmdShearNextSeparation.UserClick();
