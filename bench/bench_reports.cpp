@@ -240,7 +240,7 @@ void BM_ReplayOfSolutions(benchmark::State& state) {
   static_cast<cProcessingSolutions&>(s.Solutions()).RefreshManagement();
   static_cast<cProcessingSolutions&>(s.Solutions()).TakeBackFromManagement();
   long runs = 0, exports = 0;
-  s.Reports().TabRunDouble([&runs](int) { ++runs; });
+  s.TabRunDouble([&runs](int) { ++runs; });
   s.Reports().ExportAllGraphicsDouble([&exports](const std::string&, const std::string&, bool) { ++exports; });
   for (auto _ : state) {
     s.Reports().ApplyAllSolutions(1, kReplayedSolutions, true);

@@ -9,6 +9,17 @@
 #include "geometry/StressTensor.h"
 #include "processing/cProcessingCurrentTensor.h"
 
+// What the solution management window asks the reports for: solutions FirstSolution to
+// LastSolution (both included) replayed and reported, their graphics the stereogram alone when
+// StereogramOnly; or, with Solution given, that one solution reported under the three inversion
+// methods.
+struct SolutionReportRequest {
+  int FirstSolution = 0;
+  int LastSolution = 0;
+  bool StereogramOnly = false;
+  std::optional<int> Solution;
+};
+
 struct ProcessingRunState {
   // The processing-option strings of the P-B-T, right-dihedron and optimisation tabs.
   std::string strProcessingOptionsPBT, strProcessingOptionsDieder, strProcessingOptionsOptim;
@@ -27,9 +38,19 @@ struct ProcessingRunState {
   // views it leaves behind follow: the tensor processed again (the Mohr diagrams show it), a move
   // between the optimisation, Mohr and stability tabs counted, the tab shown to its end.
   // Told when a command changed the data or the tensor the optimisation works on (working indexes
-  // written, a tensor applied) and the data were taken in again: the stability curves are computed
-  // again for them.
+  // written and the data taken in again, a tensor applied, the stress controls' tensor edited or
+  // rotated): the stability curves are computed again for them.
   ObserverList<> ShearInputChanged;
+  // Told with the text the optimisation tab's initial-data box (nT) shows, each time it changes,
+  // typed or set: the floating separation box shows the same.
+  ObserverList<const std::string&> ShearInitialDataShown;
+  // Told when the optimisation's separation was counted again for another one-by-one mode: the
+  // floating separation box shows the tab's step bar, threshold, counts and mode again.
+  ObserverList<> ShearSeparationRecounted;
+  // Told when a results line or a graphic export is to read the optimisation's stability curves
+  // and uncertainties while they are out of date (for an export, once the user agreed): they are
+  // computed again first.
+  ObserverList<> StabilityCheckAsked;
   // Told when a command set the worksheet's rejected-data index (the processing options' value):
   // the menus, the engines, the options dialog, the stored setting and the tree of every loaded
   // worksheet show it.
@@ -47,10 +68,16 @@ struct ProcessingRunState {
   // Told when the worksheet was laid out anew for its size: the stereonet's subset legend is
   // drawn again in the box laid out for it.
   ObserverList<> SheetLaidOut;
+  // Told when the stereonet was drawn again outside a run of its tab (a picture exported): its
+  // subset legend is drawn again beside it.
+  ObserverList<> StereonetRedrawn;
   // Told with each engine call the stress controls and the optimisation tab's commands make, by
   // name, before it is made: the tab driver traces it with its own runs' calls (tests and
   // diagnostics follow the trace; a long run answers a cancel between calls).
   ObserverList<const char*> EngineCall;
+  // Told when the solution management window asks for a report of its solutions: the reports
+  // make it.
+  ObserverList<const SolutionReportRequest&> SolutionsReportAsked;
   enum class ShearRunPoint { TensorProcessed, MovedBetweenTabs, Shown };
   ObserverList<ShearRunPoint> ShearRun;
 };

@@ -31,7 +31,6 @@
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/frmDialog_DiederOptimisationSeparation.h"
-#include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "engines/EngineSettings.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/ProcessingDialogState.h"
@@ -43,7 +42,6 @@
 #include "processing/cIndexColumnUndo.h"
 #include "processing/cSelectionUpdateCommand.h"
 #include "processing/ReadoutLabels.h"
-#include "processing/cSeparationBoxSource.h"
 #include "processing/cGraphReadout.h"
 
 namespace pg = ProcessingGridColumns;
@@ -309,7 +307,7 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
       break;
     case 6:
       engines_.oProcessingShearInterface->ShearCountSeparateData(false, true);
-      if (auto* box = separationBox_.ShearOptimisationBox()) box->RefreshScaleFromSheet();
+      shearSeparationRecounted_.Tell();
       worksheet_.RepositionLoadedFormsInFront();
       break;
     case 7:

@@ -25,7 +25,6 @@ class cProcessingSheetLink;
 class cIndexColumnUndo;
 class cGraphReadout;
 class cSelectionUpdateCommand;
-class cSeparationBoxSource;
 class frmDialog_DiederOptimisationSeparation;
 
 class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
@@ -36,7 +35,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
     cGraphReadout& readout;
     ObserverList<>& stepEnded;  // told when a separation ended a step
     cSelectionUpdateCommand& update;
-    cSeparationBoxSource& separationBox;
+    ObserverList<>& shearSeparationRecounted;  // told when the optimisation's one-by-one mode recounted
   };
   cProcessingDiederCommands(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                             cProcessingSheetLink& sheetLink, ProcessingEngines& engines,
@@ -47,7 +46,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         flags_(flags), dialogs_(dialogs), switches_(switches), focus_(focus), indexUndo_(parts.indexUndo),
         readout_(parts.readout), stepEnded_(parts.stepEnded), update_(parts.update),
-        separationBox_(parts.separationBox), runTabCommand_(std::move(runTabCommand)) {}
+        shearSeparationRecounted_(parts.shearSeparationRecounted), runTabCommand_(std::move(runTabCommand)) {}
   cProcessingDiederCommands(const cProcessingDiederCommands&) = delete;
   cProcessingDiederCommands& operator=(const cProcessingDiederCommands&) = delete;
 
@@ -98,6 +97,6 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   cGraphReadout& readout_;
   ObserverList<>& stepEnded_;
   cSelectionUpdateCommand& update_;
-  cSeparationBoxSource& separationBox_;
+  ObserverList<>& shearSeparationRecounted_;
   std::function<void(int command)> runTabCommand_;
 };

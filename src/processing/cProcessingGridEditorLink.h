@@ -5,12 +5,14 @@
 // point. The worksheet hands it to the parts that use the grid and returns it from GridEditor().
 #include <string>
 
-#include "processing/cMohrRowSource.h"
+#include "processing/MohrPointValues.h"
 
-class cProcessingGridEditorLink : public cMohrRowSource {
+class cProcessingGridEditorLink {
  public:
   virtual ~cProcessingGridEditorLink() = default;
 
+  // The values of a grid row that the Mohr point of the highlighted datum is drawn from.
+  virtual MohrPointValues MohrValuesOfRow(int row) const = 0;
   // The grid holds the focus (the Edit menu's Copy copies indexes then).
   virtual bool GridHasFocus() const = 0;
   // The row whose index the editor writes, and the index column it writes (14 when loaded).

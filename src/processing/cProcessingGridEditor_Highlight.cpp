@@ -17,6 +17,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "engines/cProcessingRows.h"
+#include "processing/MohrValues.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/cProcessingWorksheetLink.h"
@@ -25,26 +26,7 @@
 namespace pg = ProcessingGridColumns;
 
 cProcessingGridEditor::MohrPointValues cProcessingGridEditor::MohrValuesOfRow(int row) const {
-  const cProcessingRows& rows = pg::RowsOf(views_.sheet.DataNew());
-  static const ProcessingRow none;
-  const ProcessingRow& datum = rows.Holds(row) ? rows.Row(row) : none;
-  MohrPointValues v;
-  v.Fsense = datum.Sense;
-  v.Wt = mOrvaneMain::SingleFromString(datum.Weight);
-  const std::string& activation = datum.Activation;
-  v.Fact = mOrvaneMain::IsNumericText(activation)
-               ? static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(activation)))
-               : 0;
-  // The stresses of the row's datum in the last optimisation run, taken as the Mohr engine's
-  // intake takes them.
-  MohrInput point;
-  point.Resize(1);
-  point.TakeStresses(1, engines_.oProcessingShearInterface->LastRun().AtRow(row));
-  v.Nmag = point.Nmag[1];
-  v.Tmag = point.Tmag[1];
-  v.Nfailure = point.FailureNmag[1];
-  v.Tfailure = point.FailureTmag[1];
-  return v;
+  return ::MohrValuesOfRow(pg::RowsOf(views_.sheet.DataNew()), *engines_.oProcessingShearInterface, row);
 }
 
 void cProcessingGridEditor::HighlightDataOnGraphs() {

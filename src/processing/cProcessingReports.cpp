@@ -23,7 +23,6 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/QuietGuard.h"
-#include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Clipboard.h"
@@ -38,7 +37,6 @@
 #include "processing/ProcessingDialogState.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingRunState.h"
-#include "processing/ProcessingSheetSwitches.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
 #include "processing/ProcessingDocument.h"
@@ -76,30 +74,13 @@ std::string ErrorText(int errorNumber, const std::string& error) {
 
 cProcessingReports::cProcessingReports(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                                        ProcessingEngines& engines, const ProcessingOptionValues& options,
-                                       ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
+                                       ProcessingDialogState& dialogs,
                                        ProcessingRunState& run, cProcessingSolutionsLink& solutions,
                                        cProcessingResultsOutputLink& results, const ProcessingDocument& document)
     : views_(views), worksheet_(worksheet), engines_(engines), options_(options), dialogs_(dialogs),
-      switches_(switches), run_(run), solutions_(solutions), results_(results), document_(document) {}
+      run_(run), solutions_(solutions), results_(results), document_(document) {}
 
 // ---- Steps the reports take on the worksheet -----------------------------------------------------
-
-void cProcessingReports::RunTab(int tab) {
-  auto& sst = views_.sheet.sstProcessing();
-  const int previous = worksheet_.CurrentTab();
-  if (!tabRunDouble_) {
-    if (previous == tab)
-      worksheet_.sstProcessing_Click(1);
-    else
-      sst.Tab(tab);
-    return;
-  }
-  if (previous != tab) {
-    forms::QuietGuard quiet(switches_.bSstProcessingTabDesactivate);
-    sst.Tab(tab);
-  }
-  tabRunDouble_(previous == tab ? 1 : previous);
-}
 
 std::vector<sr::SolutionEntry> cProcessingReports::SolutionEntries() const {
   std::vector<sr::SolutionEntry> entries;
@@ -262,13 +243,13 @@ void cProcessingReports::RestoreAfterReplay(const std::vector<std::pair<std::str
     // The user's tensor, kept by the tab's run as an applied solution's is.
     run_.TensorApplied.Tell(tensor);
     if (worksheet_.CurrentTab() == tab) {
-      RunTab(tab);
+      worksheet_.RunTab(tab);
     } else {
       forms::QuietGuard keep(solutions_.KeepTensorOnTabChangeFlag());
-      RunTab(tab);
+      worksheet_.RunTab(tab);
     }
   } else {
-    RunTab(tab);
+    worksheet_.RunTab(tab);
   }
 }
 
@@ -290,11 +271,11 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
   const int entry = k == 0 ? 0 : k + 1;
   if (entry >= 0 && entry < list.ListCount()) list.ListIndex(entry);
 
-  RunTab(4);
+  worksheet_.RunTab(4);
   ExportGraphics(name, extension, false);
   const std::string pbt = results_.ResultsClipData(false);
 
-  RunTab(5);
+  worksheet_.RunTab(5);
   ExportGraphics(name, extension, false);
   const std::string dieder = results_.ResultsClipData(false);
 
@@ -304,7 +285,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
       parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), run_.CurrentTensor.Value()));
   {
     forms::QuietGuard keep(solutions.KeepTensorOnTabChangeFlag());
-    RunTab(6);
+    worksheet_.RunTab(6);
   }
   ExportGraphics(name, extension, false);
   const std::string optim = results_.ResultsClipData(false);

@@ -14,13 +14,11 @@
 #include <vector>
 
 #include "geometry/StressTensor.h"
-#include "processing/cProcessingReportsLink.h"
 
 class cProcessingWorksheetLink;
 struct ProcessingEngines;
 struct ProcessingOptionValues;
 struct ProcessingDialogState;
-struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSolutionsLink;
 class cProcessingResultsOutputLink;
@@ -30,16 +28,15 @@ namespace SolutionReports {
 struct SolutionEntry;
 }
 
-class cProcessingReports final : public cProcessingReportsLink {
+class cProcessingReports final {
  public:
-  using TabRun = std::function<void(int PreviousTab)>;
   using SolutionApply = std::function<void(int SelectedSolution)>;
   using GraphicsExport =
       std::function<void(const std::string& BasePath, const std::string& Extension, bool bStereogramOnly)>;
 
   cProcessingReports(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                      ProcessingEngines& engines, const ProcessingOptionValues& options,
-                     ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
+                     ProcessingDialogState& dialogs, ProcessingRunState& run,
                      cProcessingSolutionsLink& solutions, cProcessingResultsOutputLink& results,
                      const ProcessingDocument& document);
   cProcessingReports(const cProcessingReports&) = delete;
@@ -48,9 +45,9 @@ class cProcessingReports final : public cProcessingReportsLink {
   // Replays solutions StartSolution to EndSolution (both included) and reports them: one file
   // name asked, graphics exported per solution, the database text to the clipboard and the text
   // report, then the HTML (SVG chosen) or word-processor (BMP chosen) report of the range.
-  void ApplyAllSolutions(int StartSolution, int EndSolution, bool bStereogramOnly) override;
+  void ApplyAllSolutions(int StartSolution, int EndSolution, bool bStereogramOnly);
   // Reports one solution under the three inversion methods.
-  void ReportToWord(int SelectedSolution) override;
+  void ReportToWord(int SelectedSolution);
   // The writers; each shows its own failure (once) and its confirmation, and returns nothing.
   // Solution -1: all recorded solutions.
   void SolutionsToText(const std::string& FilePath, const std::string& Text, int Solution);
@@ -59,13 +56,8 @@ class cProcessingReports final : public cProcessingReportsLink {
   void SolutionToWord(const std::string& BasePath, int Solution);
   void AllSolutionsToWord(const std::string& BasePath, int FirstSolution, int LastSolution);
 
-  // Runs a tab as a change of tab, or as a re-run when it is in front already.
-  void RunTab(int tab) override;
-
-  // Recording doubles for tests and the benchmark; while unset the reports run the tab driver,
-  // apply solutions and export graphics for real. The tab run receives the tab driver's argument
-  // (the tab left, or 1 for a re-run of the tab in front) after the tab has been turned quietly.
-  void TabRunDouble(TabRun f) { tabRunDouble_ = std::move(f); }
+  // Recording doubles for tests and the benchmark; while unset the reports apply solutions and
+  // export graphics for real (the worksheet holds the double of its tab runs).
   void ApplySolutionDouble(SolutionApply f) { applySolutionDouble_ = std::move(f); }
   void ExportAllGraphicsDouble(GraphicsExport f) { exportAllGraphicsDouble_ = std::move(f); }
   // How the worksheet marks the data its tree selects; the replay of all solutions gives the
@@ -100,8 +92,6 @@ class cProcessingReports final : public cProcessingReportsLink {
 
   ProcessingDialogState& dialogs_;
 
-  ProcessingSheetSwitches& switches_;
-
   ProcessingRunState& run_;
 
   cProcessingSolutionsLink& solutions_;
@@ -112,7 +102,6 @@ class cProcessingReports final : public cProcessingReportsLink {
 
 
   std::function<bool()> wideNets_ = [] { return false; };
-  TabRun tabRunDouble_;
   SolutionApply applySolutionDouble_;
   GraphicsExport exportAllGraphicsDouble_;
 };

@@ -35,8 +35,6 @@
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSelection.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cStabilityCurvesCommand.h"
-#include "processing/cTabRedrawing.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -45,12 +43,10 @@ cProcessingResultsOutput::cProcessingResultsOutput(
     cProcessingResultsOutputSheetLink& window, ProcessingEngines& engines, ProcessingOptionValues& options,
     ProcessingRunState& run, ProcessingPictureFocus& focus, cProcessingSolutionsLink& solutions,
     cProcessingGridEditorLink& gridEditor, cProcessingPointerLink& pointer,
-    cStabilityCurvesCommand& stabilityCurves, const ProcessingDocument& document,
-    cTabRedrawing& redrawing, const cProcessingSelection& selection)
+    const ProcessingDocument& document, const cProcessingSelection& selection)
     : views_(views), worksheet_(worksheet), sheet_(sheet), window_(window), engines_(engines), options_(options),
       run_(run), focus_(focus), solutions_(solutions), gridEditor_(gridEditor), pointer_(pointer),
-      stabilityCurves_(stabilityCurves), document_(document), redrawing_(redrawing),
-      selection_(selection) {}
+      document_(document), selection_(selection) {}
 cProcessingResultsOutput::~cProcessingResultsOutput() = default;
 
 void cProcessingResultsOutput::CreateDialogs() {
@@ -63,8 +59,7 @@ void cProcessingResultsOutput::CreateDialogs() {
 
 std::string cProcessingResultsOutput::ResultsClipData(bool bclipHeader) {
   // The stability check of the optimised tensor first, when it is out of date.
-  if (sheet_.Flags().bUncertaintiesOutOfDate)
-    stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
+  if (sheet_.Flags().bUncertaintiesOutOfDate) run_.StabilityCheckAsked.Tell();
   // A longitude or latitude that holds only its unit is blanked for good.
   if (strSiteLong == "°E") strSiteLong.clear();
   if (strSiteLat == "°N") strSiteLat.clear();

@@ -25,9 +25,7 @@ struct ProcessingPictureFocus;
 class cProcessingSolutionsLink;
 class cProcessingGridEditorLink;
 class cProcessingPointerLink;
-class cStabilityCurvesCommand;
 struct ProcessingDocument;
-class cTabRedrawing;
 class cProcessingSelection;
 
 class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
@@ -37,8 +35,7 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
                            ProcessingEngines& engines, ProcessingOptionValues& options, ProcessingRunState& run,
                            ProcessingPictureFocus& focus, cProcessingSolutionsLink& solutions,
                            cProcessingGridEditorLink& gridEditor, cProcessingPointerLink& pointer,
-                           cStabilityCurvesCommand& stabilityCurves, const ProcessingDocument& document,
-                           cTabRedrawing& redrawing, const cProcessingSelection& selection);
+                           const ProcessingDocument& document, const cProcessingSelection& selection);
   ~cProcessingResultsOutput();
   cProcessingResultsOutput(const cProcessingResultsOutput&) = delete;
   cProcessingResultsOutput& operator=(const cProcessingResultsOutput&) = delete;
@@ -141,11 +138,8 @@ class cProcessingResultsOutput final : public cProcessingResultsOutputLink {
 
   cProcessingPointerLink& pointer_;
 
-  cStabilityCurvesCommand& stabilityCurves_;
-
   const ProcessingDocument& document_;
 
-  cTabRedrawing& redrawing_;
   // The worksheet's selection: the initial data count nT of the results is its count for the
   // shown tab.
   const cProcessingSelection& selection_;

@@ -47,8 +47,6 @@
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingResultsOutputSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cStabilityCurvesCommand.h"
-#include "processing/cTabRedrawing.h"
 #include "engines/cProcessingSheetLink.h"
 
 namespace pg = ProcessingGridColumns;
@@ -77,7 +75,8 @@ namespace {
 
 struct EngineAccess {
   ProcessingEngines& s;
-  cTabRedrawing& redrawing;
+  // Told when the stereonet was drawn again, for its subset legend.
+  const ObserverList<>& stereonetRedrawn;
   const ProcessingSheetViews& views;
 
   void Switches(Engine e, const ExportSwitches& sw) {
@@ -157,7 +156,7 @@ struct EngineAccess {
     using ProcessingGraphs::Draw;
     switch (g.Member) {
       case Draw::StereoPlot: s.oProcessingStereoInterface->StereoDrawPlot(); break;
-      case Draw::StereoLegend: redrawing.DrawStereoSubsetLegend(); break;
+      case Draw::StereoLegend: stereonetRedrawn.Tell(); break;
       case Draw::StereoFrohlich: s.oProcessingStereoInterface->DrawFrohlich(); break;
       case Draw::RosesAll: s.oProcessingRosesInterface->FormResize(-1); break;
       case Draw::StatAll: s.oProcessingStatInterface->FormResize(); break;
@@ -228,7 +227,7 @@ bool cProcessingResultsOutput::ExportShownGraphic() {
   }
   bool ok = true;
   if (marked) {
-    EngineAccess engines{engines_, redrawing_, views_};
+    EngineAccess engines{engines_, run_.StereonetRedrawn, views_};
     const Graph& g = *marked;
     auto& picture = views_.sheet.GraphPicture(g.Picture, g.Index);
     picture.Appearance(0);
@@ -309,7 +308,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
     worksheet_.RepositionLoadedFormsInFront();
     return;
   }
-  EngineAccess engines{engines_, redrawing_, views_};
+  EngineAccess engines{engines_, run_.StereonetRedrawn, views_};
   const std::vector<const Graph*> graphs = ProcessingGraphs::ForExportAll(TabIndex(tab), bStereogramOnly);
   // The engines the drawing uses, their names and switches; every switch is off at the end.
   std::vector<Engine> used;
@@ -329,7 +328,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
       case ProcessingTab::Stereonet:
         window_.ShowWorksheet();  // a stereonet redraw shows a hidden worksheet
         engines_.oProcessingStereoInterface->FormResize();
-        redrawing_.DrawStereoSubsetLegend();
+        run_.StereonetRedrawn.Tell();
         break;
       case ProcessingTab::RoseDiagram: engines_.oProcessingRosesInterface->FormResize(-1); break;
       case ProcessingTab::Statistics: engines_.oProcessingStatInterface->FormResize(); break;
@@ -353,7 +352,7 @@ void cProcessingResultsOutput::ExportAllGraphics(const std::string& strBasePath,
   if (IsOptimisationTab(tab) && sheet_.Flags().bUncertaintiesOutOfDate) {
     if (Services::MsgBox("Regression curves are not in stability mode !\nDo you want to perform stability check before ?",
                          vb::vbYesNo, " Copying all graphics to Clipboard") == vb::vbYes)
-      stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
+      run_.StabilityCheckAsked.Tell();
   }
   if (!strBasePath.empty() && (switches.Any() || strExtension == ".bmp")) {
     ProcessingGraphs::SuffixContext ctx;

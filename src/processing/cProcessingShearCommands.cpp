@@ -43,14 +43,11 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "engines/EngineSettings.h"
 #include "engines/cProcessingSheetLink.h"
-#include "processing/cMohrRowSource.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cOptionFormPlacement.h"
 #include "processing/cIndexColumnUndo.h"
 #include "processing/SeparationRefusal.h"
 #include "processing/cProcessingStressControlsLink.h"
-#include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cSelectionUpdateCommand.h"
 
 namespace pg = ProcessingGridColumns;
@@ -122,6 +119,14 @@ frmDialog_ShearOptimisationSeparation* cProcessingShearCommands::ShearOptimisati
       dialogs_.fDialogs[ProcessingDialogInFront::dlgShearOptimisationSeparation]);
 }
 
+void cProcessingShearCommands::ShowInitialDataInBox(const std::string& text) {
+  if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) box->txtShearDataInitialSubsetValue.Text(text);
+}
+
+void cProcessingShearCommands::ShowSeparationScaleInBox() {
+  if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) box->RefreshScaleFromSheet();
+}
+
 frmDialog_Uncertainties* cProcessingShearCommands::UncertaintiesBox() const {
   if (!dialogs_.bDialogLoaded[ProcessingDialogInFront::dlgUncertainties]) return nullptr;
   return dynamic_cast<frmDialog_Uncertainties*>(dialogs_.fDialogs[ProcessingDialogInFront::dlgUncertainties]);
@@ -168,18 +173,6 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
     LiftUncertainties(views_.shear.cmdSigmaOptimize(5).Caption() == "Top");
     return;
   }
-  if (Index >= 12 && Index <= 21) {
-    const int j = Index - 12;
-    tree_.SubsetSelect(j, !tree_.SubsetSelect(j));
-    subsetWindows_.PushSubsetSelectToWindow(j);
-    views_.shear.cmdSigmaOptimize(Index).BackColor(tree_.SubsetSelect(j)
-                                                       ? display_.Subsets.Colors.at(static_cast<std::size_t>(j))
-                                                       : static_cast<forms::Color>(0x80000000u));
-    ApplyMinorSubsetButtons();
-    subsetWindows_.fDialog_SubsetSelection_TransferData();
-    worksheet_.RepositionLoadedFormsInFront();
-    return;
-  }
   int object = Index;
   if (Index == 6 || Index == 11) object = 0;
   else if (Index >= 7 && Index <= 9) object = Index - 6;
@@ -219,15 +212,6 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
     e.DrawStressArrowsOnNet();
     net.AutoRedraw(false);
   }
-}
-
-// The minor-subset buttons' selection into the tree: under every checked set node, the ten
-// subset nodes take the buttons' states; the marks of the selected data and the subset colours
-// follow.
-void cProcessingShearCommands::ApplyMinorSubsetButtons() {
-  // The worksheet's own selection applied as the subset-selection dialog applies one.
-  subsetWindows_.fDialog_SubsetSelection_ApplySubsetSelection(true, tree_.SubsetLabelArray(), tree_.SubsetSelectArray(),
-                                                              display_.Subsets.Colors, true);
 }
 
 // ---- Reject, Next, Previous -----

@@ -1,16 +1,17 @@
 #pragma once
 // The commands of the optimisation tab and of its Mohr-tab twins: the optimise buttons
-// (cmdSigmaOptimize: optimise objects 0-4, the uncertainties frame's "Top" button and the ten
-// minor-subset buttons), Reject, Next and Previous, the step bar and its text, the mirrors into
-// the floating separation box, the menu-bar commands that stand for these buttons on every
-// inversion tab, the stability curves and uncertainties, and the optimisation and Mohr engines'
-// events that keep the Mohr diagrams and the result net in step.
+// (cmdSigmaOptimize 0-11: optimise objects 0-4 and the uncertainties frame's "Top" button; the ten
+// minor-subset buttons 12-21 are the subset windows'), Reject, Next and Previous, the step bar
+// and its text, the mirrors into the floating separation box, the menu-bar commands that stand
+// for these buttons on every inversion tab, the stability curves and uncertainties, and the
+// optimisation and Mohr engines' events that keep the Mohr diagrams and the result net in step.
 //
 // The worksheet owns one and wires the tab's controls and the engines' events to it; the
 // worksheet's other parts and the optimisation box reach it through cProcessingShearCommandsLink.
 // The part reaches the controls through the worksheet's views, the worksheet through its links,
 // and is handed the engines, settings and parts it drives.
 #include <functional>
+#include <string>
 
 #include "processing/ProcessingRunState.h"
 #include "processing/cProcessingShearCommandsLink.h"
@@ -25,14 +26,10 @@ struct ProcessingSheetSwitches;
 struct ProcessingPictureFocus;
 class cProcessingWorksheetLink;
 class cProcessingShearCommandsSheetLink;
-class cProcessingSubsetTreeLink;
 class cIndexColumnUndo;
-class cMohrTensorSource;
 class cProcessingStressControlsLink;
-class cProcessingSubsetWindowsLink;
 class cSelectionUpdateCommand;
 class cOptionFormPlacement;
-class cMohrRowSource;
 class frmDialog_ShearOptimisationSeparation;
 class frmDialog_Uncertainties;
 class cProcessingShearInterface;
@@ -52,14 +49,10 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   void FollowShearRun(ProcessingRunState::ShearRunPoint point);
   // The sibling parts the commands call, each through its link.
   struct Parts {
-    cProcessingSubsetTreeLink& tree;
     cIndexColumnUndo& indexUndo;
-    cMohrTensorSource& mohrTensor;
     cProcessingStressControlsLink& stressControls;
-    cProcessingSubsetWindowsLink& subsetWindows;
     cSelectionUpdateCommand& update;
     cOptionFormPlacement& placement;
-    cMohrRowSource& mohrRows;
   };
   cProcessingShearCommands(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                            cProcessingShearCommandsSheetLink& sheet, ProcessingEngines& engines,
@@ -69,19 +62,22 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
                            ProcessingPictureFocus& focus, const Parts& parts)
       : views_(views), worksheet_(worksheet), sheet_(sheet), engines_(engines), display_(display),
         options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), focus_(focus),
-        tree_(parts.tree), indexUndo_(parts.indexUndo), mohrTensor_(parts.mohrTensor),
-        stressControls_(parts.stressControls), subsetWindows_(parts.subsetWindows),
-        update_(parts.update), placement_(parts.placement), mohrRows_(parts.mohrRows) {}
+        indexUndo_(parts.indexUndo), stressControls_(parts.stressControls), update_(parts.update),
+        placement_(parts.placement) {}
   cProcessingShearCommands(const cProcessingShearCommands&) = delete;
   cProcessingShearCommands& operator=(const cProcessingShearCommands&) = delete;
 
   // The floating boxes of the optimisation tab while they are loaded (else nullptr).
-  frmDialog_ShearOptimisationSeparation* ShearOptimisationBox() const override;
+  frmDialog_ShearOptimisationSeparation* ShearOptimisationBox() const;
   frmDialog_Uncertainties* UncertaintiesBox() const;
+  // The floating separation box follows the tab: the initial-data count (nT) as the tab's box
+  // shows it, and the step bar, threshold, counts and mode after a recount.
+  void ShowInitialDataInBox(const std::string& text);
+  void ShowSeparationScaleInBox();
 
   // ---- Optimise, Reject, Next, Previous (cProcessingShearCommands.cpp) -------------------------
   // 0-4 optimise (all, about sigma 1-3, the ratio), 5 the uncertainties frame up or down, 6-11 the
-  // Mohr tab's twins of 0-4, 12-21 the minor-subset buttons.
+  // Mohr tab's twins of 0-4.
   void cmdSigmaOptimize_Click(int Index) override;
   // Lifts the uncertainty table over the separation frame (or lowers it back) where the tab is
   // too short to show its rows under it; elsewhere it stays under it.
@@ -137,7 +133,6 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   // What the intake of the processing grid reads, as a revision (cProcessingRows::IntakeRevision).
   unsigned long long DataRevision() const;
   void ShowAutoOptimMode(int mode);
-  void ApplyMinorSubsetButtons();
   // Reject, Next and Previous: hourglass, pending update (Reject, Next), the steps under the error
   // trap with the message titled title, then the common end; false when a step failed.
   bool RunShearSeparation(const char* title, bool pendingUpdate, bool nextOrPrevious,
@@ -157,14 +152,10 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   ProcessingSheetSwitches& switches_;
   ProcessingRunState& run_;
   ProcessingPictureFocus& focus_;
-  cProcessingSubsetTreeLink& tree_;
   cIndexColumnUndo& indexUndo_;
-  cMohrTensorSource& mohrTensor_;
   cProcessingStressControlsLink& stressControls_;
-  cProcessingSubsetWindowsLink& subsetWindows_;
   cSelectionUpdateCommand& update_;
   cOptionFormPlacement& placement_;
-  cMohrRowSource& mohrRows_;
 
   // The automatic optimisation's mode: the entry of the mode list the user chose or a run moved
   // the list on to.

@@ -9,6 +9,7 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
+#include "processing/MohrValues.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingShearCommands.h"
@@ -16,8 +17,6 @@
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cMohrRowSource.h"
-#include "processing/cMohrTensorSource.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -43,7 +42,7 @@ void cProcessingShearCommands::oProcessingShearInterface_DrawMohr() {
     });
   }
   const cProcessingCurrentTensor& t = run_.CurrentTensor;
-  mohr.Tensor(mohrTensor_.CurrentMohrTensor(t.Magnitude(0), t.Magnitude(1), t.Magnitude(2)));
+  mohr.Tensor(CurrentMohrTensor(t, t.Magnitude(0), t.Magnitude(1), t.Magnitude(2)));
   mohr.Options(options_);
   mohr.TransferData(shear.LastRun());
   mohr.InitialiseMohrPicture("OptimTab", views_.shear.pctRegression(4));
@@ -71,7 +70,7 @@ void cProcessingShearCommands::oProcessingShearInterface_HighlightDataOnMohrCirc
   // The grid's current datum, whichever datum the net marked.
   const auto& grid = views_.sheet.DataNew();
   const int r = grid.Row();
-  const MohrPointValues v = mohrRows_.MohrValuesOfRow(r);
+  const MohrPointValues v = MohrValuesOfRow(pg::RowsOf(grid), *engines_.oProcessingShearInterface, r);
   const bool selected = pg::RowSelected(grid, r);
   cProcessingMohrInterface& mohr = *engines_.oProcessingMohrInterface;
   for (auto [layout, picture] :

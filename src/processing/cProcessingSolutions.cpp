@@ -17,7 +17,7 @@ cProcessingSolutions::cProcessingSolutions(const ProcessingSheetViews& views, cP
                                            ProcessingRunState& run, const Links& links)
     : views_(&views), worksheet_(&worksheet), sheet_(&sheet), own_(&own), engines_(&engines), display_(&display),
       options_(&options), flags_(&flags), dialogs_(&dialogs), switches_(&switches), run_(&run), tree_(&links.tree),
-      reports_(&links.reports), tabRun_(&links.tabRun), indexUndo_(&links.indexUndo), methodSettings_(&links.methodSettings),
+      indexUndo_(&links.indexUndo), methodSettings_(&links.methodSettings),
       document_(&links.document), placement_(&links.placement),
       selection_(&links.selection) {}
 cProcessingSolutions::~cProcessingSolutions() = default;

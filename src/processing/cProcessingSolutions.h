@@ -32,8 +32,6 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 class cProcessingSubsetTreeLink;
 class cProcessingSelection;
-class cSolutionReportRuns;
-class cTabRunCommand;
 class cIndexColumnUndo;
 class cProcessingMethodSettingsLink;
 struct ProcessingDocument;
@@ -45,8 +43,6 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   // The other parts of the worksheet and what of it the records are applied to and taken from.
   struct Links {
     cProcessingSubsetTreeLink& tree;
-    cSolutionReportRuns& reports;
-    cTabRunCommand& tabRun;
     cIndexColumnUndo& indexUndo;
     cProcessingMethodSettingsLink& methodSettings;
     // The data file, whose name the windows show and beside which the tensors are stored.
@@ -230,8 +226,6 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   ProcessingSheetSwitches* switches_ = nullptr;
   ProcessingRunState* run_ = nullptr;
   cProcessingSubsetTreeLink* tree_ = nullptr;
-  cSolutionReportRuns* reports_ = nullptr;
-  cTabRunCommand* tabRun_ = nullptr;
   cIndexColumnUndo* indexUndo_ = nullptr;
   cProcessingMethodSettingsLink* methodSettings_ = nullptr;
   const ProcessingDocument* document_ = nullptr;

@@ -26,8 +26,6 @@
 #include "processing/cProcessingWorksheetLink.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/ProcessingTab.h"
-#include "processing/cSolutionReportRuns.h"
-#include "processing/cTabRunCommand.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/ProcessingRunState.h"
 #include "processing/cOptionFormPlacement.h"
@@ -41,10 +39,12 @@ frmDialog_SolutionManagement& cProcessingSolutions::ManagementWindow() {
     d.ApplySolution = [this](int solution, bool bUpdate) { ApplyFromManagement(solution, bUpdate); };
     d.GetUpdatedSolutions = [this] { TakeBackFromManagement(); };
     d.RefreshSolutions = [this] { RefreshManagement(); };
+    // The reports the window asks for are told to the run state, whose reports make them.
     d.ApplyAllSolutions = [this](int start, int end, bool bStereogramOnly) {
-      reports_->ApplyAllSolutions(start, end, bStereogramOnly);
+      run_->SolutionsReportAsked.Tell(
+          {.FirstSolution = start, .LastSolution = end, .StereogramOnly = bStereogramOnly, .Solution = std::nullopt});
     };
-    d.ReportToWord = [this](int solution) { reports_->ReportToWord(solution); };
+    d.ReportToWord = [this](int solution) { run_->SolutionsReportAsked.Tell({.Solution = solution}); };
   }
   return *management_;
 }
@@ -155,20 +155,20 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
   // marked (it is the stored count unless the data moved since the solution was stored).
   const auto initDataOf = [&](int tab) { return std::to_string(selection_->InitialData(tab)); };
   if (tag == "PBT   ") {
-    tabRun_->RunTab(4);
+    worksheet_->RunTab(4);
     views_->pbt.TxtPBT(1).Text(initDataOf(4));
   } else if (tag == "Dieder") {
-    tabRun_->RunTab(5);
+    worksheet_->RunTab(5);
     views_->dieder.txtDiederDataInitialSubsetValue().Text(initDataOf(5));
   } else if (tag == "ROptim") {
     const std::string& params = Solution(SelectedSolution).parameters;
     run_->TensorApplied.Tell(stress_text::ParseSolutionPart(
         params.size() > 8 ? params.substr(8, 34) : std::string(), run_->CurrentTensor.Value()));
     if (worksheet_->ActiveTab() == ProcessingTab::Optimisation) {
-      tabRun_->RunTab(6);
+      worksheet_->RunTab(6);
     } else {
       forms::QuietGuard keep(KeepTensorOnTabChangeFlag());
-      tabRun_->RunTab(6);
+      worksheet_->RunTab(6);
     }
     views_->shear.txtShear(0).Text(initDataOf(6));
   }

@@ -22,10 +22,8 @@
 #include "processing/cProcessingStressControls.h"
 #include "processing/ProcessingDocument.h"
 #include "processing/cOptionFormPlacement.h"
-#include "processing/cSeparationBoxSource.h"
 #include "processing/cStressTensorEditor.h"
 #include "processing/cShearTensorBoxes.h"
-#include "processing/frmDialog_ShearOptimisationSeparation.h"
 #include "processing/frmDialog_InputTensorLabel.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingWorksheetLink.h"
@@ -33,7 +31,6 @@
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetSwitches.h"
-#include "processing/cStabilityCurvesCommand.h"
 #include "processing/ShearRunParametersOf.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
@@ -56,11 +53,10 @@ cProcessingStressControls::cProcessingStressControls(
     EngineSettings& display, ProcessingOptionValues& options, cProcessingSheetFlags& flags,
     ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches, ProcessingRunState& run,
     const ProcessingDocument& document, cOptionFormPlacement& placement,
-    cProcessingMethodSettingsLink& methodSettings, cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox)
+    cProcessingMethodSettingsLink& methodSettings)
     : views_(views), sheet_(sheet), engines_(engines), display_(display), options_(options), flags_(flags),
       dialogs_(dialogs), switches_(switches), run_(run), document_(document),
-      placement_(placement), methodSettings_(methodSettings), stabilityCurves_(stabilityCurves),
-      separationBox_(separationBox) {}
+      placement_(placement), methodSettings_(methodSettings) {}
 cProcessingStressControls::~cProcessingStressControls() = default;
 
 float cProcessingStressControls::CurrentRPrime() const { return oStressEditor->sngCurrentRPrime; }
@@ -303,8 +299,7 @@ void cProcessingStressControls::Wire() {
     if (engines_.oProcessingShearInterface)
       engines_.oProcessingShearInterface->InitialCount(mOrvaneMain::SingleFromString(initial.Text()));
     views_.shear.lblMohrInitialDataValue().Caption(initial.Text());
-    if (frmDialog_ShearOptimisationSeparation* box = separationBox_.ShearOptimisationBox())
-      box->txtShearDataInitialSubsetValue.Text(initial.Text());
+    run_.ShearInitialDataShown.Tell(initial.Text());
   };
 
   views_.shear.cmdRotOptim_ApplyTensor().Click = [this, act] {
@@ -467,9 +462,9 @@ void cProcessingStressControls::RunStep(int step, int arg) {
       break;
     case Step::EnableUncertainties: uncertainties(true); break;
     case Step::StabilityCheck:
-      // The Uncertainties command: the four stability curves, then the buttons wait for the
-      // next change of the tensor.
-      stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
+      // The Uncertainties command: the four stability curves of the tensor edited, then the
+      // buttons wait for its next change.
+      run_.ShearInputChanged.Tell();
       break;
     case Step::ClearAxisStability:
       if (arg >= 1 && arg <= 3) white(arg - 1);
@@ -488,7 +483,7 @@ void cProcessingStressControls::RunStep(int step, int arg) {
     case Step::RotationEnded:
       // With the uncertainties processed after every rotation, the four curves are drawn anew
       // for the tensor the rotation left.
-      if (switches_.bUncertaintiesAfterOptim && e.Data().ne > 0) stabilityCurves_.cmdShearRegressionCurvesUpdate_Click(0);
+      if (switches_.bUncertaintiesAfterOptim && e.Data().ne > 0) run_.ShearInputChanged.Tell();
       break;
     case Step::Refresh: {
       const bool autoUpdate = flags_.bAutoUpdate;

@@ -28,8 +28,6 @@ class cProcessingWorksheetLink;
 struct ProcessingDocument;
 class cOptionFormPlacement;
 class cProcessingMethodSettingsLink;
-class cStabilityCurvesCommand;
-class cSeparationBoxSource;
 struct ProcessingEngines;
 struct EngineSettings;
 struct ProcessingOptionValues;
@@ -47,8 +45,7 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
                             ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                             ProcessingRunState& run, const ProcessingDocument& document,
-                            cOptionFormPlacement& placement, cProcessingMethodSettingsLink& methodSettings,
-                            cStabilityCurvesCommand& stabilityCurves, cSeparationBoxSource& separationBox);
+                            cOptionFormPlacement& placement, cProcessingMethodSettingsLink& methodSettings);
   ~cProcessingStressControls();
   cProcessingStressControls(const cProcessingStressControls&) = delete;
   cProcessingStressControls& operator=(const cProcessingStressControls&) = delete;
@@ -109,8 +106,6 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   const ProcessingDocument& document_;
   cOptionFormPlacement& placement_;
   cProcessingMethodSettingsLink& methodSettings_;
-  cStabilityCurvesCommand& stabilityCurves_;
-  cSeparationBoxSource& separationBox_;
   std::unique_ptr<cStressTensorEditor> oStressEditor;
   // The tensor boxes and bars, a view of the current tensor.
   std::unique_ptr<cShearTensorBoxes> tensorBoxes_;

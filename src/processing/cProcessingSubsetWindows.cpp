@@ -187,6 +187,22 @@ void cProcessingSubsetWindows::cmdSigmaOptimize_MouseDown(int, int Button) {
   if (Button == forms::vbRightButton) mnuToolsSelectMinorSubsets_Click();
 }
 
+void cProcessingSubsetWindows::cmdSigmaOptimize_Click(int Index) {
+  if (Index < 12 || Index > 21) return;
+  const int j = Index - 12;
+  tree_.SubsetSelect(j, !tree_.SubsetSelect(j));
+  PushSubsetSelectToWindow(j);
+  views_.shear.cmdSigmaOptimize(Index).BackColor(tree_.SubsetSelect(j)
+                                                     ? display_.Subsets.Colors.at(static_cast<std::size_t>(j))
+                                                     : static_cast<forms::Color>(0x80000000u));
+  // Under every checked set node, the ten subset nodes take the buttons' states; the marks of
+  // the selected data and the subset colours follow.
+  fDialog_SubsetSelection_ApplySubsetSelection(true, tree_.SubsetLabelArray(), tree_.SubsetSelectArray(),
+                                               display_.Subsets.Colors, true);
+  fDialog_SubsetSelection_TransferData();
+  worksheet_.RepositionLoadedFormsInFront();
+}
+
 void cProcessingSubsetWindows::PushSubsetSelectToWindow(int j) {
   if (!dialogs_.bDialogLoaded[dlgSubsetSelection] || !fDialog_SubsetSelection) return;
   fDialog_SubsetSelection->SubsetSelect(j, tree_.SubsetSelect(j));

@@ -2,7 +2,7 @@
 // The processing worksheet's two subset tool windows and their requests: the assessment of
 // statistical subsets (opened by the "Assess" buttons of the statistics and P-B-T tabs) and the
 // subset selection window (Data > Select Subsets, or the right button on an optimisation-tab
-// button). Both are made when the worksheet wires its controls and kept for its life. The
+// button), with the minor-subset buttons whose selection it shows. Both are made when the worksheet wires its controls and kept for its life. The
 // worksheet owns the part and its handlers forward here.
 #include "processing/ProcessingSheetViews.h"
 #include <array>
@@ -65,6 +65,10 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
   // ---- The subset selection window ------------------------------------------------------------
   void mnuToolsSelectMinorSubsets_Click() override;
   void cmdSigmaOptimize_MouseDown(int Index, int Button);
+  // The minor-subset buttons (Index 12 to 21, subset Index - 12): the subset selected or not, as
+  // the tree, the open window and the button's colour show; the selection then applied as the
+  // window applies one.
+  void cmdSigmaOptimize_Click(int Index);
   void PushSubsetSelectToWindow(int j) override;
   void PushColorBySubsetToWindow() override;
   // Its requests (cProcessingSubsetWindows_Selection.cpp).

@@ -103,8 +103,6 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
   // The stereonet tab's subset legend, drawn by its engine into pctStereonet(1) with the
   // worksheet's counts of selected data.
   void DrawStereoSubsetLegend() override;
-  // The current tensor's axes and ratio with the magnitudes given, as the Mohr engine draws it.
-  MohrTensor CurrentMohrTensor(float s1, float s2, float s3) const override;
 
   // ---- What the worksheet asks of the current tab's engine (cProcessingTabDriver_Dispatch.cpp) --
   // The engine of the shown tab re-reads the grid (with bOnlyChangedData, only when its data

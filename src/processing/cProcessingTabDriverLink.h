@@ -1,21 +1,14 @@
 #pragma once
 // What the worksheet's other parts and the data worksheet ask of the tab driver
-// (cProcessingTabDriver implements it): the trace of the tab runs, the current tensor as the Mohr
-// engine draws it, the grid filled from the data worksheet,
-// the stress-solution file and the stereonet tab's subset legend. The worksheet hands it to the
-// parts that use it and returns it from TabDriver().
+// (cProcessingTabDriver implements it): the trace of the tab runs, the grid filled from the data
+// worksheet, the stress-solution file and the stereonet tab's subset legend. The worksheet hands it
+// to the parts that use it and returns it from TabDriver().
 #include <functional>
 #include <string>
 
-#include "processing/cMohrTensorSource.h"
-#include "processing/cTabRedrawing.h"
 #include "processing/cTabRunTrace.h"
 
-struct MohrTensor;
-
-class cProcessingTabDriverLink : public cTabRunTrace,
-                                 public cMohrTensorSource,
-                                 public cTabRedrawing {
+class cProcessingTabDriverLink : public cTabRunTrace {
  public:
   virtual ~cProcessingTabDriverLink() = default;
 
@@ -29,4 +22,9 @@ class cProcessingTabDriverLink : public cTabRunTrace,
   // optimisation, a separation) computed another. The result's observers (ProcessingRunState) are
   // told.
   virtual void ResultChanged() = 0;
+  // The tab drawings asked again without a run: the stereonet tab's subset legend with the
+  // worksheet's counts of selected data, and the tab in front from the results it holds, as its
+  // pictures' new sizes ask.
+  virtual void DrawStereoSubsetLegend() = 0;
+  virtual void RedrawAtNewSize(int tab) = 0;
 };

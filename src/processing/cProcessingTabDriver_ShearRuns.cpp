@@ -29,6 +29,7 @@
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "processing/MohrTabBinding.h"
+#include "processing/MohrValues.h"
 #include "processing/ProcessingDialogState.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingRunState.h"
@@ -65,20 +66,8 @@ void cProcessingTabDriver::PushMohrSettings() {
   BindMohrEngine(m, views_.sheet.Window(), sheetLink_);
   m.InitialiseMohrPicture("MohrTab", views_.shear.pctMohr());
   const GivenStressTensor shown = run_.CurrentTensor.Given().AsShown();
-  m.Tensor(CurrentMohrTensor(shown.Given.Magnitude[0].value_or(0.0f), shown.Given.Magnitude[1].value_or(0.0f),
-                             shown.Given.Magnitude[2].value_or(0.0f)));
-}
-
-MohrTensor cProcessingTabDriver::CurrentMohrTensor(float s1, float s2, float s3) const {
-  MohrTensor t;
-  // The tensor as its boxes show it.
-  const GivenStressTensor current = run_.CurrentTensor.Given().AsShown();
-  t.Axes = current.Axes();
-  t.Sigma1Mag = s1;
-  t.Sigma2Mag = s2;
-  t.Sigma3Mag = s3;
-  t.Ratio = current.Given.R;
-  return t;
+  m.Tensor(CurrentMohrTensor(run_.CurrentTensor, shown.Given.Magnitude[0].value_or(0.0f),
+                             shown.Given.Magnitude[1].value_or(0.0f), shown.Given.Magnitude[2].value_or(0.0f)));
 }
 
 // Both Mohr diagrams (the small one of the stability frame, then the Mohr tab's) and the

@@ -19,4 +19,7 @@ class cProcessingWorksheetLink {
   virtual bool TransferData(bool bUpdateInitialDataNumber, bool bOnlyChangedData = false) = 0;
   // The one entry that shows and recomputes a tab (a tab left or a ProcessingTabCommand).
   virtual void sstProcessing_Click(int PreviousTab) = 0;
+  // A tab run as an applied solution or a report makes it: the tab turned to, or run again when
+  // it is in front already.
+  virtual void RunTab(int tab) = 0;
 };

@@ -61,12 +61,12 @@ struct frmOrvaneProcessingSheet::Parts {
       : subsetTree(ws.views_, ws, ws, ws.Display, ws.MethodOptions, ws.flags, ws.run_.StepEnded, gridEditor, selection),
         solutions(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                   ws.switches_, ws.run_,
-                  {subsetTree, reports, reports, indexUndo, methodSettings, document, layout, selection}),
+                  {subsetTree, indexUndo, methodSettings, document, layout, selection}),
         lifecycle(ws.views_, ws, document, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
                   gridEditor, layout),
         results(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.run_, ws.focus_, solutions, gridEditor,
-                pointer, shearCommands, document, tabDriver, selection),
-        reports(ws.views_, ws, ws.engines_, ws.MethodOptions, ws.dialogs_, ws.switches_, ws.run_, solutions,
+                pointer, document, selection),
+        reports(ws.views_, ws, ws.engines_, ws.MethodOptions, ws.dialogs_, ws.run_, solutions,
                 results, document),
         gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexUndo,
                    subsetTree, document),
@@ -75,8 +75,7 @@ struct frmOrvaneProcessingSheet::Parts {
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
                   ws.run_, subsetTree, selection, solutions, stressControls, layout, graphics, document, methodSettings),
         stressControls(ws.Views(), ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
-                       ws.switches_, ws.run_, document, layout, methodSettings, shearCommands,
-                       shearCommands),
+                       ws.switches_, ws.run_, document, layout, methodSettings),
         layout(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
                subsetTree, [this](int tab) { methodSettings.ProcessingOptionsPageFollows(tab); }),
         graphics(ws.views_, ws, ws, ws, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
@@ -88,13 +87,11 @@ struct frmOrvaneProcessingSheet::Parts {
                        [&ws](int command) { ws.RunTabCommand(command); }),
         shearCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                       ws.switches_, ws.run_, ws.focus_,
-                      {.tree = subsetTree, .indexUndo = indexUndo, .mohrTensor = tabDriver,
-                       .stressControls = stressControls, .subsetWindows = subsetWindows,
-                       .update = methodSettings, .placement = layout,
-                       .mohrRows = gridEditor}),
+                      {.indexUndo = indexUndo, .stressControls = stressControls, .update = methodSettings,
+                       .placement = layout}),
         diederCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.focus_,
                        {.indexUndo = indexUndo, .readout = pointer, .stepEnded = ws.run_.StepEnded,
-                        .update = methodSettings, .separationBox = shearCommands},
+                        .update = methodSettings, .shearSeparationRecounted = ws.run_.ShearSeparationRecounted},
                        [&ws](int command) { ws.RunTabCommand(command); }),
         stressSeparation(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.flags, ws.dialogs_,
                          ws.switches_, ws.run_,
@@ -135,6 +132,11 @@ struct frmOrvaneProcessingSheet::Parts {
     run.PicturesResized.Forget(resizeObserver);
     run.SheetLaidOut.Forget(layoutObserver);
     run.EngineCall.Forget(traceObserver);
+    run.SolutionsReportAsked.Forget(reportObserver);
+    run.ShearInitialDataShown.Forget(initialDataObserver);
+    run.ShearSeparationRecounted.Forget(recountObserver);
+    run.StabilityCheckAsked.Forget(stabilityObserver);
+    run.StereonetRedrawn.Forget(stereonetObserver);
   }
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
@@ -178,6 +180,11 @@ struct frmOrvaneProcessingSheet::Parts {
   int resizeObserver = 0;
   int layoutObserver = 0;
   int traceObserver = 0;
+  int reportObserver = 0;
+  int initialDataObserver = 0;
+  int recountObserver = 0;
+  int stabilityObserver = 0;
+  int stereonetObserver = 0;
 };
 
 cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
@@ -216,6 +223,15 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   // The stability curves follow the commands that change the optimisation's data or tensor.
   parts_->shearInputObserver = run_.ShearInputChanged.Add(
       [&shearCommands = parts_->shearCommands] { shearCommands.cmdShearRegressionCurvesUpdate_Click(0); });
+  // The floating separation box follows the optimisation tab: its nT, and its scale and counts
+  // after a recount.
+  parts_->initialDataObserver = run_.ShearInitialDataShown.Add(
+      [&shearCommands = parts_->shearCommands](const std::string& text) { shearCommands.ShowInitialDataInBox(text); });
+  parts_->recountObserver = run_.ShearSeparationRecounted.Add(
+      [&shearCommands = parts_->shearCommands] { shearCommands.ShowSeparationScaleInBox(); });
+  // The stability curves computed again where a results line or an export asks for them current.
+  parts_->stabilityObserver = run_.StabilityCheckAsked.Add(
+      [&shearCommands = parts_->shearCommands] { shearCommands.cmdShearRegressionCurvesUpdate_Click(0); });
   // Every loaded worksheet shows the rejected-data index a command set.
   parts_->rejectedIndexObserver = run_.RejectedIndexChanged.Add(
       [&methodSettings = parts_->methodSettings] { methodSettings.ApplyIndexRejectedData(); });
@@ -231,9 +247,19 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
     else TabDriver().RedrawAtNewSize(tab);
   });
   parts_->layoutObserver = run_.SheetLaidOut.Add([&tabDriver = parts_->tabDriver] { tabDriver.DrawStereoSubsetLegend(); });
+  // A stereonet drawn again for an export has its legend drawn beside it.
+  parts_->stereonetObserver =
+      run_.StereonetRedrawn.Add([&tabDriver = parts_->tabDriver] { tabDriver.DrawStereoSubsetLegend(); });
   // The engine calls of the stress controls and the optimisation tab's commands join the tab
   // driver's trace.
   parts_->traceObserver = run_.EngineCall.Add([&tabDriver = parts_->tabDriver](const char* call) { tabDriver.Trace(call); });
+  // The reports the solution management window asks for.
+  parts_->reportObserver = run_.SolutionsReportAsked.Add([&reports = parts_->reports](const SolutionReportRequest& r) {
+    if (r.Solution)
+      reports.ReportToWord(*r.Solution);
+    else
+      reports.ApplyAllSolutions(r.FirstSolution, r.LastSolution, r.StereogramOnly);
+  });
   parts_->rowsView = std::make_unique<cProcessingRowsView>(parts_->rows, Ctl<forms::Grid>("DataNew"));
   // Rows reordered (a sort): each engine that holds data finds its rows again by their keys.
   parts_->rows.Observe([&tabDriver = tabDriver_](const RowsChange& change) {

@@ -243,6 +243,12 @@ class frmOrvaneProcessingSheet : public forms::Form,
   // ProcessingTabCommand (0 first display, -1 redraw, -2 grid refilled, -3 quick re-run, -4
   // processing options, -5 rose/colour/tendency option, -6 graphic options).
   void sstProcessing_Click(int PreviousTab) override;
+  // A tab run as an applied solution or a report makes it: the tab turned to, or run again with
+  // code 1 when it is in front already.
+  void RunTab(int tab) override;
+  // Records the tab runs of RunTab instead of making them (tests, benchmark): the tab is turned
+  // quietly, then the double receives the tab driver's argument (the tab left, or 1 for a re-run).
+  void TabRunDouble(std::function<void(int PreviousTab)> f) { tabRunDouble_ = std::move(f); }
   const std::string& GraphicFileName() const { return run_.strGraphicFileName; }
   // The optimisation tab's stress controls part: the tensor editor, Mark and paste.
   cProcessingStressControls& StressControls() { return stressControls_; }
@@ -426,6 +432,7 @@ class frmOrvaneProcessingSheet : public forms::Form,
   ProcessingPictureFocus focus_;
   std::function<void(int& command)> sstProcessingCommand_;
   std::function<void(int tab)> redrawTab_;
+  std::function<void(int PreviousTab)> tabRunDouble_;
   cProcessingSubsetTree& oSubsetTree;
 
  public:

@@ -32,10 +32,12 @@ void frmOrvaneProcessingSheet::ConnectShearCommandEvents() {
 // ---- Wiring ------------------------------------------------------------------------------------------------
 
 void frmOrvaneProcessingSheet::WireShearCommands() {
+  // The optimise buttons (the minor-subset buttons, 12 to 21, are the subset windows').
   for (forms::CommandButton* b : Array<forms::CommandButton>("cmdSigmaOptimize")) {
     const int i = b->Index();
+    if (i > 11) continue;
     b->Click = [&shearCommands = shearCommands_, i] { shearCommands.cmdSigmaOptimize_Click(i); };
-    if (i <= 11 && i != 5) b->GotFocus = [&shearCommands = shearCommands_] { shearCommands.ApplyPendingAxisEdit(); };
+    if (i != 5) b->GotFocus = [&shearCommands = shearCommands_] { shearCommands.ApplyPendingAxisEdit(); };
   }
   static const char* const kTips[] = {"Optimize the Tensor by Rotational Optimisation using the selected optimisation function",
                                       "Rotational optimisation  around sigma 1",

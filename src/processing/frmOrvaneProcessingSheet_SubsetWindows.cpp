@@ -56,4 +56,7 @@ void frmOrvaneProcessingSheet::WireSubsetWindows() {
       b->MouseDown = [&subsetWindows = subsetWindows_, i](int button, int, float, float) {
         subsetWindows.cmdSigmaOptimize_MouseDown(i, button);
       };
+  for (int i = 12; i <= 21; ++i)
+    if (forms::Control* b = Find("cmdSigmaOptimize", i))
+      b->Click = [&subsetWindows = subsetWindows_, i] { subsetWindows.cmdSigmaOptimize_Click(i); };
 }

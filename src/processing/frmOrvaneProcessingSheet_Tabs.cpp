@@ -3,6 +3,7 @@
 // to the tab driver (cProcessingTabDriver).
 #include "engines/cProcessingMohrInterface_Values.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TabStrip.h"
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/ProcessingTab.h"
@@ -22,6 +23,23 @@ void frmOrvaneProcessingSheet::WireTools() {
 }
 
 void frmOrvaneProcessingSheet::sstProcessing_Click(int PreviousTab) { tabDriver_.Run(PreviousTab); }
+
+void frmOrvaneProcessingSheet::RunTab(int tab) {
+  auto& sst = Ctl<forms::TabStrip>("sstProcessing");
+  const int previous = CurrentTab();
+  if (!tabRunDouble_) {
+    if (previous == tab)
+      sstProcessing_Click(1);
+    else
+      sst.Tab(tab);
+    return;
+  }
+  if (previous != tab) {
+    forms::QuietGuard quiet(switches_.bSstProcessingTabDesactivate);
+    sst.Tab(tab);
+  }
+  tabRunDouble_(previous == tab ? 1 : previous);
+}
 
 int frmOrvaneProcessingSheet::CurrentTab() const { return Ctl<forms::TabStrip>("sstProcessing").Tab(); }
 ProcessingTab frmOrvaneProcessingSheet::ActiveTab() const {

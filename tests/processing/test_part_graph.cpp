@@ -44,7 +44,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"LayoutSteps", {"SubsetTree"}},
     {"GraphicOptions", {"LayoutSteps"}},
     {"MethodSettings", {"LayoutSteps", "SubsetTree"}},
-    {"ShearCommands", {"StressControls", "SubsetTree", "SubsetWindows"}},
+    {"ShearCommands", {"StressControls"}},
     {"DiederCommands", {}},
     {"StressSeparation", {"MethodSettings", "Solutions", "SubsetTree"}},
     {"Pointer", {"GridEditor", "StressControls", "TabControls"}},
@@ -54,7 +54,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
 // The ratchet: references in all, and the parts of the largest cycle (parts that all reach each
 // other). Both only go down; the parts form no cycle, so a reference that closes one fails. No
 // part reaches more than three others.
-constexpr int kMaxReferences = 36;
+constexpr int kMaxReferences = 34;
 constexpr int kMaxLargestCycle = 0;
 constexpr std::size_t kMaxReferencesOfAPart = 3;
 
@@ -310,9 +310,11 @@ Graph CallGraph() {
 
 }  // namespace seams
 
-// The ratchets of the call graph: its calls and its largest cycle only go down.
-constexpr int kMaxCalls = 59;
-constexpr int kMaxLargestCallCycle = 11;
+// The ratchets of the call graph: its calls, its largest cycle and the most parts one part calls
+// only go down.
+constexpr int kMaxCalls = 50;
+constexpr int kMaxLargestCallCycle = 7;
+constexpr std::size_t kMaxCallsOfAPart = 6;
 
 TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
   const std::map<std::string, std::string> owner = seams::Owners();
@@ -354,6 +356,10 @@ TEST(PartGraph, TheCallsThroughSeamsFormNoLargerCycle) {
     for (const std::string& part : cycle) std::cout << " " << part;
     std::cout << "\n";
   }
+  std::size_t most = 0;
+  for (const auto& [part, calls] : g) most = std::max(most, calls.size());
+  std::cout << "most parts one part calls: " << most << " (ratchet " << kMaxCallsOfAPart << ")\n";
+  for (const auto& [part, calls] : g) EXPECT_LE(calls.size(), kMaxCallsOfAPart) << part << " calls more parts";
   EXPECT_LE(References(g), kMaxCalls);
   EXPECT_LE(largest, kMaxLargestCallCycle);
 }

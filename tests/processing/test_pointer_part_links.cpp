@@ -48,6 +48,7 @@ struct FakeWorksheet : cProcessingWorksheetLink {
     return true;
   }
   void sstProcessing_Click(int) override { log.push_back("tab driver"); }
+  void RunTab(int) override { log.push_back("tab run"); }
 };
 
 struct FakeGridEditor : processing_test::NullGridEditor {

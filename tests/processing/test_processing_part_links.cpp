@@ -64,6 +64,7 @@ struct FakeWorksheet : cProcessingWorksheetLink {
     return true;
   }
   void sstProcessing_Click(int) override { log.push_back("sstProcessing_Click"); }
+  void RunTab(int) override { log.push_back("RunTab"); }
 };
 
 struct FakeGridEditor : cProcessingGridEditorLink {

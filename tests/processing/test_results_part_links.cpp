@@ -43,10 +43,8 @@
 #include "processing/cProcessingResultsOutput.h"
 #include "processing/cProcessingSelection.h"
 #include "processing/cProcessingResultsOutputSheetLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSolutions.h"
-#include "processing/cProcessingTabDriverLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "support/EditSolution.h"
 
@@ -77,6 +75,7 @@ struct FakeWorksheet : cProcessingWorksheetLink, cProcessingSheetLink, cProcessi
   ProcessingTab ActiveTab() const override { return tab; }
   bool TransferData(bool, bool) override { return true; }
   void sstProcessing_Click(int) override { log.push_back("tab run"); }
+  void RunTab(int tab) override { log.push_back("run tab " + std::to_string(tab)); }
 
   cProcessingSheetFlags& Flags() override { return flags; }
   void MarkSelectedData(bool) override {}
@@ -96,22 +95,6 @@ struct FakeWorksheet : cProcessingWorksheetLink, cProcessingSheetLink, cProcessi
   void PrintWorksheet() override { log.push_back("print"); }
 };
 
-// The other parts, of which the paths tested here ask only the stability check.
-struct FakeShearCommands : cProcessingShearCommandsLink {
-  std::vector<std::string>& log;
-  explicit FakeShearCommands(std::vector<std::string>& l) : log(l) {}
-  frmDialog_ShearOptimisationSeparation* ShearOptimisationBox() const override { return nullptr; }
-  void cmdSigmaOptimize_Click(int) override {}
-  void cmdShearSeparate_Click() override {}
-  void cmdShearNextSeparation_Click(int) override {}
-  void cmdShearPreviousSeparation_Click(int) override {}
-  void cmbAutoOptimMode_Click() override {}
-  void cmdShearRegressionCurvesUpdate_Click(int Index) override {
-    log.push_back("stability check " + std::to_string(Index));
-  }
-  void oProcessingShearInterface_DrawMohr() override {}
-  void DrawMohrTabIfBehind() override {}
-};
 
 using FakeGridEditor = processing_test::NullGridEditor;
 
@@ -136,15 +119,6 @@ struct FakePointer : cProcessingPointerLink {
   bool MohrHasFocus() const override { return mohr; }
 };
 
-struct FakeTabDriver : cProcessingTabDriverLink {
-  void Trace(const char*) override {}
-  MohrTensor CurrentMohrTensor(float, float, float) const override { return {}; }
-  void WriteDataRows(int, int, const std::function<std::string(int, int)>&) override {}
-  std::string SolutionFilePath() const override { return {}; }
-  void DrawStereoSubsetLegend() override {}
-  void ResultChanged() override {}
-  void RedrawAtNewSize(int) override {}
-};
 
 class ResultsPartLinks : public ::testing::Test {
  protected:
@@ -169,13 +143,12 @@ class ResultsPartLinks : public ::testing::Test {
   cProcessingSolutions solutions;
   FakeGridEditor gridEditor;
   FakePointer pointer;
-  FakeShearCommands shearCommands{ws.log};
   ProcessingDocument document{.DataSheet = nullptr, .FilePathName = "/data/site.ovx"};
-  FakeTabDriver tabDriver;
   cProcessingSelection selection;
-  cProcessingResultsOutput results{views,    ws,         ws,      ws,           engines,       options,
-                                   run,      focus,      solutions, gridEditor, pointer,       shearCommands,
-                                   document, tabDriver, selection};
+  cProcessingResultsOutput results{views, ws,       ws,        ws,         engines, options, run,
+                                   focus, solutions, gridEditor, pointer, document, selection};
+  // The stability check the results ask for, which the worksheet's optimisation commands make.
+  int stabilityObserver = run.StabilityCheckAsked.Add([this] { ws.log.push_back("stability check"); });
 };
 
 }  // namespace
@@ -209,7 +182,7 @@ TEST_F(ResultsPartLinks, TheResultsLineGathersSiteSolutionSubsetsAndCounts) {
   };
   const Case cases[] = {
       {"curves up to date", false, {}},
-      {"curves out of date", true, {"stability check 0"}},
+      {"curves out of date", true, {"stability check"}},
   };
   for (const Case& c : cases) {
     ws.log.clear();

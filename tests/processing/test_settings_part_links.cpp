@@ -101,6 +101,7 @@ struct SettingsSheet : cProcessingWorksheetLink,
   void sstProcessing_Click(int command) override {
     log.push_back("tab run " + std::to_string(command) + (flags.bAutoUpdate ? " auto" : " manual"));
   }
+  void RunTab(int tab) override { log.push_back("run tab " + std::to_string(tab)); }
   // cProcessingSheetLink
   cProcessingSheetFlags& Flags() override { return flags; }
   void MarkSelectedData(bool update) override { log.push_back(update ? "mark update" : "mark"); }

@@ -555,6 +555,22 @@ TEST(ShearStability, UncertaintiesCommandDisablesItsButtons) {
   EXPECT_EQ(t.sheet.MousePointer(), 0);
 }
 
+// A tensor edited in the stress controls (R typed and entered, the symmetry ticked) has its
+// stability curves computed again, once per edit, and the Uncertainties buttons wait for the next.
+TEST(ShearStability, ATensorEditedInTheStressControlsComputesItsCurvesOnce) {
+  Tab6 t;
+  for (int i = 0; i <= 2; ++i) t.Button("cmdShearRegressionCurvesUpdate", i).Enabled(true);
+  auto& r = t.sheet.Ctl<forms::TextBox>("txtShearRvalue");
+  r.Text("0.3");
+  r.UserKeyPress(13);
+  EXPECT_EQ(t.Calls("Shear.OptimCheck"), 1);
+  EXPECT_TRUE(t.UncertaintiesDisabled());
+  t.trace.clear();
+  t.sheet.Ctl<forms::CheckBox>("chkSymmetry").UserClick();
+  EXPECT_EQ(t.Calls("Shear.ProcessShear"), 1);
+  EXPECT_EQ(t.Calls("Shear.OptimCheck"), 1);
+}
+
 // Whether the curves and uncertainties are those of the tensor is kept as the worksheet's flag;
 // the three Uncertainties buttons show it after every command that changes it, and the commands
 // that ask (copying the results, the stability tab, a change of misfit function) read the flag.
@@ -792,6 +808,13 @@ TEST(ShearBoxes, SeparationBoxMirrorsAndForwards) {
   EXPECT_EQ(b.vscFunctionStep.Max(), t.Step().Max());
   EXPECT_EQ(b.txtFunctionStep.Text(), t.StepText());
   EXPECT_EQ(b.chkRemove1by1.Value(), 1);
+  // Unticked on the tab (from code: its frame is in the box), the box follows the recount too:
+  // its box and scale as the tab's.
+  t.sheet.Ctl<forms::CheckBox>("chkSmoothing", 6).Value(0);
+  EXPECT_EQ(b.chkRemove1by1.Value(), 0);
+  EXPECT_EQ(b.vscFunctionStep.Max(), t.Step().Max());
+  b.chkRemove1by1.UserClick();
+  EXPECT_EQ(t.sheet.Ctl<forms::CheckBox>("chkSmoothing", 6).Value(), 1);
   // Next in the box separates on the tab; the box shows the result.
   const int shown = std::stoi(t.Label("lblShearNonCompatibleData").Caption());
   b.cmdShearNextSeparation.UserClick();

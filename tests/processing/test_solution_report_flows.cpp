@@ -13,7 +13,10 @@
 
 #include "engines/cProcessingShearInterface.h"
 #include "fileformats/mTextFile.h"
+#include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/Menu.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
@@ -85,7 +88,7 @@ class ReportFlows : public SampleProcessingWindow {
   }
   // Tab runs and exports recorded instead of computed and written.
   void Doubles() {
-    ps->Reports().TabRunDouble([this](int previous) {
+    ps->TabRunDouble([this](int previous) {
       runs.push_back(previous);
       runTabs.push_back(ps->CurrentTab());
     });
@@ -261,7 +264,7 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
   Doubles();
   std::vector<std::string> tensorAtOptim;
   bool keptAtOptim = false;
-  ps->Reports().TabRunDouble([&](int previous) {
+  ps->TabRunDouble([&](int previous) {
     runs.push_back(previous);
     runTabs.push_back(ps->CurrentTab());
     if (ps->CurrentTab() == 6) {
@@ -337,6 +340,47 @@ TEST_F(ReportFlows, ReportOfOneSolution) {
   EXPECT_TRUE(exports.empty());
   EXPECT_EQ(clipboard.GetText(), "kept");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), before);
+}
+
+// The management window's commands reach the reports with what the user chose there: the rows
+// selected as the range and the "stereogram only" box for the replay, the row for the report of
+// one solution; each solution replayed runs the tab its method takes.
+TEST_F(ReportFlows, TheManagementWindowsCommandsReachTheReports) {
+  OpenSampleInProcessing();
+  Records({"Dieder" + kTensor, "PBT   " + kTensor, "Dieder" + kTensor});
+  Doubles();
+  Tabs().UserSelectTab(2);
+  ps->Ctl<forms::Menu>("mnuToolsSolutionManagement").UserClick();
+  frmDialog_SolutionManagement& d = ps->Solutions().ManagementWindow();
+  ASSERT_TRUE(d.Visible());
+
+  // Solutions 2 and 3 (rows 3 and 4), the stereograms alone.
+  d.fgrSolutions.UserClickCell(4, 1);
+  d.fgrSolutions.UserClickCell(3, 1, forms::vbLeftButton, forms::vbShiftMask);
+  if (d.chkStereogramOnly.Value() != 1) d.chkStereogramOnly.UserClick();
+  Answer("range.bmp", 1);
+  d.cmdApplyAll.UserClick();
+  ASSERT_EQ(exports.size(), 2u);
+  EXPECT_EQ(exports[0].base, Path("range_Solution-2"));
+  EXPECT_EQ(exports[1].base, Path("range_Solution-3"));
+  EXPECT_TRUE(exports[0].stereogramOnly && exports[1].stereogramOnly);
+  // The P-B-T tab for solution 2, the right dihedron for solution 3, then the user's tab again.
+  ASSERT_GE(runTabs.size(), 2u);
+  EXPECT_EQ(std::vector<int>(runTabs.begin(), runTabs.begin() + 2), (std::vector<int>{4, 5}));
+  EXPECT_EQ(Tabs().Tab(), 2);
+  EXPECT_TRUE(fs::exists(Path("range_AllSolutions_Report.odt")));
+
+  // The report of solution 1 (row 2): the three methods' tabs in turn, under its name.
+  runTabs.clear();
+  exports.clear();
+  d.fgrSolutions.UserClickCell(2, 1);
+  Answer("one.svg", 2);
+  d.cmdReportToWord.UserClick();
+  EXPECT_EQ(std::vector<int>(runTabs.end() - 3, runTabs.end()), (std::vector<int>{4, 5, 6}));
+  ASSERT_EQ(exports.size(), 3u);
+  EXPECT_EQ(exports[0].base, Path("one_1_s1"));
+  EXPECT_FALSE(exports[0].stereogramOnly);
+  EXPECT_TRUE(fs::exists(Path("one_1_s1_Report.html")));
 }
 
 // Report files already there: one question names those the run writes, before anything runs;

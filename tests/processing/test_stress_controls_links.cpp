@@ -43,7 +43,6 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/ProcessingDocument.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingTabDriverLink.h"
@@ -59,8 +58,7 @@ using Step = cStressTensorEditor::Step;
 class FakeLinks : public cProcessingWorksheetLink,
                   public cProcessingTabDriverLink,
                   public cProcessingLayoutStepsLink,
-                  public cProcessingMethodSettingsLink,
-                  public cProcessingShearCommandsLink {
+                  public cProcessingMethodSettingsLink {
  public:
   explicit FakeLinks(const cProcessingSheetFlags& flags) : flags_(flags) {}
   std::vector<std::string> log;
@@ -76,13 +74,11 @@ class FakeLinks : public cProcessingWorksheetLink,
   void FrictionCohesionChanged() override { log.push_back("friction"); }
   void SetProcessingOptionsStrings() override { log.push_back("option strings"); }
   void cmdUpdate_Click() override { log.push_back("update"); }
-  frmDialog_ShearOptimisationSeparation* ShearOptimisationBox() const override { return nullptr; }
-  void cmdShearRegressionCurvesUpdate_Click(int index) override { log.push_back("curves " + std::to_string(index)); }
 
   int CurrentTab() const override { Unexpected("CurrentTab"); }
   ProcessingTab ActiveTab() const override { Unexpected("ActiveTab"); }
   bool TransferData(bool, bool) override { Unexpected("TransferData"); }
-  MohrTensor CurrentMohrTensor(float, float, float) const override { Unexpected("CurrentMohrTensor"); }
+  void RunTab(int) override { Unexpected("RunTab"); }
   void WriteDataRows(int, int, const std::function<std::string(int r, int c)>&) override { Unexpected("WriteDataRows"); }
   void DrawStereoSubsetLegend() override { Unexpected("DrawStereoSubsetLegend"); }
   void RedrawAtNewSize(int) override { Unexpected("RedrawAtNewSize"); }
@@ -110,13 +106,6 @@ class FakeLinks : public cProcessingWorksheetLink,
   void FctExp(int) override { Unexpected("FctExp"); }
   void FctMax(float) override { Unexpected("FctMax"); }
   void FctRatio(float) override { Unexpected("FctRatio"); }
-  void cmdSigmaOptimize_Click(int) override { Unexpected("cmdSigmaOptimize_Click"); }
-  void cmdShearSeparate_Click() override { Unexpected("cmdShearSeparate_Click"); }
-  void cmdShearNextSeparation_Click(int) override { Unexpected("cmdShearNextSeparation_Click"); }
-  void cmdShearPreviousSeparation_Click(int) override { Unexpected("cmdShearPreviousSeparation_Click"); }
-  void cmbAutoOptimMode_Click() override { Unexpected("cmbAutoOptimMode_Click"); }
-  void oProcessingShearInterface_DrawMohr() override { Unexpected("oProcessingShearInterface_DrawMohr"); }
-  void DrawMohrTabIfBehind() override { Unexpected("DrawMohrTabIfBehind"); }
 
  private:
   [[noreturn]] static void Unexpected(const char* call) {
@@ -141,13 +130,16 @@ struct Rig {
   FakeLinks links{flags};
   ProcessingDocument document;
   cProcessingStressControls part{views, links, engines, display, options, flags, dialogs, switches, run,
-                                 document, links, links, links, links};
+                                 document, links, links};
 
   Rig() {
     // A step that ended is told to the run state, which the worksheet's solutions observe.
     run.StepEnded.Add([this] { links.log.push_back("record"); });
     // So is each engine call, which the worksheet's tab driver traces.
     run.EngineCall.Add([this](const char* call) { links.log.push_back(call); });
+    // And each edit of the tensor, for which the worksheet's optimisation commands compute the
+    // stability curves again.
+    run.ShearInputChanged.Add([this] { links.log.push_back("curves"); });
     CreateProcessingSheetControls(form);
     form.Show();
     engines.oProcessingShearInterface = std::make_unique<cProcessingShearInterface>();
@@ -161,8 +153,9 @@ struct Rig {
   }
 };
 
-// R typed and entered becomes the current tensor's R, with R' of the axes, and the part asks the
-// worksheet and the shear commands for what follows through its links.
+// R typed and entered becomes the current tensor's R, with R' of the axes; the part asks the
+// worksheet for what follows through its links and tells the run state of the edit once, for the
+// stability curves.
 TEST(StressControlsLinks, AnEnteredRBecomesCurrent) {
   Rig r;
   auto& rBox = r.views.shear.txtShearRvalue();
@@ -172,7 +165,7 @@ TEST(StressControlsLinks, AnEnteredRBecomesCurrent) {
   EXPECT_EQ(r.run.CurrentTensor.Given().RPrimeText(), "0,30");
   EXPECT_EQ(r.views.shear.txtShearRPrimeValue().Text(), "0,30");
   EXPECT_TRUE(r.views.sheet.cmdUpdate().Enabled());
-  EXPECT_TRUE(r.Logged("curves 0"));
+  EXPECT_EQ(std::count(r.links.log.begin(), r.links.log.end(), "curves"), 1);
   EXPECT_TRUE(r.Logged("front"));
 }
 
@@ -242,7 +235,7 @@ TEST(StressControlsLinks, PendingAxesAreAppliedOnlyWhileTheyArePending) {
       EXPECT_NEAR(t->Axes[0].Plunge, 0.0f, 0.01f);
       EXPECT_NEAR(t->Axes[2].Azimuth, 100.0f, 0.01f);
       EXPECT_FALSE(r.views.shear.cmdRotOptim_ApplyTensor().Visible());
-      EXPECT_TRUE(r.Logged("curves 0"));
+      EXPECT_TRUE(r.Logged("curves"));
     } else {
       EXPECT_TRUE(r.run.CurrentTensor.Given() == before);
       EXPECT_EQ(r.views.shear.cmdRotOptim_ApplyTensor().Visible(), c.applyShowing);

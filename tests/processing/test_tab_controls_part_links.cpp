@@ -53,7 +53,6 @@
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingPointerLink.h"
-#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cProcessingTabControls.h"
 #include "processing/cProcessingWorksheetLink.h"
@@ -79,6 +78,7 @@ struct FakeWorksheet : cProcessingWorksheetLink, cProcessingSheetLink {
   ProcessingTab ActiveTab() const override { return active; }
   bool TransferData(bool, bool) override { return Unexpected<bool>("TransferData"); }
   void sstProcessing_Click(int) override { Unexpected<void>("sstProcessing_Click"); }
+  void RunTab(int) override { Unexpected<void>("RunTab"); }
   cProcessingSheetFlags& Flags() override { return flags; }
   void MarkSelectedData(bool) override { Unexpected<void>("MarkSelectedData"); }
   int CountInitialData(bool) override { return Unexpected<int>("CountInitialData"); }
@@ -197,17 +197,6 @@ struct FakeSubsetWindows : cProcessingSubsetWindowsLink {
 };
 
 
-struct FakeShearCommands : cProcessingShearCommandsLink {
-  frmDialog_ShearOptimisationSeparation* ShearOptimisationBox() const override { return nullptr; }
-  void cmdSigmaOptimize_Click(int) override { Unexpected<void>("cmdSigmaOptimize_Click"); }
-  void cmdShearSeparate_Click() override { Unexpected<void>("cmdShearSeparate_Click"); }
-  void cmdShearNextSeparation_Click(int) override { Unexpected<void>("cmdShearNextSeparation_Click"); }
-  void cmdShearPreviousSeparation_Click(int) override { Unexpected<void>("cmdShearPreviousSeparation_Click"); }
-  void cmbAutoOptimMode_Click() override { Unexpected<void>("cmbAutoOptimMode_Click"); }
-  void cmdShearRegressionCurvesUpdate_Click(int) override { Unexpected<void>("cmdShearRegressionCurvesUpdate_Click"); }
-  void oProcessingShearInterface_DrawMohr() override { Unexpected<void>("DrawMohr"); }
-  void DrawMohrTabIfBehind() override { Unexpected<void>("DrawMohrTabIfBehind"); }
-};
 
 class TabControlsPartLinks : public ::testing::Test {
  protected:
@@ -381,8 +370,9 @@ class DiederCommandsPartLinks : public ::testing::Test {
   // The run state's notice of a step that ended, which the worksheet's solutions observe.
   ProcessingRunState run;
   int recordObserver = run.StepEnded.Add([this] { log.push_back("record step"); });
+  // And its notice of a recount of the optimisation's separation, which the floating box follows.
+  int recountObserver = run.ShearSeparationRecounted.Add([this] { log.push_back("shear recount"); });
   FakeMethodSettings methodSettings{log};
-  FakeShearCommands shearCommands;
   ProcessingEngines engines;
   EngineSettings display;
   ProcessingDialogState dialogs;
@@ -392,7 +382,7 @@ class DiederCommandsPartLinks : public ::testing::Test {
   cProcessingDiederCommands part{views, worksheet, worksheet, engines, display, worksheet.flags, dialogs,
                                  switches, focus,
                                  {.indexUndo = indexUndo, .readout = pointer, .stepEnded = run.StepEnded,
-                                  .update = methodSettings, .separationBox = shearCommands},
+                                  .update = methodSettings, .shearSeparationRecounted = run.ShearSeparationRecounted},
                                  [this](int command) { tabCommands.push_back(command); }};
 };
 
