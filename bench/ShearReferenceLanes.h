@@ -307,8 +307,8 @@ class MisfitLoop final : public MisfitReference {
     for (auto* v : {&px_, &py_, &pz_, &lx_, &ly_, &lz_, &live_}) v->assign(blocks_, Splat(0.0f));
     for (int i = 0; i < n; ++i) {
       const size_t b = static_cast<size_t>(i) / kLanes, k = static_cast<size_t>(i) % kLanes;
-      const DirectionCosines& p = s.engine.Data().PoleVector[static_cast<size_t>(i) + 1];
-      const DirectionCosines& l = s.engine.Data().SlipVector[static_cast<size_t>(i) + 1];
+      const DirectionCosines& p = s.data.PoleVector[static_cast<size_t>(i) + 1];
+      const DirectionCosines& l = s.data.SlipVector[static_cast<size_t>(i) + 1];
       px_[b][k] = p[1];
       py_[b][k] = p[2];
       pz_[b][k] = p[3];

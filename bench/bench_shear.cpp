@@ -20,10 +20,10 @@ namespace {
 
 // Faults of varied orientation, each slipping along the resolved shear of a normal-regime tensor,
 // with the codes a real set mixes (faults, joints, an undefined sense).
-void Fill(cProcessingShearInterface& engine, int n) {
+void Fill(ShearDataTables& data, int n) {
   cOrvaneSub sub;
-  engine.Data().ne = n;
-  engine.ResizeData(n);
+  data.ne = n;
+  data.Resize(n);
   DirectionCosines S1{}, S2{}, S3{};
   sub.cart(80, 10, S1);
   sub.cart(0, 100, S2);
@@ -43,24 +43,26 @@ void Fill(cProcessingShearInterface& engine, int n) {
     std::string code;
     sub.SlipFromVector(dip, dipDirection, direction, code);
     if (i % 10 == 0) code = extraCodes[(i / 10) % 4];
-    engine.Data().DatumType[k] = code.back() == 'J' ? 4 : 1;
-    engine.Data().SenseCode[k] = code;
-    engine.Data().ConfidenceCode[k] = "C";
-    engine.Data().ActivationCode[k] = 1 + i % 2;
-    engine.Data().DatumWeight[k] = 1;
-    engine.Data().BAxisPlunge[k] = 20;
-    engine.Data().ModelledSenseCode[k] = "ND";
-    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, engine.Data().PoleVector[k],
-                                    engine.Data().SlipVector[k]);
+    data.DatumType[k] = code.back() == 'J' ? 4 : 1;
+    data.SenseCode[k] = code;
+    data.ConfidenceCode[k] = "C";
+    data.ActivationCode[k] = 1 + i % 2;
+    data.DatumWeight[k] = 1;
+    data.BAxisPlunge[k] = 20;
+    data.ModelledSenseCode[k] = "ND";
+    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, data.PoleVector[k],
+                                    data.SlipVector[k]);
   }
 }
 
-// The engine; the reference loops below start from its search's prepared trial data, in the same
-// order.
+// The engine, its data and the method of its searches; the reference loops below start from its
+// search's prepared trial data, in the same order.
 using Engine = cProcessingShearInterface;
 
 struct Setup {
   Engine engine;
+  ShearDataTables data;
+  ShearSearchMethod method;
   DirectionCosines S1{}, S2{}, S3{};
   Setup(int n, int function) {
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
@@ -69,8 +71,9 @@ struct Setup {
       o.FctExp = 2;
     });
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.FctRatio = 0.5f; });
-    engine.Tensor().Tsmax = 1.423f;
-    Fill(engine, n);
+    method = engine.SearchMethod();
+    method.Tsmax = 1.423f;
+    Fill(data, n);
     cOrvaneSub sub;
     sub.cart(75, 20, S1);
     sub.cart(5, 115, S2);
@@ -91,7 +94,7 @@ void Rates(benchmark::State& state, int n) {
 void BM_TrialTensorValue(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Setup s(n, static_cast<int>(state.range(1)));
-  s.engine.Search().PrepareTrials(s.engine.Data(), s.engine.SearchMethod());
+  s.engine.Search().PrepareTrials(s.data, s.method);
   float F = 0.0f;
   for (auto _ : state) {
     s.engine.Search().TrialValue(s.S1, s.S2, s.S3, 0.5f, 0.1f, 1, F);
@@ -108,7 +111,7 @@ void BM_OptimisationCall(benchmark::State& state) {
   Setup s(n, static_cast<int>(state.range(1)));
   std::vector<float> optim(2, 0.0f);
   for (auto _ : state) {
-    s.engine.Search().optimisation(s.engine.Data(), s.engine.SearchMethod(), 1, s.S1, s.S2, s.S3, 0.5f, 0.1f, optim, 1);
+    s.engine.Search().optimisation(s.data, s.method, 1, s.S1, s.S2, s.S3, 0.5f, 0.1f, optim, 1);
     benchmark::DoNotOptimize(optim[1]);
   }
   Rates(state, n);
@@ -123,9 +126,9 @@ void BM_MinimalMisfitLoop(benchmark::State& state) {
   for (int i = 0; i < n; ++i)
     for (int c = 0; c < 3; ++c) {
       pole[3 * static_cast<size_t>(i) + static_cast<size_t>(c)] =
-          s.engine.Data().PoleVector[static_cast<size_t>(i) + 1][c + 1];
+          s.data.PoleVector[static_cast<size_t>(i) + 1][c + 1];
       slip[3 * static_cast<size_t>(i) + static_cast<size_t>(c)] =
-          s.engine.Data().SlipVector[static_cast<size_t>(i) + 1][c + 1];
+          s.data.SlipVector[static_cast<size_t>(i) + 1][c + 1];
     }
   const double M[3] = {100.0, 55.0, 10.0};
   const DirectionCosines* axes[3] = {&s.S1, &s.S2, &s.S3};
@@ -235,7 +238,7 @@ void BM_MinimalMisfitLoopVectorised(benchmark::State& state) {
 void BM_MinimalTrialLoopVectorised(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0)), function = static_cast<int>(state.range(1));
   Setup s(n, function);
-  s.engine.Search().PrepareTrials(s.engine.Data(), s.engine.SearchMethod());
+  s.engine.Search().PrepareTrials(s.data, s.method);
   const Engine& e = s.engine;
   std::unique_ptr<TrialReference> loops;
   if (Wide()) loops = std::make_unique<lanes8::TrialLoops>(s);

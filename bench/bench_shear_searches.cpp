@@ -124,7 +124,7 @@ void BM_AutoOptimLevels1To4(benchmark::State& state) {
     s.Reset();
     const long long before = s.engine.Search().TrialsEvaluated();
     state.ResumeTiming();
-    s.engine.AutoOptim(0, 3);
+    s.engine.AutoOptim(OptimObject::All, OptimLevels::L1To4, {});
     trials = s.engine.Search().TrialsEvaluated() - before;
   }
   state.counters["trials"] = static_cast<double>(trials);

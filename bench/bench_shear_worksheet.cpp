@@ -90,7 +90,7 @@ void BM_OptimiseClickToDrawnResult(benchmark::State& state) {
     engine.ProcessShear();
     state.ResumeTiming();
     const long long start = engine.Search().TrialsEvaluated();
-    engine.AutoOptim(0, 2);
+    engine.AutoOptim(OptimObject::All, OptimLevels::L1To3, {});
     const long long searched = engine.Search().TrialsEvaluated();
     engine.ClearUncertainties();
     engine.OptimCheck(-1, false);

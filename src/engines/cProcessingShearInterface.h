@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engines/ProgressFeedback.h"
+#include "engines/ShearOptimisation.h"
 #include "engines/cShearDrawing.h"
 #include "engines/cShearStability.h"
 #include "engines/cShearState.h"
@@ -190,19 +192,20 @@ class cProcessingShearInterface {
   const std::vector<int>& BestAppliedTensors() const { return AppliedTensorBest; }
 
   // ---- Searches ----------------------------------------------------------------------------------
-  // Automatic optimisation from the current tensor. OptimObject 0 all axes and the ratio, 1-3 one
-  // axis, 4 the ratio; AutoOptimMode the entry 0-9 of the mode list (first and last level).
-  // The searches report to the long-task service; a cancel leaves the tensor, the results, the
-  // run log and the rotation curves as they were. False when the run did not reach its end.
-  bool AutoOptim(int OptimObject, int AutoOptimMode);
+  // Automatic optimisation of the object given from the current tensor, over the levels given.
+  // The feedback is told the searches done (their count from the start) and asked after each
+  // whether to go on; a stop leaves the tensor, the results, the run log and the rotation curves
+  // as they were. False when the run did not reach its end (or an object or levels outside their
+  // lists).
+  bool AutoOptim(OptimObject object, OptimLevels levels, const ProgressFeedback& feedback);
   // The automatic optimisation as an algorithm, with no worksheet and nothing kept between calls:
   // the rows the selection marks taken in by an engine of the call's own, run with the parameters
-  // given from the start tensor (OptimObject and AutoOptimMode as for AutoOptim); the long-task
-  // service is told the progress and may stop the run. The run of the optimised tensor (its axes,
-  // R and the statistics of F), or none when fewer than 4 data were taken in or the run was
-  // stopped.
+  // given from the start tensor (object, levels and feedback as for AutoOptim). The run of the
+  // optimised tensor (its axes, R and the statistics of F), or none when fewer than 4 data were
+  // taken in or the feedback stopped the run.
   static std::optional<ShearResult> Optimize(const cProcessingRows& rows, const ShearRunParameters& parameters,
-                                             const StressTensor& start, int OptimObject, int AutoOptimMode);
+                                             const StressTensor& start, OptimObject object, OptimLevels levels,
+                                             const ProgressFeedback& feedback);
   // The interactive rotation: one drag step of the axis grabbed (RotationAxisSet).
   void RotationAxisDrag(float Xcoord, float Ycoord, float AxisToRotate, int& RotationAxis,
                         float& RotationAngle);
@@ -230,13 +233,18 @@ class cProcessingShearInterface {
   // worksheet changes one of them; what the engine holds, given back as one value.
   void Parameters(const ShearRunParameters& p) { mState.Parameters(p); }
   ShearRunParameters Parameters() const { return mState.Parameters(); }
+  // The data taken in and the current tensor, as the parts compute with them.
   const ShearDataTables& Data() const { return mState.Data(); }
-  ShearDataTables& Data() { return mState.Data(); }
   const ShearTensorState& Tensor() const { return mState.Tensor(); }
-  ShearTensorState& Tensor() { return mState.Tensor(); }
+  // Data made by hand (a test, a benchmark) taken in whole, as an intake leaves them: their
+  // tables sized to their count (ShearDataTables::Resize) and filled.
+  void TakeData(ShearDataTables data) { mState.Data() = std::move(data); }
+  // A tensor taken as given, no field held to its box: the fields a stored line or a test gives
+  // (see GiveTensor for the fields held as the tab's boxes hold them). What the parts computed
+  // from the tensor before stays until the next processing.
+  void TakeTensor(const GivenStressTensor& t) { static_cast<GivenStressTensor&>(mState.Tensor()) = t; }
   void InitialDataReset(int n) { mState.InitialDataReset(n); }
   int InitialDataReset() const { return mState.InitialDataReset(); }
-  void ResizeData(int n) { mState.ResizeData(n); }
   void TensorNoChange(bool v) { mState.TensorNoChange(v); }
   bool TensorNoChange() const { return mState.TensorNoChange(); }
   void DesactivateShearProcessPlot(bool v) { mState.DesactivateShearProcessPlot(v); }
@@ -245,16 +253,9 @@ class cProcessingShearInterface {
   const ExportSwitches& Exports() const { return mState.Exports(); }
   bool SeparationWarningsOn() const { return mState.SeparationWarningsOn(); }
   bool SkipsNextStabilityRefresh() const { return mState.SkipsNextStabilityRefresh(); }
-  int SubsetColor(int i) const { return mState.SubsetColor(i); }
-  bool GraphicBooleans(int i) const { return mState.GraphicBooleans(i); }
-  int GraphicIntegers(int i) const { return mState.GraphicIntegers(i); }
-  float GraphicSingles(int i) const { return mState.GraphicSingles(i); }
-  int GraphicLongs(int i) const { return mState.GraphicLongs(i); }
   std::string EPSgraphic(int i) const { return mDrawing.EPSgraphic(i); }
   std::string DXFgraphic(int i) const { return mDrawing.DXFgraphic(i); }
   std::string SVGgraphic(int i) const { return mDrawing.SVGgraphic(i); }
-  std::string EPSgraphic2(int i) const { return mDrawing.EPSgraphic2(i); }
-  std::string DXFgraphic2(int i) const { return mDrawing.DXFgraphic2(i); }
   const ShearResultTexts& ShownTexts() const { return mState.ShownTexts(); }
   // The data and tensor of the next evaluation, with nT as the worksheet holds it.
   ShearInput Input() const {
@@ -267,36 +268,9 @@ class cProcessingShearInterface {
   const ShearResult& LastResult() const { return mState.LastResult(); }
   const ShearResult& LastRun() const { return mState.LastRun(); }
   // The evaluation and searches
-  // The per-datum steps with the method options in force.
-  float MisfitAngle(const DirectionCosines& S1, DirectionCosines& pole,
-                    const DirectionCosines& slip, const DirectionCosines& direction,
-                    const std::string& code, const std::string& ModelledSense, int BAxisPlungeValue,
-                    const std::string& confidence, int activation) const {
-    return cShearSearch::MisfitAngleWith(mState.Options(), S1, pole, slip, direction, code,
-                                         ModelledSense, BAxisPlungeValue, confidence, activation);
-  }
-  float JointSlipMisfit(int activation, float d, const std::string& code,
-                        const std::string& ModelledSense, int BAxisPlungeValue) const {
-    return cShearSearch::JointMisfitWith(
-        mState.Smoothing, cShearSearch::JointOutcome(code, ModelledSense, BAxisPlungeValue),
-        activation, d);
-  }
-  void MohrPosition(int DataType, const std::string& code, int activation, float S1, float S2,
-                    float S3, float Nmag, float Tmag, float& MohrDistance, int& type,
-                    float& Nfailure, float& Tfailure) const {
-    cShearSearch::MohrPositionWith(mState.ShearIFA, mState.ShearCOH, DataType, code, activation,
-                                   S1, S2, S3, Nmag, Tmag, MohrDistance, type, Nfailure,
-                                   Tfailure);
-  }
-  // F of the chosen function for one datum, one decimal. searchmode 1 full, 2 angular part.
-  float OptimisationFunction(int Ssense, float Tmag, float Nmag, float S1Mag, float S3Mag,
-                             float SlipDev, float phi, float MohrDistance, float Tendency,
-                             int searchmode) const {
-    return cShearSearch::FunctionValueWith(mState.Options(), Ssense, Tmag, Nmag, S1Mag, S3Mag,
-                                           SlipDev, phi, MohrDistance, Tendency, searchmode);
-  }
   // The method in force, with which the search (Search()) evaluates trials and searches on the
-  // data taken in (Data()).
+  // data taken in (Data()); the per-datum steps are the search's own (cShearSearch::...With),
+  // handed Options() and the method options of Parameters().
   ShearSearchMethod SearchMethod() const { return {mState.Options(), mState.Tsmax}; }
   // The drawing
   // Draws nothing for a cancelled reading of the tab.
@@ -369,7 +343,8 @@ class cProcessingShearInterface {
   std::vector<int> AppliedTensorBest;  // see BestAppliedTensors: 0 to 6 per datum
   void ClearResultLabels();
   // Optimize on this engine: the rows taken in, the tensor held as the start.
-  std::optional<ShearResult> OptimizeRows(const cProcessingRows& rows, int OptimObject, int AutoOptimMode);
+  std::optional<ShearResult> OptimizeRows(const cProcessingRows& rows, OptimObject object, OptimLevels levels,
+                                          const ProgressFeedback& feedback);
   // What a stability scan reads of the engine now.
   ShearStabilityScanInputs ScanInputs() const;
   void AssignStressRegime();

@@ -5,7 +5,6 @@
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
-#include "platform/services/LongRun.h"
 
 #include <cmath>
 #include <memory>
@@ -27,10 +26,28 @@ bool SearchesRatio(MisfitFunction function) { return FunctionInfo(function).angu
 constexpr int kLevels[10][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 2},
                                 {2, 3}, {2, 4}, {3, 3}, {3, 4}, {4, 4}};
 
+// The report of a run to its feedback: started with the run's count, finished by End or, failing
+// that (a cancel), at the end of the scope.
+class ReportedRun {
+ public:
+  ReportedRun(const ProgressFeedback& feedback, int count) : feedback_(feedback) { feedback_.Start(count); }
+  ~ReportedRun() { End(); }
+  ReportedRun(const ReportedRun&) = delete;
+  ReportedRun& operator=(const ReportedRun&) = delete;
+  void End() {
+    if (std::exchange(open_, false)) feedback_.Finish();
+  }
+
+ private:
+  const ProgressFeedback& feedback_;
+  bool open_ = true;
+};
+
 }  // namespace
 
-bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
-  if (AutoOptimMode < 0 || AutoOptimMode > 9 || OptimObject < 0 || OptimObject > 4) return false;
+bool cProcessingShearInterface::AutoOptim(OptimObject what, OptimLevels levels, const ProgressFeedback& feedback) {
+  const int mode = static_cast<int>(levels), object = static_cast<int>(what);
+  if (!OptimLevelsOf(mode) || !OptimObjectOf(object)) return false;
   cShearTabDisplay* display = mDisplay;
   auto addLine = [&](const std::string& text, int index) {
     if (display) display->AddRunLogLine(text, index);
@@ -75,9 +92,11 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   const StressRatio startRatio = mState.Given.R;
   const float startR = R;
 
-  const int firstAxis = OptimObject == 0 ? 1 : OptimObject;
-  const int lastAxis = OptimObject == 0 ? 3 : (OptimObject == 4 ? 0 : OptimObject);
-  const int firstLevel = kLevels[AutoOptimMode][0], lastLevel = kLevels[AutoOptimMode][1];
+  // The axes searched, 1 to 3 (none for the ratio alone).
+  const bool all = what == OptimObject::All, ratioAlone = what == OptimObject::Ratio;
+  const int firstAxis = all ? 1 : object;
+  const int lastAxis = all ? 3 : (ratioAlone ? 0 : object);
+  const int firstLevel = kLevels[mode][0], lastLevel = kLevels[mode][1];
 
   float F = 0.0f, angle = 0.0f;
   float meanChange[5] = {0, 0, 0, 0, 0}, changeOfR[5] = {0, 0, 0, 0, 0};
@@ -135,19 +154,23 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     addLine(line, mStability.intOptimResultsLine);
   };
 
-  // Each level counts as three passes of four searches; a level that ends sooner jumps on.
-  std::optional<LongRun> run;
-  run.emplace("Optimisation");
-  const long long searchesPerLevel = 12, allSearches = (lastLevel - firstLevel + 1) * searchesPerLevel;
-  long long searchesDone = 0;
+  // Each level counts as three passes of four searches; a level that ends sooner jumps on. The
+  // feedback is told the searches done and asked whether to go on.
+  const int searchesPerLevel = 12, allSearches = (lastLevel - firstLevel + 1) * searchesPerLevel;
+  int searchesDone = 0;
+  ReportedRun run(feedback, allSearches);
+  const auto going = [&](int done) {
+    feedback.Step(done);
+    return !feedback.CancelAsked();
+  };
   const auto searched = [&] {
     ++searchesDone;
-    return run->Step(searchesDone, allSearches);
+    return going(searchesDone);
   };
 
   for (int L = firstLevel; L <= lastLevel; ++L) {
     searchesDone = (L - firstLevel) * searchesPerLevel;
-    if (!run->Step(searchesDone, allSearches)) return cancel();
+    if (!going(searchesDone)) return cancel();
     ++mStability.intOptimResultsLine;
     addLine("Run " + std::to_string(L), mStability.intOptimResultsLine);
     if (L == 1 && FunctionInfo(mState.OptimFct).startsAtHalfRatio) {
@@ -160,7 +183,7 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     do {
       float changeSum = 0.0f;
       ++passes;
-      if (OptimObject < 4) {
+      if (!ratioAlone) {
         for (int i = firstAxis; i <= lastAxis; ++i) {
           DirectionCosines Rax = S[static_cast<size_t>(i)];
           whiten(i - 1);
@@ -191,7 +214,7 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
           if (F == 0.0f) break;
         }
       }
-      if ((OptimObject == 0 || OptimObject == 4) && SearchesRatio(mState.OptimFct)) {
+      if ((all || ratioAlone) && SearchesRatio(mState.OptimFct)) {
         whiten(3);
         const float oldR = R;
         float found = 0.0f;
@@ -264,9 +287,9 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
     } while (meanChange[l] > 20.0f / static_cast<float>(L) && passes != 3 && F != 0.0f);
   }
 
-  if (!run->Step(allSearches, allSearches)) return cancel();
-  // The window closes: what follows applies and draws the tensor found.
-  run.reset();
+  if (!going(allSearches)) return cancel();
+  // The run's report ends: what follows applies and draws the tensor found.
+  run.End();
 
   // End of the run: the best tensor met is applied.
   if (worse(current, best.value)) {
@@ -309,9 +332,9 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
   }
   mState.sngR = R;
 
-  if (OptimObject >= 1 && OptimObject <= 3) {
-    if (display) display->ShowRotationAngle(OptimObject, Round2(angle));
-  } else if (OptimObject == 4) {
+  if (!all && !ratioAlone) {
+    if (display) display->ShowRotationAngle(object, Round2(angle));
+  } else if (ratioAlone) {
     if (display) display->ShowRatio(R);
     ProcessShear();
   }
@@ -333,7 +356,7 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
 
   AssignStressRegime();
   mState.SkipNextStabilityRefresh = true;
-  if (OptimObject == 0) ProcessShear();
+  if (all) ProcessShear();
 
   UncertaintiesOutOfDate(true);
   ShearDrawPlot();
@@ -346,18 +369,19 @@ bool cProcessingShearInterface::AutoOptim(int OptimObject, int AutoOptimMode) {
 
 std::optional<ShearResult> cProcessingShearInterface::Optimize(const cProcessingRows& rows,
                                                                const ShearRunParameters& parameters,
-                                                               const StressTensor& start, int OptimObject,
-                                                               int AutoOptimMode) {
+                                                               const StressTensor& start, OptimObject what,
+                                                               OptimLevels levels, const ProgressFeedback& feedback) {
   cProcessingShearInterface engine;
   engine.Parameters(parameters);
   engine.mState.Tensor().GiveTensor(start);
-  return engine.OptimizeRows(rows, OptimObject, AutoOptimMode);
+  return engine.OptimizeRows(rows, what, levels, feedback);
 }
 
-std::optional<ShearResult> cProcessingShearInterface::OptimizeRows(const cProcessingRows& rows, int OptimObject,
-                                                                   int AutoOptimMode) {
+std::optional<ShearResult> cProcessingShearInterface::OptimizeRows(const cProcessingRows& rows, OptimObject what,
+                                                                   OptimLevels levels,
+                                                                   const ProgressFeedback& feedback) {
   BeginIntake();
-  ResizeData(0);
+  mState.ResizeData(0);
   for (const int r : rows.SelectedRows()) TakeDatum(rows.Row(r), r, 0);
   mState.ComputeWeights();
   EndIntake();
@@ -365,6 +389,6 @@ std::optional<ShearResult> cProcessingShearInterface::OptimizeRows(const cProces
   mState.bDataTransferred = true;
   if (mState.ne < 4) return std::nullopt;
   ProcessShear();
-  if (!AutoOptim(OptimObject, AutoOptimMode)) return std::nullopt;
+  if (!AutoOptim(what, levels, feedback)) return std::nullopt;
   return LastRun();
 }

@@ -175,7 +175,7 @@ bool cProcessingShearInterface::TakeDatum(const ProcessingRow& v, int r, forms::
   if (IsPlaneOnlyCode(code)) return false;
 
   ++mState.ne;
-  ResizeData(mState.ne);
+  mState.ResizeData(mState.ne);
   const size_t k = static_cast<size_t>(mState.ne);
   mState.DatumRowKey[k] = v.Key;
   mState.DatumGridRow[k] = r;
@@ -249,7 +249,7 @@ void cProcessingShearInterface::GetdataFromTable(bool bUpdateInitialDataNumber, 
   const StepProgress progress = TabReadPart(0.0, 0.15);
   EveryHundredth going(progress, rows->LastRow() + 2);
   [&] {
-    ResizeData(0);
+    mState.ResizeData(0);
     for (const int r : TakenRows(*rows)) {
       if (!going(r)) return;
       const ProcessingRow& v = rows->Row(r);

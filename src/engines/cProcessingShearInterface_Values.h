@@ -188,7 +188,7 @@ struct ShearResultTexts {
 
 // The data the optimisation engine took in from the selected grid rows and the per-datum results
 // of its last run, as its parts work on them. Per-datum vectors run from 1 to ne (element 0
-// unused); the engine sizes them all with its ResizeData.
+// unused); Resize sizes those of the intake.
 struct ShearDataTables {
   int ne = 0;                     // count of data taken in, >= 0
   int nSelectedData = 0;          // count of selected non-lineament rows, >= 0
@@ -239,6 +239,10 @@ struct ShearDataTables {
   // weight, weight x data-type weight, weight x Mohr distance (stress unit), weight x type match.
   // Each a sum over the data of dimensionless weights (Mohr distance in stress units), >= 0.
   float SumWeight = 0, SumConfidence = 0, SumDataType = 0, SumMohrDistance = 0, SumTypeMatch = 0;
+
+  // Sizes every per-datum array of the intake to hold data 1 to n (entries kept; new ones 0 or
+  // empty); the results are sized by the run that writes them.
+  void Resize(int n);
 };
 
 // The current tensor of the optimisation engine as its parts compute with it: the fields the tab

@@ -13,7 +13,7 @@
 
 cShearState::cShearState() { ResizeData(0); }
 
-void cShearState::ResizeData(int n) {
+void ShearDataTables::Resize(int n) {
   const size_t size = static_cast<size_t>(n < 0 ? 0 : n) + 1;
   DatumRowKey.resize(size);
   DatumGridRow.resize(size);

@@ -96,9 +96,8 @@ class cShearState : private ShearDataTables, private ShearTensorState {
   cShearState();
 
   // ---- The data taken in and the current tensor ------------------------------------------------
-  // The intake's tables and the per-datum results of the last run; the current tensor. A caller
-  // that loads data or a tensor by hand (a test, a benchmark) writes them through the mutable
-  // forms and then runs the step that reads them.
+  // The intake's tables and the per-datum results of the last run; the current tensor. The engine
+  // writes them through the mutable forms and hands them to its parts.
   const ShearDataTables& Data() const { return *this; }
   ShearDataTables& Data() { return *this; }
   const ShearTensorState& Tensor() const { return *this; }
@@ -106,8 +105,8 @@ class cShearState : private ShearDataTables, private ShearTensorState {
   // nT of the ratio n/nT the next intake takes (count, >= 0; 0 takes the current number of data).
   void InitialDataReset(int n) { ResetInitialDataNumber = n; }
   int InitialDataReset() const { return ResetInitialDataNumber; }
-  // Sizes every per-datum array to hold data 1 to n (entries kept; new ones 0 or empty).
-  void ResizeData(int n);
+  // Sizes every per-datum array to hold data 1 to n (ShearDataTables::Resize).
+  void ResizeData(int n) { Resize(n); }
 
   // ---- Settings --------------------------------------------------------------------------------
   // With it set, the next SaveTensor appends nothing and clears it.

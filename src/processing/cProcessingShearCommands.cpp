@@ -28,6 +28,7 @@
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/services/LongRun.h"
+#include "processing/LongTaskFeedback.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingRunState.h"
@@ -74,9 +75,11 @@ void cProcessingShearCommands::ClearDeviationLabels() {
 // An automatic optimisation that ran to its end moves the mode list on to a finer search: the
 // third entry to the seventh, the seventh to the last; any other entry stays. The list remembers
 // the data it moved on for: the finer levels refine the tensor of those data only. False when
-// the optimisation was cancelled (the list stays then).
-bool cProcessingShearCommands::RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData) {
-  if (!e.AutoOptim(object, mode)) return false;
+// the optimisation was cancelled (the list stays then). Its searches report to a progress window
+// of their own.
+bool cProcessingShearCommands::RunAutoOptim(cProcessingShearInterface& e, OptimObject object, OptimLevels levels,
+                                            bool sameData) {
+  if (!e.AutoOptim(object, levels, LongTaskFeedback("Optimisation"))) return false;
   if (autoOptimMode_ == 2 || autoOptimMode_ == 6) {
     ShowAutoOptimMode(autoOptimMode_ == 2 ? 6 : 9);
     bModesMovedOn_ = true;
@@ -177,7 +180,8 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   if (Index == 6 || Index == 11) object = 0;
   else if (Index >= 7 && Index <= 9) object = Index - 6;
   else if (Index == 10) object = 4;
-  if (object < 0 || object > 4) return;
+  const std::optional<OptimObject> what = OptimObjectOf(object);
+  if (!what) return;
 
   // One progress window from the click on: the update, the intake and the drawing around the
   // searches take their time too. A Cancel before the searches stops them at their start.
@@ -190,7 +194,8 @@ void cProcessingShearCommands::cmdSigmaOptimize_Click(int Index) {
   FullSearchAfterDataChange();
   run.CancelAsked();
   run_.EngineCall.Tell("Shear.AutoOptim");
-  const bool finished = RunAutoOptim(e, object, autoOptimMode_, true);
+  const std::optional<OptimLevels> levels = OptimLevelsOf(autoOptimMode_);
+  const bool finished = levels && RunAutoOptim(e, *what, *levels, true);
   worksheet_.RepositionLoadedFormsInFront();
   // A cancelled optimisation leaves the tensor, its results and its uncertainties as they were.
   if (!finished) return;
@@ -276,7 +281,7 @@ void cProcessingShearCommands::cmdShearSeparate_Click() {
     run_.EngineCall.Tell("Shear.ShearCountSeparateData(True)");
     e.ShearCountSeparateData(true, false);
     run_.EngineCall.Tell("Shear.AutoOptim");
-    RunAutoOptim(e, 0, 6, true);
+    RunAutoOptim(e, OptimObject::All, OptimLevels::L2To4, true);
     run_.EngineCall.Tell("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     e.ShearCountSeparateData(false, true);
@@ -294,7 +299,7 @@ void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
       e.ShearCountSeparateData(true, false);
     }
     run_.EngineCall.Tell("Shear.AutoOptim");
-    RunAutoOptim(e, 0, 6, true);
+    RunAutoOptim(e, OptimObject::All, OptimLevels::L2To4, true);
     run_.EngineCall.Tell("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);
@@ -313,7 +318,7 @@ void cProcessingShearCommands::cmdShearPreviousSeparation_Click(int) {
     e.SaveTensor("", "");
     run_.EngineCall.Tell("Shear.AutoOptim");
     // The rejected data are back: the next press searches their tensor afresh.
-    RunAutoOptim(e, 0, 6, false);
+    RunAutoOptim(e, OptimObject::All, OptimLevels::L2To4, false);
     run_.EngineCall.Tell("Shear.OptimCheck");
     e.OptimCheck(-1, false);
     ShowUncertaintiesOutOfDate(flags_, {&views_.shear.cmdShearRegressionCurvesUpdate(0), &views_.shear.cmdShearRegressionCurvesUpdate(1), &views_.shear.cmdShearRegressionCurvesUpdate(2)}, false);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "engines/ShearOptimisation.h"
 #include "processing/ProcessingRunState.h"
 #include "processing/cProcessingShearCommandsLink.h"
 
@@ -127,7 +128,7 @@ class cProcessingShearCommands : public cProcessingShearCommandsLink {
   // Runs the automatic optimisation and moves the mode list on; sameData: the run refines the
   // tensor of the data the list moved on for (an optimisation, a rejection), not of data brought
   // back (Previous).
-  bool RunAutoOptim(cProcessingShearInterface& e, int object, int mode, bool sameData);
+  bool RunAutoOptim(cProcessingShearInterface& e, OptimObject object, OptimLevels levels, bool sameData);
   // The mode list back to its full search when the data changed since it moved on.
   void FullSearchAfterDataChange();
   // What the intake of the processing grid reads, as a revision (cProcessingRows::IntakeRevision).

@@ -116,7 +116,6 @@ TEST(ShearDraw, ResultNetSvgHoldsItsGroupsInOrder) {
       << "missing or out of order: " << missing;
   EXPECT_EQ(Count(svg, "<path id=\"rgb("), 151);
   EXPECT_TRUE(Has(s.engine.SVGgraphic(1), "\"Stress_symbol\""));
-  EXPECT_EQ(s.engine.EPSgraphic2(0), "");
   const viewer::Result r = viewer::Check(viewer::Kind::Svg, svg, 600, 500);
   EXPECT_TRUE(r.ok) << r.output;
 }
@@ -746,7 +745,7 @@ TEST(ShearEngineDraws, AutomaticOptimisationEndsWithTheNetAndTheTriangle) {
   s.Everything();
   forms::PictureBox& net = s.Pic("pctShearStereonet", 0);
   Wipe(net);
-  s.engine.AutoOptim(1, 0);
+  s.engine.AutoOptim(OptimObject::Sigma1, OptimLevels::L1, {});
   EXPECT_GT(Inked(net), 500);
   EXPECT_GT(Painted(net, 0), 20);  // the triangle's own outline and the tensor's black point
 }

@@ -30,7 +30,7 @@ TEST(ShearFunctions, EachFunctionOfOneFault) {
                               30.0f, 30.0f, 7.5f, 9.2f,  40.0f, 25.4f, 0};
   for (int k = 1; k <= 13; ++k) {
     Engine engine(k);
-    EXPECT_FLOAT_EQ(engine.OptimisationFunction(10, 40, 30, 100, 10, 20, 53.1f, 7.5f, 0.6f, 1),
+    EXPECT_FLOAT_EQ(cShearSearch::FunctionValueWith(engine.Options(), 10, 40, 30, 100, 10, 20, 53.1f, 7.5f, 0.6f, 1),
                     expected[k])
         << "F" << k;
   }
@@ -48,7 +48,7 @@ TEST(ShearFunctions, AngularPartForTheRatioSearch) {
   };
   for (const Case& c : cases) {
     Engine engine(c.function);
-    EXPECT_FLOAT_EQ(engine.OptimisationFunction(c.code, 40, 30, 100, 10, 20, 53.1f, 7.5f, 0.6f, 2),
+    EXPECT_FLOAT_EQ(cShearSearch::FunctionValueWith(engine.Options(), c.code, 40, 30, 100, 10, 20, 53.1f, 7.5f, 0.6f, 2),
                     c.expected)
         << "F" << c.function << " code " << c.code;
   }
@@ -73,27 +73,27 @@ TEST(ShearFunctions, CompositeVanishesWhereEachKindIsExpected) {
   for (double ratio : {0.0, 0.3, 1.0}) {
     for (const Case& c : cases) {
       Engine engine(5, ratio);
-      EXPECT_FLOAT_EQ(engine.OptimisationFunction(c.code, c.T, c.N, 100, 0, c.alpha, 0, 0, 0, 1),
+      EXPECT_FLOAT_EQ(cShearSearch::FunctionValueWith(engine.Options(), c.code, c.T, c.N, 100, 0, c.alpha, 0, 0, 0, 1),
                       0.0f)
           << "code " << c.code << " ratio " << ratio;
     }
   }
   // The Mohr term of a fault equals M at the sigma1 point.
   Engine engine(5, 1.0);
-  EXPECT_FLOAT_EQ(engine.OptimisationFunction(10, 0, 100, 100, 0, 0, 0, 0, 0, 1), 360.0f);
+  EXPECT_FLOAT_EQ(cShearSearch::FunctionValueWith(engine.Options(), 10, 0, 100, 100, 0, 0, 0, 0, 0, 1), 360.0f);
 }
 
 TEST(ShearFunctions, CompositeWithoutMohrTermIsTheSineFunction) {
   for (float alpha : {0.0f, 7.0f, 33.3f, 90.0f, 150.0f}) {
     Engine f5(5, 0.0), f2(2);
-    EXPECT_FLOAT_EQ(f5.OptimisationFunction(-11, 40, 30, 100, 10, alpha, 0, 0, 0, 1),
-                    f2.OptimisationFunction(-11, 40, 30, 100, 10, alpha, 0, 0, 0, 1))
+    EXPECT_FLOAT_EQ(cShearSearch::FunctionValueWith(f5.Options(), -11, 40, 30, 100, 10, alpha, 0, 0, 0, 1),
+                    cShearSearch::FunctionValueWith(f2.Options(), -11, 40, 30, 100, 10, alpha, 0, 0, 0, 1))
         << alpha;
   }
   // Ratio 1: the Mohr term alone, whatever the misfit.
   Engine engine(5, 1.0);
-  EXPECT_FLOAT_EQ(engine.OptimisationFunction(10, 40, 30, 100, 10, 0, 0, 0, 0, 1),
-                  engine.OptimisationFunction(10, 40, 30, 100, 10, 170, 0, 0, 0, 1));
+  EXPECT_FLOAT_EQ(cShearSearch::FunctionValueWith(engine.Options(), 10, 40, 30, 100, 10, 0, 0, 0, 0, 1),
+                  cShearSearch::FunctionValueWith(engine.Options(), 10, 40, 30, 100, 10, 170, 0, 0, 0, 1));
 }
 
 TEST(ShearFunctions, FaultsAsShearJointsScoreEveryDatumAsAFault) {
@@ -101,10 +101,10 @@ TEST(ShearFunctions, FaultsAsShearJointsScoreEveryDatumAsAFault) {
   ChangeOptionValues(asJoint, [&](ProcessingOptionValues& o) { o.FaultsAsMJoint = true; });
   Engine plain(5);
   // A tension joint at the sigma3 point: 0 as a tension joint, the fault composite otherwise.
-  EXPECT_FLOAT_EQ(plain.OptimisationFunction(23, 0, 0, 100, 0, 30, 0, 0, 0, 1), 0.0f);
-  EXPECT_FLOAT_EQ(asJoint.OptimisationFunction(23, 0, 0, 100, 0, 30, 0, 0, 0, 1),
-                  plain.OptimisationFunction(35, 0, 0, 100, 0, 30, 0, 0, 0, 1));
-  EXPECT_GT(asJoint.OptimisationFunction(23, 0, 0, 100, 0, 30, 0, 0, 0, 1), 0.0f);
+  EXPECT_FLOAT_EQ(cShearSearch::FunctionValueWith(plain.Options(), 23, 0, 0, 100, 0, 30, 0, 0, 0, 1), 0.0f);
+  EXPECT_FLOAT_EQ(cShearSearch::FunctionValueWith(asJoint.Options(), 23, 0, 0, 100, 0, 30, 0, 0, 0, 1),
+                  cShearSearch::FunctionValueWith(plain.Options(), 35, 0, 0, 100, 0, 30, 0, 0, 0, 1));
+  EXPECT_GT(cShearSearch::FunctionValueWith(asJoint.Options(), 23, 0, 0, 100, 0, 30, 0, 0, 0, 1), 0.0f);
 }
 
 TEST(ShearFunctions, FractionalExponentNeverGivesNaNAtTheEdgesOfTheCircle) {
@@ -123,7 +123,7 @@ TEST(ShearFunctions, FractionalExponentNeverGivesNaNAtTheEdgesOfTheCircle) {
 
 TEST(ShearFunctions, EqualMagnitudesDoNotDivideByZero) {
   Engine engine(5);
-  const float F = engine.OptimisationFunction(23, 0, 50, 50, 50, 0, 0, 0, 0, 1);
+  const float F = cShearSearch::FunctionValueWith(engine.Options(), 23, 0, 50, 50, 50, 0, 0, 0, 0, 1);
   EXPECT_TRUE(std::isfinite(F));
 }
 
@@ -131,10 +131,11 @@ TEST(ShearFunctions, EqualMagnitudesDoNotDivideByZero) {
 
 namespace {
 
-// An engine holding the given data: each a normal fault dipping 60 east with a pure dip slip,
-// scored against a vertical sigma1 tensor.
+// The given data, each a normal fault dipping 60 east with a pure dip slip, and an engine for the
+// method they are scored with against a vertical sigma1 tensor.
 struct TrialFixture {
-  cProcessingShearInterface engine;
+  cProcessingShearInterface engine;  // the method options
+  ShearDataTables data;
   cOrvaneSub sub;
   DirectionCosines S1{}, S2{}, S3{};
 
@@ -145,18 +146,18 @@ struct TrialFixture {
       o.FctExp = 2;
       o.UseSlipSense[0] = true;
     });
-    engine.Data().ne = static_cast<int>(codes.size());
-    engine.ResizeData(engine.Data().ne);
-    for (int i = 1; i <= engine.Data().ne; ++i) {
+    data.ne = static_cast<int>(codes.size());
+    data.Resize(data.ne);
+    for (int i = 1; i <= data.ne; ++i) {
       const size_t k = static_cast<size_t>(i);
-      engine.Data().SenseCode[k] = codes[k - 1];
-      engine.Data().ConfidenceCode[k] = "C";
-      engine.Data().DatumType[k] = 1;
-      engine.Data().DatumWeight[k] = 1;
-      engine.Data().BAxisPlunge[k] = 10;
-      engine.Data().ModelledSenseCode[k] = "NX";
-      sub.FaultDataToDirectionCosines(60, 90, 60, 90, codes[k - 1], engine.Data().PoleVector[k],
-                                      engine.Data().SlipVector[k]);
+      data.SenseCode[k] = codes[k - 1];
+      data.ConfidenceCode[k] = "C";
+      data.DatumType[k] = 1;
+      data.DatumWeight[k] = 1;
+      data.BAxisPlunge[k] = 10;
+      data.ModelledSenseCode[k] = "NX";
+      sub.FaultDataToDirectionCosines(60, 90, 60, 90, codes[k - 1], data.PoleVector[k],
+                                      data.SlipVector[k]);
     }
     sub.cart(90, 0, S1);
     sub.cart(0, 0, S2);
@@ -164,7 +165,7 @@ struct TrialFixture {
   }
   float Value(int searchmode = 1) {
     std::vector<float> optim(3, -7.0f);
-    engine.Search().optimisation(engine.Data(), engine.SearchMethod(), 2, S1, S2, S3, 0.5f, 0.1f, optim, searchmode);
+    engine.Search().optimisation(data, engine.SearchMethod(), 2, S1, S2, S3, 0.5f, 0.1f, optim, searchmode);
     return optim[2];
   }
 };
@@ -180,7 +181,7 @@ TEST(ShearTrialTensor, NoUsableDatumGivesZero) {
   TrialFixture axes({"XA", "FA", "BA", "XJ"});
   EXPECT_FLOAT_EQ(axes.Value(), 0.0f);
   TrialFixture weightless({"IX", "IX"});
-  weightless.engine.Data().DatumWeight[1] = weightless.engine.Data().DatumWeight[2] = 0;
+  weightless.data.DatumWeight[1] = weightless.data.DatumWeight[2] = 0;
   EXPECT_FLOAT_EQ(weightless.Value(), 0.0f);
 }
 
@@ -189,12 +190,12 @@ TEST(ShearTrialTensor, FittingAndContrarySensesAveragedByWeight) {
   TrialFixture f({"NX", "IX"});
   EXPECT_FLOAT_EQ(f.Value(), 90.0f);
   ChangeOptionValues(f.engine, [&](ProcessingOptionValues& o) { o.WeightingMode = f.engine.Parameters().Options.WeightingMode; o.Weighting = true; });
-  f.engine.Data().DatumWeight[1] = 1;
-  f.engine.Data().DatumWeight[2] = 3;
+  f.data.DatumWeight[1] = 1;
+  f.data.DatumWeight[2] = 3;
   EXPECT_FLOAT_EQ(f.Value(), 135.0f);
   // The signed code numbers are kept per datum.
-  EXPECT_FLOAT_EQ(f.engine.Data().SlipCode[1], 10.0f);
-  EXPECT_FLOAT_EQ(f.engine.Data().SlipCode[2], -10.0f);
+  EXPECT_FLOAT_EQ(f.data.SlipCode[1], 10.0f);
+  EXPECT_FLOAT_EQ(f.data.SlipCode[2], -10.0f);
 }
 
 TEST(ShearTrialTensor, AngularSearchModeEvaluatesOnlyAngularFunctions) {
@@ -210,7 +211,7 @@ TEST(ShearTrialTensor, AngularSearchModeEvaluatesOnlyAngularFunctions) {
 
 TEST(ShearTrialTensor, BeddingPlaneScoredByMohrDistanceContributesZero) {
   TrialFixture f({"BJ"}, 10);
-  f.engine.Data().DatumType[1] = 4;
+  f.data.DatumType[1] = 4;
   EXPECT_FLOAT_EQ(f.Value(), 0.0f);
 }
 
@@ -223,11 +224,11 @@ TEST(ShearTrialTensor, SymmetryUnderVerticalSigma1ChangesNothing) {
 
 TEST(ShearTrialTensor, FractureTypeAndFailurePointOfTheLastTrialAreKept) {
   TrialFixture f({"NX"});
-  f.engine.Data().FractureTypeCode[1] = 9;
+  f.data.FractureTypeCode[1] = 9;
   f.Value();
-  EXPECT_GE(f.engine.Data().FractureTypeCode[1], 0);
-  EXPECT_LE(f.engine.Data().FractureTypeCode[1], 5);
-  EXPECT_GT(f.engine.Data().FailureTmag[1], 0.0f);
+  EXPECT_GE(f.data.FractureTypeCode[1], 0);
+  EXPECT_LE(f.data.FractureTypeCode[1], 5);
+  EXPECT_GT(f.data.FailureTmag[1], 0.0f);
 }
 
 TEST(ShearTrialTensor, SymmetryAveragesTheDatumAndItsTurnedCopy) {
@@ -241,8 +242,8 @@ TEST(ShearTrialTensor, SymmetryAveragesTheDatumAndItsTurnedCopy) {
     ChangeShearParameters(f.engine, [&](ShearRunParameters& p) { p.Symmetry = symmetry; });
     if (turned)
       for (int c = 1; c <= 2; ++c) {
-        f.engine.Data().PoleVector[1][c] = -f.engine.Data().PoleVector[1][c];
-        f.engine.Data().SlipVector[1][c] = -f.engine.Data().SlipVector[1][c];
+        f.data.PoleVector[1][c] = -f.data.PoleVector[1][c];
+        f.data.SlipVector[1][c] = -f.data.SlipVector[1][c];
       }
     f.S1 = S1;
     f.S2 = S2;

@@ -17,8 +17,9 @@ struct Placed {
 Placed Place(cProcessingShearInterface& engine, int dataType, const std::string& code,
              int activation, float S1, float S2, float S3, float N, float T) {
   Placed p;
-  engine.MohrPosition(dataType, code, activation, S1, S2, S3, N, T, p.distance, p.type, p.Nf,
-                      p.Tf);
+  const ProcessingOptionValues o = engine.Parameters().Options;
+  cShearSearch::MohrPositionWith(o.ShearIFA, o.ShearCOH, dataType, code, activation, S1, S2, S3, N, T, p.distance,
+                                 p.type, p.Nf, p.Tf);
   return p;
 }
 
@@ -109,7 +110,8 @@ TEST(ShearMohr, LineKeepsItsDistanceYetGetsTypeAndFailurePoint) {
   CirclePoint(30, N, T);
   Placed p;
   p.distance = 12.34f;
-  engine.MohrPosition(8, "", 0, 100, 50, 0, N, T, p.distance, p.type, p.Nf, p.Tf);
+  const ProcessingOptionValues o = engine.Parameters().Options;
+  cShearSearch::MohrPositionWith(o.ShearIFA, o.ShearCOH, 8, "", 0, 100, 50, 0, N, T, p.distance, p.type, p.Nf, p.Tf);
   EXPECT_FLOAT_EQ(p.distance, 12.3f);
   EXPECT_EQ(p.type, 1);
   EXPECT_NEAR(p.Nf, N, 1e-4);

@@ -1,6 +1,7 @@
 // The automatic optimisation as an algorithm: rows made from a known tensor, the parameters and
 // the start tensor handed as values, with no worksheet (no form, grid, link or display) and no
-// engine kept between calls. The run it returns holds the tensor the rows were made from.
+// engine kept between calls. The run it returns holds the tensor the rows were made from; it tells
+// its progress to the feedback it is handed, which may stop it.
 #include "ShearSearchSupport.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRows.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +61,23 @@ StressTensor StartFrom(const KnownTensor& t) {
   return start;
 }
 
+// A feedback that records what a run tells it and asks to stop at its k-th step (0: never).
+struct Recorded {
+  int starts = 0, finishes = 0, count = 0, stopAt = 0;
+  std::vector<int> steps;
+  ProgressFeedback Feedback() {
+    ProgressFeedback f;
+    f.OnStart = [this](int n) {
+      ++starts;
+      count = n;
+    };
+    f.OnStep = [this](int done) { steps.push_back(done); };
+    f.OnFinish = [this] { ++finishes; };
+    f.OnCancelAsked = [this] { return stopAt > 0 && static_cast<int>(steps.size()) >= stopAt; };
+    return f;
+  }
+};
+
 shear_test::Vec3 RunAxis(const ShearResult& run, std::size_t i) {
   return LineOf(run.SigmaPlunge[i], run.SigmaAzimuth[i]);
 }
@@ -88,9 +107,17 @@ TEST(ShearOptimize, WithoutAWorksheetReturnsTheTensorTheRowsWereMadeFrom) {
                         c.truth.axis[0]),
               10.0);
 
-    const std::optional<ShearResult> run =
-        cProcessingShearInterface::Optimize(rows, AlphaMinParameters(), StartFrom(start), 0, 3);
+    Recorded progress;
+    const std::optional<ShearResult> run = cProcessingShearInterface::Optimize(
+        rows, AlphaMinParameters(), StartFrom(start), OptimObject::All, OptimLevels::L1To4, progress.Feedback());
     ASSERT_TRUE(run.has_value());
+    // The progress: four levels of twelve searches, told as it goes up, to its end.
+    EXPECT_EQ(progress.starts, 1);
+    EXPECT_EQ(progress.count, 48);
+    ASSERT_FALSE(progress.steps.empty());
+    EXPECT_TRUE(std::is_sorted(progress.steps.begin(), progress.steps.end()));
+    EXPECT_EQ(progress.steps.back(), 48);
+    EXPECT_EQ(progress.finishes, 1);
     EXPECT_EQ(run->Kind, ShearResultKind::Optimisation);
     EXPECT_EQ(run->Count(), 60);
     EXPECT_LT(LineAngle(RunAxis(*run, 1), c.truth.axis[0]), 3.0);
@@ -117,7 +144,9 @@ TEST(ShearOptimize, FewerThanFourMarkedDataGiveNoRun) {
   cProcessingRows rows;
   Assign(rows, FaultsFrom(truth, 10));
   for (int r = rows.FirstRow() + 3; r <= rows.LastRow(); ++r) rows.Mark(r, false);
-  const auto optimize = [&] { return cProcessingShearInterface::Optimize(rows, AlphaMinParameters(), StartFrom(truth), 0, 0); };
+  const auto optimize = [&] { return cProcessingShearInterface::Optimize(rows, AlphaMinParameters(), StartFrom(truth), OptimObject::All,
+                                               OptimLevels::L1, {});
+  };
   EXPECT_FALSE(optimize().has_value());
   rows.Mark(rows.FirstRow() + 3, true);
   const std::optional<ShearResult> four = optimize();
@@ -134,12 +163,16 @@ TEST(ShearOptimize, NothingIsKeptBetweenRuns) {
   Assign(rows, FaultsFrom(truth, 30));
   Assign(otherRows, FaultsFrom(other, 45));
   const StressTensor start = StartFrom(truth.Turned(kOblique, 15.0));
-  const std::optional<ShearResult> first = cProcessingShearInterface::Optimize(rows, AlphaMinParameters(), start, 0, 2);
+  const std::optional<ShearResult> first = cProcessingShearInterface::Optimize(rows, AlphaMinParameters(), start, OptimObject::All,
+                                                                                          OptimLevels::L1To3, {});
   ShearRunParameters otherParameters = AlphaMinParameters();
   otherParameters.Options.OptimFct = MisfitFunction::FrictionMin;
   otherParameters.Symmetry = true;
-  ASSERT_TRUE(cProcessingShearInterface::Optimize(otherRows, otherParameters, StartFrom(other), 0, 2).has_value());
-  const std::optional<ShearResult> second = cProcessingShearInterface::Optimize(rows, AlphaMinParameters(), start, 0, 2);
+  ASSERT_TRUE(cProcessingShearInterface::Optimize(otherRows, otherParameters, StartFrom(other), OptimObject::All,
+                                                  OptimLevels::L1To3, {})
+                  .has_value());
+  const std::optional<ShearResult> second = cProcessingShearInterface::Optimize(rows, AlphaMinParameters(), start, OptimObject::All,
+                                                                                          OptimLevels::L1To3, {});
   ASSERT_TRUE(first.has_value());
   ASSERT_TRUE(second.has_value());
   ASSERT_EQ(first->Count(), 30);
@@ -152,5 +185,45 @@ TEST(ShearOptimize, NothingIsKeptBetweenRuns) {
     const std::size_t i = static_cast<std::size_t>(k);
     EXPECT_EQ(first->Data[i].Alpha, second->Data[i].Alpha) << k;
     EXPECT_EQ(first->Data[i].FunctionValue, second->Data[i].FunctionValue) << k;
+  }
+}
+
+// A feedback that asks to stop at the k-th step of the run stops it there: no result, no step told
+// after the k-th, the report ended. The first step, one inside the searches and the last (the
+// run's end, before the tensor found is applied) are each a place to stop. One object at a time
+// counts the same steps: one axis or the ratio alone.
+TEST(ShearOptimize, AFeedbackThatAsksToStopEndsTheRunWithNoResult) {
+  ScopedDecimalSeparator dot(".");
+  const KnownTensor truth = MakeTensor(5, 40, 3, 130, 0.5);
+  cProcessingRows rows;
+  Assign(rows, FaultsFrom(truth, 30));
+  const StressTensor start = StartFrom(truth.Turned(kOblique, 15.0));
+  struct Case {
+    const char* name;
+    OptimObject object;
+    OptimLevels levels;
+  } const cases[] = {{"all", OptimObject::All, OptimLevels::L1To2},
+                     {"sigma 2", OptimObject::Sigma2, OptimLevels::L2To3},
+                     {"ratio", OptimObject::Ratio, OptimLevels::L3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recorded whole;
+    ASSERT_TRUE(cProcessingShearInterface::Optimize(rows, AlphaMinParameters(), start, c.object, c.levels,
+                                                    whole.Feedback())
+                    .has_value());
+    const int steps = static_cast<int>(whole.steps.size());
+    ASSERT_GE(steps, 3);
+    EXPECT_EQ(whole.steps.back(), whole.count);
+    for (const int k : {1, steps / 2, steps}) {
+      SCOPED_TRACE("stop at step " + std::to_string(k));
+      Recorded stopped;
+      stopped.stopAt = k;
+      EXPECT_FALSE(cProcessingShearInterface::Optimize(rows, AlphaMinParameters(), start, c.object, c.levels,
+                                                       stopped.Feedback())
+                       .has_value());
+      EXPECT_EQ(static_cast<int>(stopped.steps.size()), k);
+      EXPECT_EQ(stopped.starts, 1);
+      EXPECT_EQ(stopped.finishes, 1);
+    }
   }
 }

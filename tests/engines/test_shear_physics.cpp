@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -33,8 +34,9 @@ constexpr float kR = 0.5f, kPhi = 0.1f;
 void MakeData(cProcessingShearInterface& engine, const Tensor& t) {
   cOrvaneSub sub;
   const int n = 40;
-  engine.Data().ne = n;
-  engine.ResizeData(n);
+  ShearDataTables d;
+  d.ne = n;
+  d.Resize(n);
   const float S3mag = 100.0f * kPhi, S2mag = S3mag + (100.0f - S3mag) * kR;
   for (int i = 1; i <= n; ++i) {
     const size_t k = static_cast<size_t>(i);
@@ -52,26 +54,28 @@ void MakeData(cProcessingShearInterface& engine, const Tensor& t) {
     std::string code;
     sub.SlipFromVector(dip, dipDirection, direction, code);
 
-    engine.Data().DatumType[k] = 1;
-    engine.Data().PlaneDip[k] = dip;
-    engine.Data().PlaneDipDirection[k] = dipDirection;
-    engine.Data().LinePlunge[k] = plunge;
-    engine.Data().LineAzimuth[k] = azimuth;
-    engine.Data().SenseCode[k] = code;
-    engine.Data().ConfidenceCode[k] = "C";
-    engine.Data().ActivationCode[k] = 2;
-    engine.Data().DatumWeight[k] = 1;
-    engine.Data().BAxisPlunge[k] = -1;
-    engine.Data().ModelledSenseCode[k] = code;
+    d.DatumType[k] = 1;
+    d.PlaneDip[k] = dip;
+    d.PlaneDipDirection[k] = dipDirection;
+    d.LinePlunge[k] = plunge;
+    d.LineAzimuth[k] = azimuth;
+    d.SenseCode[k] = code;
+    d.ConfidenceCode[k] = "C";
+    d.ActivationCode[k] = 2;
+    d.DatumWeight[k] = 1;
+    d.BAxisPlunge[k] = -1;
+    d.ModelledSenseCode[k] = code;
     sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code,
-                                    engine.Data().PoleVector[k], engine.Data().SlipVector[k]);
+                                    d.PoleVector[k], d.SlipVector[k]);
   }
+  engine.TakeData(std::move(d));
 }
 
 float Value(cProcessingShearInterface& engine, const Tensor& t) {
   Axes a = AxesOf(t);
   std::vector<float> optim(2, 0.0f);
-  engine.Search().optimisation(engine.Data(), engine.SearchMethod(), 1, a.S1, a.S2, a.S3, kR, kPhi, optim, 1);
+  ShearDataTables data = engine.Data();
+  engine.Search().optimisation(data, engine.SearchMethod(), 1, a.S1, a.S2, a.S3, kR, kPhi, optim, 1);
   return optim[1];
 }
 
@@ -114,7 +118,7 @@ TEST(ShearPhysics, DataMadeFromATensorHaveNoMisfitAtIt) {
       DirectionCosines pole = engine.Data().PoleVector[k], direction{};
       float T = 0, N = 0;
       cShearSearch::Shear(pole, a.S1, a.S2, a.S3, 100.0f, S2mag, S3mag, direction, T, N);
-      EXPECT_EQ(engine.MisfitAngle(a.S1, pole, engine.Data().SlipVector[k], direction,
+      EXPECT_EQ(cShearSearch::MisfitAngleWith(engine.Options(), a.S1, pole, engine.Data().SlipVector[k], direction,
                                    engine.Data().SenseCode[k], engine.Data().ModelledSenseCode[k],
                                    engine.Data().BAxisPlunge[k], "C", 2),
                 0.0f)

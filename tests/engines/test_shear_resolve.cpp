@@ -124,7 +124,7 @@ TEST(ShearMisfit, SlipSenseUseByConfidenceClass) {
     cProcessingShearInterface engine;
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.UseSlipSense = {c.general, c.c, c.p, c.s}; });
     DirectionCosines pole = Vec(0, 0, -1);
-    EXPECT_FLOAT_EQ(engine.MisfitAngle(S1, pole, slip, direction, c.code, "ND", 10, c.confidence, 1),
+    EXPECT_FLOAT_EQ(cShearSearch::MisfitAngleWith(engine.Options(), S1, pole, slip, direction, c.code, "ND", 10, c.confidence, 1),
                     c.expected)
         << c.code << " " << c.confidence;
   }
@@ -133,7 +133,7 @@ TEST(ShearMisfit, SlipSenseUseByConfidenceClass) {
 TEST(ShearMisfit, FaultWithoutSlipVectorHasNoMisfit) {
   cProcessingShearInterface engine;
   DirectionCosines pole = PoleOfPlane(60, 90);
-  EXPECT_EQ(engine.MisfitAngle(Line(90, 0), pole, DirectionCosines{}, Vec(1, 0, 0), "NS", "ND", 10,
+  EXPECT_EQ(cShearSearch::MisfitAngleWith(engine.Options(), Line(90, 0), pole, DirectionCosines{}, Vec(1, 0, 0), "NS", "ND", 10,
                                "C", 1),
             0.0f);
 }
@@ -141,7 +141,7 @@ TEST(ShearMisfit, FaultWithoutSlipVectorHasNoMisfit) {
 TEST(ShearMisfit, FaultWithSlipButNoResolvedShearIsAtRightAngle) {
   cProcessingShearInterface engine;
   DirectionCosines pole = Vec(0, 0, -1);
-  EXPECT_FLOAT_EQ(engine.MisfitAngle(Line(90, 0), pole, Vec(1, 0, 0), DirectionCosines{}, "NX",
+  EXPECT_FLOAT_EQ(cShearSearch::MisfitAngleWith(engine.Options(), Line(90, 0), pole, Vec(1, 0, 0), DirectionCosines{}, "NX",
                                      "ND", 10, "C", 1),
                   90.0f);
 }
@@ -172,7 +172,7 @@ TEST(ShearMisfit, JointsAndOtherCodes) {
     cProcessingShearInterface engine;
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.Smoothing = c.smoothing; });
     DirectionCosines pole = c.pole;
-    EXPECT_FLOAT_EQ(engine.MisfitAngle(S1, pole, Vec(1, 0, 0), Vec(0, 1, 0), c.code, "ND", 10, "C",
+    EXPECT_FLOAT_EQ(cShearSearch::MisfitAngleWith(engine.Options(), S1, pole, Vec(1, 0, 0), Vec(0, 1, 0), c.code, "ND", 10, "C",
                                        c.activation),
                     c.expected)
         << c.code << " smoothing " << c.smoothing;
@@ -182,7 +182,7 @@ TEST(ShearMisfit, JointsAndOtherCodes) {
 TEST(ShearMisfit, AxisFoldsAboveRightAngleAndTakesItsPole) {
   cProcessingShearInterface engine;
   DirectionCosines pole = Vec(0.8660254f, 0, 0.5f);  // 120 degrees from a downward sigma1
-  EXPECT_FLOAT_EQ(engine.MisfitAngle(Vec(0, 0, -1), pole, DirectionCosines{}, DirectionCosines{},
+  EXPECT_FLOAT_EQ(cShearSearch::MisfitAngleWith(engine.Options(), Vec(0, 0, -1), pole, DirectionCosines{}, DirectionCosines{},
                                      "XA", "", -1, "C", 0),
                   60.0f);
   DirectionCosines expected{};
@@ -209,7 +209,7 @@ TEST(ShearMisfit, ShearJointSensesAgainstModelledSense) {
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.Smoothing = c.smoothing; });
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.UseSlipSense[1] = c.classSwitch; });
     DirectionCosines pole = Vec(0.8660254f, 0, -0.5f);
-    EXPECT_FLOAT_EQ(engine.MisfitAngle(S1, pole, DirectionCosines{}, DirectionCosines{}, c.code,
+    EXPECT_FLOAT_EQ(cShearSearch::MisfitAngleWith(engine.Options(), S1, pole, DirectionCosines{}, DirectionCosines{}, c.code,
                                        c.modelled, 10, c.confidence, 1),
                     c.expected)
         << c.code << " " << c.modelled;
@@ -231,7 +231,7 @@ TEST(ShearMisfit, FaultsJudgedAsJointsUseStrikeSlipLettersForSteepBAxis) {
       o.FaultsAsMJoint = c.asMJoint;
     });
     DirectionCosines pole = Vec(0.8660254f, 0, -0.5f);
-    EXPECT_FLOAT_EQ(engine.MisfitAngle(S1, pole, Vec(1, 0, 0), Vec(1, 0, 0), "NX", "ND", c.bPlunge,
+    EXPECT_FLOAT_EQ(cShearSearch::MisfitAngleWith(engine.Options(), S1, pole, Vec(1, 0, 0), Vec(1, 0, 0), "NX", "ND", c.bPlunge,
                                        "C", 1),
                     c.expected)
         << c.bPlunge;
@@ -247,10 +247,13 @@ TEST(ShearMisfit, JointRuleWithSmoothingPeaksAtSixtyDegrees) {
     float expected;
   } cases[] = {{30, "ID", 1, 150}, {60, "ID", 1, 180}, {80, "ID", 1, 160},
                {30, "ND", 1, 0},   {45, "ND", 2, 0},   {40, "ND", 3, 5}};
-  for (const Case& c : cases)
-    EXPECT_FLOAT_EQ(engine.JointSlipMisfit(c.activation, c.d, "NJ", c.modelled, 10), c.expected)
-        << c.d;
-  EXPECT_EQ(engine.JointSlipMisfit(1, 80, "NJ", "", 10), 160.0f);  // no modelled sense yet
+  // The joint rule with the smoothing the engine holds.
+  const auto misfit = [&](int activation, float d, const std::string& modelled) {
+    return cShearSearch::JointMisfitWith(engine.Parameters().Options.Smoothing,
+                                         cShearSearch::JointOutcome("NJ", modelled, 10), activation, d);
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(misfit(c.activation, c.d, c.modelled), c.expected) << c.d;
+  EXPECT_EQ(misfit(1, 80, ""), 160.0f);  // no modelled sense yet
 }
 
 TEST(ShearSettings, RatioInForceFollowsFaultTreatmentSwitches) {

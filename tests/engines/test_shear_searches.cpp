@@ -66,7 +66,7 @@ TEST(ShearAutoOptim, FindsTheTensorTheDataWereMadeFrom) {
       updates.push_back({t.AxisText(0), t.AxisText(1), t.AxisText(2), t.RText(), R});
     };
     s.engine.TensorNoChange(false);
-    s.engine.AutoOptim(0, 3);
+    s.engine.AutoOptim(OptimObject::All, OptimLevels::L1To4, {});
 
     EXPECT_LT(LineAngle(s.Axis(1), c.truth.axis[0]), 3.0);
     EXPECT_LT(LineAngle(s.Axis(3), c.truth.axis[2]), 3.0);
@@ -105,7 +105,7 @@ TEST(ShearAutoOptim, RotationOfSigma1AloneWithItsLogLine) {
   int processed = 0;
   s.engine.SortResults = [&] { ++processed; };
   const long long before = s.engine.Search().TrialsEvaluated();
-  s.engine.AutoOptim(1, 0);
+  s.engine.AutoOptim(OptimObject::Sigma1, OptimLevels::L1, {});
   auto& log = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
   ASSERT_EQ(log.ListCount(), 3);
   EXPECT_EQ(log.List(0), "Rotation    <Sigma1 Sigma2 Sigma3 R> Fct F1");
@@ -134,8 +134,10 @@ TEST(ShearAutoOptim, RatioOnlyWithAMaximisedFunctionSearchesNothingYetAppliesThe
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::FrictionMax; });
   int processed = 0;
   s.engine.SortResults = [&] { ++processed; };
-  s.engine.Tensor().GiveAxis(0, "80.4/030");  // not orthogonal to the others
-  s.engine.AutoOptim(4, 2);
+  GivenStressTensor t = s.engine.Tensor();
+  t.GiveAxis(0, "80.4/030");  // not orthogonal to the others
+  s.engine.TakeTensor(t);
+  s.engine.AutoOptim(OptimObject::Ratio, OptimLevels::L1To3, {});
   auto& log = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
   ASSERT_EQ(log.ListCount(), 4);
   EXPECT_EQ(log.List(0), "Rotation    <Sigma1 Sigma2 Sigma3 R> Fct F3");
@@ -155,9 +157,11 @@ TEST(ShearAutoOptim, SearchesGivingZeroWriteNoLineAndLeaveTheTensor) {
   s.Start(truth.Turned(kOblique, 20), "0.3");
   const shear_test::Vec3 a1 = s.Axis(1), a3 = s.Axis(3);
   // No datum carries weight: every search returns F = 0.
-  for (int i = 1; i <= s.engine.Data().ne; ++i) s.engine.Data().DatumWeight[static_cast<size_t>(i)] = 0;
+  ShearDataTables weightless = s.engine.Data();
+  for (int i = 1; i <= weightless.ne; ++i) weightless.DatumWeight[static_cast<size_t>(i)] = 0;
+  s.engine.TakeData(std::move(weightless));
   const long long before = s.engine.Search().TrialsEvaluated();
-  s.engine.AutoOptim(0, 0);
+  s.engine.AutoOptim(OptimObject::All, OptimLevels::L1, {});
   auto& log = s.sheet.Ctl<forms::ListBox>("lstOptimResults");
   ASSERT_EQ(log.ListCount(), 2);
   EXPECT_EQ(log.List(1), "Run 1");
@@ -184,7 +188,7 @@ TEST(ShearAutoOptim, EndOfRunControlsAndModeList) {
     auto& bar = s.sheet.Ctl<forms::HScrollBar>("hscShearRPrime");
     bar.Value(0);
     const std::string title = s.sheet.Ctl<forms::Frame>("fraProcessing", 6).Caption();
-    s.engine.AutoOptim(2, 9);
+    s.engine.AutoOptim(OptimObject::Sigma2, OptimLevels::L4, {});
     EXPECT_EQ(modes.ListIndex(), before);
     // R' of the optimised axes and R, and the slider at R' x 100, shown through the worksheet's
     // current tensor.
@@ -225,7 +229,7 @@ TEST(ShearAutoOptim, Level2RatioBelowZeroExchangesSigma2AndSigma3) {
     SearchSheet s(truth);
     s.Start(c.start, "0.1");
     const long long before = s.engine.Search().TrialsEvaluated();
-    s.engine.AutoOptim(4, 4);  // the ratio alone, level 2 only
+    s.engine.AutoOptim(OptimObject::Ratio, OptimLevels::L2, {});  // the ratio alone, level 2 only
     EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, c.trials);
     EXPECT_EQ(s.engine.Tensor().RText(), "0.03");
     EXPECT_FLOAT_EQ(s.engine.Tensor().sngR, 0.03f);
@@ -254,7 +258,8 @@ TEST(ShearRotationSearch, ExtendsBeyondAnEndAtLevel4) {
     s.recorder.curves.clear();
     const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, angle = 0;
-    s.engine.Search().RotationSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, 4, F, angle, 1, false);
+    ShearDataTables data = s.engine.Data();
+    s.engine.Search().RotationSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, 4, F, angle, 1, false);
     EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 51);
     ASSERT_EQ(s.recorder.curves.size(), 2u);  // the final pass drawn on both tabs
     const auto& curve = s.recorder.curves[0];
@@ -284,7 +289,8 @@ TEST(ShearRotationSearch, OptimumInsideAndLevel1EvaluateOnePass) {
     s.recorder.curves.clear();
     const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, angle = 0;
-    s.engine.Search().RotationSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, c.precision, F, angle, 1, false);
+    ShearDataTables data = s.engine.Data();
+    s.engine.Search().RotationSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, c.precision, F, angle, 1, false);
     EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, c.trials) << c.precision;
     ASSERT_EQ(s.recorder.curves.size(), 2u);
     EXPECT_EQ(s.recorder.curves[0].X.front(), c.first);
@@ -307,7 +313,8 @@ TEST(ShearRotationSearch, StabilityScanEndsAtExactly90) {
     s.recorder.curves.clear();
     const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, angle = 0;
-    s.engine.Search().RotationSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, 0, F, angle, axis, false);
+    ShearDataTables data = s.engine.Data();
+    s.engine.Search().RotationSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, 0, F, angle, axis, false);
     const long long trials = s.engine.Search().TrialsEvaluated() - before;
     EXPECT_GE(trials, 37);
     EXPECT_LE(trials, 181);
@@ -352,7 +359,8 @@ TEST(ShearRatioSearch, Level1ScansTheRegimes) {
     s.recorder.curves.clear();
     const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, ratio = -1;
-    s.engine.Search().RatioSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
+    ShearDataTables data = s.engine.Data();
+    s.engine.Search().RatioSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
     EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 61);
     EXPECT_FLOAT_EQ(ratio, c.Rprime);
     EXPECT_LT(F, 1.0f);  // the data hold whole degrees
@@ -375,7 +383,8 @@ TEST(ShearRatioSearch, StartsInTheNormalOrderWhateverTheInputOrder) {
   DirectionCosines S1{}, S2{}, S3{};
   s.EngineAxes(S1, S2, S3);
   float F = -1, ratio = -1;
-  s.engine.Search().RatioSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
+  ShearDataTables data = s.engine.Data();
+  s.engine.Search().RatioSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
   EXPECT_FLOAT_EQ(ratio, 1.7f);
 }
 
@@ -394,7 +403,8 @@ TEST(ShearRatioSearch, Level2WindowAroundASmallR) {
     s.recorder.curves.clear();
     const long long before = s.engine.Search().TrialsEvaluated();
     float F = -1, ratio = -1;
-    s.engine.Search().RatioSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.1f, 0.1f, c.precision, F, ratio, false);
+    ShearDataTables data = s.engine.Data();
+    s.engine.Search().RatioSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.1f, 0.1f, c.precision, F, ratio, false);
     EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, c.trials);
     ASSERT_EQ(s.recorder.curves.size(), 2u);
     EXPECT_EQ(s.recorder.curves[0].object, 4);
@@ -411,7 +421,8 @@ TEST(ShearRatioSearch, StabilityScanOfRPrimeEndsAtExactly3) {
   CurveRecorder recorder;
   s.engine.Search().CurveReceiver(&recorder);
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-  s.engine.Data().ne = 0;
+  ShearDataTables data = s.engine.Data();
+  data.ne = 0;
   s.engine.Search().SearchPass(s.engine.Search().FinalSearchPass(), true);
   DirectionCosines S1{}, S2{}, S3{};
   cOrvaneSub sub;
@@ -420,7 +431,7 @@ TEST(ShearRatioSearch, StabilityScanOfRPrimeEndsAtExactly3) {
   sub.cart(0, 90, S3);
   const long long before = s.engine.Search().TrialsEvaluated();
   float F = -1, ratio = -1;
-  s.engine.Search().RatioSearch(s.engine.Data(), s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, 0, F, ratio, false);
+  s.engine.Search().RatioSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, 0, F, ratio, false);
   EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 302);
   ASSERT_EQ(recorder.curves.size(), 2u);
   EXPECT_EQ(recorder.curves[0].X[300], 3.0f);
@@ -451,7 +462,8 @@ TEST(ShearAutoOptim, RepeatedRunsNeverEndWorse) {
     DirectionCosines S1{}, S2{}, S3{};
     s.EngineAxes(S1, S2, S3);
     float F = 0;
-    s.engine.Search().PrepareTrials(s.engine.Data(), s.engine.SearchMethod());
+    ShearDataTables data = s.engine.Data();
+    s.engine.Search().PrepareTrials(data, s.engine.SearchMethod());
     s.engine.Search().TrialValue(S1, S2, S3, mOrvaneMain::SingleFromString(s.engine.Tensor().RText()),
                         mOrvaneMain::SingleFromString(s.engine.Tensor().PhiText()), 1, F);
     return F;
@@ -472,7 +484,7 @@ TEST(ShearAutoOptim, RepeatedRunsNeverEndWorse) {
       std::string shown = s.Label("lblShear", 58).Caption();
       for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        s.engine.AutoOptim(0, 3);
+        s.engine.AutoOptim(OptimObject::All, OptimLevels::L1To4, {});
         const float after = valueOf(s);
         const std::string now = s.Label("lblShear", 58).Caption();
         const float a = mOrvaneMain::SingleFromString(now), b = mOrvaneMain::SingleFromString(shown);

@@ -16,15 +16,24 @@ namespace {
 
 // An engine holding data of the given types and weight factors.
 void Hold(cProcessingShearInterface& engine, std::initializer_list<std::pair<int, float>> data) {
-  engine.Data().ne = static_cast<int>(data.size());
-  engine.ResizeData(engine.Data().ne);
+  ShearDataTables d;
+  d.ne = static_cast<int>(data.size());
+  d.Resize(d.ne);
   size_t k = 1;
   for (const auto& [type, factor] : data) {
-    engine.Data().DatumType[k] = type;
-    engine.Data().WeightFactor[k] = factor;
-    engine.Data().DatumWeight[k] = -7.0f;  // what an earlier weighting left
+    d.DatumType[k] = type;
+    d.WeightFactor[k] = factor;
+    d.DatumWeight[k] = -7.0f;  // what an earlier weighting left
     ++k;
   }
+  engine.TakeData(std::move(d));
+}
+
+// The weight of datum 1 as an intake (here the test) writes it.
+void WriteWeight(cProcessingShearInterface& engine, float weight) {
+  ShearDataTables d = engine.Data();
+  d.DatumWeight[1] = weight;
+  engine.TakeData(std::move(d));
 }
 
 // The weighting handed with the engine's parameters.
@@ -53,12 +62,12 @@ TEST(ShearWeighting, ModesAndSwitch) {
     Hold(engine, {{1, c.factor}});
     // The engine weighed otherwise before, so that the case is a change of the weighting.
     Weigh(engine, c.mode == 0 ? 1 : 0, !c.on);
-    engine.Data().DatumWeight[1] = -7.0f;
+    WriteWeight(engine, -7.0f);
     Weigh(engine, c.mode, c.on);
     EXPECT_FLOAT_EQ(engine.Data().DatumWeight[1], c.weight) << c.mode << " " << c.on << " " << c.factor;
     EXPECT_EQ(engine.Parameters().Options.WeightingMode, c.mode);
     // Handed again unchanged, the weighting leaves the weights the intake (here the test) wrote.
-    engine.Data().DatumWeight[1] = -5.0f;
+    WriteWeight(engine, -5.0f);
     Weigh(engine, c.mode, c.on);
     EXPECT_FLOAT_EQ(engine.Data().DatumWeight[1], -5.0f);
   }
@@ -162,25 +171,24 @@ TEST(ShearSettings, HeldValuesHandedBackChangeNothing) {
 
 TEST(ShearSettings, IndexesOutOfRangeStoreNothing) {
   cProcessingShearInterface engine;
-  EXPECT_THROW(engine.SubsetColor(10), std::out_of_range);
-  EXPECT_THROW(engine.SubsetColor(-1), std::out_of_range);
-  EXPECT_THROW(engine.GraphicBooleans(32), std::out_of_range);
-  EXPECT_THROW(engine.GraphicSingles(-1), std::out_of_range);
+  // The settings as the engine's state reads them for its drawing.
+  cShearState state;
+  EXPECT_THROW(state.SubsetColor(10), std::out_of_range);
+  EXPECT_THROW(state.SubsetColor(-1), std::out_of_range);
+  EXPECT_THROW(state.GraphicBooleans(32), std::out_of_range);
+  EXPECT_THROW(state.GraphicSingles(-1), std::out_of_range);
   EXPECT_THROW(engine.EPSgraphic(7), std::out_of_range);
   EXPECT_THROW(engine.GiveAxis(3, std::nullopt), std::out_of_range);
   EXPECT_THROW(engine.GiveMagnitude(3, 1.0f), std::out_of_range);
   EXPECT_THROW(engine.S1coord(4), std::out_of_range);
-  ChangeSettings(engine, [&](EngineSettings& v) {
-    v.Subsets.Colors.at(9) = 0xFF;
-    v.Graphics.Integers.at(31) = 70000;  // a 16-bit slot
-  });
-  EXPECT_EQ(engine.SubsetColor(9), 0xFF);
-  EXPECT_EQ(engine.GraphicIntegers(31), static_cast<short>(70000));
+  EngineSettings v = state.Settings();
+  v.Subsets.Colors.at(9) = 0xFF;
+  v.Graphics.Integers.at(31) = 70000;  // a 16-bit slot
+  state.Settings(v);
+  EXPECT_EQ(state.SubsetColor(9), 0xFF);
+  EXPECT_EQ(state.GraphicIntegers(31), static_cast<short>(70000));
   engine.EPSgraphic(6) = "never recorded";
-  for (int i = 0; i <= 6; ++i) {
-    EXPECT_EQ(engine.EPSgraphic2(i), "");
-    EXPECT_EQ(engine.DXFgraphic2(i), "");
-  }
+  for (int i = 0; i <= 6; ++i) EXPECT_EQ(engine.EPSgraphic(i), "");
   EXPECT_EQ(engine.Smag(0), 0.0f);
   EXPECT_EQ(engine.Smag(4), 0.0f);
   EXPECT_EQ(engine.S2coord(0), 0.0f);

@@ -443,13 +443,17 @@ struct SavingEngine {
   SavingEngine() {
     sheet.link.subsetUsed = "1,0 / 1,2";
     ChangeContext(engine, [&](EngineRunContext& c) { c.FilePathName = tmp / "site.ovx"; });
-    engine.Data().ne = 25;
-    engine.Data().nInitialData = 40;
+    ShearDataTables data = engine.Data();
+    data.ne = 25;
+    data.nInitialData = 40;
+    engine.TakeData(std::move(data));
     // nT as the tab shows it and the run's ranks were judged by.
     sheet.Box("txtShear", 0).Text("40");
     run.InitialCount = 40;
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-    engine.Tensor().GiveTensor(Tensor("80/120", "05/010", "09/280", "0.50", "0.20"));
+    GivenStressTensor t = engine.Tensor();
+    t.GiveTensor(Tensor("80/120", "05/010", "09/280", "0.50", "0.20"));
+    engine.TakeTensor(t);
   }
   bool Save(const std::string& label, const std::string& comment) {
     return engine.SaveTensor(run, label, comment);
@@ -489,8 +493,10 @@ TEST(ShearSaveTensor, SkipsOnceAfterTensorNoChange) {
 
 TEST(ShearSaveTensor, EmptyRatiosAreWrittenAndKept) {
   SavingEngine s;
-  s.engine.Tensor().Given.R = {};
-  s.engine.Tensor().Given.Phi = {};
+  GivenStressTensor t = s.engine.Tensor();
+  t.Given.R = {};
+  t.Given.Phi = {};
+  s.engine.TakeTensor(t);
   EXPECT_TRUE(s.Save("", ""));
   EXPECT_EQ(s.engine.Tensor().RText(), "0.00");
   EXPECT_EQ(s.engine.Tensor().PhiText(), "0.00");

@@ -241,7 +241,9 @@ TEST(ShearOptimCheck, UncertaintiesOrArrowsByTab) {
 
 TEST(ShearOptimCheck, AnEmptyRReadsZero) {
   CheckSheet s(kTruth);
-  s.engine.Tensor().Given.R = {};
+  GivenStressTensor t = s.engine.Tensor();
+  t.Given.R = {};
+  s.engine.TakeTensor(t);
   s.recorder.curves.clear();
   s.engine.OptimCheck(-1, true);
   ASSERT_EQ(s.recorder.curves.size(), 8u);

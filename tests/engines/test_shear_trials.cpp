@@ -21,11 +21,11 @@ const char* const kConfidence[] = {"C", "P", "S", "X"};
 
 // 96 data of every code on planes of varied orientation, with varied sense records, classes,
 // activations and weights.
-void Fill(cProcessingShearInterface& e) {
+void Fill(ShearDataTables& d) {
   cOrvaneSub sub;
   const int n = 96;
-  e.Data().ne = n;
-  e.ResizeData(n);
+  d.ne = n;
+  d.Resize(n);
   for (int i = 1; i <= n; ++i) {
     const size_t k = static_cast<size_t>(i);
     const std::string code = kCodes[(i - 1) % 24];
@@ -41,19 +41,19 @@ void Fill(cProcessingShearInterface& e) {
       line[c] = static_cast<float>(std::cos(a) * strike[c] + std::sin(a) * dipLine[c]);
     float plunge = 0, azimuth = 0;
     sub.circ(line, plunge, azimuth);
-    e.Data().PlaneDip[k] = dip;
-    e.Data().PlaneDipDirection[k] = dipDirection;
-    e.Data().SenseCode[k] = code;
-    e.Data().DatumType[k] = code.back() == 'J' || code == "SA" ? 4 : 1 + (i % 3 == 0 ? 4 : 0);
-    e.Data().ConfidenceCode[k] = kConfidence[i % 4];
-    e.Data().ActivationCode[k] = i % 3;
-    e.Data().DatumWeight[k] = i % 11 == 0 ? 0.0f : 1.0f + static_cast<float>(i % 4);
-    e.Data().BAxisPlunge[k] = (i * 13) % 91 - 1;
-    e.Data().ModelledSenseCode[k] = kSenses[i % 5];
-    e.Data().FailureNmag[k] = 7;
-    e.Data().FailureTmag[k] = 3;
-    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, e.Data().PoleVector[k],
-                                    e.Data().SlipVector[k]);
+    d.PlaneDip[k] = dip;
+    d.PlaneDipDirection[k] = dipDirection;
+    d.SenseCode[k] = code;
+    d.DatumType[k] = code.back() == 'J' || code == "SA" ? 4 : 1 + (i % 3 == 0 ? 4 : 0);
+    d.ConfidenceCode[k] = kConfidence[i % 4];
+    d.ActivationCode[k] = i % 3;
+    d.DatumWeight[k] = i % 11 == 0 ? 0.0f : 1.0f + static_cast<float>(i % 4);
+    d.BAxisPlunge[k] = (i * 13) % 91 - 1;
+    d.ModelledSenseCode[k] = kSenses[i % 5];
+    d.FailureNmag[k] = 7;
+    d.FailureTmag[k] = 3;
+    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, d.PoleVector[k],
+                                    d.SlipVector[k]);
   }
 }
 
@@ -64,20 +64,21 @@ struct Trial {
 };
 
 // The evaluation of one trial tensor, datum by datum with the per-datum operations of the method.
-Trial StepByStep(cProcessingShearInterface& e, const ShearSearchMethod& method, DirectionCosines S1,
-                 DirectionCosines S2, DirectionCosines S3, float R, float Phi, int searchmode) {
+Trial StepByStep(const cProcessingShearInterface& e, const ShearDataTables& d, const ShearSearchMethod& method,
+                 DirectionCosines S1, DirectionCosines S2, DirectionCosines S3, float R, float Phi, int searchmode) {
   cOrvaneFunctions functions;
+  const ProcessingOptionValues o = e.Parameters().Options;
   Trial t;
-  t.type.assign(static_cast<size_t>(e.Data().ne) + 1, -1);
+  t.type.assign(static_cast<size_t>(d.ne) + 1, -1);
   t.Nf.assign(t.type.size(), 0);
   t.Tf.assign(t.type.size(), 0);
   const float S3mag = 100.0f * Phi, S2mag = S3mag + (100.0f - S3mag) * R;
   double sum = 0, W = 0;
-  for (int i = 1; i <= e.Data().ne; ++i) {
+  for (int i = 1; i <= d.ne; ++i) {
     const size_t k = static_cast<size_t>(i);
-    const std::string& code = e.Data().SenseCode[k];
+    const std::string& code = d.SenseCode[k];
     const int c = functions.CODESLIP(code);
-    const float w = e.Data().DatumWeight[k];
+    const float w = d.DatumWeight[k];
     if (w == 0 || c == 20 || c == 21 || c == 22 || c == 30) continue;
     if (searchmode == 2) {
       const int f = MisfitFunctionCode(method.Options.Function);
@@ -90,13 +91,13 @@ Trial StepByStep(cProcessingShearInterface& e, const ShearSearchMethod& method, 
       float T = 0, N = 0, phi = 0, distance = 0;
       cShearSearch::Shear(pole, S1, S2, S3, 100, S2mag, S3mag, direction, T, N);
       cShearSearch::Frictionangle(N, T, phi);
-      const float alpha = cShearSearch::MisfitAngleWith(method.Options, S1, pole, slip, direction, code, e.Data().ModelledSenseCode[k],
-                                        e.Data().BAxisPlunge[k], e.Data().ConfidenceCode[k],
-                                        e.Data().ActivationCode[k]);
+      const float alpha = cShearSearch::MisfitAngleWith(method.Options, S1, pole, slip, direction, code, d.ModelledSenseCode[k],
+                                        d.BAxisPlunge[k], d.ConfidenceCode[k],
+                                        d.ActivationCode[k]);
       float Nf = 7, Tf = 3;
       int type = -1;
-      e.MohrPosition(e.Data().DatumType[k], code, e.Data().ActivationCode[k], 100, S2mag, S3mag, N, T,
-                     distance, type, Nf, Tf);
+      cShearSearch::MohrPositionWith(o.ShearIFA, o.ShearCOH, d.DatumType[k], code, d.ActivationCode[k], 100, S2mag,
+                                     S3mag, N, T, distance, type, Nf, Tf);
       t.type[k] = type;
       t.Nf[k] = Nf;
       t.Tf[k] = Tf;
@@ -111,9 +112,9 @@ Trial StepByStep(cProcessingShearInterface& e, const ShearSearchMethod& method, 
       return cShearSearch::FunctionValueWith(method.Options, c, T, N, 100, S3mag, alpha, phi, distance, tendency,
                                     searchmode);
     };
-    const float F = one(e.Data().PoleVector[k], e.Data().SlipVector[k]);
+    const float F = one(d.PoleVector[k], d.SlipVector[k]);
     if (method.Options.Symmetry) {
-      DirectionCosines pole = e.Data().PoleVector[k], slip = e.Data().SlipVector[k];
+      DirectionCosines pole = d.PoleVector[k], slip = d.SlipVector[k];
       for (int comp = 1; comp <= 2; ++comp) {
         pole[comp] = -pole[comp];
         slip[comp] = -slip[comp];
@@ -130,13 +131,13 @@ Trial StepByStep(cProcessingShearInterface& e, const ShearSearchMethod& method, 
 
 // The fracture type and failure point the trial left on each datum the step-by-step evaluation
 // typed.
-void ExpectTheDataOf(cProcessingShearInterface& e, const Trial& expected) {
-  for (int i = 1; i <= e.Data().ne; ++i) {
+void ExpectTheDataOf(const ShearDataTables& d, const Trial& expected) {
+  for (int i = 1; i <= d.ne; ++i) {
     const size_t k = static_cast<size_t>(i);
     if (expected.type[k] < 0) continue;
-    ASSERT_EQ(e.Data().FractureTypeCode[k], expected.type[k]) << i;
-    ASSERT_EQ(e.Data().FailureNmag[k], expected.Nf[k]) << i;
-    ASSERT_EQ(e.Data().FailureTmag[k], expected.Tf[k]) << i;
+    ASSERT_EQ(d.FractureTypeCode[k], expected.type[k]) << i;
+    ASSERT_EQ(d.FailureNmag[k], expected.Nf[k]) << i;
+    ASSERT_EQ(d.FailureTmag[k], expected.Tf[k]) << i;
   }
 }
 
@@ -157,7 +158,8 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOne) {
       for (int variant = 0; variant < 4; ++variant)
         for (int searchmode : {1, 2}) {
           cProcessingShearInterface e;
-          Fill(e);
+          ShearDataTables d;
+          Fill(d);
           ChangeOptionValues(e, [&](ProcessingOptionValues& o) {
             o.OptimFct = *MisfitFunctionOf(f);
             o.FctMax = 360;
@@ -173,19 +175,19 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOne) {
           // The virtual symmetry, which only the tab's check box sets, and an exponent the
           // worksheet's options cannot hold, handed to the search in its method.
           ChangeShearParameters(e, [&](ShearRunParameters& p) { p.Symmetry = variant == 1; });
-          e.Tensor().Tsmax = 1.2f;
           ShearSearchMethod method = e.SearchMethod();
+          method.Tsmax = 1.2f;
           if (variant == 3) method.Options.Exponent = 1.5f;
           DirectionCosines S[3];
           for (int a = 0; a < 3; ++a) sub.cart(tensor.pl[a], tensor.az[a], S[a]);
-          const Trial expected = StepByStep(e, method, S[0], S[1], S[2], tensor.R, tensor.Phi, searchmode);
+          const Trial expected = StepByStep(e, d, method, S[0], S[1], S[2], tensor.R, tensor.Phi, searchmode);
           std::vector<float> optim(4, -1.0f);
           DirectionCosines T1 = S[0], T2 = S[1], T3 = S[2];
-          e.Search().optimisation(e.Data(), method, 3, T1, T2, T3, tensor.R, tensor.Phi, optim, searchmode);
+          e.Search().optimisation(d, method, 3, T1, T2, T3, tensor.R, tensor.Phi, optim, searchmode);
           SCOPED_TRACE("F" + std::to_string(f) + " variant " + std::to_string(variant) +
                        " mode " + std::to_string(searchmode));
           ASSERT_EQ(optim[3], expected.mean);
-          ASSERT_NO_FATAL_FAILURE(ExpectTheDataOf(e, expected));
+          ASSERT_NO_FATAL_FAILURE(ExpectTheDataOf(d, expected));
           // The axes come back as resolving the last evaluated datum leaves them: the same axes,
           // each pointing into that datum's half-space.
           for (int c = 1; c <= 3; ++c) {
@@ -203,22 +205,23 @@ TEST(ShearTrials, AxesTurnedIntoTheLastDatumsHalfSpace) {
   cProcessingShearInterface e;
   cOrvaneSub sub;
   ChangeOptionValues(e, [](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-  e.Data().ne = 1;
-  e.ResizeData(1);
-  e.Data().SenseCode[1] = "NX";
-  e.Data().DatumType[1] = 1;
-  e.Data().ConfidenceCode[1] = "C";
-  e.Data().DatumWeight[1] = 1;
-  sub.FaultDataToDirectionCosines(60, 90, 60, 90, "NX", e.Data().PoleVector[1], e.Data().SlipVector[1]);
+  ShearDataTables d;
+  d.ne = 1;
+  d.Resize(1);
+  d.SenseCode[1] = "NX";
+  d.DatumType[1] = 1;
+  d.ConfidenceCode[1] = "C";
+  d.DatumWeight[1] = 1;
+  sub.FaultDataToDirectionCosines(60, 90, 60, 90, "NX", d.PoleVector[1], d.SlipVector[1]);
   DirectionCosines S1{}, S2{}, S3{};
   sub.cart(90, 0, S1);
   sub.cart(0, 0, S2);
   sub.cart(0, 90, S3);
   DirectionCosines a = S1, b = S2, c = S3, direction{};
   float T = 0, N = 0;
-  cShearSearch::Shear(e.Data().PoleVector[1], a, b, c, 100, 55, 10, direction, T, N);
+  cShearSearch::Shear(d.PoleVector[1], a, b, c, 100, 55, 10, direction, T, N);
   std::vector<float> optim(2, 0);
-  e.Search().optimisation(e.Data(), e.SearchMethod(), 1, S1, S2, S3, 0.5f, 0.1f, optim, 1);
+  e.Search().optimisation(d, e.SearchMethod(), 1, S1, S2, S3, 0.5f, 0.1f, optim, 1);
   for (int k = 1; k <= 3; ++k) {
     EXPECT_EQ(S1[k], a[k]);
     EXPECT_EQ(S2[k], b[k]);
@@ -232,11 +235,11 @@ namespace {
 // n faults on planes of random orientation, each slipping along the shear of the tensor
 // (pl, az of sigma 1 and 3, R) turned in its plane by a normal noise of `noise` degrees, with
 // the sense code that slip gives; one in twelve is a joint or an undefined sense.
-void FillNoisy(cProcessingShearInterface& e, std::mt19937& rng, const float (&pl)[3],
+void FillNoisy(ShearDataTables& d, std::mt19937& rng, const float (&pl)[3],
                const float (&az)[3], float R, int n, double noise) {
   cOrvaneSub sub;
-  e.Data().ne = n;
-  e.ResizeData(n);
+  d.ne = n;
+  d.Resize(n);
   DirectionCosines S[3];
   for (int a = 0; a < 3; ++a) sub.cart(pl[a], az[a], S[a]);
   std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
@@ -264,17 +267,17 @@ void FillNoisy(cProcessingShearInterface& e, std::mt19937& rng, const float (&pl
     std::string code;
     sub.SlipFromVector(dip, dipDirection, direction, code);
     if (i % 12 == 0) code = others[(i / 12) % 6];
-    e.Data().SenseCode[k] = code;
-    e.Data().DatumType[k] = code.back() == 'J' ? 4 : 1;
-    e.Data().ConfidenceCode[k] = kConfidence[i % 4];
-    e.Data().ActivationCode[k] = 1 + i % 2;
-    e.Data().DatumWeight[k] = i % 17 == 0 ? 2.0f : 1.0f;
-    e.Data().BAxisPlunge[k] = (i * 13) % 91;
-    e.Data().ModelledSenseCode[k] = kSenses[i % 5];
-    e.Data().FailureNmag[k] = 7;
-    e.Data().FailureTmag[k] = 3;
-    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, e.Data().PoleVector[k],
-                                    e.Data().SlipVector[k]);
+    d.SenseCode[k] = code;
+    d.DatumType[k] = code.back() == 'J' ? 4 : 1;
+    d.ConfidenceCode[k] = kConfidence[i % 4];
+    d.ActivationCode[k] = 1 + i % 2;
+    d.DatumWeight[k] = i % 17 == 0 ? 2.0f : 1.0f;
+    d.BAxisPlunge[k] = (i * 13) % 91;
+    d.ModelledSenseCode[k] = kSenses[i % 5];
+    d.FailureNmag[k] = 7;
+    d.FailureTmag[k] = 3;
+    sub.FaultDataToDirectionCosines(dip, dipDirection, plunge, azimuth, code, d.PoleVector[k],
+                                    d.SlipVector[k]);
   }
 }
 
@@ -303,7 +306,8 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOneOnNoisyData) {
     }
     const float R = uniform(rng);
     cProcessingShearInterface e;
-    FillNoisy(e, rng, pl, az, R, 250, set % 3 == 0 ? 0.0 : 25.0 * uniform(rng));
+    ShearDataTables d;
+    FillNoisy(d, rng, pl, az, R, 250, set % 3 == 0 ? 0.0 : 25.0 * uniform(rng));
     for (const Function& function : functions)
       for (int variant = 0; variant < 2; ++variant)
         for (int searchmode : {1, 2}) {
@@ -315,8 +319,8 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOneOnNoisyData) {
             o.UseSlipSense[0] = variant == 0;
           });
           ChangeShearParameters(e, [&](ShearRunParameters& p) { p.Symmetry = variant == 1; });
-          e.Tensor().Tsmax = 1.2f;
           ShearSearchMethod method = e.SearchMethod();
+          method.Tsmax = 1.2f;
           method.Options.Exponent = function.exponent;
           for (int trial = 0; trial < 4; ++trial) {
             // The truth, then tensors ever further from it.
@@ -324,10 +328,10 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOneOnNoisyData) {
             for (int a = 0; a < 3; ++a)
               sub.cart(pl[a], std::fmod(az[a] + 7.0f * static_cast<float>(trial), 360.0f), S[a]);
             const float ratio = trial == 0 ? R : uniform(rng), phi = 0.2f * uniform(rng);
-            const Trial expected = StepByStep(e, method, S[0], S[1], S[2], ratio, phi, searchmode);
+            const Trial expected = StepByStep(e, d, method, S[0], S[1], S[2], ratio, phi, searchmode);
             std::vector<float> optim(2, -1.0f);
             DirectionCosines T1 = S[0], T2 = S[1], T3 = S[2];
-            e.Search().optimisation(e.Data(), method, 1, T1, T2, T3, ratio, phi, optim, searchmode);
+            e.Search().optimisation(d, method, 1, T1, T2, T3, ratio, phi, optim, searchmode);
             ASSERT_EQ(optim[1], expected.mean)
                 << "set " << set << " F" << function.f << " e " << function.exponent
                 << " variant " << variant << " mode " << searchmode << " trial " << trial;
@@ -357,7 +361,8 @@ TEST(ShearTrials, MohrDistanceTrialEqualsTheStepByStepOne) {
       for (bool symmetry : {false, true}) {
         SCOPED_TRACE(std::string(c.name) + (symmetry ? " symmetry" : ""));
         cProcessingShearInterface e;
-        Fill(e);
+        ShearDataTables d;
+        Fill(d);
         ChangeOptionValues(e, [&](ProcessingOptionValues& o) {
           o.OptimFct = MisfitFunction::MohrDistanceMin;
           o.FctMax = 360;
@@ -366,11 +371,11 @@ TEST(ShearTrials, MohrDistanceTrialEqualsTheStepByStepOne) {
         ChangeShearParameters(e, [&](ShearRunParameters& p) { p.Symmetry = symmetry; });
         DirectionCosines S[3];
         for (int a = 0; a < 3; ++a) sub.cart(axis[0][a], axis[1][a], S[a]);
-        const Trial expected = StepByStep(e, e.SearchMethod(), S[0], S[1], S[2], c.R, c.Phi, 1);
+        const Trial expected = StepByStep(e, d, e.SearchMethod(), S[0], S[1], S[2], c.R, c.Phi, 1);
         std::vector<float> optim(2, -1.0f);
         DirectionCosines T1 = S[0], T2 = S[1], T3 = S[2];
-        e.Search().optimisation(e.Data(), e.SearchMethod(), 1, T1, T2, T3, c.R, c.Phi, optim, 1);
+        e.Search().optimisation(d, e.SearchMethod(), 1, T1, T2, T3, c.R, c.Phi, optim, 1);
         ASSERT_EQ(optim[1], expected.mean);
-        ASSERT_NO_FATAL_FAILURE(ExpectTheDataOf(e, expected));
+        ASSERT_NO_FATAL_FAILURE(ExpectTheDataOf(d, expected));
       }
 }

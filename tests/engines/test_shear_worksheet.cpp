@@ -396,11 +396,13 @@ TEST(ShearSheetIntake, RowsRemappedAfterASort) {
 TEST(ShearSheetProcess, EmptyMagnitudesDefaultsAndNoData) {
   ShearSheet s;
   s.Fill(Faults(3));
-  s.engine.Tensor().GiveTensor(std::nullopt);
-  s.engine.Tensor().GiveAxis(0, "80/010");
-  s.engine.Tensor().GiveAxis(1, "10/190");
-  s.engine.Tensor().GiveAxis(2, "00/100");
-  s.engine.Tensor().Given.R = stress_text::ParseRatio("0.5");
+  GivenStressTensor t = s.engine.Tensor();
+  t.GiveTensor(std::nullopt);
+  t.GiveAxis(0, "80/010");
+  t.GiveAxis(1, "10/190");
+  t.GiveAxis(2, "00/100");
+  t.Given.R = stress_text::ParseRatio("0.5");
+  s.engine.TakeTensor(t);
   s.Label("lblShearAlpha", 1).Caption("old");
   s.Label("lblShearNonCompatibleData").Caption("4");
   s.Run();
@@ -425,8 +427,10 @@ TEST(ShearSheetProcess, WeightZeroKeepsThePreviousFractureTypeAndEmptyCells) {
   s.engine.FormatGrid();
   s.engine.TransferData(false, false);
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.WeightingMode = 0; o.Weighting = true; });
-  s.engine.Data().FractureTypeCode[2] = 5;
-  s.engine.Data().FailureNmag[2] = 12.25f;
+  ShearDataTables data = s.engine.Data();
+  data.FractureTypeCode[2] = 5;
+  data.FailureNmag[2] = 12.25f;
+  s.engine.TakeData(std::move(data));
   s.engine.ProcessShear();
   const int r = s.engine.Data().DatumGridRow[2];
   EXPECT_EQ(s.engine.Data().FractureTypeCode[2], 5);

@@ -284,10 +284,12 @@ TEST_F(ResultsWindow, TheOptimisationReportShowsTheTensorAsTheTabHoldsIt) {
   OpenSampleInProcessing();
   Tab(6);
   cProcessingShearInterface& e = ps->ShearEngine();
-  e.Tensor().GiveAxis(0, "80.4/030");
-  e.Tensor().GiveAxis(1, "09.600/279.600");
-  e.Tensor().Given.R = stress_text::ParseRatio("0.473684");
-  e.Tensor().Given.RPrime = stress_text::ParseRegimeIndex("1.50");
+  GivenStressTensor t = e.Tensor();
+  t.GiveAxis(0, "80.4/030");
+  t.GiveAxis(1, "09.600/279.600");
+  t.Given.R = stress_text::ParseRatio("0.473684");
+  t.Given.RPrime = stress_text::ParseRegimeIndex("1.50");
+  e.TakeTensor(t);
   {
     forms::Application::ScopedModalLoop loop(SiteDialog("", true));
     Menu("mnuEditDisplayResults").UserClick();

@@ -362,14 +362,14 @@ TEST_F(ShearWindow, EveryLineAppendedByPreviousCarriesTheValuesOfItsRun) {
 
   // The tensor kept by Previous, evaluated on the restored data.
   const ShearTensorState finalTensor = e.Tensor();
-  e.Tensor() = kept;
+  e.TakeTensor(kept);
   e.ProcessShear();
   const float restored = e.LastRun().FunctionStats[0];
   ASSERT_GT(std::fabs(restored - rejectedRun), 0.1f) << "the sample tells the two runs apart";
   for (const std::string& line : added) EXPECT_NE(line.find("n=" + std::to_string(used)), std::string::npos) << line;
   EXPECT_NEAR(meanFunction(added[0]), restored, 0.051f) << added[0];
   EXPECT_NEAR(meanFunction(added[1]), reoptimised, 0.051f) << added[1];
-  e.Tensor() = finalTensor;
+  e.TakeTensor(finalTensor);
   ps->UnloadForm();
 }
 

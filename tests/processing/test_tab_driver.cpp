@@ -222,7 +222,9 @@ TEST(TabDriver, LeavingTheOptimisationTabHandsEveryFieldOnTheOthersNothing) {
     auto& e = d.sheet.ShearEngine();
     // Every field in a form of its own.
     const TensorTexts given{{"80.4/030", "80/010", "00/100"}, {"99", "51", "2"}, "50", "0.10", "0.473684", "1.50"};
-    GiveTexts(e.Tensor(), given);
+    GivenStressTensor t = e.Tensor();
+    GiveTexts(t, given);
+    e.TakeTensor(t);
     const GivenStressTensor before = d.sheet.CurrentTensor();
     d.Tabs().UserSelectTab(left == 6 ? 7 : 6);
     EXPECT_EQ(TextsOf(d.sheet.CurrentTensor()), left == 6 ? given : TextsOf(before));
@@ -744,7 +746,9 @@ TEST(TabDriver, NegativeCodeTransfersSettingsButNoTensor) {
     t.GiveAxis(0, "10.0/020.0");
     t.Given.RPrime = stress_text::ParseRegimeIndex("2.25");
   });
-  e.Tensor().GiveAxis(0, "33/044");
+  GivenStressTensor held = e.Tensor();
+  held.GiveAxis(0, "33/044");
+  e.TakeTensor(held);
   e.TensorNoChange(false);
   d.sheet.TabDriverPart().TransferShearSettings(-4);
   EXPECT_EQ(e.Tensor().AxisText(0), "33/044");
