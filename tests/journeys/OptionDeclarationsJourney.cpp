@@ -226,7 +226,7 @@ TEST_F(OptionDeclarationsJourney, EachKindOfGeneralOptionFollowsItsControlIsStor
     Click(d, "chkFilesInSubdirectory");
     ClickButton(w, "OK");
   });
-  ChooseMenu({"Tools", "Options"});
+  ChooseMenu({"Tools", "General Options"});  // the worksheet's own Tools menu
   Settle(50);
   EXPECT_FALSE(Frame().GeneralOptions.UncertaintiesAfterOptim);
   EXPECT_EQ(Frame().GeneralOptions.AutoRefreshLimit, 750);
@@ -253,7 +253,7 @@ TEST_F(OptionDeclarationsJourney, EachKindOfGeneralOptionFollowsItsControlIsStor
     EXPECT_EQ(Stored("GeneralOptions", "DisplayTextSize"), "1");
     ClickButton(w, "Cancel");
   });
-  ChooseMenu({"Tools", "Options"});
+  ChooseMenu({"Tools", "General Options"});  // the worksheet's own Tools menu
   Settle(50);
   EXPECT_EQ(Frame().GeneralOptions.DisplayTextSize, 1);
   EXPECT_EQ(p->DisplayTextSize(), 1);
