@@ -18,7 +18,6 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/RuntimeError.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
@@ -57,45 +56,34 @@ constexpr FrameSpec kFrames[] = {
     {"fraDisplayText", 4, "Display text", 120, 480, 7995, 3600},
 };
 
+// The check boxes of the switches, by option: the control and its caption are the option's
+// declaration's.
 struct CheckSpec {
-  const char* name;
+  const char* option;
   Place at;
-  const char* caption;
 };
 constexpr CheckSpec kChecks[] = {
-    {"chkUncertaintiesAfterOptim", {0, "fraProcessing", 120, 960, 7755, 480},
-     "Process uncertainties immediately after stress tensor optimisation, stress axis rotation "
-     "using mouse pointer and selection change in Data table "},
-    {"chkAllowFloatingFrames", {0, "fraProcessing", 120, 1500, 7755, 300},
-     "Allow floating dialog boxes for data separation && processing"},
-    {"chkAllowWarningMessages", {0, "fraProcessing", 120, 1860, 7755, 480},
-     "Allow warning messages if data selection is insufficient for accurate computing of stress "
-     "tensor"},
-    {"chkAllowWarningMessages2", {0, "fraProcessing", 120, 2400, 7755, 300},
-     "Allow warning messages for applying Subset Index changes"},
-    {"chkShowDialogCopyDataToClipboard", {0, "fraProcessing", 120, 2760, 6315, 300},
-     "Show dialog box when copying data from processing sheet"},
-    {"chkNodeLabelDisplayDataSelected", {0, "fraSubsetManager", 120, 840, 7755, 300},
-     "Display number of data after node label"},
-    {"chkFilesInSubdirectory", {1, "fraWorkingFiles", 120, 300, 7755, 480},
-     " Write working files in subdirectory                    (Subdirectory with the same name as "
-     "the data file name)"},
-    {"chkFaultIDConstruction", {3, "fraDefaultValues", 3600, 300, 3000, 300},
-     "Use outcrop code as prefix"},
+    {"UncertaintiesAfterOptim", {0, "fraProcessing", 120, 960, 7755, 480}},
+    {"AllowFloatingFrames", {0, "fraProcessing", 120, 1500, 7755, 300}},
+    {"AllowWarningMessages", {0, "fraProcessing", 120, 1860, 7755, 480}},
+    {"AllowWarningMessages2", {0, "fraProcessing", 120, 2400, 7755, 300}},
+    {"ShowDialogCopyDataToClipboard", {0, "fraProcessing", 120, 2760, 6315, 300}},
+    {"NodeLabelDisplayDataSelected", {0, "fraSubsetManager", 120, 840, 7755, 300}},
+    {"FilesInSubdirectory", {1, "fraWorkingFiles", 120, 300, 7755, 480}},
+    {"FaultIDConstruction", {3, "fraDefaultValues", 3600, 300, 3000, 300}},
 };
 
+// A label; one whose caption is nullptr reads the caption of the option it names.
 struct LabelSpec {
   const char* name;
   int index;
   Place at;
   const char* caption;
+  const char* option = nullptr;
 };
 constexpr LabelSpec kLabels[] = {
-    {"lblHalfDiederAngleNeof", -1, {0, "fraProcessing", 120, 300, 6915, 480},
-     "Half dieder angle for kinematic p axis calculation in Data Worksheet (angle between fault "
-     "plane and p axis)"},
-    {"lblAutoRefreshLimit", -1, {0, "fraSubsetManager", 120, 360, 6915, 300},
-     "Max number of data for auto refreshing during computation"},
+    {"lblHalfDiederAngleNeof", -1, {0, "fraProcessing", 120, 300, 6915, 480}, nullptr, "HalfDiederAngleNeof"},
+    {"lblAutoRefreshLimit", -1, {0, "fraSubsetManager", 120, 360, 6915, 300}, nullptr, "AutoRefreshLimit"},
     {"lblUserPath", -1, {1, "fraUserPath", 120, 300, 7755, 720},
      "The folder in which the open and save dialogs start for data files. Choose it with "
      "\"Browse...\"."},
@@ -151,8 +139,6 @@ constexpr ComboSpec kCombos[] = {
     {"cboIndexDecimals", 13, {3, "fraDefaultValues", 4470, 3720, 735, 315}, "Decimal (Minor index)"},
 };
 
-constexpr const char* kDisplayOptions[] = {"Normal (100%)", "Medium size (125%)", "Large size (150 %)"};
-
 // The value of a number box's text in the locale's notation, rounded half to even; false when the
 // text is no number.
 bool NumberOfBox(const std::string& text, int& value) {
@@ -205,13 +191,14 @@ void frmDialog_GeneralOptions::CreateControls() {
 
   for (const LabelSpec& l : kLabels) {
     Label& label = Add<Label>(l.name, l.index);
-    label.Caption(l.caption);
+    label.Caption(l.caption ? l.caption : GeneralOptionKeys::KeyOf(l.option)->caption);
     label.WordWrap(true);
     place(label, l.at);
   }
   for (const CheckSpec& c : kChecks) {
-    CheckBox& box = Add<CheckBox>(c.name);
-    box.Caption(c.caption);
+    const GeneralOptionKeys::Key& k = *GeneralOptionKeys::KeyOf(c.option);
+    CheckBox& box = Add<CheckBox>(k.control);
+    box.Caption(k.caption);
     place(box, c.at);
   }
 
@@ -265,9 +252,10 @@ void frmDialog_GeneralOptions::CreateControls() {
   TextBox& comment = Add<TextBox>("txtComment");
   place(comment, {3, "fraDefaultValues", 2760, 4200, 5040, 315});
 
-  for (int i = 0; i < 3; ++i) {
-    OptionButton& option = Add<OptionButton>("optDisplayText", i);
-    option.Caption(kDisplayOptions[i]);
+  const GeneralOptionKeys::Key& textSize = *GeneralOptionKeys::KeyOf("DisplayTextSize");
+  for (int i = 0; i < static_cast<int>(textSize.entries.size()); ++i) {
+    OptionButton& option = Add<OptionButton>(textSize.control, i);
+    option.Caption(textSize.entries[static_cast<std::size_t>(i)]);
     place(option, {4, "fraDisplayText", 240, 1980 + 420 * i, 4000, 300});
   }
 
@@ -304,43 +292,7 @@ void frmDialog_GeneralOptions::WireEvents() {
       box.SelLength(static_cast<int>(box.Text().size()));
     };
   }
-  Box("txtHalfDiederAngleNeof").Change = [this] {
-    if (bFillingControls) return;
-    int v = 0;
-    if (NumberOfBox(Box("txtHalfDiederAngleNeof").Text(), v)) {
-      intHalfDiederAngleNeof = v;
-    } else {
-      intHalfDiederAngleNeof = 30;
-      bHalfDiederAngleChange = true;
-    }
-  };
-  Box("txtAutoRefreshLimit").Change = [this] {
-    if (bFillingControls) return;
-    int v = 0;
-    intAutoRefreshLimit = NumberOfBox(Box("txtAutoRefreshLimit").Text(), v) ? v : 500;
-  };
-
-  struct Switch {
-    const char* box;
-    bool frmDialog_GeneralOptions::*value;
-    bool quiet;  // stands still while controls are filled
-  };
-  const Switch switches[] = {
-      {"chkNodeLabelDisplayDataSelected", &frmDialog_GeneralOptions::bNodeLabelDisplayDataSelected, true},
-      {"chkUncertaintiesAfterOptim", &frmDialog_GeneralOptions::bUncertaintiesAfterOptim, true},
-      {"chkAllowFloatingFrames", &frmDialog_GeneralOptions::bAllowFloatingFrames, true},
-      {"chkAllowWarningMessages", &frmDialog_GeneralOptions::bAllowWarningMessages, true},
-      {"chkAllowWarningMessages2", &frmDialog_GeneralOptions::bAllowWarningMessages2, true},
-      {"chkShowDialogCopyDataToClipboard", &frmDialog_GeneralOptions::bShowDialogCopyDataToClipboard, true},
-      {"chkFaultIDConstruction", &frmDialog_GeneralOptions::bFaultIDConstruction, false},
-      {"chkFilesInSubdirectory", &frmDialog_GeneralOptions::bFilesInSubdirectory, false},
-  };
-  for (const Switch& s : switches) {
-    Ctl<CheckBox>(s.box).Click = [this, s] {
-      if (s.quiet && bFillingControls) return;
-      this->*s.value = mOrvaneMain::CheckValueToBoolean(Ctl<CheckBox>(s.box).Value());
-    };
-  }
+  BindOptions();
 
   Box("txtUserPath").Change = [this] {
     const std::string& text = Box("txtUserPath").Text();
@@ -362,8 +314,6 @@ void frmDialog_GeneralOptions::WireEvents() {
   Box("txtIdPrefix").Click = [this] { strDefaultValues[1] = Box("txtIdPrefix").Text(); };
   Box("txtComment").Click = [this] { strDefaultValues[14] = Box("txtComment").Text(); };
 
-  for (int i = 0; i < 3; ++i)
-    Ctl<OptionButton>("optDisplayText", i).Click = [this, i] { optDisplayText_Click(i); };
 }
 
 TextBox& frmDialog_GeneralOptions::Box(const char* name, int index) const {
@@ -493,64 +443,69 @@ void frmDialog_GeneralOptions::ComboClicked(int index) {
   strDefaultValues[static_cast<std::size_t>(index)] = code;
 }
 
-void frmDialog_GeneralOptions::SwitchSetter(bool& value, bool v, const char* box, bool quiet) {
-  value = v;
-  if (quiet) {
-    QuietGuard filling(bFillingControls);
-    Ctl<CheckBox>(box).Value(mOrvaneMain::BooleanToCheckValue(v));
-  } else {
-    Ctl<CheckBox>(box).Value(mOrvaneMain::BooleanToCheckValue(v));
+// --- the declared options ----------------------------------------------------------------------
+// Each control shows the option in force and gives the user's change back; a control that finds
+// the value it shows does nothing, so showing a value from code needs no guard.
+void frmDialog_GeneralOptions::BindOptions() {
+  using GeneralOptionKeys::Bind;
+  for (const GeneralOptionKeys::Key& k : GeneralOptionKeys::Keys()) {
+    switch (k.bind) {
+      case Bind::Check: {
+        CheckBox& box = Ctl<CheckBox>(k.control);
+        box.Click = [this, &k, &box] { OptionChosen(k, mOrvaneMain::CheckValueToBoolean(box.Value()) ? 1 : 0); };
+        break;
+      }
+      case Bind::NumberBox: {
+        TextBox& box = Box(k.control);
+        box.Change = [this, &k, &box] {
+          int v = 0;
+          if (NumberOfBox(box.Text(), v)) {
+            GeneralOptionKeys::Number(values_, k, v);
+            return;
+          }
+          // No number: the default. The half dieder angle then reaches the open data worksheets.
+          GeneralOptionKeys::Number(values_, k, GeneralOptionKeys::Number(GeneralOptionValues{}, k));
+          if (&k == GeneralOptionKeys::KeyOf("HalfDiederAngleNeof")) bHalfDiederAngleChange = true;
+        };
+        break;
+      }
+      case Bind::OptionGroup:
+        for (int i = 0; i < static_cast<int>(k.entries.size()); ++i)
+          Ctl<OptionButton>(k.control, i).Click = [this, &k, i] { OptionChosen(k, i); };
+        break;
+    }
   }
 }
 
-void frmDialog_GeneralOptions::FilesInSubdirectory(bool v) {
-  SwitchSetter(bFilesInSubdirectory, v, "chkFilesInSubdirectory", true);
-}
-void frmDialog_GeneralOptions::FaultIDConstruction(bool v) {
-  SwitchSetter(bFaultIDConstruction, v, "chkFaultIDConstruction", true);
-}
-void frmDialog_GeneralOptions::NodeLabelDisplayDataSelected(bool v) {
-  SwitchSetter(bNodeLabelDisplayDataSelected, v, "chkNodeLabelDisplayDataSelected", true);
-}
-void frmDialog_GeneralOptions::AllowFloatingFrames(bool v) {
-  SwitchSetter(bAllowFloatingFrames, v, "chkAllowFloatingFrames", true);
-}
-void frmDialog_GeneralOptions::AllowWarningMessages(bool v) {
-  SwitchSetter(bAllowWarningMessages, v, "chkAllowWarningMessages", true);
-}
-void frmDialog_GeneralOptions::AllowWarningMessages2(bool v) {
-  SwitchSetter(bAllowWarningMessages2, v, "chkAllowWarningMessages2", true);
-}
-void frmDialog_GeneralOptions::UncertaintiesAfterOptim(bool v) {
-  SwitchSetter(bUncertaintiesAfterOptim, v, "chkUncertaintiesAfterOptim", true);
-}
-void frmDialog_GeneralOptions::ShowDialogCopyDataToClipboard(bool v) {
-  SwitchSetter(bShowDialogCopyDataToClipboard, v, "chkShowDialogCopyDataToClipboard", true);
+void frmDialog_GeneralOptions::OptionChosen(const GeneralOptionKeys::Key& k, int code) {
+  if (GeneralOptionKeys::Number(values_, k) == code) return;  // the control shows the value in force
+  if (&k == GeneralOptionKeys::KeyOf("DisplayTextSize")) optDisplayText_Click(code);
+  else GeneralOptionKeys::Number(values_, k, code);
 }
 
-void frmDialog_GeneralOptions::AutoRefreshLimit(int v) {
-  QuietGuard filling(bFillingControls);
-  intAutoRefreshLimit = v < 0 ? 500 : v;
-  Box("txtAutoRefreshLimit").Text(std::to_string(intAutoRefreshLimit));
+void frmDialog_GeneralOptions::ShowOption(const GeneralOptionKeys::Key& k) {
+  using GeneralOptionKeys::Bind;
+  const int v = GeneralOptionKeys::Number(values_, k);
+  switch (k.bind) {
+    case Bind::Check: Ctl<CheckBox>(k.control).Value(mOrvaneMain::BooleanToCheckValue(v != 0)); break;
+    case Bind::NumberBox: Box(k.control).Text(std::to_string(v)); break;
+    case Bind::OptionGroup:
+      // A code that names no entry leaves every entry cleared.
+      for (int i = 0; i < static_cast<int>(k.entries.size()); ++i) Ctl<OptionButton>(k.control, i).Value(i == v);
+      break;
+  }
 }
 
-void frmDialog_GeneralOptions::HalfDiederAngleNeof(int v) {
-  QuietGuard filling(bFillingControls);
-  intHalfDiederAngleNeof = std::clamp(v, 10, 45);
-  Box("txtHalfDiederAngleNeof").Text(std::to_string(intHalfDiederAngleNeof));
-}
-
-// A code that names no option keeps its value and leaves every option cleared.
-void frmDialog_GeneralOptions::DisplayTextSize(int code) {
-  QuietGuard filling(bFillingControls);
-  intDisplayTextSize = code;
-  for (int i = 0; i < 3; ++i) Ctl<OptionButton>("optDisplayText", i).Value(i == code);
+void frmDialog_GeneralOptions::ShowValues(const GeneralOptionValues& values) {
+  for (const GeneralOptionKeys::Key& k : GeneralOptionKeys::Keys()) {
+    GeneralOptionKeys::Number(values_, k, GeneralOptionKeys::Shown(k, GeneralOptionKeys::Number(values, k)));
+    ShowOption(k);
+  }
 }
 
 // --- commands ------------------------------------------------------------------------------------
 void frmDialog_GeneralOptions::optDisplayText_Click(int Index) {
-  if (bFillingControls) return;
-  intDisplayTextSize = Index;
+  values_.DisplayTextSize = Index;
   for (int i = 0; i < 2; ++i) {
     Label& l = Ctl<Label>("lblDisplayText", i);
     l.FontSize(static_cast<float>(oFunctions->DisplayFontSize(Index)));
@@ -568,32 +523,11 @@ void frmDialog_GeneralOptions::optDisplayText_Click(int Index) {
 }
 
 void frmDialog_GeneralOptions::cmdReset_Click() {
-  QuietGuard filling(bFillingControls);
-  intHalfDiederAngleNeof = 30;
-  Box("txtHalfDiederAngleNeof").Text("30");
-  intAutoRefreshLimit = 500;
-  Box("txtAutoRefreshLimit").Text("500");
-  struct Reset {
-    bool frmDialog_GeneralOptions::*value;
-    const char* box;
-    bool to;
-  };
-  const Reset resets[] = {
-      {&frmDialog_GeneralOptions::bNodeLabelDisplayDataSelected, "chkNodeLabelDisplayDataSelected", true},
-      {&frmDialog_GeneralOptions::bFilesInSubdirectory, "chkFilesInSubdirectory", true},
-      {&frmDialog_GeneralOptions::bFaultIDConstruction, "chkFaultIDConstruction", true},
-      {&frmDialog_GeneralOptions::bAllowFloatingFrames, "chkAllowFloatingFrames", false},
-      {&frmDialog_GeneralOptions::bAllowWarningMessages, "chkAllowWarningMessages", true},
-      {&frmDialog_GeneralOptions::bAllowWarningMessages2, "chkAllowWarningMessages2", true},
-      {&frmDialog_GeneralOptions::bUncertaintiesAfterOptim, "chkUncertaintiesAfterOptim", true},
-      {&frmDialog_GeneralOptions::bShowDialogCopyDataToClipboard, "chkShowDialogCopyDataToClipboard", false},
-  };
-  for (const Reset& r : resets) {
-    this->*r.value = r.to;
-    Ctl<CheckBox>(r.box).Value(mOrvaneMain::BooleanToCheckValue(r.to));
+  // Every declared option back to its default; the display text size is not applied.
+  for (const GeneralOptionKeys::Key& k : GeneralOptionKeys::Keys()) {
+    GeneralOptionKeys::Number(values_, k, GeneralOptionKeys::Number(GeneralOptionValues{}, k));
+    ShowOption(k);
   }
-  intDisplayTextSize = 0;
-  for (int i = 0; i < 3; ++i) Ctl<OptionButton>("optDisplayText", i).Value(i == 0);
 }
 
 void frmDialog_GeneralOptions::cmdBrowse_Click() {
@@ -610,7 +544,7 @@ void frmDialog_GeneralOptions::cmdOK_Click() {
     strDefaultProperties[15] = DefaultValues(2);
     int limit = 0;
     if (NumberOfBox(Box("txtAutoRefreshLimit").Text(), limit)) {
-      intAutoRefreshLimit = limit;
+      values_.AutoRefreshLimit = limit;
       ApplyOptions();
       bHalfDiederAngleChange = false;
       UnloadForm();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GeneralOptionKeys.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Form.h"
 
@@ -39,28 +40,10 @@ class frmDialog_GeneralOptions : public forms::Form {
   // The code the controls of the value show (the stored text for 4 to 8, which have none).
   std::string DefaultValues(int index) const;
   void DefaultValues(int index, const std::string& text);
-  bool FilesInSubdirectory() const { return bFilesInSubdirectory; }
-  void FilesInSubdirectory(bool v);
-  bool FaultIDConstruction() const { return bFaultIDConstruction; }
-  void FaultIDConstruction(bool v);
-  bool NodeLabelDisplayDataSelected() const { return bNodeLabelDisplayDataSelected; }
-  void NodeLabelDisplayDataSelected(bool v);
-  bool AllowFloatingFrames() const { return bAllowFloatingFrames; }
-  void AllowFloatingFrames(bool v);
-  bool AllowWarningMessages() const { return bAllowWarningMessages; }
-  void AllowWarningMessages(bool v);
-  bool AllowWarningMessages2() const { return bAllowWarningMessages2; }
-  void AllowWarningMessages2(bool v);
-  bool UncertaintiesAfterOptim() const { return bUncertaintiesAfterOptim; }
-  void UncertaintiesAfterOptim(bool v);
-  bool ShowDialogCopyDataToClipboard() const { return bShowDialogCopyDataToClipboard; }
-  void ShowDialogCopyDataToClipboard(bool v);
-  int AutoRefreshLimit() const { return intAutoRefreshLimit; }
-  void AutoRefreshLimit(int v);
-  int HalfDiederAngleNeof() const { return intHalfDiederAngleNeof; }
-  void HalfDiederAngleNeof(int v);
-  int DisplayTextSize() const { return intDisplayTextSize; }
-  void DisplayTextSize(int code);
+  // The general options it shows: each held as its declaration says (GeneralOptionKeys::Shown) and
+  // shown by its declared control; the controls give the user's changes back into them.
+  const GeneralOptionValues& Values() const { return values_; }
+  void ShowValues(const GeneralOptionValues& values);
   bool HalfDiederAngleChange() const { return bHalfDiederAngleChange; }
 
   // The dialog's one event: OK (after the auto-refresh limit is taken from its box) and a click on
@@ -80,9 +63,9 @@ class frmDialog_GeneralOptions : public forms::Form {
  private:
   void Form_Load();
   void WireEvents();
-  void SwitchSetter(bool& value, bool v, const char* box, bool quiet);
-  void SwitchClicked(bool& value, const char* box);
-  void NumberBoxChanged(const char* box, int& value, int fallback);
+  void BindOptions();
+  void ShowOption(const GeneralOptionKeys::Key& k);
+  void OptionChosen(const GeneralOptionKeys::Key& k, int code);
   void ComboClicked(int index);
   static const char* CodeLabelOf(int index);
   forms::TextBox& Box(const char* name, int index = -1) const;
@@ -96,18 +79,6 @@ class frmDialog_GeneralOptions : public forms::Form {
   std::array<std::string, 16> strDefaultProperties{};
   std::array<std::string, 15> strDefaultValues{};
   std::string strDefaultDataPath;
-  bool bFilesInSubdirectory = false;
-  bool bFaultIDConstruction = false;
-  bool bNodeLabelDisplayDataSelected = false;
-  bool bAllowFloatingFrames = false;
-  bool bAllowWarningMessages = false;
-  bool bAllowWarningMessages2 = false;
-  bool bUncertaintiesAfterOptim = false;
-  bool bShowDialogCopyDataToClipboard = false;
-  int intAutoRefreshLimit = 500;
-  int intHalfDiederAngleNeof = 30;
-  int intDisplayTextSize = 0;
+  GeneralOptionValues values_;
   bool bHalfDiederAngleChange = false;
-  // True while a setter or Reset writes into controls whose handlers must then stand still.
-  bool bFillingControls = false;
 };

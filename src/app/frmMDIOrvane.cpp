@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/frmDialog_About.h"
+#include "app/GeneralOptionKeys.h"
 #include "app/frmDialog_GeneralOptions.h"
 #include "app/mOrvaneMain_Main.h"
 #include "datasheet/frmOrvaneDataSheet.h"
@@ -21,38 +22,6 @@
 #include "platform/services/SystemFolders.h"
 
 using forms::Menu;
-
-namespace {
-// A stored whole number as the platform converts it: digits with an optional sign and blanks
-// around, a decimal part rounded half to even; false for any other text.
-bool ParseInteger(const std::string& text, int& out) {
-  std::string t = text;
-  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  if (t.empty()) return false;
-  for (char& c : t)
-    if (c == ',') c = '.';
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return false;
-  if (v < -2147483648.0 || v > 2147483647.0) return false;
-  out = static_cast<int>(std::nearbyint(v));
-  return true;
-}
-
-// A stored switch: "True"/"False" in any case, or a number (non-zero is true).
-bool ParseSwitch(const std::string& text, bool& out) {
-  std::string t;
-  for (char c : text)
-    if (c != ' ') t += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (t == "true") return out = true, true;
-  if (t == "false") return out = false, true;
-  int n = 0;
-  if (!ParseInteger(text, n)) return false;
-  out = n != 0;
-  return true;
-}
-}  // namespace
 
 frmMDIOrvane::frmMDIOrvane() : Form("frmMDIOrvane") {
   CreateControls();
@@ -161,31 +130,13 @@ void frmMDIOrvane::ReadSettings() {
   auto get = [&](const char* section, const std::string& key, const std::string& def) {
     return store.GetSetting(app, section, key, def);
   };
-  auto getInt = [&](const char* section, const char* key, const char* def, int& value) {
-    int v = 0;
-    if (ParseInteger(get(section, key, def), v)) value = v;
-  };
-  auto getSwitch = [&](const char* key, bool def, bool& value) {
-    bool v = false;
-    if (ParseSwitch(get("GeneralOptions", key, def ? "True" : "False"), v)) value = v;
-  };
 
   bFirstRun = get("Startup", "OrvanePath", "Init") == "Init";
   // "Init" marks a first run, never a folder: the run starts in the program folder.
   strCurrentFilePath = bFirstRun ? ProgramFolder() : get("Startup", "OrvanePath", ProgramFolder());
   strCurrentFileName = get("Startup", "Filename", "");
   strDefaultFilePath = get("Startup", "DefaultDataPath", ProgramFolder());
-  getInt("Startup", "AutoRefreshLimit", "500", AutoRefreshLimit);
-  getInt("Startup", "HalfDiederAngleNeof", "30", HalfDiederAngleNeof);
-  getSwitch("FilesInSubdirectory", true, FilesInSubdirectory);
-  getSwitch("FaultIDConstruction", true, FaultIDConstruction);
-  getSwitch("NodeLabelDisplayDataSelected", true, NodeLabelDisplayDataSelected);
-  getSwitch("AllowFloatingFrames", false, AllowFloatingFrames);
-  getSwitch("AllowWarningMessages", true, AllowWarningMessages);
-  getSwitch("AllowWarningMessages2", true, AllowWarningMessages2);
-  getSwitch("UncertaintiesAfterOptim", true, UncertaintiesAfterOptim);
-  getSwitch("ShowDialogCopyDataToClipboard", false, ShowDialogCopyDataToClipboard);
-  getInt("GeneralOptions", "DisplayTextSize", "0", DisplayTextSize);
+  GeneralOptionKeys::Read(GeneralOptions, store, app);
   const std::pair<int, const char*> properties[] = {{0, "ProjectCode"}, {1, "PrefixOutcropCode"},
                                                     {2, "AreaDescription"}, {3, "Geologist"},
                                                     {6, "MagneticN"}, {15, "DataFormat"}};

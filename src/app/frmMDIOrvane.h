@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GeneralOptionValues.h"
 #include "datasheet/cDataSheetFrameLink.h"
 #include "geometry/cOrvaneFileName.h"
 #include "platform/forms/Form.h"
@@ -47,18 +48,8 @@ class frmMDIOrvane : public forms::Form, public cDataSheetFrameLink {
   int intNewDataSheetCount = 0;
   std::string strGraphicExtension;
 
-  // General options (named after their settings keys).
-  int AutoRefreshLimit = 0;
-  int HalfDiederAngleNeof = 0;
-  bool FilesInSubdirectory = false;
-  bool FaultIDConstruction = false;
-  bool NodeLabelDisplayDataSelected = false;
-  bool AllowFloatingFrames = false;
-  bool AllowWarningMessages = false;
-  bool AllowWarningMessages2 = false;
-  bool UncertaintiesAfterOptim = false;
-  bool ShowDialogCopyDataToClipboard = false;
-  int DisplayTextSize = 0;
+  // The general options, read, shown and stored as their declarations say (GeneralOptionKeys).
+  GeneralOptionValues GeneralOptions;
   // Defaults of the input columns 1 to 14 of a new row (slot 0 unused), and of the 16 site
   // properties of a new worksheet.
   std::array<std::string, 15> DefaultValues{};

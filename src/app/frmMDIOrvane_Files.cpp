@@ -68,14 +68,14 @@ bool frmMDIOrvane::IsFileOpen(const std::string& path) const {
 }
 
 void frmMDIOrvane::PushOptions(frmOrvaneDataSheet& sheet) const {
-  sheet.AutoRefreshLimit(AutoRefreshLimit);
-  sheet.HalfDiederAngleNeof(HalfDiederAngleNeof);
-  sheet.NodeLabelDisplayDataSelected(NodeLabelDisplayDataSelected);
-  sheet.AllowWarningMessages(AllowWarningMessages);
-  sheet.AllowWarningMessages2(AllowWarningMessages2);
-  sheet.AllowFloatingFrames(AllowFloatingFrames);
-  sheet.UncertaintiesAfterOptim(UncertaintiesAfterOptim);
-  sheet.ShowDialogCopyDataToClipboard(ShowDialogCopyDataToClipboard);
+  sheet.AutoRefreshLimit(GeneralOptions.AutoRefreshLimit);
+  sheet.HalfDiederAngleNeof(GeneralOptions.HalfDiederAngleNeof);
+  sheet.NodeLabelDisplayDataSelected(GeneralOptions.NodeLabelDisplayDataSelected);
+  sheet.AllowWarningMessages(GeneralOptions.AllowWarningMessages);
+  sheet.AllowWarningMessages2(GeneralOptions.AllowWarningMessages2);
+  sheet.AllowFloatingFrames(GeneralOptions.AllowFloatingFrames);
+  sheet.UncertaintiesAfterOptim(GeneralOptions.UncertaintiesAfterOptim);
+  sheet.ShowDialogCopyDataToClipboard(GeneralOptions.ShowDialogCopyDataToClipboard);
 }
 
 void frmMDIOrvane::PushDefaults(frmOrvaneDataSheet& sheet) const {
@@ -129,12 +129,12 @@ void frmMDIOrvane::FileNewSteps() {
   sheet.HasNoFileOfItsOwn(true);
   sheet.ShowSaveCommand(false);
   PushOptions(sheet);
-  sheet.DisplayTextSize(DisplayTextSize);
+  sheet.DisplayTextSize(GeneralOptions.DisplayTextSize);
   for (int i = 0; i <= 15; ++i) sheet.DefaultProperties(i, DefaultProperties[i]);
   sheet.InitialiseProperties();
   for (int i = 1; i <= 14; ++i) sheet.DefaultValues(i, DefaultValues[i]);
-  sheet.FilesInSubdirectory(FilesInSubdirectory);
-  sheet.FaultIDConstruction(FaultIDConstruction);
+  sheet.FilesInSubdirectory(GeneralOptions.FilesInSubdirectory);
+  sheet.FaultIDConstruction(GeneralOptions.FaultIDConstruction);
   sheet.Show();
   // A new worksheet is unlocked: rows are added at the bottom as the user types them.
   sheet.mnuEditUnLockFile_Click();
@@ -188,13 +188,13 @@ bool frmMDIOrvane::OpenFileSteps(const std::string& path) {
   strCurrentFilePath = oFileName.GetFilePath(path);
   sheet.Caption("Data Worksheet - [" + strCurrentFileName + "]");
   sheet.Tag(path);
-  sheet.AutoRefreshLimit(AutoRefreshLimit);
-  sheet.HalfDiederAngleNeof(HalfDiederAngleNeof);
+  sheet.AutoRefreshLimit(GeneralOptions.AutoRefreshLimit);
+  sheet.HalfDiederAngleNeof(GeneralOptions.HalfDiederAngleNeof);
   PushDefaults(sheet);
-  sheet.FilesInSubdirectory(FilesInSubdirectory);
-  sheet.FaultIDConstruction(FaultIDConstruction);
+  sheet.FilesInSubdirectory(GeneralOptions.FilesInSubdirectory);
+  sheet.FaultIDConstruction(GeneralOptions.FaultIDConstruction);
   PushOptions(sheet);
-  sheet.DisplayTextSize(DisplayTextSize);
+  sheet.DisplayTextSize(GeneralOptions.DisplayTextSize);
   if (!sheet.LoadData(path, false, 0)) {
     // A cancelled or refused open leaves no worksheet behind; the reader has said why.
     sheet.UnloadForm(forms::vbFormCode);
@@ -307,8 +307,8 @@ void frmMDIOrvane::ExportSelectionSteps(frmOrvaneDataSheet* source, bool bResult
   PushOptions(sheet);
   sheet.Show();
   PushDefaults(sheet);
-  sheet.FilesInSubdirectory(FilesInSubdirectory);
-  sheet.FaultIDConstruction(FaultIDConstruction);
+  sheet.FilesInSubdirectory(GeneralOptions.FilesInSubdirectory);
+  sheet.FaultIDConstruction(GeneralOptions.FaultIDConstruction);
   // The source fills it; a source closed since then leaves it empty.
   const std::vector<frmOrvaneDataSheet*> open = DataSheets();
   if (source && std::find(open.begin(), open.end(), source) != open.end())

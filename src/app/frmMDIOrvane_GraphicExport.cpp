@@ -36,7 +36,7 @@ std::string frmMDIOrvane::FileNameForGraphicExport(const std::string& strCurrent
                                                    const std::string& strLabel, bool bWithCdl,
                                                    bool bSeries) {
   std::string base;
-  if (FilesInSubdirectory) {
+  if (GeneralOptions.FilesInSubdirectory) {
     const std::string subfolder = oFileName.GetFilePath(strCurrentFile) + oFileName.GetFileName(strCurrentFile);
     std::error_code ec;
     if (!std::filesystem::is_directory(subfolder, ec)) std::filesystem::create_directories(subfolder, ec);

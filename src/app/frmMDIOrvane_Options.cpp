@@ -2,6 +2,7 @@
 // into the main window, the settings and the open worksheets.
 #include <string>
 
+#include "app/GeneralOptionKeys.h"
 #include "app/frmDialog_GeneralOptions.h"
 #include "app/frmMDIOrvane.h"
 #include "datasheet/frmOrvaneDataSheet.h"
@@ -19,8 +20,6 @@ constexpr const char* kPropertyKeys[][2] = {{"0", "ProjectCode"},     {"1", "Pre
                                             {"2", "AreaDescription"}, {"3", "Geologist"},
                                             {"6", "MagneticN"},       {"15", "DataFormat"}};
 
-std::string BooleanText(bool v) { return v ? "True" : "False"; }
-
 }  // namespace
 
 void frmMDIOrvane::mnuToolsOptions_Click() {
@@ -30,17 +29,7 @@ void frmMDIOrvane::mnuToolsOptions_Click() {
   for (int i = 0; i <= 15; ++i) d.DefaultProperties(i, DefaultProperties[static_cast<std::size_t>(i)]);
   for (int i = 1; i <= 14; ++i) d.DefaultValues(i, DefaultValues[static_cast<std::size_t>(i)]);
   d.DefaultDataPath(strDefaultFilePath);
-  d.FilesInSubdirectory(FilesInSubdirectory);
-  d.FaultIDConstruction(FaultIDConstruction);
-  d.AutoRefreshLimit(AutoRefreshLimit);
-  d.HalfDiederAngleNeof(HalfDiederAngleNeof);
-  d.NodeLabelDisplayDataSelected(NodeLabelDisplayDataSelected);
-  d.AllowWarningMessages(AllowWarningMessages);
-  d.AllowWarningMessages2(AllowWarningMessages2);
-  d.AllowFloatingFrames(AllowFloatingFrames);
-  d.UncertaintiesAfterOptim(UncertaintiesAfterOptim);
-  d.ShowDialogCopyDataToClipboard(ShowDialogCopyDataToClipboard);
-  d.DisplayTextSize(DisplayTextSize);
+  d.ShowValues(GeneralOptions);
   d.Show(forms::vbModal);
 }
 
@@ -50,37 +39,14 @@ void frmMDIOrvane::fDialog_GeneralOptions_ApplyOptions() {
   for (int i = 0; i <= 15; ++i) DefaultProperties[static_cast<std::size_t>(i)] = d.DefaultProperties(i);
   for (int i = 1; i <= 14; ++i) DefaultValues[static_cast<std::size_t>(i)] = d.DefaultValues(i);
   strDefaultFilePath = d.DefaultDataPath();
-  FilesInSubdirectory = d.FilesInSubdirectory();
-  FaultIDConstruction = d.FaultIDConstruction();
-  AutoRefreshLimit = d.AutoRefreshLimit();
-  HalfDiederAngleNeof = d.HalfDiederAngleNeof();
-  NodeLabelDisplayDataSelected = d.NodeLabelDisplayDataSelected();
-  AllowWarningMessages = d.AllowWarningMessages();
-  AllowWarningMessages2 = d.AllowWarningMessages2();
-  AllowFloatingFrames = d.AllowFloatingFrames();
-  UncertaintiesAfterOptim = d.UncertaintiesAfterOptim();
+  GeneralOptions = d.Values();
   const bool angleChanged = d.HalfDiederAngleChange();
-  ShowDialogCopyDataToClipboard = d.ShowDialogCopyDataToClipboard();
-  DisplayTextSize = d.DisplayTextSize();
 
   // 2. Into the settings.
   SettingsStore& store = Services::settings();
   const std::string& app = strProgramTitle;
-  store.SaveSetting(app, "Startup", "AutoRefreshLimit", std::to_string(AutoRefreshLimit));
-  store.SaveSetting(app, "Startup", "HalfDiederAngleNeof", std::to_string(HalfDiederAngleNeof));
   store.SaveSetting(app, "Startup", "DefaultDataPath", strDefaultFilePath);
-  const std::pair<const char*, bool> switches[] = {
-      {"FilesInSubdirectory", FilesInSubdirectory},
-      {"NodeLabelDisplayDataSelected", NodeLabelDisplayDataSelected},
-      {"AllowWarningMessages", AllowWarningMessages},
-      {"AllowWarningMessages2", AllowWarningMessages2},
-      {"AllowFloatingFrames", AllowFloatingFrames},
-      {"UncertaintiesAfterOptim", UncertaintiesAfterOptim},
-      {"ShowDialogCopyDataToClipboard", ShowDialogCopyDataToClipboard},
-  };
-  for (const auto& [key, value] : switches) store.SaveSetting(app, "GeneralOptions", key, BooleanText(value));
-  store.SaveSetting(app, "GeneralOptions", "DisplayTextSize", std::to_string(DisplayTextSize));
-  store.SaveSetting(app, "GeneralOptions", "FaultIDConstruction", BooleanText(FaultIDConstruction));
+  GeneralOptionKeys::Write(GeneralOptions, store, app);
   for (const auto& key : kPropertyKeys)
     store.SaveSetting(app, "GeneralOptions", key[1], DefaultProperties[static_cast<std::size_t>(std::stoi(key[0]))]);
   for (int i = 1; i <= 14; ++i)
@@ -88,31 +54,32 @@ void frmMDIOrvane::fDialog_GeneralOptions_ApplyOptions() {
 
   // 3. Into every open worksheet, hidden ones included, in the order of the window list.
   auto toProcessing = [this](frmOrvaneProcessingSheet& p) {
-    p.AutoRefreshLimit(AutoRefreshLimit);
-    p.MethodSettings().AllowWarningMessages(AllowWarningMessages);
-    p.AllowWarningMessages2(AllowWarningMessages2);
-    p.AllowFloatingFrames(AllowFloatingFrames);
-    p.UncertaintiesAfterOptim(UncertaintiesAfterOptim);
-    p.ResultsOutput().ShowDialogCopyDataToClipboard(ShowDialogCopyDataToClipboard);
+    p.AutoRefreshLimit(GeneralOptions.AutoRefreshLimit);
+    p.MethodSettings().AllowWarningMessages(GeneralOptions.AllowWarningMessages);
+    p.AllowWarningMessages2(GeneralOptions.AllowWarningMessages2);
+    p.AllowFloatingFrames(GeneralOptions.AllowFloatingFrames);
+    p.UncertaintiesAfterOptim(GeneralOptions.UncertaintiesAfterOptim);
+    p.ResultsOutput().ShowDialogCopyDataToClipboard(GeneralOptions.ShowDialogCopyDataToClipboard);
     // Setting the size lays the worksheet out again: only when it changes.
-    if (p.DisplayTextSize() != DisplayTextSize) p.MethodSettings().DisplayTextSize(DisplayTextSize);
+    if (p.DisplayTextSize() != GeneralOptions.DisplayTextSize)
+      p.MethodSettings().DisplayTextSize(GeneralOptions.DisplayTextSize);
   };
   std::vector<frmOrvaneProcessingSheet*> reached;
   for (forms::Form* f : forms::Application::Forms()) {
     if (auto* sheet = dynamic_cast<frmOrvaneDataSheet*>(f)) {
       for (int i = 0; i <= 15; ++i) sheet->DefaultProperties(i, DefaultProperties[static_cast<std::size_t>(i)]);
       for (int i = 1; i <= 14; ++i) sheet->DefaultValues(i, DefaultValues[static_cast<std::size_t>(i)]);
-      sheet->FilesInSubdirectory(FilesInSubdirectory);
-      sheet->FaultIDConstruction(FaultIDConstruction);
-      sheet->AutoRefreshLimit(AutoRefreshLimit);
-      if (angleChanged) sheet->HalfDiederAngleNeof(HalfDiederAngleNeof);
-      sheet->NodeLabelDisplayDataSelected(NodeLabelDisplayDataSelected);
-      sheet->AllowWarningMessages(AllowWarningMessages);
-      sheet->AllowWarningMessages2(AllowWarningMessages2);
-      sheet->AllowFloatingFrames(AllowFloatingFrames);
-      sheet->UncertaintiesAfterOptim(UncertaintiesAfterOptim);
-      sheet->ShowDialogCopyDataToClipboard(ShowDialogCopyDataToClipboard);
-      sheet->DisplayTextSize(DisplayTextSize);
+      sheet->FilesInSubdirectory(GeneralOptions.FilesInSubdirectory);
+      sheet->FaultIDConstruction(GeneralOptions.FaultIDConstruction);
+      sheet->AutoRefreshLimit(GeneralOptions.AutoRefreshLimit);
+      if (angleChanged) sheet->HalfDiederAngleNeof(GeneralOptions.HalfDiederAngleNeof);
+      sheet->NodeLabelDisplayDataSelected(GeneralOptions.NodeLabelDisplayDataSelected);
+      sheet->AllowWarningMessages(GeneralOptions.AllowWarningMessages);
+      sheet->AllowWarningMessages2(GeneralOptions.AllowWarningMessages2);
+      sheet->AllowFloatingFrames(GeneralOptions.AllowFloatingFrames);
+      sheet->UncertaintiesAfterOptim(GeneralOptions.UncertaintiesAfterOptim);
+      sheet->ShowDialogCopyDataToClipboard(GeneralOptions.ShowDialogCopyDataToClipboard);
+      sheet->DisplayTextSize(GeneralOptions.DisplayTextSize);
     } else if (auto* processing = dynamic_cast<frmOrvaneProcessingSheet*>(f)) {
       toProcessing(*processing);
       reached.push_back(processing);

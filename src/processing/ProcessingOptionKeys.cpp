@@ -75,6 +75,12 @@ Key Scaled(Key k, double scale) {
   k.scale = scale;
   return k;
 }
+// The key k also stored by the stress separation window, as name, order-th of its batch.
+Key Separated(Key k, const char* name, int order) {
+  k.separationName = name;
+  k.separationOrder = order;
+  return k;
+}
 Key Listed(Key k, std::vector<std::string> (*entries)()) {
   k.entries = entries;
   return k;
@@ -127,13 +133,18 @@ const std::array<Key, kKeys>& Keys() {
          TakenOn::RightDihedronAndOptimisation),
       On(Shown(B("FaultsAsNISDJoint", &V::FaultsAsNISDJoint), "Fault as N, I, D, S fracture", Check("chkSmoothing", 2)),
          TakenOn::Optimisation),
-      On(Shown(I("FctVariabilityPercent", &V::FctVariabilityPercent, 5, 20), "Function variability", Bar("VscPercent"),
-               {Bind::Caption, "lblPercent", {-1, kNoTwin}}),
-         TakenOn::Optimisation),
-      On(Shown(S(0, "UseSlipSense"), "All", {Bind::OptionPair, "OptSlipSense", {0, 1}}), TakenOn::Optimisation),
-      On(Shown(S(1, "UseSlipSenseC"), "Certain", Check("chKUseSlipSense", 1)), TakenOn::Optimisation),
-      On(Shown(S(2, "UseSlipSenseP"), "Possible", Check("chKUseSlipSense", 2)), TakenOn::Optimisation),
-      On(Shown(S(3, "UseSlipSenseS"), "Supposed", Check("chKUseSlipSense", 3)), TakenOn::Optimisation),
+      Separated(On(Shown(I("FctVariabilityPercent", &V::FctVariabilityPercent, 5, 20), "Function variability",
+                         Bar("VscPercent"), {Bind::Caption, "lblPercent", {-1, kNoTwin}}),
+                   TakenOn::Optimisation),
+                "FctVariabilityPercent", 7),
+      Separated(On(Shown(S(0, "UseSlipSense"), "All", {Bind::OptionPair, "OptSlipSense", {0, 1}}), TakenOn::Optimisation),
+                "UseSlipSense", 0),
+      Separated(On(Shown(S(1, "UseSlipSenseC"), "Certain", Check("chKUseSlipSense", 1)), TakenOn::Optimisation),
+                "UseSlipSenseForC", 1),
+      Separated(On(Shown(S(2, "UseSlipSenseP"), "Possible", Check("chKUseSlipSense", 2)), TakenOn::Optimisation),
+                "UseSlipSenseForP", 2),
+      Separated(On(Shown(S(3, "UseSlipSenseS"), "Supposed", Check("chKUseSlipSense", 3)), TakenOn::Optimisation),
+                "UseSlipSenseForS", 3),
       On(Typed(Scaled(Shown(F("FctRatio", &V::FctRatio, 0, 1), "Function Ratio", Bar("vscFunctionStep", 1),
                             Entry("txtFunctionStep", 1)),
                       100),
@@ -147,16 +158,19 @@ const std::array<Key, kKeys>& Keys() {
                      Entry("txtFunctionStep", 0)),
                0, 360),
          TakenOn::Optimisation),
-      On(Shown(F("ShearIFA", &V::ShearIFA, 0, 60), "Initial Friction", {Bind::TypedBox, "txtShearIFA", {-1, kNoTwin}}),
-         TakenOn::Optimisation),
-      On(Shown(F("ShearCOH", &V::ShearCOH, 0, 50), "Cohesion", {Bind::TypedBox, "txtShearCOH", {-1, kNoTwin}}),
-         TakenOn::Optimisation),
+      Separated(On(Shown(F("ShearIFA", &V::ShearIFA, 0, 60), "Initial Friction",
+                         {Bind::TypedBox, "txtShearIFA", {-1, kNoTwin}}),
+                   TakenOn::Optimisation),
+                "ShearIFA", 5),
+      Separated(On(Shown(F("ShearCOH", &V::ShearCOH, 0, 50), "Cohesion", {Bind::TypedBox, "txtShearCOH", {-1, kNoTwin}}),
+                   TakenOn::Optimisation),
+                "ShearCOH", 4),
       On(Listed(Shown(C("WeightingMode", &V::WeightingMode, 0, 2), "Mode", List("cboWM")), WeightingModeEntries),
          TakenOn::EveryTab),
       On(OnSheet(Listed(Shown(C("OptimFct", &V::OptimFct), "Fct.", List("cmbShearFunction")), FunctionEntries),
                  Bind::List, "cboFct", 0, 1),
          TakenOn::Optimisation),
-      F("ShearFctMax", &V::ShearFctMax, 0, 1e30, "ShearOptions"),
+      Separated(F("ShearFctMax", &V::ShearFctMax, 0, 1e30, "ShearOptions"), "ShearFctMax", 6),
   };
   return keys;
 }
@@ -262,17 +276,33 @@ bool Take(V& o, const Key& k, const std::string& text) {
   return true;
 }
 
-void Read(V& v, const SettingsStore& store, const std::string& app) {
+void Read(V& v, const Key& k, const SettingsStore& store, const std::string& app) {
   const V defaults;
-  for (const Key& k : Keys()) {
-    const std::string text = store.GetSetting(app, k.readSection, k.name, Text(defaults, k));
-    if (!Take(v, k, text)) Take(v, k, Text(defaults, k));
-  }
+  const std::string text = store.GetSetting(app, k.readSection, k.name, Text(defaults, k));
+  if (!Take(v, k, text)) Take(v, k, Text(defaults, k));
+}
+
+void Write(const V& v, const Key& k, SettingsStore& store, const std::string& app) {
+  store.SaveSetting(app, k.writeSection, k.name, Text(v, k));
+}
+
+void WriteSeparation(const V& v, SettingsStore& store, const std::string& app) {
+  std::vector<const Key*> stored;
+  for (const Key& k : Keys())
+    if (k.separationName) stored.push_back(&k);
+  std::sort(stored.begin(), stored.end(),
+            [](const Key* a, const Key* b) { return a->separationOrder < b->separationOrder; });
+  std::vector<SettingsStore::Write> writes;
+  for (const Key* k : stored) writes.push_back({"ShearOptions", k->separationName, Text(v, *k)});
+  store.SaveSettings(app, writes);
+}
+
+void Read(V& v, const SettingsStore& store, const std::string& app) {
+  for (const Key& k : Keys()) Read(v, k, store, app);
 }
 
 void Write(const V& v, SettingsStore& store, const std::string& app) {
-  for (const Key& k : Keys())
-    store.SaveSetting(app, k.writeSection, k.name, Text(v, k));
+  for (const Key& k : Keys()) Write(v, k, store, app);
 }
 
 }  // namespace ProcessingOptionKeys

@@ -72,6 +72,10 @@ struct Key {
   // bar and its box, say).
   std::array<SheetControls, 2> sheet{};
   TakenOn takenOn = TakenOn::Own;
+  // The name the stress separation window also stores it under in ShearOptions when it applies
+  // its parameters, and its place in that batch (nullptr: not stored there).
+  const char* separationName = nullptr;
+  int separationOrder = 0;
 };
 constexpr int kKeys = 22;
 // The keys in the order they are written.
@@ -96,6 +100,13 @@ void Number(V& v, const Key& k, double x);
 std::string Text(const V& v, const Key& k);
 // One key taken from a stored text (false when the text is of the wrong kind: nothing changes).
 bool Take(V& v, const Key& k, const std::string& text);
+// One key read (an absent key or a text of the wrong kind gives the default) and one key written
+// where its declaration stores it.
+void Read(V& v, const Key& k, const SettingsStore& store, const std::string& app);
+void Write(const V& v, const Key& k, SettingsStore& store, const std::string& app);
+// The keys the stress separation window stores when it applies its parameters, under their
+// separation names in its order, as one batch.
+void WriteSeparation(const V& v, SettingsStore& store, const std::string& app);
 // Every key read (an absent key or a text of the wrong kind gives the default; numbers read with
 // either decimal sign, and those shown by a bar are brought into its range).
 void Read(V& v, const SettingsStore& store, const std::string& app);

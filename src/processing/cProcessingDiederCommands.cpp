@@ -27,6 +27,7 @@
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/LongRun.h"
 #include "processing/RoseBoxKeys.h"
+#include "processing/TendencyKeys.h"
 #include "processing/SeparationRefusal.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
@@ -280,24 +281,22 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
     case 1:
     case 2:
     case 3: {
-      // Two boxes show each tendency, and one tendency at most is drawn: the value changes first,
-      // then the boxes show it, and a box that finds the value it shows does nothing.
-      const bool slip = Index <= 1;
-      const int twin = slip ? 1 - Index : 5 - Index;
-      const int state = check(Index).Value();
-      bool& own = slip ? display_.Method.SlipTendency : display_.Method.DilationTendency;
-      bool& other = slip ? display_.Method.DilationTendency : display_.Method.SlipTendency;
-      if (own == (state == forms::vbChecked)) return;
-      own = state == forms::vbChecked;
-      other = false;
-      check(twin).Value(state);
-      for (int i : slip ? std::array<int, 2>{2, 3} : std::array<int, 2>{0, 1}) check(i).Value(forms::vbUnchecked);
+      // The boxes show the tendencies as declared (TendencyKeys), two boxes each, and one tendency
+      // at most is drawn: the value changes first, then every box shows its tendency, and a box
+      // that finds the value it shows does nothing.
+      const TendencyKeys::Tendency& shown = *TendencyKeys::OfBox(Index);
+      const bool ticked = check(Index).Value() == forms::vbChecked;
+      if (TendencyKeys::Value(display_, shown) == ticked) return;
+      for (const TendencyKeys::Tendency& t : TendencyKeys::Tendencies()) t.field(display_) = &t == &shown && ticked;
+      for (const TendencyKeys::Tendency& t : TendencyKeys::Tendencies())
+        for (int i = t.firstBox; i <= t.lastBox; ++i)
+          check(i).Value(mOrvaneMain::BooleanToCheckValue(TendencyKeys::Value(display_, t)));
       // The tabs' data-colour boxes show the colouring only while no tendency takes its place:
       // they find what they show and do nothing more.
       for (int i = RoseBoxKeys::kFirstTabColourBox; i <= 17; ++i)
         if (forms::CheckBox* rose = views_.sheet.chkRoseIfPresent(i))
           rose->Value(mOrvaneMain::BooleanToCheckValue(RoseBoxKeys::Shows(display_, i)));
-      stereogram.Caption(own ? (slip ? "Slip Tendency" : "Dilation Tendency") : "Stereogram");
+      stereogram.Caption(TendencyKeys::Caption(display_));
       runTabCommand_(-5);
       break;
     }
@@ -321,7 +320,7 @@ void cProcessingDiederCommands::chkSmoothing_Click(int Index) {
   net.AutoRedraw(true);
   engines_.oProcessingShearInterface->DrawStressArrowsOnNet();
   net.AutoRedraw(false);
-  stereogram.Caption(display_.Method.SlipTendency ? "Slip Tendency" : display_.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
+  stereogram.Caption(TendencyKeys::Caption(display_));
   worksheet_.RepositionLoadedFormsInFront();
 }
 

@@ -52,6 +52,7 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/ProcessingTab.h"
 #include "processing/StatSubsetLists.h"
+#include "processing/TendencyKeys.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingMethodSettingsSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
@@ -108,8 +109,7 @@ void cProcessingMethodSettings::TakeIndexRejectedData(int r) {
   if (engines_.oProcessingPBTInterface) engines_.oProcessingPBTInterface->IndexRejectedData(text);
   IndexRejectedDataToOptionsDialog();
   // Stored where and as its declaration says.
-  const ProcessingOptionKeys::Key& declared = *ProcessingOptionKeys::KeyOf("IndexRejectedData");
-  Services::settings().SaveSetting("Orvane", declared.writeSection, declared.name, ProcessingOptionKeys::Text(options_, declared));
+  ProcessingOptionKeys::Write(options_, *ProcessingOptionKeys::KeyOf("IndexRejectedData"), Services::settings(), "Orvane");
   // Subset nodes of the rejected minor index: unchecked and red; every other subset white.
   bool unticked = false;
   for (forms::TreeNode* node : views_.sheet.tvwSubsetManager().Nodes()) {
@@ -317,15 +317,13 @@ void cProcessingMethodSettings::LoadProcessingSettings() {
   // every tab, the function lists, the mean cone angle switches, the limiting angle's boxes and
   // bars.
   ShowSheetOptions();
-  ReadBoolean(Get("ProcessingOptions", "SlipTendency", "False"), display_.Method.SlipTendency, false);
-  ReadBoolean(Get("ProcessingOptions", "DilationTendency", "False"), display_.Method.DilationTendency, false);
-  // The tendency boxes show the tendencies read; finding the value they show, they do nothing.
-  for (int i = 0; i <= 3; ++i) {
-    const bool ticked = i <= 1 ? display_.Method.SlipTendency : display_.Method.DilationTendency;
-    views_.sheet.chkSmoothing(i).Value(mOrvaneMain::BooleanToCheckValue(ticked));
-  }
-  views_.sheet.fraProcessing(8)
-      .Caption(display_.Method.SlipTendency ? "Slip Tendency" : display_.Method.DilationTendency ? "Dilation Tendency" : "Stereogram");
+  // The tendencies, read as declared; their boxes show them and, finding the value they show, do
+  // nothing.
+  TendencyKeys::Read(display_, Services::settings(), "Orvane");
+  for (const TendencyKeys::Tendency& t : TendencyKeys::Tendencies())
+    for (int i = t.firstBox; i <= t.lastBox; ++i)
+      views_.sheet.chkSmoothing(i).Value(mOrvaneMain::BooleanToCheckValue(TendencyKeys::Value(display_, t)));
+  views_.sheet.fraProcessing(8).Caption(TendencyKeys::Caption(display_));
   // The rose tab's own settings, read as declared; the controls then show them.
   RoseOptionKeys::Read(display_.Rose, Services::settings(), "Orvane");
   // Its option buttons, bars and boxes show them (a bar that cannot show a value read keeps its

@@ -21,6 +21,8 @@
 #include "processing/ProcessingDialogState.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingOptionKeys.h"
+#include "processing/TendencyKeys.h"
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingSheetLifecycleSheetLink.h"
 #include "processing/ProcessingSheetLayout.h"
@@ -166,8 +168,8 @@ void cProcessingSheetLifecycle::UnloadFirstFormTagged(const std::string& name, c
 void cProcessingSheetLifecycle::Form_Terminate() {
   SettingsStore& store = Services::settings();
   const std::string app = "Orvane";
-  store.SaveSetting(app, "ProcessingOptions", "IndexRejectedData", std::to_string(options_.IndexRejectedData));
+  ProcessingOptionKeys::Write(options_, *ProcessingOptionKeys::KeyOf("IndexRejectedData"), store, app);
   store.SaveSetting(app, "ProcessingOptions", "SortResults", gridEditor_.SortResults() ? "True" : "False");
   store.SaveSetting(app, "ProcessingOptions", "SortResultsAscending", gridEditor_.SortResultsAscending() ? "True" : "False");
-  store.SaveSetting(app, "ProcessingOptions", "SlipTendency", display_.Method.SlipTendency ? "True" : "False");
+  TendencyKeys::Store(display_, store, app);
 }

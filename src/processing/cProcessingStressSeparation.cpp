@@ -24,6 +24,7 @@
 #include "platform/services/Services.h"
 #include "engines/cProcessingRows.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingOptionKeys.h"
 #include "processing/cSubsetIndexRules.h"
 #include "processing/frmDialog_FocalPlanes.h"
 #include "processing/frmDialog_SeparateFSD.h"
@@ -136,19 +137,8 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_Apply(bool bMohr) {
     methodSettings_.SetBarQuietly("hscShearPhi", 2, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearIFA)));
     methodSettings_.SetBarQuietly("hscShearPhi", 3, static_cast<int>(mOrvaneMain::RoundHalfEven(options_.ShearCOH)));
   }
-  [&] {
-    auto flag = [](bool v) { return std::string(v ? "True" : "False"); };
-    const std::string section = "ShearOptions";
-    Services::settings().SaveSettings(
-        "Orvane", {{section, "UseSlipSense", flag(options_.UseSlipSense.at(0))},
-                   {section, "UseSlipSenseForC", flag(options_.UseSlipSense.at(1))},
-                   {section, "UseSlipSenseForP", flag(options_.UseSlipSense.at(2))},
-                   {section, "UseSlipSenseForS", flag(options_.UseSlipSense.at(3))},
-                   {section, "ShearCOH", mOrvaneMain::SingleToLocaleString(options_.ShearCOH)},
-                   {section, "ShearIFA", mOrvaneMain::SingleToLocaleString(options_.ShearIFA)},
-                   {section, "ShearFctMax", mOrvaneMain::SingleToLocaleString(options_.ShearFctMax)},
-                   {section, "FctVariabilityPercent", std::to_string(options_.FctVariabilityPercent)}});
-  }();
+  // Stored again under the separation's own names, as their declarations say.
+  ProcessingOptionKeys::WriteSeparation(options_, Services::settings(), "Orvane");
   worksheet_.RepositionLoadedFormsInFront();
   worksheet_.sstProcessing_Click(bMohr ? -3 : 1);
   switches_.bIndexChanged = true;

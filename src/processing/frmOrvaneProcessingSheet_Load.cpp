@@ -28,6 +28,7 @@
 #include "processing/DiederTabBinding.h"
 #include "processing/MohrTabBinding.h"
 #include "processing/PbtTabBinding.h"
+#include "processing/ProcessingOptionKeys.h"
 #include "processing/RoseTabBinding.h"
 #include "processing/RotationTabBinding.h"
 #include "processing/StatTabBinding.h"
@@ -62,7 +63,7 @@ void frmOrvaneProcessingSheet::InitializeState() {
   const std::string app = "Orvane";
   SettingsStore& store = Services::settings();
   using MS = cProcessingMethodSettings;
-  MS::ReadInteger(store.GetSetting(app, "ProcessingOptions", "IndexRejectedData", "9"), MethodOptions.IndexRejectedData, 9);
+  ProcessingOptionKeys::Read(MethodOptions, *ProcessingOptionKeys::KeyOf("IndexRejectedData"), store, app);
   MS::ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResults", "False"), gridEditor_.SortResultsFlag(), false);
   MS::ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResultsAscending", "False"),
                   gridEditor_.SortResultsAscendingFlag(), false);

@@ -90,15 +90,15 @@ class GeneralOptionsTest : public AppFixture {
 
 TEST_F(GeneralOptionsTest, OpensOnTheFirstTabFilledFromTheMainWindow) {
   DecimalSign comma(",");
-  Frame().HalfDiederAngleNeof = 5;  // shown clamped
-  frame->AutoRefreshLimit = 750;
-  frame->AllowFloatingFrames = true;
-  frame->AllowWarningMessages = false;
+  Frame().GeneralOptions.HalfDiederAngleNeof = 5;  // shown clamped
+  frame->GeneralOptions.AutoRefreshLimit = 750;
+  frame->GeneralOptions.AllowFloatingFrames = true;
+  frame->GeneralOptions.AllowWarningMessages = false;
   frame->DefaultProperties[0] = "PRJ";
   frame->DefaultProperties[6] = "12e";
   frame->DefaultValues[3] = "10";
   frame->DefaultValues[13] = "12,3";
-  frame->DisplayTextSize = 1;
+  frame->GeneralOptions.DisplayTextSize = 1;
   frame->strDefaultFilePath = dir.string();
   bool shown = false;
   Open([&](frmDialog_GeneralOptions& d) {
@@ -122,7 +122,7 @@ TEST_F(GeneralOptionsTest, OpensOnTheFirstTabFilledFromTheMainWindow) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(box.Count(), 0);
   // Cancel applied nothing.
-  EXPECT_EQ(frame->HalfDiederAngleNeof, 5);
+  EXPECT_EQ(frame->GeneralOptions.HalfDiederAngleNeof, 5);
   EXPECT_EQ(Stored("Startup", "AutoRefreshLimit"), "<none>");
 }
 
@@ -147,8 +147,8 @@ TEST_F(GeneralOptionsTest, OkAppliesSavesAndReachesTheOpenWorksheets) {
     EXPECT_FALSE(d.IsLoaded());
   });
   EXPECT_EQ(box.Count(), 0);
-  EXPECT_EQ(frame->AutoRefreshLimit, 1200);
-  EXPECT_TRUE(frame->AllowFloatingFrames);
+  EXPECT_EQ(frame->GeneralOptions.AutoRefreshLimit, 1200);
+  EXPECT_TRUE(frame->GeneralOptions.AllowFloatingFrames);
   EXPECT_EQ(frame->DefaultProperties[0], "X");
   EXPECT_EQ(frame->DefaultProperties[6], "3W");
   EXPECT_EQ(frame->DefaultValues[2], "34");
@@ -174,7 +174,7 @@ TEST_F(GeneralOptionsTest, OkAppliesSavesAndReachesTheOpenWorksheets) {
 }
 
 TEST_F(GeneralOptionsTest, AnEmptyAutoRefreshBoxIsRefusedUntilTheNextOk) {
-  Frame().AutoRefreshLimit = 300;
+  Frame().GeneralOptions.AutoRefreshLimit = 300;
   Open([&](frmDialog_GeneralOptions& d) {
     Retype(Box(d, "txtAutoRefreshLimit"), "");
     Page(d, 3);
@@ -185,11 +185,11 @@ TEST_F(GeneralOptionsTest, AnEmptyAutoRefreshBoxIsRefusedUntilTheNextOk) {
     EXPECT_TRUE(d.IsLoaded());
     EXPECT_EQ(d.Ctl<TabStrip>("SSTab1").Tab(), 0);
     EXPECT_EQ(Box(d, "txtAutoRefreshLimit").Text(), "500");
-    EXPECT_EQ(frame->AutoRefreshLimit, 300) << "nothing applied";
+    EXPECT_EQ(frame->GeneralOptions.AutoRefreshLimit, 300) << "nothing applied";
     d.Ctl<CommandButton>("cmdOK").UserClick();
     EXPECT_FALSE(d.IsLoaded());
   });
-  EXPECT_EQ(frame->AutoRefreshLimit, 500);
+  EXPECT_EQ(frame->GeneralOptions.AutoRefreshLimit, 500);
 }
 
 TEST_F(GeneralOptionsTest, HalfDiederAngleTypedThenShownClampedNextTime) {
@@ -201,14 +201,14 @@ TEST_F(GeneralOptionsTest, HalfDiederAngleTypedThenShownClampedNextTime) {
   } cases[] = {{"5", 5, "10", false}, {"99", 99, "45", false}, {"25", 25, "25", false}, {"", 30, "30", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    Frame().HalfDiederAngleNeof = 30;
+    Frame().GeneralOptions.HalfDiederAngleNeof = 30;
     Open([&](frmDialog_GeneralOptions& d) {
       Retype(Box(d, "txtHalfDiederAngleNeof"), c.typed);
       EXPECT_EQ(d.HalfDiederAngleChange(), c.changeFlag);
       d.Ctl<CommandButton>("cmdOK").UserClick();
       EXPECT_FALSE(d.HalfDiederAngleChange()) << "OK lowers the flag";
     });
-    EXPECT_EQ(frame->HalfDiederAngleNeof, c.stored);
+    EXPECT_EQ(frame->GeneralOptions.HalfDiederAngleNeof, c.stored);
     EXPECT_EQ(Stored("Startup", "HalfDiederAngleNeof"), std::to_string(c.stored));
     Open([&](frmDialog_GeneralOptions& d) { EXPECT_EQ(Box(d, "txtHalfDiederAngleNeof").Text(), c.shownNextTime); });
   }
@@ -222,13 +222,13 @@ TEST_F(GeneralOptionsTest, TheAngleReachesOpenWorksheetsOnlyWhenTheFlagIsRaised)
     Retype(Box(d, "txtHalfDiederAngleNeof"), "20");
     d.Ctl<CommandButton>("cmdOK").UserClick();
   });
-  EXPECT_EQ(frame->HalfDiederAngleNeof, 20);
+  EXPECT_EQ(frame->GeneralOptions.HalfDiederAngleNeof, 20);
   EXPECT_EQ(sheet.HalfDiederAngleNeof(), 30);
   Open([&](frmDialog_GeneralOptions& d) {
     Retype(Box(d, "txtHalfDiederAngleNeof"), "");  // no number: 30, and the flag
     d.Ctl<CommandButton>("cmdOK").UserClick();
   });
-  EXPECT_EQ(frame->HalfDiederAngleNeof, 30);
+  EXPECT_EQ(frame->GeneralOptions.HalfDiederAngleNeof, 30);
   EXPECT_EQ(sheet.HalfDiederAngleNeof(), 30);
 }
 
@@ -244,7 +244,7 @@ TEST_F(GeneralOptionsTest, NumberBoxesTakeDigitsAndTheDecimalSignOnly) {
     EXPECT_EQ(limit.Text(), "2,5");
     d.Ctl<CommandButton>("cmdOK").UserClick();
   });
-  EXPECT_EQ(frame->AutoRefreshLimit, 2) << "rounded half to even";
+  EXPECT_EQ(frame->GeneralOptions.AutoRefreshLimit, 2) << "rounded half to even";
 }
 
 TEST_F(GeneralOptionsTest, TheSpinnerWritesTheDeclinationAndStopsAt25) {
@@ -274,17 +274,17 @@ TEST_F(GeneralOptionsTest, TheSpinnerWritesTheDeclinationAndStopsAt25) {
 }
 
 TEST_F(GeneralOptionsTest, ResetChangesOnlyItsValuesAndRaisesNothing) {
-  Frame().HalfDiederAngleNeof = 40;
-  frame->AutoRefreshLimit = 50;
-  frame->AllowFloatingFrames = true;
-  frame->ShowDialogCopyDataToClipboard = true;
-  frame->NodeLabelDisplayDataSelected = false;
-  frame->FilesInSubdirectory = false;
-  frame->FaultIDConstruction = false;
-  frame->AllowWarningMessages = false;
-  frame->AllowWarningMessages2 = false;
-  frame->UncertaintiesAfterOptim = false;
-  frame->DisplayTextSize = 2;
+  Frame().GeneralOptions.HalfDiederAngleNeof = 40;
+  frame->GeneralOptions.AutoRefreshLimit = 50;
+  frame->GeneralOptions.AllowFloatingFrames = true;
+  frame->GeneralOptions.ShowDialogCopyDataToClipboard = true;
+  frame->GeneralOptions.NodeLabelDisplayDataSelected = false;
+  frame->GeneralOptions.FilesInSubdirectory = false;
+  frame->GeneralOptions.FaultIDConstruction = false;
+  frame->GeneralOptions.AllowWarningMessages = false;
+  frame->GeneralOptions.AllowWarningMessages2 = false;
+  frame->GeneralOptions.UncertaintiesAfterOptim = false;
+  frame->GeneralOptions.DisplayTextSize = 2;
   frame->DefaultProperties[1] = "BR";
   frame->DefaultValues[14] = "a comment";
   int applied = 0;
@@ -293,17 +293,17 @@ TEST_F(GeneralOptionsTest, ResetChangesOnlyItsValuesAndRaisesNothing) {
     d.Ctl<CommandButton>("cmdReset").UserClick();
     EXPECT_EQ(Box(d, "txtHalfDiederAngleNeof").Text(), "30");
     EXPECT_EQ(Box(d, "txtAutoRefreshLimit").Text(), "500");
-    EXPECT_EQ(d.HalfDiederAngleNeof(), 30);
-    EXPECT_EQ(d.AutoRefreshLimit(), 500);
-    EXPECT_TRUE(d.NodeLabelDisplayDataSelected());
-    EXPECT_TRUE(d.FilesInSubdirectory());
-    EXPECT_TRUE(d.FaultIDConstruction());
-    EXPECT_FALSE(d.AllowFloatingFrames());
-    EXPECT_TRUE(d.AllowWarningMessages());
-    EXPECT_TRUE(d.AllowWarningMessages2());
-    EXPECT_TRUE(d.UncertaintiesAfterOptim());
-    EXPECT_FALSE(d.ShowDialogCopyDataToClipboard());
-    EXPECT_EQ(d.DisplayTextSize(), 0);
+    EXPECT_EQ(d.Values().HalfDiederAngleNeof, 30);
+    EXPECT_EQ(d.Values().AutoRefreshLimit, 500);
+    EXPECT_TRUE(d.Values().NodeLabelDisplayDataSelected);
+    EXPECT_TRUE(d.Values().FilesInSubdirectory);
+    EXPECT_TRUE(d.Values().FaultIDConstruction);
+    EXPECT_FALSE(d.Values().AllowFloatingFrames);
+    EXPECT_TRUE(d.Values().AllowWarningMessages);
+    EXPECT_TRUE(d.Values().AllowWarningMessages2);
+    EXPECT_TRUE(d.Values().UncertaintiesAfterOptim);
+    EXPECT_FALSE(d.Values().ShowDialogCopyDataToClipboard);
+    EXPECT_EQ(d.Values().DisplayTextSize, 0);
     EXPECT_TRUE(d.Ctl<OptionButton>("optDisplayText", 0).Value());
     EXPECT_EQ(d.Ctl<CheckBox>("chkFilesInSubdirectory").Value(), 1);
     EXPECT_EQ(d.DefaultProperties(1), "BR");
@@ -318,7 +318,7 @@ TEST_F(GeneralOptionsTest, ADisplayTextClickAppliesAtOnceAndCancelKeepsIt) {
   Open([&](frmDialog_GeneralOptions& d) {
     Page(d, 4);
     d.Ctl<OptionButton>("optDisplayText", 2).UserClick();
-    EXPECT_EQ(frame->DisplayTextSize, 2);
+    EXPECT_EQ(frame->GeneralOptions.DisplayTextSize, 2);
     EXPECT_EQ(Stored("GeneralOptions", "DisplayTextSize"), "2");
     EXPECT_EQ(d.Ctl<Label>("lblDisplayText", 0).FontSize(), 8.0f);
     EXPECT_EQ(d.Ctl<Label>("lblDisplayText", 0).FontName(), "MS Serif");
@@ -326,7 +326,7 @@ TEST_F(GeneralOptionsTest, ADisplayTextClickAppliesAtOnceAndCancelKeepsIt) {
     ++layouts;
   });
   EXPECT_EQ(layouts, 1);
-  EXPECT_EQ(frame->DisplayTextSize, 2) << "Cancel takes nothing back";
+  EXPECT_EQ(frame->GeneralOptions.DisplayTextSize, 2) << "Cancel takes nothing back";
   EXPECT_EQ(frame->DataSheets().front()->ProcessingState().DisplayTextSize(), 2);
 }
 
@@ -379,7 +379,7 @@ TEST_F(GeneralOptionsTest, AFirstRunOpensTheOptionsAtTheEndOfLoading) {
   });
   Frame();
   EXPECT_EQ(shown, 1);
-  EXPECT_EQ(Stored("Startup", "AutoRefreshLimit"), std::to_string(frame->AutoRefreshLimit));
+  EXPECT_EQ(Stored("Startup", "AutoRefreshLimit"), std::to_string(frame->GeneralOptions.AutoRefreshLimit));
 }
 
 // The options, the About window and the welcome window open under the Qt backend with no two

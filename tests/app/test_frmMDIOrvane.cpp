@@ -79,17 +79,17 @@ TEST_F(MainFrameTest, FirstRunTakesTheDefaults) {
   EXPECT_EQ(values, (std::vector<std::string>{"", "11", "1", "", "", "", "", "X", "S", "2,0", "2", "2", "1,0", ""}));
   EXPECT_EQ(frame->DefaultProperties[6], "0");
   EXPECT_EQ(frame->DefaultProperties[15], "11");
-  EXPECT_EQ(frame->AutoRefreshLimit, 500);
-  EXPECT_EQ(frame->HalfDiederAngleNeof, 30);
-  EXPECT_TRUE(frame->FilesInSubdirectory);
-  EXPECT_TRUE(frame->FaultIDConstruction);
-  EXPECT_TRUE(frame->NodeLabelDisplayDataSelected);
-  EXPECT_FALSE(frame->AllowFloatingFrames);
-  EXPECT_TRUE(frame->AllowWarningMessages);
-  EXPECT_TRUE(frame->AllowWarningMessages2);
-  EXPECT_TRUE(frame->UncertaintiesAfterOptim);
-  EXPECT_FALSE(frame->ShowDialogCopyDataToClipboard);
-  EXPECT_EQ(frame->DisplayTextSize, 0);
+  EXPECT_EQ(frame->GeneralOptions.AutoRefreshLimit, 500);
+  EXPECT_EQ(frame->GeneralOptions.HalfDiederAngleNeof, 30);
+  EXPECT_TRUE(frame->GeneralOptions.FilesInSubdirectory);
+  EXPECT_TRUE(frame->GeneralOptions.FaultIDConstruction);
+  EXPECT_TRUE(frame->GeneralOptions.NodeLabelDisplayDataSelected);
+  EXPECT_FALSE(frame->GeneralOptions.AllowFloatingFrames);
+  EXPECT_TRUE(frame->GeneralOptions.AllowWarningMessages);
+  EXPECT_TRUE(frame->GeneralOptions.AllowWarningMessages2);
+  EXPECT_TRUE(frame->GeneralOptions.UncertaintiesAfterOptim);
+  EXPECT_FALSE(frame->GeneralOptions.ShowDialogCopyDataToClipboard);
+  EXPECT_EQ(frame->GeneralOptions.DisplayTextSize, 0);
   EXPECT_FALSE(frame->Mnu("mnuFileSep4").Visible());
   EXPECT_FALSE(frame->Mnu("mnuRecentFiles", 0).Visible());
 }
@@ -97,11 +97,11 @@ TEST_F(MainFrameTest, FirstRunTakesTheDefaults) {
 TEST_F(MainFrameTest, StoredSettingsAreRead) {
   Store("Startup", "OrvanePath", "/data/");
   Store("Startup", "Filename", "Site.ovx");
-  Store("Startup", "AutoRefreshLimit", "many");  // not a number: the option keeps its value
+  Store("Startup", "AutoRefreshLimit", "many");  // not a number: the option's default
   Store("Startup", "HalfDiederAngleNeof", "25");
   Store("GeneralOptions", "FilesInSubdirectory", "False");
   Store("GeneralOptions", "AllowFloatingFrames", "true");
-  Store("GeneralOptions", "UncertaintiesAfterOptim", "maybe");
+  Store("GeneralOptions", "UncertaintiesAfterOptim", "maybe");  // no switch: the default
   Store("GeneralOptions", "DisplayTextSize", "2");
   Store("GeneralOptions", "MagneticN", "5W");
   Store("DefaultValues", "Value2", "23");
@@ -111,12 +111,12 @@ TEST_F(MainFrameTest, StoredSettingsAreRead) {
   EXPECT_FALSE(frame->bFirstRun);
   EXPECT_EQ(frame->strCurrentFilePath, "/data/");
   EXPECT_EQ(frame->strCurrentFileName, "Site.ovx");
-  EXPECT_EQ(frame->AutoRefreshLimit, 0);
-  EXPECT_EQ(frame->HalfDiederAngleNeof, 25);
-  EXPECT_FALSE(frame->FilesInSubdirectory);
-  EXPECT_TRUE(frame->AllowFloatingFrames);
-  EXPECT_FALSE(frame->UncertaintiesAfterOptim);
-  EXPECT_EQ(frame->DisplayTextSize, 2);
+  EXPECT_EQ(frame->GeneralOptions.AutoRefreshLimit, 500);
+  EXPECT_EQ(frame->GeneralOptions.HalfDiederAngleNeof, 25);
+  EXPECT_FALSE(frame->GeneralOptions.FilesInSubdirectory);
+  EXPECT_TRUE(frame->GeneralOptions.AllowFloatingFrames);
+  EXPECT_TRUE(frame->GeneralOptions.UncertaintiesAfterOptim);
+  EXPECT_EQ(frame->GeneralOptions.DisplayTextSize, 2);
   EXPECT_EQ(frame->DefaultProperties[6], "5W");
   EXPECT_EQ(frame->DefaultValues[2], "23");
   EXPECT_EQ(frame->DefaultValues[5], "");
@@ -411,10 +411,10 @@ TEST_F(MainFrameTest, WindowCommandsLeaveTheFrameAndGraphicOptionsAlone) {
 TEST_F(MainFrameTest, GraphicExportFileNames) {
   Frame();
   const std::string data = Path("A.ovx");
-  frame->FilesInSubdirectory = true;
+  frame->GeneralOptions.FilesInSubdirectory = true;
   EXPECT_EQ(frame->FileNameForGraphicExport(data, "_AllData", false), Path("A/A_AllData.bmp"));
   EXPECT_TRUE(std::filesystem::is_directory(Path("A")));
-  frame->FilesInSubdirectory = false;
+  frame->GeneralOptions.FilesInSubdirectory = false;
   EXPECT_EQ(frame->FileNameForGraphicExport(Path("B.ovx"), "_AllData", false), Path("B_AllData.bmp"));
   EXPECT_FALSE(std::filesystem::exists(Path("B")));
 

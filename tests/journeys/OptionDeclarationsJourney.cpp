@@ -1,12 +1,16 @@
 // Each kind of declared option through the real widgets: a change of its control reaches the
 // option, the worksheet and the engine's parameters; "OK && Save" stores it under its key; a
-// reopened window shows it, "Load" brings the stored value back and "Reset" the defaults.
+// reopened window shows it, "Load" brings the stored value back and "Reset" the defaults. The
+// general options the same way: their window's controls, the main window, the settings and the
+// worksheets.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "Journey.h"
+#include "app/frmMDIOrvane.h"
+#include "datasheet/frmOrvaneDataSheet.h"
 #include "engines/cProcessingShearInterface.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/Services.h"
@@ -196,6 +200,63 @@ TEST_F(OptionDeclarationsJourney, EachKindOfGraphicOptionFollowsItsControlIsStor
   EXPECT_EQ(p->Settings().Stress.InsertStressSymbol, 2);
   Click(again, "cmdClose");
   Settle(20);
+}
+
+// Each kind of general option through the real widgets of its modal window: a check box, a number
+// box and an option button reach the main window's options, the settings under their keys and the
+// open worksheets; the window reopened shows them.
+TEST_F(OptionDeclarationsJourney, EachKindOfGeneralOptionFollowsItsControlIsStoredAndReopens) {
+  frmOrvaneProcessingSheet* p = OpenSampleInProcessing();
+  ASSERT_NE(p, nullptr);
+  ASSERT_FALSE(DataSheets().empty());
+  frmOrvaneDataSheet& sheet = *DataSheets().front();
+  ASSERT_TRUE(Frame().GeneralOptions.UncertaintiesAfterOptim);
+  ASSERT_EQ(Frame().GeneralOptions.DisplayTextSize, 0);
+  OnModal("General Options", [this](QWidget* w) {
+    forms::Form& d = FormNamed("frmDialog_GeneralOptions");
+    Click(d, "chkUncertaintiesAfterOptim");  // a check box
+    EXPECT_FALSE(Ticked(d, "chkUncertaintiesAfterOptim"));
+    QWidget* limit = Widget(d, "txtAutoRefreshLimit");  // a number box: a click selects its text
+    Click(limit);
+    Type("750", limit);
+    Settle(20);
+    EXPECT_EQ(Shown(d, "txtAutoRefreshLimit"), "750");
+    ClickTab(d, "SSTab1", 1);
+    Settle(20);
+    Click(d, "chkFilesInSubdirectory");
+    ClickButton(w, "OK");
+  });
+  ChooseMenu({"Tools", "General Options"});  // the worksheet's own Tools menu
+  Settle(50);
+  EXPECT_FALSE(Frame().GeneralOptions.UncertaintiesAfterOptim);
+  EXPECT_EQ(Frame().GeneralOptions.AutoRefreshLimit, 750);
+  EXPECT_FALSE(Frame().GeneralOptions.FilesInSubdirectory);
+  EXPECT_EQ(Stored("GeneralOptions", "UncertaintiesAfterOptim"), "False");
+  EXPECT_EQ(Stored("Startup", "AutoRefreshLimit"), "750");
+  EXPECT_EQ(Stored("GeneralOptions", "FilesInSubdirectory"), "False");
+  EXPECT_FALSE(p->UncertaintiesAfterOptim());
+  EXPECT_EQ(p->AutoRefreshLimit(), 750);
+  EXPECT_EQ(sheet.AutoRefreshLimit(), 750);
+
+  // Reopened: the controls show the options in force; an option button of the display page
+  // applies at once, the window still open.
+  OnModal("General Options", [this](QWidget* w) {
+    forms::Form& d = FormNamed("frmDialog_GeneralOptions");
+    EXPECT_FALSE(Ticked(d, "chkUncertaintiesAfterOptim"));
+    EXPECT_EQ(Shown(d, "txtAutoRefreshLimit"), "750");
+    EXPECT_TRUE(Ticked(d, "optDisplayText", 0));
+    ClickTab(d, "SSTab1", 4);
+    Settle(20);
+    Click(d, "optDisplayText", 1);
+    Settle(20);
+    EXPECT_EQ(Frame().GeneralOptions.DisplayTextSize, 1);
+    EXPECT_EQ(Stored("GeneralOptions", "DisplayTextSize"), "1");
+    ClickButton(w, "Cancel");
+  });
+  ChooseMenu({"Tools", "General Options"});  // the worksheet's own Tools menu
+  Settle(50);
+  EXPECT_EQ(Frame().GeneralOptions.DisplayTextSize, 1);
+  EXPECT_EQ(p->DisplayTextSize(), 1);
 }
 
 }  // namespace

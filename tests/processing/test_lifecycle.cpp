@@ -388,6 +388,39 @@ TEST_F(Lifecycle, RecentFilesMirrorTheDataWorksheetsListAndOpenThroughIt) {
   s.Ctl<forms::Menu>("mnuRecentFiles", 1).Click();
   EXPECT_TRUE(data.opened.empty()) << "no data worksheet: the entry's handler opens nothing";
 }
+// The tendencies as declared: stored texts load into the settings the engines draw with, two
+// boxes show each, a tick on one draws its tendency alone, and closing stores the slip tendency
+// only (a drawn dilation tendency is not kept).
+TEST_F(Lifecycle, EachTendencyLoadsIsShownByItsBoxesAndIsStoredAsDeclared) {
+  const auto boxes = [](frmOrvaneProcessingSheet& s) {
+    std::string ticks;
+    for (int i = 0; i <= 3; ++i) ticks += s.Ctl<forms::CheckBox>("chkSmoothing", i).Value() == 1 ? '1' : '0';
+    return ticks;
+  };
+  Put("ProcessingOptions", "DilationTendency", "True");
+  {
+    ProcessingSheetFixture fx;
+    auto& s = fx.sheet;
+    EXPECT_FALSE(s.Settings().Method.SlipTendency);
+    EXPECT_TRUE(s.Settings().Method.DilationTendency);
+    EXPECT_EQ(boxes(s), "0011");
+    EXPECT_EQ(s.Ctl<forms::Frame>("fraProcessing", 8).Caption(), "Dilation Tendency");
+    s.Ctl<forms::CheckBox>("chkSmoothing", 1).Value(1);  // its Click, as a tick raises it
+    EXPECT_TRUE(s.Settings().Method.SlipTendency);
+    EXPECT_FALSE(s.Settings().Method.DilationTendency);
+    EXPECT_EQ(boxes(s), "1100");
+    EXPECT_EQ(s.Ctl<forms::Frame>("fraProcessing", 8).Caption(), "Slip Tendency");
+    fx.sheet.Release();
+  }
+  EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "SlipTendency", ""), "True");
+  EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "DilationTendency", ""), "True") << "never stored";
+  // Both stored True: the slip tendency, first declared, is drawn alone.
+  ProcessingSheetFixture next;
+  EXPECT_TRUE(next.sheet.Settings().Method.SlipTendency);
+  EXPECT_FALSE(next.sheet.Settings().Method.DilationTendency);
+  EXPECT_EQ(boxes(next.sheet), "1100");
+}
+
 TEST_F(Lifecycle, TerminateWritesFourKeys) {
   {
     ProcessingSheetFixture fx;

@@ -13,6 +13,7 @@
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
+#include "platform/services/MemorySettingsStore.h"
 #include "processing/GraphicOptionKeys.h"
 #include "processing/ProcessingOptionKeys.h"
 #include "processing/frmDialog_ProcessingGraphicOptions.h"
@@ -121,6 +122,29 @@ TEST(OptionDeclarations, EveryGraphicOptionsControlExistsWithTheKindItsBindingRe
     if (o.controls[0].bind == GraphicOptionKeys::Bind::None) ++unbound;
   EXPECT_EQ(unbound, 3);
   EXPECT_GT(bound, GraphicOptionKeys::kCount);
+}
+
+// The stress separation window stores its parameters again under its own names in ShearOptions,
+// as one batch in its order; the maximum function value is read back from there.
+TEST(OptionDeclarations, TheSeparationStoresItsParametersUnderItsOwnNames) {
+  ScopedDecimalSeparator dot{"."};
+  ProcessingOptionValues v;
+  v.UseSlipSense = {false, true, false, true};
+  v.ShearCOH = 2.5f;
+  v.ShearIFA = 30;
+  v.ShearFctMax = 12.5f;
+  v.FctVariabilityPercent = 15;
+  MemorySettingsStore store;
+  ProcessingOptionKeys::WriteSeparation(v, store, "Orvane");
+  const std::vector<std::pair<std::string, std::string>> expected{
+      {"UseSlipSense", "False"}, {"UseSlipSenseForC", "True"}, {"UseSlipSenseForP", "False"},
+      {"UseSlipSenseForS", "True"}, {"ShearCOH", "2.5"},        {"ShearIFA", "30"},
+      {"ShearFctMax", "12.5"},   {"FctVariabilityPercent", "15"}};
+  EXPECT_EQ(store.GetAllSettings("Orvane", "ShearOptions"), expected);
+  EXPECT_TRUE(store.GetAllSettings("Orvane", "ProcessingOptions").empty());
+  ProcessingOptionValues read;
+  ProcessingOptionKeys::Read(read, store, "Orvane");
+  EXPECT_FLOAT_EQ(read.ShearFctMax, 12.5f);
 }
 
 }  // namespace
