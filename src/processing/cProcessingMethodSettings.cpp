@@ -270,16 +270,8 @@ void cProcessingMethodSettings::SetProcessingOptionsStrings() {
 // the graphic property arrays. A stored text that does not convert, or lies outside the field's
 // range, gives the key's default and loading goes on.
 
-std::string cProcessingMethodSettings::Get(const char* section, const char* key, const std::string& def) const {
-  return Services::settings().GetSetting("Orvane", section, key, def);
-}
-
 void cProcessingMethodSettings::ReadBoolean(const std::string& text, bool& field, bool def) {
   field = GraphicOptionKeys::ReadBoolean(text, def);
-}
-
-void cProcessingMethodSettings::ReadInteger(const std::string& text, int& field, int def, int lo, int hi) {
-  field = static_cast<int>(GraphicOptionKeys::ReadWhole(text, def, lo, hi));
 }
 
 void cProcessingMethodSettings::LoadProcessingSettings() {

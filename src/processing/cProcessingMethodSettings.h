@@ -94,9 +94,7 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   // when the grid has that row and column) and both function lists (lists; a list already on the
   // function raises no Click). Whether the lists' Click runs is the caller's: set its quiet flag.
   void ShowMisfitFunction(bool gridHeader, bool lists) override;
-  std::string Get(const char* section, const char* key, const std::string& def) const;
   static void ReadBoolean(const std::string& text, bool& field, bool def);
-  static void ReadInteger(const std::string& text, int& field, int def, int lo = -32768, int hi = 32767);
 
   // ---- Settings set by the worksheet's opener (cProcessingMethodSettings_Properties.cpp) --------
   void AllowWarningMessages(bool v) override;
