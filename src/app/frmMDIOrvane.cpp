@@ -11,6 +11,7 @@
 #include "app/frmDialog_GeneralOptions.h"
 #include "app/mOrvaneMain_Main.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "geometry/mOrvaneMain_CNotation.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/InstanceHandOver.h"
@@ -26,15 +27,8 @@ namespace {
 // A stored whole number as the platform converts it: digits with an optional sign and blanks
 // around, a decimal part rounded half to even; false for any other text.
 bool ParseInteger(const std::string& text, int& out) {
-  std::string t = text;
-  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  if (t.empty()) return false;
-  for (char& c : t)
-    if (c == ',') c = '.';
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+  double v = 0;
+  if (!mOrvaneMain::NumericDouble(text, v)) return false;
   if (v < -2147483648.0 || v > 2147483647.0) return false;
   out = static_cast<int>(std::nearbyint(v));
   return true;
