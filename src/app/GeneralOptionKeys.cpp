@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "geometry/mOrvaneMain.h"
 #include "platform/services/SettingsStore.h"
 
 namespace GeneralOptionKeys {
@@ -25,15 +26,8 @@ Key W(const char* name, int V::*f, double lo, double hi, Beyond beyond, const ch
 // A whole number of a stored text, with either decimal sign, rounded half to even; false for no
 // number.
 bool WholeOf(const std::string& text, int& out) {
-  std::string t = text;
-  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  if (t.empty()) return false;
-  for (char& c : t)
-    if (c == ',') c = '.';
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+  double v = 0;
+  if (!mOrvaneMain::NumericDouble(text, v)) return false;
   if (v < -2147483648.0 || v > 2147483647.0) return false;
   out = static_cast<int>(std::nearbyint(v));
   return true;

@@ -9,6 +9,7 @@
 
 #include "datasheet/DataGridColumns.h"
 #include "datasheet/cFlexGridInterface.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 
@@ -66,7 +67,7 @@ void cDataSheetDataCommands::LineNotInPlane(std::string& action, float& NewPlung
       const auto cell = [&cells](int c) { return cells.at(static_cast<std::size_t>(c)); };
       cDataConversion& conv = conversion_;
       const std::string type = cell(colType);
-      float dipDir = static_cast<float>(std::atof(cell(colSet1DipDir).c_str()));
+      float dipDir = mOrvaneMain::SingleFromString(cell(colSet1DipDir));
       float azimuth = NewAzimuth;
       if (TakesDeclination(type)) {
         const int decl = sub_.MagneticDeclination(ws_.SiteProperty(6));

@@ -35,20 +35,15 @@ void SelectAll(forms::TextBox& box) {
 // Whole number of a cell text (as a single-precision value rounded half to even); throws when
 // the text is not a number.
 int WholeNumber(const std::string& text) {
-  std::string t = text;
-  for (char& ch : t)
-    if (ch == ',') ch = '.';
-  size_t used = 0;
-  const double v = std::stod(t, &used);
-  if (used == 0 || !std::isfinite(v) || std::fabs(v) > 1e9) throw std::invalid_argument(text);
+  double v = 0;
+  if (!mOrvaneMain::NumericDouble(text, v) || std::fabs(v) > 1e9) throw std::invalid_argument(text);
   return static_cast<int>(mOrvaneMain::RoundHalfEven(v));
 }
 
 float Single(const std::string& text) {
-  std::string t = text;
-  for (char& ch : t)
-    if (ch == ',') ch = '.';
-  return std::stof(t);
+  float v = 0;
+  if (!mOrvaneMain::NumericSingle(text, v)) throw std::invalid_argument(text);
+  return v;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
@@ -15,14 +16,8 @@ namespace {
 // The value of a numeric text ("12", " 7", "1e3", "3,5" with the comma read as a decimal sign),
 // rounded to a whole number; false for a text that is not a number.
 bool NumericValue(const std::string& text, long& out) {
-  std::string t;
-  for (char c : text) t += c == ',' ? '.' : c;
-  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  if (t.empty()) return false;
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (*end != '\0' || !std::isfinite(v) || std::fabs(v) > 2147483647.0) return false;
+  double v = 0;
+  if (!mOrvaneMain::NumericDouble(text, v) || std::fabs(v) > 2147483647.0) return false;
   out = std::lrint(v);
   return true;
 }

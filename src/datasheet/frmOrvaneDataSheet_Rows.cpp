@@ -12,6 +12,7 @@
 #include "datasheet/cFlexGridEdit.h"
 #include "datasheet/cFlexGridInterface.h"
 #include "datasheet/frmOrvaneDataSheet.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/CodeMovesQuiet.h"
 #include "platform/forms/Grid.h"
@@ -30,14 +31,8 @@ namespace {
 
 // A typed number, as the input boxes read one ("." or "," as the decimal sign, blanks around);
 // false for anything else.
-bool ReadNumber(std::string s, double& v) {
-  const auto b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return false;
-  s = s.substr(b, s.find_last_not_of(" \t") - b + 1);
-  std::replace(s.begin(), s.end(), ',', '.');
-  char* end = nullptr;
-  v = std::strtod(s.c_str(), &end);
-  return end && *end == '\0' && std::isfinite(v);
+bool ReadNumber(const std::string& s, double& v) {
+  return mOrvaneMain::NumericDouble(s, v);
 }
 
 int FormatCode(const std::string& text) {

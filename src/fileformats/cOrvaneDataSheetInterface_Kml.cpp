@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "fileformats/cOrvaneDataSheetInterface.h"
+#include "geometry/mOrvaneMain.h"
 
 namespace {
 
@@ -111,9 +111,7 @@ void XMLCALL EntityDeclaration(void* data, const XML_Char*, int, const XML_Char*
 }
 
 std::string Coordinate(double metres) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.6f", metres);
-  return buffer;
+  return mOrvaneMain::DoubleToDotString(metres, 'f', 6);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 #include "fileformats/cCompoundFile.h"
@@ -638,7 +639,10 @@ bool cWorkbookReader::OpenXlsx(const std::string& bytes, std::string& error) {
         } else if (type == "b") {
           cell.text = value == "1" ? "True" : "False";
         } else if (!value.empty()) {
-          const double number = std::strtod(value.c_str(), nullptr);
+          // A workbook writes its numbers with "." whatever its user's locale; a value that is no
+          // number, or none a double holds, gives an empty cell.
+          double number = std::numeric_limits<double>::quiet_NaN();
+          mOrvaneMain::NumericDouble(value, number);
           cell.text = dateStyle ? SerialDateText(number, system1904) : std::string();
           if (cell.text.empty()) {
             cell.text = NumberText(number);

@@ -323,9 +323,7 @@ std::string cOrvaneFunctions::SVALUE(float value)
 {
     if (!std::isfinite(value))
         value = 0.0f;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-    std::string text = buffer;
+    std::string text = mOrvaneMain::DoubleToDotString(value, 'G', 7);
     if (value == 0.0f)
         text = "0";
     // No "0" before the decimal sign.

@@ -170,6 +170,18 @@ double DoubleFromString(const std::string& text)
     return std::isfinite(value) ? value : 0.0;
 }
 
+bool NumericDouble(std::string_view text, double& value)
+{
+    std::string normalised;
+    if (!NormaliseNumber(text, normalised))
+        return false;
+    const double v = NormalisedValue(normalised);
+    if (!std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
 std::string ToLocaleDecimal(const std::string& text)
 {
     std::string out;
@@ -349,6 +361,35 @@ std::size_t SingleToDotChars(float value, char* text)
 {
     const float rounded = static_cast<float>(RoundHalfEven(value, 4));
     return ShortestSingleChars(rounded, text);
+}
+
+std::string DoubleToDotString(double value, char conversion, int precision)
+{
+    // std::to_chars with a precision writes what printf writes in the "C" locale, never reading
+    // the process's locale. Room for the 309 digits of the largest double in fixed notation, a
+    // sign, the point and the decimals.
+    const bool upper = conversion == 'E' || conversion == 'G';
+    const std::chars_format format = conversion == 'f'                     ? std::chars_format::fixed
+                                     : conversion == 'e' || conversion == 'E' ? std::chars_format::scientific
+                                                                              : std::chars_format::general;
+    if (precision < 0)
+        precision = 6;
+    char small[64];
+    std::string large;
+    char* first = small;
+    char* last = small + sizeof small;
+    auto result = std::to_chars(first, last, value, format, precision);
+    if (result.ec != std::errc()) {
+        large.resize(static_cast<std::size_t>(precision) + 320);
+        first = large.data();
+        last = first + large.size();
+        result = std::to_chars(first, last, value, format, precision);
+    }
+    if (upper)
+        for (char* c = first; c != result.ptr; ++c)
+            if (*c >= 'a' && *c <= 'z')
+                *c = static_cast<char>(*c - 'a' + 'A');
+    return std::string(first, result.ptr);
 }
 
 double LeadingNumber(const std::string& text)

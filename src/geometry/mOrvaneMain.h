@@ -19,6 +19,15 @@ float SingleFromString(std::string_view text);
 // Whether the text is a number of a 32-bit float (IsNumericText), with that number
 // (SingleFromString) in value when it is: the text is read once.
 bool NumericSingle(std::string_view text, float& value);
+// The same reading in double precision: whether the text is such a number that a double holds,
+// with that number in value when it is; value is left alone otherwise. It never reads the
+// process's locale (the windowing library puts the process under the user's, where the C library
+// would read "1.5" as 1).
+bool NumericDouble(std::string_view text, double& value);
+// The value as printf writes it with "%.<precision><conversion>" in the "C" locale, whatever the
+// process's locale: conversion 'f', 'e', 'E', 'g' or 'G' ("%.6f" of 1.5 is "1.500000", "%.15g"
+// of 0.1 is "0.1"). For file formats, and for texts that put the decimal sign in themselves.
+std::string DoubleToDotString(double value, char conversion, int precision);
 // The same number in double precision (coordinates that a 32-bit float cannot hold to the metre).
 double DoubleFromString(const std::string& text);
 // Every "." and "," becomes DecimalSeparator.

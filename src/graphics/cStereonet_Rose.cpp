@@ -320,9 +320,7 @@ void cStereonet::FrequencyCircles(float FrMax, int IntRoseType) {
         if (ids) mObjectID = "FR_Label-" + kText;
         std::string text = kText;
         if (!binned && full) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(k));
-            text = mOrvaneMain::ToLocaleDecimal(buf);
+            text = mOrvaneMain::ToLocaleDecimal(mOrvaneMain::DoubleToDotString(k, 'f', 1));
         }
         const float x = cx + o.x * f;
         const float y = full ? cy - r + (epsOn ? o.yEps : o.y) * f : cy + r + o.y * f;

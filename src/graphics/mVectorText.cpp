@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/Utf8.h"
 
 namespace mVectorText {
@@ -165,9 +166,7 @@ std::string OneLine(const std::string& text) {
 
 std::string GeneralNumber(float value) {
     if (value == 0.0f) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
-    std::string text = buf;
+    std::string text = mOrvaneMain::DoubleToDotString(value, 'G', 7);
     const auto e = text.find('E');
     std::string mantissa = e == std::string::npos ? text : text.substr(0, e);
     const std::string exponent = e == std::string::npos ? std::string() : text.substr(e);

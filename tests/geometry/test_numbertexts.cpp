@@ -1,4 +1,5 @@
 #include "SeparatorTest.h"
+#include "support/CommaLocale.h"
 
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -268,6 +270,65 @@ TEST(LeadingNumber, ReadsTheNumericPrefixWithADotOnly)
     EXPECT_EQ(LeadingNumber("1e999"), 0.0);
 }
 
+TEST_P(NumberTexts, NumericDoubleReadsTheGrammarOfTheSingleInDoublePrecision)
+{
+    struct Case {
+        const char* text;
+        bool numeric;
+        double value;
+    };
+    const Case cases[] = {
+        {"12.5", true, 12.5},         {" 12,5\t", true, 12.5},  {"16777217", true, 16777217.0},
+        {"-0.1", true, -0.1},         {"+4e2", true, 400.0},     {"1e300", true, 1e300},
+        {"1e309", false, 0},          {"", false, 0},            {"abc", false, 0},
+        {"12abc", false, 0},          {"1,234.5", false, 0},     {"0x10", false, 0},
+        {"inf", false, 0},            {"nan", false, 0},         {"1e", false, 0},
+    };
+    for (const Case& c : cases) {
+        double value = -7.0;
+        EXPECT_EQ(NumericDouble(c.text, value), c.numeric) << "text '" << c.text << "'";
+        EXPECT_EQ(value, c.numeric ? c.value : -7.0) << "text '" << c.text << "': kept when no number";
+    }
+}
+
+// The formatter writes what printf writes in the "C" locale, byte for byte: every conversion the
+// program uses, precisions from none to more digits than a double holds, the hard cases of
+// rounding (halves, carries into a new digit, the switch to the exponent form), the ends of the
+// range and values that are no numbers.
+TEST(NumberWriting, DotTextsAreWhatPrintfWritesInTheCLocale)
+{
+    ASSERT_STREQ(std::localeconv()->decimal_point, ".");
+    std::vector<double> values = {
+        0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.05, 9.5, 99.95, 999999.5, 0.1, 1.0 / 3.0, 45.0,
+        123456.789, 1e15, 1e16, 1e-4, 9.9999e-5, 1e-5, 1e21, 1.7976931348623157e308,
+        4.9406564584124654e-324, 2.2250738585072014e-308, -1234.5678, 6371009.0,
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
+    };
+    unsigned state = 2024u;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const double mantissa = static_cast<double>(next() % 10000000u) / 1000000.0;
+        const int exponent = static_cast<int>(next() % 40u) - 20;
+        values.push_back((i % 3 == 0 ? -mantissa : mantissa) * std::pow(10.0, exponent));
+        values.push_back(static_cast<double>(static_cast<float>(values.back())));
+    }
+    for (const double v : values) {
+        for (const char conversion : {'f', 'e', 'E', 'g', 'G'}) {
+            for (const int precision : {0, 1, 2, 4, 6, 7, 15, 17, 25}) {
+                const char format[] = {'%', '.', '*', conversion, '\0'};
+                std::vector<char> expected(400 + precision);
+                std::snprintf(expected.data(), expected.size(), format, precision, v);
+                EXPECT_EQ(DoubleToDotString(v, conversion, precision), expected.data())
+                    << "%." << precision << conversion << " of " << v;
+            }
+        }
+    }
+}
+
 TEST(RoundHalfEven, SendsHalvesToTheEvenNeighbour)
 {
     EXPECT_EQ(RoundHalfEven(2.5), 2.0);
@@ -322,6 +383,11 @@ TEST(NumberReading, EveryNumberTextReadsToTheBitAsTheCLibraryReadsIt)
         if (inSingle) {
             EXPECT_EQ(std::memcmp(&once, &expectedS, sizeof once), 0) << "text '" << t << "'";
         }
+        double exact = -1.0;
+        EXPECT_EQ(NumericDouble(t, exact), inDouble) << "text '" << t << "'";
+        if (inDouble) {
+            EXPECT_EQ(std::memcmp(&exact, &expectedD, sizeof exact), 0) << "text '" << t << "'";
+        }
         const double l = LeadingNumber(t + "x");
         EXPECT_EQ(std::memcmp(&l, &expectedD, sizeof l), 0) << "text '" << t << "x'";
     }
@@ -332,30 +398,7 @@ TEST(NumberReading, EveryNumberTextReadsToTheBitAsTheCLibraryReadsIt)
 // locale is made for the test where the system can make one.
 TEST(NumberReading, NumberTextsReadTheSameUnderACommaLocale)
 {
-    const std::string dir = testing::TempDir() + "orvane_comma_locale";
-    const std::string make = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
-                             "/de_DE.UTF-8' > /dev/null 2>&1";
-    const int made = std::system(make.c_str());
-    struct Restore {
-        std::string locpath;
-        bool had = false;
-        ~Restore()
-        {
-            std::setlocale(LC_NUMERIC, "C");
-            if (had)
-                setenv("LOCPATH", locpath.c_str(), 1);
-            else
-                unsetenv("LOCPATH");
-        }
-    } restore;
-    if (const char* was = std::getenv("LOCPATH")) {
-        restore.locpath = was;
-        restore.had = true;
-    }
-    setenv("LOCPATH", dir.c_str(), 1);
-    if (made != 0 || !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no comma locale can be made on this system";
-    ASSERT_EQ(std::strtod("12.5", nullptr), 12.0) << "the comma locale is in force";
+    ORVANE_UNDER_A_COMMA_LOCALE(comma);
 
     EXPECT_EQ(SingleFromString("12.5"), 12.5f);
     EXPECT_EQ(SingleFromString("12,5"), 12.5f);
@@ -366,4 +409,11 @@ TEST(NumberReading, NumberTextsReadTheSameUnderACommaLocale)
     EXPECT_EQ(value, -7.25f);
     EXPECT_FALSE(IsNumericText("1.5e400")) << "beyond a double, as in C notation";
     EXPECT_EQ(DoubleFromString("1.5e-400"), 0.0) << "below a double, as in C notation";
+    double exact = 0.0;
+    EXPECT_TRUE(NumericDouble("16777217.5", exact));
+    EXPECT_EQ(exact, 16777217.5);
+    EXPECT_EQ(DoubleToDotString(1.5, 'f', 6), "1.500000");
+    EXPECT_EQ(DoubleToDotString(0.25, 'g', 15), "0.25");
+    EXPECT_EQ(DoubleToDotString(-1234.5, 'G', 7), "-1234.5");
+    EXPECT_EQ(DoubleToDotString(1.5e-7, 'G', 7), "1.5E-07");
 }

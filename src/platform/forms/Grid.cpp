@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <locale.h>
 #include <numeric>
 #include <stdexcept>
+#include <stdlib.h>
 #include <utility>
 
 #include "platform/forms/Form.h"
@@ -40,8 +42,11 @@ bool ParseNumber(std::string_view s, double& out) {
     t += ch;
   }
   if (!digit) return false;
+  // Read in the "C" locale: under the user's locale (the windowing library takes it at start-up)
+  // strtod would stop at the "." of "12.5" where the decimal sign is a comma.
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   char* end = nullptr;
-  out = std::strtod(t.c_str(), &end);
+  out = c ? strtod_l(t.c_str(), &end, c) : std::strtod(t.c_str(), &end);
   return end && *end == '\0';
 }
 
