@@ -3,9 +3,10 @@
 ORVANE_RUN_PACKAGES="build-essential cmake pkg-config ccache qt6-base-dev libgl-dev libxlsxwriter-dev
   libfreexl-dev zlib1g-dev libzip-dev libexpat1-dev fonts-liberation2"
 # What the tests and benchmarks need besides: the test libraries and the programs that check
-# the files Orvane writes (PostScript, SVG, DXF, PDF, pictures, OpenDocument, HTML).
+# the files Orvane writes (PostScript, SVG, DXF, PDF, pictures, OpenDocument, HTML), and the
+# locale data the tests of numbers under a comma-decimal locale make their locale from.
 ORVANE_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev ghostscript librsvg2-bin python3-ezdxf
-  poppler-utils imagemagick libreoffice-writer-nogui python3-html5lib chromium"
+  poppler-utils imagemagick libreoffice-writer-nogui python3-html5lib chromium locales"
 
 # orvane_install [test]: the program's packages, and with "test" the test tools as well.
 orvane_install() {
