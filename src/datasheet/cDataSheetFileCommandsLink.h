@@ -113,6 +113,8 @@ class cDataSheetFileCommandsLink {
   virtual void TangentLineationsOnGlobalNet() = 0;
   // The row net redrawn for row.
   virtual void RefreshRowNet(int row) = 0;
+  // The global net drawn with the rows just read, unless the pass that validated them drew it.
+  virtual void ShowReadRowsOnGlobalNet() = 0;
 
   // --- validation, conversion, undo -----------------------------------------------------------
   virtual bool ValidateDataRows(int first, int last) = 0;

@@ -331,6 +331,8 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     }
     ws_.CursorRow(std::min(firstNewRow, ws_.LastDataRow()));
   }
+  // Rows read into an open worksheet show on its global net, drawn once with every row.
+  if (bAppend && io_->RowsRead() > 0) ws_.ShowReadRowsOnGlobalNet();
 
   if (!bAppend) {
     ws_.ProcessingState().NodePropertiesExist(io_->NodePropertiesExist());

@@ -195,7 +195,12 @@ void cDataSheetNets::CompilationRefreshNet1(int& ActiveRow) {
 }
 
 void cDataSheetNets::RefreshNet2() {
-  if (ws_.Initializing() || ws_.ValidatingData() || !Drawer()) return;
+  if (ws_.Initializing() || ws_.ValidatingData()) {
+    // The rows changed under a drawing held back: the net shown is no longer theirs.
+    globalDrawn_ = {};
+    return;
+  }
+  if (!Drawer()) return;
   Drawer()->Declination(ws_.SiteProperty(6));
   RefreshGlobal();
 }
@@ -209,15 +214,19 @@ void cDataSheetNets::PlotGlobal(int first, int last, const StepProgress& progres
   LastGlobalDrawing(tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted);
   if (!Drawer()) return;
   Drawer()->pctNet2Initialise(Picture(2));
-  DrawGlobalRows(first, last, progress);
+  const bool whole = DrawGlobalRows(first, last, progress);
   Shown(2);
+  if (whole)
+    NoteGlobalDrawn(first, last);
+  else
+    globalDrawn_ = {};
 }
 
-void cDataSheetNets::DrawGlobalRows(int first, int last, const StepProgress& progress) {
+bool cDataSheetNets::DrawGlobalRows(int first, int last, const StepProgress& progress) {
   PictureBox& net = Picture(2);
   if (last - first - ws_.DeletedRows() > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation) {
     Drawer()->Net2TooManyData(net);
-    return;
+    return true;
   }
   Drawer()->Net2ArrowsFor(last - first + 1 - ws_.DeletedRows());
   ws_.ShowRowProgress(first, std::max(last, first + 1));
@@ -225,9 +234,13 @@ void cDataSheetNets::DrawGlobalRows(int first, int last, const StepProgress& pro
   std::vector<std::vector<std::string>> block;
   int blockFirst = first;
   EveryHundredth reached(progress, last - first + 1);
+  bool whole = true;
   for (int r = first; r <= last; ++r) {
     ws_.RowProgress(r);
-    if (!reached(r - first)) break;
+    if (!reached(r - first)) {
+      whole = false;
+      break;
+    }
     if (r - blockFirst >= static_cast<int>(block.size())) {
       blockFirst = r;
       block = ws_.RowsCells(r, std::min(last, r + DataGridColumns::kRowBlock - 1));
@@ -235,11 +248,10 @@ void cDataSheetNets::DrawGlobalRows(int first, int last, const StepProgress& pro
     Drawer()->Net2PlotData(net, block[static_cast<std::size_t>(r - blockFirst)]);
   }
   ws_.HideRowProgress();
+  return whole;
 }
 
-void cDataSheetNets::RefreshGlobal() {
-  if (!Drawer()) return;
-  ws_.GridRedraw(false);
+std::pair<int, int> cDataSheetNets::GlobalRange() const {
   const DataSheetGridSelection sel = ws_.GridSelection();
   int first = ws_.FirstDataRow();
   int last = ws_.GridRows() - ws_.FooterRows() - 1;
@@ -247,10 +259,41 @@ void cDataSheetNets::RefreshGlobal() {
     first = std::min(sel.row, sel.rowSel);
     last = std::max(sel.row, sel.rowSel);
   }
+  return {first, last};
+}
+
+void cDataSheetNets::NoteGlobalDrawn(int first, int last) {
+  if (Drawer()->Exports().Any()) {
+    globalDrawn_ = {};
+    return;
+  }
+  // Taken once shown: showing makes the net's box as wide as it is high.
+  const StereonetFrameLayout::Rect place = ws_.NetPlace(2);
+  globalDrawn_ = {place.width, place.height, first, last};
+}
+
+bool cDataSheetNets::GlobalNetCurrent() const {
+  const StereonetFrameLayout::Rect place = ws_.NetPlace(2);
+  const auto [first, last] = GlobalRange();
+  return globalDrawn_.width == place.width && globalDrawn_.height == place.height && globalDrawn_.first == first &&
+         globalDrawn_.last == last;
+}
+
+void cDataSheetNets::RefreshGlobalUnlessCurrent() {
+  if (!Drawer() || GlobalNetCurrent()) return;
+  Drawer()->Declination(ws_.SiteProperty(6));
+  RefreshGlobal();
+}
+
+void cDataSheetNets::RefreshGlobal() {
+  if (!Drawer()) return;
+  ws_.GridRedraw(false);
+  const auto [first, last] = GlobalRange();
   GlobalRows(first, last);
   Drawer()->pctNet2Initialise(Picture(2));
   DrawGlobalRows(first, last);
   Shown(2);
+  NoteGlobalDrawn(first, last);
   const bool tooMany =
       last - first - ws_.DeletedRows() > ws_.AutoRefreshLimit() && !displayOptions_.bGNetTangentLineation;
   LastGlobalDrawing(tooMany ? Net2Drawing::TooManyData : Net2Drawing::Plotted);
@@ -289,6 +332,7 @@ void cDataSheetNets::ShowOrHideFrame() {
       ws_.PlaceDockedFrames();
       // The hidden nets were resized without being drawn: shown again, they are drawn whole.
       std::fill(std::begin(drawnSizes_), std::end(drawnSizes_), -1);
+      globalDrawn_ = {};
     }
     ws_.WidenSiteProperties(ws_.StereonetFramePlace().width);
     return;
@@ -367,7 +411,8 @@ bool cDataSheetNets::NoteDrawnSizes() {
 void cDataSheetNets::RedrawIfResized() {
   if (!Drawer() || ws_.Initializing() || !NoteDrawnSizes()) return;
   DrawNet1(true);
-  RefreshGlobal();
+  // A global net drawn whole at this size (as a file's rows were validated) is not drawn again.
+  if (!GlobalNetCurrent()) RefreshGlobal();
 }
 
 // --- exports ----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datasheet/StereoOptionValues.h"
@@ -105,8 +106,14 @@ class cDataSheetNets {
   void ZoomOut();
   // Lays the stereonet frame out at a zoom factor and redraws both nets.
   void ResizeFrame(float factor);
-  // Both nets drawn again at their size when the layout changed it since they were last drawn.
+  // Both nets drawn again at their size when the layout changed it since they were last drawn;
+  // the global net not when it is current.
   void RedrawIfResized();
+  // Whether the global net shows a whole drawing, at its present size, of the rows Refresh
+  // Stereonets would draw now (the selection's or every row), made since its rows last changed.
+  bool GlobalNetCurrent() const;
+  // The global net drawn again unless it is current (rows read into the worksheet).
+  void RefreshGlobalUnlessCurrent();
   // The Graphics menu: export of the selected net, of every row's net and the global net, copy.
   void Export();
   void ExportAll();
@@ -120,7 +127,12 @@ class cDataSheetNets {
  private:
   void LoadProperties();
   void HandProperties();
-  void DrawGlobalRows(int first, int last, const StepProgress& progress = {});
+  // Draws rows first..last on the global net; false when `progress` stopped the drawing.
+  bool DrawGlobalRows(int first, int last, const StepProgress& progress = {});
+  // The rows Refresh Stereonets draws: the selection's, or every row.
+  std::pair<int, int> GlobalRange() const;
+  // Keeps the global net's size and rows as drawn whole (none during an export's drawing).
+  void NoteGlobalDrawn(int first, int last);
   void Redraw();
   // Keeps the nets' present sizes as drawn; true when they differ from those kept before.
   bool NoteDrawnSizes();
@@ -141,6 +153,10 @@ class cDataSheetNets {
   std::array<forms::PictureBox, 2> pictures_;
   bool frameVisible_ = false;
   int drawnSizes_[4] = {};  // the nets' widths and heights when last laid out and drawn
+  // The global net's last whole drawing: its box's size and its rows (width -1: none).
+  struct GlobalDrawn {
+    int width = -1, height = -1, first = 0, last = -1;
+  } globalDrawn_;
   StereoOptionValues displayOptions_;
   StereoPropertyValues graphicProperties_;
   std::unique_ptr<cStereoDataSheet> drawer_;

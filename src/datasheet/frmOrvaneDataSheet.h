@@ -590,6 +590,7 @@ class frmOrvaneDataSheet : public forms::Form,
   void RefreshColumnHeaders() override;
   void TangentLineationsOnGlobalNet() override;
   void RefreshRowNet(int row) override { oFlexGridInterface_RefreshNet1(row); }
+  void ShowReadRowsOnGlobalNet() override { nets_.RefreshGlobalUnlessCurrent(); }
   void ValidateAllData() override { mnuDataValidateData_Click(); }
   void ShowUndoItem() override;
   void MarkExported() override { bDataExported = true; }
