@@ -93,7 +93,7 @@ struct frmOrvaneProcessingSheet::Parts {
                        .update = methodSettings, .placement = layout,
                        .mohrRows = gridEditor}),
         diederCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.focus_,
-                       {.indexUndo = indexUndo, .readout = pointer, .stepEnded = ws.run_.StepEnded,
+                       {.indexUndo = indexUndo, .stepEnded = ws.run_.StepEnded,
                         .update = methodSettings, .separationBox = shearCommands},
                        [&ws](int command) { ws.RunTabCommand(command); }),
         stressSeparation(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.flags, ws.dialogs_,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
@@ -31,6 +32,8 @@
 #include "platform/services/FakeClipboard.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingTab.h"
+#include "processing/ReadoutLabels.h"
 #include "processing/SampleProcessingWindow.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/frmDialog_ProcessingOptions.h"
@@ -509,6 +512,39 @@ TEST_F(MethodTabs, TheRotationNetsReadOutAndMakeThePickedRowCurrent) {
 
 // The Mohr tab's net shows the read-out's cross where the cursor is held, also on a datum, which
 // the read-out picks and marks.
+// The right dihedron's result net reads out under a held button through the worksheet's own
+// wiring: the cursor's coordinates and the datum under it are shown while the button is held, and
+// the release makes that datum the grid's current row.
+TEST_F(MethodTabs, TheRightDihedronNetReadsOutAndMakesThePickedRowCurrent) {
+  OpenTab(5);
+  cProcessingDiederInterface& e = ps->DiederEngine();
+  auto& net = Pic("pctDiederStereonet", 0);
+  ::Picture& p = net.Surface();
+  const float cx = p.ScaleLeft() + p.ScaleWidth() / 2, cy = p.ScaleTop() + p.ScaleHeight() / 2;
+  const float rad = 0.9f * std::min(std::abs(p.ScaleWidth()), std::abs(p.ScaleHeight())) / 2;
+  float x = 0, y = 0;
+  int row = 0;
+  for (float dx = -rad; dx <= rad && !row; dx += rad / 30)
+    for (float dy = -rad; dy <= rad && !row; dy += rad / 30)
+      if ((row = e.ClosestDataRow(cx + dx, cy + dy, 2.0f)) > 0) {
+        x = cx + dx;
+        y = cy + dy;
+      }
+  ASSERT_GT(row, 0);
+  const CoordReadout block = *CoordReadoutOf(ProcessingTab::RightDihedron);
+  Grid().Row(Grid().FixedRows());
+  Label("lblCoord", block.Coord).Caption("");
+  net.UserMouseDown(forms::vbLeftButton, 0, x, y);
+  for (int i = block.First; i <= block.Last; ++i) EXPECT_TRUE(Label("lblCoord", i).Visible());
+  net.UserMouseMove(forms::vbLeftButton, 0, x, y);
+  EXPECT_EQ(Label("lblCoord", block.Coord).Caption().rfind("Pl/Az: ", 0), 0u);
+  EXPECT_NE(Label("lblCoord", block.Datum).Caption(), "None");
+  EXPECT_EQ(ps->PointerPart().ClosestDataRow(), row);
+  net.UserMouseUp(forms::vbLeftButton, 0, x, y);
+  EXPECT_EQ(Grid().Row(), row);
+  for (int i = block.First; i <= block.Last; ++i) EXPECT_FALSE(Label("lblCoord", i).Visible());
+}
+
 TEST_F(MethodTabs, TheMohrTabsNetShowsTheReadoutsCrossOverADatum) {
   OpenTab(8);
   cProcessingMohrInterface& e = ps->MohrEngine();
