@@ -34,6 +34,9 @@ struct ProcessingRunState {
   // the menus, the engines, the options dialog, the stored setting and the tree of every loaded
   // worksheet show it.
   ObserverList<> RejectedIndexChanged;
+  // Told when the limiting cone angle or its automatic switch was set from the statistics tab's
+  // own controls and the engines hold it: the tab's two panes are run again at it.
+  ObserverList<> StatLimitAngleChanged;
   // Told when a processing step ended (a tab run, a tick that updates the tab, an optimisation, a
   // separation): the solutions write it into the selected record while recording.
   ObserverList<> StepEnded;

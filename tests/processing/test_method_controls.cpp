@@ -140,6 +140,37 @@ TEST_F(MethodTabs, ThePbtBarRecomputesTheMethodOnlyAndMovesTheOtherBar) {
   EXPECT_FALSE(ps->Flags().bControlInitializing);
 }
 
+// The statistics tab's bar runs both its panes again at the new angle: the pane that shows the
+// whole set is processed, the pane being separated starts its picking of nuclei again.
+TEST_F(MethodTabs, TheStatisticsBarRunsBothPanesAgain) {
+  OpenTab(3);
+  cProcessingStatInterface& e = ps->StatEngine();
+  const cProcessingTabControls& controls = ps->TabControlsPart();
+  Combo("cmbStatSubsets", 1).UserSelect(2);
+  auto& net = Pic("pctStat", 1);
+  ::Picture& pic = net.Surface();
+  const float cx = pic.ScaleWidth() / 2, cy = pic.ScaleHeight() / 2, r = 0.9f * std::min(cx, cy);
+  net.UserMouseMove(0, 0, cx + 0.4f * r, cy);
+  net.UserMouseDown(forms::vbLeftButton, 0, cx + 0.4f * r, cy);
+  net.UserMouseUp(forms::vbLeftButton, 0, cx + 0.4f * r, cy);
+  ASSERT_EQ(controls.StatPicking(1).intCount, 2);
+  ASSERT_NE(controls.StatSeparationText()[1], "Data separation into Subsets");
+  std::array<int, 2> runs{0, 0};
+  const auto shown = e.ResultsShown;
+  e.ResultsShown = [&runs, shown](int pane, const std::string& text) {
+    ++runs.at(static_cast<std::size_t>(pane));
+    shown(pane, text);
+  };
+
+  ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", 0).UserScrollTo(45);
+  EXPECT_EQ(e.LimitAnglePlanes(), 45.0f);
+  EXPECT_GE(runs[0], 1);
+  EXPECT_EQ(controls.StatPicking(1).intCount, 1);
+  EXPECT_TRUE(controls.StatPicking(1).bPicking);
+  EXPECT_EQ(controls.StatSeparationText()[1], "Data separation into Subsets");
+  EXPECT_TRUE(Label("lblStatNucleus", 1).Enabled());
+}
+
 TEST_F(MethodTabs, EachLimitAngleBarStartsAtItsBoxAndItsUpArrowCountsUp) {
   OpenTab(3);
   for (int i = 0; i <= 1; ++i) {
@@ -197,7 +228,7 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
   }
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(e.Settings().Stat.AutoLimitAngle);
-  EXPECT_EQ(ps->TabControls().StatSeparationText()[0],
+  EXPECT_EQ(ps->TabControlsPart().StatSeparationText()[0],
             "Separation of b axes, limiting angle : " + mOrvaneMain::SingleToLocaleString(e.Result().AxisCone[2]) + "\xc2\xb0");
   EXPECT_FALSE(ps->Flags().bControlInitializing);
 
@@ -241,7 +272,7 @@ TEST_F(MethodTabs, ThreeNucleiOnTheLinesPaneSeparateIt) {
   EXPECT_EQ(Label("lblStat", 2).Caption(), "Limiting cone angle");
   EXPECT_TRUE(Label("lblStatNucleus", 1).Enabled());
   EXPECT_FALSE(ps->Ctl<forms::CommandButton>("cmdStatSubsets", 1).Enabled());
-  EXPECT_EQ(ps->TabControls().StatSeparationText()[1], "Data separation into Subsets");
+  EXPECT_EQ(ps->TabControlsPart().StatSeparationText()[1], "Data separation into Subsets");
 
   auto& net = Pic("pctStat", 1);
   ::Picture& pic = net.Surface();

@@ -207,10 +207,11 @@ class TabControlsPartLinks : public ::testing::Test {
   FakeSubsetWindows subsetWindows{log};
   ProcessingEngines engines;
   ProcessingSheetSwitches switches;
+  std::array<std::string, 2> statSeparationText;
   cProcessingTabControls part{views, worksheet, worksheet, engines, worksheet.flags, switches,
                               {.indexUndo = indexUndo, .diederCommands = diederCommands,
                                .currentPbtPicture = pbtPicture, .update = methodSettings, .layout = layout,
-                               .selectSubsets = subsetWindows}};
+                               .selectSubsets = subsetWindows, .statSeparationText = statSeparationText}};
 };
 
 }  // namespace
