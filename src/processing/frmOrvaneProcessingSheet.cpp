@@ -69,7 +69,7 @@ struct frmOrvaneProcessingSheet::Parts {
         reports(ws.views_, ws, ws.engines_, ws.MethodOptions, ws.dialogs_, ws.switches_, ws.run_, solutions,
                 results, document),
         gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexUndo,
-                   subsetTree, document),
+                   document),
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
                       solutions, gridEditor, ws.run_, indexUndo),
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
@@ -132,6 +132,7 @@ struct frmOrvaneProcessingSheet::Parts {
     run.ShearInputChanged.Forget(shearInputObserver);
     run.RejectedIndexChanged.Forget(rejectedIndexObserver);
     run.StatLimitAngleChanged.Forget(statLimitAngleObserver);
+    run.WorkingIndexesEdited.Forget(indexesEditedObserver);
     run.StepEnded.Forget(stepObserver);
     run.TensorApplied.Forget(tensorObserver);
     run.PicturesResized.Forget(resizeObserver);
@@ -180,6 +181,7 @@ struct frmOrvaneProcessingSheet::Parts {
   int shearInputObserver = 0;
   int rejectedIndexObserver = 0;
   int statLimitAngleObserver = 0;
+  int indexesEditedObserver = 0;
   int stepObserver = 0;
   int tensorObserver = 0;
   int resizeObserver = 0;
@@ -226,6 +228,10 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   // Every loaded worksheet shows the rejected-data index a command set.
   parts_->rejectedIndexObserver = run_.RejectedIndexChanged.Add(
       [&methodSettings = parts_->methodSettings] { methodSettings.ApplyIndexRejectedData(); });
+  // Working indexes the grid's editor wrote under the automatic update: the tree gives the sets
+  // that came into use their nodes.
+  parts_->indexesEditedObserver =
+      run_.WorkingIndexesEdited.Add([&subsetTree = parts_->subsetTree] { subsetTree.Update(); });
   // The statistics panes run again at a limiting angle set from their tab.
   parts_->statLimitAngleObserver = run_.StatLimitAngleChanged.Add([&tabControls = parts_->tabControls] {
     tabControls.cmbStatSubsets_PaneClick(0);

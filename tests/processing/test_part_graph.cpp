@@ -311,8 +311,8 @@ Graph CallGraph() {
 }  // namespace seams
 
 // The ratchets of the call graph: its calls and its largest cycle only go down.
-constexpr int kMaxCalls = 59;
-constexpr int kMaxLargestCallCycle = 11;
+constexpr int kMaxCalls = 56;
+constexpr int kMaxLargestCallCycle = 10;
 
 TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
   const std::map<std::string, std::string> owner = seams::Owners();
