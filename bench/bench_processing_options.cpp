@@ -7,7 +7,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TabStrip.h"
 #include "processing/frmDialog_ProcessingOptions.h"
-#include "processing/cProcessingPointerLink.h"
+#include "processing/cProcessingPointer.h"
 #include "processing/cProcessingMethodSettings.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +41,7 @@ void BM_ReadOutMoveOverTheKinematicNet(benchmark::State& state) {
     const float dx = 0.8f * r * static_cast<float>(k % 41 - 20) / 20, dy = 0.5f * r * static_cast<float>(k % 13 - 6) / 6;
     ++k;
     net.UserMouseMove(1, 0, cx + dx, cy + dy);
-    benchmark::DoNotOptimize(w.Pointer().ClosestDataRow());
+    benchmark::DoNotOptimize(w.PointerPart().ClosestDataRow());
   }
   net.UserMouseUp(1, 0, cx, cy);
   // An options Apply reaches every loaded worksheet: this one goes before the next benchmark.

@@ -55,6 +55,13 @@ struct ProcessingRunState {
   // the menus, the engines, the options dialog, the stored setting and the tree of every loaded
   // worksheet show it.
   ObserverList<> RejectedIndexChanged;
+  // Told when the limiting cone angle or its automatic switch was set from the statistics tab's
+  // own controls and the engines hold it: the tab's two panes are run again at it.
+  ObserverList<> StatLimitAngleChanged;
+  // Told when the grid's editor wrote working indexes that the worksheet takes at once (automatic
+  // update), before the rows are marked again: the subset tree gives the sets that came into use
+  // their nodes.
+  ObserverList<> WorkingIndexesEdited;
   // Told when a processing step ended (a tab run, a tick that updates the tab, an optimisation, a
   // separation): the solutions write it into the selected record while recording.
   ObserverList<> StepEnded;

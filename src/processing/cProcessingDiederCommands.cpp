@@ -43,7 +43,6 @@
 #include "processing/cIndexColumnUndo.h"
 #include "processing/cSelectionUpdateCommand.h"
 #include "processing/ReadoutLabels.h"
-#include "processing/cGraphReadout.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -338,16 +337,12 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseDown(int Index, int Butt
     views_.sheet.lblDataDetail(DataDetailIndex(ProcessingTab::RightDihedron)).Visible(false);
     ShowCoordReadout(true);
   } else if (Button == forms::vbRightButton) {
-    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(readout_.ClosestDataRow() != 0);
+    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(focus_.closestDataRow != 0);
     auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
     results.Visible(true);
     views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
     results.Visible(false);
   }
-}
-
-void cProcessingDiederCommands::pctDiederStereonet_MouseMove(int Index, int, float X, float Y) {
-  if (Index == 0) readout_.DisplayCursorPosition(views_.dieder.pctDiederStereonet(0), 0, X, Y);
 }
 
 void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button, float, float) {
@@ -361,7 +356,7 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseUp(int Index, int Button
   worksheet_.RepositionLoadedFormsInFront();
   ShowCoordReadout(false);
   auto& grid = views_.sheet.DataNew();
-  const int closest = readout_.ClosestDataRow();
+  const int closest = focus_.closestDataRow;
   if (closest > 0 && closest < grid.Rows()) grid.Row(closest);
   const int r = grid.Row();
   const std::string detail = pg::DatumDetail(grid, r);

@@ -1,8 +1,9 @@
 #pragma once
 // The right dihedron tab's commands: the threshold bar, the enabling that follows the count of
 // non-compatible data, the separation commands Next, Previous and Auto Reject in their busy
-// frame, the initial data count, the shared one-by-one and tendency switches, the mouse on the
-// result and selection nets, and the floating right dihedron box.
+// frame, the initial data count, the shared one-by-one and tendency switches, the presses on the
+// result and selection nets (the pointer reads out what lies under a held button and publishes
+// the datum it found), and the floating right dihedron box.
 //
 // The worksheet owns one and wires the tab's controls to it; the worksheet's other parts and the
 // floating box reach it through cProcessingDiederCommandsLink. The part reaches the controls
@@ -23,7 +24,6 @@ struct ProcessingPictureFocus;
 class cProcessingWorksheetLink;
 class cProcessingSheetLink;
 class cIndexColumnUndo;
-class cGraphReadout;
 class cSelectionUpdateCommand;
 class frmDialog_DiederOptimisationSeparation;
 
@@ -32,7 +32,6 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   // The sibling parts the commands call, each through its link.
   struct Parts {
     cIndexColumnUndo& indexUndo;
-    cGraphReadout& readout;
     ObserverList<>& stepEnded;  // told when a separation ended a step
     cSelectionUpdateCommand& update;
     ObserverList<>& shearSeparationRecounted;  // told when the optimisation's one-by-one mode recounted
@@ -45,7 +44,7 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
                             std::function<void(int command)> runTabCommand)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
         flags_(flags), dialogs_(dialogs), switches_(switches), focus_(focus), indexUndo_(parts.indexUndo),
-        readout_(parts.readout), stepEnded_(parts.stepEnded), update_(parts.update),
+        stepEnded_(parts.stepEnded), update_(parts.update),
         shearSeparationRecounted_(parts.shearSeparationRecounted), runTabCommand_(std::move(runTabCommand)) {}
   cProcessingDiederCommands(const cProcessingDiederCommands&) = delete;
   cProcessingDiederCommands& operator=(const cProcessingDiederCommands&) = delete;
@@ -70,7 +69,6 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   // 7 P-B-T).
   void chkSmoothing_Click(int Index);
   void pctDiederStereonet_MouseDown(int Index, int Button, float X, float Y);
-  void pctDiederStereonet_MouseMove(int Index, int Button, float X, float Y);
   void pctDiederStereonet_MouseUp(int Index, int Button, float X, float Y);
   void pctDiederStereonet_LostFocus(int Index);
   void pctDiederSelNet_MouseDown(int Index, int Button);
@@ -94,7 +92,6 @@ class cProcessingDiederCommands : public cProcessingDiederCommandsLink {
   ProcessingSheetSwitches& switches_;
   ProcessingPictureFocus& focus_;
   cIndexColumnUndo& indexUndo_;
-  cGraphReadout& readout_;
   ObserverList<>& stepEnded_;
   cSelectionUpdateCommand& update_;
   ObserverList<>& shearSeparationRecounted_;

@@ -9,7 +9,8 @@
 // the editor's and the menus' handlers to it; the worksheet's other parts reach it through
 // cProcessingGridEditorLink. The part reaches the grid, the editor, the menus and the pictures
 // through the worksheet's views, the engines through the engines it is handed, and the worksheet's
-// refresh steps, the tree and the data worksheet through their links.
+// refresh steps and the data worksheet through their links; indexes it writes under the automatic
+// update are told on the run state, which the subset tree follows.
 #include "processing/ProcessingSheetViews.h"
 #include <array>
 #include <string>
@@ -27,7 +28,6 @@ struct ProcessingRunState;
 class cIndexColumnUndo;
 struct ProcessingDocument;
 class cProcessingSheetLink;
-class cSubsetTreeUpdate;
 class cProcessingWorksheetLink;
 
 class cProcessingGridEditor : public cProcessingGridEditorLink {
@@ -36,10 +36,9 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
                         cProcessingSheetLink& sheetLink, ProcessingEngines& engines, EngineSettings& display,
                         cProcessingSheetFlags& flags, ProcessingSheetSwitches& switches,
                         ProcessingRunState& run, cIndexColumnUndo& indexUndo,
-                        cSubsetTreeUpdate& tree,
                         const ProcessingDocument& document)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display), flags_(flags),
-        switches_(switches), run_(run), indexUndo_(indexUndo), tree_(tree),
+        switches_(switches), run_(run), indexUndo_(indexUndo),
         document_(document) {}
   cProcessingGridEditor(const cProcessingGridEditor&) = delete;
   cProcessingGridEditor& operator=(const cProcessingGridEditor&) = delete;
@@ -146,8 +145,6 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
   ProcessingRunState& run_;
 
   cIndexColumnUndo& indexUndo_;
-
-  cSubsetTreeUpdate& tree_;
 
   const ProcessingDocument& document_;
 

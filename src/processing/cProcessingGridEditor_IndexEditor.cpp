@@ -22,7 +22,7 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cSubsetTreeUpdate.h"
+#include "processing/ProcessingRunState.h"
 #include "processing/cIndexColumnUndo.h"
 #include "processing/ShearRunParametersOf.h"
 
@@ -79,7 +79,7 @@ void cProcessingGridEditor::AfterIndexChange(bool changed) {
   if (!changed) return;
   ShowUpdatePending(flags_, &views_.sheet.cmdUpdate(), true);
   if (!flags_.bAutoUpdate) return;
-  tree_.Update();
+  run_.WorkingIndexesEdited.Tell();
   sheetLink_.MarkSelectedData(false);
   sheetLink_.ShowNonSelectedSubsets();
   sheetLink_.HighlightSelectedSubsets();

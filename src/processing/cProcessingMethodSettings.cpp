@@ -56,7 +56,6 @@
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingMethodSettingsSheetLink.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cStatSubsetsPanes.h"
 
 using enum ProcessingDialogInFront;
 
@@ -71,7 +70,7 @@ cProcessingMethodSettings::cProcessingMethodSettings(const ProcessingSheetViews&
                                                      ProcessingSheetSwitches& switches,
                                                      ProcessingRunState& run, ProcessingPictureFocus& focus,
                                                      cProcessingSubsetTreeLink& tree,
-                                                     cStatSubsetsPanes& statPanes,
+                                                     std::array<std::string, 2>& statSeparationText,
                                                      const std::string& filePathName,
                                                      cProcessingLayoutStepsLink& layout,
                                                      std::function<void()> colourBySubsetChanged,
@@ -79,7 +78,7 @@ cProcessingMethodSettings::cProcessingMethodSettings(const ProcessingSheetViews&
                                                      std::function<void(int command)> runTabCommand)
     : views_(views), worksheet_(worksheet), sheet_(sheet), sheetLink_(sheetLink), engines_(engines),
       display_(display), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
-      focus_(focus), tree_(tree), statPanes_(statPanes),
+      focus_(focus), tree_(tree), statSeparationText_(statSeparationText),
       filePathName_(filePathName), layout_(layout), colourBySubsetChanged_(std::move(colourBySubsetChanged)), drawStereoSubsetLegend_(std::move(drawStereoSubsetLegend)),
       runTabCommand_(std::move(runTabCommand)) {}
 cProcessingMethodSettings::~cProcessingMethodSettings() = default;

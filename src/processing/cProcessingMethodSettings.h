@@ -11,6 +11,7 @@
 // and wires its controls here; the other parts, the data worksheet and the frame reach it through
 // cProcessingMethodSettingsLink. The part reaches the worksheet's controls through its views, the
 // worksheet through its links.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,7 +43,6 @@ struct ProcessingSheetSwitches;
 struct ProcessingRunState;
 struct ProcessingPictureFocus;
 class cProcessingSubsetTreeLink;
-class cStatSubsetsPanes;
 
 class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
  public:
@@ -53,7 +53,7 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
                             cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                             ProcessingSheetSwitches& switches, ProcessingRunState& run,
                             ProcessingPictureFocus& focus, cProcessingSubsetTreeLink& tree,
-                            cStatSubsetsPanes& statPanes, const std::string& filePathName,
+                            std::array<std::string, 2>& statSeparationText, const std::string& filePathName,
                             cProcessingLayoutStepsLink& layout, std::function<void()> colourBySubsetChanged,
                             std::function<void()> drawStereoSubsetLegend,
                             std::function<void(int command)> runTabCommand);
@@ -205,7 +205,9 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
 
   cProcessingSubsetTreeLink& tree_;
 
-  cStatSubsetsPanes& statPanes_;
+  // The running separation texts of the statistics panes (the P-B-T tab shares the first), as
+  // the worksheet holds them for the tab controls and these settings.
+  std::array<std::string, 2>& statSeparationText_;
 
   // The path of the worksheet's file, as the worksheet holds it.
   const std::string& filePathName_;

@@ -26,10 +26,10 @@
 #include "processing/ProcessingEngines.h"
 #include "processing/StatSubsetLists.h"
 #include "processing/ProcessingPictureFocus.h"
+#include "processing/ProcessingRunState.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/cProcessingWorksheetLink.h"
-#include "processing/cStatSubsetsPanes.h"
 
 using enum ProcessingDialogInFront;
 
@@ -136,7 +136,7 @@ void cProcessingMethodSettings::RewritePbtSeparationHeader(float angle) {
                                          "Separation of t axes, limiting angle : "};
   const int s = focus_.currentPbtPicture;
   if (s < 1 || s > 3) return;
-  statPanes_.StatSeparationText()[0] = kHeaders[s] + mOrvaneMain::SingleToLocaleString(angle) + "\xc2\xb0";
+  statSeparationText_[0] = kHeaders[s] + mOrvaneMain::SingleToLocaleString(angle) + "\xc2\xb0";
 }
 
 void cProcessingMethodSettings::LimitAngleToEngines() {
@@ -149,8 +149,8 @@ void cProcessingMethodSettings::LimitAngleToEngines() {
 
 void cProcessingMethodSettings::RerunLimitAngleTab(int Index, float headerAngle) {
   if (Index == 0) {
-    statPanes_.cmbStatSubsets_PaneClick(0);
-    statPanes_.cmbStatSubsets_PaneClick(1);
+    // The statistics panes follow the angle set from their tab.
+    run_.StatLimitAngleChanged.Tell();
     return;
   }
   cProcessingPBTInterface& e = *engines_.oProcessingPBTInterface;

@@ -33,13 +33,14 @@ std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
 
 void cProcessingPointer::GraphicsPopup(forms::PictureBox& picture, int Index, float X, float Y) {
   DisplayCursorPosition(picture, Index, X, Y);
-  views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
+  views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(focus_.closestDataRow != 0);
   views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
 }
 
 // ---- P-B-T tab ----------------------------------------------------------------------------------
 
 const int& cProcessingPointer::CurrentPBTPicture() const { return focus_.currentPbtPicture; }
+const int& cProcessingPointer::ClosestDataRow() const { return focus_.closestDataRow; }
 
 void cProcessingPointer::pctPBT_GotFocus(int Index) {
   focus_.currentPbtPicture = Index;
@@ -88,7 +89,7 @@ void cProcessingPointer::pctPBT_MouseDown(int Index, int Button, int, float, flo
     DataDetailLabel(views_.sheet.Window(), ProcessingTab::PbtAxes).Visible(false);
     ShowCoordReadout(views_.sheet.Window(), ProcessingTab::PbtAxes, true);
   } else if (Button == forms::vbRightButton) {
-    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
+    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(focus_.closestDataRow != 0);
     auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
     results.Visible(true);
     views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
@@ -122,7 +123,7 @@ void cProcessingPointer::pctPBT_MouseUp(int Index, int Button, int, float, float
   if (Button == forms::vbLeftButton) worksheet_.RepositionLoadedFormsInFront();
   ShowCoordReadout(views_.sheet.Window(), ProcessingTab::PbtAxes, false);
   auto& grid = views_.sheet.DataNew();
-  if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
+  if (focus_.closestDataRow > 0 && focus_.closestDataRow < grid.Rows()) grid.Row(focus_.closestDataRow);
   const int r = grid.Row();
   const std::string text = pg::DatumDetail(grid, r);
   auto& detail = DataDetailLabel(views_.sheet.Window(), ProcessingTab::PbtAxes);
@@ -226,7 +227,7 @@ void cProcessingPointer::PctRotation_MouseUp(int Index, int Button, int, float, 
   if (Button == forms::vbLeftButton) worksheet_.RepositionLoadedFormsInFront();
   ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Rotations, false);
   auto& grid = views_.sheet.DataNew();
-  if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
+  if (focus_.closestDataRow > 0 && focus_.closestDataRow < grid.Rows()) grid.Row(focus_.closestDataRow);
   ShowDataDetail(views_.sheet.Window(), ProcessingTab::Rotations);
 }
 
@@ -253,7 +254,7 @@ void cProcessingPointer::pctStat_MouseDown(int Index, int Button, int, float X, 
   ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Statistics, true);
   if (Button == forms::vbRightButton) {
     DisplayCursorPosition(net, Index, X, Y);
-    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
+    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(focus_.closestDataRow != 0);
     views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
   }
 }
@@ -294,4 +295,10 @@ void cProcessingPointer::pctRose_MouseDown(int Index, int Button) {
 void cProcessingPointer::pctRose_LostFocus(int Index) {
   bRoseHasFocus.at(Slot(Index)) = false;
   views_.rose.pctRose(Index).Appearance(forms::vbFlat);
+}
+
+// ---- Right dihedron tab -------------------------------------------------------------------------
+
+void cProcessingPointer::pctDiederStereonet_MouseMove(int Index, int, int, float X, float Y) {
+  if (Index == 0) DisplayCursorPosition(views_.dieder.pctDiederStereonet(0), 0, X, Y);
 }

@@ -45,7 +45,7 @@ class cProcessingPointer : public cProcessingPointerLink {
   // ---- The read-out (cProcessingPointer_Readout.cpp) ------------------------------------------
   // The read-out of every graph while a button is held on it (tabs 1, 3, 4, 5, 6, 8, 9): the
   // picture under the cursor, its index in its control array, the cursor in its own scale.
-  void DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y) override;
+  void DisplayCursorPosition(forms::PictureBox& pct, int Index, float X, float Y);
 
   // ---- The pictures of the stereonet, statistics, P-B-T, rose and rotation tabs ---------------
   // (cProcessingPointer.cpp)
@@ -69,6 +69,9 @@ class cProcessingPointer : public cProcessingPointerLink {
   void pctStat_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void pctRose_MouseDown(int Index, int Button);
   void pctRose_LostFocus(int Index);
+  // The right dihedron's result net (0) reads out while its button is held; the tab's own
+  // commands take its presses.
+  void pctDiederStereonet_MouseMove(int Index, int Button, int Shift, float X, float Y);
 
   // ---- The optimisation net and the Mohr tab's diagram (cProcessingPointer_NetMouse.cpp) ------
   void pctShearStereonet_GotFocus(int Index);
@@ -82,8 +85,8 @@ class cProcessingPointer : public cProcessingPointerLink {
   void pctMohr_MouseUp(int Button, int Shift, float X, float Y);
 
   // ---- State --------------------------------------------------------------------------------
-  // Grid row of the datum picked on a graph (0: none).
-  const int& ClosestDataRow() const override { return IntClosestDataRow; }
+  // Grid row of the datum picked on a graph (0: none), published in the pictures' focus marks.
+  const int& ClosestDataRow() const;
   // The axis drag on the result net: the grabbed axis (0 none), the axis it turns about, the angle.
   int AxisToRotate() const { return intAxisToRotate; }
   int RotationAxis() const { return intRotationAxis; }
@@ -132,8 +135,7 @@ class cProcessingPointer : public cProcessingPointerLink {
   cProcessingStressControlsLink& stressControls_;
 
   cProcessingTabControlsLink& tabControls_;
-  // The picked row and the last one the read-out showed.
-  int IntClosestDataRow = 0;
+  // The last picked row the read-out showed.
   int IntPreviousClosestDataRow = 0;
   int intAxisToRotate = 0;
   int intRotationAxis = 0;

@@ -90,7 +90,7 @@ void cProcessingPointer::pctShearStereonet_MouseDown(int Index, int Button, int,
       detail->Visible(false);
     ShowCoordReadout(views_.sheet.Window(), ProcessingTab::MohrCircle, true);
   } else if (Button == forms::vbRightButton) {
-    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
+    views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(focus_.closestDataRow != 0);
     auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
     results.Visible(true);
     views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
@@ -136,7 +136,7 @@ void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, f
   ShowCoordReadout(views_.sheet.Window(), ProcessingTab::Optimisation, false);
   ShowCoordReadout(views_.sheet.Window(), ProcessingTab::MohrCircle, false);
   auto& grid = views_.sheet.DataNew();
-  if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) grid.Row(IntClosestDataRow);
+  if (focus_.closestDataRow > 0 && focus_.closestDataRow < grid.Rows()) grid.Row(focus_.closestDataRow);
   ShowDataDetail(views_.sheet.Window(), Index == 0 ? ProcessingTab::Optimisation : ProcessingTab::MohrCircle);
 }
 
@@ -153,7 +153,7 @@ void cProcessingPointer::pctMohr_MouseDown(int Button, int, float, float) {
     detail->Visible(false);
   ShowCoordReadout(views_.sheet.Window(), ProcessingTab::MohrCircle, true);
   if (Button != forms::vbRightButton) return;
-  views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(IntClosestDataRow != 0);
+  views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(focus_.closestDataRow != 0);
   auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
   results.Visible(true);
   views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
@@ -171,9 +171,9 @@ void cProcessingPointer::pctMohr_MouseUp(int Button, int, float, float) {
   RaisePicture(views_.shear.pctMohr(), false);
   if (Button != forms::vbLeftButton) return;
   auto& grid = views_.sheet.DataNew();
-  if (IntClosestDataRow > 0 && IntClosestDataRow < grid.Rows()) {
+  if (focus_.closestDataRow > 0 && focus_.closestDataRow < grid.Rows()) {
     gridEditor_.FgUnhighlightRow(grid.Row());
-    grid.Row(IntClosestDataRow);
+    grid.Row(focus_.closestDataRow);
     gridEditor_.FgHighlightRowNew();
     if (grid.CanSetFocus()) grid.SetFocus();
   }

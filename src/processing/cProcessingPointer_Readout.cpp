@@ -194,7 +194,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   // 5. The Frohlich triangle.
   if (frohlich) {
     EraseMarks(pct);
-    IntClosestDataRow = engines_.oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
+    focus_.closestDataRow = engines_.oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
     if (D[1] > 1 || D[2] > 1 || D[3] > 1) return;
     int c = 0;
     engines_.oProcessingStereoInterface->FrohlichColor(D[1], D[2], D[3], c);
@@ -202,10 +202,10 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
     cOrvaneSub().FrohlichRegimeFromDistance(D[1], D[2], D[3], regime);
     cross(c);
     label(stereo.Coord).Caption("H/V:" + std::to_string(Whole(Pl)) + "/" + std::to_string(Whole(Az)) + " " + regime);
-    if (IntClosestDataRow > 0) {
-      if (IntClosestDataRow == IntPreviousClosestDataRow) return;
-      IntPreviousClosestDataRow = IntClosestDataRow;
-      const int r = IntClosestDataRow;
+    if (focus_.closestDataRow > 0) {
+      if (focus_.closestDataRow == IntPreviousClosestDataRow) return;
+      IntPreviousClosestDataRow = focus_.closestDataRow;
+      const int r = focus_.closestDataRow;
       label(stereo.Datum).Visible(true);
       label(stereo.Datum).Caption(cell(r, pg::colId) + "  Plane: " + cell(r, 5) + "  Line: " + cell(r, 6) + " " + cell(r, 7) +
                         "  Regime: " + cell(r, 34));
@@ -222,7 +222,7 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   if (!block) return;
   const CoordReadout& L = *block;
   if (Pl <= 0 && (N < 0 || N >= 100 || T < 0 || T >= Tlim)) {
-    IntClosestDataRow = 0;
+    focus_.closestDataRow = 0;
     IntPreviousClosestDataRow = 0;
     label(L.Coord).Caption("");
     if (tab != ProcessingTab::Optimisation || intAxisToRotate <= 0) label(L.Datum).Caption("None");
@@ -246,21 +246,21 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
   };
   switch (tab) {
     case ProcessingTab::Stereonet:
-      IntClosestDataRow = engines_.oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      focus_.closestDataRow = engines_.oProcessingStereoInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(stereo.Coord).Caption(coord);
       break;
     case ProcessingTab::Statistics:
       eraseOther([this](int i) -> forms::PictureBox& { return views_.stat.pctStat(i); }, 0, 1);
-      IntClosestDataRow = engines_.oProcessingStatInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      focus_.closestDataRow = engines_.oProcessingStatInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(stat.Coord).Caption(coord);
       break;
     case ProcessingTab::PbtAxes:
       eraseOther([this](int i) -> forms::PictureBox& { return views_.pbt.pctPBT(i); }, 0, 3);
-      IntClosestDataRow = engines_.oProcessingPBTInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      focus_.closestDataRow = engines_.oProcessingPBTInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(pbt.Coord).Caption(coord);
       break;
     case ProcessingTab::RightDihedron:
-      IntClosestDataRow = engines_.oProcessingDiederInterface->ClosestDataRow(X, Y, 2.0f);
+      focus_.closestDataRow = engines_.oProcessingDiederInterface->ClosestDataRow(X, Y, 2.0f);
       label(dieder.Coord).Caption(coord);
       break;
     case ProcessingTab::Optimisation: {
@@ -279,13 +279,13 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
         }
         e.DrawStressArrowsOnNet();
       } else {
-        IntClosestDataRow = e.ClosestDataRow(X, Y, 2.0f);
+        focus_.closestDataRow = e.ClosestDataRow(X, Y, 2.0f);
       }
-      if (IntClosestDataRow >= 0) {
+      if (focus_.closestDataRow >= 0) {
         label(optim.Coord).Caption(coord);
       } else {
-        intAxisToRotate = display_.Net.LateralProjection ? 0 : -IntClosestDataRow;
-        IntClosestDataRow = 0;
+        intAxisToRotate = display_.Net.LateralProjection ? 0 : -focus_.closestDataRow;
+        focus_.closestDataRow = 0;
         label(optim.Coord).Caption(coord);
         if (!display_.Net.LateralProjection) e.RotationAxisSet();
       }
@@ -293,13 +293,13 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
     }
     case ProcessingTab::MohrCircle: {
       if (bMohrMouseDown) {
-        IntClosestDataRow = engines_.oProcessingMohrInterface->ClosestDataRow(0, X, Y, 2.0f);
+        focus_.closestDataRow = engines_.oProcessingMohrInterface->ClosestDataRow(0, X, Y, 2.0f);
         std::string text = "N/T: " + mOrvaneMain::SingleToLocaleString(N) + "/" + mOrvaneMain::SingleToLocaleString(T);
         if (display_.Method.SlipTendency) text += " TsN: " + Decimals2(TsN);
         else if (display_.Method.DilationTendency) text += " TdN: " + Decimals2(TdN);
         label(mohr.Coord).Caption(text);
       } else {
-        IntClosestDataRow = engines_.oProcessingMohrInterface->ClosestDataRow(2, X, Y, 2.0f);
+        focus_.closestDataRow = engines_.oProcessingMohrInterface->ClosestDataRow(2, X, Y, 2.0f);
       }
       label(mohr.DatumCaption).Width(500);
       label(mohr.Coord).Width(2000);
@@ -308,14 +308,14 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
     }
     case ProcessingTab::Rotations:
       eraseOther([this](int i) -> forms::PictureBox& { return views_.rotation.PctRotation(i); }, 0, 1);
-      IntClosestDataRow = engines_.oProcessingRotationInterface->ClosestDataRow(Index, X, Y, 2.0f);
+      focus_.closestDataRow = engines_.oProcessingRotationInterface->ClosestDataRow(Index, X, Y, 2.0f);
       label(rotation.Coord).Caption(coord);
       break;
     default: break;
   }
 
   // 10. The datum under the cursor, described once.
-  if (IntClosestDataRow <= 0) {
+  if (focus_.closestDataRow <= 0) {
     IntPreviousClosestDataRow = 0;
     if (tab != ProcessingTab::Optimisation || intAxisToRotate <= 0) label(L.Datum).Caption("None");
     if (tab == ProcessingTab::Rotations) {
@@ -324,9 +324,9 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
     }
     return;
   }
-  if (IntClosestDataRow == IntPreviousClosestDataRow) return;
-  IntPreviousClosestDataRow = IntClosestDataRow;
-  const int r = IntClosestDataRow;
+  if (focus_.closestDataRow == IntPreviousClosestDataRow) return;
+  IntPreviousClosestDataRow = focus_.closestDataRow;
+  const int r = focus_.closestDataRow;
   const std::string id = cell(r, pg::colId), plane = cell(r, 5), line = cell(r, 6), sense = cell(r, 7);
   auto base = [&] {
     const std::string type = cell(r, 4);
@@ -377,9 +377,9 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
 
 void cProcessingPointer::MakeReadoutRowCurrent() {
   auto& grid = views_.sheet.DataNew();
-  if (IntClosestDataRow <= 0 || IntClosestDataRow >= grid.Rows()) return;
+  if (focus_.closestDataRow <= 0 || focus_.closestDataRow >= grid.Rows()) return;
   gridEditor_.ColHeaderZone(false);
   gridEditor_.FgUnhighlightRow(grid.Row());
-  grid.Row(IntClosestDataRow);
+  grid.Row(focus_.closestDataRow);
   gridEditor_.FgHighlightRowNew();
 }

@@ -38,6 +38,9 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
     cSelectionUpdateCommand& update;
     cProcessingLayoutStepsLink& layout;
     cSubsetSelectionCommand& selectSubsets;
+    // The running separation texts of the statistics panes (the P-B-T tab shares the first), as
+    // the worksheet holds them for these controls and the method settings.
+    std::array<std::string, 2>& statSeparationText;
   };
   cProcessingTabControls(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                          cProcessingSheetLink& sheetLink, ProcessingEngines& engines, cProcessingSheetFlags& flags,
@@ -45,7 +48,7 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), flags_(flags),
         switches_(switches), indexUndo_(parts.indexUndo), diederCommands_(parts.diederCommands),
         currentPbtPicture_(parts.currentPbtPicture), update_(parts.update), layout_(parts.layout),
-        selectSubsets_(parts.selectSubsets) {}
+        selectSubsets_(parts.selectSubsets), strStatSeparationText(parts.statSeparationText) {}
   cProcessingTabControls(const cProcessingTabControls&) = delete;
   cProcessingTabControls& operator=(const cProcessingTabControls&) = delete;
 
@@ -67,7 +70,8 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
   void PbtNucleusPick(int set) override;
 
   // ---- Statistics tab (cProcessingTabControls_Stat.cpp) ----------------------------------------
-  void cmbStatSubsets_PaneClick(int Index) override;
+  // A pane's subset count taken again: the whole set, or the picking of its nuclei armed.
+  void cmbStatSubsets_PaneClick(int Index);
   // "Plane from lines" (0) and "Lineaments" (1).
   void chkStat_Click(int Index);
   void StatNucleusPreview(int Index, float X, float Y) override;
@@ -88,7 +92,7 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
   const NucleusPicking& PBTPicking(int set) const override { return PBTPickings.at(static_cast<std::size_t>(set)); }
   const NucleusPicking& StatPicking(int pane) const override { return StatPickings.at(static_cast<std::size_t>(pane)); }
   // The running separation texts of the statistics panes; the P-B-T tab shares the first.
-  std::array<std::string, 2>& StatSeparationText() override { return strStatSeparationText; }
+  const std::array<std::string, 2>& StatSeparationText() const { return strStatSeparationText; }
 
  private:
   void PbtApplyPendingUpdate();
@@ -114,7 +118,7 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
   cSubsetSelectionCommand& selectSubsets_;
   std::array<NucleusPicking, 4> PBTPickings{};  // axis sets 1 (p), 2 (b), 3 (t)
   std::array<NucleusPicking, 2> StatPickings{};  // statistics panes 0 and 1
-  std::array<std::string, 2> strStatSeparationText;
+  std::array<std::string, 2>& strStatSeparationText;
   // The mean deviation from which Auto Reject is offered and makes its passes.
   float sngPBTMinMeanDeviation = 20;
 };

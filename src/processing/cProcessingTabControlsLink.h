@@ -1,14 +1,12 @@
 #pragma once
 // What the other parts of a processing worksheet ask of the own controls of its method tabs
 // (cProcessingTabControls implements it): the picking of nuclei the pictures' mouse drives and the
-// statistics panes the limiting angle re-runs. They include this header only; the part's own
-// header is for the part itself, the worksheet files that make and wire it and the tests.
+// state of those pickings. They include this header only; the part's own header is for the part
+// itself, the worksheet files that make and wire it and the tests.
 #include <array>
 #include <string>
 
-#include "processing/cStatSubsetsPanes.h"
-
-class cProcessingTabControlsLink : public cStatSubsetsPanes {
+class cProcessingTabControlsLink {
  public:
   virtual ~cProcessingTabControlsLink() = default;
 
@@ -24,7 +22,6 @@ class cProcessingTabControlsLink : public cStatSubsetsPanes {
   virtual void PbtNucleusPick(int set) = 0;
 
   // ---- Statistics tab --------------------------------------------------------------------------
-  // cmbStatSubsets_PaneClick(Index) and the panes' separation texts: cStatSubsetsPanes.
   virtual void StatNucleusPreview(int Index, float X, float Y) = 0;
   virtual void StatNucleusPick(int Index) = 0;
 

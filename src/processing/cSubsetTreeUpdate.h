@@ -1,8 +1,8 @@
 #pragma once
 // What a command that brings new working indexes into use asks of the subset tree: the sets that
 // have come into use get their nodes (existing nodes are left alone), or the whole tree is built
-// anew from the grid. The subset tree implements it; the grid's editor, the commands that write
-// indexes and the tab driver are handed it.
+// anew from the grid. The subset tree implements it; the commands that write indexes and the tab
+// driver are handed it.
 class cSubsetTreeUpdate {
  public:
   virtual ~cSubsetTreeUpdate() = default;

@@ -69,7 +69,7 @@ struct frmOrvaneProcessingSheet::Parts {
         reports(ws.views_, ws, ws.engines_, ws.MethodOptions, ws.dialogs_, ws.run_, solutions,
                 results, document),
         gridEditor(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.switches_, ws.run_, indexUndo,
-                   subsetTree, document),
+                   document),
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
                       solutions, gridEditor, ws.run_, indexUndo),
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
@@ -81,7 +81,7 @@ struct frmOrvaneProcessingSheet::Parts {
         graphics(ws.views_, ws, ws, ws, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
                  lifecycle.FilePathName(), layout, [this] { subsetWindows.PushColorBySubsetToWindow(); }),
         methodSettings(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
-                       ws.switches_, ws.run_, ws.focus_, subsetTree, tabControls,
+                       ws.switches_, ws.run_, ws.focus_, subsetTree, statSeparationText,
                        lifecycle.FilePathName(), layout, [this] { subsetWindows.PushColorBySubsetToWindow(); },
                        [this] { tabDriver.DrawStereoSubsetLegend(); },
                        [&ws](int command) { ws.RunTabCommand(command); }),
@@ -90,7 +90,7 @@ struct frmOrvaneProcessingSheet::Parts {
                       {.indexUndo = indexUndo, .stressControls = stressControls, .update = methodSettings,
                        .placement = layout}),
         diederCommands(ws.views_, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.focus_,
-                       {.indexUndo = indexUndo, .readout = pointer, .stepEnded = ws.run_.StepEnded,
+                       {.indexUndo = indexUndo, .stepEnded = ws.run_.StepEnded,
                         .update = methodSettings, .shearSeparationRecounted = ws.run_.ShearSeparationRecounted},
                        [&ws](int command) { ws.RunTabCommand(command); }),
         stressSeparation(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.flags, ws.dialogs_,
@@ -105,7 +105,8 @@ struct frmOrvaneProcessingSheet::Parts {
                      .currentPbtPicture = ws.focus_.currentPbtPicture,
                      .update = methodSettings,
                      .layout = layout,
-                     .selectSubsets = subsetWindows}),
+                     .selectSubsets = subsetWindows,
+                     .statSeparationText = statSeparationText}),
         subsetWindows(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                       ws.switches_, ws.run_, subsetTree, solutions, indexUndo, stressControls, lifecycle.FilePathName(),
                       graphics),
@@ -127,6 +128,8 @@ struct frmOrvaneProcessingSheet::Parts {
     run.ShearRun.Forget(shearRunObserver);
     run.ShearInputChanged.Forget(shearInputObserver);
     run.RejectedIndexChanged.Forget(rejectedIndexObserver);
+    run.StatLimitAngleChanged.Forget(statLimitAngleObserver);
+    run.WorkingIndexesEdited.Forget(indexesEditedObserver);
     run.StepEnded.Forget(stepObserver);
     run.TensorApplied.Forget(tensorObserver);
     run.PicturesResized.Forget(resizeObserver);
@@ -147,6 +150,10 @@ struct frmOrvaneProcessingSheet::Parts {
   // The undo copy of an index column: the commands that rewrite indexes take it, the Edit menu's
   // Undo and the solutions read it, the index commands show it on the Edit menu.
   cIndexColumnUndo indexUndo;
+  // The running separation texts of the statistics panes (the P-B-T tab shares the first): the
+  // tab controls write them as the panes and nets run, the method settings rewrite the P-B-T
+  // header when the limiting angle changes.
+  std::array<std::string, 2> statSeparationText;
   cProcessingSubsetTree subsetTree;
   cProcessingSolutions solutions;
   cProcessingSheetLifecycle lifecycle;
@@ -175,6 +182,8 @@ struct frmOrvaneProcessingSheet::Parts {
   int shearRunObserver = 0;
   int shearInputObserver = 0;
   int rejectedIndexObserver = 0;
+  int statLimitAngleObserver = 0;
+  int indexesEditedObserver = 0;
   int stepObserver = 0;
   int tensorObserver = 0;
   int resizeObserver = 0;
@@ -235,6 +244,15 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   // Every loaded worksheet shows the rejected-data index a command set.
   parts_->rejectedIndexObserver = run_.RejectedIndexChanged.Add(
       [&methodSettings = parts_->methodSettings] { methodSettings.ApplyIndexRejectedData(); });
+  // Working indexes the grid's editor wrote under the automatic update: the tree gives the sets
+  // that came into use their nodes.
+  parts_->indexesEditedObserver =
+      run_.WorkingIndexesEdited.Add([&subsetTree = parts_->subsetTree] { subsetTree.Update(); });
+  // The statistics panes run again at a limiting angle set from their tab.
+  parts_->statLimitAngleObserver = run_.StatLimitAngleChanged.Add([&tabControls = parts_->tabControls] {
+    tabControls.cmbStatSubsets_PaneClick(0);
+    tabControls.cmbStatSubsets_PaneClick(1);
+  });
   // The solutions record each processing step that ends, while recording.
   parts_->stepObserver = run_.StepEnded.Add([&solutions = parts_->solutions] { solutions.RecordStep(); });
   // A tensor applied as the current one reaches the engine and the stress controls' editor.

@@ -20,6 +20,7 @@
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/cProcessingDiederCommands.h"
+#include "processing/cProcessingPointer.h"
 
 namespace {
 
@@ -96,8 +97,8 @@ void frmOrvaneProcessingSheet::WireDiederControls() {
     net.MouseDown = [&diederCommands = diederCommands_, i](int button, int, float X, float Y) {
       diederCommands.pctDiederStereonet_MouseDown(i, button, X, Y);
     };
-    net.MouseMove = [&diederCommands = diederCommands_, i](int button, int, float X, float Y) {
-      diederCommands.pctDiederStereonet_MouseMove(i, button, X, Y);
+    net.MouseMove = [&pointer = pointer_, i](int button, int shift, float X, float Y) {
+      pointer.pctDiederStereonet_MouseMove(i, button, shift, X, Y);
     };
     net.MouseUp = [&diederCommands = diederCommands_, i](int button, int, float X, float Y) {
       diederCommands.pctDiederStereonet_MouseUp(i, button, X, Y);

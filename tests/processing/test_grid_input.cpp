@@ -232,6 +232,28 @@ TEST_F(GridInput, ASingleDigitSkipsARowWithoutIndexAndStillUpdates) {
   EXPECT_TRUE(found);
 }
 
+// An index of a set not yet in use, typed into the grid: under the automatic update the tree
+// gives the set its node at once; without it the tree waits for Update.
+TEST_F(GridInput, ATypedIndexOfANewSetGrowsTheTreeOnlyUnderTheAutomaticUpdate) {
+  for (const bool automatic : {false, true}) {
+    SCOPED_TRACE(automatic ? "automatic update" : "update pending");
+    Open(3);
+    auto& tree = fx.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+    ASSERT_EQ(tree.Node("Set5"), nullptr);
+    fx.sheet.Flags().bAutoUpdate = automatic;
+    grid.Row(2);
+    grid.RowSel(2);
+    TypeIndex("51");
+    editor.UserType("\r");
+    ASSERT_EQ(Index(2), "5,1");
+    EXPECT_EQ(tree.Node("Set5") != nullptr, automatic);
+    EXPECT_EQ(tree.Node("Subset5,1") != nullptr, automatic);
+    if (!automatic) {
+      EXPECT_TRUE(fx.sheet.Ctl<forms::CommandButton>("cmdUpdate").Enabled()) << "no update offered";
+    }
+  }
+}
+
 TEST_F(GridInput, MovingTheCurrentRowDoesNotMarkIndexesChanged) {
   Open();
   grid.TextMatrix(3, pg::colTempIndex, "5,1");

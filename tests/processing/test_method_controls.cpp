@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/cProcessingDiederInterface.h"
 #include "engines/cProcessingMohrInterface.h"
 #include "engines/cProcessingPBTInterface.h"
 #include "engines/cProcessingRosesInterface.h"
@@ -31,6 +32,8 @@
 #include "platform/services/FakeClipboard.h"
 #include "platform/services/Services.h"
 #include "processing/ProcessingGridColumns.h"
+#include "processing/ProcessingTab.h"
+#include "processing/ReadoutLabels.h"
 #include "processing/SampleProcessingWindow.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/frmDialog_ProcessingOptions.h"
@@ -137,6 +140,37 @@ TEST_F(MethodTabs, ThePbtBarRecomputesTheMethodOnlyAndMovesTheOtherBar) {
   EXPECT_FALSE(ps->Flags().bControlInitializing);
 }
 
+// The statistics tab's bar runs both its panes again at the new angle: the pane that shows the
+// whole set is processed, the pane being separated starts its picking of nuclei again.
+TEST_F(MethodTabs, TheStatisticsBarRunsBothPanesAgain) {
+  OpenTab(3);
+  cProcessingStatInterface& e = ps->StatEngine();
+  const cProcessingTabControls& controls = ps->TabControlsPart();
+  Combo("cmbStatSubsets", 1).UserSelect(2);
+  auto& net = Pic("pctStat", 1);
+  ::Picture& pic = net.Surface();
+  const float cx = pic.ScaleWidth() / 2, cy = pic.ScaleHeight() / 2, r = 0.9f * std::min(cx, cy);
+  net.UserMouseMove(0, 0, cx + 0.4f * r, cy);
+  net.UserMouseDown(forms::vbLeftButton, 0, cx + 0.4f * r, cy);
+  net.UserMouseUp(forms::vbLeftButton, 0, cx + 0.4f * r, cy);
+  ASSERT_EQ(controls.StatPicking(1).intCount, 2);
+  ASSERT_NE(controls.StatSeparationText()[1], "Data separation into Subsets");
+  std::array<int, 2> runs{0, 0};
+  const auto shown = e.ResultsShown;
+  e.ResultsShown = [&runs, shown](int pane, const std::string& text) {
+    ++runs.at(static_cast<std::size_t>(pane));
+    shown(pane, text);
+  };
+
+  ps->Ctl<forms::VScrollBar>("VscLimitConeAngle", 0).UserScrollTo(45);
+  EXPECT_EQ(e.LimitAnglePlanes(), 45.0f);
+  EXPECT_GE(runs[0], 1);
+  EXPECT_EQ(controls.StatPicking(1).intCount, 1);
+  EXPECT_TRUE(controls.StatPicking(1).bPicking);
+  EXPECT_EQ(controls.StatSeparationText()[1], "Data separation into Subsets");
+  EXPECT_TRUE(Label("lblStatNucleus", 1).Enabled());
+}
+
 TEST_F(MethodTabs, EachLimitAngleBarStartsAtItsBoxAndItsUpArrowCountsUp) {
   OpenTab(3);
   for (int i = 0; i <= 1; ++i) {
@@ -194,7 +228,7 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
   }
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(e.Settings().Stat.AutoLimitAngle);
-  EXPECT_EQ(ps->TabControls().StatSeparationText()[0],
+  EXPECT_EQ(ps->TabControlsPart().StatSeparationText()[0],
             "Separation of b axes, limiting angle : " + mOrvaneMain::SingleToLocaleString(e.Result().AxisCone[2]) + "\xc2\xb0");
   EXPECT_FALSE(ps->Flags().bControlInitializing);
 
@@ -238,7 +272,7 @@ TEST_F(MethodTabs, ThreeNucleiOnTheLinesPaneSeparateIt) {
   EXPECT_EQ(Label("lblStat", 2).Caption(), "Limiting cone angle");
   EXPECT_TRUE(Label("lblStatNucleus", 1).Enabled());
   EXPECT_FALSE(ps->Ctl<forms::CommandButton>("cmdStatSubsets", 1).Enabled());
-  EXPECT_EQ(ps->TabControls().StatSeparationText()[1], "Data separation into Subsets");
+  EXPECT_EQ(ps->TabControlsPart().StatSeparationText()[1], "Data separation into Subsets");
 
   auto& net = Pic("pctStat", 1);
   ::Picture& pic = net.Surface();
@@ -509,6 +543,39 @@ TEST_F(MethodTabs, TheRotationNetsReadOutAndMakeThePickedRowCurrent) {
 
 // The Mohr tab's net shows the read-out's cross where the cursor is held, also on a datum, which
 // the read-out picks and marks.
+// The right dihedron's result net reads out under a held button through the worksheet's own
+// wiring: the cursor's coordinates and the datum under it are shown while the button is held, and
+// the release makes that datum the grid's current row.
+TEST_F(MethodTabs, TheRightDihedronNetReadsOutAndMakesThePickedRowCurrent) {
+  OpenTab(5);
+  cProcessingDiederInterface& e = ps->DiederEngine();
+  auto& net = Pic("pctDiederStereonet", 0);
+  ::Picture& p = net.Surface();
+  const float cx = p.ScaleLeft() + p.ScaleWidth() / 2, cy = p.ScaleTop() + p.ScaleHeight() / 2;
+  const float rad = 0.9f * std::min(std::abs(p.ScaleWidth()), std::abs(p.ScaleHeight())) / 2;
+  float x = 0, y = 0;
+  int row = 0;
+  for (float dx = -rad; dx <= rad && !row; dx += rad / 30)
+    for (float dy = -rad; dy <= rad && !row; dy += rad / 30)
+      if ((row = e.ClosestDataRow(cx + dx, cy + dy, 2.0f)) > 0) {
+        x = cx + dx;
+        y = cy + dy;
+      }
+  ASSERT_GT(row, 0);
+  const CoordReadout block = *CoordReadoutOf(ProcessingTab::RightDihedron);
+  Grid().Row(Grid().FixedRows());
+  Label("lblCoord", block.Coord).Caption("");
+  net.UserMouseDown(forms::vbLeftButton, 0, x, y);
+  for (int i = block.First; i <= block.Last; ++i) EXPECT_TRUE(Label("lblCoord", i).Visible());
+  net.UserMouseMove(forms::vbLeftButton, 0, x, y);
+  EXPECT_EQ(Label("lblCoord", block.Coord).Caption().rfind("Pl/Az: ", 0), 0u);
+  EXPECT_NE(Label("lblCoord", block.Datum).Caption(), "None");
+  EXPECT_EQ(ps->PointerPart().ClosestDataRow(), row);
+  net.UserMouseUp(forms::vbLeftButton, 0, x, y);
+  EXPECT_EQ(Grid().Row(), row);
+  for (int i = block.First; i <= block.Last; ++i) EXPECT_FALSE(Label("lblCoord", i).Visible());
+}
+
 TEST_F(MethodTabs, TheMohrTabsNetShowsTheReadoutsCrossOverADatum) {
   OpenTab(8);
   cProcessingMohrInterface& e = ps->MohrEngine();

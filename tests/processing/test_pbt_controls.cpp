@@ -305,7 +305,7 @@ TEST_F(PbtTab, ThreeNucleiOnTheBNetSeparateItsAxes) {
   EXPECT_EQ(ps->Ctl<forms::TextBox>("txtPBTLimAngle").Text(), "Limiting cone angle");
   const std::string header =
       "Separation of b axes, limiting angle : " + mOrvaneMain::SingleToLocaleString(e->ActiveLimitAngle(2)) + "\xc2\xb0";
-  EXPECT_EQ(ps->TabControls().StatSeparationText()[0], header);
+  EXPECT_EQ(ps->TabControlsPart().StatSeparationText()[0], header);
   EXPECT_TRUE(ps->TabControls().PBTPicking(2).bPicking);
 
   // The preview follows the cursor; each left click keeps one nucleus.

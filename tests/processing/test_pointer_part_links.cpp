@@ -75,16 +75,13 @@ struct UnusedStressControls : cProcessingStressControlsLink {
 struct FakeTabControls : cProcessingTabControlsLink {
   std::vector<std::string>& log;
   NucleusPicking pbt[4], stat[2];
-  std::array<std::string, 2> texts;
   explicit FakeTabControls(std::vector<std::string>& l) : log(l) {}
   void PbtNucleusPreview(int set, float, float) override { log.push_back("pbt preview " + std::to_string(set)); }
   void PbtNucleusPick(int set) override { log.push_back("pbt pick " + std::to_string(set)); }
-  void cmbStatSubsets_PaneClick(int) override {}
   void StatNucleusPreview(int, float, float) override {}
   void StatNucleusPick(int) override {}
   const NucleusPicking& PBTPicking(int set) const override { return pbt[set]; }
   const NucleusPicking& StatPicking(int pane) const override { return stat[pane]; }
-  std::array<std::string, 2>& StatSeparationText() override { return texts; }
 };
 
 class PointerPartLinks : public ::testing::Test {

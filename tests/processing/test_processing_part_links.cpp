@@ -42,7 +42,6 @@
 #include "processing/cProcessingSolutionsLink.h"
 #include "engines/cProcessingRowsView.h"
 #include "processing/cProcessingSubsetTree.h"
-#include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cProcessingWorksheetLink.h"
 
 namespace processing_test {
@@ -86,45 +85,6 @@ struct FakeGridEditor : cProcessingGridEditorLink {
   void SetEditorTextQuietly(const std::string&) override {}
   bool IndexTextAcceptable(const std::string&) const override { return true; }
   MohrPointValues MohrValuesOfRow(int) const override { return {}; }
-};
-
-struct FakeTree : cProcessingSubsetTreeLink {
-  explicit FakeTree(Log& log) : log(log) {}
-  Log& log;
-  std::string none;
-  std::array<std::string, 10> labels{};
-  std::array<bool, 10> selects{};
-  void PrimaryNodeLabel(int, const std::string&) override {}
-  void PrimaryNodeColor(int, forms::Color) override {}
-  void PrimaryNodeChecked(int, bool) override {}
-  void PrimaryNodeStored(int, bool) override {}
-  void SecondaryNodeLabel(int, const std::string&) override {}
-  void SecondaryNodeColor(int, forms::Color) override {}
-  void SecondaryNodeChecked(int, bool) override {}
-  void SecondaryNodeStored(int, bool) override {}
-  const std::string& SubsetLabel(int) const override { return none; }
-  void SubsetLabel(int, const std::string&) override {}
-  bool SubsetSelect(int) const override { return false; }
-  void SubsetSelect(int, bool) override {}
-  const std::array<std::string, 10>& SubsetLabelArray() const override { return labels; }
-  const std::array<bool, 10>& SubsetSelectArray() const override { return selects; }
-  std::array<bool, 10> MinorSubsetsSelected() const override { return selects; }
-  void UntickSetsWithoutTickedSubsets() override {}
-  void NodePropertiesExist(bool) override {}
-  void NodeLabelDisplayDataSelected(bool) override {}
-  bool LongNodeLabel() const override { return true; }
-  void LongNodeLabel(bool) override {}
-  bool SelectionModified() const override { return false; }
-  void SelectionModified(bool) override {}
-  bool InitialDataNumberChanged() const override { return false; }
-  void InitialDataNumberChanged(bool) override {}
-  void Fill() override {}
-  void Update() override { log.push_back("Tree.Update"); }
-  void SetMinorGroupButtons() override {}
-  void MoveChecks(int, const std::string&, const std::string&, const std::vector<std::string>&) override {}
-  void RecordChecksForUndo() override {}
-  void RestoreChecksOfUndo() override {}
-  void DropChecksUndo() override {}
 };
 
 // A plain form with the processing controls; its grid holds one data row per working index
@@ -289,10 +249,11 @@ struct EditorOnPlainSheet : PlainSheet {
   ProcessingSheetSwitches switches;
   ProcessingRunState run;
   cIndexColumnUndo indexUndo;
-  FakeTree tree{log};
+  // The indexes written under the automatic update, as the tree hears them.
+  int indexesEdited = run.WorkingIndexesEdited.Add([this] { log.push_back("WorkingIndexesEdited"); });
   ProcessingDocument document;
   cProcessingGridEditor editor{views,    worksheet,     sheetLink, engines, display, sheetLink.flags, switches,
-                               run,      indexUndo, tree,    document};
+                               run,      indexUndo, document};
 
   explicit EditorOnPlainSheet(const std::vector<std::string>& results) : PlainSheet(std::vector<std::string>(results.size(), "1,0")) {
     for (int k = 0; k < static_cast<int>(results.size()); ++k)

@@ -106,8 +106,6 @@ struct FakePointer : cProcessingPointerLink {
   std::array<bool, 5> pbt{};
   std::array<bool, 4> rotation{};
   bool mohr = false;
-  void DisplayCursorPosition(forms::PictureBox&, int, float, float) override {}
-  const int& ClosestDataRow() const override { return none; }
   const int& CurrentPBTPicture() const override { return none; }
   std::array<bool, 3>& StereonetHasFocus() override { return stereonet; }
   std::array<bool, 6>& RoseHasFocus() override { return rose; }

@@ -53,6 +53,7 @@
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingPointerLink.h"
+#include "processing/cProcessingShearCommandsLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cProcessingTabControls.h"
 #include "processing/cProcessingWorksheetLink.h"
@@ -113,29 +114,6 @@ struct FakeDiederCommands : cProcessingDiederCommandsLink {
   void cmdDiederPreviousSeparation_Click() override { Unexpected<void>("cmdDiederPreviousSeparation_Click"); }
   void cmdDiederAutomaticSeparation_Click() override { Unexpected<void>("cmdDiederAutomaticSeparation_Click"); }
   void txtDiederDataInitialSubsetValue_KeyPress(int&) override { Unexpected<void>("KeyPress"); }
-};
-
-struct FakePointer : cProcessingPointerLink {
-  int closest = 0, pbtPicture = 0;
-  std::array<bool, 3> stereo{}, shear{};
-  std::array<bool, 6> rose{};
-  std::array<bool, 2> stat{};
-  std::array<bool, 5> pbt{};
-  std::array<bool, 4> rotation{};
-  bool mohr = false;
-  void DisplayCursorPosition(forms::PictureBox&, int, float, float) override {
-    Unexpected<void>("DisplayCursorPosition");
-  }
-  const int& ClosestDataRow() const override { return closest; }
-  const int& CurrentPBTPicture() const override { return pbtPicture; }
-  std::array<bool, 3>& StereonetHasFocus() override { return stereo; }
-  std::array<bool, 6>& RoseHasFocus() override { return rose; }
-  std::array<bool, 2>& StatHasFocus() override { return stat; }
-  std::array<bool, 5>& PBTHasFocus() override { return pbt; }
-  std::array<bool, 3>& ShearStereonetHasFocus() override { return shear; }
-  std::array<bool, 4>& RotationHasFocus() override { return rotation; }
-  bool& MohrHasFocus() override { return mohr; }
-  bool MohrHasFocus() const override { return mohr; }
 };
 
 struct FakeMethodSettings : cProcessingMethodSettingsLink {
@@ -220,10 +198,11 @@ class TabControlsPartLinks : public ::testing::Test {
   FakeSubsetWindows subsetWindows{log};
   ProcessingEngines engines;
   ProcessingSheetSwitches switches;
+  std::array<std::string, 2> statSeparationText;
   cProcessingTabControls part{views, worksheet, worksheet, engines, worksheet.flags, switches,
                               {.indexUndo = indexUndo, .diederCommands = diederCommands,
                                .currentPbtPicture = pbtPicture, .update = methodSettings, .layout = layout,
-                               .selectSubsets = subsetWindows}};
+                               .selectSubsets = subsetWindows, .statSeparationText = statSeparationText}};
 };
 
 }  // namespace
@@ -366,7 +345,6 @@ class DiederCommandsPartLinks : public ::testing::Test {
   Log log;
   FakeWorksheet worksheet{log};
   LoggedIndexUndo indexUndo{log};
-  FakePointer pointer;
   // The run state's notice of a step that ended, which the worksheet's solutions observe.
   ProcessingRunState run;
   int recordObserver = run.StepEnded.Add([this] { log.push_back("record step"); });
@@ -381,7 +359,7 @@ class DiederCommandsPartLinks : public ::testing::Test {
   std::vector<int> tabCommands;
   cProcessingDiederCommands part{views, worksheet, worksheet, engines, display, worksheet.flags, dialogs,
                                  switches, focus,
-                                 {.indexUndo = indexUndo, .readout = pointer, .stepEnded = run.StepEnded,
+                                 {.indexUndo = indexUndo, .stepEnded = run.StepEnded,
                                   .update = methodSettings, .shearSeparationRecounted = run.ShearSeparationRecounted},
                                  [this](int command) { tabCommands.push_back(command); }};
 };
@@ -455,7 +433,7 @@ TEST_F(DiederCommandsPartLinks, ResultNetPressShowsTheReadoutAndReleaseTheNeares
   grid.TextMatrix(near, pg::colId, "F7");
   grid.TextMatrix(near, pg::colComments, "scarp");
   grid.Row(pg::kFirstDataRow);
-  pointer.closest = near;
+  focus.closestDataRow = near;
   auto& line = views.sheet.lblDataDetail(DataDetailIndex(ProcessingTab::RightDihedron));
   const auto readout = [&](bool visible) {
     for (int i = 4; i <= 7; ++i)
