@@ -54,4 +54,15 @@ struct ShearDrawingView {
   static int IntegerOf(const EngineSettings& s, int i);  // the 16-bit value the worksheet keeps
   static float SingleOf(const EngineSettings& s, int i);
   static int LongOf(const EngineSettings& s, int i);
+  // Hands slots 0 to 31 as these give them to a drawer with the four slot setters (a Boolean as
+  // -1 or 0).
+  template <class Drawer>
+  void HandGraphicSlots(Drawer& d) const {
+    for (int k = 0; k <= 31; ++k) {
+      d.GraphicBooleans(k, GraphicBooleans(k) ? -1 : 0);
+      d.GraphicIntegers(k, GraphicIntegers(k));
+      d.GraphicSingles(k, GraphicSingles(k));
+      d.GraphicLongs(k, GraphicLongs(k));
+    }
+  }
 };

@@ -91,28 +91,25 @@ void StressAxes(PbtResult& r, cOrvaneSub& sub)
         // two present axes. No R is read from two sets.
         sub.AxisOrthogVec(V1, V2, V3, opt, bOrthog);
     } else if (r.MissingAxisSets == 2) {
-        // A lone set shows its mean axis as its stress axis.
-        if (present[1]) {
-            showMean(1);
-            float az = r.MeanAxisAz[1] + 90.0f;
+        // A lone set shows its mean axis as its stress axis. A lone p (t) set is Sigma 1 (3), with
+        // Sigma 2 horizontal at right angles to it, and R 0 (1).
+        const auto loneOuterSet = [&](std::size_t s, DirectionCosines& axis, DirectionCosines& third, int opt,
+                                      float R) {
+            showMean(s);
+            float az = r.MeanAxisAz[s] + 90.0f;
             if (az > 360.0f) az -= 360.0f;
             sub.cart(0.0f, az, V2);
-            sub.orthog(V1, V2, V3);
-            sub.AxisOrthogVec(V1, V2, V3, 1, bOrthog);
-            r.R = 0.0f;
+            sub.orthog(axis, V2, third);
+            sub.AxisOrthogVec(V1, V2, V3, opt, bOrthog);
+            r.R = R;
             r.RDetermined = true;
-        } else if (present[2]) {
+        };
+        if (present[1])
+            loneOuterSet(1, V1, V3, 1, 0.0f);
+        else if (present[2])
             showMean(2);
-        } else {
-            showMean(3);
-            float az = r.MeanAxisAz[3] + 90.0f;
-            if (az > 360.0f) az -= 360.0f;
-            sub.cart(0.0f, az, V2);
-            sub.orthog(V3, V2, V1);
-            sub.AxisOrthogVec(V1, V2, V3, 6, bOrthog);
-            r.R = 1.0f;
-            r.RDetermined = true;
-        }
+        else
+            loneOuterSet(3, V3, V1, 6, 1.0f);
     }
 
     for (int k = 1; k <= 3; ++k) {

@@ -1,5 +1,6 @@
 #include "engines/DrawerSettings.h"
 #include "engines/cProcessingDiederInterface.h"
+#include "engines/mNetColourScale.h"
 
 #include <cmath>
 
@@ -428,29 +429,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
 
 void cProcessingDiederInterface::DrawColourBar(float u, float scaleHeight)
 {
-    cStereonet& net = *oResultNet;
-    net.GraphicDrawWidth(1);
-    for (float i = 0.0f; i <= 150.0f; i += 0.6f) {
-        const int colour = oFunctions.RedToBlueColor(i / 150.0f);
-        net.ObjectID(oFunctions.strRedToBlueColorRGB);
-        net.GraphicLineColor(colour);
-        net.GraphicDrawLine(15.0f * u, (320.0f + i) * u, 35.0f * u, (320.0f + i) * u);
-    }
-    net.GraphicLineColor(0);
-    net.GraphicGroupOpening("Frame");
-    net.ObjectID("Frame-Border");
-    const std::array<float, 5> x = {0, 15.0f * u, 35.0f * u, 35.0f * u, 15.0f * u};
-    const std::array<float, 5> y = {0, 320.0f * u, 320.0f * u, 470.0f * u, 470.0f * u};
-    net.GraphicDrawPolyLine(x, y, 4, 1, true);
-    const float size = scaleHeight / 40.0f;
-    net.GraphicDrawText(15.0f * u, 290.0f * u, "Counting scale", size, 0, 20);
-    for (int i = 0; i <= 150; i += 30) {
-        const int p = static_cast<int>(mOrvaneMain::RoundHalfEven(i / 1.5));
-        net.ObjectID("Frame-tick-" + std::to_string(p) + "%");
-        net.GraphicDrawLine(35.0f * u, (320.0f + i) * u, 40.0f * u, (320.0f + i) * u);
-        net.GraphicDrawText(45.0f * u, (310.0f + i) * u, std::to_string(p) + "%", size, 0, 20);
-    }
-    net.GraphicGroupClosing();
+    mNetColourScale::DrawRedToBlue(*oResultNet, oFunctions, u, 0.6f, "Counting scale", scaleHeight / 40.0f);
 }
 
 void cProcessingDiederInterface::DiederPlotCountingGrid(int intNet, forms::PictureBox* pctNet,

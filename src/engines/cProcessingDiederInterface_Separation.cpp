@@ -2,7 +2,6 @@
 #include "engines/cProcessingRows.h"
 #include "engines/mEngineCommon.h"
 
-#include <optional>
 #include <cmath>
 
 #include "datamodel/GridColumns.h"
@@ -47,27 +46,11 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
     }
 
     // The pass over the rows (the last row is the footer).
-    std::optional<cProcessingRows::Update> update(std::in_place, *rows);  // the grid shows the pass once
-    int count = 0;
-    bool messageShown = false;
     const float t = k * mOut.CDSD + mOut.CDMean;
-    for (int r = rows->FirstRow(); r <= rows->LastRow(); ++r) {
-        const float cd = ShownDeviation(r);
-        if (!(cd > t)) {
-            SetCellBold(r, pg::colCountingDeviation, false);
-            continue;
-        }
-        if (!bSeparate) {
-            ++count;
-            SetCellBold(r, pg::colCountingDeviation, true);
-            continue;
-        }
-        if (!mEngineCommon::SeparateRow(*rows, r, intSeparationStep, mOptions.IndexRejectedData, strSeparationUndo,
-                                        bMsgSameRejectedIndex, messageShown))
-            continue;  // an index of 2 characters or fewer is kept
-        SetCellBold(r, pg::colCountingDeviation, false);
-    }
-    update.reset();
+    const int count = mEngineCommon::SeparationPass(*rows, pg::colCountingDeviation, bSeparate, intSeparationStep,
+                                                    mOptions.IndexRejectedData, strSeparationUndo,
+                                                    bMsgSameRejectedIndex,
+                                                    [&](int r) { return ShownDeviation(r) > t; });
 
     if (mOut.CDSD > 0.0f && bSeparate) {
         if (mDisplay) mDisplay->EnablePreviousSeparation(true);

@@ -5,17 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/cOrvaneStat.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/ProgressBar.h"
-
-namespace {
-
-float Rounded(float value, int decimals)
-{
-    return static_cast<float>(mOrvaneMain::RoundHalfEven(static_cast<double>(value), decimals));
-}
-
-} // namespace
 
 PbtOptions cProcessingPBTInterface::ClusterOptions() const
 {
@@ -55,31 +47,16 @@ void cProcessingPBTInterface::ClusterTest(bool bPoles, int nData, std::span<cons
         lbCluster = true;
         return;
     }
-    cOrvaneSub sub;
-    const std::string type = bPoles ? "P" : "L";
-    DirectionCosines Vm{};
-    sub.axisMean(nData, type, Or1, Or2, weight, Vm, lAlen, lAKa, lAcca, cOrvaneSub::ZeroOrientation::IsDatum);
-    sub.circ(Vm, lApl, lAaz);
-    lApl = Rounded(lApl, 1);
-    lAaz = Rounded(lAaz, 1);
-    lAlen = Rounded(lAlen, 2);
-    lAKa = Rounded(lAKa, 1);
-    lAcca = Rounded(lAcca, 1);
-
-    const float limit = o.AutoLimitAngle ? lAcca : o.LimitAngle;
-    DirectionCosines Vi{};
+    // The pairs of the intersection mean show on the progress bar.
     if (o.ProgressStart) o.ProgressStart(nData);
+    cOrvaneStat stat;
+    stat.LimitAngle(o.LimitAngle);
+    stat.AutoLimitAngle(o.AutoLimitAngle);
     cOrvaneSub::IntersectionVisit visit;
     if (o.Progress) visit.Progress = o.Progress;
     if (o.Stop) visit.Stop = o.Stop;
-    sub.IntersectionMean(nData, type, limit, Or1, Or2, weight, Vi, lIlen, lIKa, lIcca, lnIntersect, visit);
-    sub.circ(Vi, lIpl, lIaz);
-    lIpl = Rounded(lIpl, 1);
-    lIaz = Rounded(lIaz, 1);
-    lIlen = Rounded(lIlen, 2);
-    lIKa = Rounded(lIKa, 1);
-    lIcca = Rounded(lIcca, 1);
-    lbCluster = lAlen > lIlen;
+    stat.GirdleClusterDistribution(bPoles, nData, Or1, Or2, weight, lApl, lAaz, lAlen, lAKa, lAcca, lIpl, lIaz, lIlen,
+                                   lIKa, lIcca, lnIntersect, lbCluster, visit);
 }
 
 void cProcessingPBTInterface::IntersectionMean(int n, const std::string& DataType, float sngAngleLimit,

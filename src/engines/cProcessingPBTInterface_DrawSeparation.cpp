@@ -6,7 +6,6 @@
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
-#include "engines/mSHUncertainty.h"
 #include "geometry/cOrvaneStat.h"
 #include "geometry/mOrvaneMain.h"
 #include "graphics/cStereonet.h"
@@ -168,106 +167,5 @@ void cProcessingPBTInterface::SeparationToGrid(int Index)
     if (mLink) {
         mLink->ActiveTitle(std::string("Angular Distances (") + kSetNames[set] + " axes)");
         mLink->ColumnHeaders();
-    }
-}
-
-// --- Separation net --------------------------------------------------------------------------------
-
-void cProcessingPBTInterface::PBTDrawSeparation(int Index)
-{
-    if (Index < 1 || Index > 3) return;
-    cStereonet& d = *oStereonetAxes;
-    const auto handSwitches = [&] {
-        d.SetExports(mExports);
-    };
-    handSwitches();
-    d.FilePathName(mContext.FilePathName);
-    d.GraphicFileName(mContext.GraphicFileName);
-    static const char* const titles[4] = {"", "p axis", "b axis", "t axis"};
-    static const char* const suffixes[4] = {"", "_p-axis", "_b-axis", "_t-axis"};
-    const std::vector<float>* pls[] = {nullptr, &mInput.PPlunge, &mInput.BPlunge, &mInput.TPlunge};
-    const std::vector<float>* azs[] = {nullptr, &mInput.PAzimuth, &mInput.BAzimuth, &mInput.TAzimuth};
-    const auto subsetsShown = [this] { return mAxisSubsets; };
-    auto* separated = PbtPicture(Index);
-    for (int k = 1; k <= 3; ++k) {
-        auto* pct = PbtPicture(k);
-        if (!pct) continue;
-        handSwitches();
-        pctPBTInitialise(k, *pct, false);
-        ::Picture& pic = pct->Surface();
-        const auto s = static_cast<std::size_t>(k);
-        d.GraphicGroupOpening("PBT_axes");
-        d.SymbolSize(d.NetRadius() / 25.0f);
-        d.GraphicDrawWidth(0.75f);
-        for (int i = 1; i <= nd; ++i) {
-            if (!OnAxisNets(i)) continue;
-            const auto e = static_cast<std::size_t>(i);
-            const int subset = e < mInput.DataSubset.size() ? mInput.DataSubset[e] : 0;
-            const int symbol = subset == 0 ? 14 : subset + 1;
-            const int colour = DatumColour(i);
-            const std::string group = "PBT_" + DatumId(i);
-            d.GraphicGroupOpening(group);
-            d.ObjectID(group + suffixes[k]);
-            d.PlotData("L", (*pls[k])[e], (*azs[k])[e], symbol, colour);
-            d.GraphicGroupClosing();
-        }
-        d.GraphicGroupClosing();
-        d.GraphicGroupOpening("Mean-Orientations");
-        if (k == Index) {
-            d.SymbolSize(0);
-            const int n = subsetsShown();
-            const int meanColour = mSettings.Stress.DefaultColor ? 255 : 0;
-            for (int j = 1; j <= n; ++j) {
-                const auto js = static_cast<std::size_t>(j);
-                const std::string number = std::to_string(j);
-                if (SepCount[js] > 0.0f) {
-                    d.GraphicDrawWidth(1.5f);
-                    d.ObjectID("Mean-axis-" + number);
-                    d.PlotData("L", SepMeanPl[js], SepMeanAz[js], 11, meanColour);
-                    d.GraphicDrawWidth(0.75f);
-                    d.GraphicGroupOpening("Cone-small-circle-" + number);
-                    d.DrawSmallCircle("L", SepMeanPl[js], SepMeanAz[js], meanColour, SepCone[js]);
-                    d.GraphicGroupClosing();
-                    d.GraphicGroupOpening("Limiting-angle-" + number);
-                    DrawLimitingCone(k, "l", SepMeanPl[js], SepMeanAz[js], 0xFF0000);
-                    d.GraphicGroupClosing();
-                }
-                d.GraphicDrawStyle(2);
-                d.GraphicDrawWidth(0.75f);
-                d.ObjectID("Nucleus-" + number);
-                d.PlotData("L", NucleusPl[js][s], NucleusAz[js][s], 11, 0xFF0000);
-                d.GraphicDrawStyle(0);
-            }
-        }
-        d.GraphicGroupClosing();
-
-        const float H = pic.ScaleHeight();
-        const float Hs = separated ? separated->Surface().ScaleHeight() : H;
-        const float u = H / 430.0f;
-        d.GraphicGroupOpening("Legend");
-        d.ObjectID("Title");
-        d.GraphicDrawText(315.0f * u, 0.0f, titles[k], H / 17.0f, 0, 20);
-        d.GraphicDrawText(5.0f * u, 0.0f, "Subsets", Hs / 35.0f, 0, 20);
-        d.GraphicGroupOpening("Symbols");
-        const int n = subsetsShown();
-        const auto row = [&](int j, float x, int kind, const std::string& label) {
-            d.GraphicDrawStyle(0);
-            d.ObjectID("Symbol-" + std::to_string(j));
-            float sx = x * u, sy = (19.0f * static_cast<float>(j) + 14.0f) * u;
-            d.PlotSymbol(sx, sy, H / 60.0f, kind, 0);
-            d.ObjectID("Label-" + std::to_string(j));
-            d.GraphicDrawText(25.0f * u, (19.0f * static_cast<float>(j) + 1.0f) * u, label, Hs / 35.0f, 0, 20);
-        };
-        for (int j = 1; j <= n; ++j) row(j, 12.0f, j + 1, std::to_string(j));
-        if (SepCount[0] > 0.0f) row(n + 1, 10.0f, 1, "0");
-        d.GraphicGroupClosing();
-        d.GraphicGroupClosing();
-        d.DrawNetBorder(true, false);
-        pic.AutoRedraw(false);
-        cStereonet* drawers[] = {&d};
-        const int slots[] = {k};
-        // Both flavours of EPS take the first flavour's trailer here.
-        mSHUncertainty::CloseTexts(mExports, drawers, slots,
-                                   {strEPSgraphic, strDXFgraphic, strSVGgraphic}, true);
     }
 }

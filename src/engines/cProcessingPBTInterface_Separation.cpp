@@ -2,7 +2,6 @@
 #include "engines/cProcessingRows.h"
 #include "engines/mEngineCommon.h"
 
-#include <optional>
 #include <cmath>
 
 #include "datamodel/GridColumns.h"
@@ -54,11 +53,8 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
     }
 
     // The pass judges the rows that hold a datum of the last transfer with a deviation.
-    std::optional<cProcessingRows::Update> update(std::in_place, *rows);  // the grid shows the pass once
-    int count = 0;
-    bool messageShown = false;
     const float t = k * mResult.DevSD + mResult.DevMean;
-    for (int r = rows->FirstRow(); r <= rows->LastRow(); ++r) {
+    const auto passes = [&](int r) {
         // The deviation of the row's datum as its cell shows it (2 decimals); a row without a
         // weighed datum has none.
         const int datum =
@@ -66,26 +62,12 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
         const auto d = static_cast<std::size_t>(datum);
         const bool judged = bDeviationColumn && datum > 0 && datum <= nd && d < mInput.DataWeight.size() &&
                             d < mResult.DevMeanData.size() && mInput.DataWeight[d] != 0.0f;
-        if (!judged) {
-            SetCellBold(r, pg::colPbtDeviation, false);
-            continue;
-        }
+        if (!judged) return false;
         const float dev = static_cast<float>(mOrvaneMain::RoundHalfEven(mResult.DevMeanData[d], 2));
-        if (t > dev) {
-            SetCellBold(r, pg::colPbtDeviation, false);
-            continue;
-        }
-        if (!separate) {
-            ++count;
-            SetCellBold(r, pg::colPbtDeviation, true);
-            continue;
-        }
-        if (!mEngineCommon::SeparateRow(*rows, r, intSeparationStep, strIndexRejectedData, IndexHistory,
-                                        bMsg_DataSeparation, messageShown))
-            continue;  // recorded, neither changed nor re-formatted
-        SetCellBold(r, pg::colPbtDeviation, false);
-    }
-    update.reset();
+        return !(t > dev);
+    };
+    const int count = mEngineCommon::SeparationPass(*rows, pg::colPbtDeviation, separate, intSeparationStep,
+                                                    strIndexRejectedData, IndexHistory, bMsg_DataSeparation, passes);
 
     if (!separate) {
         intNonCompatibleCount = count;

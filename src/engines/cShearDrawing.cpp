@@ -5,6 +5,7 @@
 #include "engines/cShearDrawing.h"
 #include "engines/NetCrowding.h"
 #include "engines/ShearLabels.h"
+#include "engines/mNetColourScale.h"
 
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingSheetLink.h"
@@ -113,12 +114,7 @@ void cShearDrawing::InitialiseShearPicture(forms::PictureBox& pctNet, bool bInse
   d.DisplayTextSize(mView.Settings.Net.DisplayTextSize);
   d.ColorByFrohlich(mView.Settings.Subsets.ColorByFrohlich);
   d.FrohlichBackColor(mView.Settings.Net.FrohlichBackColor);
-  for (int k = 0; k <= 31; ++k) {
-    d.GraphicBooleans(k, mView.GraphicBooleans(k) ? -1 : 0);
-    d.GraphicIntegers(k, mView.GraphicIntegers(k));
-    d.GraphicSingles(k, mView.GraphicSingles(k));
-    d.GraphicLongs(k, mView.GraphicLongs(k));
-  }
+  mView.HandGraphicSlots(d);
   d.InitialiseNetGraphic();
   if (!bInsert) {
     if (pctNet.Height() > 0) d.PCTHeightScale(5400.0f / static_cast<float>(pctNet.Height()));
@@ -515,30 +511,8 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
     if (mView.SlipTendency || mView.DilationTendency) {
       net.GraphicGroupOpening(mView.SlipTendency ? "Slip Tendency color scale"
                                                   : "Dilation color scale");
-      net.GraphicDrawWidth(1.0f);
-      for (int k = 0; k <= 150; ++k) {
-        const int c = mFunctions.RedToBlueColor(static_cast<float>(k) / 150.0f);
-        net.ObjectID(mFunctions.strRedToBlueColorRGB);
-        net.GraphicLineColor(c);
-        net.GraphicDrawLine(15.0f * u, (320.0f + k) * u, 35.0f * u, (320.0f + k) * u);
-      }
-      net.GraphicLineColor(0);
-      net.GraphicGroupOpening("Frame");
-      net.ObjectID("Frame-Border");
-      const std::array<float, 5> fx{0, 15.0f * u, 35.0f * u, 35.0f * u, 15.0f * u};
-      const std::array<float, 5> fy{0, 320.0f * u, 320.0f * u, 470.0f * u, 470.0f * u};
-      net.GraphicDrawPolyLine(fx, fy, 4, 1, true);
-      net.GraphicDrawText(15.0f * u, 290.0f * u,
-                          mView.SlipTendency ? "Slip Tendency" : "Dilation Tendency", H / 40.0f, 0,
-                          20);
-      for (int k = 0; k <= 150; k += 30) {
-        const std::string p =
-            std::to_string(static_cast<int>(mOrvaneMain::RoundHalfEven(k / 1.5))) + "%";
-        net.ObjectID("Frame-tick-" + p);
-        net.GraphicDrawLine(35.0f * u, (320.0f + k) * u, 40.0f * u, (320.0f + k) * u);
-        net.GraphicDrawText(45.0f * u, (310.0f + k) * u, p, H / 40.0f, 0, 20);
-      }
-      net.GraphicGroupClosing();
+      mNetColourScale::DrawRedToBlue(net, mFunctions, u, 1.0f,
+                                     mView.SlipTendency ? "Slip Tendency" : "Dilation Tendency", H / 40.0f);
       net.GraphicGroupClosing();
     }
     net.GraphicGroupOpening("Misfit_histogram");

@@ -102,12 +102,7 @@ void cShearDrawing::RegressionGraphicDisplay(
   pct->BackColor(
       static_cast<forms::Color>(mView.GraphicBooleans(0) ? mView.GraphicLongs(0) : 0xFFFFFF));
   d.DisplayTextSize(mView.Settings.Net.DisplayTextSize);
-  for (int k = 0; k <= 31; ++k) {
-    d.GraphicBooleans(k, mView.GraphicBooleans(k) ? -1 : 0);
-    d.GraphicIntegers(k, mView.GraphicIntegers(k));
-    d.GraphicSingles(k, mView.GraphicSingles(k));
-    d.GraphicLongs(k, mView.GraphicLongs(k));
-  }
+  mView.HandGraphicSlots(d);
   if (!vector) {
     pic.ClearPicture();
     pic.AutoRedraw(true);

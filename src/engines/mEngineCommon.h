@@ -128,4 +128,32 @@ bool SeparateRow(cProcessingRows& rows, int r, int step, const std::string& reje
 // go.
 void UndoSeparationStep(cProcessingRows& rows, int step, SeparationHistory& history);
 
+// The pass of a separation step over the rows, or of its count (separate false), in result column
+// col: a row that passes the threshold (passes(r)) is counted and marked bold, or in a step
+// separated (see SeparateRow) and its mark taken off; every other row loses its mark. The grid
+// shows the pass once. The count of marked rows (0 in a step).
+template <class Passes>
+int SeparationPass(cProcessingRows& rows, int col, bool separate, int step, const std::string& rejectedIndex,
+                   SeparationHistory& history, bool& warn, Passes&& passes)
+{
+    const cProcessingRows::Update update(rows);
+    int count = 0;
+    bool saidThisPass = false;
+    for (int r = rows.FirstRow(); r <= rows.LastRow(); ++r) {
+        if (!passes(r)) {
+            SetCellBold(&rows, r, col, false);
+            continue;
+        }
+        if (!separate) {
+            ++count;
+            SetCellBold(&rows, r, col, true);
+            continue;
+        }
+        // An index of two characters or fewer is recorded, neither changed nor re-formatted.
+        if (!SeparateRow(rows, r, step, rejectedIndex, history, warn, saidThisPass)) continue;
+        SetCellBold(&rows, r, col, false);
+    }
+    return count;
+}
+
 }  // namespace mEngineCommon

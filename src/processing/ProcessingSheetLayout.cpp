@@ -794,22 +794,30 @@ constexpr double kLeastCurveHeight = 2730;
 
 void StabilityTab(Geometry& g, State& s) {
   auto& fr = SideFrameRules(g, 7, 1.356, s.intGraphicMargin[7], true, 160, s.intDataTopGrowth);
-  Geometry::Box* c[4];
-  for (int i = 0; i < 4; ++i) c[i] = &g("pctRegressionCurve", i);
-  c[0]->W((fr.L() - kGraphicLeft - 180) / 2.0);
-  c[0]->H(c[0]->W() * 0.732);
+  auto& first = g("pctRegressionCurve", 0);
+  first.W((fr.L() - kGraphicLeft - 180) / 2.0);
+  first.H(first.W() * 0.732);
   // Never lower than their texts need (titles, axis values and read-outs at the least screen
   // size): on a lower page the curves keep that height, their divider beside them, and the page
   // scrolls.
-  if (c[0]->H() < kLeastCurveHeight) {
-    c[0]->H(kLeastCurveHeight);
+  if (first.H() < kLeastCurveHeight) {
+    first.H(kLeastCurveHeight);
     fr.L(kGraphicLeft + 180 + 2 * (kLeastCurveHeight / 0.732));
   }
   // The curves' height is bounded by the page's; on a page wider than that leaves them, they take
   // the width up to twice their height, their divider following them.
-  const double widest = kGraphicLeft + 180 + 2 * (2.0 * c[0]->H());
+  const double widest = kGraphicLeft + 180 + 2 * (2.0 * first.H());
   fr.L(fr.L() + Spread(g, fr.L(), std::min(TabWidth(g) - 120 - 160, widest)));
-  c[0]->W((fr.L() - kGraphicLeft - 180) / 2.0);
+  first.W((fr.L() - kGraphicLeft - 180) / 2.0);
+  if (s.intGraphicMargin[7] <= 0) s.intGraphicMargin[7] = 0;
+  double top;
+  if (MarginTop(s.intGraphicMargin[7], top)) first.T(top);
+  CurveGrid(g);
+}
+
+void CurveGrid(Geometry& g) {
+  Geometry::Box* c[4];
+  for (int i = 0; i < 4; ++i) c[i] = &g("pctRegressionCurve", i);
   for (int i = 1; i <= 3; ++i) {
     c[i]->H(c[0]->H());
     c[i]->W(c[0]->W());
@@ -817,9 +825,6 @@ void StabilityTab(Geometry& g, State& s) {
   c[1]->L(c[0]->L() + c[0]->W() + 120);
   c[2]->L(c[0]->L());
   c[3]->L(c[1]->L());
-  if (s.intGraphicMargin[7] <= 0) s.intGraphicMargin[7] = 0;
-  double top;
-  if (MarginTop(s.intGraphicMargin[7], top)) c[0]->T(top);
   c[1]->T(c[0]->T());
   c[2]->T(c[0]->T() + c[0]->H() + 120);
   c[3]->T(c[2]->T());

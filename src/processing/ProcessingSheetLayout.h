@@ -142,6 +142,9 @@ void RotationTab(Geometry& g, State& s, const Options& o);
 // tensor. A caption and its value stay together; what does not fit before the side frame goes to
 // the next line, and the nets shrink so that the rows stay above the data-detail line.
 void RotationPictures(Geometry& g, double frameLeft);
+// The stability tab's four curves in two rows: the other three take the first one's size and stand
+// beside and below it, 120 apart.
+void CurveGrid(Geometry& g);
 void RotationReadoutRows(Geometry& g, double top, double right);  // right: where the rows must end
 void ReadoutLabels(Geometry& g);
 

@@ -138,22 +138,12 @@ bool DragFrameBorder(Geometry& g, State& s, const Frame& frame, double X, double
       G.T(s.intGraphicMargin[static_cast<std::size_t>(k)] + 480.0);
     } else if (k == 7) {
       move();
-      Geometry::Box* c[4];
-      for (int i = 0; i < 4; ++i) c[i] = &g("pctRegressionCurve", i);
-      c[0]->W((fr.L() - 4320 - 180) / 2.0);
-      c[0]->H(c[0]->W() * 0.732);
-      for (int i = 1; i <= 3; ++i) {
-        c[i]->H(c[0]->H());
-        c[i]->W(c[0]->W());
-      }
-      c[1]->L(c[0]->L() + c[0]->W() + 120);
-      c[2]->L(c[0]->L());
-      c[3]->L(c[1]->L());
+      auto& first = g("pctRegressionCurve", 0);
+      first.W((fr.L() - 4320 - 180) / 2.0);
+      first.H(first.W() * 0.732);
       if (s.intGraphicMargin[7] <= 0) s.intGraphicMargin[7] = 0;
-      c[0]->T(s.intGraphicMargin[7] + 480.0);
-      c[1]->T(c[0]->T());
-      c[2]->T(c[0]->T() + c[0]->H() + 120);
-      c[3]->T(c[2]->T());
+      first.T(s.intGraphicMargin[7] + 480.0);
+      CurveGrid(g);
     } else {  // k == 9
       move();
       RotationPictures(g, fr.L());

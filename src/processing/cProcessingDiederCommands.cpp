@@ -338,10 +338,7 @@ void cProcessingDiederCommands::pctDiederStereonet_MouseDown(int Index, int Butt
     ShowCoordReadout(true);
   } else if (Button == forms::vbRightButton) {
     views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(focus_.closestDataRow != 0);
-    auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
-    results.Visible(true);
-    views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
-    results.Visible(false);
+    views_.sheet.PopupGraphicsMenuWithResults();
   }
 }
 
@@ -384,10 +381,7 @@ void cProcessingDiederCommands::pctDiederSelNet_MouseDown(int Index, int Button)
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
   if (Button == forms::vbRightButton) {
-    auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
-    results.Visible(true);
-    views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
-    results.Visible(false);
+    views_.sheet.PopupGraphicsMenuWithResults();
   }
 }
 

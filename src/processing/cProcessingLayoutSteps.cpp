@@ -59,6 +59,20 @@ forms::Frame& DockedFrame(const ProcessingSheetViews& views, L::Box box) {
   return views.shear.fraUncertainties();
 }
 
+// The section plane's bars after a layout of the tabs: dip 0-90 at 90, strike 0-360 at 0.
+void ResetPlaneSectionBars(const ProcessingSheetViews& views) {
+  auto& dip = views.rose.hscPlaneSection(0);
+  auto& strike = views.rose.hscPlaneSection(1);
+  dip.Min(0);
+  dip.Max(90);
+  dip.Value(90);
+  dip.SmallChange(5);
+  strike.Min(0);
+  strike.Max(360);
+  strike.Value(0);
+  strike.SmallChange(5);
+}
+
 }  // namespace
 
 cProcessingLayoutSteps::cProcessingLayoutSteps(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
@@ -119,18 +133,7 @@ void cProcessingLayoutSteps::Form_Resize() {
     }
     L::PanesAfterTabs(g);
     g.Apply();
-    if (tabs) {
-      auto& dip = views_.rose.hscPlaneSection(0);
-      auto& strike = views_.rose.hscPlaneSection(1);
-      dip.Min(0);
-      dip.Max(90);
-      dip.Value(90);
-      dip.SmallChange(5);
-      strike.Min(0);
-      strike.Max(360);
-      strike.Value(0);
-      strike.SmallChange(5);
-    }
+    if (tabs) ResetPlaneSectionBars(views_);
   }
   if (tabs) AfterTabPass(pass, true);
   sheet_.ColumnHeaders();
@@ -152,16 +155,7 @@ void cProcessingLayoutSteps::ResizeTabInterior(bool bRedraw) {
       f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Slot(static_cast<L::Box>(b))];
     pass = L::TabInterior(g, LayoutState, LayoutOptions(), worksheet_.CurrentTab(), ShownRoseView(), bRedraw, LayoutWindow(), f);
     g.Apply();
-    auto& dip = views_.rose.hscPlaneSection(0);
-    auto& strike = views_.rose.hscPlaneSection(1);
-    dip.Min(0);
-    dip.Max(90);
-    dip.Value(90);
-    dip.SmallChange(5);
-    strike.Min(0);
-    strike.Max(360);
-    strike.Value(0);
-    strike.SmallChange(5);
+    ResetPlaneSectionBars(views_);
   }
   AfterTabPass(pass);
 }

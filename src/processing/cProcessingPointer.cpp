@@ -90,10 +90,7 @@ void cProcessingPointer::pctPBT_MouseDown(int Index, int Button, int, float, flo
     ShowCoordReadout(views_.sheet.Window(), ProcessingTab::PbtAxes, true);
   } else if (Button == forms::vbRightButton) {
     views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(focus_.closestDataRow != 0);
-    auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
-    results.Visible(true);
-    views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
-    results.Visible(false);
+    views_.sheet.PopupGraphicsMenuWithResults();
   }
 }
 

@@ -91,10 +91,7 @@ void cProcessingPointer::pctShearStereonet_MouseDown(int Index, int Button, int,
     ShowCoordReadout(views_.sheet.Window(), ProcessingTab::MohrCircle, true);
   } else if (Button == forms::vbRightButton) {
     views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(focus_.closestDataRow != 0);
-    auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
-    results.Visible(true);
-    views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
-    results.Visible(false);
+    views_.sheet.PopupGraphicsMenuWithResults();
   }
 }
 
@@ -154,10 +151,7 @@ void cProcessingPointer::pctMohr_MouseDown(int Button, int, float, float) {
   ShowCoordReadout(views_.sheet.Window(), ProcessingTab::MohrCircle, true);
   if (Button != forms::vbRightButton) return;
   views_.sheet.mnuGraphicsSetMinorIndexTo9().Enabled(focus_.closestDataRow != 0);
-  auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
-  results.Visible(true);
-  views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
-  results.Visible(false);
+  views_.sheet.PopupGraphicsMenuWithResults();
 }
 
 void cProcessingPointer::pctMohr_MouseMove(int, int, float X, float Y) {

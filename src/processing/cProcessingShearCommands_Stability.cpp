@@ -100,10 +100,7 @@ void cProcessingShearCommands::pctRegressionCurve_MouseDown(int Index, int Butto
   copy.Enabled(true);
   copy.Caption("Copy Graphic");
   if (Button != forms::vbRightButton) return;
-  auto& results = views_.sheet.mnuGraphicsCopyResultsNoHeader();
-  results.Visible(true);
-  views_.sheet.PopupMenu(views_.sheet.mnuGraphics());
-  results.Visible(false);
+  views_.sheet.PopupGraphicsMenuWithResults();
 }
 
 void cProcessingShearCommands::pctRegressionCurve_LostFocus(int Index) {

@@ -32,6 +32,13 @@ class cProcessingSheetView {
   void MousePointer(int pointer) const { sheet_.MousePointer(pointer); }
   void PopupMenu(forms::Menu& menu) const { sheet_.PopupMenu(menu); }
   void PopupMenu(forms::Menu& menu, float x, float y) const { sheet_.PopupMenu(menu, 0, x, y); }
+  // The graphics menu over a result picture, its "copy results" item shown for this pop-up only.
+  void PopupGraphicsMenuWithResults() const {
+    forms::Menu& results = mnuGraphicsCopyResultsNoHeader();
+    results.Visible(true);
+    PopupMenu(mnuGraphics());
+    results.Visible(false);
+  }
   void Repaint() const { sheet_.forms::Form::Refresh(); }
   // The window itself, for the helpers that find their own controls on it: the read-out labels
   // (ReadoutLabels.h) and the engines' TransferForm.

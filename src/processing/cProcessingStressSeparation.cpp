@@ -26,6 +26,7 @@
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingOptionKeys.h"
 #include "processing/cSubsetIndexRules.h"
+#include "processing/SubsetTicks.h"
 #include "processing/frmDialog_FocalPlanes.h"
 #include "processing/frmDialog_SeparateFSD.h"
 #include "engines/ProcessingOptionValues.h"
@@ -302,16 +303,7 @@ void cProcessingStressSeparation::fDialog_SeparateFSD_ApplyCurrentTensor(
   run_.TensorApplied.Tell(SubsetStressPar[static_cast<std::size_t>(Index)]);
   // "X" leaves the subset checks as they are.
   const int minor = Rules::Choice(subsetIndex, Index);
-  if (minor >= 0) {
-    auto& tree = views_.sheet.tvwSubsetManager();
-    for (forms::TreeNode* n : tree.Nodes()) {
-      const std::string& key = n->Key();
-      if (key.rfind("Set", 0) != 0) continue;
-      const std::string major = key.substr(3);
-      for (int i = 0; i <= 9; ++i)
-        if (forms::TreeNode* sub = tree.Node("Subset" + major + "," + std::to_string(i))) sub->Checked(i == minor);
-    }
-  }
+  if (minor >= 0) TickOnlyMinorSubset(views_.sheet.tvwSubsetManager(), minor);
   {
     auto& list = views_.sheet.cboSolutions();
     const int entry = intSelectedSolution != 0 ? intSelectedSolution + 1 : 0;

@@ -20,6 +20,7 @@
 #include "engines/cProcessingRows.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/cSubsetIndexRules.h"
+#include "processing/SubsetTicks.h"
 #include "processing/frmDialog_StatAssessIndexes.h"
 #include "processing/frmDialog_SubsetSelection.h"
 #include "engines/EngineSettings.h"
@@ -135,14 +136,7 @@ void cProcessingSubsetWindows::fDialog_StatAssessIndexes_ApplySeparation(bool bA
 void cProcessingSubsetWindows::fDialog_StatAssessIndexes_UseSelectedSubset(int Index, int subsetIndex) {
   // "X" names no minor subset: the checks stay as they are and nothing is processed again.
   if (subsetIndex < 0 || subsetIndex > 9) return;
-  auto& tree = views_.sheet.tvwSubsetManager();
-  for (forms::TreeNode* n : tree.Nodes()) {
-    const std::string& key = n->Key();
-    if (key.rfind("Set", 0) != 0) continue;
-    const std::string major = key.substr(3);
-    for (int i = 0; i <= 9; ++i)
-      if (forms::TreeNode* sub = tree.Node("Subset" + major + "," + std::to_string(i))) sub->Checked(i == subsetIndex);
-  }
+  TickOnlyMinorSubset(views_.sheet.tvwSubsetManager(), subsetIndex);
   tree_.Update();
   sheetLink_.MarkSelectedData(false);
   sheetLink_.ShowNonSelectedSubsets();

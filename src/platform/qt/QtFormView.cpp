@@ -83,11 +83,13 @@ bool AwaitingWindow(const Form& reporting) {
   return !view || !view->Window() || !view->Window()->isVisible();
 }
 
-// The window of a top-level form: its close box, size and activation go to the model.
-class FormWindow : public QMainWindow {
+// The window of a form (a top-level window or an MDI child): its close box, size, activation and
+// state go to the model. A child's activation comes through its MDI area instead.
+template <class Base>
+class ModelWindow : public Base {
  public:
   std::function<void(bool&)> closing;
-  std::function<void()> resized, activated;
+  std::function<void()> resized, activated, stateChanged;
 
  protected:
   void closeEvent(QCloseEvent* e) override {
@@ -96,42 +98,17 @@ class FormWindow : public QMainWindow {
     e->setAccepted(accept);
   }
   void resizeEvent(QResizeEvent* e) override {
-    QMainWindow::resizeEvent(e);
+    Base::resizeEvent(e);
     if (resized) resized();
   }
   void changeEvent(QEvent* e) override {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && activated) activated();
+    Base::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && activated && this->isActiveWindow()) activated();
     if (e->type() == QEvent::WindowStateChange && stateChanged) stateChanged();
   }
-
- public:
-  std::function<void()> stateChanged;
 };
-
-class ChildWindow : public QMdiSubWindow {
- public:
-  std::function<void(bool&)> closing;
-  std::function<void()> resized;
-
- protected:
-  void closeEvent(QCloseEvent* e) override {
-    bool accept = false;
-    if (closing) closing(accept);
-    e->setAccepted(accept);
-  }
-  void resizeEvent(QResizeEvent* e) override {
-    QMdiSubWindow::resizeEvent(e);
-    if (resized) resized();
-  }
-  void changeEvent(QEvent* e) override {
-    QMdiSubWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && stateChanged) stateChanged();
-  }
-
- public:
-  std::function<void()> stateChanged;
-};
+using FormWindow = ModelWindow<QMainWindow>;
+using ChildWindow = ModelWindow<QMdiSubWindow>;
 
 QPoint CentredOverOwner(QWidget* frame, const QSize& size);
 
