@@ -371,8 +371,11 @@ std::optional<ShearResult> cProcessingShearInterface::Optimize(const cProcessing
                                                                const ShearRunParameters& parameters,
                                                                const StressTensor& start, OptimObject what,
                                                                OptimLevels levels, const ProgressFeedback& feedback) {
+  // A run on its own writes no file: the stress-solution line belongs to the worksheet's runs.
+  ShearRunParameters own = parameters;
+  own.Context.FilePathName.clear();
   cProcessingShearInterface engine;
-  engine.Parameters(parameters);
+  engine.Parameters(own);
   engine.mState.Tensor().GiveTensor(start);
   return engine.OptimizeRows(rows, what, levels, feedback);
 }

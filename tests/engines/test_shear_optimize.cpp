@@ -5,11 +5,14 @@
 #include "ShearSearchSupport.h"
 #include "datamodel/GridColumns.h"
 #include "engines/cProcessingRows.h"
+#include "engines/mOrvaneSolutionFile.h"
 #include "geometry/ScopedDecimalSeparator.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -226,4 +229,22 @@ TEST(ShearOptimize, AFeedbackThatAsksToStopEndsTheRunWithNoResult) {
       EXPECT_EQ(stopped.finishes, 1);
     }
   }
+}
+
+// A run on its own writes nothing beside the data file its parameters name: the stress-solution
+// line is the worksheet's, written when its tab runs.
+TEST(ShearOptimize, ARunWritesNoSolutionFileBesideTheDataFileItsParametersName) {
+  ScopedDecimalSeparator dot(".");
+  const KnownTensor truth = MakeTensor(80, 30, 2, 125, 0.3);
+  cProcessingRows rows;
+  Assign(rows, FaultsFrom(truth, 20));
+  const std::filesystem::path folder = testsupport::MakeTempFolder("orvane_optimize_");
+  ShearRunParameters parameters = AlphaMinParameters();
+  parameters.Context.FilePathName = (folder / "site.ovx").string();
+  const std::optional<ShearResult> run = cProcessingShearInterface::Optimize(
+      rows, parameters, StartFrom(truth.Turned(kOblique, 10.0)), OptimObject::All, OptimLevels::L1, {});
+  ASSERT_TRUE(run.has_value());
+  EXPECT_FALSE(std::filesystem::exists(mOrvaneSolutionFile::SolutionFilePath(parameters.Context.FilePathName)));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
 }
