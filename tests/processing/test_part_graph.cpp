@@ -312,8 +312,8 @@ Graph CallGraph() {
 
 // The ratchets of the call graph: its calls, its largest cycle and the most parts one part calls
 // only go down.
-constexpr int kMaxCalls = 50;
-constexpr int kMaxLargestCallCycle = 7;
+constexpr int kMaxCalls = 47;
+constexpr int kMaxLargestCallCycle = 0;
 constexpr std::size_t kMaxCallsOfAPart = 6;
 
 TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
