@@ -213,7 +213,7 @@ std::string Fixed(float v, int decimals) {
   // Beyond a million the value is shown as the other reports show such numbers.
   if (!std::isfinite(v) || std::fabs(v) >= 1e6f) return Text(v);
   if (std::fabs(v) < 0.5f * std::pow(10.0f, static_cast<float>(-decimals))) v = 0;  // no "-0.0"
-  std::string t = mOrvaneMain::DoubleToDotString(v, 'f', decimals);
+  std::string t = mOrvaneMain::DoubleAsDotText(v, 'f', decimals);
   if (const auto dot = t.find('.'); dot != std::string::npos) t.replace(dot, 1, mOrvaneMain::DecimalSeparator);
   return t;
 }

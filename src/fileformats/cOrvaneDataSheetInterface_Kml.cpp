@@ -111,7 +111,7 @@ void XMLCALL EntityDeclaration(void* data, const XML_Char*, int, const XML_Char*
 }
 
 std::string Coordinate(double metres) {
-  return mOrvaneMain::DoubleToDotString(metres, 'f', 6);
+  return mOrvaneMain::DoubleAsDotText(metres, 'f', 6);
 }
 
 }  // namespace

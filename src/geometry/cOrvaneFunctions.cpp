@@ -323,7 +323,7 @@ std::string cOrvaneFunctions::SVALUE(float value)
 {
     if (!std::isfinite(value))
         value = 0.0f;
-    std::string text = mOrvaneMain::DoubleToDotString(value, 'G', 7);
+    std::string text = mOrvaneMain::DoubleAsDotText(value, 'G', 7);
     if (value == 0.0f)
         text = "0";
     // No "0" before the decimal sign.

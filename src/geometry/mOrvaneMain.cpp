@@ -163,11 +163,8 @@ bool NumericSingle(std::string_view text, float& value)
 
 double DoubleFromString(const std::string& text)
 {
-    std::string normalised;
-    if (!NormaliseNumber(text, normalised))
-        return 0.0;
-    const double value = NormalisedValue(normalised);
-    return std::isfinite(value) ? value : 0.0;
+    double value = 0.0;
+    return NumericDouble(text, value) ? value : 0.0;
 }
 
 bool NumericDouble(std::string_view text, double& value)
@@ -363,7 +360,7 @@ std::size_t SingleToDotChars(float value, char* text)
     return ShortestSingleChars(rounded, text);
 }
 
-std::string DoubleToDotString(double value, char conversion, int precision)
+std::string DoubleAsDotText(double value, char conversion, int precision)
 {
     // std::to_chars with a precision writes what printf writes in the "C" locale, never reading
     // the process's locale. Room for the 309 digits of the largest double in fixed notation, a

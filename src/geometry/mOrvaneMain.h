@@ -27,7 +27,7 @@ bool NumericDouble(std::string_view text, double& value);
 // The value as printf writes it with "%.<precision><conversion>" in the "C" locale, whatever the
 // process's locale: conversion 'f', 'e', 'E', 'g' or 'G' ("%.6f" of 1.5 is "1.500000", "%.15g"
 // of 0.1 is "0.1"). For file formats, and for texts that put the decimal sign in themselves.
-std::string DoubleToDotString(double value, char conversion, int precision);
+std::string DoubleAsDotText(double value, char conversion, int precision);
 // The same number in double precision (coordinates that a 32-bit float cannot hold to the metre).
 double DoubleFromString(const std::string& text);
 // Every "." and "," becomes DecimalSeparator.

@@ -320,7 +320,7 @@ void cStereonet::FrequencyCircles(float FrMax, int IntRoseType) {
         if (ids) mObjectID = "FR_Label-" + kText;
         std::string text = kText;
         if (!binned && full) {
-            text = mOrvaneMain::ToLocaleDecimal(mOrvaneMain::DoubleToDotString(k, 'f', 1));
+            text = mOrvaneMain::ToLocaleDecimal(mOrvaneMain::DoubleAsDotText(k, 'f', 1));
         }
         const float x = cx + o.x * f;
         const float y = full ? cy - r + (epsOn ? o.yEps : o.y) * f : cy + r + o.y * f;

@@ -166,7 +166,7 @@ std::string OneLine(const std::string& text) {
 
 std::string GeneralNumber(float value) {
     if (value == 0.0f) return "0";
-    std::string text = mOrvaneMain::DoubleToDotString(value, 'G', 7);
+    std::string text = mOrvaneMain::DoubleAsDotText(value, 'G', 7);
     const auto e = text.find('E');
     std::string mantissa = e == std::string::npos ? text : text.substr(0, e);
     const std::string exponent = e == std::string::npos ? std::string() : text.substr(e);

@@ -26,7 +26,7 @@ std::string Rounded(float value) {
 }
 // Fifteen significant digits.
 std::string DoubleText(double value) {
-  std::string text = mOrvaneMain::DoubleToDotString(value, 'g', 15);
+  std::string text = mOrvaneMain::DoubleAsDotText(value, 'g', 15);
   for (char& c : text)
     if (c == '.') c = Sep()[0];
   if (!text.empty() && text[0] == Sep()[0]) text = "0" + text;

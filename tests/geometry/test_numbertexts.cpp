@@ -322,7 +322,7 @@ TEST(NumberWriting, DotTextsAreWhatPrintfWritesInTheCLocale)
                 const char format[] = {'%', '.', '*', conversion, '\0'};
                 std::vector<char> expected(400 + precision);
                 std::snprintf(expected.data(), expected.size(), format, precision, v);
-                EXPECT_EQ(DoubleToDotString(v, conversion, precision), expected.data())
+                EXPECT_EQ(DoubleAsDotText(v, conversion, precision), expected.data())
                     << "%." << precision << conversion << " of " << v;
             }
         }
@@ -412,8 +412,8 @@ TEST(NumberReading, NumberTextsReadTheSameUnderACommaLocale)
     double exact = 0.0;
     EXPECT_TRUE(NumericDouble("16777217.5", exact));
     EXPECT_EQ(exact, 16777217.5);
-    EXPECT_EQ(DoubleToDotString(1.5, 'f', 6), "1.500000");
-    EXPECT_EQ(DoubleToDotString(0.25, 'g', 15), "0.25");
-    EXPECT_EQ(DoubleToDotString(-1234.5, 'G', 7), "-1234.5");
-    EXPECT_EQ(DoubleToDotString(1.5e-7, 'G', 7), "1.5E-07");
+    EXPECT_EQ(DoubleAsDotText(1.5, 'f', 6), "1.500000");
+    EXPECT_EQ(DoubleAsDotText(0.25, 'g', 15), "0.25");
+    EXPECT_EQ(DoubleAsDotText(-1234.5, 'G', 7), "-1234.5");
+    EXPECT_EQ(DoubleAsDotText(1.5e-7, 'G', 7), "1.5E-07");
 }

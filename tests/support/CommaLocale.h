@@ -1,7 +1,8 @@
 // The user's locale where the decimal sign is a comma, as the windowing library puts the process
 // under it at start-up: the C library's number conversions (strtod, printf) then read "12.5" as
 // 12 and write "12,5". The locale is made in the tests' temporary folder, once a run, where the
-// system can make one; a test without it skips.
+// system can make one. A system that cannot (no locale data: ./test installs it) fails the test
+// rather than skipping it, so the check is never left out unnoticed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -56,8 +57,8 @@ class ScopedCommaLocale {
 
 }  // namespace testsupport
 
-// Puts the test under the comma locale for its remaining scope, or skips it.
+// Puts the test under the comma locale for its remaining scope, or fails it.
 #define ORVANE_UNDER_A_COMMA_LOCALE(name)                                   \
   ::testsupport::ScopedCommaLocale name;                                    \
-  if (!name.Made()) GTEST_SKIP() << "no comma locale can be made on this system"; \
+  if (!name.Made()) GTEST_FAIL() << "no comma locale can be made: the locale data is missing"; \
   ASSERT_EQ(std::strtod("12.5", nullptr), 12.0) << "the comma locale is in force"
