@@ -62,6 +62,11 @@ struct ProcessingRunState {
   // update), before the rows are marked again: the subset tree gives the sets that came into use
   // their nodes.
   ObserverList<> WorkingIndexesEdited;
+  // Told when a tab run takes the grid's working indexes into use, before it marks the rows again:
+  // with true once the grid was filled anew (the subset tree is built again from it), with false
+  // when they may have changed since the last run (the tree gives the sets that came into use
+  // their nodes).
+  ObserverList<bool> WorkingIndexesTaken;
   // Told when a processing step ended (a tab run, a tick that updates the tab, an optimisation, a
   // separation): the solutions write it into the selected record while recording.
   ObserverList<> StepEnded;

@@ -25,6 +25,7 @@
 #include "processing/frmDialog_GraphicProperties.h"
 #include "processing/frmDialog_ProcessingGraphicOptions.h"
 #include "engines/EngineSettings.h"
+#include "processing/RotationPlotSettings.h"
 #include "engines/ProcessingOptionValues.h"
 #include "engines/cProcessingSheetLink.h"
 #include "processing/ProcessingDialogState.h"
@@ -132,8 +133,8 @@ const std::vector<OptionField>& cProcessingGraphicOptions::Options() {
       B("FrequencyBars", SHEET_FIELD(display_.Net.FrequencyBars)),
       B("AxisUncertainties", SHEET_FIELD(display_.Net.AxisUncertainties)),
       B("DistributionUncertainties", SHEET_FIELD(display_.Net.DistributionUncertainties)),
-      B("PlotRotationAxis", SHEET_FIELD(bPlotRotationAxis)),
-      B("PlotReferencePlane", SHEET_FIELD(bPlotReferencePlane)),
+      B("PlotRotationAxis", SHEET_FIELD(rotationPlot_.PlotRotationAxis)),
+      B("PlotReferencePlane", SHEET_FIELD(rotationPlot_.PlotReferencePlane)),
       B("DisplayFrohlichTriangle", SHEET_FIELD(display_.Net.DisplayFrohlichTriangle)),
       C("FrohlichBackColor", SHEET_FIELD(display_.Net.FrohlichBackColor), true),
       B("ColorBySubset", SHEET_FIELD(display_.Subsets.ColorBySubset), true),
@@ -175,13 +176,13 @@ cProcessingGraphicOptions::cProcessingGraphicOptions(const ProcessingSheetViews&
                                                      cProcessingWorksheetLink& worksheet, cProcessingSheetLink& sheet,
                                                      cProcessingGraphicOptionsSheetLink& sheetLink,
                                                      EngineSettings& display, ProcessingOptionValues& options,
-                                                     cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
+                                                     RotationPlotSettings& rotationPlot, cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
                                                      ProcessingSheetSwitches& switches,
                                                      const std::string& filePathName,
                                                      cProcessingLayoutStepsLink& layout,
                                                      std::function<void()> colourBySubsetChanged)
     : views_(views), worksheet_(worksheet), sheet_(sheet), sheetLink_(sheetLink), display_(display),
-      options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), filePathName_(filePathName),
+      options_(options), rotationPlot_(rotationPlot), flags_(flags), dialogs_(dialogs), switches_(switches), filePathName_(filePathName),
       layout_(layout), colourBySubsetChanged_(std::move(colourBySubsetChanged)) {}
 cProcessingGraphicOptions::~cProcessingGraphicOptions() = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The processing worksheet's graphic options and graphic properties: the 73 display options by
-// their names in the options dialog (most are fields of the worksheet's display settings, two are
-// kept here), the two dialogs that edit them and the graphic property arrays, what the worksheet
+// their names in the options dialog (fields of the worksheet's display settings, and the rotation
+// tab's two plot options the worksheet holds beside them), the two dialogs that edit them and the graphic property arrays, what the worksheet
 // hands the dialogs when it opens them, their Apply (which reaches every loaded processing
 // worksheet) and the loading of both from the settings store. The worksheet owns one and wires its
 // dialogs and menus here; the other parts reach it through cProcessingGraphicOptionsLink. The part
@@ -22,6 +22,7 @@ class cProcessingGraphicOptionsSheetLink;
 class cProcessingLayoutStepsLink;
 struct EngineSettings;
 struct ProcessingOptionValues;
+struct RotationPlotSettings;
 struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
@@ -30,7 +31,8 @@ class cProcessingGraphicOptions final : public cProcessingGraphicOptionsLink {
  public:
   cProcessingGraphicOptions(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                             cProcessingSheetLink& sheet, cProcessingGraphicOptionsSheetLink& sheetLink,
-                            EngineSettings& display, ProcessingOptionValues& options, cProcessingSheetFlags& flags,
+                            EngineSettings& display, ProcessingOptionValues& options,
+                            RotationPlotSettings& rotationPlot, cProcessingSheetFlags& flags,
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                             const std::string& filePathName, cProcessingLayoutStepsLink& layout,
                             std::function<void()> colourBySubsetChanged);
@@ -46,9 +48,6 @@ class cProcessingGraphicOptions final : public cProcessingGraphicOptionsLink {
   // std::out_of_range for another name. Setting stores the field only.
   void GraphicOption(const std::string& name, long value);
   long GraphicOption(const std::string& name) const;
-  // The rotation tab's two options kept here.
-  const bool& PlotRotationAxis() const override { return bPlotRotationAxis; }
-  const bool& PlotReferencePlane() const override { return bPlotReferencePlane; }
 
   // ---- Settings ----------------------------------------------------------------------------------
   // The 73 options from the settings store (when the worksheet loads).
@@ -96,6 +95,8 @@ class cProcessingGraphicOptions final : public cProcessingGraphicOptionsLink {
 
   EngineSettings& display_;
   ProcessingOptionValues& options_;
+  // The rotation tab's two plot options, held by the worksheet.
+  RotationPlotSettings& rotationPlot_;
 
   cProcessingSheetFlags& flags_;
 
@@ -112,6 +113,4 @@ class cProcessingGraphicOptions final : public cProcessingGraphicOptionsLink {
   std::function<void()> colourBySubsetChanged_;
   std::unique_ptr<cProcessingGraphicOptionsDialog> fDialog_ProcessingGraphicOptions;
   std::unique_ptr<cGraphicPropertiesDialog> fDialog_GraphicProperties;
-  bool bPlotRotationAxis{};
-  bool bPlotReferencePlane{};
 };

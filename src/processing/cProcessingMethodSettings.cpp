@@ -2,6 +2,7 @@
 // worksheet, the processing options dialog and its Apply, the processing-option strings, and the
 // loading of the processing and display options from the settings store. A stored text that does
 // not convert, or lies outside the field's range, gives the key's default and loading goes on.
+#include "processing/ProcessingOptionsStrings.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ShearRunParametersOf.h"
 #include "processing/cProcessingMethodSettings.h"
@@ -133,7 +134,6 @@ void cProcessingMethodSettings::TakeIndexRejectedData(int r) {
 
 namespace {
 
-std::string Flag(bool v) { return v ? "-1" : "0"; }
 std::string Number(float v) { return mOrvaneMain::SingleToLocaleString(v); }
 
 // "Processing Options - [name.ext]" with the extension in lower case.
@@ -243,26 +243,7 @@ void cProcessingMethodSettings::TakeProcessingOptions(frmDialog_ProcessingOption
 }
 
 void cProcessingMethodSettings::SetProcessingOptionsStrings() {
-  run_.strProcessingOptionsPBT.clear();
-  run_.strProcessingOptionsDieder.clear();
-  run_.strProcessingOptionsOptim.clear();
-  run_.strCommonOptions = std::to_string(options_.IndexRejectedData) + "\t" + Flag(options_.Weighting) + "\t" + std::to_string(options_.WeightingMode);
-  const ProcessingTab tab = worksheet_.ActiveTab();
-  if (tab == ProcessingTab::PbtAxes) {
-    run_.strProcessingOptionsPBT = run_.strCommonOptions + "\t" + Number(display_.Stat.LimitAngle) + "\t" + Flag(display_.Stat.AutoLimitAngle);
-  } else if (tab == ProcessingTab::RightDihedron) {
-    run_.strProcessingOptionsDieder = run_.strCommonOptions + "\t" + Flag(options_.Smoothing) + "\t\t" + Flag(options_.FaultsAsMJoint) + "\t" +
-                                 std::to_string(options_.DiederConeAngle);
-  } else if (IsOptimisationTab(tab)) {
-    const int symmetry = switches_.bSymmetry ? 1 : 0;
-    run_.strProcessingOptionsOptim = run_.strCommonOptions;
-    for (const std::string& f :
-         {Flag(options_.Smoothing), Flag(options_.FaultsAsNISDJoint), Flag(options_.FaultsAsMJoint), Number(options_.ShearIFA), Number(options_.ShearCOH),
-          std::to_string(MisfitFunctionCode(options_.OptimFct)), Number(options_.FctRatio), std::to_string(options_.FctExp), Number(options_.FctMax),
-          std::to_string(options_.FctVariabilityPercent), Flag(options_.UseSlipSense[0]), Flag(options_.UseSlipSense[1]),
-          Flag(options_.UseSlipSense[2]), Flag(options_.UseSlipSense[3]), std::to_string(symmetry)})
-      run_.strProcessingOptionsOptim += "\t" + f;
-  }
+  WriteProcessingOptionsStrings(run_, worksheet_.ActiveTab(), options_, display_, switches_.bSymmetry);
 }
 
 // The settings loaders of the processing worksheet: the processing and display options, and

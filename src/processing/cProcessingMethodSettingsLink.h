@@ -5,13 +5,11 @@
 // wire it and the tests.
 #include <string>
 
-#include "processing/cRunOptionsStrings.h"
 #include "processing/cSelectionUpdateCommand.h"
 
 class frmDialog_ProcessingOptions;
 
-class cProcessingMethodSettingsLink : public cSelectionUpdateCommand,
-                                      public cRunOptionsStrings {
+class cProcessingMethodSettingsLink : public cSelectionUpdateCommand {
  public:
   virtual ~cProcessingMethodSettingsLink() = default;
 
@@ -22,7 +20,8 @@ class cProcessingMethodSettingsLink : public cSelectionUpdateCommand,
   // worksheet calls it when the run state tells that index changed).
   virtual void ApplyIndexRejectedData() = 0;
   virtual void FrictionCohesionChanged() = 0;
-  // SetProcessingOptionsStrings(): cRunOptionsStrings.
+  // The run state's processing-option strings written again for the tab in front.
+  virtual void SetProcessingOptionsStrings() = 0;
   // A bar set from code: a value outside its range leaves it where it is; the bar's handler,
   // finding the position of the value in force, changes nothing. The bars so set are
   // hscShearPhi's; another name sets nothing.

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "platform/forms/Constants.h"
-#include "processing/cSubsetTreeUpdate.h"
 
-class cProcessingSubsetTreeLink : public cSubsetTreeUpdate {
+class cProcessingSubsetTreeLink {
  public:
   virtual ~cProcessingSubsetTreeLink() = default;
 
@@ -49,8 +48,10 @@ class cProcessingSubsetTreeLink : public cSubsetTreeUpdate {
   virtual void InitialDataNumberChanged(bool v) = 0;
 
   // ---- The tree -------------------------------------------------------------------------------
-  // Fill(): rebuilt from the grid's working indexes with the stored node properties; Update():
-  // the sets that have come into use since get their nodes (cSubsetTreeUpdate).
+  // The sets that have come into use get their nodes (existing nodes are left alone).
+  virtual void Update() = 0;
+  // Rebuilt from the grid's working indexes with the stored node properties.
+  virtual void Fill() = 0;
   // The optimisation tab's minor-subset buttons show the minor subsets' switches and labels.
   virtual void SetMinorGroupButtons() = 0;
   // The tree's checks follow an arbitrary index change (action as the index change dialog's);

@@ -39,7 +39,6 @@
 #include "processing/ProcessingSheetLayout.h"
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingSolutionsLink.h"
-#include "processing/cSubsetTreeUpdate.h"
 
 namespace pg = ProcessingGridColumns;
 
@@ -243,8 +242,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
   if (PreviousTab == TabIndex(ProcessingTab::DataSheet)) BuildRowIndexTable(false);
   if (PreviousTab == -2) {
     BuildRowIndexTable(true);
-    tree_.Fill();
-    tree_.Update();
+    run_.WorkingIndexesTaken.Tell(true);
     sheetLink_.MarkSelectedData(false);
     sheetLink_.ShowNonSelectedSubsets();
     sheetLink_.HighlightSelectedSubsets();
@@ -261,7 +259,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
   const ProcessingTab tab = worksheet_.ActiveTab();
   if (tab >= ProcessingTab::RoseDiagram && !flags_.bUpdate) {
     if (tab == ProcessingTab::Optimisation) engines_.oProcessingShearInterface->TensorNoChange(true);
-    tree_.Update();
+    run_.WorkingIndexesTaken.Tell(false);
     Beat();
     sheetLink_.MarkSelectedData(true);
     Beat();

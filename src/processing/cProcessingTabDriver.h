@@ -10,8 +10,9 @@
 //
 // The worksheet owns one and wires the tab control and the tab commands to it; the worksheet's
 // other parts and the data worksheet reach it through cProcessingTabDriverLink. The driver reaches
-// the worksheet's controls through its views, the worksheet through its two links, the other parts
-// through theirs, and the settings and engines it is handed.
+// the worksheet's controls through its views, the worksheet through its two links, three other
+// parts through theirs, the subset tree through the run state's notices, and the settings and
+// engines it is handed.
 #include "processing/ProcessingSheetViews.h"
 #include <functional>
 #include <string>
@@ -33,14 +34,12 @@ struct ProcessingOptionValues;
 struct cProcessingSheetFlags;
 struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
-class cSubsetTreeUpdate;
 class cProcessingSelection;
 class cProcessingSolutionsLink;
 class cProcessingStressControlsLink;
 class cProcessingLayoutStepsLink;
-class cRotationPlotOptions;
+struct RotationPlotSettings;
 struct ProcessingDocument;
-class cRunOptionsStrings;
 struct MohrTensor;
 namespace forms {
 class Menu;
@@ -53,16 +52,15 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
                        cProcessingSheetLink& sheetLink, ProcessingEngines& engines, EngineSettings& display,
                        ProcessingOptionValues& options, cProcessingSheetFlags& flags,
                        ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
-                       ProcessingRunState& run, cSubsetTreeUpdate& tree, const cProcessingSelection& selection,
+                       ProcessingRunState& run, const cProcessingSelection& selection,
                        cProcessingSolutionsLink& solutions,
                        cProcessingStressControlsLink& stressControls, cProcessingLayoutStepsLink& layout,
-                       cRotationPlotOptions& rotationPlot, const ProcessingDocument& document,
-                       cRunOptionsStrings& methodSettings)
+                       const RotationPlotSettings& rotationPlot, const ProcessingDocument& document)
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), display_(display),
-        options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run), tree_(tree),
+        options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
         selection_(selection),
         solutions_(solutions), stressControls_(stressControls), layout_(layout), rotationPlot_(rotationPlot),
-        document_(document), methodSettings_(methodSettings) {}
+        document_(document) {}
   cProcessingTabDriver(const cProcessingTabDriver&) = delete;
   cProcessingTabDriver& operator=(const cProcessingTabDriver&) = delete;
 
@@ -161,7 +159,6 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
 
   ProcessingRunState& run_;
 
-  cSubsetTreeUpdate& tree_;
   // The selection, whose counts of the last marking the stereonet's subset legend shows.
   const cProcessingSelection& selection_;
 
@@ -171,11 +168,10 @@ class cProcessingTabDriver : public cProcessingTabDriverLink {
 
   cProcessingLayoutStepsLink& layout_;
 
-  cRotationPlotOptions& rotationPlot_;
+  // The rotation tab's two graphic options, as the graphic options set them.
+  const RotationPlotSettings& rotationPlot_;
 
   const ProcessingDocument& document_;
-
-  cRunOptionsStrings& methodSettings_;
 
   std::vector<int> lngGridRowIndex;
   int lngCurrentDataRow = 0;

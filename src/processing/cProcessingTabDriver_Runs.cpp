@@ -48,8 +48,9 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSelection.h"
-#include "processing/cRunOptionsStrings.h"
-#include "processing/cRotationPlotOptions.h"
+#include "processing/ProcessingOptionsStrings.h"
+#include "processing/cProcessingWorksheetLink.h"
+#include "processing/RotationPlotSettings.h"
 
 namespace {
 
@@ -196,8 +197,8 @@ void cProcessingTabDriver::RunRotationTab(int code) {
   for (int i = 0; i <= 3; ++i) WipePicture(views_.rotation.PctRotation(i));
   SetTabMenus(ProcessingTab::Rotations, code);
 
-  e.PlotRotationAxis = rotationPlot_.PlotRotationAxis();
-  e.PlotReferencePlane = rotationPlot_.PlotReferencePlane();
+  e.PlotRotationAxis = rotationPlot_.PlotRotationAxis;
+  e.PlotReferencePlane = rotationPlot_.PlotReferencePlane;
   HandOver(e, RunContext(false), options_, display_);
 
   // The stress to rotate: the axes first, since the ratio derives the regime from them.
@@ -238,7 +239,7 @@ void cProcessingTabDriver::RunPBTTab(int code) {
   e.Options(options_);
   e.Context(RunContext(true));
 
-  methodSettings_.SetProcessingOptionsStrings();
+  WriteProcessingOptionsStrings(run_, worksheet_.ActiveTab(), options_, display_, switches_.bSymmetry);
 
   views_.pbt.lblPBTValue(LabelIndex(PbtValueLabel::DataRatio)).Caption("100 %");
   e.ResetInitialDataNumber(0);
@@ -298,7 +299,7 @@ void cProcessingTabDriver::RunDiederTab(int code) {
 
   HandOver(e, RunContext(true), options_, display_);
 
-  methodSettings_.SetProcessingOptionsStrings();
+  WriteProcessingOptionsStrings(run_, worksheet_.ActiveTab(), options_, display_, switches_.bSymmetry);
 
   views_.dieder.lblDiederUsedDataRatio().Caption("100 %");
   e.ResetInitialDataNumber(0);

@@ -43,7 +43,7 @@
 #include "processing/ProcessingTab.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingStressControlsLink.h"
-#include "processing/cRunOptionsStrings.h"
+#include "processing/ProcessingOptionsStrings.h"
 
 // The display settings the optimisation engine keeps, with the lettering size code and the
 // graphic arrays of the worksheet's settings: what a run of the optimisation tabs refreshes
@@ -144,7 +144,7 @@ void cProcessingTabDriver::RunShearTab(int code) {
   }
   PushShearDisplaySettings();
 
-  methodSettings_.SetProcessingOptionsStrings();
+  WriteProcessingOptionsStrings(run_, tab, options_, display_, switches_.bSymmetry);
 
   PushMohrSettings();
   Beat();

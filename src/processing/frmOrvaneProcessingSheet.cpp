@@ -52,6 +52,7 @@
 #include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmDialog_CopyDataToClipboard.h"
 #include "processing/ProcessingDocument.h"
+#include "processing/RotationPlotSettings.h"
 #include "processing/frmDialog_ResultComments.h"
 #include "processing/frmDialog_Results.h"
 
@@ -73,12 +74,13 @@ struct frmOrvaneProcessingSheet::Parts {
         indexCommands(ws.views_, ws, ws, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_, subsetTree,
                       solutions, gridEditor, ws.run_, indexUndo),
         tabDriver(ws.views_, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
-                  ws.run_, subsetTree, selection, solutions, stressControls, layout, graphics, document, methodSettings),
+                  ws.run_, selection, solutions, stressControls, layout, rotationPlot, document),
         stressControls(ws.Views(), ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                        ws.switches_, ws.run_, document, layout, methodSettings),
         layout(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.flags, ws.dialogs_, ws.switches_, ws.run_,
                subsetTree, [this](int tab) { methodSettings.ProcessingOptionsPageFollows(tab); }),
-        graphics(ws.views_, ws, ws, ws, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_, ws.switches_,
+        graphics(ws.views_, ws, ws, ws, ws.Display, ws.MethodOptions, rotationPlot, ws.flags, ws.dialogs_,
+                 ws.switches_,
                  lifecycle.FilePathName(), layout, [this] { subsetWindows.PushColorBySubsetToWindow(); }),
         methodSettings(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
                        ws.switches_, ws.run_, ws.focus_, subsetTree, statSeparationText,
@@ -130,6 +132,7 @@ struct frmOrvaneProcessingSheet::Parts {
     run.RejectedIndexChanged.Forget(rejectedIndexObserver);
     run.StatLimitAngleChanged.Forget(statLimitAngleObserver);
     run.WorkingIndexesEdited.Forget(indexesEditedObserver);
+    run.WorkingIndexesTaken.Forget(indexesTakenObserver);
     run.StepEnded.Forget(stepObserver);
     run.TensorApplied.Forget(tensorObserver);
     run.PicturesResized.Forget(resizeObserver);
@@ -154,6 +157,9 @@ struct frmOrvaneProcessingSheet::Parts {
   // tab controls write them as the panes and nets run, the method settings rewrite the P-B-T
   // header when the limiting angle changes.
   std::array<std::string, 2> statSeparationText;
+  // The rotation tab's two plot options: the graphic options set them, the tab driver hands them
+  // to the rotation engine.
+  RotationPlotSettings rotationPlot;
   cProcessingSubsetTree subsetTree;
   cProcessingSolutions solutions;
   cProcessingSheetLifecycle lifecycle;
@@ -184,6 +190,7 @@ struct frmOrvaneProcessingSheet::Parts {
   int rejectedIndexObserver = 0;
   int statLimitAngleObserver = 0;
   int indexesEditedObserver = 0;
+  int indexesTakenObserver = 0;
   int stepObserver = 0;
   int tensorObserver = 0;
   int resizeObserver = 0;
@@ -248,6 +255,12 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
   // that came into use their nodes.
   parts_->indexesEditedObserver =
       run_.WorkingIndexesEdited.Add([&subsetTree = parts_->subsetTree] { subsetTree.Update(); });
+  // A tab run taking the grid's working indexes: the tree built again from a grid filled anew,
+  // and the sets that came into use given their nodes.
+  parts_->indexesTakenObserver = run_.WorkingIndexesTaken.Add([&subsetTree = parts_->subsetTree](bool refilled) {
+    if (refilled) subsetTree.Fill();
+    subsetTree.Update();
+  });
   // The statistics panes run again at a limiting angle set from their tab.
   parts_->statLimitAngleObserver = run_.StatLimitAngleChanged.Add([&tabControls = parts_->tabControls] {
     tabControls.cmbStatSubsets_PaneClick(0);

@@ -227,7 +227,7 @@ TEST(PartGraph, NoPartGainsAReferenceAndNoCycleGrows) {
 
 }  // namespace
 
-// The seams: the interfaces a part's class or link inherits (cSubsetTreeUpdate, ...), through
+// The seams: the interfaces a part's class or link inherits (other than a part's link), through
 // which another part may call it without naming it. A seam is narrow: at most two methods, and it
 // names no part. Each seam a part names other than its own is printed beside the part.
 namespace seams {
@@ -312,9 +312,9 @@ Graph CallGraph() {
 
 // The ratchets of the call graph: its calls, its largest cycle and the most parts one part calls
 // only go down.
-constexpr int kMaxCalls = 47;
+constexpr int kMaxCalls = 44;
 constexpr int kMaxLargestCallCycle = 0;
-constexpr std::size_t kMaxCallsOfAPart = 6;
+constexpr std::size_t kMaxCallsOfAPart = 4;
 
 TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
   const std::map<std::string, std::string> owner = seams::Owners();

@@ -25,6 +25,7 @@
 #include "processing/cProcessingGraphicDialogs.h"
 #include "processing/cProcessingGraphicOptions.h"
 #include "processing/cProcessingGraphicOptionsSheetLink.h"
+#include "processing/RotationPlotSettings.h"
 #include "processing/cProcessingLayoutStepsLink.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
 #include "processing/cProcessingSubsetWindowsLink.h"
@@ -85,8 +86,10 @@ struct SettingsSheet : cProcessingWorksheetLink,
   // The worksheets loaded with this one, this one included.
   std::vector<cProcessingGraphicOptions*> loaded;
   Log log;
-  cProcessingGraphicOptions part{views,    *this, *this,   *this, display, options, flags, dialogs,
-                                 switches, path,  *this,   [this] { log.push_back("colour window"); }};
+  RotationPlotSettings rotationPlot;
+  cProcessingGraphicOptions part{views,    *this, *this,        *this, display, options, rotationPlot,
+                                 flags,    dialogs, switches,   path,  *this,
+                                 [this] { log.push_back("colour window"); }};
 
   explicit SettingsSheet(std::string file) : path(std::move(file)) {
     CreateProcessingSheetControls(form);

@@ -30,6 +30,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/TreeView.h"
 #include "processing/ProcessingGridColumns.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingSheetLifecycleLink.h"
@@ -239,6 +240,60 @@ TEST(TabDriver, APendingSelectionIsAppliedOnTabsTwoToNine) {
     d.Show(tab);
     d.Run(-6);
     EXPECT_EQ(d.sheet.Flags().bUpdate, tab != 1);
+  }
+}
+
+// The subset tree follows the working indexes a run takes: built anew from a grid filled again
+// (a set no row uses any more loses its node), and given the sets that came into use when the
+// indexes changed since the last run.
+TEST(TabDriver, TheSubsetTreeFollowsTheWorkingIndexesARunTakes) {
+  namespace dg = DataGridColumns;
+  auto faults = [](std::initializer_list<const char*> indexes) {
+    std::vector<DataRow> rows = shear_test::FaultsFrom(shear_test::MakeTensor(80, 10, 5, 100, 0.4),
+                                                       static_cast<int>(indexes.size()));
+    std::size_t k = 0;
+    for (const char* index : indexes) rows[k++][dg::colSet1WorkSubset] = index;
+    return rows;
+  };
+  struct Case {
+    const char* name;
+    std::vector<DataRow> refill;
+    int code;  // the run after the refill: -2 the grid filled again, -1 a redraw
+    std::vector<std::string> shown, gone;
+  };
+  const std::vector<Case> cases = {
+      {"grid filled again", faults({"10", "10"}), -2, {"Set10"}, {"Set30"}},
+      {"indexes changed since the last run", faults({"30", "20"}), -1, {"Set20", "Set30"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Driver d;
+    d.Show(2);
+    d.FillSelected(faults({"30", "30"}));
+    d.Run(-2);
+    auto& tree = d.sheet.Ctl<forms::TreeView>("tvwSubsetManager");
+    ASSERT_NE(tree.Node("Set30"), nullptr);
+    d.FillSelected(c.refill);
+    d.sheet.Flags().bUpdate = false;
+    d.Run(c.code);
+    for (const std::string& key : c.shown) EXPECT_NE(tree.Node(key), nullptr) << key;
+    for (const std::string& key : c.gone) EXPECT_EQ(tree.Node(key), nullptr) << key;
+  }
+}
+
+// The rotation engine plots the rotation axis and the reference plane as the graphic options set
+// them, each on its own.
+TEST(TabDriver, TheRotationEngineTakesTheTwoPlotOptionsOfTheGraphicOptions) {
+  struct Case { bool axis, plane; };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.axis);
+    Driver d;
+    d.sheet.GraphicOptionsPart().GraphicOption("PlotRotationAxis", c.axis ? -1 : 0);
+    d.sheet.GraphicOptionsPart().GraphicOption("PlotReferencePlane", c.plane ? -1 : 0);
+    d.Show(9);
+    d.Run(3);
+    EXPECT_EQ(d.sheet.RotationEngine().PlotRotationAxis, c.axis);
+    EXPECT_EQ(d.sheet.RotationEngine().PlotReferencePlane, c.plane);
   }
 }
 
