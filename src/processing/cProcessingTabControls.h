@@ -29,7 +29,7 @@ class TextBox;
 
 class cProcessingTabControls final : public cProcessingTabControlsLink {
  public:
-  // The sibling parts the controls call, each through its link.
+  // The sibling parts the controls call, each through its link, and the notices they give.
   struct Parts {
     cIndexColumnUndo& indexUndo;
     cProcessingDiederCommandsLink& diederCommands;
