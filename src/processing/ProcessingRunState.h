@@ -67,6 +67,12 @@ struct ProcessingRunState {
   // when they may have changed since the last run (the tree gives the sets that came into use
   // their nodes).
   ObserverList<bool> WorkingIndexesTaken;
+  // Told when a command offers the choice of subsets (the rose tab's subset button, the stress
+  // separation window's): the subset selection window opens as Data > Select Subsets opens it.
+  ObserverList<> SubsetSelectionAsked;
+  // Told with the colouring by subset the subset selection window handed back: an open graphic
+  // options dialog shows it.
+  ObserverList<bool> SubsetColouringTaken;
   // Told when a processing step ended (a tab run, a tick that updates the tab, an optimisation, a
   // separation): the solutions write it into the selected record while recording.
   ObserverList<> StepEnded;

@@ -12,6 +12,9 @@ struct ProcessingSheetSwitches {
   bool bUncertaintiesAfterOptim = false;
   // The optimisation tabs' virtual symmetry, as the tab's check box shows it.
   bool bSymmetry = false;
+  // View > Sort Results and its Ascending switch: the grid's editor sorts by them, the worksheet
+  // stores them when it ends.
+  bool bSortResults = false, bSortResultsAscending = false;
   // The indexes changed since the last save (closing then asks to save).
   bool bIndexChanged = false;
   // A separation around picked nuclei has been completed in this worksheet.

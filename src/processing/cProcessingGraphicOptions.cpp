@@ -236,6 +236,11 @@ void cProcessingGraphicOptions::mnuGraphicOptions_Click() {
   worksheet_.RepositionLoadedFormsInFront();
 }
 
+void cProcessingGraphicOptions::ShowColorBySubsetInOptionsDialog(bool on) {
+  if (dialogs_.bDialogLoaded[dlgProcessingGraphicOptions] && fDialog_ProcessingGraphicOptions)
+    fDialog_ProcessingGraphicOptions->Option("ColorBySubset", on ? -1 : 0);
+}
+
 void cProcessingGraphicOptions::mnuGraphicProperties_Click() {
   if (!fDialog_GraphicProperties) return;
   cGraphicPropertiesDialog& d = *fDialog_GraphicProperties;

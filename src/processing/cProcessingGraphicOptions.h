@@ -65,6 +65,8 @@ class cProcessingGraphicOptions final : public cProcessingGraphicOptionsLink {
   void mnuGraphicOptions_Click();
   void mnuGraphicProperties_Click();
   void SetTangentLineationInGraphicOptions(bool value);
+  // The colouring by subset another window chose, shown in the options dialog while it is loaded.
+  void ShowColorBySubsetInOptionsDialog(bool on);
   void fDialog_ProcessingGraphicOptions_Apply();
   void fDialog_GraphicProperties_Apply();
   void fDialog_ProcessingGraphicOptions_FormUnloaded();

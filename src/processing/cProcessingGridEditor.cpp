@@ -24,6 +24,7 @@
 #include "engines/EngineSettings.h"
 #include "processing/ProcessingEngines.h"
 #include "processing/ProcessingRunState.h"
+#include "processing/ProcessingSheetSwitches.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/ProcessingTab.h"
 
@@ -156,8 +157,13 @@ bool cProcessingGridEditor::DataColSort(int dataCol) {
   return bColSortAscending[static_cast<std::size_t>(k)];
 }
 
+bool cProcessingGridEditor::SortResults() const { return switches_.bSortResults; }
+void cProcessingGridEditor::SortResults(bool v) { switches_.bSortResults = v; }
+bool cProcessingGridEditor::SortResultsAscending() const { return switches_.bSortResultsAscending; }
+void cProcessingGridEditor::SortResultsAscending(bool v) { switches_.bSortResultsAscending = v; }
+
 void cProcessingGridEditor::SortResultsColumn() {
-  if (!bSortResults) return;
+  if (!switches_.bSortResults) return;
   // The results column of the tab: the P-B-T deviation, the counting deviation, the optimised
   // function or the angle Alpha. The other tabs have no results to order the rows by.
   const ProcessingTab tab = worksheet_.ActiveTab();
@@ -165,7 +171,7 @@ void cProcessingGridEditor::SortResultsColumn() {
     return;
   const int k = tab == ProcessingTab::Optimisation ? (display_.Method.ShearHistoFunction ? 22 : 17) : 15;
   DataColSort(k);
-  if (bColSortAscending[static_cast<std::size_t>(k)] == bSortResultsAscending) DataColSort(k);
+  if (bColSortAscending[static_cast<std::size_t>(k)] == switches_.bSortResultsAscending) DataColSort(k);
 }
 
 void cProcessingGridEditor::FrohlichColor() {

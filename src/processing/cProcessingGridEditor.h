@@ -4,13 +4,14 @@
 // grid's keys, focus, current cell and mouse; the in-place editor of working indexes (TxtEdit);
 // and the datum of the current row highlighted on the graphs of the current tab.
 //
-// It holds the row and column being edited, the sort directions, the row-to-datum table, the
-// results-sort switches and the grid's focus flags. The worksheet owns one and wires the grid's,
-// the editor's and the menus' handlers to it; the worksheet's other parts reach it through
-// cProcessingGridEditorLink. The part reaches the grid, the editor, the menus and the pictures
-// through the worksheet's views, the engines through the engines it is handed, and the worksheet's
-// refresh steps and the data worksheet through their links; indexes it writes under the automatic
-// update are told on the run state, which the subset tree follows.
+// It holds the row and column being edited, the sort directions, the row-to-datum table and the
+// grid's focus flags; the results-sort switches it acts on are the worksheet's, which stores them.
+// The worksheet owns one and wires the grid's, the editor's and the menus' handlers to it; the
+// worksheet's other parts reach it through cProcessingGridEditorLink. The part reaches the grid,
+// the editor, the menus and the pictures through the worksheet's views, the engines through the
+// engines it is handed, and the worksheet's refresh steps and the data worksheet through their
+// links; indexes it writes under the automatic update are told on the run state, which the subset
+// tree follows.
 #include "processing/ProcessingSheetViews.h"
 #include <array>
 #include <string>
@@ -60,14 +61,11 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
   // The datum number (column 1) of each grid row, as the last sort left it.
   const std::vector<int>& RowDataNumbers() const { return lngRowDataNumber; }
   void RowDataNumbers(std::vector<int> numbers) { lngRowDataNumber = std::move(numbers); }
-  // View > Sort Results and its Ascending switch.
-  bool SortResults() const override { return bSortResults; }
-  void SortResults(bool v) { bSortResults = v; }
-  bool SortResultsAscending() const override { return bSortResultsAscending; }
-  void SortResultsAscending(bool v) { bSortResultsAscending = v; }
-  // The two switches as the settings reader fills them.
-  bool& SortResultsFlag() { return bSortResults; }
-  bool& SortResultsAscendingFlag() { return bSortResultsAscending; }
+  // View > Sort Results and its Ascending switch (the worksheet's switches).
+  bool SortResults() const;
+  void SortResults(bool v);
+  bool SortResultsAscending() const;
+  void SortResultsAscending(bool v);
 
   // ---- The grid (cProcessingGridEditor.cpp) ---------------------------------------------------
   void FgHighlightRowNew() override;
@@ -155,8 +153,6 @@ class cProcessingGridEditor : public cProcessingGridEditorLink {
   int lngEditCol = 14;
   std::array<bool, 38> bColSortAscending{};
   std::vector<int> lngRowDataNumber;
-  bool bSortResults = false;
-  bool bSortResultsAscending = false;
   bool bTxtEditSetByCode = false;
   bool bEditorOpen = false;
 };

@@ -21,10 +21,6 @@ class cProcessingGridEditorLink {
   // The pointer is over the column titles: a double click sorts, the row highlight waits.
   virtual bool ColHeaderZone() const = 0;
   virtual void ColHeaderZone(bool v) = 0;
-  // View > Sort Results and its Ascending switch.
-  virtual bool SortResults() const = 0;
-  virtual bool SortResultsAscending() const = 0;
-
   virtual void FgHighlightRowNew() = 0;
   virtual void FgUnhighlightRow(int row) = 0;
   // The results column of the tab in front, in the direction the View menu asks, when sorting by

@@ -241,10 +241,11 @@ void cProcessingGridEditor::DataNew_DblClick() {
 // ---- View menu: results sort ------------------------------------------------------------------------
 
 void cProcessingGridEditor::munViewSortResults_Click() {
-  bSortResults = !bSortResults;
-  views_.sheet.munViewSortResults().Checked(bSortResults);
+  bool& sort = switches_.bSortResults;
+  sort = !sort;
+  views_.sheet.munViewSortResults().Checked(sort);
   auto& ascending = views_.sheet.mnuViewSortResultsAscending();
-  if (bSortResults) {
+  if (sort) {
     SortResultsColumn();
     ascending.Visible(true);
   } else {
@@ -253,8 +254,9 @@ void cProcessingGridEditor::munViewSortResults_Click() {
 }
 
 void cProcessingGridEditor::mnuViewSortResultsAscending_Click() {
-  bSortResultsAscending = !bSortResultsAscending;
-  views_.sheet.mnuViewSortResultsAscending().Checked(bSortResultsAscending);
+  bool& ascending = switches_.bSortResultsAscending;
+  ascending = !ascending;
+  views_.sheet.mnuViewSortResultsAscending().Checked(ascending);
   SortResultsColumn();
 }
 

@@ -26,7 +26,6 @@
 #include "processing/cProcessingDataSheet.h"
 #include "processing/cProcessingSheetLifecycleSheetLink.h"
 #include "processing/ProcessingSheetLayout.h"
-#include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/cFloatingBoxClosing.h"
@@ -169,7 +168,7 @@ void cProcessingSheetLifecycle::Form_Terminate() {
   SettingsStore& store = Services::settings();
   const std::string app = "Orvane";
   ProcessingOptionKeys::Write(options_, *ProcessingOptionKeys::KeyOf("IndexRejectedData"), store, app);
-  store.SaveSetting(app, "ProcessingOptions", "SortResults", gridEditor_.SortResults() ? "True" : "False");
-  store.SaveSetting(app, "ProcessingOptions", "SortResultsAscending", gridEditor_.SortResultsAscending() ? "True" : "False");
+  store.SaveSetting(app, "ProcessingOptions", "SortResults", switches_.bSortResults ? "True" : "False");
+  store.SaveSetting(app, "ProcessingOptions", "SortResultsAscending", switches_.bSortResultsAscending ? "True" : "False");
   TendencyKeys::Store(display_, store, app);
 }

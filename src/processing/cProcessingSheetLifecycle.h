@@ -18,7 +18,6 @@ struct ProcessingDialogState;
 struct ProcessingSheetSwitches;
 class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
-class cProcessingGridEditorLink;
 class cFloatingBoxClosing;
 
 class cProcessingSheetLifecycle final : public cProcessingSheetLifecycleLink {
@@ -28,9 +27,9 @@ class cProcessingSheetLifecycle final : public cProcessingSheetLifecycleLink {
                             ProcessingDocument& document, EngineSettings& display, ProcessingOptionValues& options,
                             ProcessingDialogState& dialogs, ProcessingSheetSwitches& switches,
                             cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
-                            cProcessingGridEditorLink& gridEditor, cFloatingBoxClosing& floatingBoxes)
+                            cFloatingBoxClosing& floatingBoxes)
       : views_(views), window_(window), document_(document), display_(display), options_(options), dialogs_(dialogs),
-        switches_(switches), tree_(tree), solutions_(solutions), gridEditor_(gridEditor), floatingBoxes_(floatingBoxes) {}
+        switches_(switches), tree_(tree), solutions_(solutions), floatingBoxes_(floatingBoxes) {}
   cProcessingSheetLifecycle(const cProcessingSheetLifecycle&) = delete;
   cProcessingSheetLifecycle& operator=(const cProcessingSheetLifecycle&) = delete;
 
@@ -88,8 +87,6 @@ class cProcessingSheetLifecycle final : public cProcessingSheetLifecycleLink {
   cProcessingSubsetTreeLink& tree_;
 
   cProcessingSolutionsLink& solutions_;
-
-  cProcessingGridEditorLink& gridEditor_;
 
   cFloatingBoxClosing& floatingBoxes_;
 };

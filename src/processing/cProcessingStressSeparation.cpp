@@ -42,7 +42,6 @@
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cSubsetSelectionCommand.h"
 #include "processing/cIndexColumnUndo.h"
 #include "processing/ShearRunParametersOf.h"
 
@@ -85,7 +84,7 @@ cProcessingStressSeparation::cProcessingStressSeparation(const ProcessingSheetVi
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), sheet_(sheet), engines_(engines),
       options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
       solutions_(parts.solutions), indexUndo_(parts.indexUndo), methodSettings_(parts.methodSettings),
-      filePathName_(parts.filePathName), tree_(parts.tree), selectSubsets_(parts.selectSubsets) {}
+      filePathName_(parts.filePathName), tree_(parts.tree) {}
 cProcessingStressSeparation::~cProcessingStressSeparation() = default;
 
 frmDialog_SeparateFSD& cProcessingStressSeparation::MakeDialog() {
@@ -164,7 +163,7 @@ void cProcessingStressSeparation::CurrentSolutionChanged() {
 }
 
 void cProcessingStressSeparation::fDialog_SeparateFSD_SelectSubset() {
-  selectSubsets_.mnuToolsSelectMinorSubsets_Click();
+  run_.SubsetSelectionAsked.Tell();
 }
 
 // ---- Assessments ------------------------------------------------------------------------------------

@@ -30,7 +30,6 @@ class cProcessingSolutionsLink;
 class cIndexColumnUndo;
 class cProcessingMethodSettingsLink;
 class cProcessingSubsetTreeLink;
-class cSubsetSelectionCommand;
 class frmDialog_SeparateFSD;
 struct ShearResult;
 struct ShearDatumResult;
@@ -45,7 +44,6 @@ class cProcessingStressSeparation {
     // The path of the worksheet's file, as the worksheet holds it.
     const std::string& filePathName;
     cProcessingSubsetTreeLink& tree;
-    cSubsetSelectionCommand& selectSubsets;
   };
   cProcessingStressSeparation(const ProcessingSheetViews& views, cProcessingWorksheetLink& worksheet,
                               cProcessingSheetLink& sheetLink, cProcessingStressSeparationSheetLink& sheet,
@@ -108,6 +106,5 @@ class cProcessingStressSeparation {
   cProcessingMethodSettingsLink& methodSettings_;
   const std::string& filePathName_;
   cProcessingSubsetTreeLink& tree_;
-  cSubsetSelectionCommand& selectSubsets_;
   std::unique_ptr<frmDialog_SeparateFSD> dialog_;
 };

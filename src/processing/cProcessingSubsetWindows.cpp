@@ -35,7 +35,6 @@
 #include "processing/cIndexColumnUndo.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
-#include "processing/cGraphicOptionsDialogSource.h"
 
 namespace pg = ProcessingGridColumns;
 using Rules = cSubsetIndexRules;
@@ -46,12 +45,11 @@ cProcessingSubsetWindows::cProcessingSubsetWindows(
     ProcessingOptionValues& options, cProcessingSheetFlags& flags, ProcessingDialogState& dialogs,
     ProcessingSheetSwitches& switches, ProcessingRunState& run, cProcessingSubsetTreeLink& tree,
     cProcessingSolutionsLink& solutions, cIndexColumnUndo& indexUndo,
-    cProcessingStressControlsLink& stressControls, const std::string& filePathName,
-    cGraphicOptionsDialogSource& graphicsDialog)
+    cProcessingStressControlsLink& stressControls, const std::string& filePathName)
     : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), subsetSheet_(sheet), engines_(engines),
       display_(display), options_(options), flags_(flags), dialogs_(dialogs), switches_(switches), run_(run),
       tree_(tree), solutions_(solutions), indexUndo_(indexUndo), stressControls_(stressControls),
-      filePathName_(filePathName), graphicsDialog_(graphicsDialog) {}
+      filePathName_(filePathName) {}
 cProcessingSubsetWindows::~cProcessingSubsetWindows() = default;
 
 void cProcessingSubsetWindows::Create() {

@@ -28,7 +28,6 @@ class cProcessingSubsetTreeLink;
 class cProcessingSolutionsLink;
 class cIndexColumnUndo;
 class cProcessingStressControlsLink;
-class cGraphicOptionsDialogSource;
 class frmDialog_StatAssessIndexes;
 class frmDialog_SubsetSelection;
 
@@ -41,8 +40,7 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
                            ProcessingSheetSwitches& switches, ProcessingRunState& run,
                            cProcessingSubsetTreeLink& tree, cProcessingSolutionsLink& solutions,
                            cIndexColumnUndo& indexUndo,
-                           cProcessingStressControlsLink& stressControls, const std::string& filePathName,
-                           cGraphicOptionsDialogSource& graphicsDialog);
+                           cProcessingStressControlsLink& stressControls, const std::string& filePathName);
   ~cProcessingSubsetWindows() override;
   cProcessingSubsetWindows(const cProcessingSubsetWindows&) = delete;
   cProcessingSubsetWindows& operator=(const cProcessingSubsetWindows&) = delete;
@@ -63,7 +61,7 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
   std::vector<cSubsetIndexRules::StatAssignment> StatAssignments() const;
 
   // ---- The subset selection window ------------------------------------------------------------
-  void mnuToolsSelectMinorSubsets_Click() override;
+  void mnuToolsSelectMinorSubsets_Click();
   void cmdSigmaOptimize_MouseDown(int Index, int Button);
   // The minor-subset buttons (Index 12 to 21, subset Index - 12): the subset selected or not, as
   // the tree, the open window and the button's colour show; the selection then applied as the
@@ -122,8 +120,6 @@ class cProcessingSubsetWindows : public cProcessingSubsetWindowsLink {
   // The path of the worksheet's file, as the worksheet holds it.
   const std::string& filePathName_;
 
-
-  cGraphicOptionsDialogSource& graphicsDialog_;
   std::unique_ptr<frmDialog_StatAssessIndexes> fDialog_StatAssessIndexes;
   std::unique_ptr<frmDialog_SubsetSelection> fDialog_SubsetSelection;
   int intStatAssessIndex = 0;  // the Assess button that opened the assessment window last

@@ -9,9 +9,8 @@
 
 #include "geometry/StressTensor.h"
 #include "platform/forms/Constants.h"
-#include "processing/cSubsetSelectionCommand.h"
 
-class cProcessingSubsetWindowsLink : public cSubsetSelectionCommand {
+class cProcessingSubsetWindowsLink {
  public:
   virtual ~cProcessingSubsetWindowsLink() = default;
 
@@ -19,7 +18,7 @@ class cProcessingSubsetWindowsLink : public cSubsetSelectionCommand {
   // takes it, the optimisation engine and the stress controls' editor follow. The worksheet makes
   // it follow the run state's TensorApplied.
   virtual void ApplyCurrentTensor(const std::optional<StressTensor>& tensor) = 0;
-  // The subset selection window (opened by cSubsetSelectionCommand): the switch of minor subset j
+  // The subset selection window (Data > Select Subsets): the switch of minor subset j
   // and the colouring by subset shown again.
   virtual void PushSubsetSelectToWindow(int j) = 0;
   virtual void PushColorBySubsetToWindow() = 0;

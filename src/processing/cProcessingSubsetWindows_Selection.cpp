@@ -29,7 +29,6 @@
 #include "processing/cProcessingStressControlsLink.h"
 #include "processing/cProcessingSubsetTreeLink.h"
 #include "processing/ProcessingRunState.h"
-#include "processing/cGraphicOptionsDialogSource.h"
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ShearRunParametersOf.h"
 
@@ -124,8 +123,7 @@ void cProcessingSubsetWindows::fDialog_SubsetSelection_TransferSubsetParameters(
   }
   tree_.SetMinorGroupButtons();
   PushSubsetColoursToEngines();
-  if (dialogs_.bDialogLoaded[dlgProcessingGraphicOptions] && graphicsDialog_.OptionsDialog())
-    graphicsDialog_.OptionsDialog()->Option("ColorBySubset", ColorBySubset ? -1 : 0);
+  run_.SubsetColouringTaken.Tell(ColorBySubset);
   // The colouring box takes the choice as a click does: ticked, it clears the colouring by class,
   // stores both and redraws; a box already showing the choice does nothing.
   views_.sheet.chkRose(6).Value(ColorBySubset ? vb::vbChecked : vb::vbUnchecked);

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "engines/ObserverList.h"
 #include "processing/cProcessingTabControlsLink.h"
 
 struct ProcessingSheetViews;
@@ -21,7 +22,6 @@ class cIndexColumnUndo;
 class cProcessingDiederCommandsLink;
 class cSelectionUpdateCommand;
 class cProcessingLayoutStepsLink;
-class cSubsetSelectionCommand;
 
 namespace forms {
 class TextBox;
@@ -29,7 +29,7 @@ class TextBox;
 
 class cProcessingTabControls final : public cProcessingTabControlsLink {
  public:
-  // The sibling parts the controls call, each through its link.
+  // The sibling parts the controls call, each through its link, and the notices they give.
   struct Parts {
     cIndexColumnUndo& indexUndo;
     cProcessingDiederCommandsLink& diederCommands;
@@ -37,7 +37,8 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
     const int& currentPbtPicture;
     cSelectionUpdateCommand& update;
     cProcessingLayoutStepsLink& layout;
-    cSubsetSelectionCommand& selectSubsets;
+    // Told when the rose tab's subset button offers the choice of subsets.
+    ObserverList<>& subsetSelectionAsked;
     // The running separation texts of the statistics panes (the P-B-T tab shares the first), as
     // the worksheet holds them for these controls and the method settings.
     std::array<std::string, 2>& statSeparationText;
@@ -48,7 +49,7 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
       : views_(views), worksheet_(worksheet), sheetLink_(sheetLink), engines_(engines), flags_(flags),
         switches_(switches), indexUndo_(parts.indexUndo), diederCommands_(parts.diederCommands),
         currentPbtPicture_(parts.currentPbtPicture), update_(parts.update), layout_(parts.layout),
-        selectSubsets_(parts.selectSubsets), strStatSeparationText(parts.statSeparationText) {}
+        subsetSelectionAsked_(parts.subsetSelectionAsked), strStatSeparationText(parts.statSeparationText) {}
   cProcessingTabControls(const cProcessingTabControls&) = delete;
   cProcessingTabControls& operator=(const cProcessingTabControls&) = delete;
 
@@ -115,7 +116,7 @@ class cProcessingTabControls final : public cProcessingTabControlsLink {
   const int& currentPbtPicture_;
   cSelectionUpdateCommand& update_;
   cProcessingLayoutStepsLink& layout_;
-  cSubsetSelectionCommand& selectSubsets_;
+  ObserverList<>& subsetSelectionAsked_;
   std::array<NucleusPicking, 4> PBTPickings{};  // axis sets 1 (p), 2 (b), 3 (t)
   std::array<NucleusPicking, 2> StatPickings{};  // statistics panes 0 and 1
   std::array<std::string, 2>& strStatSeparationText;

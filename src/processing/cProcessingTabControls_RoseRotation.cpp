@@ -22,7 +22,6 @@
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingWorksheetLink.h"
 #include "processing/cProcessingLayoutStepsLink.h"
-#include "processing/cSubsetSelectionCommand.h"
 
 namespace {
 
@@ -109,7 +108,7 @@ void cProcessingTabControls::cmdRoses_Section_Click(int Index) {
       break;
     }
     case 2:
-      selectSubsets_.mnuToolsSelectMinorSubsets_Click();
+      subsetSelectionAsked_.Tell();
       break;
     default:
       break;

@@ -64,7 +64,7 @@ struct frmOrvaneProcessingSheet::Parts {
                   ws.switches_, ws.run_,
                   {subsetTree, indexUndo, methodSettings, document, layout, selection}),
         lifecycle(ws.views_, ws, document, ws.Display, ws.MethodOptions, ws.dialogs_, ws.switches_, subsetTree, solutions,
-                  gridEditor, layout),
+                  layout),
         results(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.run_, ws.focus_, solutions, gridEditor,
                 pointer, document, selection),
         reports(ws.views_, ws, ws.engines_, ws.MethodOptions, ws.dialogs_, ws.run_, solutions,
@@ -98,7 +98,7 @@ struct frmOrvaneProcessingSheet::Parts {
         stressSeparation(ws.views_, ws, ws, ws, ws.engines_, ws.MethodOptions, ws.flags, ws.dialogs_,
                          ws.switches_, ws.run_,
                          {.solutions = solutions, .indexUndo = indexUndo, .methodSettings = methodSettings,
-                          .filePathName = lifecycle.FilePathName(), .tree = subsetTree, .selectSubsets = subsetWindows}),
+                          .filePathName = lifecycle.FilePathName(), .tree = subsetTree}),
         pointer(ws.views_, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.focus_, gridEditor,
                 stressControls, tabControls),
         tabControls(ws.views_, ws, ws, ws.engines_, ws.flags, ws.switches_,
@@ -107,11 +107,10 @@ struct frmOrvaneProcessingSheet::Parts {
                      .currentPbtPicture = ws.focus_.currentPbtPicture,
                      .update = methodSettings,
                      .layout = layout,
-                     .selectSubsets = subsetWindows,
+                     .subsetSelectionAsked = ws.run_.SubsetSelectionAsked,
                      .statSeparationText = statSeparationText}),
         subsetWindows(ws.views_, ws, ws, ws, ws.engines_, ws.Display, ws.MethodOptions, ws.flags, ws.dialogs_,
-                      ws.switches_, ws.run_, subsetTree, solutions, indexUndo, stressControls, lifecycle.FilePathName(),
-                      graphics),
+                      ws.switches_, ws.run_, subsetTree, solutions, indexUndo, stressControls, lifecycle.FilePathName()),
         shearDisplay(ws.views_.shear, ws.views_.sheet, ws.flags, ws.run_.CurrentTensor), run(ws.run_) {
     reports.SelectionMarker([&ws] { ws.MarkSelectedData(false); });
     reports.WideNets([this] { return layout.State().bGraphicSidePanel; });
@@ -143,6 +142,8 @@ struct frmOrvaneProcessingSheet::Parts {
     run.ShearSeparationRecounted.Forget(recountObserver);
     run.StabilityCheckAsked.Forget(stabilityObserver);
     run.StereonetRedrawn.Forget(stereonetObserver);
+    run.SubsetSelectionAsked.Forget(subsetSelectionObserver);
+    run.SubsetColouringTaken.Forget(subsetColouringObserver);
   }
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
@@ -201,6 +202,8 @@ struct frmOrvaneProcessingSheet::Parts {
   int recountObserver = 0;
   int stabilityObserver = 0;
   int stereonetObserver = 0;
+  int subsetSelectionObserver = 0;
+  int subsetColouringObserver = 0;
 };
 
 cProcessingSelection& frmOrvaneProcessingSheet::Selection() { return parts_->selection; }
@@ -261,6 +264,12 @@ frmOrvaneProcessingSheet::frmOrvaneProcessingSheet(forms::Form* mdiFrame)
     if (refilled) subsetTree.Fill();
     subsetTree.Update();
   });
+  // The commands that offer the choice of subsets open the subset selection window; the colouring
+  // it hands back shows in an open graphic options dialog.
+  parts_->subsetSelectionObserver = run_.SubsetSelectionAsked.Add(
+      [&subsetWindows = parts_->subsetWindows] { subsetWindows.mnuToolsSelectMinorSubsets_Click(); });
+  parts_->subsetColouringObserver = run_.SubsetColouringTaken.Add(
+      [&graphics = parts_->graphics](bool on) { graphics.ShowColorBySubsetInOptionsDialog(on); });
   // The statistics panes run again at a limiting angle set from their tab.
   parts_->statLimitAngleObserver = run_.StatLimitAngleChanged.Add([&tabControls = parts_->tabControls] {
     tabControls.cmbStatSubsets_PaneClick(0);

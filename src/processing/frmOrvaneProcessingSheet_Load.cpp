@@ -64,9 +64,9 @@ void frmOrvaneProcessingSheet::InitializeState() {
   SettingsStore& store = Services::settings();
   using MS = cProcessingMethodSettings;
   ProcessingOptionKeys::Read(MethodOptions, *ProcessingOptionKeys::KeyOf("IndexRejectedData"), store, app);
-  MS::ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResults", "False"), gridEditor_.SortResultsFlag(), false);
+  MS::ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResults", "False"), switches_.bSortResults, false);
   MS::ReadBoolean(store.GetSetting(app, "ProcessingOptions", "SortResultsAscending", "False"),
-                  gridEditor_.SortResultsAscendingFlag(), false);
+                  switches_.bSortResultsAscending, false);
   run_.strActiveTitle = "Results";
 }
 

@@ -15,8 +15,6 @@ struct NullGridEditor : cProcessingGridEditorLink {
   int EditCol() const override { return 0; }
   bool ColHeaderZone() const override { return false; }
   void ColHeaderZone(bool) override {}
-  bool SortResults() const override { return false; }
-  bool SortResultsAscending() const override { return false; }
   void FgHighlightRowNew() override {}
   void FgUnhighlightRow(int) override {}
   void SortResultsColumn() override {}

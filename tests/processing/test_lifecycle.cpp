@@ -436,6 +436,35 @@ TEST_F(Lifecycle, TerminateWritesFourKeys) {
   EXPECT_EQ(next.sheet.Ctl<forms::Menu>("mnuDataSetMinorIndexTo9").Caption(), "&Reject current data (->8)");
 }
 
+// The View menu's results sort, as the user leaves it, is what the end stores and what the next
+// worksheet's menu shows.
+TEST_F(Lifecycle, TheViewMenusResultsSortIsStoredAtTheEndAndShownNextTime) {
+  struct Case {
+    bool sort, ascending;
+  };
+  for (const Case c : {Case{true, true}, Case{true, false}, Case{false, false}}) {
+    SCOPED_TRACE(std::string(c.sort ? "sort" : "no sort") + (c.ascending ? " ascending" : ""));
+    store.SaveSetting("Orvane", "ProcessingOptions", "SortResults", "False");
+    store.SaveSetting("Orvane", "ProcessingOptions", "SortResultsAscending", "False");
+    {
+      ProcessingSheetFixture fx;
+      auto& sort = fx.sheet.Ctl<forms::Menu>("munViewSortResults");
+      auto& ascending = fx.sheet.Ctl<forms::Menu>("mnuViewSortResultsAscending");
+      if (c.sort) sort.UserClick();
+      if (c.ascending) ascending.UserClick();
+      fx.sheet.Release();
+    }
+    const auto text = [](bool v) { return std::string(v ? "True" : "False"); };
+    EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "SortResults", ""), text(c.sort));
+    EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "SortResultsAscending", ""), text(c.ascending));
+    ProcessingSheetFixture next;
+    EXPECT_EQ(next.sheet.Ctl<forms::Menu>("munViewSortResults").Checked(), c.sort);
+    EXPECT_EQ(next.sheet.Ctl<forms::Menu>("mnuViewSortResultsAscending").Checked(), c.ascending);
+    EXPECT_EQ(next.sheet.Ctl<forms::Menu>("mnuViewSortResultsAscending").Visible(), c.sort);
+    next.sheet.Release();
+  }
+}
+
 }  // namespace
 
 // ---- File > Save and Save As on the sample ------------------------------------------------------------

@@ -22,7 +22,6 @@
 #include "processing/ProcessingSheetSwitches.h"
 #include "processing/ProcessingSheetViews.h"
 #include "processing/cProcessingDataSheet.h"
-#include "processing/NullGridEditor.h"
 #include "processing/NullSolutions.h"
 #include "processing/cProcessingGridEditorLink.h"
 #include "processing/cProcessingLayoutStepsLink.h"
@@ -126,8 +125,6 @@ struct FakeTree : cProcessingSubsetTreeLink {
 
 using FakeSolutions = processing_test::NullSolutions;
 
-using FakeGridEditor = processing_test::NullGridEditor;
-
 struct FakeLayout : cProcessingLayoutStepsLink {
   void Form_Resize() override {}
   std::vector<std::string>& log;
@@ -163,7 +160,6 @@ class LifecyclePartLinks : public ::testing::Test {
   FakeDataSheet dataSheet{log};
   FakeTree tree;
   FakeSolutions solutions;
-  FakeGridEditor gridEditor;
   FakeLayout layout{log};
   EngineSettings display;
   ProcessingOptionValues options;
@@ -171,7 +167,7 @@ class LifecyclePartLinks : public ::testing::Test {
   ProcessingSheetSwitches switches;
   ProcessingDocument document;
   cProcessingSheetLifecycle lifecycle{views, window, document, display, options, dialogs, switches, tree, solutions,
-                                      gridEditor, layout};
+                                      layout};
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ const std::vector<std::string> kParts = {
 const std::map<std::string, std::set<std::string>> kAllowed = {
     {"SubsetTree", {"GridEditor"}},
     {"Solutions", {"MethodSettings", "SubsetTree"}},
-    {"SheetLifecycle", {"GridEditor", "Solutions", "SubsetTree"}},
+    {"SheetLifecycle", {"Solutions", "SubsetTree"}},
     {"ResultsOutput", {"GridEditor", "Pointer", "Solutions"}},
     {"Reports", {"ResultsOutput", "Solutions"}},
     {"GridEditor", {}},
@@ -54,7 +54,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
 // The ratchet: references in all, and the parts of the largest cycle (parts that all reach each
 // other). Both only go down; the parts form no cycle, so a reference that closes one fails. No
 // part reaches more than three others.
-constexpr int kMaxReferences = 34;
+constexpr int kMaxReferences = 33;
 constexpr int kMaxLargestCycle = 0;
 constexpr std::size_t kMaxReferencesOfAPart = 3;
 
@@ -312,9 +312,9 @@ Graph CallGraph() {
 
 // The ratchets of the call graph: its calls, its largest cycle and the most parts one part calls
 // only go down.
-constexpr int kMaxCalls = 44;
+constexpr int kMaxCalls = 40;
 constexpr int kMaxLargestCallCycle = 0;
-constexpr std::size_t kMaxCallsOfAPart = 4;
+constexpr std::size_t kMaxCallsOfAPart = 3;
 
 TEST(PartGraph, EverySeamBetweenPartsIsNarrow) {
   const std::map<std::string, std::string> owner = seams::Owners();

@@ -74,8 +74,6 @@ struct FakeGridEditor : cProcessingGridEditorLink {
   int EditCol() const override { return pg::colWorkingIndex; }
   bool ColHeaderZone() const override { return false; }
   void ColHeaderZone(bool) override {}
-  bool SortResults() const override { return false; }
-  bool SortResultsAscending() const override { return false; }
   void FgHighlightRowNew() override {}
   void FgUnhighlightRow(int) override {}
   void SortResultsColumn() override {}

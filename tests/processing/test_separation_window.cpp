@@ -31,6 +31,8 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingSolutionsLink.h"
 #include "processing/cProcessingStressSeparation.h"
+#include "processing/cProcessingSubsetWindows.h"
+#include "processing/frmDialog_SubsetSelection.h"
 #include "processing/cProcessingTabDriver.h"
 #include "support/EditSolution.h"
 
@@ -345,6 +347,14 @@ TEST_F(StressSeparationWindow, ApplyStressAssessApplyARowAndALimitOnAlpha) {
   // Undo of the assessment.
   Menu("mnuEditUndo").UserClick();
   EXPECT_EQ(Indexes(), before);
+}
+
+// The window's subset button opens the subset selection window, as Data > Select Subsets does.
+TEST_F(StressSeparationWindow, TheSubsetButtonOpensTheSubsetSelectionWindow) {
+  ASSERT_FALSE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
+  D().cmdSelectSubset.UserClick();
+  EXPECT_TRUE(ps->DialogLoaded(frmOrvaneProcessingSheet::dlgSubsetSelection));
+  EXPECT_TRUE(ps->SubsetWindowsPart().SelectionWindow().Visible());
 }
 
 TEST_F(StressSeparationWindow, ALimitOnAlphaOverTheSelectedBlock) {

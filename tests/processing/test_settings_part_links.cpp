@@ -147,7 +147,6 @@ struct SettingsSheet : cProcessingWorksheetLink,
   void FloatingBoxMaker(BoxMaker make) override { boxMaker = std::move(make); }
   BoxMaker boxMaker;
   // cProcessingSubsetWindowsLink
-  void mnuToolsSelectMinorSubsets_Click() override {}
   void PushSubsetSelectToWindow(int) override {}
   void PushColorBySubsetToWindow() override { log.push_back("colour window"); }
   void ApplyCurrentTensor(const std::optional<StressTensor>&) override {}

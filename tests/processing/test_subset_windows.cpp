@@ -622,6 +622,26 @@ TEST_F(SubsetWindowsOnSample, GraphicOptionsApplyTakesTheColouringIntoTheOpenSel
   w.CloseButton.UserClick();
 }
 
+// The colouring by subset the user changes in the selection window shows in the open Graphic
+// Options dialog, both ways.
+TEST_F(SubsetWindowsOnSample, TheSelectionWindowsColouringShowsInTheOpenGraphicOptions) {
+  OpenSampleInProcessing();
+  Menu("mnuToolsSelectMinorSubsets").UserClick();
+  frmDialog_SubsetSelection& w = ps->SubsetWindowsPart().SelectionWindow();
+  Menu("mnuGraphicOptions").UserClick();
+  auto& options = dynamic_cast<frmDialog_ProcessingGraphicOptions&>(*ps->GraphicOptions().OptionsDialog());
+  ASSERT_TRUE(options.Visible());
+  const bool initial = ps->Settings().Subsets.ColorBySubset;
+  for (const bool on : {!initial, initial}) {
+    SCOPED_TRACE(on);
+    w.chkColorBySubset.UserClick();
+    EXPECT_EQ(ps->Settings().Subsets.ColorBySubset, on);
+    EXPECT_EQ(options.Option("ColorBySubset"), on ? -1 : 0);
+    EXPECT_EQ(options.Ctl<forms::CheckBox>("chkDataColor", 0).Value() == vb::vbChecked, on);
+  }
+  w.CloseButton.UserClick();
+}
+
 // ---- Under the Qt backend -----------------------------------------------------------------------------
 
 // The warning that none of the selected data can be used comes once for a selection: the tabs

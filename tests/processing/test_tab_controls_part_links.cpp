@@ -54,7 +54,6 @@
 #include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/cProcessingPointerLink.h"
 #include "processing/cProcessingShearCommandsLink.h"
-#include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cProcessingTabControls.h"
 #include "processing/cProcessingWorksheetLink.h"
 
@@ -159,20 +158,6 @@ struct FakeLayout : cProcessingLayoutStepsLink {
   void FloatingBoxMaker(BoxMaker) override { Unexpected<void>("FloatingBoxMaker"); }
 };
 
-struct FakeSubsetWindows : cProcessingSubsetWindowsLink {
-  Log& log;
-  explicit FakeSubsetWindows(Log& l) : log(l) {}
-  void mnuToolsSelectMinorSubsets_Click() override { log.push_back("select minor subsets"); }
-  void PushSubsetSelectToWindow(int) override { Unexpected<void>("PushSubsetSelectToWindow"); }
-  void PushColorBySubsetToWindow() override { Unexpected<void>("PushColorBySubsetToWindow"); }
-  void ApplyCurrentTensor(const std::optional<StressTensor>&) override { Unexpected<void>("ApplyCurrentTensor"); }
-  void fDialog_SubsetSelection_ApplySubsetSelection(bool, const std::array<std::string, 10>&,
-                                                    const std::array<bool, 10>&,
-                                                    const std::array<forms::Color, 10>&, bool) override {
-    Unexpected<void>("ApplySubsetSelection");
-  }
-  void fDialog_SubsetSelection_TransferData() override { Unexpected<void>("TransferData"); }
-};
 
 
 
@@ -195,14 +180,14 @@ class TabControlsPartLinks : public ::testing::Test {
   int pbtPicture = 0;
   FakeMethodSettings methodSettings{log};
   FakeLayout layout{log};
-  FakeSubsetWindows subsetWindows{log};
+  ObserverList<> subsetSelectionAsked;
   ProcessingEngines engines;
   ProcessingSheetSwitches switches;
   std::array<std::string, 2> statSeparationText;
   cProcessingTabControls part{views, worksheet, worksheet, engines, worksheet.flags, switches,
                               {.indexUndo = indexUndo, .diederCommands = diederCommands,
                                .currentPbtPicture = pbtPicture, .update = methodSettings, .layout = layout,
-                               .selectSubsets = subsetWindows, .statSeparationText = statSeparationText}};
+                               .subsetSelectionAsked = subsetSelectionAsked, .statSeparationText = statSeparationText}};
 };
 
 }  // namespace
@@ -282,8 +267,10 @@ TEST_F(TabControlsPartLinks, RoseViewAndSectionButtonsReachTheirParts) {
     EXPECT_TRUE(log.empty()) << i;
   }
   log.clear();
+  const int asked = subsetSelectionAsked.Add([this] { log.push_back("select minor subsets"); });
   part.cmdRoses_Section_Click(2);
   EXPECT_EQ(log, Log{"select minor subsets"});
+  subsetSelectionAsked.Forget(asked);
 }
 
 // Enter in a rotation angle box moves its bar to the whole angle typed; an angle outside the
