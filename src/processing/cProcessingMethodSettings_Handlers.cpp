@@ -18,7 +18,6 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/VScrollBar.h"
@@ -209,7 +208,6 @@ void cProcessingMethodSettings::MisfitFunctionChanged() {
 // ---- Update buttons -------------------------------------------------------------------------
 
 void cProcessingMethodSettings::cmdAutoUpdate_Click() {
-  if (flags_.bControlInitializing) return;
   flags_.bAutoUpdate = !flags_.bAutoUpdate;
   auto& autoButton = views_.sheet.cmdAutoUpdate();
   auto& update = views_.sheet.cmdUpdate();
