@@ -208,6 +208,8 @@ void cProcessingMethodSettings::MisfitFunctionChanged() {
 // ---- Update buttons -------------------------------------------------------------------------
 
 void cProcessingMethodSettings::cmdAutoUpdate_Click() {
+  // A press carries no mode to compare with, it switches: none is taken while the window loads.
+  if (flags_.bControlInitializing) return;
   flags_.bAutoUpdate = !flags_.bAutoUpdate;
   auto& autoButton = views_.sheet.cmdAutoUpdate();
   auto& update = views_.sheet.cmdUpdate();
