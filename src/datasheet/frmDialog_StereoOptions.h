@@ -65,5 +65,5 @@ class frmDialog_StereoOptions : public forms::Form {
 
   StereoOptionValues values_;
   bool bInitialising = false;
-  cRealTimeApply realTime_{*this, bInitialising, [this] { Apply(); }};
+  cRealTimeApply realTime_{*this, [this] { Apply(); }};
 };

@@ -224,6 +224,8 @@ void cGraphicPropertyDialog::txtSingle_KeyPress(int slot, int& KeyAscii) {
 }
 
 void cGraphicPropertyDialog::ShowBars(std::span<const int> singles, std::span<const int> integers) {
+  // A bar moved to a held value stores its own step on the way and rewrites its box: that is no
+  // change to apply, and the step it stores is no value held anywhere to compare with.
   QuietGuard quiet(bInitialising);
   for (int slot : integers) {
     const int position = IntegerBar(slot).Position(IntegerSlot(slot));

@@ -84,5 +84,5 @@ class cGraphicPropertyDialog : public forms::Form {
 
   Design design_;
   int captions_ = 0;
-  cRealTimeApply realTime_{*this, bInitialising, [this] { RaiseApply(); }};
+  cRealTimeApply realTime_{*this, [this] { RaiseApply(); }};
 };

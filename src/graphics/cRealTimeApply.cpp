@@ -5,12 +5,10 @@
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/QuietGuard.h"
 
 using namespace forms;
 
-cRealTimeApply::cRealTimeApply(Form& form, bool& initialising, std::function<void()> apply)
-    : form_(form), initialising_(initialising), apply_(std::move(apply)) {}
+cRealTimeApply::cRealTimeApply(Form& form, std::function<void()> apply) : form_(form), apply_(std::move(apply)) {}
 
 void cRealTimeApply::Wire() {
   form_.Ctl<CheckBox>("chkApplyImmediate").Click = [this] { chkApplyImmediate_Click(); };
@@ -21,11 +19,9 @@ void cRealTimeApply::Wire() {
 }
 
 void cRealTimeApply::Start() {
-  {
-    QuietGuard quiet(initialising_);
-    form_.Ctl<CheckBox>("chkApplyImmediate").Value(vbChecked);
-  }
+  // Real time is taken first: the box, ticked, finds it and applies nothing.
   immediate_ = true;
+  form_.Ctl<CheckBox>("chkApplyImmediate").Value(vbChecked);
   form_.Ctl<CommandButton>("cmdApply").Enabled(false);
 }
 
@@ -35,9 +31,10 @@ void cRealTimeApply::Changed() {
 }
 
 void cRealTimeApply::chkApplyImmediate_Click() {
-  if (initialising_) return;
+  const bool ticked = form_.Ctl<CheckBox>("chkApplyImmediate").Value() == vbChecked;
+  if (ticked == immediate_) return;
   auto& apply = form_.Ctl<CommandButton>("cmdApply");
-  if (form_.Ctl<CheckBox>("chkApplyImmediate").Value() == vbChecked) {
+  if (ticked) {
     immediate_ = true;
     apply.Enabled(false);
     apply_();

@@ -10,13 +10,13 @@ class Form;
 
 class cRealTimeApply {
  public:
-  // form holds chkApplyImmediate and cmdApply; while initialising is set, ticking the box by code
-  // does nothing; apply raises the dialog's Apply.
-  cRealTimeApply(forms::Form& form, bool& initialising, std::function<void()> apply);
+  // form holds chkApplyImmediate and cmdApply; apply raises the dialog's Apply. The box acts only
+  // when it shows another mode than the one in force.
+  cRealTimeApply(forms::Form& form, std::function<void()> apply);
 
   // Wires the Click of chkApplyImmediate and of cmdApply (which greys itself and applies).
   void Wire();
-  // On opening: real time, the box ticked without raising its handler, "Apply" greyed.
+  // On opening: real time, the box ticked, "Apply" greyed; nothing is applied.
   void Start();
   // After a change: applied at once in real time, otherwise "Apply" lit.
   void Changed();
@@ -27,7 +27,6 @@ class cRealTimeApply {
   void chkApplyImmediate_Click();
 
   forms::Form& form_;
-  bool& initialising_;
   std::function<void()> apply_;
   bool immediate_ = true;
 };

@@ -44,6 +44,8 @@ std::vector<std::string> Characters(const std::string& text) {
 }  // namespace
 
 void cProcessingGridEditor::SetEditorTextQuietly(const std::string& text) {
+  // On a move the editor shows the row's temporary index, not the cell it writes to: its Change
+  // has no index in force to compare with, so only this flag tells the grid's text from typing.
   forms::QuietGuard quiet(bTxtEditSetByCode);
   views_.sheet.TxtEdit().Text(text);
 }

@@ -60,7 +60,10 @@ forms::Frame& DockedFrame(const ProcessingSheetViews& views, L::Box box) {
 }
 
 // The section plane's bars after a layout of the tabs: dip 0-90 at 90, strike 0-360 at 0.
-void ResetPlaneSectionBars(const ProcessingSheetViews& views) {
+void ResetPlaneSectionBars(const ProcessingSheetViews& views, cProcessingSheetFlags& flags) {
+  // The bars go back to their start with the layout while the section drawn stays: their handler
+  // would take the start for a section the user asked for and draw it.
+  forms::QuietGuard quiet(flags.bControlInitializing);
   auto& dip = views.rose.hscPlaneSection(0);
   auto& strike = views.rose.hscPlaneSection(1);
   dip.Min(0);
@@ -122,19 +125,16 @@ void cProcessingLayoutSteps::Form_Resize() {
   if (outcome == L::PaneOutcome::Minimised || outcome == L::PaneOutcome::SizeStored) return;
   L::TabPass pass;
   const bool tabs = outcome == L::PaneOutcome::TabInterior;
-  {
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    if (tabs) {
-      L::Floating f;
-      f.allow = switches_.bAllowFloatingFrames;
-      for (int b = 0; b < 3; ++b)
-        f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Slot(static_cast<L::Box>(b))];
-      pass = L::TabInterior(g, LayoutState, LayoutOptions(), worksheet_.CurrentTab(), ShownRoseView(), true, w, f);
-    }
-    L::PanesAfterTabs(g);
-    g.Apply();
-    if (tabs) ResetPlaneSectionBars(views_);
+  if (tabs) {
+    L::Floating f;
+    f.allow = switches_.bAllowFloatingFrames;
+    for (int b = 0; b < 3; ++b)
+      f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Slot(static_cast<L::Box>(b))];
+    pass = L::TabInterior(g, LayoutState, LayoutOptions(), worksheet_.CurrentTab(), ShownRoseView(), true, w, f);
   }
+  L::PanesAfterTabs(g);
+  g.Apply();
+  if (tabs) ResetPlaneSectionBars(views_, flags_);
   if (tabs) AfterTabPass(pass, true);
   sheet_.ColumnHeaders();
   run_.SheetLaidOut.Tell();
@@ -145,18 +145,15 @@ void cProcessingLayoutSteps::Form_Resize() {
 void cProcessingLayoutSteps::ResizeTabInterior(bool bRedraw) {
   L::Geometry g = window_.LayoutGeometry();
   L::TabPass pass;
-  {
-    forms::QuietGuard quiet(flags_.bControlInitializing);
-    LayoutState.FormInitialize = switches_.bFormInitialize;
-    LayoutState.bAutoUpdate = flags_.bAutoUpdate;
-    L::Floating f;
-    f.allow = switches_.bAllowFloatingFrames;
-    for (int b = 0; b < 3; ++b)
-      f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Slot(static_cast<L::Box>(b))];
-    pass = L::TabInterior(g, LayoutState, LayoutOptions(), worksheet_.CurrentTab(), ShownRoseView(), bRedraw, LayoutWindow(), f);
-    g.Apply();
-    ResetPlaneSectionBars(views_);
-  }
+  LayoutState.FormInitialize = switches_.bFormInitialize;
+  LayoutState.bAutoUpdate = flags_.bAutoUpdate;
+  L::Floating f;
+  f.allow = switches_.bAllowFloatingFrames;
+  for (int b = 0; b < 3; ++b)
+    f.loaded[static_cast<std::size_t>(b)] = dialogs_.bDialogLoaded[Slot(static_cast<L::Box>(b))];
+  pass = L::TabInterior(g, LayoutState, LayoutOptions(), worksheet_.CurrentTab(), ShownRoseView(), bRedraw, LayoutWindow(), f);
+  g.Apply();
+  ResetPlaneSectionBars(views_, flags_);
   AfterTabPass(pass);
 }
 
@@ -243,8 +240,7 @@ void cProcessingLayoutSteps::RepositionOptionForm() {
     const int page = L::GraphicOptionsPage(tab);
     if (auto* pages = dynamic_cast<forms::TabStrip*>(dialog.Find("SSTabStereogramOptions"));
         pages && page >= 0 && page < pages->Tabs()) {
-      // Tab 7 shares page 5 with tab 6: the page change must not turn the worksheet to tab 6.
-      forms::QuietGuard quiet(bIgnoreGraphicOptionsChangeTab, tab == 7);
+      // The page, finding the tab in front its own, turns nothing (tab 7 shares page 5 with tab 6).
       pages->Tab(page);
     }
     dialog.ZOrder(0);
@@ -253,8 +249,9 @@ void cProcessingLayoutSteps::RepositionOptionForm() {
 }
 
 void cProcessingLayoutSteps::fDialog_ProcessingGraphicOptions_ChangeTab(int index) {
-  if (bIgnoreGraphicOptionsChangeTab) return;
   auto& sst = views_.sheet.sstProcessing();
+  // The page of the tab in front shown again turns nothing.
+  if (index == L::GraphicOptionsPage(sst.Tab())) return;
   if (index >= 0 && index <= 5) sst.Tab(index + 1);
   else if (index == 6 || index == 7) sst.Tab(index + 2);
 }

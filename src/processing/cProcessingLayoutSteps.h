@@ -138,7 +138,6 @@ class cProcessingLayoutSteps final : public cProcessingLayoutStepsLink {
   int intDragMoveCount = 0;
   int intDragStartLeft = 0;
   int intPBTFrameLeft = 0;  // fraProcessing(4).Left when the separation arrangement was entered
-  bool bIgnoreGraphicOptionsChangeTab = false;
   std::array<std::unique_ptr<forms::Form>, 3> floatingBoxes;
   // A box closed from its own unload lives on until that unload has returned.
   std::array<std::unique_ptr<forms::Form>, 3> closedFloatingBoxes;

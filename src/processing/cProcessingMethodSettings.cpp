@@ -34,7 +34,6 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/OptionButton.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
@@ -255,7 +254,6 @@ void cProcessingMethodSettings::ReadBoolean(const std::string& text, bool& field
 }
 
 void cProcessingMethodSettings::LoadProcessingSettings() {
-  forms::QuietGuard quiet(flags_.bControlInitializing);
   // The method options: one key table with the options dialog.
   ProcessingOptionValues options;
   ProcessingOptionKeys::Read(options, Services::settings(), "Orvane");

@@ -119,7 +119,8 @@ void cProcessingMethodSettings::WeightingChanged(int Index) {
 }
 
 void cProcessingMethodSettings::txtRose_Change(int Index) {
-  if (flags_.bControlInitializing || (Index != 1 && Index != 3)) return;
+  // The twin boxes of the weighting factor show one text: the one shown in both already copies nothing.
+  if (Index != 1 && Index != 3) return;
   auto& box = views_.sheet.txtRose(Index);
   if (box.Text().size() > 4) box.Text(box.Text().substr(0, 4));
   auto& twin = views_.sheet.txtRose(Index == 1 ? 3 : 1);

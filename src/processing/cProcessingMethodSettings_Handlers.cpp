@@ -18,7 +18,6 @@
 #include "platform/forms/Grid.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/VScrollBar.h"
@@ -209,6 +208,7 @@ void cProcessingMethodSettings::MisfitFunctionChanged() {
 // ---- Update buttons -------------------------------------------------------------------------
 
 void cProcessingMethodSettings::cmdAutoUpdate_Click() {
+  // A press carries no mode to compare with, it switches: none is taken while the window loads.
   if (flags_.bControlInitializing) return;
   flags_.bAutoUpdate = !flags_.bAutoUpdate;
   auto& autoButton = views_.sheet.cmdAutoUpdate();

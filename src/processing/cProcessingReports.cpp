@@ -245,6 +245,7 @@ void cProcessingReports::RestoreAfterReplay(const std::vector<std::pair<std::str
     if (worksheet_.CurrentTab() == tab) {
       worksheet_.RunTab(tab);
     } else {
+      // Turning to the tab is this command's: the tab left hands on no tensor over the user's.
       forms::QuietGuard keep(solutions_.KeepTensorOnTabChangeFlag());
       worksheet_.RunTab(tab);
     }
@@ -284,6 +285,7 @@ void cProcessingReports::ReportToWord(int SelectedSolution) {
   run_.TensorApplied.Tell(stress_text::ParseSolutionPart(
       parameters.size() > 8 ? parameters.substr(8, 34) : std::string(), run_.CurrentTensor.Value()));
   {
+    // Turning to the tab is this report's: the tab left hands on no tensor over the solution's.
     forms::QuietGuard keep(solutions.KeepTensorOnTabChangeFlag());
     worksheet_.RunTab(6);
   }

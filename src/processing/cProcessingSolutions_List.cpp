@@ -115,6 +115,8 @@ std::string WithoutSuffix(std::string item) {
 // ---- Selection -----------------------------------------------------------------------------------
 
 void cProcessingSolutions::ListClick() {
+  // While the window loads, or Undo shows the solution it went back to, the entry shown is the
+  // command's: choosing it again would select it anew and lose the solution to go back to.
   if (flags_->bControlInitializing) return;
   auto& list = views_->sheet.cboSolutions();
   const int entry = list.ListIndex();
@@ -489,6 +491,7 @@ void cProcessingSolutions::ApplySelected() {
   if (k > 0 && Solution(k).parameters.size() > 10) {
     const int tab = TabOfTag(tag);
     if (tab && sst.Tab() != tab) {
+      // The solution's tab is turned by this command, which runs it itself further down.
       forms::QuietGuard quiet(switches_->bSstProcessingTabDesactivate);
       sst.Tab(tab);
     }
@@ -516,6 +519,7 @@ void cProcessingSolutions::ApplySelected() {
     if (IsOptimisationTab(tab)) {
       worksheet_->sstProcessing_Click(0);
     } else {
+      // Turning to the tab is this command's: the tab left hands on no tensor over the solution's.
       forms::QuietGuard keep(KeepTensorOnTabChangeFlag());
       sst.Tab(6);
     }
@@ -533,6 +537,7 @@ void cProcessingSolutions::Undo() {
   SelectPrevious();
   ButtonClick(2);
   {
+    // The list shows the solution Undo applied; its Click must not select it again.
     forms::QuietGuard quiet(flags_->bControlInitializing);
     auto& list = views_->sheet.cboSolutions();
     const int entry = Selected() == 0 ? 0 : Selected() + 1;

@@ -167,6 +167,7 @@ void cProcessingSolutions::ApplyFromManagement(int SelectedSolution, bool bUpdat
     if (worksheet_->ActiveTab() == ProcessingTab::Optimisation) {
       worksheet_->RunTab(6);
     } else {
+      // Turning to the tab is this command's: the tab left hands on no tensor over the solution's.
       forms::QuietGuard keep(KeepTensorOnTabChangeFlag());
       worksheet_->RunTab(6);
     }

@@ -80,7 +80,13 @@ int frmDialog_FocalPlanes::RejectedPosition() const {
 }
 
 void frmDialog_FocalPlanes::Form_Load() {
-    forms::QuietGuard quiet(m_loading);
+    // The indexes handed back are set first: each box, shown them, finds its own and checks nothing.
+    Response.clear();
+    intSeparationParameter = 0;
+    strIndexMovPlane = "1";
+    strIndexAuxPlane = "2";
+    // A rejected-data index that is not one of the ten minor indexes hands back the one shown.
+    strIndexExclusion = std::to_string(RejectedPosition());
     for (forms::ComboBox* box : {&cmbMovPlane, &cmbAuxPlane, &cmbMechanismExclusion}) {
         box->Clear();
         for (int i = 0; i <= 9; ++i) box->AddItem(std::to_string(i));
@@ -89,12 +95,6 @@ void frmDialog_FocalPlanes::Form_Load() {
     cmbMovPlane.ListIndex(1);
     cmbAuxPlane.ListIndex(2);
     cmbMechanismExclusion.ListIndex(RejectedPosition());
-    Response.clear();
-    intSeparationParameter = 0;
-    strIndexMovPlane = "1";
-    strIndexAuxPlane = "2";
-    // A rejected-data index that is not one of the ten minor indexes hands back the one shown.
-    strIndexExclusion = std::to_string(RejectedPosition());
     txtFunctionLimit.Text("30");
     sngFunctionLimit = 30;
 }
@@ -128,15 +128,20 @@ bool frmDialog_FocalPlanes::Conflicts(forms::ComboBox& box, forms::ComboBox& a,
     const int chosen = box.ListIndex();
     if (chosen != a.ListIndex() && chosen != b.ListIndex()) return false;
     Services::MsgBox(warning, vb::vbExclamation, "Separation of focal planes");
-    // Putting the box back raises its Click again; that one is not checked.
-    forms::QuietGuard quiet(m_loading);
+    // The box is put back from its own Click; the index it goes back to is taken unchecked.
+    forms::QuietGuard quiet(m_puttingBack);
     box.ListIndex(accepted);
     return true;
 }
 
+bool frmDialog_FocalPlanes::Shows(const forms::ComboBox& box, const std::string& index) {
+    return box.ListIndex() >= 0 && box.List(box.ListIndex()) == index;
+}
+
 void frmDialog_FocalPlanes::cmbMovPlane_Click() {
-    if (m_loading) return;
-    if (Conflicts(cmbMovPlane, cmbAuxPlane, cmbMechanismExclusion,
+    // The index in force shown again checks nothing.
+    if (Shows(cmbMovPlane, strIndexMovPlane)) return;
+    if (!m_puttingBack && Conflicts(cmbMovPlane, cmbAuxPlane, cmbMechanismExclusion,
                   "Exclusion Index should be different from both Exclusion and Auxilliary plane "
                   "indexes",
                   std::stoi(strIndexMovPlane)))
@@ -145,8 +150,9 @@ void frmDialog_FocalPlanes::cmbMovPlane_Click() {
 }
 
 void frmDialog_FocalPlanes::cmbAuxPlane_Click() {
-    if (m_loading) return;
-    if (Conflicts(cmbAuxPlane, cmbMovPlane, cmbMechanismExclusion,
+    // The index in force shown again checks nothing.
+    if (Shows(cmbAuxPlane, strIndexAuxPlane)) return;
+    if (!m_puttingBack && Conflicts(cmbAuxPlane, cmbMovPlane, cmbMechanismExclusion,
                   "Exclusion Index should be different from both Exclusion and Movement plane "
                   "indexes",
                   std::stoi(strIndexAuxPlane)))
@@ -155,8 +161,9 @@ void frmDialog_FocalPlanes::cmbAuxPlane_Click() {
 }
 
 void frmDialog_FocalPlanes::cmbMechanismExclusion_Click() {
-    if (m_loading) return;
-    if (Conflicts(cmbMechanismExclusion, cmbMovPlane, cmbAuxPlane,
+    // The index in force shown again checks nothing.
+    if (Shows(cmbMechanismExclusion, strIndexExclusion)) return;
+    if (!m_puttingBack && Conflicts(cmbMechanismExclusion, cmbMovPlane, cmbAuxPlane,
                   "Exclusion Index should be different from both Auxilliary plane and Movement "
                   "plane indexes",
                   RejectedPosition()))

@@ -63,7 +63,9 @@ private:
     // Warns and puts the box back on its accepted position when it meets one of the others.
     bool Conflicts(forms::ComboBox& box, forms::ComboBox& a, forms::ComboBox& b,
                    const std::string& warning, int accepted);
+    // Whether the box shows the index given.
+    static bool Shows(const forms::ComboBox& box, const std::string& index);
 
     std::string m_IndexRejectedData;
-    bool m_loading = false;
+    bool m_puttingBack = false;  // while a box is put back by its own Click
 };

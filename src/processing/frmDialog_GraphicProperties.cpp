@@ -9,7 +9,6 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/ColorDialog.h"
@@ -226,9 +225,11 @@ void frmDialog_GraphicProperties::ShowLineControls(int slot) {
 }
 
 void frmDialog_GraphicProperties::chkBooleans_Click(int slot) {
-  if (bInitialising) return;
-  values_.Booleans[static_cast<std::size_t>(slot)] =
-      mOrvaneMain::CheckValueToBoolean(Ctl<CheckBox>("chkBooleans", slot).Value());
+  const bool ticked = mOrvaneMain::CheckValueToBoolean(Ctl<CheckBox>("chkBooleans", slot).Value());
+  bool& held = values_.Booleans[static_cast<std::size_t>(slot)];
+  // The switch in force shown again changes nothing.
+  if (ticked == held) return;
+  held = ticked;
   if (slot == 1 || slot == 16 || slot == 18) ShowLineControls(slot);
   Changed();
 }
@@ -264,14 +265,16 @@ void frmDialog_GraphicProperties::cmdLineStyle_Click(int index) {
 }
 
 void frmDialog_GraphicProperties::cmbSlipArrowHead_Click() {
-  if (bInitialising) return;
-  values_.Integers[9] = Ctl<ComboBox>("cmbSlipArrowHead").ListIndex() + 1;
+  const int head = Ctl<ComboBox>("cmbSlipArrowHead").ListIndex() + 1;
+  // The arrow head in force shown again changes nothing.
+  if (head == values_.Integers[9]) return;
+  values_.Integers[9] = head;
   Changed();
 }
 
 void frmDialog_GraphicProperties::InitialiseControls() {
   if (!IsLoaded()) LoadForm();
-  QuietGuard quiet(bInitialising);
+  // The boxes and the list show the values held: finding them, they change nothing.
   for (int slot : kColourSlots)
     if (slot != 6) Ctl<CommandButton>("cmdColor", slot).BackColor(values_.Longs[static_cast<std::size_t>(slot)]);
   for (int slot : kBooleanSlots)

@@ -51,6 +51,8 @@ void frmDialog_GraphicSize::FitClientArea() {
 
 void frmDialog_GraphicSize::Form_Load() {
   FitClientArea();
+  // The window opens on the default size without applying it: a choice here is a command, and
+  // the size in force (the panes as the user dragged them) is none of its entries to compare with.
   forms::QuietGuard quiet(bLoading);
   OptGraphicSize[3]->Value(true);
 }

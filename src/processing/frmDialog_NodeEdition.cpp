@@ -9,7 +9,6 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TreeNode.h"
 #include "platform/services/ColourChoice.h"
@@ -156,8 +155,8 @@ void frmDialog_NodeEdition::Layout() {
 }
 
 void frmDialog_NodeEdition::Form_Load() {
-  forms::QuietGuard quiet(bLoading);
   Applied = false;
+  // Emptied and filled again, the list chooses no palette and paints nothing.
   cmbPalettes.Clear();
   for (const char* name : kPalettes) cmbPalettes.AddItem(name);
   for (forms::Label* l : {&lblNodeIndex, &lblNodeData}) l->BackColor(kFieldBack);
@@ -219,7 +218,6 @@ void frmDialog_NodeEdition::cmdSave_Click() {
 }
 
 void frmDialog_NodeEdition::cmbPalettes_Click() {
-  if (bLoading) return;
   const int palette = cmbPalettes.ListIndex();
   if (palette < 0) return;
   cmdNodeColor.BackColor(0);

@@ -66,5 +66,4 @@ class frmDialog_NodeEdition : public forms::Form {
   void ColorButton_Click(forms::CommandButton& button);
 
   std::array<forms::TreeNode*, 11> nodes{};
-  bool bLoading = false;
 };

@@ -691,6 +691,8 @@ void frmDialog_SeparateFSD::SSTab1_Click() {
 
 void frmDialog_SeparateFSD::LoadSolutionCombo() {
   EnsureLoaded();
+  // The rows show the solutions the worksheet has just handed over: showing each list's first
+  // entry must not ask the worksheet to send that solution again.
   forms::QuietGuard quiet(bLoadingLists);
   for (int k = 1; k <= 5; ++k) {
     auto& list = Ctl<forms::ComboBox>("cboLoadSolutions", k);

@@ -71,6 +71,8 @@ void frmOrvaneProcessingSheet::InitializeState() {
 }
 
 void frmOrvaneProcessingSheet::Form_Load() {
+  // The controls are filled here before any data or solution is in force: the handlers that
+  // read this flag (the solution list, the stress boxes, the section bars) take none of it.
   forms::QuietGuard quiet(flags.bControlInitializing);
   SubsetTree().LongNodeLabel(true);
   Ctl<forms::Menu>("mnuEditSep2").Visible(false);
@@ -107,6 +109,7 @@ void frmOrvaneProcessingSheet::Form_Load() {
 
   auto& sst = Ctl<forms::TabStrip>("sstProcessing");
   {
+    // The window opens on its first tab without running it: no data have been handed over yet.
     forms::QuietGuard tabs(switches_.bSstProcessingTabDesactivate);
     sst.Tab(0);
     sst.Tab(1);

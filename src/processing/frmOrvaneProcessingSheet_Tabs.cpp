@@ -35,6 +35,7 @@ void frmOrvaneProcessingSheet::RunTab(int tab) {
     return;
   }
   if (previous != tab) {
+    // The tab is turned here and run by the recorder below, not by the tab's own run.
     forms::QuietGuard quiet(switches_.bSstProcessingTabDesactivate);
     sst.Tab(tab);
   }

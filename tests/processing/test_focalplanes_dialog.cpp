@@ -15,9 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -165,6 +170,58 @@ TEST(FocalPlanesDialog, ClosedByTheCloseBoxGivesNoResponse) {
   Opened o;
   o.Show("9", [](frmDialog_FocalPlanes& d) { d.UserClose(); });
   EXPECT_EQ(o.dialog.Response, "");
+}
+
+// On screen: an index the user chooses in a list is taken, one that meets another index warns
+// once and the box goes back, handing back what it shows; opening shows the indexes handed back
+// (a rejected-data index equal to the movement plane's, too) and warns of nothing.
+TEST(FocalPlanesDialog, OnScreenTheUsersChoicesAreCheckedAndTheOpeningChecksNothing) {
+  QtBackend::InstallForms();
+  struct Case {
+    const char* what;
+    const char* rejected;
+    std::vector<std::pair<const char*, int>> picks;  // box and entry, stepped to in the real list
+    int warnings;
+    const char *mov, *aux, *exclusion;
+  };
+  const Case cases[] = {
+      {"opening with the rejected index 1", "1", {}, 0, "1", "2", "1"},
+      {"opening with the rejected index 9", "9", {}, 0, "1", "2", "9"},
+      {"the user chooses the planes", "9", {{"cmbAuxPlane", 5}, {"cmbMovPlane", 3}}, 0, "3", "5", "9"},
+      {"the movement plane meets the auxiliary", "9", {{"cmbMovPlane", 2}}, 1, "1", "2", "9"},
+      {"an exclusion taken, then one meeting a plane", "9",
+       {{"cmbMechanismExclusion", 5}, {"cmbMechanismExclusion", 2}}, 1, "1", "2", "9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Opened o;
+    o.Show(c.rejected, [&](frmDialog_FocalPlanes& d) {
+      QtFormView& view = QtBackend::Attach(d);
+      for (const auto& [name, entry] : c.picks) {
+        view.Sync();
+        QApplication::processEvents();
+        auto* box = qobject_cast<QComboBox*>(view.ViewOf(d.Ctl<forms::ComboBox>(name))->Widget());
+        ASSERT_NE(box, nullptr) << name;
+        // Stepped to with the arrow keys, each entry on the way chosen in turn.
+        const int from = box->currentIndex();
+        for (int i = from; i < entry; ++i) QTest::keyClick(box, Qt::Key_Down);
+        for (int i = from; i > entry; --i) QTest::keyClick(box, Qt::Key_Up);
+        QApplication::processEvents();
+      }
+      view.Sync();
+      QApplication::processEvents();
+      for (const auto& [name, shown] : {std::pair{"cmbMovPlane", c.mov}, std::pair{"cmbAuxPlane", c.aux},
+                                        std::pair{"cmbMechanismExclusion", c.exclusion}}) {
+        auto* box = qobject_cast<QComboBox*>(view.ViewOf(d.Ctl<forms::ComboBox>(name))->Widget());
+        EXPECT_EQ(box->currentText().toStdString(), shown) << name;
+      }
+      d.OKButton.UserClick();
+    });
+    EXPECT_EQ(o.box.Count(), c.warnings);
+    EXPECT_EQ(o.dialog.strIndexMovPlane, c.mov);
+    EXPECT_EQ(o.dialog.strIndexAuxPlane, c.aux);
+    EXPECT_EQ(o.dialog.strIndexExclusion, c.exclusion);
+  }
 }
 
 TEST(FocalPlanesDialog, OpensOnScreenWithoutOverlappingControls) {

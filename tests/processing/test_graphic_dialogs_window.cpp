@@ -4,8 +4,13 @@
 // controls or a caption wider than its control.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTest>
 #include <QWidget>
+#include <functional>
 #include <filesystem>
 #include <map>
 
@@ -13,6 +18,7 @@
 #include "engines/cProcessingStereoInterface.h"
 #include "geometry/ScopedDecimalSeparator.h"
 #include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Menu.h"
@@ -45,6 +51,7 @@ class GraphicDialogsWindow : public DataSheetFixture {
   frmOrvaneProcessingSheet* a = nullptr;
   frmOrvaneProcessingSheet* b = nullptr;
   std::map<const frmOrvaneProcessingSheet*, int> runs;
+  std::map<const frmOrvaneProcessingSheet*, int> draws;  // stereonets drawn again
 
   frmOrvaneProcessingSheet* OpenSample(std::unique_ptr<frmOrvaneDataSheet>& ws, const char* name) {
     const std::string path = Path(name);
@@ -55,6 +62,7 @@ class GraphicDialogsWindow : public DataSheetFixture {
     frmOrvaneProcessingSheet* p = ws->ProcessingSheet();
     p->TabDriverPart().TabRunTrace([this, p](const std::string& call) {
       if (call == "Stereo.TransferData") ++runs[p];
+      if (call == "Stereo.StereoDrawPlot") ++draws[p];
     });
     return p;
   }
@@ -208,6 +216,114 @@ TEST_F(GraphicDialogsWindow, ApplyShowsTheOptionsOnTheWorksheetsBoxesWithoutRunn
   EXPECT_TRUE(a->Settings().Subsets.ColorByFrohlich);
   EXPECT_EQ(runs[a], 1);
   EXPECT_EQ(store.GetSetting("Orvane", "ProcessingOptions", "RoseMovingAverageWeighting"), "False");
+}
+
+// On screen: the graphic options follow the worksheet's tab to its page without turning the
+// worksheet (tab 7 shares page 5 with tab 6), and a page the user clicks turns the worksheet.
+TEST_F(GraphicDialogsWindow, OnScreenTheOptionsPageFollowsTheTabAndTheUsersPageTurnsIt) {
+  QtBackend::InstallForms();
+  b->Ctl<Menu>("mnuGraphicOptions").UserClick();
+  auto& options = Options(*b);
+  QtFormView& sheetView = QtBackend::Attach(*b);
+  QtFormView& optionsView = QtBackend::Attach(options);
+  auto& pages = options.Ctl<TabStrip>("SSTabStereogramOptions");
+  auto& tabs = b->Ctl<TabStrip>("sstProcessing");
+  // A tab of a strip clicked as a user clicks it.
+  auto click = [](QtFormView& view, TabStrip& strip, int t) {
+    view.Sync();
+    QApplication::processEvents();
+    auto* bar = view.ViewOf(strip)->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(t).center());
+    QApplication::processEvents();
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int tab, page;
+  };
+  const Case cases[] = {
+      {"the user turns the worksheet to tab 7", [&] { click(sheetView, tabs, 7); }, 7, 5},
+      {"the user clicks page 2", [&] { click(optionsView, pages, 2); }, 3, 2},
+      {"the worksheet turns to tab 7 from code", [&] { b->RunTab(7); }, 7, 5},
+      {"the user turns the worksheet to tab 8", [&] { click(sheetView, tabs, 8); }, 8, 6},
+      {"the user clicks page 5", [&] { click(optionsView, pages, 5); }, 6, 5},
+      {"the user turns the worksheet to tab 7 again", [&] { click(sheetView, tabs, 7); }, 7, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.act();
+    optionsView.Sync();
+    QApplication::processEvents();
+    EXPECT_EQ(tabs.Tab(), c.tab);
+    EXPECT_EQ(pages.Tab(), c.page);
+    EXPECT_EQ(optionsView.ViewOf(pages)->Widget()->findChild<QTabBar*>()->currentIndex(), c.page);
+  }
+}
+
+// On screen: in the graphic properties a switch, the arrow head and the real-time box the user
+// changes apply once (or light Apply), while the dialog showing the values it holds (reset,
+// reopened) applies nothing more than its own command does.
+TEST_F(GraphicDialogsWindow, OnScreenThePropertiesUsersChangesApplyAndTheirShowingRunsNothing) {
+  QtBackend::InstallForms();
+  b->Ctl<Menu>("mnuGraphicProperties").UserClick();
+  auto& d = Properties(*b);
+  QtFormView& view = QtBackend::Attach(d);
+  auto widget = [&](const Control& c) {
+    view.Sync();
+    QApplication::processEvents();
+    return view.ViewOf(c)->Widget();
+  };
+  auto click = [&](const Control& c) {
+    auto* w = static_cast<QAbstractButton*>(widget(c));
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->height() / 2));
+    QApplication::processEvents();
+  };
+  auto& check = d.Ctl<CheckBox>("chkBooleans", 0);
+  auto& head = d.Ctl<ComboBox>("cmbSlipArrowHead");
+  auto& realTime = d.Ctl<CheckBox>("chkApplyImmediate");
+  auto& apply = d.Ctl<CommandButton>("cmdApply");
+  const bool initial = b->GraphicBooleans(0);
+  const int initialHead = b->GraphicIntegers(9);
+  ASSERT_GE(initialHead, 2);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int draws;  // the worksheet's stereonet drawn again
+    bool slot0;  // the worksheet's switch 0
+    int head;    // the worksheet's arrow head
+    bool applyLit;
+  };
+  const Case cases[] = {
+      {"the user switches slot 0", [&] { click(check); }, 1, !initial, initialHead, false},
+      {"the user chooses the arrow head before",
+       [&] {
+         QTest::keyClick(qobject_cast<QComboBox*>(widget(head)), Qt::Key_Up);
+         QApplication::processEvents();
+       },
+       1, !initial, initialHead - 1, false},
+      {"the user resets: shown back, applied once", [&] { click(d.Ctl<CommandButton>("cmdReset")); }, 1, initial, initialHead, false},
+      {"the user turns real time off", [&] { click(realTime); }, 0, initial, initialHead, true},
+      {"the user switches slot 0, not applied", [&] { click(check); }, 0, initial, initialHead, true},
+      {"the user turns real time on: applied", [&] { click(realTime); }, 1, !initial, initialHead, false},
+      {"the user turns real time off again", [&] { click(realTime); }, 0, !initial, initialHead, true},
+      {"the window reopened ticks real time", [&] {
+         d.UserClose();
+         b->Ctl<Menu>("mnuGraphicProperties").UserClick();
+       },
+       0, !initial, initialHead, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    draws.clear();
+    c.act();
+    EXPECT_EQ(draws[b], c.draws);
+    EXPECT_EQ(b->GraphicBooleans(0), c.slot0);
+    EXPECT_EQ(b->GraphicIntegers(9), c.head);
+    EXPECT_EQ(apply.Enabled(), c.applyLit);
+    EXPECT_EQ(static_cast<QAbstractButton*>(widget(check))->isChecked(), d.GraphicBooleans(0));
+    EXPECT_EQ(static_cast<QAbstractButton*>(widget(realTime))->isChecked(), !c.applyLit);
+  }
 }
 
 TEST_F(GraphicDialogsWindow, EachDialogOpensUnderTheQtBackendWhole) {

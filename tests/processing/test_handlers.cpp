@@ -22,6 +22,7 @@
 #include "platform/services/FakeMessageBox.h"
 #include "platform/services/MemorySettingsStore.h"
 #include "platform/services/Services.h"
+#include "processing/cProcessingMethodSettingsLink.h"
 #include "processing/ProcessingSheetFixture.h"
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingSolutions.h"
@@ -215,6 +216,23 @@ TEST_F(Handlers, AutomaticUpdateSwitchPlacesTheTreeAndAppliesAPendingChange) {
   EXPECT_TRUE(update.Visible());
   EXPECT_EQ(tree.Height(), 4000 - 1215);
   EXPECT_EQ(sheet.Ctl<forms::CommandButton>("cmdSigmaOptimize", 21).Top(), 4000 - 930);
+
+  // The opener choosing a mode: the mode in force changes nothing, the other one switches as the
+  // button does.
+  tree.UserToggleCheck(*tree.Node("Subset1,1"));
+  ASSERT_TRUE(sheet.Flags().bUpdatePending);
+  sheet.MethodSettings().AutoUpdate(false);
+  EXPECT_FALSE(sheet.Flags().bAutoUpdate);
+  EXPECT_TRUE(sheet.Flags().bUpdatePending) << "the mode in force applies nothing";
+  EXPECT_EQ(autoButton.Caption(), "Automatic update");
+  sheet.MethodSettings().AutoUpdate(true);
+  EXPECT_TRUE(sheet.Flags().bAutoUpdate);
+  EXPECT_EQ(autoButton.Caption(), "Manual Update");
+  EXPECT_FALSE(sheet.Flags().bUpdatePending);
+  EXPECT_EQ(fx.grid.TextMatrix(3, pg::colSelected), "True");
+  sheet.MethodSettings().AutoUpdate(true);
+  EXPECT_TRUE(sheet.Flags().bAutoUpdate);
+  EXPECT_EQ(autoButton.Caption(), "Manual Update");
 }
 
 TEST_F(Handlers, InputIndexesBecomeWorkingIndexesAndTheUndoBringsThemBack) {
