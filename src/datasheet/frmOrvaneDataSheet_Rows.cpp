@@ -16,7 +16,6 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/CodeMovesQuiet.h"
 #include "platform/forms/Grid.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
@@ -143,7 +142,6 @@ void frmOrvaneDataSheet::PaintNewRowSlot() {
   if (!oFlexGridInterface || slot >= grid.Rows() || slot < grid.FixedRows()) return;
   // The cursor is borrowed to colour the cells: no cell event, no selection change.
   CodeMovesQuiet codeMoves(grid);
-  QuietGuard quiet(bfgDataSelChangeDisabled);
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
   const int row = grid.Row(), col = grid.Col(), rowSel = grid.RowSel(), colSel = grid.ColSel();
