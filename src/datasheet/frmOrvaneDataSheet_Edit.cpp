@@ -170,6 +170,8 @@ void frmOrvaneDataSheet::txtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
   if (KeyCode != vbKeyDelete) {
     // Moves made by code in a range commit are not the user's: they raise no cell events.
     CodeMovesQuiet quiet(grid);
+    // and the selection's handler stays silent as well: the commit's moves are not the user's.
+    QuietGuard selection(bfgDataSelChangeDisabled);
     size_t k = 0;
     for (int r = r1; r <= r2; ++r) {
       if (r == current) continue;

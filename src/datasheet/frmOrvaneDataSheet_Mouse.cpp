@@ -105,6 +105,8 @@ void frmOrvaneDataSheet::HeaderSort(int col) {
     } back{grid, redraw};
     // Moves made by code while rows are reordered raise no cell events.
     CodeMovesQuiet quiet(grid);
+    // and the selection's handler stays silent as well: the sort's moves are not the user's.
+    QuietGuard selection(bfgDataSelChangeDisabled);
     const int row = grid.Row();
     grid.Row(grid.FixedRows());
     grid.Col(key);

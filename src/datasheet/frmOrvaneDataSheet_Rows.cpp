@@ -17,6 +17,7 @@
 #include "platform/forms/CodeMovesQuiet.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/QuietGuard.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
@@ -142,6 +143,7 @@ void frmOrvaneDataSheet::PaintNewRowSlot() {
   if (!oFlexGridInterface || slot >= grid.Rows() || slot < grid.FixedRows()) return;
   // The cursor is borrowed to colour the cells: no cell event, no selection change.
   CodeMovesQuiet codeMoves(grid);
+  QuietGuard quiet(bfgDataSelChangeDisabled);
   const bool redraw = grid.Redraw();
   grid.Redraw(false);
   const int row = grid.Row(), col = grid.Col(), rowSel = grid.RowSel(), colSel = grid.ColSel();
