@@ -54,6 +54,7 @@ forms::OptionButton& frmDialog_DataGroupValidation::optSense(int index) const {
 }
 
 void frmDialog_DataGroupValidation::Form_Load() {
+    // The load puts the design choice back, which is no answer: Response keeps the last one.
     forms::QuietGuard quiet(m_loading);
     Caption("Data group validation ");
     // Room for the three buttons side by side and the frame's four rows.

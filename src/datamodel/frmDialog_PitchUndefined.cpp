@@ -45,6 +45,7 @@ forms::OptionButton& frmDialog_PitchUndefined::optSense(int index) const {
 }
 
 void frmDialog_PitchUndefined::Form_Load() {
+    // The load puts the design choice back, which is no answer: Response keeps the last one.
     forms::QuietGuard quiet(m_loading);
     Caption("Pitch angle undefined");
     Width(7200);

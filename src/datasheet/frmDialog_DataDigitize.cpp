@@ -18,7 +18,6 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/Services.h"
@@ -149,10 +148,12 @@ void frmDialog_DataDigitize::Form_Load() {
   PointIndex = 0;
   const int colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
   for (int i = 0; i < 4; ++i) Ctl<CommandButton>("cmdColor", i).BackColor(static_cast<Color>(colours[i]));
-  {
-    QuietGuard quiet(bQuiet);
-    Ctl<OptionButton>("optNetDefinitionMode", 0).Value(true);
-  }
+  // The picture and its clean copy start empty, so that showing the first net definition mode
+  // has no picture to take a clean copy of.
+  bHasPicture = false;
+  PicBuffer2.reset();
+  bPictureLocked = false;
+  Ctl<OptionButton>("optNetDefinitionMode", 0).Value(true);
   Ctl<CommandButton>("cmdStep3Start").Enabled(true);
   Ctl<CommandButton>("cmdStep3Reset").Enabled(false);
   Ctl<CommandButton>("cmdStep3Validate").Enabled(false);
@@ -180,10 +181,6 @@ void frmDialog_DataDigitize::Form_Load() {
   for (const char* t : kAxisTypes) axes.AddItem(t);
   planes.Enabled(false);
   axes.Enabled(false);
-  // The picture and its clean copy start empty.
-  bHasPicture = false;
-  PicBuffer2.reset();
-  bPictureLocked = false;
   ResizePictureFrame();
   // The stored digitising option; anything but a whole number 0 to 5 reads as 0.
   const std::string stored = Services::settings().GetSetting(kApp, "DataDigitize", "DigitType", "0");
@@ -316,9 +313,7 @@ void frmDialog_DataDigitize::ApplyTypeSelection() {
   }
 }
 
-void frmDialog_DataDigitize::optNetDefinitionMode_Click(int) {
-  if (!bQuiet) TakeCleanCopy();
-}
+void frmDialog_DataDigitize::optNetDefinitionMode_Click(int) { TakeCleanCopy(); }
 
 // ---- commands of step 4 and the Data menu --------------------------------------------------------
 

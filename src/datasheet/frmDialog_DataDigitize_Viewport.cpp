@@ -119,6 +119,8 @@ void frmDialog_DataDigitize::cmdDataChangeImage_Click() {
 }
 
 void frmDialog_DataDigitize::ResizePictureFrame() {
+  // The bars' maxima are set here, which can move their values: their Change must not lay the
+  // frame out again from inside this pass.
   if (bQuiet) return;
   QuietGuard quiet(bQuiet);
   auto& h = Ctl<HScrollBar>("HCtl");
@@ -159,6 +161,7 @@ void frmDialog_DataDigitize::cmdCenter_Click() {
   auto& h = Ctl<HScrollBar>("HCtl");
   auto& v = Ctl<VScrollBar>("VCtl");
   {
+    // The frame is laid out once, from both bars: not from the first bar moved alone.
     QuietGuard quiet(bQuiet);
     h.Value(static_cast<int>(mOrvaneMain::RoundHalfEven((h.Max() - h.Min()) / 2.0)));
     v.Value(static_cast<int>(mOrvaneMain::RoundHalfEven((v.Max() - v.Min()) / 2.0)));
@@ -168,6 +171,7 @@ void frmDialog_DataDigitize::cmdCenter_Click() {
 
 void frmDialog_DataDigitize::CornerCtl_Click() {
   {
+    // The frame is laid out once, from both bars: not from the first bar moved alone.
     QuietGuard quiet(bQuiet);
     Ctl<HScrollBar>("HCtl").Value(0);
     Ctl<VScrollBar>("VCtl").Value(0);

@@ -7,7 +7,6 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/services/ColorDialog.h"
 #include "platform/services/Services.h"
 #include "platform/services/SettingsStore.h"
@@ -25,26 +24,29 @@ struct CheckArray {
   const char* name;
   int count;
   bool V::*fields[5];
-  bool initialisingTest;  // the handler does nothing while the controls are being set
 };
 const CheckArray kCheckArrays[] = {
-    {"chkSnet", 2, {&V::bSNetGeyValueAsConfidenceLevel, &V::bSNetLineWidthAsWeight}, true},
+    {"chkSnet", 2, {&V::bSNetGeyValueAsConfidenceLevel, &V::bSNetLineWidthAsWeight}},
     {"chkStressAxesOnSinglelNet",
      5,
      {&V::bSNetDisplayPaxis, &V::bSNetDisplayBaxis, &V::bSNetDisplayTaxis, &V::bSNetDisplaySHmax,
-      &V::bSNetDisplayShmin},
-     true},
+      &V::bSNetDisplayShmin}},
     {"chkStressAxesOnGlobalNet",
      5,
      {&V::bGNetDisplayPaxis, &V::bGNetDisplayBaxis, &V::bGNetDisplayTaxis, &V::bGNetDisplaySHmax,
-      &V::bGNetDisplayShmin},
-     true},
-    {"chkGnetDisplay", 3, {&V::bGNetDisplaySlipDirections, &V::bGNetDisplayGreatCircles, &V::bGNetDisplayPoles}, true},
+      &V::bGNetDisplayShmin}},
+    {"chkGnetDisplay", 3, {&V::bGNetDisplaySlipDirections, &V::bGNetDisplayGreatCircles, &V::bGNetDisplayPoles}},
     {"chkBeachBall",
      3,
-     {&V::bDisplayPTaxesInFocalMechanism, &V::bDisplaySlipDirectionInFocalMechanism, &V::bScaleBeachBall},
-     false},
+     {&V::bDisplayPTaxesInFocalMechanism, &V::bDisplaySlipDirectionInFocalMechanism, &V::bScaleBeachBall}},
 };
+// A control shows one option: its click takes the value shown when it differs from the option in
+// force, and says so. Code showing the option in force (and a user re-choosing it) takes nothing.
+bool Take(bool& option, bool shown) {
+  if (option == shown) return false;
+  option = shown;
+  return true;
+}
 }  // namespace
 
 frmDialog_StereoOptions::frmDialog_StereoOptions() : Form("frmDialog_StereoOptions") {
@@ -173,18 +175,13 @@ void frmDialog_StereoOptions::WireEvents() {
 
   for (int i = 0; i < 2; ++i) {
     Opt("optProjection", i).Click = [this] {
-      if (bInitialising) return;
-      values_.bProjection = !Opt("optProjection", 0).Value();
-      realTime_.Changed();
+      if (Take(values_.bProjection, !Opt("optProjection", 0).Value())) realTime_.Changed();
     };
     Opt("optHemi", i).Click = [this] {
-      if (bInitialising) return;
-      values_.bHemisphere = !Opt("optHemi", 0).Value();
-      realTime_.Changed();
+      if (Take(values_.bHemisphere, !Opt("optHemi", 0).Value())) realTime_.Changed();
     };
     Opt("optTangentLineation", i).Click = [this] {
-      if (bInitialising) return;
-      values_.bGNetTangentLineation = Opt("optTangentLineation", 1).Value();
+      if (!Take(values_.bGNetTangentLineation, Opt("optTangentLineation", 1).Value())) return;
       EnablingRules();
       realTime_.Changed();
     };
@@ -194,14 +191,11 @@ void frmDialog_StereoOptions::WireEvents() {
       CheckBox& box = Chk(a.name, i);
       bool V::*field = a.fields[i];
       box.Click = [this, &box, field] {
-        if (bInitialising) return;
-        values_.*field = box.Value() == vbChecked;
-        realTime_.Changed();
+        if (Take(values_.*field, box.Value() == vbChecked)) realTime_.Changed();
       };
     }
   Chk("chkDisplayData").Click = [this] {
-    if (bInitialising) return;
-    values_.bGNetDisplayData = Chk("chkDisplayData").Value() == vbChecked;
+    if (!Take(values_.bGNetDisplayData, Chk("chkDisplayData").Value() == vbChecked)) return;
     EnablingRules();
     realTime_.Changed();
   };
@@ -223,10 +217,8 @@ void frmDialog_StereoOptions::Form_Load() {
     Top(static_cast<int>(std::lround(0.2 * (inner - Height()))));
     Left(static_cast<int>(std::lround(0.03 * inner)));
   }
-  {
-    QuietGuard quiet(bInitialising);
-    Opt("optTangentLineation", 0).Value(true);
-  }
+  // The plot kind in force (its first option until the opener hands its own).
+  Opt("optTangentLineation", values_.bGNetTangentLineation ? 1 : 0).Value(true);
   realTime_.Start();
   for (Control* c : Controls())
     if (!dynamic_cast<Menu*>(c)) c->Enabled(c->Name() != "cmdApply");
@@ -250,17 +242,15 @@ void frmDialog_StereoOptions::PaintColours() {
 
 void frmDialog_StereoOptions::InitialiseControls() {
   if (!IsLoaded()) LoadForm();
-  {
-    QuietGuard quiet(bInitialising);
-    Opt("optProjection", values_.bProjection ? 1 : 0).Value(true);
-    Opt("optHemi", values_.bHemisphere ? 1 : 0).Value(true);
-    PaintColours();
-    auto tick = [](CheckBox& c, bool v) { c.Value(v ? vbChecked : vbUnchecked); };
-    for (const CheckArray& a : kCheckArrays)
-      for (int i = 0; i < a.count; ++i) tick(Chk(a.name, i), values_.*a.fields[i]);
-    tick(Chk("chkDisplayData"), values_.bGNetDisplayData);
-    Opt("optTangentLineation", values_.bGNetTangentLineation ? 1 : 0).Value(true);
-  }
+  // Every control shows the option in force: their clicks find nothing to take.
+  Opt("optProjection", values_.bProjection ? 1 : 0).Value(true);
+  Opt("optHemi", values_.bHemisphere ? 1 : 0).Value(true);
+  PaintColours();
+  auto tick = [](CheckBox& c, bool v) { c.Value(v ? vbChecked : vbUnchecked); };
+  for (const CheckArray& a : kCheckArrays)
+    for (int i = 0; i < a.count; ++i) tick(Chk(a.name, i), values_.*a.fields[i]);
+  tick(Chk("chkDisplayData"), values_.bGNetDisplayData);
+  Opt("optTangentLineation", values_.bGNetTangentLineation ? 1 : 0).Value(true);
   EnablingRules();
 }
 

@@ -53,7 +53,6 @@ class frmDialog_StereoOptions : public forms::Form {
   void Form_Load();
   void EnablingRules();
   void PaintColours();
-  void CheckClick(const char* name, int index, bool StereoOptionValues::*field, bool withInitialisingTest);
   void cmdColor_Click(int index);
   void ColourSet(bool bDefault, long s1, long s2, long s3);
   void cmdOK_Click();
@@ -64,6 +63,7 @@ class frmDialog_StereoOptions : public forms::Form {
   forms::OptionButton& Opt(const char* name, int index) const;
 
   StereoOptionValues values_;
+  // Held for the real-time road alone: the options' own clicks compare with values_ instead.
   bool bInitialising = false;
   cRealTimeApply realTime_{*this, [this] { Apply(); }};
 };

@@ -8,7 +8,6 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/VScrollBar.h"
 #include "platform/services/ColorDialog.h"
@@ -135,7 +134,6 @@ void frmDialog_StereoProperties::WireEvents() {
 
 // Every opening shows empty number boxes and every control.
 void frmDialog_StereoProperties::Opened() {
-  QuietGuard quiet(bInitialising);
   for (Control* c : Controls())
     if (!dynamic_cast<Menu*>(c)) c->Visible(true);
   for (int slot : kSingleSlots) Box("txtSingle", slot).Text("");
@@ -157,16 +155,21 @@ void frmDialog_StereoProperties::Visibility() {
   Ctl<VScrollBar>("vscSngStep", 1).Visible(border);
 }
 
+// A check box or the head-style list takes what it shows when that differs from the value in
+// force; code showing the value in force (and a user re-choosing it) changes nothing.
 void frmDialog_StereoProperties::chkBooleans_Click(int slot) {
-  if (bInitialising) return;
-  values_.Booleans[static_cast<size_t>(slot)] = mOrvaneMain::CheckValueToBoolean(Ctl<CheckBox>("chkBooleans", slot).Value());
+  const bool shown = mOrvaneMain::CheckValueToBoolean(Ctl<CheckBox>("chkBooleans", slot).Value());
+  bool& held = values_.Booleans[static_cast<size_t>(slot)];
+  if (held == shown) return;
+  held = shown;
   if (slot == 0 || slot == 1) Visibility();
   Changed();
 }
 
 void frmDialog_StereoProperties::cmbSlipArrowHead_Click() {
-  if (bInitialising) return;
-  values_.Integers[9] = Ctl<ComboBox>("cmbSlipArrowHead").ListIndex() + 1;
+  const int shown = Ctl<ComboBox>("cmbSlipArrowHead").ListIndex() + 1;
+  if (values_.Integers[9] == shown) return;
+  values_.Integers[9] = shown;
   Changed();
 }
 
@@ -194,7 +197,8 @@ void frmDialog_StereoProperties::cmdColor_Click(int slot) {
 
 void frmDialog_StereoProperties::InitialiseControls() {
   if (!IsLoaded()) LoadForm();
-  QuietGuard quiet(bInitialising);
+  // The controls show the values in force: their handlers find nothing to take (the bars keep
+  // their own quiet pass).
   for (int slot : kColourSlots)
     Ctl<CommandButton>("cmdColor", slot).BackColor(static_cast<Color>(values_.Longs[static_cast<size_t>(slot)] & 0xFFFFFF));
   for (int slot : kBooleanSlots)

@@ -27,7 +27,6 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ProgressBar.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
@@ -114,8 +113,7 @@ void frmOrvaneDataSheet::WireEvents() {
   // The format lists compose the worksheet's format (box 15).
   for (const char* list : {"cboPlanes", "cboLines"})
     Ctl<ComboBox>(list).Click = [this] {
-      QuietGuard quiet(bInitializing);
-      txtProperties(15).Text(oDefaults->Format(Ctl<ComboBox>("cboPlanes"), Ctl<ComboBox>("cboLines")));
+      ShowSiteProperty(15, oDefaults->Format(Ctl<ComboBox>("cboPlanes"), Ctl<ComboBox>("cboLines")));
     };
 
   tbrDataSheet().ButtonClick = [this](int index) {
@@ -356,15 +354,14 @@ void frmOrvaneDataSheet::DefaultValues(int i, const std::string& v) {
 }
 
 void frmOrvaneDataSheet::InitialiseProperties() {
-  QuietGuard quiet(bInitializing);
   for (int i = 0; i <= 15; ++i) {
-    if (i <= 4 || i == 6 || i == 15) txtProperties(i).Text(strDefaultProperties[i]);
+    if (i <= 4 || i == 6 || i == 15) ShowSiteProperty(i, strDefaultProperties[i]);
     if (i == 1) strDefaultOutcropCode = strDefaultProperties[1];
     if (i == 5) {
       const DateTime d = Services::clock().Now();
       char text[16];
       std::snprintf(text, sizeof text, "%02d/%02d/%04d", d.day, d.month, d.year);
-      txtProperties(5).Text(text);
+      ShowSiteProperty(5, text);
     }
   }
 }

@@ -460,6 +460,12 @@ class frmOrvaneDataSheet : public forms::Form,
   std::array<bool, 50> bSortAscending{};
   bool bTxtEditHasFocus = false, bTxtFormulaHasFocus = false, bTxtFormulaKeyDown = false;
   std::array<bool, 16> bTxtPropertiesHasFocus{};
+  // The site properties in force, as the boxes txtProperties(0..15) last showed them. Code that
+  // shows a property without it counting as an edit (a file read, a new sheet's defaults, the
+  // format lists) hands it here first (ShowSiteProperty); a box's change acts only when its text
+  // differs from the property in force.
+  std::array<std::string, 16> sitePropertiesInForce_{};
+  void ShowSiteProperty(int i, const std::string& text);
   int lngEditTopRow = 0;
   std::vector<int> intSelTypes, intSelFormats;
 

@@ -88,6 +88,8 @@ bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow, const StepP
   grid.Redraw(false);
   oFlexGridInterface->Declination(txtProperties(6).Text());
   oFlexGridInterface->DataRowValidation(true);
+  // The pass moves the cursor and paints rows to the end, the nets included: none of it is the
+  // user's selection.
   QuietGuard selection(bfgDataSelChangeDisabled);
   if (lastRow < firstRow) std::swap(firstRow, lastRow);
   txtMsg().Text("Data validation");
@@ -106,6 +108,7 @@ bool frmOrvaneDataSheet::ValidateDataRows(int firstRow, int lastRow, const StepP
   invalidRows_.clear();
   invalidRowCount_ = 0;
   {
+    // Not a control's silence: while the pass runs, the nets are not redrawn row by row.
     QuietGuard validating(bValidateData);
     // The pass moves the grid's cursor itself: those moves are not the user's, so they raise no
     // cell events (a left row would otherwise be validated again and the cursor sent to it).

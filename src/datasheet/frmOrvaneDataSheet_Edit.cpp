@@ -111,6 +111,7 @@ void frmOrvaneDataSheet::txtEdit_GotFocus() {
   const int last = LastDataRow();
   if (r2 > last) {
     r2 = last;
+    // The editor cuts the selection back to the data rows: not the user's move.
     QuietGuard quiet(bfgDataSelChangeDisabled);
     grid.RowSel(r2);
   }
@@ -146,6 +147,7 @@ void frmOrvaneDataSheet::txtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
       r2 = grid.RowSel();
       if (r1 > r2) std::swap(r1, r2);
       r2 = std::min(r2, LastDataRow());
+      // The commit cuts the selection back to the data rows: not the user's move.
       QuietGuard quiet(bfgDataSelChangeDisabled);
       grid.RowSel(grid.Row() == r1 ? r2 : r1);
       c = grid.Col();
@@ -168,6 +170,7 @@ void frmOrvaneDataSheet::txtEdit_KeyDown(int& KeyCode, int /*Shift*/) {
   if (KeyCode != vbKeyDelete) {
     // Moves made by code in a range commit are not the user's: they raise no cell events.
     CodeMovesQuiet quiet(grid);
+    // and the selection's handler stays silent as well: the commit's moves are not the user's.
     QuietGuard selection(bfgDataSelChangeDisabled);
     size_t k = 0;
     for (int r = r1; r <= r2; ++r) {

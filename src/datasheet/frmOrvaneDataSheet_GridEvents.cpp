@@ -76,6 +76,7 @@ void frmOrvaneDataSheet::fgData_SelChange() {
   if (!gridController_ || bfgDataSelChangeDisabled || !bDataValidation) return;
   Grid& grid = fgData();
   if (grid.Row() < grid.FixedRows()) {
+    // Moved back to the first data row from this handler: that move must not run it again.
     bfgDataSelChangeDisabled = true;
     grid.Row(grid.FixedRows());
     bfgDataSelChangeDisabled = false;
@@ -261,6 +262,7 @@ void frmOrvaneDataSheet::fgData_KeyPress(int& KeyAscii) {
   if (!gridController_) return;
   Grid& grid = fgData();
   if (grid.ColSel() != grid.Col()) {
+    // A typed key narrows the selection to its column: not a selection of the user's.
     bfgDataSelChangeDisabled = true;
     grid.ColSel(grid.Col());
     bfgDataSelChangeDisabled = false;

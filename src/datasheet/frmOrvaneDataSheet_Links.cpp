@@ -139,6 +139,7 @@ void frmOrvaneDataSheet::RowsRewritten() {
 }
 
 void frmOrvaneDataSheet::ExtendSelectionTo(int row) {
+  // A command extends the selection: not the user's move, so the Active Cell and the message stay.
   QuietGuard quiet(bfgDataSelChangeDisabled);
   fgData().RowSel(row);
 }
@@ -230,6 +231,7 @@ void frmOrvaneDataSheet::RecolourRows(const std::vector<int>& rows) {
 void frmOrvaneDataSheet::CursorCol(int col) { fgData().Col(col); }
 
 void frmOrvaneDataSheet::PaintCells(int row, int c1, int c2, unsigned colour) {
+  // The cursor is borrowed to colour the cells: not the user's move, the message it came with stays.
   QuietGuard quiet(bfgDataSelChangeDisabled);
   Grid& grid = fgData();
   const int fill = grid.FillStyle();
@@ -301,8 +303,7 @@ void frmOrvaneDataSheet::ShowProcessingTabCommands() {
 }
 
 void frmOrvaneDataSheet::SetSiteProperties(const std::array<std::string, 16>& properties) {
-  QuietGuard quiet(bInitializing);
-  for (int i = 0; i < 16; ++i) txtProperties(i).Text(properties[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 16; ++i) ShowSiteProperty(i, properties[static_cast<std::size_t>(i)]);
 }
 
 void frmOrvaneDataSheet::ShowSaveCommand(bool shown) {

@@ -70,6 +70,7 @@ void frmOrvaneDataSheet::FgData_MouseUp(int /*Button*/, int /*Shift*/, float /*x
   Grid& grid = fgData();
   const int last = LastDataRow();
   if (bDataValidation && grid.RowSel() > last) {
+    // The release cuts the dragged selection back to the data rows: not a move of the user's.
     QuietGuard quiet(bfgDataSelChangeDisabled);
     grid.RowSel(last);
   }
@@ -104,6 +105,7 @@ void frmOrvaneDataSheet::HeaderSort(int col) {
     } back{grid, redraw};
     // Moves made by code while rows are reordered raise no cell events.
     CodeMovesQuiet quiet(grid);
+    // and the selection's handler stays silent as well: the sort's moves are not the user's.
     QuietGuard selection(bfgDataSelChangeDisabled);
     const int row = grid.Row();
     grid.Row(grid.FixedRows());

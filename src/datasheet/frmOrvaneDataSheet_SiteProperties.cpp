@@ -69,9 +69,17 @@ void frmOrvaneDataSheet::txtProperties_KeyPress(int Index, int& KeyAscii) {
   undo_.ClearPropertiesPaste();
 }
 
+void frmOrvaneDataSheet::ShowSiteProperty(int i, const std::string& text) {
+  sitePropertiesInForce_.at(static_cast<std::size_t>(i)) = text;
+  txtProperties(i).Text(text);
+}
+
 void frmOrvaneDataSheet::txtProperties_Change(int Index) {
-  if (bInitializing || !oFlexGridInterface) return;
   const std::string text = txtProperties(Index).Text();
+  std::string& inForce = sitePropertiesInForce_.at(static_cast<std::size_t>(Index));
+  if (text == inForce) return;
+  inForce = text;
+  if (!oFlexGridInterface) return;
   if (Index == 15 && text.size() == 2) {
     auto select = [](ComboBox& list, char digit) {
       const int n = digit - '0';
