@@ -68,7 +68,7 @@ void cProcessingStressControls::Edit(const std::function<void(cStressTensorEdito
 
 bool cProcessingStressControls::ApplyPendingAxes(int kept) {
   if (!views_.shear.cmdRotOptim_ApplyTensor().Visible()) return false;
-  if (bStressMirroring || flags_.bControlInitializing) return false;
+  if (bStressMirroring) return false;
   Edit([kept, boxes = AxisBoxes()](cStressTensorEditor& ed) {
     int k = kept;
     ed.ApplySigmaOrientations(k, boxes);
@@ -135,16 +135,22 @@ void cProcessingStressControls::Wire() {
   oStressEditor = std::make_unique<cStressTensorEditor>(run_.CurrentTensor, std::move(hooks));
   tensorBoxes_ = std::make_unique<cShearTensorBoxes>(views_.shear, run_.CurrentTensor, bStressMirroring);
 
-  // Every handler: nothing while the controls are set from code; otherwise the controls into
-  // the editor and the action.
-  auto quiet = [this] { return bStressMirroring || flags_.bControlInitializing; };
+  // Every handler: nothing while the tensor boxes are written from the current tensor; otherwise
+  // the controls into the editor and the action.
+  auto quiet = [this] { return bStressMirroring; };
   auto act = [this, quiet](auto&& action) {
     if (quiet()) return;
     Edit(action);
     sheet_.RepositionLoadedFormsInFront();
   };
-  auto applyPending = [this](int kept) {
-    if (ApplyPendingAxes(kept)) sheet_.RepositionLoadedFormsInFront();
+  // A focus the window moves while it loads or lays itself out (a control hidden under the focus)
+  // carries no value and is no user's leaving a control: it applies no typed axes and saves nothing.
+  auto laidOut = [this] { return flags_.bControlInitializing; };
+  auto applyPending = [this, laidOut](int kept) {
+    if (!laidOut() && ApplyPendingAxes(kept)) sheet_.RepositionLoadedFormsInFront();
+  };
+  auto leave = [act, laidOut](auto&& action) {
+    if (!laidOut()) act(action);
   };
   auto selectAll = [](forms::TextBox& box) {
     box.SelStart(0);
@@ -154,7 +160,6 @@ void cProcessingStressControls::Wire() {
   for (int i = 1; i <= 3; ++i) {
     auto& orient = views_.shear.txtShearSigmaOrient(i);
     orient.KeyPress = [this, act, i](int& key) {
-      if (bStressMirroring || flags_.bControlInitializing) return;
       act([&key, i, boxes = AxisBoxes()](cStressTensorEditor& ed) { key = ed.OrientKeyPress(i, key, boxes); });
     };
     orient.GotFocus = [this, &orient, selectAll, i] {
@@ -222,8 +227,8 @@ void cProcessingStressControls::Wire() {
     phi.KeyPress = [act, i, &phi](int& key) {
       act([&key, i, typed = phi.Text()](cStressTensorEditor& ed) { key = ed.RatioKeyPress(2 + i, key, typed); });
     };
-    phi.LostFocus = [act, i, &phi] {
-      act([i, typed = phi.Text()](cStressTensorEditor& ed) { ed.PhiBoxLeave(i, typed); });
+    phi.LostFocus = [leave, i, &phi] {
+      leave([i, typed = phi.Text()](cStressTensorEditor& ed) { ed.PhiBoxLeave(i, typed); });
     };
     phi.GotFocus = [&phi, selectAll] { selectAll(phi); };
   }
@@ -240,7 +245,7 @@ void cProcessingStressControls::Wire() {
     act([v](cStressTensorEditor& ed) { ed.RBarScroll(v); });
   };
   rBar.GotFocus = [applyPending] { applyPending(3); };
-  rBar.LostFocus = [act] { act([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
+  rBar.LostFocus = [leave] { leave([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
   auto& rPrimeBar = views_.shear.hscShearRPrime();
   rPrimeBar.Change = [this, act, &rPrimeBar] {
     if (flags_.bDesactivatehscShearRPrime_Change) return;
@@ -276,7 +281,7 @@ void cProcessingStressControls::Wire() {
       bar.Scroll = bar.Change;
     }
     bar.GotFocus = [applyPending] { applyPending(3); };
-    bar.LostFocus = [act] { act([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
+    bar.LostFocus = [leave] { leave([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
   }
 
   for (int i = 0; i <= 2; ++i) {

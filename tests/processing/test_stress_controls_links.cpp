@@ -207,18 +207,23 @@ TEST(StressControlsLinks, TheOptimisedTensorBecomesCurrent) {
 }
 
 // Axes typed but not applied are applied when another control takes the focus: only while the
-// Apply button shows and the controls are not being set from code. Applied, they become the
-// current tensor's axes and the Apply button hides; otherwise nothing changes.
+// Apply button shows, the tensor boxes are not being written from the tensor and the focus is the
+// user's, not one the window moves while it lays itself out. Applied, they become the current
+// tensor's axes and the Apply button hides; otherwise nothing changes.
 TEST(StressControlsLinks, PendingAxesAreAppliedOnlyWhileTheyArePending) {
+  enum class By { Call, UserFocus, LayoutFocus };
   struct Case {
     const char* name;
     bool applyShowing;
-    bool initializing;
+    bool mirroring;
+    By by;
     bool applied;
   };
-  const Case cases[] = {{"pending", true, false, true},
-                        {"nothing typed", false, false, false},
-                        {"controls being set", true, true, false}};
+  const Case cases[] = {{"pending", true, false, By::Call, true},
+                        {"nothing typed", false, false, By::Call, false},
+                        {"tensor boxes being written", true, true, By::Call, false},
+                        {"the user's focus on a bar", true, false, By::UserFocus, true},
+                        {"a focus the layout moves", true, false, By::LayoutFocus, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Rig r;
@@ -226,8 +231,13 @@ TEST(StressControlsLinks, PendingAxesAreAppliedOnlyWhileTheyArePending) {
     const char* typed[] = {"00/010", "90/000", "00/100"};
     for (int i = 1; i <= 3; ++i) r.views.shear.txtShearSigmaOrient(i).Text(typed[i - 1]);
     r.views.shear.cmdRotOptim_ApplyTensor().Visible(c.applyShowing);
-    r.flags.bControlInitializing = c.initializing;
-    EXPECT_EQ(r.part.ApplyPendingAxes(3), c.applied);
+    if (c.by == By::Call) {
+      forms::QuietGuard mirroring(r.part.MirroringFlag(), c.mirroring);
+      EXPECT_EQ(r.part.ApplyPendingAxes(3), c.applied);
+    } else {
+      forms::QuietGuard laidOut(r.flags.bControlInitializing, c.by == By::LayoutFocus);
+      r.views.shear.hscShearR().GotFocus();
+    }
     if (c.applied) {
       const std::optional<StressTensor> t = r.run.CurrentTensor.Value();
       ASSERT_TRUE(t.has_value());
@@ -241,6 +251,27 @@ TEST(StressControlsLinks, PendingAxesAreAppliedOnlyWhileTheyArePending) {
       EXPECT_EQ(r.views.shear.cmdRotOptim_ApplyTensor().Visible(), c.applyShowing);
       EXPECT_TRUE(r.links.log.empty());
     }
+  }
+}
+
+// A bar the user leaves stores the tensor it set; a focus the window moves off a bar while it
+// lays itself out stores nothing.
+TEST(StressControlsLinks, ABarLeftByTheUserStoresTheTensorAndOneLeftByTheLayoutDoesNot) {
+  const struct {
+    const char* name;
+    bool laidOut;
+  } cases[] = {{"the user", false}, {"the layout", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig r;
+    r.engines.oProcessingShearInterface->TensorNoChange(false);
+    {
+      forms::QuietGuard laidOut(r.flags.bControlInitializing, c.laidOut);
+      r.views.shear.hscShearR().LostFocus();
+      r.views.shear.txtShearPhiValue(0).LostFocus();
+    }
+    EXPECT_EQ(r.Logged("Shear.SaveTensor"), !c.laidOut);
+    EXPECT_EQ(r.links.log.empty(), c.laidOut);
   }
 }
 
