@@ -207,23 +207,21 @@ TEST(StressControlsLinks, TheOptimisedTensorBecomesCurrent) {
 }
 
 // Axes typed but not applied are applied when another control takes the focus: only while the
-// Apply button shows, the tensor boxes are not being written from the tensor and the focus is the
-// user's, not one the window moves while it lays itself out. Applied, they become the current
-// tensor's axes and the Apply button hides; otherwise nothing changes.
+// Apply button shows and the focus is the user's, not one the window moves while it lays itself
+// out. Applied, they become the current tensor's axes and the Apply button hides; otherwise
+// nothing changes.
 TEST(StressControlsLinks, PendingAxesAreAppliedOnlyWhileTheyArePending) {
   enum class By { Call, UserFocus, LayoutFocus };
   struct Case {
     const char* name;
     bool applyShowing;
-    bool mirroring;
     By by;
     bool applied;
   };
-  const Case cases[] = {{"pending", true, false, By::Call, true},
-                        {"nothing typed", false, false, By::Call, false},
-                        {"tensor boxes being written", true, true, By::Call, false},
-                        {"the user's focus on a bar", true, false, By::UserFocus, true},
-                        {"a focus the layout moves", true, false, By::LayoutFocus, false}};
+  const Case cases[] = {{"pending", true, By::Call, true},
+                        {"nothing typed", false, By::Call, false},
+                        {"the user's focus on a bar", true, By::UserFocus, true},
+                        {"a focus the layout moves", true, By::LayoutFocus, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Rig r;
@@ -232,7 +230,6 @@ TEST(StressControlsLinks, PendingAxesAreAppliedOnlyWhileTheyArePending) {
     for (int i = 1; i <= 3; ++i) r.views.shear.txtShearSigmaOrient(i).Text(typed[i - 1]);
     r.views.shear.cmdRotOptim_ApplyTensor().Visible(c.applyShowing);
     if (c.by == By::Call) {
-      forms::QuietGuard mirroring(r.part.MirroringFlag(), c.mirroring);
       EXPECT_EQ(r.part.ApplyPendingAxes(3), c.applied);
     } else {
       forms::QuietGuard laidOut(r.flags.bControlInitializing, c.by == By::LayoutFocus);
@@ -354,10 +351,10 @@ TEST(StressControlsLinks, FrictionAndCohesionFollowTheirBoxesAndBars) {
     SCOPED_TRACE(c.typed);
     Rig r;
     auto& bar = r.views.shear.hscShearPhi(c.box + 1);
-    {
-      forms::QuietGuard quiet(r.part.MirroringFlag());
-      bar.Value(c.barBefore);
-    }
+    // The bar at the value in force, which it then shows.
+    (c.box == 1 ? r.options.ShearIFA : r.options.ShearCOH) = static_cast<float>(c.barBefore);
+    bar.Value(c.barBefore);
+    ASSERT_TRUE(r.links.log.empty());
     auto& box = r.views.shear.txtShear(c.box);
     box.Text(c.typed);
     box.UserKeyPress(13);
