@@ -31,8 +31,9 @@ void cProcessingDiederInterface::DiederCountSeparateData(bool bSeparate, bool bU
         const float shownMax = static_cast<float>(mOrvaneMain::RoundHalfEven(mOut.CDmax, 1));
         const float k = DefaultThresholdFactor(shownMax, mOut.CDMean, mOut.CDSD, mSeparateOneByOne);
         if (mLink) {
-            forms::QuietGuard quiet1(mLink->Flags().bDiedervscTreshold_ChangeDesactivate);
-            forms::QuietGuard quiet2(mLink->Flags().bControlInitializing);
+            // The bar takes its new range through positions on the way: its Change must not count
+            // at any of them.
+            forms::QuietGuard quiet(mLink->Flags().bDiedervscTreshold_ChangeDesactivate);
             if (mDisplay) mDisplay->ResetThresholdBar(static_cast<int>(mOrvaneMain::RoundHalfEven(k * 10.0)));
             ShowThresholdFactor(mOrvaneMain::SingleToLocaleString(k));
         }

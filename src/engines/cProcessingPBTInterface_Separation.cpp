@@ -37,6 +37,8 @@ void cProcessingPBTInterface::PBTCountSeparateData(bool bSeparate, bool bUpdateT
         }
         cProcessingSheetFlags dummy;
         cProcessingSheetFlags& flags = mLink ? mLink->Flags() : dummy;
+        // The bar takes its new range through positions on the way: its Change must not count
+        // at any of them.
         forms::QuietGuard quiet(flags.bPBTvscTreshold_ChangeDesactivate);
         if (mDisplay) mDisplay->ResetThresholdBar(static_cast<int>(mOrvaneMain::RoundHalfEven(static_cast<double>(kmax) * 10.0)));
         sngThresholdFactor = kmax;

@@ -82,6 +82,7 @@ void cProcessingRowsView::NoteWholeInStep(int cols) {
 }
 
 void cProcessingRowsView::TakeEdits() {
+  // The rows report what they take from the grid: the grid must not be written back from it.
   forms::QuietGuard taking(taking_);
   const int cols = std::min(grid_.Cols(), pg::kCols);
   const int last = grid_.Rows() - 2;  // the last row is the footer

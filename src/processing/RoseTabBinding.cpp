@@ -6,7 +6,6 @@
 #include "engines/cProcessingRosesInterface.h"
 #include "engines/cProcessingSheetLink.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/QuietGuard.h"
 #include "processing/cProcessingSheetView.h"
 #include "processing/cRoseTabView.h"
 
@@ -25,8 +24,8 @@ void BindRosesEngine(cProcessingRosesInterface& engine, forms::Form& sheet, cPro
   engine.DataTaken = [count](int n) { count->Caption(std::to_string(n)); };
   forms::HScrollBar* bar = &rose.hscPlaneSection(1);
   forms::TextBox* box = &rose.txtRosesPlaneSection(1);
-  engine.SectionAdjusted = [bar, box, &link](float strike, const std::string& text) {
-    forms::QuietGuard quiet(link.Flags().bControlInitializing);
+  // The engine holds the adjusted section already: the bar, finding it, draws nothing.
+  engine.SectionAdjusted = [bar, box](float strike, const std::string& text) {
     bar->Value(static_cast<int>(mOrvaneMain::RoundHalfEven(strike)));
     box->Text(text);
   };

@@ -17,7 +17,6 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TabStrip.h"
 #include "platform/forms/TextBox.h"
@@ -108,10 +107,9 @@ void cProcessingPointer::pctShearStereonet_MouseUp(int Index, int Button, int, f
       sngRotationAngle < 90.0f) {
     const int axis = intRotationAxis;
     auto& bar = views_.shear.hscShearAxisRotationAngle(axis);
-    {
-      forms::QuietGuard quiet(flags_.bDesactivatehscShearAxisRotationAngle_Change);
-      bar.Value(static_cast<int>(mOrvaneMain::RoundHalfEven(sngRotationAngle)));
-    }
+    // The bar steps the editor to the angle dragged; a bar already there (the drag moved it) is
+    // given its Change, which steps once unless the editor holds that angle.
+    bar.Value(static_cast<int>(mOrvaneMain::RoundHalfEven(sngRotationAngle)));
     bar.Change();
     stressControls_.EndAxisRotation(axis);
     intAxisToRotate = 0;

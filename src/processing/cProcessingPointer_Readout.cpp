@@ -271,9 +271,10 @@ void cProcessingPointer::DisplayCursorPosition(forms::PictureBox& pct, int Index
         label(optim.Datum).Caption("S" + std::to_string(intAxisToRotate) + " rotated around S" + std::to_string(intRotationAxis) +
                          " by " + mOrvaneMain::RoundedToLocaleString(sngRotationAngle, 2) + "°");
         if (intRotationAxis >= 1 && intRotationAxis <= 3) {
+          // The drag previews a rotation the bar takes at the release: the bar's Change must not
+          // step the tensor while it follows the pointer.
           forms::QuietGuard quiet(flags_.bDesactivatehscShearAxisRotationAngle_Change);
           views_.shear.hscShearAxisRotationAngle(intRotationAxis).Value(Whole(sngRotationAngle));
-          forms::QuietGuard mirroring(stressControls_.MirroringFlag());
           views_.shear.txtShearSigmaRotAngle(intRotationAxis)
               .Text(mOrvaneMain::RoundedToLocaleString(sngRotationAngle, 2));
         }

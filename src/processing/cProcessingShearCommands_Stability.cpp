@@ -12,7 +12,6 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/QuietGuard.h"
 #include "processing/cProcessingShearCommands.h"
 #include "processing/frmDialog_Uncertainties.h"
 #include "processing/ProcessingEngines.h"
@@ -79,11 +78,8 @@ void cProcessingShearCommands::cmdRegressionApplyTensor_Click() {
   // the axes and R, as for every tensor made current.
   if (current.Given().RGiven())
     current.Edit([](GivenStressTensor& t) { t.Given.RPrime = cStressTensorEditor::RPrimeOf(t); });
-  {
-    // The engine shows each field in the stress controls; their own handling stays quiet.
-    forms::QuietGuard quiet(stressControls_.MirroringFlag());
-    e.GiveTensor(current.Given().AsShown());
-  }
+  // The engine takes the tensor made current; the tensor boxes already show it.
+  e.GiveTensor(current.Given().AsShown());
   run_.EngineCall.Tell("Shear.ProcessShear");
   e.ProcessShear();
   run_.EngineCall.Tell("Shear.SaveTensor");

@@ -1,9 +1,11 @@
 // The stress tensor controls of the optimisation tab and their Mohr-tab twins: each handler gives
 // the editor what the user did (a bar's position, the text of the box edited) and lets it apply
 // the action; the tensor boxes show the current tensor through their view, the rotation controls
-// are shown from the editor with the handlers kept quiet; the steps the editor asks for, the Edit menu's paste of stress parameters and the
+// are shown from the editor, their handlers finding its angles in force; the steps the editor asks for, the Edit menu's paste of stress parameters and the
 // tensor label dialog of Mark.
+#include <memory>
 #include <string>
+#include <utility>
 #include "engines/PendingWork.h"
 #include <vector>
 
@@ -68,7 +70,6 @@ void cProcessingStressControls::Edit(const std::function<void(cStressTensorEdito
 
 bool cProcessingStressControls::ApplyPendingAxes(int kept) {
   if (!views_.shear.cmdRotOptim_ApplyTensor().Visible()) return false;
-  if (bStressMirroring || flags_.bControlInitializing) return false;
   Edit([kept, boxes = AxisBoxes()](cStressTensorEditor& ed) {
     int k = kept;
     ed.ApplySigmaOrientations(k, boxes);
@@ -133,18 +134,23 @@ void cProcessingStressControls::Wire() {
     Services::MsgBox(text, vb::vbOKOnly | vb::vbExclamation, title);
   };
   oStressEditor = std::make_unique<cStressTensorEditor>(run_.CurrentTensor, std::move(hooks));
-  tensorBoxes_ = std::make_unique<cShearTensorBoxes>(views_.shear, run_.CurrentTensor, bStressMirroring);
+  tensorBoxes_ = std::make_unique<cShearTensorBoxes>(views_.shear, run_.CurrentTensor);
 
-  // Every handler: nothing while the controls are set from code; otherwise the controls into
-  // the editor and the action.
-  auto quiet = [this] { return bStressMirroring || flags_.bControlInitializing; };
-  auto act = [this, quiet](auto&& action) {
-    if (quiet()) return;
+  // Every handler: the controls into the editor and the action. A box or bar the tensor boxes
+  // write from the current tensor finds it in force and runs nothing.
+  auto shown = [this] { return cShearTensorBoxes::Shown(run_.CurrentTensor.Given()); };
+  auto act = [this](auto&& action) {
     Edit(action);
     sheet_.RepositionLoadedFormsInFront();
   };
-  auto applyPending = [this](int kept) {
-    if (ApplyPendingAxes(kept)) sheet_.RepositionLoadedFormsInFront();
+  // A focus the window moves while it loads or lays itself out (a control hidden under the focus)
+  // carries no value and is no user's leaving a control: it applies no typed axes and saves nothing.
+  auto laidOut = [this] { return flags_.bControlInitializing; };
+  auto applyPending = [this, laidOut](int kept) {
+    if (!laidOut() && ApplyPendingAxes(kept)) sheet_.RepositionLoadedFormsInFront();
+  };
+  auto leave = [act, laidOut](auto&& action) {
+    if (!laidOut()) act(action);
   };
   auto selectAll = [](forms::TextBox& box) {
     box.SelStart(0);
@@ -154,7 +160,6 @@ void cProcessingStressControls::Wire() {
   for (int i = 1; i <= 3; ++i) {
     auto& orient = views_.shear.txtShearSigmaOrient(i);
     orient.KeyPress = [this, act, i](int& key) {
-      if (bStressMirroring || flags_.bControlInitializing) return;
       act([&key, i, boxes = AxisBoxes()](cStressTensorEditor& ed) { key = ed.OrientKeyPress(i, key, boxes); });
     };
     orient.GotFocus = [this, &orient, selectAll, i] {
@@ -203,8 +208,9 @@ void cProcessingStressControls::Wire() {
   }
 
   auto& r = views_.shear.txtShearRvalue();
-  r.Change = [this, act, &r] {
+  r.Change = [this, act, &r, shown] {
     const std::string text = r.Text();
+    if (text == cShearTensorBoxes::RText(shown())) return;
     const cShearTensorBoxes::Typing typing(*tensorBoxes_, r);
     act([&text](cStressTensorEditor& ed) { ed.SetRText(text); });
   };
@@ -222,52 +228,63 @@ void cProcessingStressControls::Wire() {
     phi.KeyPress = [act, i, &phi](int& key) {
       act([&key, i, typed = phi.Text()](cStressTensorEditor& ed) { key = ed.RatioKeyPress(2 + i, key, typed); });
     };
-    phi.LostFocus = [act, i, &phi] {
-      act([i, typed = phi.Text()](cStressTensorEditor& ed) { ed.PhiBoxLeave(i, typed); });
+    phi.LostFocus = [leave, i, &phi] {
+      leave([i, typed = phi.Text()](cStressTensorEditor& ed) { ed.PhiBoxLeave(i, typed); });
     };
     phi.GotFocus = [&phi, selectAll] { selectAll(phi); };
   }
 
+  // A ratio bar acts on a position other than the tensor's; the Change that ends a drag of its
+  // thumb commits the drag, which already shows in the tensor.
+  auto unchanged = [](int v, int held, bool& dragged) { return !std::exchange(dragged, false) && v == held; };
   auto& rBar = views_.shear.hscShearR();
-  rBar.Change = [this, act, &rBar] {
+  auto rDragged = std::make_shared<bool>(false);
+  rBar.Change = [this, act, &rBar, shown, unchanged, rDragged] {
     if (flags_.bDesactivatehscShearR_Change) return;
     const int v = rBar.Value();
+    if (unchanged(v, cShearTensorBoxes::RBar(shown()), *rDragged)) return;
     act([v](cStressTensorEditor& ed) { ed.RBarChanged(v); });
   };
-  rBar.Scroll = [this, act, &rBar] {
+  rBar.Scroll = [this, act, &rBar, rDragged] {
     if (flags_.bDesactivatehscShearR_Change) return;
+    *rDragged = true;
     const int v = rBar.Value();
     act([v](cStressTensorEditor& ed) { ed.RBarScroll(v); });
   };
   rBar.GotFocus = [applyPending] { applyPending(3); };
-  rBar.LostFocus = [act] { act([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
+  rBar.LostFocus = [leave] { leave([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
   auto& rPrimeBar = views_.shear.hscShearRPrime();
-  rPrimeBar.Change = [this, act, &rPrimeBar] {
+  auto rPrimeDragged = std::make_shared<bool>(false);
+  rPrimeBar.Change = [this, act, &rPrimeBar, shown, unchanged, rPrimeDragged] {
     if (flags_.bDesactivatehscShearRPrime_Change) return;
     const int v = rPrimeBar.Value();
+    if (unchanged(v, cShearTensorBoxes::RPrimeBar(shown()), *rPrimeDragged)) return;
     act([v](cStressTensorEditor& ed) { ed.RPrimeBarChanged(v); });
   };
-  rPrimeBar.Scroll = [this, act, &rPrimeBar] {
+  rPrimeBar.Scroll = [this, act, &rPrimeBar, rPrimeDragged] {
     if (flags_.bDesactivatehscShearRPrime_Change) return;
+    *rPrimeDragged = true;
     const int v = rPrimeBar.Value();
     act([v](cStressTensorEditor& ed) { ed.RPrimeBarScroll(v); });
   };
   for (int i = 0; i <= 3; ++i) {
     auto& bar = views_.shear.hscShearPhi(i);
     if (i <= 1) {
-      bar.Change = [act, i, &bar] {
+      auto dragged = std::make_shared<bool>(false);
+      bar.Change = [act, i, &bar, shown, unchanged, dragged] {
         const int v = bar.Value();
+        if (unchanged(v, cShearTensorBoxes::PhiBar(shown()), *dragged)) return;
         act([i, v](cStressTensorEditor& ed) { ed.PhiBarChanged(i, v); });
       };
-      bar.Scroll = [act, i, &bar] {
+      bar.Scroll = [act, i, &bar, dragged] {
+        *dragged = true;
         const int v = bar.Value();
         act([i, v](cStressTensorEditor& ed) { ed.PhiBarScroll(i, v); });
       };
     } else {
       // The friction angle (2) and the cohesion (3) follow their bars. A bar at the position of
       // the value in force (shown from code, 16.7 at 17 say) changes nothing.
-      bar.Change = [this, quiet, i] {
-        if (quiet()) return;
+      bar.Change = [this, i] {
         const int at = views_.shear.hscShearPhi(i).Value();
         const float held = i == 2 ? options_.ShearIFA : options_.ShearCOH;
         if (at == static_cast<int>(mOrvaneMain::RoundHalfEven(held))) return;
@@ -276,17 +293,16 @@ void cProcessingStressControls::Wire() {
       bar.Scroll = bar.Change;
     }
     bar.GotFocus = [applyPending] { applyPending(3); };
-    bar.LostFocus = [act] { act([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
+    bar.LostFocus = [leave] { leave([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
   }
 
   for (int i = 0; i <= 2; ++i) {
     auto& box = views_.shear.txtShear(i);
     box.GotFocus = [&box, selectAll] { selectAll(box); };
-    box.KeyPress = [this, quiet, i](int& key) {
+    box.KeyPress = [this, i](int& key) {
       key = cOrvaneSub().ManageKeyAsciiForSingles(key);
       if (key != 13) return;
       key = 0;
-      if (quiet()) return;
       if (i == 0)
         InitialDataEnter();
       else
@@ -390,7 +406,6 @@ void cProcessingStressControls::FrictionCohesion(int box, const std::string& tex
 
 void cProcessingStressControls::ConnectEngineEvents() {
   engines_.oProcessingShearInterface->UpdateStresses = [this](const GivenStressTensor& optimised, float rRatio) {
-    if (bStressMirroring) return;
     // A copy: the engine's own tensor changes as the editor hands fields back to it.
     const GivenStressTensor tensor = optimised;
     Edit([&tensor, &rRatio](cStressTensorEditor& ed) { ed.UpdateStresses(tensor, rRatio); });

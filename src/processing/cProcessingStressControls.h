@@ -3,7 +3,7 @@
 // twins, held as data in a stress tensor editor: each handler gives the editor what the user did
 // (a bar's position, the text of the box edited) and lets it apply the action to the current
 // tensor, whose view (cShearTensorBoxes) shows the tensor boxes and bars; the rotation controls
-// are shown from the editor with the handlers kept quiet. The friction, cohesion and initial data boxes are handled on their
+// are shown from the editor, their handlers finding its angles in force. The friction, cohesion and initial data boxes are handled on their
 // controls. Also
 // the steps the editor asks of the optimisation engine and of the worksheet, the paste of stress
 // parameters and the tensor label dialog of Mark.
@@ -63,9 +63,6 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   // The stress controls of the optimisation tab as data.
   cStressTensorEditor& Editor() override { return *oStressEditor; }
   float CurrentRPrime() const;
-  // The guard set while the controls are set from the editor or the current tensor, for the
-  // worksheet's other parts that set them.
-  bool& MirroringFlag() override { return bStressMirroring; }
 
   // Edit > Paste stress parameters: the three axes and R from the clipboard's seven numbers;
   // anything else is refused and changes nothing.
@@ -81,11 +78,11 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
 
  private:
   // One edit of the editor: the action, then the controls that are no field of the tensor shown
-  // with their handlers quiet.
+  // from what it holds (their handlers find it in force).
   void Edit(const std::function<void(cStressTensorEditor&)>& action);
   // The three axis boxes as they read.
   std::array<std::string, 4> AxisBoxes() const;
-  // The rotation controls as the editor holds them, their handlers quiet.
+  // The rotation controls as the editor holds them; their handlers find those angles in force.
   void ShowRotationControls();
   // Enter in the initial data box: nT no less than the data left after the separations, the
   // tensor processed again with it and the share of used data shown.
@@ -109,7 +106,6 @@ class cProcessingStressControls : public cProcessingStressControlsLink {
   std::unique_ptr<cStressTensorEditor> oStressEditor;
   // The tensor boxes and bars, a view of the current tensor.
   std::unique_ptr<cShearTensorBoxes> tensorBoxes_;
-  bool bStressMirroring = false;  // the stress controls are being set from the editor
   frmDialog_InputTensorLabel* fDialog_InputTensorLabel = nullptr;
   std::vector<std::unique_ptr<frmDialog_InputTensorLabel>> LabelDialogs;
 };

@@ -1,17 +1,17 @@
 #pragma once
 // What the worksheet's other parts ask of the optimisation tab's stress controls
 // (cProcessingStressControls implements it): the edits of the tensor they start (a pending axis
-// edit applied, a rotation dragged on the net ended), the tensor editor behind the controls, the
-// guard held while they are set, and the steps the editor asks of the engine and of the worksheet. The worksheet hands it to the parts that set
-// or read the stress controls.
+// edit applied, a rotation dragged on the net ended), the tensor editor behind the controls and
+// the steps the editor asks of the engine and of the worksheet. The worksheet hands it to the
+// parts that set or read the stress controls.
 class cStressTensorEditor;
 
 class cProcessingStressControlsLink {
  public:
   virtual ~cProcessingStressControlsLink() = default;
 
-  // Axes typed but not applied yet (the Apply button showing) are applied about the kept axis,
-  // unless the controls are being set from code; true when they were.
+  // Axes typed but not applied yet (the Apply button showing) are applied about the kept axis;
+  // true when they were.
   virtual bool ApplyPendingAxes(int kept) = 0;
   // A rotation dragged on the result net is over: the axes it left stand and the rotation
   // controls of the axis go back to 0.
@@ -22,7 +22,4 @@ class cProcessingStressControlsLink {
   virtual void RunStep(int step, int arg) = 0;
   // The stress controls of the optimisation tab as data.
   virtual cStressTensorEditor& Editor() = 0;
-  // The guard set while the controls are set from the editor, for the worksheet's other parts
-  // that set them.
-  virtual bool& MirroringFlag() = 0;
 };

@@ -15,7 +15,6 @@
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
 #include "platform/forms/CheckBox.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TreeView.h"
 #include "processing/cProcessingGraphicDialogs.h"
 #include "platform/forms/TextBox.h"
@@ -40,13 +39,10 @@ void cProcessingSubsetWindows::ApplyCurrentTensor(const std::optional<StressTens
   tensor.GiveTensor(given);
   if (given && tensor.RGiven())
     tensor.Given.RPrime = cStressTensorEditor::RPrimeOf(tensor);
-  {
-    // The engine shows each field in the stress controls; their own handling stays quiet. It
-    // holds S2 and S3 under the S1 it takes first, as the boxes show the tensor.
-    forms::QuietGuard quiet(stressControls_.MirroringFlag());
-    run_.CurrentTensor.Publish(tensor);
-    e.GiveTensor(tensor.AsShown());
-  }
+  // The tensor boxes show the tensor made current; the engine takes it and holds S2 and S3
+  // under the S1 it takes first, as the boxes show the tensor.
+  run_.CurrentTensor.Publish(tensor);
+  e.GiveTensor(tensor.AsShown());
   // The editor knows the axes as they stand before an edit and the R' the applied tensor
   // carries.
   const GivenStressTensor& now = run_.CurrentTensor.Given();

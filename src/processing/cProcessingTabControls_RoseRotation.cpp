@@ -64,7 +64,7 @@ bool cProcessingTabControls::SectionBarFromText(int Index) {
   if (!mOrvaneMain::IsNumericText(text)) return false;
   const double v = mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text));
   if (v < bar.Min() || v > bar.Max()) return false;
-  forms::QuietGuard quiet(flags_.bControlInitializing);
+  // The bar, finding the section the box holds, draws nothing more.
   bar.Value(static_cast<int>(v));
   return true;
 }
@@ -81,10 +81,15 @@ void cProcessingTabControls::txtRosesPlaneSection_KeyPress(int Index, int& KeyAs
 }
 
 void cProcessingTabControls::hscPlaneSection_Change(int Index) {
+  // The layout puts the bars back at dip 90 and strike 0 and leaves the section as it is.
   if (flags_.bControlInitializing) return;
-  views_.rose.txtRosesPlaneSection(Index)
-      .Text(std::to_string(views_.rose.hscPlaneSection(Index).Value()));
   cProcessingRosesInterface& e = *engines_.oProcessingRosesInterface;
+  const int at = views_.rose.hscPlaneSection(Index).Value();
+  // A bar at the section in force (the box's number, shown from code) draws nothing.
+  if (const std::string& held = e.SectionBox(Index);
+      mOrvaneMain::IsNumericText(held) && mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(held)) == at)
+    return;
+  views_.rose.txtRosesPlaneSection(Index).Text(std::to_string(at));
   e.RoseView = RoseView::ApparentDip;
   e.ProcessRoses(false, true, -1);
 }
@@ -176,6 +181,7 @@ void cProcessingTabControls::hscRotationAngle_Change(int Index) {
   auto& second = views_.rotation.txtRotationAngle(1);
   if (WholeNumber(second.Text()) == 0) return;
   // A new first rotation starts the second one again from 0, without running it.
+  // The second bar is set from this handler: its own Change must not run the second rotation.
   forms::QuietGuard quiet(flags_.bDesactivateAxisRotationAngleChange);
   views_.rotation.hscRotationAngle(1).Value(0);
   second.Text("0");

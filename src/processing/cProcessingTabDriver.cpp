@@ -271,6 +271,7 @@ void cProcessingTabDriver::Run(int PreviousTab) {
   if (tab == ProcessingTab::DataSheet) {
     ReturnToDataSheet();
     {
+      // The strip is set back from this run of its own Click: that Click must not run a tab again.
       forms::QuietGuard quiet(switches_.bSstProcessingTabDesactivate);
       auto& sst = views_.sheet.sstProcessing();
       if (PreviousTab >= 0 && PreviousTab < sst.Tabs()) sst.Tab(PreviousTab);

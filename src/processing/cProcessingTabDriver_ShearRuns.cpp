@@ -24,7 +24,6 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/TextBox.h"
 #include "engines/EngineSettings.h"
 #include "engines/ProcessingOptionValues.h"
@@ -282,7 +281,7 @@ void cProcessingTabDriver::ShowHeldAxes() {
   // shows in its box as the engine holds it.
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
   cOrvaneFunctions functions;
-  forms::QuietGuard quiet(stressControls_.MirroringFlag());
+  // The axis boxes take their text alone: an axis is read from them on Enter or Apply.
   for (int i = 1; i <= 3; ++i) {
     const std::string held = functions.StringFormatORD(e.Tensor().AxisText(static_cast<std::size_t>(i - 1)), 0);
     auto& box = views_.shear.txtShearSigmaOrient(i);
@@ -309,7 +308,6 @@ void cProcessingTabDriver::TransferShearSettings(int code) {
 
   if (code >= 0) {
     TransferStressTensor();
-    forms::QuietGuard quiet(stressControls_.MirroringFlag());
     e.GiveTensor(run_.CurrentTensor.Given().AsShown());
   }
   const GivenStressTensor& now = run_.CurrentTensor.Given();

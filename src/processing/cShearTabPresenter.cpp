@@ -275,6 +275,7 @@ void cShearTabPresenter::EndProgress(int n) {
 }
 
 void cShearTabPresenter::ShowSeparationFactor(float k) {
+  // The bar takes its new range through positions on the way: its Change must not count at any.
   forms::QuietGuard quiet(flags_.bShearvscTreshold_ChangeDesactivate);
   forms::ScrollBar& bar = shear_.vscFunctionStep(0);
   bar.Max(static_cast<int>(mOrvaneMain::RoundHalfEven(double(k) * 10.0, 0)));

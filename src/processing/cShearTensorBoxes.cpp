@@ -3,7 +3,6 @@
 #include "engines/cProcessingShearInterface.h"
 #include "geometry/cOrvaneFunctions.h"
 #include "geometry/mOrvaneMain.h"
-#include "platform/forms/QuietGuard.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TextBox.h"
 #include "processing/cProcessingCurrentTensor.h"
@@ -20,8 +19,8 @@ void SetBar(forms::ScrollBar& bar, int position) {
 
 }  // namespace
 
-cShearTensorBoxes::cShearTensorBoxes(const cShearTabView& view, cProcessingCurrentTensor& tensor, bool& quiet)
-    : view_(view), tensor_(tensor), quiet_(quiet) {
+cShearTensorBoxes::cShearTensorBoxes(const cShearTabView& view, cProcessingCurrentTensor& tensor)
+    : view_(view), tensor_(tensor) {
   observer_ = tensor_.Observe([this](const cProcessingCurrentTensor&) { Refresh(false); });
 }
 
@@ -77,7 +76,6 @@ void cShearTensorBoxes::Refresh(bool all) {
   const GivenStressTensor shown = Shown(value);
   all = all || !shown_;
   shown_ = true;
-  forms::QuietGuard quiet(quiet_);
   // A box being typed in reads as the value while its text gives the field as the value has it
   // (an emptied box as no field).
   for (std::size_t k = 0; k < 3; ++k) {

@@ -4,7 +4,8 @@
 // as the optimisation engine holds it once given (defaults and limits of each box), every time
 // the value changes: each box whose field shows another text than the view last wrote (every box
 // the first time). A box the user is typing in keeps the text typed while that text reads as the
-// value's field.
+// value's field. The controls' handlers find the value in force in what is written and run
+// nothing, so the view writes with no quiet flag.
 //
 // Each field crosses text at this edge only: one formatter here, one parser in stress_text
 // (ParseAxis, ParseMagnitude, ParseRatio, ParseRegimeIndex).
@@ -22,8 +23,7 @@ class TextBox;
 
 class cShearTensorBoxes {
  public:
-  // quiet is set while the boxes are written, so that their own handlers stay still.
-  cShearTensorBoxes(const cShearTabView& view, cProcessingCurrentTensor& tensor, bool& quiet);
+  cShearTensorBoxes(const cShearTabView& view, cProcessingCurrentTensor& tensor);
   ~cShearTensorBoxes();
   cShearTensorBoxes(const cShearTensorBoxes&) = delete;
   cShearTensorBoxes& operator=(const cShearTensorBoxes&) = delete;
@@ -67,7 +67,6 @@ class cShearTensorBoxes {
 
   const cShearTabView& view_;
   cProcessingCurrentTensor& tensor_;
-  bool& quiet_;
   int observer_ = 0;
   forms::TextBox* typing_ = nullptr;
   bool shown_ = false;                                           // written once

@@ -60,7 +60,6 @@ struct FakeGridEditor : processing_test::NullGridEditor {
 
 // No tensor is edited in these steps: asking for the editor is a fault.
 struct UnusedStressControls : cProcessingStressControlsLink {
-  bool mirroring = false;
   bool ApplyPendingAxes(int) override {
     ADD_FAILURE() << "pending axes applied";
     return false;
@@ -69,7 +68,6 @@ struct UnusedStressControls : cProcessingStressControlsLink {
   void ResetRotation(int) override { ADD_FAILURE() << "rotation reset"; }
   void RunStep(int, int) override { ADD_FAILURE() << "stress controls step"; }
   cStressTensorEditor& Editor() override { throw std::logic_error("no tensor editor here"); }
-  bool& MirroringFlag() override { return mirroring; }
 };
 
 struct FakeTabControls : cProcessingTabControlsLink {

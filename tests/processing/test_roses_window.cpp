@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -10,7 +11,9 @@
 #include <functional>
 
 #include "engines/cProcessingRosesInterface.h"
+#include "geometry/mOrvaneMain.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TabStrip.h"
@@ -129,6 +132,53 @@ TEST_F(RosesWindow, TheSectionNetKeepsItsPlanesAndUnusedSlotsAreHidden) {
     choose(v);
     for (int k = 0; k <= 5; ++k) EXPECT_EQ(Pic(k).Visible(), PictureDiagram(*RoseViewOf(v), k) != RoseDiagram::Unused) << k;
   }
+  ps->UnloadForm();
+}
+
+// On screen: a step of a section bar writes its box and draws the section there; a bar moved from
+// code to the section in force (Enter in a section box, the strike "Adjust to dip-direction"
+// finds) leaves the box as it reads and draws nothing more.
+TEST_F(RosesWindow, OnScreenASectionBarDrawsItsStepAndShowingTheSectionInForceChangesNothing) {
+  QtBackend::InstallForms();
+  OpenSampleInProcessing();
+  QtFormView& view = QtBackend::Attach(*ps);
+  Tabs().UserSelectTab(2);
+  ps->Ctl<forms::ComboBox>("cmbRosesView").ListIndex(RoseViewCode(RoseView::ApparentDip));
+  view.Sync();
+  QApplication::processEvents();
+  cProcessingRosesInterface& e = ps->RosesEngine();
+  auto& dipBar = ps->Ctl<forms::HScrollBar>("hscPlaneSection", 0);
+  auto& strikeBar = ps->Ctl<forms::HScrollBar>("hscPlaneSection", 1);
+  auto& dipBox = ps->Ctl<forms::TextBox>("txtRosesPlaneSection", 0);
+  auto& strikeBox = ps->Ctl<forms::TextBox>("txtRosesPlaneSection", 1);
+  auto widget = [&](forms::Control& c) { return view.ViewOf(c)->Widget(); };
+
+  // The user's step: the box and the section drawn follow the bar.
+  ASSERT_EQ(strikeBar.Value(), 0);
+  e.RoseView = RoseView::PlanesLinesStereonets;
+  QTest::keyClick(widget(strikeBar), Qt::Key_Right);
+  QApplication::processEvents();
+  ASSERT_EQ(strikeBar.Value(), strikeBar.SmallChange());
+  EXPECT_EQ(strikeBox.Text(), std::to_string(strikeBar.SmallChange()));
+  EXPECT_EQ(e.RoseView, RoseView::ApparentDip);
+  EXPECT_FLOAT_EQ(e.SectionStrike(), static_cast<float>(strikeBar.SmallChange()));
+
+  // A dip typed with decimals and entered: the bar stands at its whole number and the section
+  // keeps the dip typed.
+  dipBox.Text("45.3");
+  QTest::keyClick(widget(dipBox), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(dipBar.Value(), 45);
+  EXPECT_EQ(dipBox.Text(), "45.3");
+  EXPECT_FLOAT_EQ(e.SectionDip(), 45.3f);
+
+  // The strike the planes give: bar and box show it, the dip stays as typed.
+  QTest::mouseClick(widget(ps->Ctl<forms::CommandButton>("cmdRoses_Section", 1)), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(strikeBar.Value(), static_cast<int>(mOrvaneMain::RoundHalfEven(e.SectionStrike())));
+  EXPECT_EQ(strikeBox.Text(), e.SectionBox(1));
+  EXPECT_EQ(dipBox.Text(), "45.3");
+  EXPECT_FLOAT_EQ(e.SectionDip(), 45.3f);
   ps->UnloadForm();
 }
 

@@ -24,12 +24,11 @@ struct BoxesRig {
   forms::Form form{"frmTensorBoxes"};
   ProcessingSheetViews views{form};
   cProcessingCurrentTensor tensor;
-  bool quiet = false;
   std::unique_ptr<cShearTensorBoxes> boxes;
 
   BoxesRig() {
     CreateProcessingSheetControls(form);
-    boxes = std::make_unique<cShearTensorBoxes>(views.shear, tensor, quiet);
+    boxes = std::make_unique<cShearTensorBoxes>(views.shear, tensor);
   }
   const cShearTabView& shear() const { return views.shear; }
 };
@@ -104,9 +103,6 @@ TEST(ShearTensorBoxes, BarsStandAtTheRatioShown) {
 TEST(ShearTensorBoxes, EveryChangeOfTheValueShowsInTheBoxesAndBars) {
   BoxesRig rig;
   const cShearTabView& v = rig.shear();
-  bool quietWhileWritten = true;
-  v.txtShearRvalue().Change = [&] { quietWhileWritten = quietWhileWritten && rig.quiet; };
-  v.hscShearR().Change = [&] { quietWhileWritten = quietWhileWritten && rig.quiet; };
   rig.tensor.GiveDefault();
   EXPECT_EQ(v.txtShearSigmaOrient(1).Text(), "90/000");
   EXPECT_EQ(v.txtShearSigmaOrient(2).Text(), "00/000");
@@ -138,8 +134,6 @@ TEST(ShearTensorBoxes, EveryChangeOfTheValueShowsInTheBoxesAndBars) {
   EXPECT_EQ(v.hscShearPhi(0).Value(), 25);
   EXPECT_EQ(v.txtShearRPrimeValue().Text(), "2.30");
   EXPECT_EQ(v.hscShearRPrime().Value(), 230);
-  EXPECT_TRUE(quietWhileWritten);
-  EXPECT_FALSE(rig.quiet);
 }
 
 // Only a box whose field shows another text is written: a box set meanwhile by another hand

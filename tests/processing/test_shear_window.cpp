@@ -43,6 +43,7 @@
 #include "processing/frmOrvaneProcessingSheet.h"
 #include "processing/cProcessingPointer.h"
 #include "processing/cProcessingStressControls.h"
+#include "processing/cProcessingSubsetWindowsLink.h"
 #include "processing/cProcessingTabDriver.h"
 
 namespace datasheet_test {
@@ -328,6 +329,57 @@ TEST_F(ShearWindow, OnScreenARotationBarTurnsOnceAndItsResetTurnsNothing) {
   EXPECT_EQ(static_cast<QScrollBar*>(w)->value(), 0);
   EXPECT_TRUE(trace.empty()) << "the reset runs nothing";
   EXPECT_EQ(ps->CurrentTensor().AxisText(1), turned) << "the reset turns nothing back";
+  ps->UnloadForm();
+}
+
+// On screen: a step of a ratio bar (R, R', Phi) edits the current tensor and runs the tab; a
+// tensor made current from code is written into those bars and the R box, which find it in force
+// and run nothing.
+TEST_F(ShearWindow, OnScreenARatioBarStepRunsTheTabAndATensorShownFromCodeRunsNothing) {
+  QtBackend::InstallForms();
+  OpenSample();
+  QtFormView& view = QtBackend::Attach(*ps);
+  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+  std::vector<std::string> trace;
+  ps->TabDriverPart().TabRunTrace([&trace](const std::string& call) { trace.push_back(call); });
+  const struct {
+    const char* bar;
+    int index;
+    std::string (*field)(const GivenStressTensor&);
+  } bars[] = {
+      {"hscShearR", -1, [](const GivenStressTensor& t) { return t.RText(); }},
+      {"hscShearRPrime", -1, [](const GivenStressTensor& t) { return t.RPrimeText(); }},
+      {"hscShearPhi", 0, [](const GivenStressTensor& t) { return t.PhiText(); }},
+  };
+  for (const auto& b : bars) {
+    SCOPED_TRACE(b.bar);
+    auto& bar = ps->Ctl<forms::ScrollBar>(b.bar, b.index);
+    view.Sync();
+    QApplication::processEvents();
+    const std::string before = b.field(ps->CurrentTensor());
+    const int at = bar.Value();
+    trace.clear();
+    QTest::keyClick(view.ViewOf(bar)->Widget(), at < bar.Max() ? Qt::Key_Right : Qt::Key_Left);
+    QApplication::processEvents();
+    ASSERT_NE(bar.Value(), at);
+    EXPECT_NE(b.field(ps->CurrentTensor()), before) << "the user's step edits the tensor";
+    EXPECT_FALSE(trace.empty()) << "the user's step runs the tab";
+  }
+
+  std::optional<StressTensor> given = ps->CurrentTensor().Value();
+  ASSERT_TRUE(given.has_value());
+  given->R = StressRatio::Fixed(0.3f, 2);
+  given->Phi = StressRatio::Fixed(0.7f, 2);
+  trace.clear();
+  ps->SubsetWindows().ApplyCurrentTensor(given);
+  view.Sync();
+  QApplication::processEvents();
+  EXPECT_EQ(ps->Ctl<forms::ScrollBar>("hscShearR").Value(), 30);
+  EXPECT_EQ(ps->Ctl<forms::ScrollBar>("hscShearPhi", 0).Value(), 70);
+  EXPECT_EQ(ps->CurrentTensor().RText(), "0.30");
+  EXPECT_EQ(ps->Ctl<forms::TextBox>("txtShearRvalue").Text(), "0.30");
+  EXPECT_EQ(ps->CurrentTensor().PhiText(), "0.70");
+  EXPECT_TRUE(trace.empty()) << "showing the tensor made current runs nothing";
   ps->UnloadForm();
 }
 

@@ -207,18 +207,21 @@ TEST(StressControlsLinks, TheOptimisedTensorBecomesCurrent) {
 }
 
 // Axes typed but not applied are applied when another control takes the focus: only while the
-// Apply button shows and the controls are not being set from code. Applied, they become the
-// current tensor's axes and the Apply button hides; otherwise nothing changes.
+// Apply button shows and the focus is the user's, not one the window moves while it lays itself
+// out. Applied, they become the current tensor's axes and the Apply button hides; otherwise
+// nothing changes.
 TEST(StressControlsLinks, PendingAxesAreAppliedOnlyWhileTheyArePending) {
+  enum class By { Call, UserFocus, LayoutFocus };
   struct Case {
     const char* name;
     bool applyShowing;
-    bool initializing;
+    By by;
     bool applied;
   };
-  const Case cases[] = {{"pending", true, false, true},
-                        {"nothing typed", false, false, false},
-                        {"controls being set", true, true, false}};
+  const Case cases[] = {{"pending", true, By::Call, true},
+                        {"nothing typed", false, By::Call, false},
+                        {"the user's focus on a bar", true, By::UserFocus, true},
+                        {"a focus the layout moves", true, By::LayoutFocus, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Rig r;
@@ -226,8 +229,12 @@ TEST(StressControlsLinks, PendingAxesAreAppliedOnlyWhileTheyArePending) {
     const char* typed[] = {"00/010", "90/000", "00/100"};
     for (int i = 1; i <= 3; ++i) r.views.shear.txtShearSigmaOrient(i).Text(typed[i - 1]);
     r.views.shear.cmdRotOptim_ApplyTensor().Visible(c.applyShowing);
-    r.flags.bControlInitializing = c.initializing;
-    EXPECT_EQ(r.part.ApplyPendingAxes(3), c.applied);
+    if (c.by == By::Call) {
+      EXPECT_EQ(r.part.ApplyPendingAxes(3), c.applied);
+    } else {
+      forms::QuietGuard laidOut(r.flags.bControlInitializing, c.by == By::LayoutFocus);
+      r.views.shear.hscShearR().GotFocus();
+    }
     if (c.applied) {
       const std::optional<StressTensor> t = r.run.CurrentTensor.Value();
       ASSERT_TRUE(t.has_value());
@@ -241,6 +248,27 @@ TEST(StressControlsLinks, PendingAxesAreAppliedOnlyWhileTheyArePending) {
       EXPECT_EQ(r.views.shear.cmdRotOptim_ApplyTensor().Visible(), c.applyShowing);
       EXPECT_TRUE(r.links.log.empty());
     }
+  }
+}
+
+// A bar the user leaves stores the tensor it set; a focus the window moves off a bar while it
+// lays itself out stores nothing.
+TEST(StressControlsLinks, ABarLeftByTheUserStoresTheTensorAndOneLeftByTheLayoutDoesNot) {
+  const struct {
+    const char* name;
+    bool laidOut;
+  } cases[] = {{"the user", false}, {"the layout", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig r;
+    r.engines.oProcessingShearInterface->TensorNoChange(false);
+    {
+      forms::QuietGuard laidOut(r.flags.bControlInitializing, c.laidOut);
+      r.views.shear.hscShearR().LostFocus();
+      r.views.shear.txtShearPhiValue(0).LostFocus();
+    }
+    EXPECT_EQ(r.Logged("Shear.SaveTensor"), !c.laidOut);
+    EXPECT_EQ(r.links.log.empty(), c.laidOut);
   }
 }
 
@@ -323,10 +351,10 @@ TEST(StressControlsLinks, FrictionAndCohesionFollowTheirBoxesAndBars) {
     SCOPED_TRACE(c.typed);
     Rig r;
     auto& bar = r.views.shear.hscShearPhi(c.box + 1);
-    {
-      forms::QuietGuard quiet(r.part.MirroringFlag());
-      bar.Value(c.barBefore);
-    }
+    // The bar at the value in force, which it then shows.
+    (c.box == 1 ? r.options.ShearIFA : r.options.ShearCOH) = static_cast<float>(c.barBefore);
+    bar.Value(c.barBefore);
+    ASSERT_TRUE(r.links.log.empty());
     auto& box = r.views.shear.txtShear(c.box);
     box.Text(c.typed);
     box.UserKeyPress(13);
