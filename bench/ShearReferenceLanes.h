@@ -83,10 +83,10 @@ struct Group {
 };
 
 // The weights of a batch's data by their place in it.
-inline std::vector<float> BatchWeights(const Engine& e, const mShearTrialKernel::SlipBatch& batch) {
+inline std::vector<float> BatchWeights(const cShearSearch& search, const mShearTrialKernel::SlipBatch& batch) {
   std::vector<float> w(batch.count, 0.0f);
-  for (size_t i = 0; i < e.Search().TrialData.size(); ++i)
-    if (batch.slot[i] >= 0) w[static_cast<size_t>(batch.slot[i])] = e.Search().TrialData[i].weight;
+  for (size_t i = 0; i < search.TrialData.size(); ++i)
+    if (batch.slot[i] >= 0) w[static_cast<size_t>(batch.slot[i])] = search.TrialData[i].weight;
   return w;
 }
 
@@ -360,14 +360,14 @@ class MisfitLoop final : public MisfitReference {
 class TrialLoops final : public TrialReference {
  public:
   explicit TrialLoops(const Setup& s)
-      : slip_(s.engine.Search().TrialBatch, nullptr, nullptr,
-              BatchWeights(s.engine, s.engine.Search().TrialBatch)),
-        pole_(s.engine.Search().TrialPoleBatch, &s.engine.Search().TrialPoleBatch.rule,
-              &s.engine.Search().TrialPoleBatch.term,
-              BatchWeights(s.engine, s.engine.Search().TrialPoleBatch)),
-        all_(s.engine.Search().TrialMohrBatch, &s.engine.Search().TrialMohrBatch.mohr,
-             &s.engine.Search().TrialMohrBatch.reactivated,
-             BatchWeights(s.engine, s.engine.Search().TrialMohrBatch)),
+      : slip_(s.search.TrialBatch, nullptr, nullptr,
+              BatchWeights(s.search, s.search.TrialBatch)),
+        pole_(s.search.TrialPoleBatch, &s.search.TrialPoleBatch.rule,
+              &s.search.TrialPoleBatch.term,
+              BatchWeights(s.search, s.search.TrialPoleBatch)),
+        all_(s.search.TrialMohrBatch, &s.search.TrialMohrBatch.mohr,
+             &s.search.TrialMohrBatch.reactivated,
+             BatchWeights(s.search, s.search.TrialMohrBatch)),
         t_(s) {}
   int Lanes() const override { return kLanes; }
   float Sum(int function) const override {

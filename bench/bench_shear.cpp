@@ -55,12 +55,13 @@ void Fill(ShearDataTables& data, int n) {
   }
 }
 
-// The engine, its data and the method of its searches; the reference loops below start from its
-// search's prepared trial data, in the same order.
+// The engine (for the method its options make), its data and a search with that method; the
+// reference loops below start from the search's prepared trial data, in the same order.
 using Engine = cProcessingShearInterface;
 
 struct Setup {
   Engine engine;
+  cShearSearch search;
   ShearDataTables data;
   ShearSearchMethod method;
   DirectionCosines S1{}, S2{}, S3{};
@@ -94,10 +95,10 @@ void Rates(benchmark::State& state, int n) {
 void BM_TrialTensorValue(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Setup s(n, static_cast<int>(state.range(1)));
-  s.engine.Search().PrepareTrials(s.data, s.method);
+  s.search.PrepareTrials(s.data, s.method);
   float F = 0.0f;
   for (auto _ : state) {
-    s.engine.Search().TrialValue(s.S1, s.S2, s.S3, 0.5f, 0.1f, 1, F);
+    s.search.TrialValue(s.S1, s.S2, s.S3, 0.5f, 0.1f, 1, F);
     benchmark::DoNotOptimize(F);
   }
   Rates(state, n);
@@ -111,7 +112,7 @@ void BM_OptimisationCall(benchmark::State& state) {
   Setup s(n, static_cast<int>(state.range(1)));
   std::vector<float> optim(2, 0.0f);
   for (auto _ : state) {
-    s.engine.Search().optimisation(s.data, s.method, 1, s.S1, s.S2, s.S3, 0.5f, 0.1f, optim, 1);
+    s.search.optimisation(s.data, s.method, 1, s.S1, s.S2, s.S3, 0.5f, 0.1f, optim, 1);
     benchmark::DoNotOptimize(optim[1]);
   }
   Rates(state, n);
@@ -238,13 +239,12 @@ void BM_MinimalMisfitLoopVectorised(benchmark::State& state) {
 void BM_MinimalTrialLoopVectorised(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0)), function = static_cast<int>(state.range(1));
   Setup s(n, function);
-  s.engine.Search().PrepareTrials(s.data, s.method);
-  const Engine& e = s.engine;
+  s.search.PrepareTrials(s.data, s.method);
   std::unique_ptr<TrialReference> loops;
   if (Wide()) loops = std::make_unique<lanes8::TrialLoops>(s);
   else loops = std::make_unique<lanes4::TrialLoops>(s);
   float weights = 0.0f;
-  for (const auto& d : e.Search().TrialData) weights += d.weight;
+  for (const auto& d : s.search.TrialData) weights += d.weight;
   float F = 0.0f;
   for (auto _ : state) {
     const float sum = loops->Sum(function);
@@ -254,7 +254,7 @@ void BM_MinimalTrialLoopVectorised(benchmark::State& state) {
   // The trial's F beside it (their agreement).
   float trialF = 0.0f;
   DirectionCosines a = s.S1, b = s.S2, c = s.S3;
-  s.engine.Search().TrialValue(a, b, c, 0.5f, 0.1f, 1, trialF);
+  s.search.TrialValue(a, b, c, 0.5f, 0.1f, 1, trialF);
   Rates(state, n);
   state.counters["F"] = F;
   state.counters["trial_F"] = trialF;

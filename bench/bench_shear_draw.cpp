@@ -16,7 +16,7 @@ using namespace shear_test;
 // Processed faults of a known tensor on the optimisation tab's pictures, every layer switched on.
 struct Tab : SearchSheet {
   explicit Tab(int n) : SearchSheet(MakeTensor(70, 20, 10, 200, 0.4), n) {
-    engine.Search().CurveReceiver(nullptr);
+    engine.CurveDisplay(nullptr);
     mohr_test::PushGraphicDefaults(engine);
     sheet.Ctl<forms::PictureBox>("pctShearStereonet", 0).Move(0, 0, 9000, 7500);
     sheet.Ctl<forms::PictureBox>("pctShearStereonet", 1).Move(0, 0, 1800, 1800);
@@ -35,10 +35,12 @@ struct Tab : SearchSheet {
       const float v[] = {0, x - l, x - 2 * l / 3, x - l / 3, x, x + h / 3, x + 2 * h / 3, x + h};
       for (int i = 1; i <= 7; ++i) a[static_cast<std::size_t>(i)] = v[i];
     };
-    seven(e.StabilityRanges().sngS1RotationRange, 0, 6, 9);
-    seven(e.StabilityRanges().sngS2RotationRange, 0, 6, 9);
-    seven(e.StabilityRanges().sngS3RotationRange, 0, 6, 9);
-    seven(e.StabilityRanges().sngRPrimeRange, 0.4f, 0.3f, 0.3f);
+    ShearStabilityRanges ranges;
+    seven(ranges.sngS1RotationRange, 0, 6, 9);
+    seven(ranges.sngS2RotationRange, 0, 6, 9);
+    seven(ranges.sngS3RotationRange, 0, 6, 9);
+    seven(ranges.sngRPrimeRange, 0.4f, 0.3f, 0.3f);
+    e.TakeStabilityRanges(ranges);
   }
 };
 

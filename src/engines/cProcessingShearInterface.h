@@ -157,8 +157,6 @@ class cProcessingShearInterface {
     return mEngineCommon::RefuseSeparationIntoSelected(mState.Rows(), mState.IndexRejectedData(), mState.bMsg_DataSeparation);
   }
   void ShearPreviousSeparation();
-  // Separation steps made since the last intake (count, >= 0).
-  int SeparationSteps() const { return SeparationStep; }
   // Multiplier k of the standard deviation (one decimal) from the statistics of F.
   static float SeparationFactor(float mean, float SD, float maximum, bool oneByOne);
   // The separation works on the last run of the current tensor: the statistics and per-datum
@@ -176,12 +174,17 @@ class cProcessingShearInterface {
   // changes): k then comes from the largest value rather than from the spread.
   void SeparateOneByOne(bool v) { mSeparateOneByOne = v; }
   bool SeparateOneByOne() const { return mSeparateOneByOne; }
-  float SeparationStepFactor() const { return mState.mSeparationStepFactor; }
-  // Threshold mean + k SD (two decimals) of the last count and the data above it (0 until a
-  // count, and again when the results are cleared).
-  float SeparationThreshold() const { return mState.mSeparationThreshold; }
   static float SeparationThresholdOf(const SeparationStatistics& stats, float k);
-  int NonCompatibleCount() const { return mState.mNonCompatibleCount; }
+  // Where the separation stands, as one value: the factor k in force, the threshold mean + k SD
+  // (two decimals) of the last count and the data above it (both 0 until a count, and again when
+  // the results are cleared), the steps made since the last intake (>= 0) and whether a step may
+  // still warn (answering Cancel to its warning turns it off).
+  struct SeparationState {
+    float StepFactor = 0, Threshold = 0;
+    int NonCompatible = 0, Steps = 0;
+    bool WarningsOn = true;
+  };
+  SeparationState Separation() const;
 
   // ---- Applied tensors ------------------------------------------------------------------------
   // The tensors k = 1..Subsets (at most 5; index 0 unused). A row without a tensor counts as axes
@@ -251,7 +254,6 @@ class cProcessingShearInterface {
   // The vector export switches every engine takes alike (the results output's exports).
   void SetExports(const ExportSwitches& v) { mState.SetExports(v); }
   const ExportSwitches& Exports() const { return mState.Exports(); }
-  bool SeparationWarningsOn() const { return mState.SeparationWarningsOn(); }
   bool SkipsNextStabilityRefresh() const { return mState.SkipsNextStabilityRefresh(); }
   std::string EPSgraphic(int i) const { return mDrawing.EPSgraphic(i); }
   std::string DXFgraphic(int i) const { return mDrawing.DXFgraphic(i); }
@@ -273,6 +275,9 @@ class cProcessingShearInterface {
   // handed Options() and the method options of Parameters().
   ShearSearchMethod SearchMethod() const { return {mState.Options(), mState.Tsmax}; }
   // The drawing
+  // The view the searches draw their curves on (null: none). Given before the worksheet, it
+  // stands in for the engine's own curve drawing, which the worksheet plugs in otherwise.
+  void CurveDisplay(cShearCurveDisplay* display) { mSearch.CurveReceiver(display); }
   // Draws nothing for a cancelled reading of the tab.
   void ShearDrawPlot() {
     if (!TabReadStopped()) mControls.ShowRPrimeColours(mDrawing.ShearDrawPlot());
@@ -306,31 +311,29 @@ class cProcessingShearInterface {
                                       X4optimY, optimY, sngFctVarAmp, sngAntiClockRotUncertainty,
                                       sngClockRotUncertainty, YvarLevel);
   }
+  // What the last drawings of the result net measured (its geometry in picture units, the tensor
+  // symbol, the tendency domains and the uncertainties).
   const ShearNetFigures& NetFigures() const { return mDrawing.NetFigures(); }
-  ShearNetFigures& NetFigures() { return mDrawing.NetFigures(); }
-  // Geometry of the result net, in picture units, as last drawn.
-  float NetCx() const { return mDrawing.NetFigures().sngNetCx; }
-  float NetCy() const { return mDrawing.NetFigures().sngNetCy; }
-  float NetRadius() const { return mDrawing.NetFigures().sngNetRadius; }
+  // Figures made by hand (a test) taken whole, as a drawing leaves them: the next drawing that
+  // reads them (the stress arrows) takes them.
+  void TakeNetFigures(const ShearNetFigures& figures) { mDrawing.NetFigures() = figures; }
   // The stability checks and uncertainties
-  // A stability scan judged with the function, variability and R' in force.
-  void StabilityCheck(const std::vector<float>& X, const std::vector<float>& Y, int nn,
-                      float& X4optimY, float& optimY, int intRotObject, bool bAll);
   // The four stability curves of the current tensor (which it leaves unchanged); on the
   // optimisation or Mohr tab, then the uncertainties (when they follow each check) or the stress
   // arrows, the Uncertainties buttons saying which.
   void OptimCheck(int Gr, bool bAll);
+  // The stability ranges of the last checks; ranges made by hand (a test, a benchmark) taken
+  // whole, as the checks leave them, before the uncertainties.
   const ShearStabilityRanges& StabilityRanges() const { return mStability.StabilityRanges(); }
-  ShearStabilityRanges& StabilityRanges() { return mStability.StabilityRanges(); }
+  void TakeStabilityRanges(const ShearStabilityRanges& ranges) { mStability.StabilityRanges() = ranges; }
   // Uncertainties of the current tensor from the stability ranges: kept as the last run's,
   // logged, shown in the tab's table and drawn on the result net.
   void ProcessUncertainties();
   void TabInFront(ShearTabInFront tab) { mStability.TabInFront(tab); }
   ShearTabInFront TabInFront() const { return mStability.TabInFront(); }
 
-  // The parts, for a caller that looks into them (a test, a benchmark).
+  // The search, for a caller that reads its state (a test, a benchmark: its count of trials).
   const cShearSearch& Search() const { return mSearch; }
-  cShearSearch& Search() { return mSearch; }
 
  private:
   cShearState mState;

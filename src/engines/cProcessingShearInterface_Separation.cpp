@@ -61,6 +61,11 @@ float cProcessingShearInterface::SeparationThresholdOf(const SeparationStatistic
   return static_cast<float>(mOrvaneMain::RoundHalfEven(double(stats.SD) * k + stats.Mean, 2));
 }
 
+cProcessingShearInterface::SeparationState cProcessingShearInterface::Separation() const {
+  return {mState.mSeparationStepFactor, mState.mSeparationThreshold, mState.mNonCompatibleCount, SeparationStep,
+          mState.bMsg_DataSeparation};
+}
+
 void cProcessingShearInterface::ShearCountSeparateData(bool bSeparate, bool bUpdateTreshold) {
   cProcessingRows* rows = mState.Rows();
   if (!rows) return;

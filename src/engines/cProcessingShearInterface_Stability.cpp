@@ -16,13 +16,6 @@ ShearStabilityScanInputs cProcessingShearInterface::ScanInputs() const {
           mState.mExports.EPS || mState.mExports.DXF};
 }
 
-void cProcessingShearInterface::StabilityCheck(const std::vector<float>& X,
-                                               const std::vector<float>& Y, int nn,
-                                               float& X4optimY, float& optimY, int intRotObject,
-                                               bool bAll) {
-  mStability.StabilityCheck(ScanInputs(), X, Y, nn, X4optimY, optimY, intRotObject, bAll);
-}
-
 void cProcessingShearInterface::OptimCheck(int Gr, bool bAll) {
   (void)Gr;  // every curve is recomputed whichever graphic is exported
   std::array<DirectionCosines, 4> S{};

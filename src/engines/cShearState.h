@@ -151,9 +151,8 @@ class cShearState : private ShearDataTables, private ShearTensorState {
   // An exponent e of the functions between the whole numbers the method options hold
   // (dimensionless, 1 to 5); the next Options hands over a whole one again.
   void FunctionExponent(float e) { FctExp = e; }
-  // Whether the separation may still warn, and whether the next processing leaves the stability
-  // curves as they are (set by a search that redrew them).
-  bool SeparationWarningsOn() const { return bMsg_DataSeparation; }
+  // Whether the next processing leaves the stability curves as they are (set by a search that
+  // redrew them).
   bool SkipsNextStabilityRefresh() const { return SkipNextStabilityRefresh; }
 
   // Index outside 0-9 (colours) or 0-31 (graphic arrays) throws std::out_of_range.

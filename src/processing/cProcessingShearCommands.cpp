@@ -290,11 +290,11 @@ void cProcessingShearCommands::cmdShearSeparate_Click() {
 
 void cProcessingShearCommands::cmdShearNextSeparation_Click(int) {
   cProcessingShearInterface& e = *engines_.oProcessingShearInterface;
-  if (e.NonCompatibleCount() > 0 &&
+  if (e.Separation().NonCompatible > 0 &&
       SeparationRefusal::Refused("Shear Next Separation ", [&e] { return e.RefusesSeparation(); }))
     return;
   RunShearSeparation("Shear Next Separation ", true, true, [&] {
-    if (e.NonCompatibleCount() > 0) {
+    if (e.Separation().NonCompatible > 0) {
       run_.EngineCall.Tell("Shear.ShearCountSeparateData(True)");
       e.ShearCountSeparateData(true, false);
     }
@@ -341,7 +341,7 @@ void cProcessingShearCommands::vscFunctionStep_Change(int Index) {
     if (frmDialog_ShearOptimisationSeparation* box = ShearOptimisationBox()) {
       box->CopyStepBar(bar.Min(), bar.Max(), bar.Value());
       // The threshold the count just took, as the tab's label shows it.
-      box->lblFunctionTreshold.Caption(mOrvaneMain::SingleToLocaleString(e.SeparationThreshold()));
+      box->lblFunctionTreshold.Caption(mOrvaneMain::SingleToLocaleString(e.Separation().Threshold));
       box->txtFunctionStep.Text(stepText);
     }
   }

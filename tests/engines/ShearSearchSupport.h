@@ -186,7 +186,7 @@ struct SearchSheet : ShearSheet {
     FillSelected(rows);
     ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
     ChangeOptionValues(engine, [](ProcessingOptionValues& o) { o.UseSlipSense = {true, true, true, true}; });
-    engine.Search().CurveReceiver(&recorder);
+    engine.CurveDisplay(&recorder);
   }
   void Start(const KnownTensor& t, const std::string& R = "0.5") {
     Tensor({{AxisText(t.axis[0]), AxisText(t.axis[1]), AxisText(t.axis[2])}, {"100", "", "10"}, "", "0.1", R});
@@ -208,6 +208,26 @@ struct SearchSheet : ShearSheet {
       sub.cart(p, a, *S[i]);
     }
   }
+};
+
+// A search of its own, wired as the engine wires its own: its curves drawn on the display given,
+// its stability scans handed to a stability part of its own and judged with what the engine
+// given holds when it is made (its function, the variability of F and R' as the tab shows it).
+struct SearchParts {
+  cShearSearch search;
+  cShearStability stability{search};
+  SearchParts(const cProcessingShearInterface& engine, cShearCurveDisplay* curves) {
+    const ShearStabilityScanInputs scan{engine.Options().Function,
+                                        engine.Parameters().Options.FctVariabilityPercent,
+                                        engine.Tensor().Given.RPrime.ShownValue(), false};
+    search.CurveReceiver(curves);
+    search.StabilityReceiver([this, scan](const std::vector<float>& X, const std::vector<float>& Y, int nn,
+                                          float& X4optimY, float& optimY, int object, bool bAll) {
+      stability.StabilityCheck(scan, X, Y, nn, X4optimY, optimY, object, bAll);
+    });
+  }
+  SearchParts(const SearchParts&) = delete;
+  SearchParts& operator=(const SearchParts&) = delete;
 };
 
 }  // namespace shear_test

@@ -299,10 +299,12 @@ void Ranges(cProcessingShearInterface& e, float lo, float hi, float r, float rlo
     const float v[] = {0, x - l, x - 2 * l / 3, x - l / 3, x, x + h / 3, x + 2 * h / 3, x + h};
     for (int i = 1; i <= 7; ++i) a[static_cast<std::size_t>(i)] = v[i];
   };
-  seven(e.StabilityRanges().sngS1RotationRange, 0, lo, hi);
-  seven(e.StabilityRanges().sngS2RotationRange, 0, lo, hi);
-  seven(e.StabilityRanges().sngS3RotationRange, 0, lo, hi);
-  seven(e.StabilityRanges().sngRPrimeRange, r, rlo, rhi);
+  ShearStabilityRanges ranges;
+  seven(ranges.sngS1RotationRange, 0, lo, hi);
+  seven(ranges.sngS2RotationRange, 0, lo, hi);
+  seven(ranges.sngS3RotationRange, 0, lo, hi);
+  seven(ranges.sngRPrimeRange, r, rlo, rhi);
+  e.TakeStabilityRanges(ranges);
 }
 
 // The net's details and the uncertainty table take the engine's own tensor and counts, never
@@ -769,11 +771,13 @@ TEST(ShearEngineDraws, LateralArrowsTakeTheirMagnitudesInTheOrderOfRPrime) {
       v.Stress.DrawStressArrows = true;
     });
     s.engine.GiveRPrime(stress_text::ParseRegimeIndex(c.rPrime));
-    s.engine.NetFigures().sngS1M = 3.0f;
-    s.engine.NetFigures().sngS2M = 2.0f;
-    s.engine.NetFigures().sngS3M = 1.0f;
-    s.engine.NetFigures().intTensorType = c.type;
-    s.engine.NetFigures().sngSCM = -1.0f;
+    ShearNetFigures figures = s.engine.NetFigures();
+    figures.sngS1M = 3.0f;
+    figures.sngS2M = 2.0f;
+    figures.sngS3M = 1.0f;
+    figures.intTensorType = c.type;
+    figures.sngSCM = -1.0f;
+    s.engine.TakeNetFigures(figures);
     s.engine.DrawStressArrowsOnNet();
     EXPECT_EQ(s.engine.NetFigures().sngSCM, c.circle);
   }
@@ -790,7 +794,7 @@ TEST(ShearViewers, EveryFigureInEveryFormatIsReadByItsViewer) {
   UncertaintyPlotsOn(e);
   Ranges(e, 6, 9, 0.4f, 0.3f, 0.3f);
   e.ProcessUncertainties();
-  e.Search().CurveReceiver(nullptr);
+  e.CurveDisplay(nullptr);
   BindShearEngine(e, s.sheet, s.link);  // the engine's own curve drawing
   viewer::Batch batch;
   std::vector<std::pair<std::string, std::size_t>> docs;

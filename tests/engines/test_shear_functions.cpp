@@ -165,7 +165,7 @@ struct TrialFixture {
   }
   float Value(int searchmode = 1) {
     std::vector<float> optim(3, -7.0f);
-    engine.Search().optimisation(data, engine.SearchMethod(), 2, S1, S2, S3, 0.5f, 0.1f, optim, searchmode);
+    cShearSearch().optimisation(data, engine.SearchMethod(), 2, S1, S2, S3, 0.5f, 0.1f, optim, searchmode);
     return optim[2];
   }
 };

@@ -62,7 +62,7 @@ struct EngineGolden : ::testing::Test {
 // Six processed faults of a known tensor, every layer of the result net switched on.
 struct NetSheet : SearchSheet {
   NetSheet() : SearchSheet(MakeTensor(70, 20, 10, 200, 0.4), 6) {
-    engine.Search().CurveReceiver(nullptr);
+    engine.CurveDisplay(nullptr);
     BindShearEngine(engine, sheet, link);  // the engine's own curve drawing
     ChangeContext(engine, [&](EngineRunContext& c) { c.GraphicFileName = "site.svg"; });
     mohr_test::PushGraphicDefaults(engine);

@@ -75,7 +75,7 @@ float Value(cProcessingShearInterface& engine, const Tensor& t) {
   Axes a = AxesOf(t);
   std::vector<float> optim(2, 0.0f);
   ShearDataTables data = engine.Data();
-  engine.Search().optimisation(data, engine.SearchMethod(), 1, a.S1, a.S2, a.S3, kR, kPhi, optim, 1);
+  cShearSearch().optimisation(data, engine.SearchMethod(), 1, a.S1, a.S2, a.S3, kR, kPhi, optim, 1);
   return optim[1];
 }
 

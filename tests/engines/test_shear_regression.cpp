@@ -1,6 +1,5 @@
 // Optimum of a search curve: best sampled point and polynomial fit.
-#include "engines/EngineSettingsSupport.h"
-#include "engines/cProcessingShearInterface.h"
+#include "engines/cShearSearch.h"
 #include "engines/cShearCurveDisplay.h"
 
 #include <gtest/gtest.h>
@@ -48,16 +47,27 @@ struct Optimum {
   float x = -77, y = -77;
 };
 
-Optimum Find(cProcessingShearInterface& engine, const Curve& c) {
+// The optimum of a curve of the function given, by the search given or by one of its own.
+Optimum Find(MisfitFunction function, const Curve& c, cShearSearch& search) {
   Optimum o;
-  engine.Search().FindOptimum(engine.Options().Function, c.X, c.Y, c.n(), o.x, o.y, 1);
+  search.FindOptimum(function, c.X, c.Y, c.n(), o.x, o.y, 1);
   return o;
 }
 
-Optimum Fit(cProcessingShearInterface& engine, const Curve& c) {
+Optimum Fit(MisfitFunction function, const Curve& c, cShearSearch& search) {
   Optimum o;
-  engine.Search().regression(engine.Options().Function, c.X, c.Y, c.n(), o.x, o.y, 5);
+  search.regression(function, c.X, c.Y, c.n(), o.x, o.y, 5);
   return o;
+}
+
+Optimum Find(MisfitFunction function, const Curve& c) {
+  cShearSearch search;
+  return Find(function, c, search);
+}
+
+Optimum Fit(MisfitFunction function, const Curve& c) {
+  cShearSearch search;
+  return Fit(function, c, search);
 }
 
 }  // namespace
@@ -75,65 +85,58 @@ TEST(ShearCurveOptimum, SampledPoints) {
       {2, {{1, 0.1875f}, {2, 0.5f}}, 1, 0.188f},
   };
   for (auto& c : cases) {
-    cProcessingShearInterface engine;
-    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = *MisfitFunctionOf(c.function); });
-    const Optimum o = Find(engine, c.curve);
+    const MisfitFunction function = *MisfitFunctionOf(c.function);
+    const Optimum o = Find(function, c.curve);
     EXPECT_FLOAT_EQ(o.x, c.x) << "F" << c.function;
     EXPECT_FLOAT_EQ(o.y, c.y) << "F" << c.function;
   }
 }
 
 TEST(ShearCurveOptimum, FitFindsTheMinimumBetweenPoints) {
-  cProcessingShearInterface engine;
-  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
+  const MisfitFunction function = MisfitFunction::AlphaMin;
   // Four points of a parabola with its minimum 1 at x = 2, between the samples.
-  const Optimum o = Fit(engine, Curve{{0, 5}, {1, 2}, {3, 2}, {4, 5}});
+  const Optimum o = Fit(function, Curve{{0, 5}, {1, 2}, {3, 2}, {4, 5}});
   EXPECT_NEAR(o.x, 2.0f, 1e-4);
   EXPECT_NEAR(o.y, 1.0f, 1e-3);
 }
 
 TEST(ShearCurveOptimum, FitOfMoreThanSixPointsUsesDegreeFive) {
-  cProcessingShearInterface engine;
-  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::HalfAngleSineMin; });
+  const MisfitFunction function = MisfitFunction::HalfAngleSineMin;
   // Seven points of a parabola with its minimum 0 at x = 0.5, between two samples of 0.25.
   const Curve c(-3.0f, 1.0f, 7, [](float x) { return (x - 0.5f) * (x - 0.5f); });
-  const Optimum o = Fit(engine, c);
+  const Optimum o = Fit(function, c);
   EXPECT_NEAR(o.x, 0.48f, 1e-4);  // the fitted abscissa nearest 0.5 (steps of 0.06)
   EXPECT_NEAR(o.y, 0.0f, 1e-3);
 }
 
 TEST(ShearCurveOptimum, FitThatFallsBelowZeroTakesTheLowestPoint) {
-  cProcessingShearInterface engine;
-  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
+  const MisfitFunction function = MisfitFunction::AlphaMin;
   // The cubic through these points dips to -0.0125 at x = 1.5.
-  const Optimum o = Fit(engine, Curve{{0, 1}, {1, 0.1f}, {2, 0.1f}, {3, 1}});
+  const Optimum o = Fit(function, Curve{{0, 1}, {1, 0.1f}, {2, 0.1f}, {3, 1}});
   EXPECT_FLOAT_EQ(o.x, 2.0f);
   EXPECT_FLOAT_EQ(o.y, 0.1f);
 }
 
 TEST(ShearCurveOptimum, SampledPointAsGoodAsTheFitWins) {
-  cProcessingShearInterface engine;
-  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-  const Optimum o = Fit(engine, Curve{{0, 4}, {1, 1}, {2, 0}, {3, 1}, {4, 4}});
+  const MisfitFunction function = MisfitFunction::AlphaMin;
+  const Optimum o = Fit(function, Curve{{0, 4}, {1, 1}, {2, 0}, {3, 1}, {4, 4}});
   EXPECT_FLOAT_EQ(o.x, 2.0f);
   EXPECT_FLOAT_EQ(o.y, 0.0f);
 }
 
 TEST(ShearCurveOptimum, FitMaximisesForMaximisedFunctions) {
-  cProcessingShearInterface engine;
-  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::NormalStressMax; });
-  const Optimum o = Fit(engine, Curve{{0, 1}, {1, 4}, {3, 4}, {4, 1}});
+  const MisfitFunction function = MisfitFunction::NormalStressMax;
+  const Optimum o = Fit(function, Curve{{0, 1}, {1, 4}, {3, 4}, {4, 1}});
   EXPECT_NEAR(o.x, 2.0f, 1e-4);
   EXPECT_NEAR(o.y, 5.0f, 1e-3);
 }
 
 TEST(ShearCurveOptimum, TooFewPointsOrSingularSystemLeaveTheOutputs) {
-  cProcessingShearInterface engine;
-  ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-  const Optimum three = Fit(engine, Curve{{0, 5}, {1, 2}, {2, 5}});
+  const MisfitFunction function = MisfitFunction::AlphaMin;
+  const Optimum three = Fit(function, Curve{{0, 5}, {1, 2}, {2, 5}});
   EXPECT_FLOAT_EQ(three.x, -77);
   EXPECT_FLOAT_EQ(three.y, -77);
-  const Optimum same = Fit(engine, Curve{{0, 5}, {0, 2}, {0, 5}, {0, 3}});
+  const Optimum same = Fit(function, Curve{{0, 5}, {0, 2}, {0, 5}, {0, 3}});
   EXPECT_FLOAT_EQ(same.x, -77);
   EXPECT_FLOAT_EQ(same.y, -77);
 }
@@ -151,12 +154,12 @@ TEST(ShearCurveOptimum, CurvesDrawnOnlyInTheFinalPassOfTheLastLevel) {
       {&seven, false, true, false, 0}, {&seven, true, false, true, 0},
   };
   for (const Case& c : cases) {
-    cProcessingShearInterface engine;
+    cShearSearch search;
     RecordingDisplay display;
-    engine.Search().CurveReceiver(&display);
-    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
-    engine.Search().SearchPass(c.finalPass, c.lastLevel);
-    const Optimum o = c.fit ? Fit(engine, *c.curve) : Find(engine, *c.curve);
+    search.CurveReceiver(&display);
+    search.SearchPass(c.finalPass, c.lastLevel);
+    const Optimum o = c.fit ? Fit(MisfitFunction::AlphaMin, *c.curve, search)
+                            : Find(MisfitFunction::AlphaMin, *c.curve, search);
     ASSERT_EQ(display.calls.size(), c.calls) << c.curve->n() << " fit " << c.fit;
     if (c.calls == 2) {
       EXPECT_EQ(display.calls[0].tab, "OptimTab");

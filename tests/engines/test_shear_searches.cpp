@@ -253,14 +253,15 @@ TEST(ShearRotationSearch, ExtendsBeyondAnEndAtLevel4) {
     s.Start(truth.Turned(truth.axis[0], start));
     DirectionCosines S1{}, S2{}, S3{};
     s.EngineAxes(S1, S2, S3);
+    SearchParts parts(s.engine, &s.recorder);
     DirectionCosines Rax = S1;
-    s.engine.Search().SearchPass(s.engine.Search().FinalSearchPass(), true);
+    parts.search.SearchPass(parts.search.FinalSearchPass(), true);
     s.recorder.curves.clear();
-    const long long before = s.engine.Search().TrialsEvaluated();
+    const long long before = parts.search.TrialsEvaluated();
     float F = -1, angle = 0;
     ShearDataTables data = s.engine.Data();
-    s.engine.Search().RotationSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, 4, F, angle, 1, false);
-    EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 51);
+    parts.search.RotationSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, 4, F, angle, 1, false);
+    EXPECT_EQ(parts.search.TrialsEvaluated() - before, 51);
     ASSERT_EQ(s.recorder.curves.size(), 2u);  // the final pass drawn on both tabs
     const auto& curve = s.recorder.curves[0];
     ASSERT_EQ(curve.nn, 51);
@@ -268,7 +269,7 @@ TEST(ShearRotationSearch, ExtendsBeyondAnEndAtLevel4) {
     const float offsets[10] = {1.5f, 3, 4.5f, 6, 7, 8, 9, 10, 11, 12.5f};
     for (int j = 0; j < 10; ++j) EXPECT_FLOAT_EQ(curve.X[41 + j], sign * (5 + offsets[j])) << j;
     EXPECT_NEAR(angle, -start, 1.01) << start;
-    EXPECT_TRUE(s.engine.Search().FinalSearchPass());
+    EXPECT_TRUE(parts.search.FinalSearchPass());
   }
 }
 
@@ -278,6 +279,7 @@ TEST(ShearRotationSearch, OptimumInsideAndLevel1EvaluateOnePass) {
   s.Start(truth.Turned(truth.axis[0], 2));
   DirectionCosines S1{}, S2{}, S3{};
   s.EngineAxes(S1, S2, S3);
+  SearchParts parts(s.engine, &s.recorder);
   struct Case {
     int precision, trials;
     float first, last;
@@ -285,13 +287,13 @@ TEST(ShearRotationSearch, OptimumInsideAndLevel1EvaluateOnePass) {
   for (const Case& c : cases) {
     DirectionCosines Rax = S1;
     const DirectionCosines keep1 = S1;
-    s.engine.Search().SearchPass(s.engine.Search().FinalSearchPass(), true);
+    parts.search.SearchPass(parts.search.FinalSearchPass(), true);
     s.recorder.curves.clear();
-    const long long before = s.engine.Search().TrialsEvaluated();
+    const long long before = parts.search.TrialsEvaluated();
     float F = -1, angle = 0;
     ShearDataTables data = s.engine.Data();
-    s.engine.Search().RotationSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, c.precision, F, angle, 1, false);
-    EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, c.trials) << c.precision;
+    parts.search.RotationSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, c.precision, F, angle, 1, false);
+    EXPECT_EQ(parts.search.TrialsEvaluated() - before, c.trials) << c.precision;
     ASSERT_EQ(s.recorder.curves.size(), 2u);
     EXPECT_EQ(s.recorder.curves[0].X.front(), c.first);
     EXPECT_EQ(s.recorder.curves[0].X.back(), c.last);
@@ -306,16 +308,17 @@ TEST(ShearRotationSearch, StabilityScanEndsAtExactly90) {
   s.Start(truth);
   DirectionCosines S1{}, S2{}, S3{};
   s.EngineAxes(S1, S2, S3);
+  SearchParts parts(s.engine, &s.recorder);
   for (int axis = 1; axis <= 3; ++axis) {
     DirectionCosines* S[4] = {nullptr, &S1, &S2, &S3};
     DirectionCosines Rax = *S[axis];
-    s.engine.Search().SearchPass(s.engine.Search().FinalSearchPass(), true);
+    parts.search.SearchPass(parts.search.FinalSearchPass(), true);
     s.recorder.curves.clear();
-    const long long before = s.engine.Search().TrialsEvaluated();
+    const long long before = parts.search.TrialsEvaluated();
     float F = -1, angle = 0;
     ShearDataTables data = s.engine.Data();
-    s.engine.Search().RotationSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, 0, F, angle, axis, false);
-    const long long trials = s.engine.Search().TrialsEvaluated() - before;
+    parts.search.RotationSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, Rax, 0, F, angle, axis, false);
+    const long long trials = parts.search.TrialsEvaluated() - before;
     EXPECT_GE(trials, 37);
     EXPECT_LE(trials, 181);
     ASSERT_EQ(s.recorder.curves.size(), 2u);
@@ -355,13 +358,14 @@ TEST(ShearRatioSearch, Level1ScansTheRegimes) {
     s.Start(normal, "0.3");  // the axes in the normal order
     DirectionCosines S1{}, S2{}, S3{};
     s.EngineAxes(S1, S2, S3);
-    s.engine.Search().SearchPass(s.engine.Search().FinalSearchPass(), true);
+    SearchParts parts(s.engine, &s.recorder);
+    parts.search.SearchPass(parts.search.FinalSearchPass(), true);
     s.recorder.curves.clear();
-    const long long before = s.engine.Search().TrialsEvaluated();
+    const long long before = parts.search.TrialsEvaluated();
     float F = -1, ratio = -1;
     ShearDataTables data = s.engine.Data();
-    s.engine.Search().RatioSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
-    EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 61);
+    parts.search.RatioSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
+    EXPECT_EQ(parts.search.TrialsEvaluated() - before, 61);
     EXPECT_FLOAT_EQ(ratio, c.Rprime);
     EXPECT_LT(F, 1.0f);  // the data hold whole degrees
     ASSERT_EQ(s.recorder.curves.size(), 2u);
@@ -382,9 +386,10 @@ TEST(ShearRatioSearch, StartsInTheNormalOrderWhateverTheInputOrder) {
   s.Start(strike, "0.3");
   DirectionCosines S1{}, S2{}, S3{};
   s.EngineAxes(S1, S2, S3);
+  SearchParts parts(s.engine, &s.recorder);
   float F = -1, ratio = -1;
   ShearDataTables data = s.engine.Data();
-  s.engine.Search().RatioSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
+  parts.search.RatioSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.3f, 0.1f, 1, F, ratio, false);
   EXPECT_FLOAT_EQ(ratio, 1.7f);
 }
 
@@ -394,18 +399,19 @@ TEST(ShearRatioSearch, Level2WindowAroundASmallR) {
   s.Start(truth, "0.1");
   DirectionCosines S1{}, S2{}, S3{};
   s.EngineAxes(S1, S2, S3);
-  s.engine.Search().SearchPass(s.engine.Search().FinalSearchPass(), true);
+  SearchParts parts(s.engine, &s.recorder);
+  parts.search.SearchPass(parts.search.FinalSearchPass(), true);
   struct Case {
     int precision, trials;
     float first, last;
   } const cases[] = {{2, 41, -0.1f, 0.3f}, {3, 21, 0.0f, 0.2f}, {4, 21, 0.0f, 0.2f}};
   for (const Case& c : cases) {
     s.recorder.curves.clear();
-    const long long before = s.engine.Search().TrialsEvaluated();
+    const long long before = parts.search.TrialsEvaluated();
     float F = -1, ratio = -1;
     ShearDataTables data = s.engine.Data();
-    s.engine.Search().RatioSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.1f, 0.1f, c.precision, F, ratio, false);
-    EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, c.trials);
+    parts.search.RatioSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.1f, 0.1f, c.precision, F, ratio, false);
+    EXPECT_EQ(parts.search.TrialsEvaluated() - before, c.trials);
     ASSERT_EQ(s.recorder.curves.size(), 2u);
     EXPECT_EQ(s.recorder.curves[0].object, 4);
     EXPECT_NEAR(s.recorder.curves[0].X.front(), c.first, 1e-6);
@@ -419,20 +425,20 @@ TEST(ShearRatioSearch, StabilityScanOfRPrimeEndsAtExactly3) {
   // twice.
   ShearSheet s;
   CurveRecorder recorder;
-  s.engine.Search().CurveReceiver(&recorder);
   ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
+  SearchParts parts(s.engine, &recorder);
   ShearDataTables data = s.engine.Data();
   data.ne = 0;
-  s.engine.Search().SearchPass(s.engine.Search().FinalSearchPass(), true);
+  parts.search.SearchPass(parts.search.FinalSearchPass(), true);
   DirectionCosines S1{}, S2{}, S3{};
   cOrvaneSub sub;
   sub.cart(90, 0, S1);
   sub.cart(0, 0, S2);
   sub.cart(0, 90, S3);
-  const long long before = s.engine.Search().TrialsEvaluated();
+  const long long before = parts.search.TrialsEvaluated();
   float F = -1, ratio = -1;
-  s.engine.Search().RatioSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, 0, F, ratio, false);
-  EXPECT_EQ(s.engine.Search().TrialsEvaluated() - before, 302);
+  parts.search.RatioSearch(data, s.engine.SearchMethod(), S1, S2, S3, 0.5f, 0.1f, 0, F, ratio, false);
+  EXPECT_EQ(parts.search.TrialsEvaluated() - before, 302);
   ASSERT_EQ(recorder.curves.size(), 2u);
   EXPECT_EQ(recorder.curves[0].X[300], 3.0f);
   EXPECT_EQ(recorder.curves[0].X[301], 3.0f);
@@ -463,8 +469,9 @@ TEST(ShearAutoOptim, RepeatedRunsNeverEndWorse) {
     s.EngineAxes(S1, S2, S3);
     float F = 0;
     ShearDataTables data = s.engine.Data();
-    s.engine.Search().PrepareTrials(data, s.engine.SearchMethod());
-    s.engine.Search().TrialValue(S1, S2, S3, mOrvaneMain::SingleFromString(s.engine.Tensor().RText()),
+    cShearSearch search;
+    search.PrepareTrials(data, s.engine.SearchMethod());
+    search.TrialValue(S1, S2, S3, mOrvaneMain::SingleFromString(s.engine.Tensor().RText()),
                         mOrvaneMain::SingleFromString(s.engine.Tensor().PhiText()), 1, F);
     return F;
   };

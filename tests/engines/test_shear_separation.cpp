@@ -123,8 +123,8 @@ TEST(ShearSeparation, NoSpreadAndTheShownFactor) {
   s.engine.ShearCountSeparateData(false, false);
   EXPECT_EQ(s.Label("lblFunctionTreshold").Caption(), "14");
   EXPECT_EQ(s.Label("lblShearNonCompatibleData").Caption(), "6");
-  EXPECT_EQ(s.engine.NonCompatibleCount(), 6);
-  EXPECT_EQ(s.engine.SeparationThreshold(), 14.0f);
+  EXPECT_EQ(s.engine.Separation().NonCompatible, 6);
+  EXPECT_EQ(s.engine.Separation().Threshold, 14.0f);
 }
 
 TEST(ShearSeparation, MisfitColumnIsComparedWithTheMisfitStatistics) {
@@ -170,7 +170,7 @@ TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
             "Minor Index for rejected data is the same as for the data selected !\r\n"
             "No separation will be performed.\r\nTo deactivate this message, press Cancel");
   EXPECT_EQ(s.box.Last().title, "Data separation");
-  EXPECT_EQ(s.engine.SeparationSteps(), 1);
+  EXPECT_EQ(s.engine.Separation().Steps, 1);
   EXPECT_FALSE(tree.Node("Subset1,9")->Checked());
   EXPECT_TRUE(tree.Node("Subset1,0")->Checked());
   EXPECT_EQ(s.Cell(s.rows[8], 14), "1");
@@ -193,12 +193,12 @@ TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
   s.engine.ShearCountSeparateData(true, false);
   EXPECT_EQ(s.Cell(s.rows[2], 14), "1,9");
   EXPECT_EQ(s.box.Count(), 2);
-  EXPECT_FALSE(s.engine.SeparationWarningsOn());
+  EXPECT_FALSE(s.engine.Separation().WarningsOn);
   s.Gone(2);
   s.Function(3, 60);
   s.engine.ShearCountSeparateData(true, false);
   EXPECT_EQ(s.box.Count(), 2);
-  EXPECT_EQ(s.engine.SeparationSteps(), 3);
+  EXPECT_EQ(s.engine.Separation().Steps, 3);
 
   s.engine.ShearPreviousSeparation();
   EXPECT_EQ(s.Cell(s.rows[3], 14), "1,0");
@@ -208,13 +208,13 @@ TEST(ShearSeparation, SeparateWarnOnceThenUndo) {
   EXPECT_EQ(s.Cell(s.rows[8], 14), "1,0");  // a one-character index comes back completed
   EXPECT_EQ(s.Cell(s.rows[7], 14), "1,9");
   EXPECT_EQ(s.Cell(s.rows[6], 14), "2,9");
-  EXPECT_EQ(s.engine.SeparationSteps(), 0);
+  EXPECT_EQ(s.engine.Separation().Steps, 0);
   EXPECT_FALSE(s.sheet.Ctl<forms::CommandButton>("cmdShearPreviousSeparation", 0).Enabled());
   // The records of an undone step are gone: a new step 1 does not bring them back.
   s.grid.TextMatrix(s.rows[8], 14, "3,3");
   s.engine.ShearPreviousSeparation();
   EXPECT_EQ(s.Cell(s.rows[8], 14), "3,3");
-  EXPECT_EQ(s.engine.SeparationSteps(), 0);
+  EXPECT_EQ(s.engine.Separation().Steps, 0);
 }
 
 // ---- Applied tensors ---------------------------------------------------------------------------

@@ -25,23 +25,25 @@ struct Checked {
   float x = -1, y = -1;
 };
 
-struct StabilitySheet : ShearSheet {
+// The stability part on its own with a search of its own, drawing on the recorder in the final
+// pass of the last level, each scan judged with the inputs the engine would hand it.
+struct StabilitySheet {
   CurveRecorder recorder;
+  cShearSearch search;
+  cShearStability stability{search};
+  ShearStabilityScanInputs scan{MisfitFunction::AlphaMin, 10, 0.0f, false};
   StabilitySheet() {
-    engine.Search().CurveReceiver(&recorder);
-    ChangeOptionValues(engine, [&](ProcessingOptionValues& o) {
-      o.OptimFct = MisfitFunction::AlphaMin;
-      o.FctVariabilityPercent = 10;
-    });
-    engine.Search().SearchPass(true, true);
+    search.CurveReceiver(&recorder);
+    search.SearchPass(true, true);
   }
   Checked Check(const Curve& c, int object, bool bAll = false) {
     Checked out;
     recorder.curves.clear();
-    engine.StabilityCheck(c.X, c.Y, c.nn(), out.x, out.y, object, bAll);
+    stability.StabilityCheck(scan, c.X, c.Y, c.nn(), out.x, out.y, object, bAll);
     return out;
   }
   const CurveRecorder::Curve& Drawn() const { return recorder.curves.at(0); }
+  const ShearStabilityRanges& Ranges() const { return stability.StabilityRanges(); }
 };
 
 }  // namespace
@@ -73,9 +75,9 @@ TEST(ShearStability, VariabilityLevelAndWidths) {
     EXPECT_TRUE(d.check);
     EXPECT_EQ(out.x, 0.0f);
     EXPECT_EQ(out.y, c.Y[3]);
-    EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[1], -c.L) << c.name;
-    EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[4], 0.0f);
-    EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[7], c.U) << c.name;
+    EXPECT_FLOAT_EQ(s.Ranges().sngS1RotationRange[1], -c.L) << c.name;
+    EXPECT_FLOAT_EQ(s.Ranges().sngS1RotationRange[4], 0.0f);
+    EXPECT_FLOAT_EQ(s.Ranges().sngS1RotationRange[7], c.U) << c.name;
   }
 }
 
@@ -86,45 +88,45 @@ TEST(ShearStability, OptimumAtAnEndOfARotationScan) {
   EXPECT_EQ(out.x, -90.0f);
   EXPECT_FLOAT_EQ(s.Drawn().L, 0.0f);
   EXPECT_FLOAT_EQ(s.Drawn().U, 45.0f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS2RotationRange[1], -90.0f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS2RotationRange[7], -45.0f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngS2RotationRange[1], -90.0f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngS2RotationRange[7], -45.0f);
   out = s.Check(Curve({-90, -45, 0, 45, 60, 90}, {60, 60, 60, 60, 60, 5}), 3);
   EXPECT_EQ(out.x, 90.0f);
   EXPECT_FLOAT_EQ(s.Drawn().U, 0.0f);
   EXPECT_FLOAT_EQ(s.Drawn().L, 30.0f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS3RotationRange[7], 90.0f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS3RotationRange[1], 60.0f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS3RotationRange[2], 70.0f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngS3RotationRange[7], 90.0f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngS3RotationRange[1], 60.0f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngS3RotationRange[2], 70.0f);
 }
 
 TEST(ShearStability, RPrimeOptimumMovedToTheWorksheetsValue) {
   StabilitySheet s;
   ScopedDecimalSeparator dot(".");
   // Optimum at R' 0 with the worksheet at 0.8, upper width 1.5.
-  s.engine.GiveRPrime(stress_text::ParseRegimeIndex("0.8"));
+  s.scan.RPrimeShown = 0.8f;
   Checked out = s.Check(Curve({0, 0.5f, 1, 1.5f, 2, 2.5f, 3}, {2, 4, 6, 8, 20, 30, 40}), 5);
   EXPECT_FLOAT_EQ(out.x, 0.8f);
   EXPECT_FLOAT_EQ(s.Drawn().x, 0.8f);
   EXPECT_FLOAT_EQ(s.Drawn().L, 0.8f);
   EXPECT_FLOAT_EQ(s.Drawn().U, 0.7f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngRPrimeRange[1], 0.0f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngRPrimeRange[4], 0.8f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngRPrimeRange[7], 1.5f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngRPrimeRange[1], 0.0f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngRPrimeRange[4], 0.8f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngRPrimeRange[7], 1.5f);
   // Optimum at 3 with the worksheet at 2.6, lower width 0.5.
-  s.engine.GiveRPrime(stress_text::ParseRegimeIndex("2.6"));
+  s.scan.RPrimeShown = 2.6f;
   out = s.Check(Curve({0, 0.5f, 1, 1.5f, 2, 2.5f, 3}, {40, 30, 20, 12, 9, 7, 2}), 5);
   EXPECT_FLOAT_EQ(out.x, 2.6f);
   EXPECT_FLOAT_EQ(s.Drawn().L, 0.1f);
   EXPECT_FLOAT_EQ(s.Drawn().U, 0.4f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngRPrimeRange[1], 2.5f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngRPrimeRange[7], 3.0f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngRPrimeRange[1], 2.5f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngRPrimeRange[7], 3.0f);
 }
 
 TEST(ShearStability, MaximisedFlatShortAndRatioCurves) {
   StabilitySheet s;
   const Curve curve({-30, -20, -10, 0, 10, 20, 30}, {1, 2, 3, 9, 3, 2, 1});
   // A maximised function: no widths, a table of seven equal entries.
-  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::FrictionMax; });
+  s.scan.Function = MisfitFunction::FrictionMax;
   Checked out = s.Check(curve, 1);
   EXPECT_EQ(out.x, 0.0f);
   EXPECT_EQ(out.y, 9.0f);
@@ -132,42 +134,42 @@ TEST(ShearStability, MaximisedFlatShortAndRatioCurves) {
   EXPECT_EQ(s.Drawn().U, 0.0f);
   EXPECT_EQ(s.Drawn().V, 0.0f);
   EXPECT_EQ(s.Drawn().A, 0.0f);
-  for (int k = 1; k <= 7; ++k) EXPECT_EQ(s.engine.StabilityRanges().sngS1RotationRange[static_cast<size_t>(k)], 0.0f);
-  ChangeOptionValues(s.engine, [&](ProcessingOptionValues& o) { o.OptimFct = MisfitFunction::AlphaMin; });
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(s.Ranges().sngS1RotationRange[static_cast<size_t>(k)], 0.0f);
+  s.scan.Function = MisfitFunction::AlphaMin;
 
   // The R curve: the optimum is handed back and drawn, no table is written.
-  s.engine.StabilityRanges().sngRPrimeRange.fill(-7);
-  s.engine.StabilityRanges().sngS1RotationRange.fill(-7);
+  s.stability.StabilityRanges().sngRPrimeRange.fill(-7);
+  s.stability.StabilityRanges().sngS1RotationRange.fill(-7);
   out = s.Check(Curve({0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}, {9, 4, 2, 3, 5, 8}), 4);
   EXPECT_FLOAT_EQ(out.x, 0.3f);
   EXPECT_EQ(s.recorder.curves.size(), 2u);
-  EXPECT_EQ(s.engine.StabilityRanges().sngRPrimeRange[4], -7.0f);
-  EXPECT_EQ(s.engine.StabilityRanges().sngS1RotationRange[4], -7.0f);
+  EXPECT_EQ(s.Ranges().sngRPrimeRange[4], -7.0f);
+  EXPECT_EQ(s.Ranges().sngS1RotationRange[4], -7.0f);
 
   // Five points: the table is written, nothing is drawn.
   out = s.Check(Curve({-20, -10, 0, 10, 20}, {30, 10, 2, 10, 30}), 1);
   EXPECT_TRUE(s.recorder.curves.empty());
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[1], -10.0f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[7], 10.0f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngS1RotationRange[1], -10.0f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngS1RotationRange[7], 10.0f);
 
   // A flat curve (A = 0): widths measured from the middle sample's abscissa.
   out = s.Check(Curve({-30, -20, -10, 0, 10, 20, 30}, {50, 50, 50, 50, 50, 50, 50}), 1);
   EXPECT_EQ(out.x, 30.0f);  // the last of the equal values
   EXPECT_FLOAT_EQ(s.Drawn().L, 30.0f);  // from 0, the abscissa of sample 4
   EXPECT_FLOAT_EQ(s.Drawn().U, 30.0f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[1], 0.0f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[7], 60.0f);
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[4], 30.0f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngS1RotationRange[1], 0.0f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngS1RotationRange[7], 60.0f);
+  EXPECT_FLOAT_EQ(s.Ranges().sngS1RotationRange[4], 30.0f);
 }
 
 TEST(ShearStability, NotDrawnDuringAnExportOfTheOptimisationTab) {
   StabilitySheet s;
-  s.engine.TabInFront(ShearTabInFront::Optimisation);
-  s.engine.SetExports(ExportSwitches{.EPS = true});
+  s.stability.TabInFront(ShearTabInFront::Optimisation);
+  s.scan.VectorExport = true;  // an EPS export under way
   const Curve curve({-30, -20, -10, 0, 10, 20, 30}, {60, 30, 12, 5, 11, 20, 60});
   s.Check(curve, 1, false);
   EXPECT_TRUE(s.recorder.curves.empty());
-  EXPECT_FLOAT_EQ(s.engine.StabilityRanges().sngS1RotationRange[7], 20.0f);  // the table is still written
+  EXPECT_FLOAT_EQ(s.Ranges().sngS1RotationRange[7], 20.0f);  // the table is still written
   s.Check(curve, 1, true);
   EXPECT_EQ(s.recorder.curves.size(), 2u);
 }
@@ -196,10 +198,11 @@ TEST(ShearOptimCheck, RecomputesTheFourCurvesAndLeavesTheTensor) {
   const std::optional<StressTensor> before = s.engine.Tensor().Value();
   s.Button(0).Enabled(true);
   s.Button(1).Enabled(false);
-  s.engine.StabilityRanges().sngS1RotationRange.fill(-7);
-  s.engine.StabilityRanges().sngS2RotationRange.fill(-7);
-  s.engine.StabilityRanges().sngS3RotationRange.fill(-7);
-  s.engine.StabilityRanges().sngRPrimeRange.fill(-7);
+  ShearStabilityRanges unset;
+  for (auto* table : {&unset.sngS1RotationRange, &unset.sngS2RotationRange, &unset.sngS3RotationRange,
+                      &unset.sngRPrimeRange})
+    table->fill(-7);
+  s.engine.TakeStabilityRanges(unset);
   s.recorder.curves.clear();
   s.engine.OptimCheck(2, false);
   EXPECT_EQ(s.engine.Tensor().Value(), before);

@@ -183,7 +183,7 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOne) {
           const Trial expected = StepByStep(e, d, method, S[0], S[1], S[2], tensor.R, tensor.Phi, searchmode);
           std::vector<float> optim(4, -1.0f);
           DirectionCosines T1 = S[0], T2 = S[1], T3 = S[2];
-          e.Search().optimisation(d, method, 3, T1, T2, T3, tensor.R, tensor.Phi, optim, searchmode);
+          cShearSearch().optimisation(d, method, 3, T1, T2, T3, tensor.R, tensor.Phi, optim, searchmode);
           SCOPED_TRACE("F" + std::to_string(f) + " variant " + std::to_string(variant) +
                        " mode " + std::to_string(searchmode));
           ASSERT_EQ(optim[3], expected.mean);
@@ -221,7 +221,7 @@ TEST(ShearTrials, AxesTurnedIntoTheLastDatumsHalfSpace) {
   float T = 0, N = 0;
   cShearSearch::Shear(d.PoleVector[1], a, b, c, 100, 55, 10, direction, T, N);
   std::vector<float> optim(2, 0);
-  e.Search().optimisation(d, e.SearchMethod(), 1, S1, S2, S3, 0.5f, 0.1f, optim, 1);
+  cShearSearch().optimisation(d, e.SearchMethod(), 1, S1, S2, S3, 0.5f, 0.1f, optim, 1);
   for (int k = 1; k <= 3; ++k) {
     EXPECT_EQ(S1[k], a[k]);
     EXPECT_EQ(S2[k], b[k]);
@@ -331,7 +331,7 @@ TEST(ShearTrials, PreparedEvaluationEqualsTheStepByStepOneOnNoisyData) {
             const Trial expected = StepByStep(e, d, method, S[0], S[1], S[2], ratio, phi, searchmode);
             std::vector<float> optim(2, -1.0f);
             DirectionCosines T1 = S[0], T2 = S[1], T3 = S[2];
-            e.Search().optimisation(d, method, 1, T1, T2, T3, ratio, phi, optim, searchmode);
+            cShearSearch().optimisation(d, method, 1, T1, T2, T3, ratio, phi, optim, searchmode);
             ASSERT_EQ(optim[1], expected.mean)
                 << "set " << set << " F" << function.f << " e " << function.exponent
                 << " variant " << variant << " mode " << searchmode << " trial " << trial;
@@ -374,7 +374,7 @@ TEST(ShearTrials, MohrDistanceTrialEqualsTheStepByStepOne) {
         const Trial expected = StepByStep(e, d, e.SearchMethod(), S[0], S[1], S[2], c.R, c.Phi, 1);
         std::vector<float> optim(2, -1.0f);
         DirectionCosines T1 = S[0], T2 = S[1], T3 = S[2];
-        e.Search().optimisation(d, e.SearchMethod(), 1, T1, T2, T3, c.R, c.Phi, optim, 1);
+        cShearSearch().optimisation(d, e.SearchMethod(), 1, T1, T2, T3, c.R, c.Phi, optim, 1);
         ASSERT_EQ(optim[1], expected.mean);
         ASSERT_NO_FATAL_FAILURE(ExpectTheDataOf(d, expected));
       }

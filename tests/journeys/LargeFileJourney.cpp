@@ -262,8 +262,8 @@ TEST_P(CrowdedStereonetJourney, TheDiscAndTheBarsRingStayLegible) {
   ClickTab(*p, "sstProcessing", 6);
   Settle(50);
   Shot(*p, "optimisation_tab_" + std::to_string(c.rows) + size);
-  const cProcessingShearInterface& o = p->ShearEngine();
-  Measure(*p, "optimisation", "pctShearStereonet", o.NetCx(), o.NetCy(), o.NetRadius());
+  const ShearNetFigures& o = p->ShearEngine().NetFigures();
+  Measure(*p, "optimisation", "pctShearStereonet", o.sngNetCx, o.sngNetCy, o.sngNetRadius);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CrowdedStereonetJourney,

@@ -352,7 +352,7 @@ TEST(ShearSeparation, NextWithNothingAboveTheThresholdStillOptimisesAndStores) {
   // Data that all lie at the same misfit: none lies above the mean.
   Tab6 t(16, true);
   ASSERT_EQ(t.Step().Value(), 0);
-  ASSERT_EQ(t.Engine().NonCompatibleCount(), 0);
+  ASSERT_EQ(t.Engine().Separation().NonCompatible, 0);
   ASSERT_EQ(t.Label("lblShearNonCompatibleData").Caption(), "0");
   t.sheet.Ctl<forms::Menu>("mnuEditUndo").Visible(false);
   const int lines = t.SolutionLines();
