@@ -194,6 +194,8 @@ bool cDataSheetFileCommands::LoadData(const std::string& strFileName, bool bAppe
     }
     return false;
   }
+  // The rows read start where they landed, which an empty last data row can move up by one.
+  if (bAppend && io_->RowsRead() > 0) firstNewRow = io_->FirstRowRead();
 
   // Counts and display.
   const int firstRow = ws_.FirstDataRow(), lastRow = ws_.LastDataRow(),

@@ -167,6 +167,7 @@ void cDataSheetFileIO::Apply(ParsedFile& file, SiteProperties& strProperties,
       if (empty) --n;
     }
   }
+  firstRowRead_ = r0 + n + 1;
   fgData.Row(fgData.Rows() - 1);
 
   rowsRead_ = 0;

@@ -27,6 +27,9 @@ class cDataSheetFileIO : public cOrvaneDataSheetInterface, public SubsetsAndSolu
   // nothing and sets ErrorWhenReadingFile.
   void ApplyRead(FileRead& read, SiteProperties& strProperties, forms::Grid& fgData, bool bAppend,
                  int RowStartInsertingFile);
+  // The grid row the last applied read's first row landed on. An append whose landing row is an
+  // empty data row (a new worksheet's) lands on it or just above it, not after it.
+  int FirstRowRead() const { return firstRowRead_; }
   // Shows a read's messages under its title.
   static void ShowMessages(const FileRead& read);
 
@@ -88,4 +91,6 @@ class cDataSheetFileIO : public cOrvaneDataSheetInterface, public SubsetsAndSolu
              int RowStartInsertingFile, bool skipEmptyLandingRow);
   // The highest lineament number among the grid's "Lin-n-..." Ids (0 when none).
   int LineamentNumberOffset(const forms::Grid& fgData) const;
+
+  int firstRowRead_ = 0;
 };

@@ -142,6 +142,9 @@ public:
   bool CellTextAccepted(forms::Grid& fgData, int row, int column, std::string value);
   // True when no other live data row holds the row's identifier (always with validation off).
   bool IdIsUnique(forms::Grid& fgData, int row);
+  // Leaving a cell past the identifier of a row whose identifier another row holds: the cursor goes
+  // back one column and the message asks for another identifier. True when it did.
+  bool RefusedDuplicateId(forms::Grid& fgData, int row, forms::TextBox& txtMsg);
 
   // The text a projected slip line is written back with: whole degrees, halves to even.
   static std::string WholeDegreeText(float degrees);

@@ -351,10 +351,7 @@ void cFlexGridInterface::EditKeyCode(forms::Grid& fgData, forms::TextBox& Edt,
       const int r = fgData.Row();
       const int last = LastInputColumn(fgData, r);
       if (fgData.Col() <= 12) {
-        if (fgData.Col() > 0 && !IdIsUnique(fgData, r)) {
-          fgData.Col(fgData.Col() - 1);
-          txtMsg.ForeColor(kRed);
-          txtMsg.Text("Id already exists, retype!");
+        if (RefusedDuplicateId(fgData, r, txtMsg)) {
           SelectAll(Edt);
           Edt.Visible(true);
         } else {

@@ -212,6 +212,14 @@ void cFlexGridInterface::MSHFlexGrid_KeyDown(forms::Grid& fgData, int KeyCode,
   m_atLastDataRow = true;
 }
 
+bool cFlexGridInterface::RefusedDuplicateId(forms::Grid& fgData, int row, forms::TextBox& txtMsg) {
+  if (fgData.Col() <= 0 || IdIsUnique(fgData, row)) return false;
+  fgData.Col(fgData.Col() - 1);
+  txtMsg.ForeColor(kRed);
+  txtMsg.Text("Id already exists, retype!");
+  return true;
+}
+
 void cFlexGridInterface::KeyRight(forms::Grid& fgData, forms::TextBox& txtMsg) {
   const int row = fgData.Row();
   if (row < fgData.FixedRows() || row > LastDataRow(fgData)) return;
@@ -224,10 +232,7 @@ void cFlexGridInterface::KeyRight(forms::Grid& fgData, forms::TextBox& txtMsg) {
       if (!fgData.TextMatrix(row, c).empty()) m_rowNeedsValidation = false;
   }
   if (!(m_newRowPending || m_rowNeedsValidation) || fgData.Col() > 11) return;
-  if (fgData.Col() > 0 && !IdIsUnique(fgData, row)) {
-    fgData.Col(fgData.Col() - 1);
-    txtMsg.ForeColor(kRed);
-    txtMsg.Text("Id already exists, retype!");
+  if (RefusedDuplicateId(fgData, row, txtMsg)) {
     SelectAllOfEditor();
     return;
   }
@@ -502,10 +507,7 @@ void cFlexGridInterface::ChangeCellWithMouseDuringInput(forms::Grid& fgData,
     return;
   }
   if (!m_dataRowValidation || fgData.Col() > 11) return;
-  if (fgData.Col() > 0 && !IdIsUnique(fgData, row)) {
-    fgData.Col(fgData.Col() - 1);
-    txtMsg.ForeColor(kRed);
-    txtMsg.Text("Id already exists, retype!");
+  if (RefusedDuplicateId(fgData, row, txtMsg)) {
     SelectAllOfEditor();
     return;
   }

@@ -18,4 +18,8 @@ struct StressDisplaySettings {
   bool DrawStressInsert = false;   // stress insert beside the result nets [True]
   int InsertStressSymbol = 0;      // insert style code, 0 to 6 [1]
   bool InsertStandardDeviation = false;  // [True]
+
+  // The share of a result net's legend picture, in percent, that the subset legend drawn in place
+  // of the stress symbol may fill: room is left below it for the axis legend or the histogram.
+  int SubsetLegendHeightPercent() const { return DrawAxisLegend ? 32 : PlotHistogram ? 60 : 100; }
 };

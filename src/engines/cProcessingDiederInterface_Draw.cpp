@@ -361,9 +361,7 @@ void cProcessingDiederInterface::DiederDrawPlot()
         if (mSettings.Net.DrawSubsetlegend) {
             net.GraphicGroupOpening("Subset_legend");
             if (mLink)
-                mLink->DrawSubsetlegend(*pct, mSettings.Stress.DrawAxisLegend  ? 32
-                                              : mSettings.Stress.PlotHistogram ? 60
-                                                                               : 100);
+                mLink->DrawSubsetlegend(*pct, mSettings.Stress.SubsetLegendHeightPercent());
         } else {
             pic.DrawWidth(1);
             net.GraphicGroupOpening("Stress_symbol");

@@ -17,11 +17,6 @@ namespace {
 
 bool Numeric(const std::string& text) { return mOrvaneMain::IsNumericText(text); }
 
-int IntegerOf(const std::string& text)
-{
-    return static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text)));
-}
-
 // Whether a slip-sense or structure code makes a datum of the method.
 bool CountableCode(const std::string& code)
 {
@@ -98,7 +93,7 @@ DiederInput cProcessingDiederInterface::ReadInput(const cProcessingRows& rows) c
         }
         in.DataColor[i] = colour < 0 ? 0 : colour;
 
-        in.DataType[i] = IntegerOf(type);
+        in.DataType[i] = mOrvaneMain::IntegerFromString(type);
         in.PlaneDip[i] = in.PlaneDipDir[i] = in.LinePlunge[i] = in.LineAzimuth[i] = 0.0f;
         mEngineCommon::GridOrientation(v.Plane, in.PlaneDip[i], in.PlaneDipDir[i]);
         mEngineCommon::GridOrientation(v.Line, in.LinePlunge[i], in.LineAzimuth[i]);
@@ -111,12 +106,12 @@ DiederInput cProcessingDiederInterface::ReadInput(const cProcessingRows& rows) c
         if (strike >= 360.0f) strike -= 360.0f;
         if (strike >= 180.0f) strike -= 180.0f;
         in.PlaneStrike[i] = strike;
-        in.ActivationCode[i] = Numeric(v.Activation) ? IntegerOf(v.Activation) : 0;
+        in.ActivationCode[i] = Numeric(v.Activation) ? mOrvaneMain::IntegerFromString(v.Activation) : 0;
         in.PaxisPlunge[i] = in.BaxisPlunge[i] = in.TaxisPlunge[i] = in.DataSHmax[i] = in.DataShmin[i] = -1;
         std::vector<int>* axes[] = {&in.PaxisPlunge, &in.PaxisAzimuth, &in.BaxisPlunge, &in.BaxisAzimuth,
                                     &in.TaxisPlunge, &in.TaxisAzimuth, &in.DataSHmax,   &in.DataShmin};
         for (int c = pg::colPPlunge; c <= pg::colShmin; ++c)
-            if (Numeric(v.CompiledAt(c))) (*axes[c - pg::colPPlunge])[i] = IntegerOf(v.CompiledAt(c));
+            if (Numeric(v.CompiledAt(c))) (*axes[c - pg::colPPlunge])[i] = mOrvaneMain::IntegerFromString(v.CompiledAt(c));
         in.DataRegime[i] = v.CompiledAt(pg::colRegimeCode);
     }
     return in;

@@ -22,11 +22,6 @@ namespace {
 
 bool Numeric(const std::string& text) { return mOrvaneMain::IsNumericText(text); }
 
-int IntegerOf(const std::string& text)
-{
-    return static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text)));
-}
-
 } // namespace
 
 void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, bool bRecompute, bool bRereadUnchanged)
@@ -74,7 +69,7 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
     Caption(DiederValue::DataAfterSeparation, mShown.Texts().DataAfterSeparation);
     if (ne > 0) {
         // n never exceeds nT: a count kept from a smaller selection gives way to the data now used.
-        if (Numeric(mInitialCountBox) && ne > IntegerOf(mInitialCountBox)) {
+        if (Numeric(mInitialCountBox) && ne > mOrvaneMain::IntegerFromString(mInitialCountBox)) {
             nT = ne;
             ShowInitialCount(std::to_string(nT));
         }
@@ -82,10 +77,10 @@ void cProcessingDiederInterface::TransferData(bool bUpdateInitialDataNumber, boo
     // The share of the initial data, from the count the box shows once it is settled: the same nT
     // as the quality criterion n/nt and the net's header.
     const std::string& box = mInitialCountBox;
-    if (Numeric(box) && IntegerOf(box) != 0)
+    if (Numeric(box) && mOrvaneMain::IntegerFromString(box) != 0)
         Caption(DiederValue::UsedDataRatio,
                 mOrvaneMain::SingleToLocaleString(static_cast<float>(
-                    mOrvaneMain::RoundHalfEven(static_cast<double>(ne) / IntegerOf(box) * 100.0, 1))) +
+                    mOrvaneMain::RoundHalfEven(static_cast<double>(ne) / mOrvaneMain::IntegerFromString(box) * 100.0, 1))) +
                     " %");
 
     if (ne > 0) {

@@ -358,9 +358,7 @@ void cProcessingPBTInterface::MainNetAnnotations()
         if (mSettings.Net.DrawSubsetlegend) {
             net.GraphicGroupOpening("Subset_legend");
             if (mLink)
-                mLink->DrawSubsetlegend(*pct, mSettings.Stress.DrawAxisLegend  ? 32
-                                              : mSettings.Stress.PlotHistogram ? 60
-                                                                               : 100);
+                mLink->DrawSubsetlegend(*pct, mSettings.Stress.SubsetLegendHeightPercent());
             net.GraphicGroupClosing();
         } else if (mResult.SHmax != mResult.Shmin) {
             pic.DrawWidth(1);

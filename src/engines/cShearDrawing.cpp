@@ -437,9 +437,7 @@ std::optional<ShearBoxColours> cShearDrawing::ShearDrawPlot() {
     if (mView.Settings.Net.DrawSubsetlegend) {
       net.GraphicGroupOpening("Subset_legend");
       if (mView.Link)
-        mView.Link->DrawSubsetlegend(*pct, mView.Settings.Stress.DrawAxisLegend  ? 32
-                                            : mView.Settings.Stress.PlotHistogram ? 60
-                                                                                     : 100);
+        mView.Link->DrawSubsetlegend(*pct, mView.Settings.Stress.SubsetLegendHeightPercent());
       net.GraphicGroupClosing();
     }
     net.GraphicGroupOpening("Stress_symbol");

@@ -88,7 +88,7 @@ ShearUncertainties cShearStability::Uncertainties(const ShearUncertaintyInputs& 
           const std::string sh = regime.SHmax();
           if (mOrvaneMain::IsNumericText(sh))
             u.SHmaxSamples[static_cast<std::size_t>(n)] =
-                static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(sh)));
+                mOrvaneMain::IntegerFromString(sh);
         }
       }
 

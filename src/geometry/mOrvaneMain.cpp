@@ -167,6 +167,16 @@ double DoubleFromString(const std::string& text)
     return NumericDouble(text, value) ? value : 0.0;
 }
 
+int IntegerFromString(std::string_view text)
+{
+    const double value = RoundHalfEven(SingleFromString(text));
+    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
+
 bool NumericDouble(std::string_view text, double& value)
 {
     std::string normalised;

@@ -30,6 +30,9 @@ bool NumericDouble(std::string_view text, double& value);
 std::string DoubleAsDotText(double value, char conversion, int precision);
 // The same number in double precision (coordinates that a 32-bit float cannot hold to the metre).
 double DoubleFromString(const std::string& text);
+// The whole number of a text as SingleFromString reads it, halves to the even neighbour ("2.5"
+// is 2, "3,5" is 4, "abc" is 0); a number beyond the range of an int gives the nearest end of it.
+int IntegerFromString(std::string_view text);
 // Every "." and "," becomes DecimalSeparator.
 std::string ToLocaleDecimal(const std::string& text);
 // Every "," becomes ".".

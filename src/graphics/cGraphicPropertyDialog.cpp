@@ -179,7 +179,7 @@ void cGraphicPropertyDialog::txtInteger_KeyPress(int slot, int& KeyAscii) {
   KeyAscii = 0;
   if (!mOrvaneMain::IsNumericText(box.Text())) return;
   const GraphicStepBars::Bar b = IntegerBar(slot);
-  const int n = b.Clamp(static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(box.Text()))));
+  const int n = b.Clamp(mOrvaneMain::IntegerFromString(box.Text()));
   IntegerSlot(slot) = n;
   auto& bar = Ctl<VScrollBar>("vscIntStep", slot);
   if (bar.Value() != b.Position(n)) bar.Value(b.Position(n));

@@ -25,7 +25,7 @@ MohrPointValues MohrValuesOfRow(const cProcessingRows& rows, const cProcessingSh
   v.Wt = mOrvaneMain::SingleFromString(datum.Weight);
   const std::string& activation = datum.Activation;
   v.Fact = mOrvaneMain::IsNumericText(activation)
-               ? static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(activation)))
+               ? mOrvaneMain::IntegerFromString(activation)
                : 0;
   // The stresses of the row's datum in the last optimisation run, taken as the Mohr engine's
   // intake takes them.

@@ -50,10 +50,6 @@ namespace {
 
 constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
-int IntegerOf(const std::string& text) {
-  return static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text)));
-}
-
 }  // namespace
 
 frmDialog_DiederOptimisationSeparation* cProcessingDiederCommands::DiederOptimisationBox() const {
@@ -247,7 +243,7 @@ void cProcessingDiederCommands::txtDiederDataInitialSubsetValue_KeyPress(int& Ke
     KeyAscii = 0;
     auto& box = views_.dieder.txtDiederDataInitialSubsetValue();
     // A count that is no number, or not above 0, gives no ratio: it is refused.
-    if (!mOrvaneMain::IsNumericText(box.Text()) || IntegerOf(box.Text()) <= 0) {
+    if (!mOrvaneMain::IsNumericText(box.Text()) || mOrvaneMain::IntegerFromString(box.Text()) <= 0) {
       Services::MsgBox("The initial data count must be a whole number above 0.", vb::vbExclamation,
                        "Initial data");
       worksheet_.RepositionLoadedFormsInFront();
@@ -255,13 +251,13 @@ void cProcessingDiederCommands::txtDiederDataInitialSubsetValue_KeyPress(int& Ke
     }
     // The data left after the separations (the count the tab shows).
     const int after = engines_.oProcessingDiederInterface->DataCount();
-    if (IntegerOf(box.Text()) < after) box.Text(std::to_string(after));
-    const int initial = IntegerOf(box.Text());
+    if (mOrvaneMain::IntegerFromString(box.Text()) < after) box.Text(std::to_string(after));
+    const int initial = mOrvaneMain::IntegerFromString(box.Text());
     views_.dieder.lblDiederUsedDataRatio()
         .Caption(Shown(static_cast<double>(after) / initial * 100.0, 1) + " %");
     if (after > 0) {
       cProcessingDiederInterface& e = *engines_.oProcessingDiederInterface;
-      e.ResetInitialDataNumber(IntegerOf(box.Text()));
+      e.ResetInitialDataNumber(mOrvaneMain::IntegerFromString(box.Text()));
       e.ProcessDieder();
       e.DiederDrawPlot();
       e.SaveTensor();

@@ -197,7 +197,7 @@ void cProcessingGridEditor::FrohlichColor() {
     for (int a = 0; a < 3; ++a) {
       const std::string& t = rows.Row(r).CompiledAt(cols[a]);
       if (mOrvaneMain::IsNumericText(t))
-        plunge[a] = static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(t)));
+        plunge[a] = mOrvaneMain::IntegerFromString(t);
     }
     if (plunge[0] == -1 || plunge[1] == -1 || plunge[2] == -1) {
       grid.CellForeColor(0);

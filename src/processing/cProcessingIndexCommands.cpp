@@ -81,12 +81,16 @@ bool cProcessingIndexCommands::ConfirmIndexChange(int intApplyTo) {
   return false;
 }
 
-void cProcessingIndexCommands::RefreshAfterIndexChange(bool bUpdateInitialDataNumber) {
+void cProcessingIndexCommands::ShowChangedIndexes(bool bUpdateInitialDataNumber) {
   tree_.Update();
   sheetLink_.MarkSelectedData(false);
   sheetLink_.ShowNonSelectedSubsets();
   sheetLink_.HighlightSelectedSubsets();
   worksheet_.TransferData(bUpdateInitialDataNumber);
+}
+
+void cProcessingIndexCommands::RefreshAfterIndexChange(bool bUpdateInitialDataNumber) {
+  ShowChangedIndexes(bUpdateInitialDataNumber);
   run_.ShearInputChanged.Tell();
   flags_.bUpdate = true;
   worksheet_.RepositionLoadedFormsInFront();
@@ -283,11 +287,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_ApplyArbitrarySeparatio
     MoveSubsetChecks(ActionSelected, OldIndex, NewIndex);
   }
 
-  tree_.Update();
-  sheetLink_.MarkSelectedData(false);
-  sheetLink_.ShowNonSelectedSubsets();
-  sheetLink_.HighlightSelectedSubsets();
-  worksheet_.TransferData(false);
+  ShowChangedIndexes(false);
   run_.ShearInputChanged.Tell();
   flags_.bUpdate = true;
   finish();

@@ -101,6 +101,10 @@ class cProcessingIndexCommands : public cProcessingIndexCommandsLink {
   cSubsetIndexRules::Range IndexChangeRange(int intApplyTo);
   bool ConfirmIndexChange(int intApplyTo);
   void RefreshAfterIndexChange(bool bUpdateInitialDataNumber);
+  // The tree, the marks, the subsets shown and the engines' data follow the working indexes.
+  void ShowChangedIndexes(bool bUpdateInitialDataNumber);
+  // An open index editor on a data row up to lastRow shows the row's index as it now stands.
+  void EditorFollowsIndexes(int lastRow);
   // One separation by a class of each row: minorOf gives the row's new minor (-1 keeps it).
   void ApplyCriterionSeparation(int intApplyTo, const std::function<int(int row)>& minorOf);
   void MoveSubsetChecks(int action, const std::string& OldIndex, const std::string& NewIndex);

@@ -97,6 +97,12 @@ void cProcessingIndexCommands::fDialog_SubsetIndexChange_FormUnloaded() {
 
 // ---- Paste ------------------------------------------------------------------------------------------
 
+void cProcessingIndexCommands::EditorFollowsIndexes(int lastRow) {
+  const int lngEditRow = gridEditor_.EditRow(), lngEditCol = gridEditor_.EditCol();
+  if (gridEditor_.EditorOpen() && lngEditRow >= pg::kFirstDataRow && lngEditRow <= lastRow)
+    gridEditor_.SetEditorTextQuietly(pg::RowsOf(views_.sheet.DataNew()).Text(lngEditRow, lngEditCol));
+}
+
 void cProcessingIndexCommands::mnuEditPaste_Click() {
   auto& grid = views_.sheet.DataNew();
   Clipboard& clipboard = Services::clipboard();
@@ -140,14 +146,8 @@ void cProcessingIndexCommands::mnuEditPaste_Click() {
   }
   grid.Redraw(true);
   // A pasted index may open a set the tree does not hold yet: its node comes before the counts.
-  tree_.Update();
-  sheetLink_.MarkSelectedData(false);
-  sheetLink_.ShowNonSelectedSubsets();
-  sheetLink_.HighlightSelectedSubsets();
-  worksheet_.TransferData(false);
-  const int lngEditRow = gridEditor_.EditRow(), lngEditCol = gridEditor_.EditCol();
-  if (gridEditor_.EditorOpen() && lngEditRow >= pg::kFirstDataRow && lngEditRow <= last)
-    gridEditor_.SetEditorTextQuietly(pg::RowsOf(grid).Text(lngEditRow, lngEditCol));
+  ShowChangedIndexes(false);
+  EditorFollowsIndexes(last);
   switches_.bIndexChanged = true;
 }
 
@@ -196,15 +196,8 @@ void cProcessingIndexCommands::mnuDataSetMinorIndexTo9_Click() {
     rows.Text(row, pg::colWorkingIndex, Rules::Rejected(index, r));
   }
   update.reset();
-  tree_.Update();
-  sheetLink_.MarkSelectedData(false);
-  sheetLink_.ShowNonSelectedSubsets();
-  sheetLink_.HighlightSelectedSubsets();
-  worksheet_.TransferData(false);
-  const int lngEditRow = gridEditor_.EditRow(), lngEditCol = gridEditor_.EditCol();
-  if (gridEditor_.EditorOpen() && lngEditRow >= pg::kFirstDataRow &&
-      lngEditRow <= pg::LastDataRow(grid))
-    gridEditor_.SetEditorTextQuietly(pg::RowsOf(grid).Text(lngEditRow, lngEditCol));
+  ShowChangedIndexes(false);
+  EditorFollowsIndexes(pg::LastDataRow(grid));
   worksheet_.RepositionLoadedFormsInFront();
 }
 
@@ -270,11 +263,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
   if (mode == 0) {
     TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Working indexes");
     transfer(pg::colInputIndex, pg::colWorkingIndex, true);
-    tree_.Update();
-    sheetLink_.MarkSelectedData(false);
-    sheetLink_.ShowNonSelectedSubsets();
-    sheetLink_.HighlightSelectedSubsets();
-    worksheet_.TransferData(false);
+    ShowChangedIndexes(false);
   } else if (mode == 1) {
     TakeIndexUndoCopy(pg::colTempIndex, "Undo Tmp indexes");
     transfer(pg::colWorkingIndex, pg::colTempIndex, true);
@@ -283,11 +272,7 @@ void cProcessingIndexCommands::fDialog_SubsetIndexTransfer_ApplyIndexChange(int 
     // tab are made again for the new selection.
     TakeIndexUndoCopy(pg::colWorkingIndex, "Undo Working Indexes");
     transfer(pg::colTempIndex, pg::colWorkingIndex, false);
-    tree_.Update();
-    sheetLink_.MarkSelectedData(false);
-    sheetLink_.ShowNonSelectedSubsets();
-    sheetLink_.HighlightSelectedSubsets();
-    worksheet_.TransferData(false);
+    ShowChangedIndexes(false);
     run_.ShearInputChanged.Tell();
   }
   switches_.bIndexChanged = true;
@@ -308,11 +293,7 @@ void cProcessingIndexCommands::mnuEditUndo_Click() {
   }
   tree_.RestoreChecksOfUndo();
   grid.RowSel(grid.Row());
-  tree_.Update();
-  sheetLink_.MarkSelectedData(false);
-  sheetLink_.ShowNonSelectedSubsets();
-  sheetLink_.HighlightSelectedSubsets();
-  worksheet_.TransferData(false);
+  ShowChangedIndexes(false);
   undo.Caption("Undo");
   undo.Visible(false);
   views_.sheet.mnuEditSep0().Visible(false);

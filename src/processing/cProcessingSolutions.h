@@ -198,6 +198,8 @@ class cProcessingSolutions final : public cProcessingSolutionsLink {
   void LayoutBelow();
   void ApplySelected();
   void RestoreOptions(int k, const std::string& tag);
+  // The Edit menu's Undo no longer goes back to a solution: it offers the separation undo held, if any.
+  void WithdrawSolutionUndo();
   // The nT box of the tab a solution of `tag` runs on, from the selection.
   void ShowInitialDataOf(const std::string& tag);
   // Record k becomes the current solution, shown in the list's first entry.

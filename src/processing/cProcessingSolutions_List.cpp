@@ -533,6 +533,17 @@ void cProcessingSolutions::ApplySelected() {
   views_->sheet.mnuEditCopyResults().Visible(true);
 }
 
+void cProcessingSolutions::WithdrawSolutionUndo() {
+  auto& undo = views_->sheet.mnuEditUndo();
+  if (indexUndo_->Held()) {
+    undo.Caption("Undo last separation");
+  } else {
+    undo.Caption("Undo");
+    undo.Visible(false);
+    views_->sheet.mnuEditSep0().Visible(false);
+  }
+}
+
 void cProcessingSolutions::Undo() {
   SelectPrevious();
   ButtonClick(2);
@@ -543,14 +554,7 @@ void cProcessingSolutions::Undo() {
     const int entry = Selected() == 0 ? 0 : Selected() + 1;
     if (entry < list.ListCount()) list.ListIndex(entry);
   }
-  auto& undo = views_->sheet.mnuEditUndo();
-  if (indexUndo_->Held()) {
-    undo.Caption("Undo last separation");
-  } else {
-    undo.Caption("Undo");
-    undo.Visible(false);
-    views_->sheet.mnuEditSep0().Visible(false);
-  }
+  WithdrawSolutionUndo();
   if (views_->sheet.mnuDataSeparateFocalPlanes().Visible())
     views_->shear.txtShear(0).Text(std::to_string(sheet_->CountInitialData(true)));
 }

@@ -119,16 +119,8 @@ void cProcessingSolutions::TakeBackFromManagement() {
 
   Replace(n, [&d](int i) { return d.Solution(i); });
 
-  if (undoPending && previous > 0 && (previous > n || RecordLine(previous) != undoRecord)) {
-    auto& undo = views_->sheet.mnuEditUndo();
-    if (indexUndo_->Held()) {
-      undo.Caption("Undo last separation");
-    } else {
-      undo.Caption("Undo");
-      undo.Visible(false);
-      views_->sheet.mnuEditSep0().Visible(false);
-    }
-  }
+  if (undoPending && previous > 0 && (previous > n || RecordLine(previous) != undoRecord))
+    WithdrawSolutionUndo();
   RebuildList();
   views_->sheet.cboSolutions().ListIndex(0);
   worksheet_->RepositionLoadedFormsInFront();

@@ -346,9 +346,7 @@ void cProcessingStressControls::Wire() {
 
 void cProcessingStressControls::InitialDataEnter() {
   using Step = cStressTensorEditor::Step;
-  auto whole = [](const std::string& text) {
-    return static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text), 0));
-  };
+  constexpr auto& whole = mOrvaneMain::IntegerFromString;
   // nT no less than the data left after the separations; the share of them shown.
   forms::TextBox& box = views_.shear.txtShear(0);
   const std::string leftText = views_.shear.lblShearDataAfterSeparationValue().Caption();

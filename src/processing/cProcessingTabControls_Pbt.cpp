@@ -37,10 +37,6 @@ namespace {
 
 constexpr auto& Shown = mOrvaneMain::RoundedToLocaleString;
 
-int IntegerOf(const std::string& text) {
-  return static_cast<int>(mOrvaneMain::RoundHalfEven(mOrvaneMain::SingleFromString(text)));
-}
-
 
 }  // namespace
 
@@ -93,9 +89,9 @@ void cProcessingTabControls::TxtPBT_KeyPress(int Index, int& KeyAscii) {
       auto& box = views_.pbt.TxtPBT(1);
       const int count = e.DataCount();
       // A text that is no number, or no count on either side, gives no ratio: nothing changes.
-      if (mOrvaneMain::IsNumericText(box.Text()) && !(count == 0 && IntegerOf(box.Text()) == 0)) {
-        if (IntegerOf(box.Text()) < count) box.Text(std::to_string(count));
-        const int initial = IntegerOf(box.Text());
+      if (mOrvaneMain::IsNumericText(box.Text()) && !(count == 0 && mOrvaneMain::IntegerFromString(box.Text()) == 0)) {
+        if (mOrvaneMain::IntegerFromString(box.Text()) < count) box.Text(std::to_string(count));
+        const int initial = mOrvaneMain::IntegerFromString(box.Text());
         views_.pbt.lblPBTValue(LabelIndex(PbtValueLabel::DataRatio))
             .Caption(Shown(static_cast<double>(count) / initial * 100.0, 1) + " %");
         if (count > 0) {

@@ -1,9 +1,10 @@
 // The global net of a data worksheet (every row) is drawn once when a file opens, by whichever road
 // the file comes: File > Open, the recent files list, the command line, a reopening after a save.
 // A new worksheet, a file of no rows and one of invalid rows show their net once too; rows read
-// into an open worksheet are drawn into its net once; a read that fails part-way or is cancelled
-// leaves the net as it was; a resize after the opening draws it again at its new size. Whatever
-// the road, the net shows, pixel for pixel, a fresh drawing of the worksheet's rows.
+// into an open worksheet, or into a new one, are all validated and drawn into its net once; a read
+// that fails part-way or is cancelled leaves the net as it was; a resize after the opening draws it
+// again at its new size. Whatever the road, the net shows, pixel for pixel, a fresh drawing of the
+// worksheet's rows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -97,6 +98,14 @@ class OpenGlobalNet : public AppFixture {
     return frame.DataSheets().empty() ? nullptr : frame.DataSheets().back();
   }
   static int Shown(frmOrvaneDataSheet& ws) { return Paints::count[&ws.pctNet2().Surface()]; }
+  // The data rows validated and compiled.
+  static int ValidRows(frmOrvaneDataSheet& ws) {
+    const forms::Grid& g = ws.fgData();
+    int n = 0;
+    for (int r = g.FixedRows(); r < g.Rows() - ws.FooterRows(); ++r)
+      n += g.TextMatrix(r, DataGridColumns::colRowState) == DataGridColumns::RowStateValid;
+    return n;
+  }
   static std::vector<int> Pixels(forms::PictureBox& p) {
     std::vector<int> out;
     ::Picture& s = p.Surface();
@@ -217,74 +226,102 @@ TEST_F(OpenGlobalNet, EachRoadDrawsTheNetOnceAndShowsTheRows) {
   }
 }
 
-// Roads that meet a worksheet holding a file: rows read into it, a read that fails or is
-// cancelled, a resize. The drawings of its global net are counted from the road's start.
+// Roads that meet a worksheet holding a file, or a new one (File > New): rows read into it, a read
+// that fails or is cancelled, a resize. The drawings of its global net are counted from the road's
+// start.
 TEST_F(OpenGlobalNet, AnOpenWorksheetsNetFollowsWhatWasRead) {
   bool netResized = false;  // by the resize road
   struct Road {
     const char* name;
     int drawings;  // -1: one when the net's box changed its size, else none
     int rowsAdded;
+    int validAdded;  // of the rows added, those validated and compiled
     std::function<void(frmMDIOrvane&, frmOrvaneDataSheet&)> go;
+    bool newSheet = false;  // a new worksheet, whose one empty row takes the first row read
   };
   const Road roads[] = {
-      {"File > Append", 1, 15,
+      {"File > Append", 1, 15, 15,
        [&](frmMDIOrvane&, frmOrvaneDataSheet& ws) {
          dialog.Choose(Others("more.ovx", 15));
          ws.Mnu("mnuFileAppend").UserClick();
        }},
-      {"Edit > Insert data from file", 1, 12,
+      {"Edit > Insert data from file", 1, 12, 12,
        [&](frmMDIOrvane&, frmOrvaneDataSheet& ws) {
          ws.fgData().Row(8);
          dialog.Choose(Others("inserted.ovx", 12));
          ws.Mnu("mnuEditInsertDataFromFile").UserClick();
        }},
-      {"appended rows with an invalid one", 1, 10,
+      {"appended rows with an invalid one", 1, 10, 9,
        [&](frmMDIOrvane&, frmOrvaneDataSheet& ws) {
          dialog.Choose(WithInvalidRow("bad.ovx", 10, 4));
          ws.Mnu("mnuFileAppend").UserClick();
        }},
-      {"an append that fails part-way", 0, 0,
+      {"an append that fails part-way", 0, 0, 0,
        [&](frmMDIOrvane&, frmOrvaneDataSheet& ws) {
          dialog.Choose(CutShort("cut.ovx", 30));
          ws.Mnu("mnuFileAppend").UserClick();
        }},
-      {"a cancelled append", 0, 0,
+      {"a cancelled append", 0, 0, 0,
        [&](frmMDIOrvane&, frmOrvaneDataSheet& ws) {
          task.CancelAt(1);
          dialog.Choose(Others("cancelled.ovx", 15));
          ws.Mnu("mnuFileAppend").UserClick();
        }},
-      {"an open that fails part-way", 0, 0,
+      {"an open that fails part-way", 0, 0, 0,
        [&](frmMDIOrvane& frame, frmOrvaneDataSheet&) {
          dialog.Choose(CutShort("cut.ovx", 30));
          frame.Mnu("mnuFileOpen").UserClick();
        }},
-      {"a cancelled open", 0, 0,
+      {"a cancelled open", 0, 0, 0,
        [&](frmMDIOrvane& frame, frmOrvaneDataSheet&) {
          task.CancelAt(3);
          dialog.Choose(StrikeSlip("cancelled.ovx", 15));
          frame.Mnu("mnuFileOpen").UserClick();
        }},
-      {"a resize", -1, 0,
+      {"a resize", -1, 0, 0,
        [&](frmMDIOrvane&, frmOrvaneDataSheet& ws) {
          const int width = ws.pctNet2().Width(), height = ws.pctNet2().Height();
          ws.Move(0, 0, ws.Width() + 3000, ws.Height() + 3000);
          netResized = ws.pctNet2().Width() != width || ws.pctNet2().Height() != height;
        }},
+      {"File > Append into a new worksheet", 1, 15, 15,
+       [&](frmMDIOrvane&, frmOrvaneDataSheet& ws) {
+         dialog.Choose(Others("into-new.ovx", 15));
+         ws.Mnu("mnuFileAppend").UserClick();
+       },
+       true},
+      {"Edit > Insert data from file into a new worksheet", 1, 12, 12,
+       [&](frmMDIOrvane&, frmOrvaneDataSheet& ws) {
+         dialog.Choose(Others("inserted-new.ovx", 12));
+         ws.Mnu("mnuEditInsertDataFromFile").UserClick();
+       },
+       true},
+      {"two appends into a new worksheet", 2, 25, 24,
+       [&](frmMDIOrvane&, frmOrvaneDataSheet& ws) {
+         dialog.Choose(Others("first-new.ovx", 15));
+         ws.Mnu("mnuFileAppend").UserClick();
+         dialog.Choose(WithInvalidRow("second-new.ovx", 10, 4));
+         ws.Mnu("mnuFileAppend").UserClick();
+       },
+       true},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
     frmMDIOrvane& frame = Start();
-    dialog.Choose(StrikeSlip("base.ovx", 20));
-    frame.Mnu("mnuFileOpen").UserClick();
+    if (road.newSheet) {
+      frame.Mnu("mnuFileNew").UserClick();
+    } else {
+      dialog.Choose(StrikeSlip("base.ovx", 20));
+      frame.Mnu("mnuFileOpen").UserClick();
+    }
     frmOrvaneDataSheet* ws = Current(frame);
     ASSERT_NE(ws, nullptr);
-    const int data = ws->DataCount();
+    const int data = road.newSheet ? 0 : ws->DataCount(), valid = ValidRows(*ws);
     Paints::count.clear();
     road.go(frame, *ws);
     ASSERT_EQ(frame.DataSheets().size(), 1u);
     EXPECT_EQ(ws->DataCount(), data + road.rowsAdded);
+    EXPECT_EQ(ValidRows(*ws), valid + road.validAdded);
     EXPECT_EQ(Shown(*ws), road.drawings >= 0 ? road.drawings : netResized ? 1 : 0);
     EXPECT_EQ(Pixels(ws->pctNet2()), FreshGlobalNet(*ws));
     mOrvaneMain::EndMain();

@@ -291,6 +291,25 @@ TEST_P(NumberTexts, NumericDoubleReadsTheGrammarOfTheSingleInDoublePrecision)
     }
 }
 
+// A count typed into a box: read as a single, rounded halves to even, and held to the range of an
+// int, where a cast alone would be undefined.
+TEST_P(NumberTexts, IntegerFromStringRoundsTheSingleHalvesToEven)
+{
+    struct Case {
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {
+        {"12", 12},        {" 7 ", 7},         {"2.5", 2},          {"3,5", 4},
+        {"-2.5", -2},      {"-3.5", -4},       {"0.49", 0},         {"12,6", 13},
+        {"1e3", 1000},     {"", 0},            {"abc", 0},          {"12abc", 0},
+        {"16777217", 16777216},                {"1e12", std::numeric_limits<int>::max()},
+        {"-1e12", std::numeric_limits<int>::min()},                 {"1e60", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IntegerFromString(c.text), c.value) << "text '" << c.text << "'";
+}
+
 // The formatter writes what printf writes in the "C" locale, byte for byte: every conversion the
 // program uses, precisions from none to more digits than a double holds, the hard cases of
 // rounding (halves, carries into a new digit, the switch to the exponent form), the ends of the
@@ -403,6 +422,8 @@ TEST(NumberReading, NumberTextsReadTheSameUnderACommaLocale)
     EXPECT_EQ(SingleFromString("12.5"), 12.5f);
     EXPECT_EQ(SingleFromString("12,5"), 12.5f);
     EXPECT_EQ(DoubleFromString("0.1"), 0.1);
+    EXPECT_EQ(IntegerFromString("12.5"), 12);
+    EXPECT_EQ(IntegerFromString("13.5"), 14);
     EXPECT_EQ(LeadingNumber("3.5w"), 3.5);
     float value = 0.0f;
     EXPECT_TRUE(NumericSingle("-7.25", value));

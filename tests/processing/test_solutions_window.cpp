@@ -27,6 +27,7 @@
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/frmLoadTensor.h"
 #include "processing/frmOrvaneProcessingSheet.h"
+#include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingSolutions.h"
 #include "support/EditSolution.h"
@@ -313,6 +314,22 @@ TEST_F(SolutionsWindow, StoredTensorsFilteredAppliedMarkedSuppressedAndSaved) {
             std::vector<std::string>(before.begin() + 1, before.end()));
   list->cmdClose.UserClick();
   EXPECT_EQ(static_cast<cProcessingSolutions&>(ps->Solutions()).StoredTensors(), nullptr);
+}
+
+// Undoing an applied solution gives the Edit menu's Undo back to the index change held before it,
+// whose copy the solution did not take.
+TEST_F(SolutionsWindow, UndoingASolutionOffersTheIndexChangeHeldBeforeIt) {
+  OpenSampleInProcessing();
+  Tabs().UserSelectTab(1);
+  Define("First");
+  ps->IndexCommandsPart().fDialog_SubsetIndexTransfer_ApplyIndexChange(0, false);
+  auto& undo = ps->Ctl<forms::Menu>("mnuEditUndo");
+  List().UserSelect(2);
+  Button(2).UserClick();
+  ASSERT_EQ(undo.Caption(), "Undo Solution");
+  undo.UserClick();
+  EXPECT_TRUE(undo.Visible());
+  EXPECT_EQ(undo.Caption(), "Undo last separation");
 }
 
 }  // namespace
