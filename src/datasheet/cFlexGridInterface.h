@@ -84,7 +84,6 @@ public:
   void HalfDiederAngleNeof(int v);
   int HalfDiederAngleNeof() const { return m_halfDiederAngleNeof; }
   void TransferForm(forms::Form& fForm) { m_dataSheetForm = &fForm; }
-  forms::Form* DataSheetForm() const { return m_dataSheetForm; }
   // The grid row being compiled by RowIsValid (-1 outside a compilation): the compiler's
   // questions carry no row, their answers belong to this one.
   int CompilingRow() const { return m_compilingRow; }

@@ -12,11 +12,13 @@
 //   member, and the view alone knows the control array it is. The link serves everything below.
 //
 // Quiet flags
-//   The worksheet's change handlers return at once while the matching flag is set. Code that
-//   writes one of those controls sets the flag with an RAII guard, so an early return never
-//   leaves it set:
-//       { forms::QuietGuard quiet(link.Flags().bDesactivatehscShearR_Change);
-//         bar.Value(50); }
+//   A control's handler acts only on a value other than the one in force, so code that shows a
+//   value needs no flag. The few flags left keep a handler out of moves that carry no value to
+//   compare or that the handler itself makes (a bar taking a new range through positions on the
+//   way, a handler setting its own control back); each use says which. Code that sets one does it
+//   with an RAII guard, so an early return never leaves it set:
+//       { forms::QuietGuard quiet(link.Flags().bPBTvscTreshold_ChangeDesactivate);
+//         bar.Max(n); bar.Value(v); }
 #include <string>
 
 namespace forms {
@@ -37,15 +39,13 @@ struct cProcessingSheetFlags {
   bool bUncertaintiesOutOfDate = true;
 
   // Quiet flags. While set, the worksheet's handler of the named control does nothing.
-  bool bControlInitializing = false;                  // every control handler of the worksheet
+  // While the worksheet loads or lays itself out: the focus moves it makes, the section bars it
+  // puts back and the solution list it fills carry no user's value.
+  bool bControlInitializing = false;
   bool bDiedervscTreshold_ChangeDesactivate = false;  // vscCDTreshold Change
   bool bShearvscTreshold_ChangeDesactivate = false;   // vscFunctionStep(0) Change
   bool bPBTvscTreshold_ChangeDesactivate = false;     // VScPBT Change
-  bool bDesactivatehscShearR_Change = false;          // hscShearR Change
-  bool bDesactivatehscShearRPrime_Change = false;     // hscShearRPrime Change
-  bool bDesactivateCalltxtShearRPrimeValue_LostFocus = false;  // txtShearRPrimeValue LostFocus
   bool bDesactivatehscShearAxisRotationAngle_Change = false;  // hscShearAxisRotationAngle Change
-  bool bDesactivateApplyRotationAngle = false;        // applying a typed rotation angle
   bool bDesactivateAxisRotationAngleChange = false;   // hscRotationAngle Change (rotation tab)
 };
 

@@ -192,11 +192,7 @@ void cProcessingStressControls::Wire() {
     angle.GotFocus = [&angle, selectAll] { selectAll(angle); };
     // Whatever the box shows, typed or set, is the angle a rotation step starts from.
     angle.Change = [this, &angle, i] { oStressEditor->RotationAngleShown(i, angle.Text()); };
-    angle.KeyPress = [this, act, i](int& key) {
-      if (key == 13 && flags_.bDesactivateApplyRotationAngle) {
-        key = 0;
-        return;
-      }
+    angle.KeyPress = [act, i](int& key) {
       act([&key, i](cStressTensorEditor& ed) { key = ed.RotationAngleKeyPress(i, key); });
     };
 
@@ -239,14 +235,12 @@ void cProcessingStressControls::Wire() {
   auto unchanged = [](int v, int held, bool& dragged) { return !std::exchange(dragged, false) && v == held; };
   auto& rBar = views_.shear.hscShearR();
   auto rDragged = std::make_shared<bool>(false);
-  rBar.Change = [this, act, &rBar, shown, unchanged, rDragged] {
-    if (flags_.bDesactivatehscShearR_Change) return;
+  rBar.Change = [act, &rBar, shown, unchanged, rDragged] {
     const int v = rBar.Value();
     if (unchanged(v, cShearTensorBoxes::RBar(shown()), *rDragged)) return;
     act([v](cStressTensorEditor& ed) { ed.RBarChanged(v); });
   };
-  rBar.Scroll = [this, act, &rBar, rDragged] {
-    if (flags_.bDesactivatehscShearR_Change) return;
+  rBar.Scroll = [act, &rBar, rDragged] {
     *rDragged = true;
     const int v = rBar.Value();
     act([v](cStressTensorEditor& ed) { ed.RBarScroll(v); });
@@ -255,14 +249,12 @@ void cProcessingStressControls::Wire() {
   rBar.LostFocus = [leave] { leave([](cStressTensorEditor& ed) { ed.BarLostFocus(); }); };
   auto& rPrimeBar = views_.shear.hscShearRPrime();
   auto rPrimeDragged = std::make_shared<bool>(false);
-  rPrimeBar.Change = [this, act, &rPrimeBar, shown, unchanged, rPrimeDragged] {
-    if (flags_.bDesactivatehscShearRPrime_Change) return;
+  rPrimeBar.Change = [act, &rPrimeBar, shown, unchanged, rPrimeDragged] {
     const int v = rPrimeBar.Value();
     if (unchanged(v, cShearTensorBoxes::RPrimeBar(shown()), *rPrimeDragged)) return;
     act([v](cStressTensorEditor& ed) { ed.RPrimeBarChanged(v); });
   };
-  rPrimeBar.Scroll = [this, act, &rPrimeBar, rPrimeDragged] {
-    if (flags_.bDesactivatehscShearRPrime_Change) return;
+  rPrimeBar.Scroll = [act, &rPrimeBar, rPrimeDragged] {
     *rPrimeDragged = true;
     const int v = rPrimeBar.Value();
     act([v](cStressTensorEditor& ed) { ed.RPrimeBarScroll(v); });
