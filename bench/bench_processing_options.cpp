@@ -56,7 +56,7 @@ void BM_OptionsApplyToFourWorksheets(benchmark::State& state) {
     if (!s) s = std::make_unique<Sheet>(1000);
   frmOrvaneProcessingSheet& first = sheets[0]->fx.sheet;
   first.Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
-  frmDialog_ProcessingOptions& d = first.MethodSettings().ProcessingOptionsDialog();
+  frmDialog_ProcessingOptions& d = first.MethodSettingsPart().ProcessingOptionsDialog();
   // Summed over the iterations, alternating, so that the load of the machine weighs on both alike.
   double own = 0, apply = 0;
   for (auto _ : state) {

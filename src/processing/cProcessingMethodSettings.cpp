@@ -158,16 +158,24 @@ void cProcessingMethodSettings::FrictionCohesionChanged() {
   SetProcessingOptionsStrings();
 }
 
-void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
-  frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
-  d.InitialiseControls();
-  d.Tag(filePathName_);
+ProcessingOptionValues cProcessingMethodSettings::ShownOptions() const {
   // The worksheet's options, with the rose view and the limiting angle it shows.
   ProcessingOptionValues shown = options_;
   shown.RoseView = layout_.ShownRoseView();
   shown.LimitAngle = display_.Stat.LimitAngle;
   shown.AutoLimitConeAngle = display_.Stat.AutoLimitAngle;
-  d.ShowValues(shown);
+  return shown;
+}
+
+void cProcessingMethodSettings::ShowOptionsInDialog() {
+  if (dialogs_.bDialogLoaded[dlgProcessingOptions]) fDialog_ProcessingOptions->ShowValues(ShownOptions());
+}
+
+void cProcessingMethodSettings::mnuDataProcessingOptions_Click() {
+  frmDialog_ProcessingOptions& d = *fDialog_ProcessingOptions;
+  d.InitialiseControls();
+  d.Tag(filePathName_);
+  d.ShowValues(ShownOptions());
   d.OptionTab(worksheet_.CurrentTab());
   d.Show(forms::vbModeless);
   d.ZOrder(0);

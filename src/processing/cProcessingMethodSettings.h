@@ -64,7 +64,9 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
   // ---- Processing options (cProcessingMethodSettings.cpp) --------------------------------------
   // The worksheet's own options dialog, made when the worksheet is wired.
   frmDialog_ProcessingOptions& CreateProcessingOptionsDialog();
-  frmDialog_ProcessingOptions& ProcessingOptionsDialog() override { return *fDialog_ProcessingOptions; }
+  // The worksheet's own options dialog (made when the worksheet is wired).
+  frmDialog_ProcessingOptions& ProcessingOptionsDialog() { return *fDialog_ProcessingOptions; }
+  void ShowOptionsInDialog() override;
   // Spreads this worksheet's rejected-data index to every loaded processing worksheet.
   void ApplyIndexRejectedData() override;
   // This worksheet takes rejected-data index r: its options, reject commands, engines, open
@@ -140,6 +142,9 @@ class cProcessingMethodSettings final : public cProcessingMethodSettingsLink {
 
  private:
   using Key = ProcessingOptionKeys::Key;
+  // The options the window shows: the method options, with the rose view and the limiting angle
+  // the worksheet shows.
+  ProcessingOptionValues ShownOptions() const;
   // Where the worksheet holds a declared option: the method options, but for the mean cone
   // angle switch, held with the statistics settings.
   double SheetValue(const Key& k) const;

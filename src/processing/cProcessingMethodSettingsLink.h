@@ -7,15 +7,14 @@
 
 #include "processing/cSelectionUpdateCommand.h"
 
-class frmDialog_ProcessingOptions;
-
 class cProcessingMethodSettingsLink : public cSelectionUpdateCommand {
  public:
   virtual ~cProcessingMethodSettingsLink() = default;
 
   // ---- Processing options ----------------------------------------------------------------------
-  // The worksheet's own options dialog (made when the worksheet is wired).
-  virtual frmDialog_ProcessingOptions& ProcessingOptionsDialog() = 0;
+  // The options window, while it is open, shows the options in force again (an applied solution
+  // changed some of them); a closed one shows them when it opens.
+  virtual void ShowOptionsInDialog() = 0;
   // This worksheet's rejected-data index spread to every loaded processing worksheet (the
   // worksheet calls it when the run state tells that index changed).
   virtual void ApplyIndexRejectedData() = 0;

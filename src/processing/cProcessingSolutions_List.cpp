@@ -26,7 +26,6 @@
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
 #include "platform/services/Services.h"
-#include "processing/frmDialog_ProcessingOptions.h"
 #include "processing/frmDialog_SolutionManagement.h"
 #include "processing/cProcessingSelection.h"
 #include "processing/cProcessingSolutions.h"
@@ -382,14 +381,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     Real(f, 4, display_->Stat.LimitAngle);
     Flag(f, 5, display_->Stat.AutoLimitAngle);
     for (const char* shown : {"Weighting", "AutoLimitConeAngle", "LimitAngle"}) methodSettings_->ShowDeclaredOption(shown);
-    if (dialogs_->bDialogLoaded[dlgProcessingOptions]) {
-      frmDialog_ProcessingOptions& d = methodSettings_->ProcessingOptionsDialog();
-      d.IndexRejectedData(options_->IndexRejectedData);
-      d.Weighting(options_->Weighting);
-      d.WeightingMode(options_->WeightingMode);
-      d.LimitAngle(display_->Stat.LimitAngle);
-      d.AutoLimitConeAngle(display_->Stat.AutoLimitAngle);
-    }
+    methodSettings_->ShowOptionsInDialog();
   } else if (tag == "Dieder") {
     run_->strProcessingOptionsDieder = Solution(k).processParam;
     Flag(f, 2, options_->Weighting);
@@ -398,15 +390,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
     Flag(f, 6, options_->FaultsAsMJoint);
     Whole(f, 7, options_->DiederConeAngle, -32768, 32767);
     methodSettings_->ShowDeclaredOption("Weighting");
-    if (dialogs_->bDialogLoaded[dlgProcessingOptions]) {
-      frmDialog_ProcessingOptions& d = methodSettings_->ProcessingOptionsDialog();
-      d.IndexRejectedData(options_->IndexRejectedData);
-      d.Weighting(options_->Weighting);
-      d.WeightingMode(options_->WeightingMode);
-      d.Smoothing(options_->Smoothing);
-      d.FaultsAsMJoint(options_->FaultsAsMJoint);
-      d.DiederConeAngle(options_->DiederConeAngle);
-    }
+    methodSettings_->ShowOptionsInDialog();
   } else if (tag == "ROptim") {
     const std::string& params = Solution(k).parameters;
     run_->TensorApplied.Tell(stress_text::ParseSolutionPart(
@@ -441,23 +425,7 @@ void cProcessingSolutions::RestoreOptions(int k, const std::string& tag) {
       views_->shear.chkSymmetry().Value(symmetry != 0.0f ? 1 : 0);
     }
     methodSettings_->ShowDeclaredOption("Weighting");
-    if (dialogs_->bDialogLoaded[dlgProcessingOptions]) {
-      frmDialog_ProcessingOptions& d = methodSettings_->ProcessingOptionsDialog();
-      d.IndexRejectedData(options_->IndexRejectedData);
-      d.Weighting(options_->Weighting);
-      d.WeightingMode(options_->WeightingMode);
-      d.Smoothing(options_->Smoothing);
-      d.FaultsAsNISDJoint(options_->FaultsAsNISDJoint);
-      d.FaultsAsMJoint(options_->FaultsAsMJoint);
-      d.ShearIFA(options_->ShearIFA);
-      d.ShearCOH(options_->ShearCOH);
-      d.OptimFct(options_->OptimFct);
-      d.FctRatio(options_->FctRatio);
-      d.FctExp(options_->FctExp);
-      d.FctMax(options_->FctMax);
-      d.FctVariabilityPercent(options_->FctVariabilityPercent);
-      for (int s = 0; s <= 3; ++s) d.UseSlipSense(s, options_->UseSlipSense[static_cast<std::size_t>(s)]);
-    }
+    methodSettings_->ShowOptionsInDialog();
   }
 }
 

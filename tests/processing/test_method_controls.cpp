@@ -246,7 +246,7 @@ TEST_F(MethodTabs, TheMeanConeAngleSwitchMirrorsDisablesAndResetsTheCounts) {
 TEST_F(MethodTabs, TheOptionsApplyThatTurnsTheSwitchOnDisablesTheFourControls) {
   OpenTab(4);
   ps->Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
-  frmDialog_ProcessingOptions& d = ps->MethodSettings().ProcessingOptionsDialog();
+  frmDialog_ProcessingOptions& d = ps->MethodSettingsPart().ProcessingOptionsDialog();
   ASSERT_TRUE(d.Visible());
   if (d.Ctl<forms::CheckBox>("chkApplyImmediate").Value() == forms::vbChecked)
     d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();

@@ -45,7 +45,7 @@ TEST_F(OptionsWindow, TwoWorksheetsTakeTheOptionsAppliedInEither) {
   Tabs(*other).UserSelectTab(6);
 
   first->Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
-  frmDialog_ProcessingOptions& d = first->MethodSettings().ProcessingOptionsDialog();
+  frmDialog_ProcessingOptions& d = first->MethodSettingsPart().ProcessingOptionsDialog();
   ASSERT_TRUE(d.Visible());
   EXPECT_EQ(d.Caption(), "Processing Options - [sample.ovx]");
   d.Ctl<forms::CheckBox>("chkApplyImmediate").UserClick();
@@ -63,7 +63,7 @@ TEST_F(OptionsWindow, TwoWorksheetsTakeTheOptionsAppliedInEither) {
   EXPECT_FALSE(first->bDialogProcessingOptionsLoaded());
   // Reopened from the other worksheet: its values, its file, its page.
   other->Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
-  frmDialog_ProcessingOptions& d2 = other->MethodSettings().ProcessingOptionsDialog();
+  frmDialog_ProcessingOptions& d2 = other->MethodSettingsPart().ProcessingOptionsDialog();
   EXPECT_EQ(MisfitFunctionCode(d2.OptimFct()), 3);
   EXPECT_EQ(d2.Caption(), "Processing Options - [second.ovx]");
   EXPECT_EQ(d2.Ctl<forms::TabStrip>("SSTabOptions").Tab(), 4);

@@ -422,7 +422,7 @@ struct OptionsSheet {
   void Tab(int t) { fx.sheet.Ctl<forms::TabStrip>("sstProcessing").Tab(t); }
   frmDialog_ProcessingOptions& Open() {
     fx.sheet.Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
-    return fx.sheet.MethodSettings().ProcessingOptionsDialog();
+    return fx.sheet.MethodSettingsPart().ProcessingOptionsDialog();
   }
 };
 

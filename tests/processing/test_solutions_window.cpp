@@ -30,6 +30,8 @@
 #include "processing/cProcessingIndexCommands.h"
 #include "processing/cProcessingStressControls.h"
 #include "processing/cProcessingSolutions.h"
+#include "processing/cProcessingMethodSettings.h"
+#include "processing/frmDialog_ProcessingOptions.h"
 #include "support/EditSolution.h"
 
 namespace datasheet_test {
@@ -53,6 +55,37 @@ class SolutionsWindow : public SampleProcessingWindow {
     return out;
   }
 };
+
+// The options window left open while a solution is applied shows the solution's options, as it
+// would on opening, and offers nothing to apply.
+TEST_F(SolutionsWindow, AnAppliedSolutionsOptionsShowInTheOpenOptionsWindow) {
+  OpenSampleInProcessing();
+  const auto friction = [&](float angle, float cohesion) {
+    ProcessingOptionValues v = ps->Options();
+    v.ShearIFA = angle;
+    v.ShearCOH = cohesion;
+    ps->Options(v);
+  };
+  friction(20, 2);
+  Tabs().UserSelectTab(6);
+  Define("Optimised");
+  Button(1).UserClick();  // Stop
+  friction(35, 7);
+  ps->Ctl<forms::Menu>("mnuDataProcessingOptions").UserClick();
+  frmDialog_ProcessingOptions& d = ps->MethodSettingsPart().ProcessingOptionsDialog();
+  ASSERT_TRUE(d.Visible());
+  EXPECT_FLOAT_EQ(d.ShearIFA(), 35);
+
+  List().UserSelect(2);
+  Button(2).UserClick();
+  EXPECT_FLOAT_EQ(ps->Options().ShearIFA, 20);
+  EXPECT_FLOAT_EQ(ps->Options().ShearCOH, 2);
+  EXPECT_FLOAT_EQ(d.ShearIFA(), 20);
+  EXPECT_FLOAT_EQ(d.ShearCOH(), 2);
+  EXPECT_EQ(d.Values().OptimFct, ps->Options().OptimFct);
+  EXPECT_EQ(d.Values().Weighting, ps->Options().Weighting);
+  EXPECT_FALSE(d.Ctl<forms::CommandButton>("cmdApply").Enabled());
+}
 
 TEST_F(SolutionsWindow, DefineApplyUndoManageSaveAndReopen) {
   OpenSampleInProcessing();

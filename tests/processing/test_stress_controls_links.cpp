@@ -93,7 +93,7 @@ class FakeLinks : public cProcessingWorksheetLink,
   const cProcessingLayoutStepsLink::BoxMaker& FloatingBoxMaker() const override { Unexpected("FloatingBoxMaker"); }
   void FloatingBoxMaker(cProcessingLayoutStepsLink::BoxMaker) override { Unexpected("FloatingBoxMaker"); }
   void Form_Resize() override { Unexpected("Form_Resize"); }
-  frmDialog_ProcessingOptions& ProcessingOptionsDialog() override { Unexpected("ProcessingOptionsDialog"); }
+  void ShowOptionsInDialog() override { Unexpected("ShowOptionsInDialog"); }
   void ApplyIndexRejectedData() override { Unexpected("ApplyIndexRejectedData"); }
   void SetBarQuietly(const char*, int, int) override { Unexpected("SetBarQuietly"); }
   void ShowMisfitFunction(bool, bool) override { Unexpected("ShowMisfitFunction"); }

@@ -118,9 +118,7 @@ struct FakeDiederCommands : cProcessingDiederCommandsLink {
 struct FakeMethodSettings : cProcessingMethodSettingsLink {
   Log& log;
   explicit FakeMethodSettings(Log& l) : log(l) {}
-  frmDialog_ProcessingOptions& ProcessingOptionsDialog() override {
-    return Unexpected<frmDialog_ProcessingOptions&>("ProcessingOptionsDialog");
-  }
+  void ShowOptionsInDialog() override { Unexpected<void>("ShowOptionsInDialog"); }
   void ApplyIndexRejectedData() override { Unexpected<void>("ApplyIndexRejectedData"); }
   void FrictionCohesionChanged() override { Unexpected<void>("FrictionCohesionChanged"); }
   void SetProcessingOptionsStrings() override { Unexpected<void>("SetProcessingOptionsStrings"); }
