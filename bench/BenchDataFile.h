@@ -8,32 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "datasheet/GridRowTexts.h"
-#include "datasheet/cDataSheetFileIO.h"
-#include "platform/forms/Grid.h"
+#include "support/StrikeSlipFile.h"
 
 namespace datasheet_bench {
 
 inline std::string WriteDataFile(const std::string& name, int rows,
                                  std::vector<std::string> (*row)(int)) {
   const std::string p = (std::filesystem::temp_directory_path() / name).string();
-  forms::Grid g;
-  g.Cols(49);
-  g.Rows(3 + rows + 5);
-  g.FixedRows(3);
-  g.FixedCols(1);
-  for (int r = 0; r < rows; ++r) {
-    g.TextMatrix(3 + r, 0, std::to_string(r + 1));
-    const auto cells = row(r);
-    for (size_t c = 0; c < cells.size(); ++c) g.TextMatrix(3 + r, static_cast<int>(c) + 1, cells[c]);
-  }
-  for (int r = 3 + rows; r < g.Rows(); ++r) g.TextMatrix(r, 0, "  ");
-  SiteProperties props{};
-  props[6] = "0W";
-  props[15] = "11";
-  cDataSheetFileIO io;
-  io.FooterRows(5);
-  io.SaveToTXTCSVFile(props, GridRowTexts(g), p);
+  testsupport::WriteRowsFile(p, rows, row, "0W");
   return p;
 }
 
@@ -42,7 +24,7 @@ inline std::string WriteDataFile(const std::string& name, int rows,
 inline std::string WriteCompiledOvx(const std::string& name, int rows, int idDigits) {
   const std::string p = (std::filesystem::temp_directory_path() / name).string();
   std::ofstream out(p, std::ios::binary);
-  out << "Orvane Data File : \t\t\t\t\t" << p << "\r\n";
+  out << "OVX (Tab delimited) Orvane Data File : \t\t\t\t\t" << p << "\r\n";
   out << "Site properties\r\n";
   for (int k = 0; k < 16; ++k) out << " Site line " << k << "\t\t\t\t\tvalue " << k << "\t\r\n";
   out << "\r\n";
@@ -61,8 +43,14 @@ inline std::string WriteCompiledOvx(const std::string& name, int rows, int idDig
                   pl + 30, pl, pl, (az + 180) % 360, 90 - pl, dir, 10, az, az, (az + 90) % 360);
     out << buf;
   }
+  // The sections the reader takes whole, each with its heading and no entry: a file that ends
+  // before one of them is incomplete and reads nothing.
   out << "\r\nBegin Subset Properties\r\nIndex\tLabel\tColor Code\tSelected\r\n"
-         "End Subset Properties\r\n";
+         "End Subset Properties\r\n"
+         "Begin Solution Properties\r\nSolution name\tMethod\tSigma1\tSigma2\tSigma3\tR\tPsi\tSubsets"
+         "\tComments\tInit_Data\tProcess_Param\r\nEnd Solution Properties\r\n"
+         "Begin Minor Subset Group Properties\r\nSubset\tLabel\tSelected\tColor\r\n"
+         "End Minor Subset Group Properties\r\n";
   return p;
 }
 

@@ -19,8 +19,6 @@
 #include "app/frmMDIOrvane.h"
 #include "app/mOrvaneMain_Main.h"
 #include "datasheet/DataGridColumns.h"
-#include "datasheet/GridRowTexts.h"
-#include "datasheet/cDataSheetFileIO.h"
 #include "datasheet/cDataSheetNets.h"
 #include "datasheet/cStereoDataSheet.h"
 #include "datasheet/frmOrvaneDataSheet.h"
@@ -55,24 +53,7 @@ class CountingPicture final : public RasterPicture {
 
 // An own data file of the rows given (input columns 1 to 14).
 bool WriteRows(const std::string& path, const std::vector<std::vector<std::string>>& rows) {
-  const int n = static_cast<int>(rows.size());
-  forms::Grid g;
-  g.Cols(49);
-  g.Rows(3 + n + 5);
-  g.FixedRows(3);
-  g.FixedCols(1);
-  for (int r = 0; r < n; ++r) {
-    g.TextMatrix(3 + r, 0, std::to_string(r + 1));
-    const auto& cells = rows[static_cast<std::size_t>(r)];
-    for (std::size_t c = 0; c < cells.size(); ++c) g.TextMatrix(3 + r, static_cast<int>(c) + 1, cells[c]);
-  }
-  for (int r = 3 + n; r < g.Rows(); ++r) g.TextMatrix(r, 0, "  ");
-  SiteProperties props{};
-  props[6] = "7E";
-  props[15] = "11";
-  cDataSheetFileIO io;
-  io.FooterRows(5);
-  return io.SaveToTXTCSVFile(props, GridRowTexts(g), path);
+  return testsupport::WriteRowsFile(path, rows, "7E");
 }
 
 class OpenGlobalNet : public AppFixture {

@@ -54,6 +54,15 @@ namespace pg = ProcessingGridColumns;
 class ShearWindow : public SampleProcessingWindow {
  protected:
   void OpenSample() { OpenSampleInProcessing(); }
+  // The sample on the optimisation tab, through the real widgets; each run of a tab goes to trace.
+  QtFormView& OnScreenOnTheOptimisationTab(std::vector<std::string>& trace) {
+    QtBackend::InstallForms();
+    OpenSample();
+    QtFormView& view = QtBackend::Attach(*ps);
+    ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
+    ps->TabDriverPart().TabRunTrace([&trace](const std::string& call) { trace.push_back(call); });
+    return view;
+  }
   forms::CommandButton& Button(const char* name, int index = -1) { return ps->Ctl<forms::CommandButton>(name, index); }
   int SolutionLines() {
     std::vector<std::string> lines;
@@ -302,12 +311,8 @@ TEST_F(ShearWindow, OnScreenTheModeListTakesTheUsersChoiceAndNotARunsMove) {
 // On screen: a step of a rotation bar turns the tensor about its axis and runs the tab; the bar
 // set back to 0 from code (the editor's rotation reset) finds the angle in force and turns nothing.
 TEST_F(ShearWindow, OnScreenARotationBarTurnsOnceAndItsResetTurnsNothing) {
-  QtBackend::InstallForms();
-  OpenSample();
-  QtFormView& view = QtBackend::Attach(*ps);
-  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
   std::vector<std::string> trace;
-  ps->TabDriverPart().TabRunTrace([&trace](const std::string& call) { trace.push_back(call); });
+  QtFormView& view = OnScreenOnTheOptimisationTab(trace);
   auto& bar = ps->Ctl<forms::ScrollBar>("hscShearAxisRotationAngle", 1);
   view.Sync();
   QApplication::processEvents();
@@ -336,12 +341,8 @@ TEST_F(ShearWindow, OnScreenARotationBarTurnsOnceAndItsResetTurnsNothing) {
 // tensor made current from code is written into those bars and the R box, which find it in force
 // and run nothing.
 TEST_F(ShearWindow, OnScreenARatioBarStepRunsTheTabAndATensorShownFromCodeRunsNothing) {
-  QtBackend::InstallForms();
-  OpenSample();
-  QtFormView& view = QtBackend::Attach(*ps);
-  ps->Ctl<forms::TabStrip>("sstProcessing").UserSelectTab(6);
   std::vector<std::string> trace;
-  ps->TabDriverPart().TabRunTrace([&trace](const std::string& call) { trace.push_back(call); });
+  QtFormView& view = OnScreenOnTheOptimisationTab(trace);
   const struct {
     const char* bar;
     int index;

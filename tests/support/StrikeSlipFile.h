@@ -40,9 +40,11 @@ inline std::vector<std::vector<std::string>> StrikeSlipRows(int n) {
   return rows;
 }
 
-// Writes the file of n strike-slip faults at path; false when it could not be written.
-inline bool WriteStrikeSlipFile(const std::string& path, int n) {
-  const auto rows = StrikeSlipRows(n);
+// Writes an own data file of n rows at path, row r's input columns 1 to 14 given by row(r), with
+// the magnetic declination given and the five footer rows the worksheet keeps; false when it could
+// not be written.
+template <class RowOf>
+bool WriteRowsFile(const std::string& path, int n, RowOf row, const std::string& declination) {
   forms::Grid g;
   g.Cols(49);
   g.Rows(3 + n + 5);
@@ -50,16 +52,29 @@ inline bool WriteStrikeSlipFile(const std::string& path, int n) {
   g.FixedCols(1);
   for (int r = 0; r < n; ++r) {
     g.TextMatrix(3 + r, 0, std::to_string(r + 1));
-    const auto& cells = rows[static_cast<std::size_t>(r)];
+    const auto& cells = row(r);
     for (std::size_t c = 0; c < cells.size(); ++c) g.TextMatrix(3 + r, static_cast<int>(c) + 1, cells[c]);
   }
   for (int r = 3 + n; r < g.Rows(); ++r) g.TextMatrix(r, 0, "  ");
   SiteProperties props{};
-  props[6] = "0W";
+  props[6] = declination;
   props[15] = "11";
   cDataSheetFileIO io;
   io.FooterRows(5);
   return io.SaveToTXTCSVFile(props, GridRowTexts(g), path);
 }
+
+// The same, of the rows given.
+inline bool WriteRowsFile(const std::string& path, const std::vector<std::vector<std::string>>& rows,
+                          const std::string& declination) {
+  return WriteRowsFile(
+      path, static_cast<int>(rows.size()), [&rows](int r) -> const std::vector<std::string>& {
+        return rows[static_cast<std::size_t>(r)];
+      },
+      declination);
+}
+
+// Writes the file of n strike-slip faults at path; false when it could not be written.
+inline bool WriteStrikeSlipFile(const std::string& path, int n) { return WriteRowsFile(path, StrikeSlipRows(n), "0W"); }
 
 }  // namespace testsupport
